@@ -1,0 +1,47 @@
+# Helpers that turn each source folder into one static library and each test folder into one test program.
+# Sources are globbed, so adding a file needs no CMake change.
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(QB_PCH_HEADERS
+  <QtCore/QByteArray> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+  <QtCore/QObject> <QtCore/QVariant> <QtCore/QFile> <QtCore/QDir> <QtGui/QColor> <QtGui/QImage>
+  <QtGui/QPainter> <vector> <string> <memory> <optional> <functional> <cstdint>)
+
+# qb_add_library(NAME FOLDER [EXCLUDE subfolder...] [DEPS target...] [WIDGETS])
+function(qb_add_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_library.cpp)
+  if(NOT EXISTS ${placeholder})
+    file(WRITE ${placeholder} "// Keeps the library non-empty while its folder has no sources yet.\n")
+  endif()
+  add_library(${name} STATIC ${sources} ${placeholder})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(NOT QB_FUZZ)
+    target_precompile_headers(${name} PRIVATE ${QB_PCH_HEADERS})
+  endif()
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# qb_add_test_folder(NAME [DEPS target...]): one GoogleTest program of every *.cpp in the folder.
+function(qb_add_test_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qb_test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${QB_PCH_HEADERS} <gtest/gtest.h>)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+endfunction()
