@@ -7,6 +7,7 @@ JOBS ?= $(shell nproc)
 
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE := 5G
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: all deps configure build run test bench fuzz clean
 
