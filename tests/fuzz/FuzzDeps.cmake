@@ -1,0 +1,1 @@
+set(FUZZ_DEPS_compression_fuzz qb_core)
