@@ -8,6 +8,21 @@ set(QB_PCH_HEADERS
   <QtCore/QObject> <QtCore/QVariant> <QtCore/QFile> <QtCore/QDir> <QtGui/QColor> <QtGui/QImage>
   <QtGui/QPainter> <vector> <string> <memory> <optional> <functional> <cstdint>)
 
+# Ninja reruns moc only when a file it already knows changes, so a newly added header with Q_OBJECT would be
+# missed until something else changed. When the globbed sources of a target change, its moc step is made to run.
+function(qb_rerun_moc_when_sources_change name sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  string(JOIN "\n" listed ${sources})
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE ${list_file} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 # qb_add_library(NAME FOLDER [EXCLUDE subfolder...] [DEPS target...] [WIDGETS])
 function(qb_add_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
@@ -22,6 +37,7 @@ function(qb_add_library name)
     file(WRITE ${placeholder} "// Keeps the library non-empty while its folder has no sources yet.\n")
   endif()
   add_library(${name} STATIC ${sources} ${placeholder})
+  qb_rerun_moc_when_sources_change(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(QB_FUZZ)
@@ -41,6 +57,7 @@ function(qb_add_test_folder name)
     return()
   endif()
   add_executable(${name} ${sources})
+  qb_rerun_moc_when_sources_change(${name} "${sources}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qb_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${QB_PCH_HEADERS} <gtest/gtest.h>)
   gtest_discover_tests(${name}
