@@ -67,7 +67,8 @@ void BinaryWriter::writeZeros(qsizetype count)
 
 void BinaryWriter::patchInt32(qsizetype position, int32_t value)
 {
-    Q_ASSERT(position >= 0 && position + 4 <= m_bytes.size());
+    if (position < 0 || position > m_bytes.size() - 4)
+        return;
     qToLittleEndian<int32_t>(value, m_bytes.data() + position);
 }
 

@@ -29,7 +29,8 @@ public:
     void writeBool(bool value) { writeUInt8(value ? 1 : 0); }
     void writeBytes(QByteArrayView bytes);
     void writeZeros(qsizetype count);
-    // Overwrites 4 bytes at an earlier position (a length written before its content was known).
+    // Overwrites 4 bytes at an earlier position (a length written before its content was known); a position
+    // outside the bytes written changes nothing.
     void patchInt32(qsizetype position, int32_t value);
 
     // A byte length and at most 255 CP-1252 characters (longer text is cut).

@@ -45,10 +45,14 @@ int fromUnicode(QChar character)
 
 QByteArray encode(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes;
+    bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond U+FFFF is two UTF-16 units but one character, so one '?'.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
         const int byte = fromUnicode(text[i]);
-        bytes[i] = byte < 0 ? '?' : static_cast<char>(byte);
+        bytes.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return bytes;
 }

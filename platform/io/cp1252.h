@@ -13,7 +13,7 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes);
 QChar toUnicode(unsigned char byte);
 
-// Characters outside the code page become '?'.
+// Characters outside the code page become one '?' each.
 QByteArray encode(QStringView text);
 // The byte of a character, or -1 when the code page has none.
 int fromUnicode(QChar character);
