@@ -30,7 +30,8 @@ void FakeClock::tick(qint64 ms)
     const qint64 target = m_tickCount + std::max<qint64>(ms, 0);
     for (auto due = nextDue(target); due != m_timers.end(); due = nextDue(target)) {
         ClockTimer *timer = due->timer;
-        m_tickCount = due->dueTick;
+        // Time never runs back, not even when a slot ticks the clock itself.
+        m_tickCount = std::max(m_tickCount, due->dueTick);
         if (timer->isSingleShot()) {
             m_timers.erase(due);
         } else {
@@ -41,7 +42,7 @@ void FakeClock::tick(qint64 ms)
         // The slot may stop, restart or delete any timer, so nothing is held across it.
         timer->fireFromClock();
     }
-    m_tickCount = target;
+    m_tickCount = std::max(m_tickCount, target);
 }
 
 void FakeClock::addTimer(ClockTimer *timer)

@@ -150,6 +150,21 @@ TEST(FakeClock, ZeroIntervalTimerStillLetsTickEnd)
     EXPECT_EQ(count, 11); // at 0 and every millisecond after
 }
 
+TEST(FakeClock, TimeNeverRunsBackWhenASlotTicksTheClock)
+{
+    FakeClock clock;
+    ClockTimer waiter(100, nullptr), other(150, nullptr);
+    waiter.setSingleShot(true);
+    FiringLog log;
+    log.watch(other, "other");
+    QObject::connect(&waiter, &ClockTimer::timeout, [&] { clock.tick(500); });
+    waiter.start();
+    other.start();
+    clock.tick(200);
+    EXPECT_EQ(clock.tickCount(), 600);
+    EXPECT_EQ(log.firings, (Firings { { "other", 150 }, { "other", 300 }, { "other", 450 }, { "other", 600 } }));
+}
+
 TEST(FakeClock, SingleShotHelperCallsOnceUnlessItsContextIsGone)
 {
     FakeClock clock;
