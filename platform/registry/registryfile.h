@@ -51,6 +51,7 @@ private:
         qint64 modifiedNanoseconds = 0;
         bool operator==(const DiskStamp &) const = default;
     };
+    static DiskStamp stampFrom(const struct stat &status);
     static std::optional<DiskStamp> stampOf(const QString &fileName);
     static std::optional<DiskStamp> stampOfHandle(int handle);
 

@@ -3,9 +3,13 @@
 
 namespace {
 
-bool sameName(const QString &a, const QString &b)
+template <typename Items, typename NameOf> qsizetype indexByName(const Items &items, const QString &name, NameOf nameOf)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (nameOf(items[i]).compare(name, Qt::CaseInsensitive) == 0)
+            return qsizetype(i);
+    }
+    return -1;
 }
 
 } // namespace
@@ -41,11 +45,7 @@ RegistryKey &RegistryKey::findOrCreate(const QStringList &path)
 
 qsizetype RegistryKey::subkeyIndex(const QString &name) const
 {
-    for (size_t i = 0; i < m_subkeys.size(); ++i) {
-        if (sameName(m_subkeys[i]->name(), name))
-            return qsizetype(i);
-    }
-    return -1;
+    return indexByName(m_subkeys, name, [](const auto &key) -> const QString & { return key->name(); });
 }
 
 const RegistryKey *RegistryKey::subkey(const QString &name) const
@@ -86,11 +86,7 @@ QStringList RegistryKey::subkeyNames() const
 
 qsizetype RegistryKey::valueIndex(const QString &name) const
 {
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (sameName(m_values[i].name, name))
-            return qsizetype(i);
-    }
-    return -1;
+    return indexByName(m_values, name, [](const NamedValue &value) -> const QString & { return value.name; });
 }
 
 const RegistryValue *RegistryKey::value(const QString &name) const
