@@ -1,0 +1,23 @@
+// Small picture files for the decoding tests and the picture fuzz seeds, written without the program's code.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace PictureFixtures {
+
+// A 2 × 2 picture: top row red, green; bottom row blue, white (opaque).
+QImage quadrantPicture();
+// The same four colours as a 24-bit BMP file, bytes spelled out.
+QByteArray quadrantBmp();
+// A 1 × 1 GIF whose one pixel is white, bytes spelled out.
+QByteArray whitePixelGif();
+// A picture of 32 × 32 pixels made of four flat 16 × 16 squares (red, green, blue, grey) with an alpha of
+// 128 in the bottom right square: flat squares survive JPEG compression nearly unchanged.
+QImage squaresPicture();
+// Files written by Qt's own writers.
+QByteArray pngOf(const QImage &image);
+QByteArray jpegOf(const QImage &image, int quality);
+QByteArray tiffOf(const QImage &image);
+
+} // namespace PictureFixtures
