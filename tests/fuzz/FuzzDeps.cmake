@@ -1,1 +1,2 @@
 set(FUZZ_DEPS_compression_fuzz qb_core)
+set(FUZZ_DEPS_picture_fuzz qb_platform)
