@@ -2,6 +2,7 @@
 #include "platform/graphics/picturedecoder.h"
 
 #include <QByteArrayView>
+#include <QImageReader>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,8 +11,17 @@ namespace {
 // 0: by content; 1 .. 12: the image format codes 100 .. 111.
 constexpr int Choices = 13;
 constexpr int FirstFormatCode = 100;
+// Pictures up to the program's limit (256 MB) decode correctly but take seconds each under the sanitizers;
+// a smaller limit keeps the fuzzer on the parsing code, where the faults would be.
+constexpr int FuzzAllocationLimitMegabytes = 16;
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    QImageReader::setAllocationLimit(FuzzAllocationLimitMegabytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
