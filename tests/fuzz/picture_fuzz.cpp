@@ -13,7 +13,7 @@ constexpr int Choices = 13;
 constexpr int FirstFormatCode = 100;
 // Pictures up to the program's limit (256 MB) decode correctly but take seconds each under the sanitizers;
 // a smaller limit keeps the fuzzer on the parsing code, where the faults would be.
-constexpr int FuzzAllocationLimitMegabytes = 16;
+constexpr int FuzzAllocationLimitMegabytes = 4;
 
 } // namespace
 
