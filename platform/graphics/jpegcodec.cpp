@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
-#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -177,7 +176,7 @@ void readRgbScanlines(jpeg_decompress_struct *info, QImage *image)
 bool fitsAllocationLimit(const jpeg_decompress_struct &info)
 {
     const qint64 bytes = qint64(info.image_width) * qint64(info.image_height) * 4;
-    return bytes > 0 && bytes <= allocationLimitBytes() && info.image_width <= INT_MAX / 4;
+    return bytes > 0 && bytes <= allocationLimitBytes();
 }
 
 bool runDecompression(jpeg_decompress_struct *info, JpegErrorManager *errors, ScanLimit *scanLimit, DecodeJob *job)

@@ -1,23 +1,14 @@
 // BMP files of 1, 4, 8, 24 and 32 bits: header bytes against hand-written files, and Qt reading them back.
-#include "graphicspixels.h"
+#include "graphicstesting.h"
 #include "platform/graphics/bmpwriter.h"
 #include "platform/graphics/palette.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
-#include <initializer_list>
 
 namespace {
 
 constexpr int PixelsPerMetre = 2835; // 72 dots per inch
-
-QByteArray bytesOf(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (const int value : values)
-        bytes.append(static_cast<char>(value));
-    return bytes;
-}
 
 QImage pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
 {

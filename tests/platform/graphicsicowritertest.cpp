@@ -1,21 +1,12 @@
 // Icon files: directory and bitmap bytes against a hand-written file, PNG entries, and Qt reading them back.
-#include "graphicspixels.h"
+#include "graphicstesting.h"
 #include "platform/graphics/icowriter.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <gtest/gtest.h>
-#include <initializer_list>
 
 namespace {
-
-QByteArray bytesOf(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (const int value : values)
-        bytes.append(static_cast<char>(value));
-    return bytes;
-}
 
 QImage twoByTwo()
 {

@@ -1,5 +1,5 @@
 // JPEG through libjpeg: quality and progressive output of the encoder, and what the decoder makes of files.
-#include "graphicspixels.h"
+#include "graphicstesting.h"
 #include "platform/graphics/jpegcodec.h"
 #include "support/picturefixtures.h"
 

@@ -1,5 +1,5 @@
 // Decoding stored picture bytes by image format code and by content, and recognising formats from the bytes.
-#include "graphicspixels.h"
+#include "graphicstesting.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/graphics/picturedecoder.h"
 #include "support/picturefixtures.h"
