@@ -144,6 +144,7 @@ Document sampleDocument(const char *version)
     notebook.kind = 0;
     notebook.imageIndex = 0;
     notebook.expanded = 1;
+    notebook.scrollPos = is40 ? 0 : 0xFFFFFFFF; // what the 3.6 writer stores
     notebook.content = is40 ? QByteArray("\x89PNG board") : QByteArray();
     Item note;
     note.depth = 1;
