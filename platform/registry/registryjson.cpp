@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -73,9 +74,10 @@ private:
 std::optional<RegistryValue> TreeReader::typedValue(const QJsonObject &object)
 {
     if (object.contains(kInteger)) {
+        // The range first: converting a number beyond it is undefined.
         const double number = object.value(kInteger).toDouble(0.5);
-        if (number != qint32(number) || number < std::numeric_limits<qint32>::min()
-            || number > std::numeric_limits<qint32>::max())
+        if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max())
+            || number != std::trunc(number))
             return std::nullopt;
         return RegistryValue { qint32(number) };
     }

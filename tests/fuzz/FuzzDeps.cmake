@@ -1,2 +1,4 @@
 set(FUZZ_DEPS_compression_fuzz qb_core)
 set(FUZZ_DEPS_picture_fuzz qb_platform)
+set(FUZZ_DEPS_inifile_fuzz qb_platform)
+set(FUZZ_DEPS_registryjson_fuzz qb_platform)

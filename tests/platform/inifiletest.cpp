@@ -1,5 +1,6 @@
 // INI files with the Windows rules: names without case, first one wins, quotes, numbers, comments kept, code pages.
 #include "platform/ini/inifile.h"
+#include "support/settingsfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,28 @@ TEST(IniFile, RewritingKeepsCommentsBlankLinesAndLineEnds)
                    "\r\n"
                    "[LayoutInformation]\r\n"
                    "Title=Wide\r\n"));
+}
+
+TEST(IniFile, ReadsALayoutFileAsWindowsWritesIt)
+{
+    const IniFile ini = IniFile::fromBytes(SettingsFixture::layoutIni());
+    EXPECT_EQ(ini.readSections(),
+        (QStringList { QStringLiteral("LayoutInformation"), QStringLiteral("Main"), QStringLiteral("MiscPanels") }));
+    EXPECT_EQ(ini.readString(QStringLiteral("LayoutInformation"), QStringLiteral("Title"), kFallback),
+        QStringLiteral("Wide screen"));
+    EXPECT_EQ(ini.readString(QStringLiteral("LayoutInformation"), QStringLiteral("Description"), kFallback),
+        QStringLiteral("Two panels; the outline on the left"));
+    EXPECT_EQ(ini.readSection(QStringLiteral("Main")),
+        (QStringList { QStringLiteral("Maximized"), QStringLiteral("Left"), QStringLiteral("Width") }));
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Main"), QStringLiteral("Left"), 0), 16);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Main"), QStringLiteral("Width"), 0), 800);
+    EXPECT_FALSE(ini.readBool(QStringLiteral("Main"), QStringLiteral("Maximized"), true));
+    EXPECT_TRUE(ini.readBool(QStringLiteral("MiscPanels"), QStringLiteral("DocRuler.visible"), false));
+    EXPECT_EQ(ini.toBytes(), SettingsFixture::layoutIni());
+
+    const IniFile language = IniFile::fromBytes(SettingsFixture::cp1252LanguageIni());
+    EXPECT_EQ(language.readString(QStringLiteral("TMainEditor"), QStringLiteral("Caption"), kFallback),
+        text("Übersicht – €"));
 }
 
 TEST(IniFile, FilesFromElsewhereAreReadAsCp1252WhenNotUtf8)

@@ -1,9 +1,12 @@
 // The registry-shaped settings store: typed values on disk, damaged files, names, keys and a second process.
 #include "platform/registry/registry.h"
 #include "platform/registry/registryfile.h"
+#include "platform/registry/registryjson.h"
+#include "support/settingsfixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -94,6 +97,35 @@ TEST_F(RegistryTest, TypedValuesSurviveARestart)
     EXPECT_EQ(restarted.readInteger(QStringLiteral("AlwaysMakeBak")), 1);
     // The file is UTF-8 text, the characters themselves.
     EXPECT_TRUE(readFile(fileName()).contains(QStringLiteral("zoë/Notes").toUtf8()));
+}
+
+TEST_F(RegistryTest, AFileWrittenByHandReads)
+{
+    writeFile(SettingsFixture::settingsJson());
+    Registry registry(newProcess());
+    ASSERT_TRUE(registry.openKey(QStringLiteral("Software\\Quillbox Pro 4"), false));
+    EXPECT_EQ(registry.readString(QStringLiteral("LastParams")), QStringLiteral("/home/user/Notes.qbx"));
+    ASSERT_TRUE(registry.openKey(QStringLiteral("Main"), false));
+    EXPECT_EQ(registry.readInteger(QStringLiteral("FThreshold")), 8);
+    EXPECT_EQ(registry.readBool(QStringLiteral("WantSplashGraphic")), false);
+    EXPECT_EQ(registry.readString(QStringLiteral("Language")), QStringLiteral("Deutsch"));
+    EXPECT_EQ(registry.readBinary(QStringLiteral("Bar")), QByteArray("\x00\xFF\x10", 3));
+    EXPECT_TRUE(setAsideFiles().isEmpty());
+}
+
+TEST(RegistryJson, WritesTheTreeInTheOrderOfCreation)
+{
+    RegistryKey root;
+    RegistryKey &main = root.findOrCreate({ QStringLiteral("Software"), QStringLiteral("Quillbox Pro 4") });
+    main.setValue(QStringLiteral("LastParams"), { QStringLiteral("/home/user/Notes.qbx") });
+    RegistryKey &settings = main.addSubkey(QStringLiteral("Main"));
+    settings.setValue(QStringLiteral("FThreshold"), { qint32(8) });
+    settings.setValue(QStringLiteral("WantSplashGraphic"), { qint32(0) });
+    settings.setValue(QStringLiteral("Language"), { QStringLiteral("Deutsch") });
+    settings.setValue(QStringLiteral("Bar"), { QByteArray("\x00\xFF\x10", 3) });
+    // Compared as JSON documents: the layout of blanks is the JSON writer's.
+    EXPECT_EQ(
+        QJsonDocument::fromJson(RegistryJson::write(root)), QJsonDocument::fromJson(SettingsFixture::settingsJson()));
 }
 
 struct CrossTypeRead
@@ -258,6 +290,7 @@ TEST_F(RegistryTest, ADamagedFileIsSetAsideAndStartValuesAreUsed)
         { "a JSON array", "[1, 2, 3]" },
         { "a fractional integer", header + R"({"name": "FThreshold", "integer": 8.5})" + footer },
         { "an integer beyond 32 bits", header + R"({"name": "FThreshold", "integer": 4294967296})" + footer },
+        { "a number far beyond any integer", header + R"({"name": "FThreshold", "integer": -6.4e29})" + footer },
         { "bytes that are not hexadecimal", header + R"({"name": "Bar", "binary": "0g"})" + footer },
         { "an odd number of hex digits", header + R"({"name": "Bar", "binary": "abc"})" + footer },
         { "a value without data", header + R"({"name": "FThreshold"})" + footer },
