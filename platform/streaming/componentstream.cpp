@@ -1,0 +1,535 @@
+// Reading and writing the binary component stream, with every length checked against the bytes left.
+#include "componentstream.h"
+
+#include "platform/io/binaryreader.h"
+#include "platform/io/binarywriter.h"
+#include "platform/io/cp1252.h"
+
+namespace {
+
+constexpr uint8_t prefixMarker = 0xF0;
+constexpr uint8_t prefixFlagMask = 0x0F;
+constexpr qsizetype signatureSize = 4;
+constexpr qsizetype shortStringMaximum = 255;
+
+// Parses at a BinaryReader's position; the first fault stops the parse and is kept as the error.
+class BinaryComponentParser
+{
+public:
+    explicit BinaryComponentParser(BinaryReader &reader)
+        : m_reader(reader)
+    {
+    }
+
+    StreamResult<StreamComponent> parseComponent()
+    {
+        StreamComponent component;
+        if (!readComponent(component, 0))
+            return StreamError { m_error };
+        return component;
+    }
+
+    bool readSignature()
+    {
+        if (m_reader.remaining() < signatureSize) {
+            m_error = QStringLiteral("The component stream is damaged: it is too short to be one.");
+            return false;
+        }
+        if (m_reader.readBytes(signatureSize) != QByteArrayView(ComponentStream::signature))
+            return fail(QStringLiteral("it does not start with \"TPF0\""));
+        return true;
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    bool fail(const QString &reason)
+    {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("The component stream is damaged at byte %1: %2.")
+                          .arg(m_reader.position())
+                          .arg(reason);
+        return false;
+    }
+    bool failEarlyEnd() { return fail(QStringLiteral("it ends early")); }
+
+    bool enter(int depth)
+    {
+        if (depth >= ComponentStream::maximumNesting)
+            return fail(QStringLiteral("it nests deeper than %1 levels").arg(ComponentStream::maximumNesting));
+        return true;
+    }
+
+    bool readByte(uint8_t &byte)
+    {
+        if (m_reader.atEnd())
+            return failEarlyEnd();
+        byte = m_reader.readUInt8();
+        return true;
+    }
+
+    uint8_t peekByte() const
+    {
+        const QByteArrayView next = m_reader.peekView(1);
+        return next.isEmpty() ? 0 : uint8_t(next[0]);
+    }
+
+    bool readRaw(qsizetype length, QByteArray &bytes)
+    {
+        if (length < 0 || length > m_reader.remaining())
+            return fail(QStringLiteral("a length of %1 bytes goes past the end").arg(length));
+        bytes = m_reader.readBytes(length);
+        return true;
+    }
+
+    bool readShortRaw(QByteArray &bytes)
+    {
+        uint8_t length = 0;
+        return readByte(length) && readRaw(length, bytes);
+    }
+
+    bool readShortString(QString &text)
+    {
+        QByteArray bytes;
+        if (!readShortRaw(bytes))
+            return false;
+        text = Cp1252::decode(bytes);
+        return true;
+    }
+
+    bool readInt32Length(qsizetype &length)
+    {
+        if (m_reader.remaining() < 4)
+            return failEarlyEnd();
+        length = m_reader.readInt32();
+        return true;
+    }
+
+    template <typename Read> bool readFixed(qsizetype size, Read read)
+    {
+        if (m_reader.remaining() < size)
+            return failEarlyEnd();
+        read();
+        return true;
+    }
+
+    bool readComponent(StreamComponent &component, int depth)
+    {
+        if (!enter(depth) || !readPrefix(component))
+            return false;
+        if (!readShortString(component.className) || !readShortString(component.name))
+            return false;
+        if (!readProperties(component.properties, depth))
+            return false;
+        for (;;) {
+            if (m_reader.atEnd())
+                return failEarlyEnd();
+            if (peekByte() == 0) {
+                m_reader.skip(1);
+                return true;
+            }
+            StreamComponent child;
+            if (!readComponent(child, depth + 1))
+                return false;
+            component.children.push_back(std::move(child));
+        }
+    }
+
+    bool readPrefix(StreamComponent &component)
+    {
+        if (m_reader.atEnd())
+            return failEarlyEnd();
+        const uint8_t first = peekByte();
+        if ((first & ~prefixFlagMask) != prefixMarker)
+            return true;
+        m_reader.skip(1);
+        const uint8_t flags = first & prefixFlagMask;
+        component.prefixFlags = flags;
+        if (!(flags & ComponentHasChildPosition))
+            return true;
+        StreamValue position;
+        if (!readValue(position, 0))
+            return false;
+        if (!position.isInteger())
+            return fail(QStringLiteral("the child position is not an integer"));
+        component.childPosition = position;
+        return true;
+    }
+
+    // Property entries until an empty name.
+    bool readProperties(std::vector<StreamProperty> &properties, int depth)
+    {
+        for (;;) {
+            StreamProperty property;
+            if (!readShortString(property.name))
+                return false;
+            if (property.name.isEmpty())
+                return true;
+            if (!readValue(property.value, depth + 1))
+                return false;
+            properties.push_back(std::move(property));
+        }
+    }
+
+    bool readValue(StreamValue &value, int depth)
+    {
+        uint8_t typeByte = 0;
+        if (!enter(depth) || !readByte(typeByte))
+            return false;
+        if (typeByte > lastValueType)
+            return fail(QStringLiteral("the value type %1 is unknown").arg(typeByte));
+        const auto type = ValueType(typeByte);
+        switch (type) {
+        case ValueType::Null:
+            value = StreamValue();
+            return true;
+        case ValueType::False:
+        case ValueType::True:
+            value = StreamValue::fromBool(type == ValueType::True);
+            return true;
+        case ValueType::Nil:
+            value = StreamValue::nil();
+            return true;
+        case ValueType::Int8:
+            return readFixed(1, [&] { value = StreamValue::fromInteger(type, m_reader.readInt8()); });
+        case ValueType::Int16:
+            return readFixed(2, [&] { value = StreamValue::fromInteger(type, m_reader.readInt16()); });
+        case ValueType::Int32:
+            return readFixed(4, [&] { value = StreamValue::fromInteger(type, m_reader.readInt32()); });
+        case ValueType::Int64:
+            return readFixed(8, [&] { value = StreamValue::fromInteger(type, m_reader.readInt64()); });
+        case ValueType::Single:
+            return readFixed(4, [&] { value = StreamValue::fromFloatBits(type, m_reader.readUInt32()); });
+        case ValueType::Date:
+            return readFixed(8, [&] { value = StreamValue::fromFloatBits(type, m_reader.readUInt64()); });
+        case ValueType::Currency:
+            return readFixed(8, [&] { value = StreamValue::fromCurrency(m_reader.readInt64()); });
+        case ValueType::Extended:
+            return readExtended(value);
+        default:
+            return readVariableValue(type, value, depth);
+        }
+    }
+
+    bool readExtended(StreamValue &value)
+    {
+        QByteArray bytes;
+        if (!readRaw(ExtendedFloat::byteCount, bytes))
+            return false;
+        ExtendedFloat::Bytes raw;
+        std::copy(bytes.begin(), bytes.end(), raw.begin());
+        value = StreamValue::fromExtended(ExtendedFloat(raw));
+        return true;
+    }
+
+    bool readVariableValue(ValueType type, StreamValue &value, int depth)
+    {
+        switch (type) {
+        case ValueType::String:
+        case ValueType::Ident:
+            return readShortText(type, value);
+        case ValueType::LString:
+        case ValueType::Utf8String:
+        case ValueType::Binary:
+            return readLongBytes(type, value);
+        case ValueType::WString:
+            return readWide(value);
+        case ValueType::Set:
+            return readSet(value);
+        case ValueType::List:
+            return readList(value, depth);
+        default:
+            return readCollection(value, depth);
+        }
+    }
+
+    bool readShortText(ValueType type, StreamValue &value)
+    {
+        QByteArray bytes;
+        if (!readShortRaw(bytes))
+            return false;
+        value = StreamValue::fromRawText(type, bytes);
+        return true;
+    }
+
+    bool readLongBytes(ValueType type, StreamValue &value)
+    {
+        qsizetype length = 0;
+        QByteArray bytes;
+        if (!readInt32Length(length) || !readRaw(length, bytes))
+            return false;
+        value = type == ValueType::Binary ? StreamValue::fromBinary(bytes) : StreamValue::fromRawText(type, bytes);
+        return true;
+    }
+
+    bool readWide(StreamValue &value)
+    {
+        qsizetype count = 0;
+        if (!readInt32Length(count))
+            return false;
+        if (count < 0 || count > m_reader.remaining() / 2)
+            return fail(QStringLiteral("a length of %1 characters goes past the end").arg(count));
+        value = StreamValue::fromText(ValueType::WString, m_reader.readWide(count));
+        return true;
+    }
+
+    bool readSet(StreamValue &value)
+    {
+        QStringList members;
+        for (;;) {
+            QString member;
+            if (!readShortString(member))
+                return false;
+            if (member.isEmpty())
+                break;
+            members.append(member);
+        }
+        value = StreamValue::fromSet(members);
+        return true;
+    }
+
+    bool atEndOfList()
+    {
+        if (m_reader.atEnd())
+            return failEarlyEnd();
+        if (peekByte() != 0)
+            return false;
+        m_reader.skip(1);
+        return true;
+    }
+
+    bool readList(StreamValue &value, int depth)
+    {
+        std::vector<StreamValue> items;
+        while (m_error.isEmpty() && !atEndOfList()) {
+            StreamValue item;
+            if (!readValue(item, depth + 1))
+                return false;
+            items.push_back(std::move(item));
+        }
+        value = StreamValue::fromList(std::move(items));
+        return m_error.isEmpty();
+    }
+
+    bool readCollection(StreamValue &value, int depth)
+    {
+        std::vector<CollectionItem> items;
+        while (m_error.isEmpty() && !atEndOfList()) {
+            CollectionItem item;
+            if (!readCollectionItem(item, depth + 1))
+                return false;
+            items.push_back(std::move(item));
+        }
+        value = StreamValue::fromCollection(std::move(items));
+        return m_error.isEmpty();
+    }
+
+    bool readCollectionItem(CollectionItem &item, int depth)
+    {
+        if (peekByte() != uint8_t(ValueType::List)) {
+            StreamValue order;
+            if (!readValue(order, depth))
+                return false;
+            if (!order.isInteger())
+                return fail(QStringLiteral("a collection item does not start with a list"));
+            item.order = order;
+        }
+        uint8_t listByte = 0;
+        if (!readByte(listByte))
+            return false;
+        if (listByte != uint8_t(ValueType::List))
+            return fail(QStringLiteral("a collection item does not start with a list"));
+        return readProperties(item.properties, depth);
+    }
+
+    BinaryReader &m_reader;
+    QString m_error;
+};
+
+void writeShortBytes(BinaryWriter &writer, QByteArrayView bytes)
+{
+    const QByteArrayView cut = bytes.first(qMin(bytes.size(), shortStringMaximum));
+    writer.writeUInt8(uint8_t(cut.size()));
+    writer.writeBytes(cut);
+}
+
+void writeShortString(BinaryWriter &writer, const QString &text)
+{
+    writeShortBytes(writer, Cp1252::encode(text));
+}
+
+void writeType(BinaryWriter &writer, ValueType type)
+{
+    writer.writeUInt8(uint8_t(type));
+}
+
+void writeProperties(BinaryWriter &writer, const std::vector<StreamProperty> &properties)
+{
+    for (const StreamProperty &property : properties) {
+        writeShortString(writer, property.name);
+        ComponentStream::writeValue(writer, property.value);
+    }
+    writer.writeUInt8(0);
+}
+
+void writeInteger(BinaryWriter &writer, const StreamValue &value)
+{
+    writeType(writer, value.type());
+    switch (value.type()) {
+    case ValueType::Int8:
+        writer.writeInt8(int8_t(value.integer()));
+        break;
+    case ValueType::Int16:
+        writer.writeInt16(int16_t(value.integer()));
+        break;
+    case ValueType::Int32:
+        writer.writeInt32(int32_t(value.integer()));
+        break;
+    default:
+        writer.writeInt64(value.integer());
+        break;
+    }
+}
+
+void writeLongBytes(BinaryWriter &writer, const StreamValue &value)
+{
+    writeType(writer, value.type());
+    writer.writeInt32PrefixedBytes(value.bytes());
+}
+
+void writeCompound(BinaryWriter &writer, const StreamValue &value)
+{
+    writeType(writer, value.type());
+    if (value.type() == ValueType::Set) {
+        for (const QString &member : value.setMembers())
+            writeShortString(writer, member);
+        writer.writeUInt8(0);
+    } else if (value.type() == ValueType::List) {
+        for (const StreamValue &item : value.listItems())
+            ComponentStream::writeValue(writer, item);
+        writer.writeUInt8(0);
+    } else {
+        for (const CollectionItem &item : value.collectionItems()) {
+            if (item.order)
+                ComponentStream::writeValue(writer, *item.order);
+            writeType(writer, ValueType::List);
+            writeProperties(writer, item.properties);
+        }
+        writer.writeUInt8(0);
+    }
+}
+
+} // namespace
+
+namespace ComponentStream {
+
+StreamResult<StreamComponent> read(QByteArrayView bytes)
+{
+    BinaryReader reader(bytes);
+    return read(reader);
+}
+
+StreamResult<StreamComponent> read(BinaryReader &reader)
+{
+    BinaryComponentParser parser(reader);
+    if (!parser.readSignature())
+        return StreamError { parser.error() };
+    return parser.parseComponent();
+}
+
+StreamResult<StreamComponent> readComponent(BinaryReader &reader)
+{
+    return BinaryComponentParser(reader).parseComponent();
+}
+
+QByteArray write(const StreamComponent &component)
+{
+    BinaryWriter writer;
+    write(writer, component);
+    return writer.takeBytes();
+}
+
+void write(BinaryWriter &writer, const StreamComponent &component)
+{
+    writer.writeBytes(QByteArrayView(signature));
+    writeComponent(writer, component);
+}
+
+void writeComponent(BinaryWriter &writer, const StreamComponent &component)
+{
+    if (component.prefixFlags) {
+        const bool hasPosition = component.childPosition.has_value();
+        uint8_t flags = *component.prefixFlags & prefixFlagMask & ~ComponentHasChildPosition;
+        if (hasPosition)
+            flags |= ComponentHasChildPosition;
+        writer.writeUInt8(prefixMarker | flags);
+        if (hasPosition)
+            writeValue(writer, *component.childPosition);
+    }
+    writeShortString(writer, component.className);
+    writeShortString(writer, component.name);
+    writeProperties(writer, component.properties);
+    for (const StreamComponent &child : component.children)
+        writeComponent(writer, child);
+    writer.writeUInt8(0);
+}
+
+void writeValue(BinaryWriter &writer, const StreamValue &value)
+{
+    switch (value.type()) {
+    case ValueType::Int8:
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+        writeInteger(writer, value);
+        return;
+    case ValueType::Extended:
+        writeType(writer, value.type());
+        for (uint8_t byte : value.extended().bytes())
+            writer.writeUInt8(byte);
+        return;
+    case ValueType::Single:
+        writeType(writer, value.type());
+        writer.writeUInt32(uint32_t(value.floatBits()));
+        return;
+    case ValueType::Date:
+        writeType(writer, value.type());
+        writer.writeUInt64(value.floatBits());
+        return;
+    case ValueType::Currency:
+        writeType(writer, value.type());
+        writer.writeInt64(value.integer());
+        return;
+    case ValueType::String:
+        // A text too long for one length byte is kept whole in the long form rather than cut.
+        writeType(writer, value.bytes().size() > shortStringMaximum ? ValueType::LString : ValueType::String);
+        if (value.bytes().size() > shortStringMaximum)
+            writer.writeInt32PrefixedBytes(value.bytes());
+        else
+            writeShortBytes(writer, value.bytes());
+        return;
+    case ValueType::Ident:
+        writeType(writer, value.type());
+        writeShortBytes(writer, value.bytes());
+        return;
+    case ValueType::LString:
+    case ValueType::Utf8String:
+    case ValueType::Binary:
+        writeLongBytes(writer, value);
+        return;
+    case ValueType::WString:
+        writeType(writer, value.type());
+        writer.writeInt32PrefixedWide(value.wide());
+        return;
+    case ValueType::Set:
+    case ValueType::List:
+    case ValueType::Collection:
+        writeCompound(writer, value);
+        return;
+    default: // Null, False, True, Nil: the type byte alone
+        writeType(writer, value.type());
+        return;
+    }
+}
+
+} // namespace ComponentStream

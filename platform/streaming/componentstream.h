@@ -1,0 +1,45 @@
+// The binary component stream ("TPF0"): reading it into a component tree and writing a tree back.
+#pragma once
+
+#include "platform/streaming/streamcomponent.h"
+#include "platform/streaming/streamresult.h"
+#include "platform/streaming/streamvalue.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class BinaryReader;
+class BinaryWriter;
+
+// Layout, all integers little-endian:
+//   stream     = "TPF0" component
+//   component  = [prefix] shortstring(class) shortstring(name) property* 0x00 component* 0x00
+//   prefix     = byte 0xF0|flags (1 inherited, 2 child position follows, 4 inline) [integer value]
+//   property   = shortstring(name, dotted paths allowed) value
+//   value      = type byte + data, ValueType numbering:
+//                0 null | 1 list: value* 0 | 2 int8 | 3 int16 | 4 int32 | 5 extended: 10 bytes
+//                6 string: byte length + bytes | 7 ident: shortstring | 8 false | 9 true
+//                10 binary: int32 length + bytes | 11 set: shortstring* "" | 12 lstring: int32 length + bytes
+//                13 nil | 14 collection: ([integer value] 1 property* 0)* 0 | 15 single: 4 bytes
+//                16 currency: int64 ten-thousandths | 17 date: 8-byte double | 18 wstring: int32 count + UTF-16LE
+//                19 int64 | 20 utf8string: int32 length + bytes
+//   shortstring = byte length + CP-1252 bytes (names longer than 255 bytes are cut when written)
+namespace ComponentStream {
+
+inline constexpr char signature[] = "TPF0";
+// Components, lists and collections nest at most this deep; deeper streams are taken as damaged.
+inline constexpr int maximumNesting = 200;
+
+// Reads the signature and one component from the start of the bytes; what follows it is not looked at.
+StreamResult<StreamComponent> read(QByteArrayView bytes);
+// Reads the signature and one component at the reader's position and leaves the reader after it.
+StreamResult<StreamComponent> read(BinaryReader &reader);
+// Reads one component without the signature.
+StreamResult<StreamComponent> readComponent(BinaryReader &reader);
+
+QByteArray write(const StreamComponent &component);
+void write(BinaryWriter &writer, const StreamComponent &component); // signature and component
+void writeComponent(BinaryWriter &writer, const StreamComponent &component);
+void writeValue(BinaryWriter &writer, const StreamValue &value);
+
+} // namespace ComponentStream

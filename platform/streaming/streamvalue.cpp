@@ -1,0 +1,289 @@
+// Values of a component stream: the writer's choice of type and the typed reads.
+#include "streamvalue.h"
+
+#include "platform/io/cp1252.h"
+
+#include <bit>
+#include <limits>
+
+namespace {
+constexpr qsizetype shortStringLimit = 256;
+
+bool isPlainAscii(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+template <typename T> bool fits(int64_t value)
+{
+    return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
+} // namespace
+
+StreamValue StreamValue::fromInteger(int64_t value)
+{
+    if (fits<int8_t>(value))
+        return fromInteger(ValueType::Int8, value);
+    if (fits<int16_t>(value))
+        return fromInteger(ValueType::Int16, value);
+    if (fits<int32_t>(value))
+        return fromInteger(ValueType::Int32, value);
+    return fromInteger(ValueType::Int64, value);
+}
+
+StreamValue StreamValue::fromInteger(ValueType type, int64_t value)
+{
+    StreamValue result(type);
+    switch (type) {
+    case ValueType::Int8:
+        result.m_integer = int8_t(value);
+        break;
+    case ValueType::Int16:
+        result.m_integer = int16_t(value);
+        break;
+    case ValueType::Int32:
+        result.m_integer = int32_t(value);
+        break;
+    default:
+        result.m_type = ValueType::Int64;
+        result.m_integer = value;
+        break;
+    }
+    return result;
+}
+
+StreamValue StreamValue::fromExtended(double value)
+{
+    return fromExtended(ExtendedFloat::fromDouble(value));
+}
+
+StreamValue StreamValue::fromExtended(const ExtendedFloat &value)
+{
+    StreamValue result(ValueType::Extended);
+    result.m_extended = value;
+    return result;
+}
+
+StreamValue StreamValue::fromSingle(float value)
+{
+    return fromFloatBits(ValueType::Single, std::bit_cast<uint32_t>(value));
+}
+
+StreamValue StreamValue::fromDate(double value)
+{
+    return fromFloatBits(ValueType::Date, std::bit_cast<uint64_t>(value));
+}
+
+StreamValue StreamValue::fromFloatBits(ValueType type, uint64_t bits)
+{
+    StreamValue result(type == ValueType::Single ? ValueType::Single : ValueType::Date);
+    result.m_integer = int64_t(type == ValueType::Single ? uint32_t(bits) : bits);
+    return result;
+}
+
+StreamValue StreamValue::fromCurrency(int64_t tenThousandths)
+{
+    StreamValue result(ValueType::Currency);
+    result.m_integer = tenThousandths;
+    return result;
+}
+
+StreamValue StreamValue::fromText(const QString &text)
+{
+    if (isPlainAscii(text))
+        return fromText(text.size() < shortStringLimit ? ValueType::String : ValueType::LString, text);
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() < 2 * text.size())
+        return fromRawText(ValueType::Utf8String, utf8);
+    return fromText(ValueType::WString, text);
+}
+
+StreamValue StreamValue::fromText(ValueType type, const QString &text)
+{
+    switch (type) {
+    case ValueType::String:
+    case ValueType::LString:
+    case ValueType::Ident:
+        return fromRawText(type, Cp1252::encode(text));
+    case ValueType::Utf8String:
+        return fromRawText(type, text.toUtf8());
+    default: {
+        StreamValue result(ValueType::WString);
+        result.m_wide = text;
+        return result;
+    }
+    }
+}
+
+StreamValue StreamValue::fromRawText(ValueType type, const QByteArray &bytes)
+{
+    StreamValue result(type);
+    result.m_bytes = bytes;
+    return result;
+}
+
+StreamValue StreamValue::fromIdent(const QString &name)
+{
+    return fromText(ValueType::Ident, name);
+}
+
+StreamValue StreamValue::fromBool(bool value)
+{
+    return StreamValue(value ? ValueType::True : ValueType::False);
+}
+
+StreamValue StreamValue::fromSet(const QStringList &members)
+{
+    StreamValue result(ValueType::Set);
+    result.m_set = members;
+    return result;
+}
+
+StreamValue StreamValue::fromBinary(const QByteArray &bytes)
+{
+    return fromRawText(ValueType::Binary, bytes);
+}
+
+StreamValue StreamValue::fromList(std::vector<StreamValue> items)
+{
+    StreamValue result(ValueType::List);
+    result.m_list = std::move(items);
+    return result;
+}
+
+StreamValue StreamValue::fromCollection(std::vector<CollectionItem> items)
+{
+    StreamValue result(ValueType::Collection);
+    result.m_collection = std::move(items);
+    return result;
+}
+
+StreamValue StreamValue::nil()
+{
+    return StreamValue(ValueType::Nil);
+}
+
+bool StreamValue::isInteger() const
+{
+    switch (m_type) {
+    case ValueType::Int8:
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StreamValue::isFloat() const
+{
+    switch (m_type) {
+    case ValueType::Extended:
+    case ValueType::Single:
+    case ValueType::Date:
+    case ValueType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StreamValue::isText() const
+{
+    switch (m_type) {
+    case ValueType::String:
+    case ValueType::LString:
+    case ValueType::WString:
+    case ValueType::Utf8String:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<int64_t> StreamValue::toInteger() const
+{
+    if (!isInteger())
+        return std::nullopt;
+    return m_integer;
+}
+
+std::optional<double> StreamValue::toDouble() const
+{
+    switch (m_type) {
+    case ValueType::Extended:
+        return m_extended.toDouble();
+    case ValueType::Single:
+        return double(std::bit_cast<float>(uint32_t(m_integer)));
+    case ValueType::Date:
+        return std::bit_cast<double>(m_integer);
+    default:
+        if (isInteger())
+            return double(m_integer);
+        return std::nullopt;
+    }
+}
+
+std::optional<int64_t> StreamValue::toCurrency() const
+{
+    if (m_type != ValueType::Currency)
+        return std::nullopt;
+    return m_integer;
+}
+
+std::optional<QString> StreamValue::toText() const
+{
+    switch (m_type) {
+    case ValueType::String:
+    case ValueType::LString:
+        return Cp1252::decode(m_bytes);
+    case ValueType::Utf8String:
+        return QString::fromUtf8(m_bytes);
+    case ValueType::WString:
+        return m_wide;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> StreamValue::toIdent() const
+{
+    if (m_type != ValueType::Ident)
+        return std::nullopt;
+    return Cp1252::decode(m_bytes);
+}
+
+std::optional<bool> StreamValue::toBool() const
+{
+    if (m_type == ValueType::True)
+        return true;
+    if (m_type == ValueType::False)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QStringList> StreamValue::toSet() const
+{
+    if (m_type != ValueType::Set)
+        return std::nullopt;
+    return m_set;
+}
+
+std::optional<QByteArray> StreamValue::toBinary() const
+{
+    if (m_type != ValueType::Binary)
+        return std::nullopt;
+    return m_bytes;
+}
+
+bool StreamValue::operator==(const StreamValue &other) const
+{
+    return m_type == other.m_type && m_integer == other.m_integer && m_extended == other.m_extended
+        && m_bytes == other.m_bytes && m_wide == other.m_wide && m_set == other.m_set && m_list == other.m_list
+        && m_collection == other.m_collection;
+}

@@ -1,0 +1,319 @@
+// Model objects through component streams: the class registry, strict reading, preserving reading.
+#include "platform/streaming/classregistry.h"
+#include "platform/streaming/componentreader.h"
+#include "platform/streaming/componentwriter.h"
+#include "platform/streaming/countedbytes.h"
+#include "platform/streaming/propertyreader.h"
+#include "platform/streaming/propertywriter.h"
+#include "support/streamfixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(char(value));
+    return result;
+}
+
+// A small drawing-like model: each object records when it was loaded.
+class TestNode : public StreamObject
+{
+public:
+    explicit TestNode(QString className, std::vector<QString> *loadLog = nullptr)
+        : m_className(std::move(className))
+        , m_loadLog(loadLog)
+    {
+    }
+    QString streamClassName() const override { return m_className; }
+    bool readProperty(PropertyReader &property) override
+    {
+        if (property.is(u"UnitType"))
+            unitType = property.toEnum({ u"Pixel", u"Inch", u"Millimeter" });
+        else if (property.is(u"Fill.Color"))
+            fillColor = uint32_t(property.toInt32());
+        else if (property.is(u"Left"))
+            left = property.toDouble();
+        else if (property.is(u"Text"))
+            text = property.toText();
+        else
+            return false;
+        return true;
+    }
+    void writeProperties(PropertyWriter &writer) const override
+    {
+        if (m_className == u"BlockDocument")
+            writer.writeIdent("UnitType", QStringList { "Pixel", "Inch", "Millimeter" }.at(unitType));
+        if (m_className == u"Rect") {
+            writer.writeInteger("Fill.Color", int32_t(fillColor));
+            if (left != 0)
+                writer.writeDouble("Left", left);
+        }
+        if (!text.isEmpty())
+            writer.writeText("Text", text);
+    }
+    StreamStatus adoptChild(std::unique_ptr<StreamObject> child) override
+    {
+        children.push_back(std::move(child));
+        return streamSuccess();
+    }
+    std::vector<const StreamObject *> streamChildren() const override
+    {
+        std::vector<const StreamObject *> result;
+        for (const auto &child : children)
+            result.push_back(child.get());
+        return result;
+    }
+    void loaded() override
+    {
+        if (m_loadLog)
+            m_loadLog->push_back(componentName());
+    }
+
+    int unitType = 0;
+    uint32_t fillColor = 0;
+    double left = 0;
+    QString text;
+    std::vector<std::unique_ptr<StreamObject>> children;
+
+private:
+    QString m_className;
+    std::vector<QString> *m_loadLog;
+};
+
+ClassRegistry drawingRegistry(std::vector<QString> *loadLog = nullptr)
+{
+    ClassRegistry registry;
+    for (const char *name : { "Root", "Rect", "TextBlock" })
+        registry.registerClass(
+            name, [name, loadLog](StreamObject *) { return std::make_unique<TestNode>(name, loadLog); });
+    return registry;
+}
+
+// The annotation page object with the properties it models; the host control's own (Left, Cursor ...) it does not.
+class TestAnnotation : public StreamObject
+{
+public:
+    QString streamClassName() const override { return QStringLiteral("TZarnRVAnnotate"); }
+    bool readProperty(PropertyReader &property) override
+    {
+        if (property.is(u"TitleCaption"))
+            title = property.toText();
+        else if (property.is(u"LastWidth"))
+            lastWidth = property.toInt32();
+        else if (property.is(u"LastHeight"))
+            lastHeight = property.toInt32();
+        else if (property.is(u"ImageIndexOpen"))
+            imageIndexOpen = property.toInt32();
+        else if (property.is(u"ZarnRVAnnotate"))
+            content = property.toCountedBinary();
+        else
+            return false;
+        return true;
+    }
+    void writeProperties(PropertyWriter &writer) const override
+    {
+        if (!title.isEmpty())
+            writer.writeText("TitleCaption", title);
+        writer.writeInteger("LastWidth", lastWidth);
+        writer.writeInteger("LastHeight", lastHeight);
+        writer.writeInteger("ImageIndexOpen", imageIndexOpen);
+        writer.writeCountedBinary("ZarnRVAnnotate", content);
+    }
+
+    QString title;
+    int lastWidth = 200;
+    int lastHeight = 200;
+    int imageIndexOpen = -1;
+    QByteArray content;
+};
+
+ClassRegistry pageObjectRegistry()
+{
+    ClassRegistry registry;
+    registry.registerClass<TestAnnotation>("TZarnRVAnnotate");
+    return registry;
+}
+
+// clang-format off
+// The annotation fixture up to TitleCaption, and what follows LastWidth.
+QByteArray annotationHead()
+{
+    return "TPF0" "\x0F" "TZarnRVAnnotate" "\x0F" "ZarnRVAnnotate1" "\x04" "Left" + bytes({ 0x02, 0x10 })
+        + "\x03" "Top" + bytes({ 0x03, 0x2C, 0x01 })
+        + "\x05" "Width" + bytes({ 0x02, 0x0A })
+        + "\x06" "Height" + bytes({ 0x02, 0x10 })
+        + "\x06" "Cursor" + bytes({ 0x07, 0x0B }) + "crHandPoint";
+}
+QByteArray annotationTail()
+{
+    return "\x0A" "LastHeight" + bytes({ 0x03, 0xC8, 0x00 })
+        + "\x0E" "ImageIndexOpen" + bytes({ 0x02, 0xFF })
+        + "\x0E" "ZarnRVAnnotate" + bytes({ 0x0A, 0x07, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00 }) + "RVF"
+        + bytes({ 0x00, 0x00 });
+}
+// clang-format on
+} // namespace
+
+TEST(ClassRegistry, CreatesOnlyRegisteredClassesWhateverTheCase)
+{
+    const ClassRegistry registry = pageObjectRegistry();
+    EXPECT_TRUE(registry.create("tzarnrvannotate", nullptr).ok());
+    const auto unknown = registry.create("TShellExecutor", nullptr);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_TRUE(unknown.errorMessage().contains(QLatin1String("\"TShellExecutor\", which is not known")));
+}
+
+TEST(ComponentReader, StrictReadBuildsTheTreeAndRunsLoadedInReadingOrder)
+{
+    std::vector<QString> loadLog;
+    const ClassRegistry registry = drawingRegistry(&loadLog);
+    TestNode document("BlockDocument", &loadLog);
+    const StreamStatus status
+        = ComponentReader(registry, ReadMode::Strict).readInto(StreamFixtures::smallDrawing(), document);
+    ASSERT_TRUE(status.ok()) << qPrintable(status.errorMessage());
+
+    EXPECT_EQ(document.unitType, 1);
+    ASSERT_EQ(document.children.size(), 1u);
+    auto &root = static_cast<TestNode &>(*document.children[0]);
+    ASSERT_EQ(root.children.size(), 1u);
+    auto &rect = static_cast<TestNode &>(*root.children[0]);
+    EXPECT_EQ(rect.componentName(), QStringLiteral("Rect1"));
+    EXPECT_EQ(rect.fillColor, 0xFFFFFFFFu);
+    EXPECT_EQ(rect.left, 8.0);
+    ASSERT_EQ(rect.children.size(), 1u);
+    EXPECT_EQ(static_cast<TestNode &>(*rect.children[0]).text, QStringLiteral("Hi"));
+    EXPECT_EQ(loadLog, (std::vector<QString> { "BlockDocument", "Root", "Rect1", "TextBlock1" }));
+
+    // Written back, the same bytes.
+    EXPECT_EQ(ComponentWriter::write(document), StreamFixtures::smallDrawing());
+}
+
+TEST(ComponentReader, StrictReadRefusesWhatTheModelDoesNotHave)
+{
+    const ClassRegistry registry = drawingRegistry();
+    const QByteArray drawing = StreamFixtures::smallDrawing();
+    auto replaced = [&](const QByteArray &from, const QByteArray &to) { return QByteArray(drawing).replace(from, to); };
+    // clang-format off
+    const struct {
+        const char *what;
+        QByteArray stream;
+        const char *message;
+    } cases[] = {
+        { "unknown property", replaced("\x04" "Left", "\x04" "Lift"),
+          "the property \"Lift\", which it does not have" },
+        { "unregistered class", replaced("\x04" "Rect" "\x05", "\x04" "Oval" "\x05"),
+          "\"Oval\", which is not known" },
+        { "wrong value type", replaced("Fill.Color" "\x02" "\xFF", "Fill.Color" "\x08"), "wrong type" },
+        { "unknown enumeration value", replaced("\x04" "Inch", "\x04" "Foot"),
+          "\"Foot\" is not one of its values" },
+        { "damaged bytes", drawing.left(30), "The component stream is damaged" },
+    };
+    // clang-format on
+    for (const auto &entry : cases) {
+        TestNode document("BlockDocument");
+        const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(entry.stream, document);
+        EXPECT_FALSE(status.ok()) << entry.what;
+        EXPECT_TRUE(status.errorMessage().contains(QLatin1String(entry.message)))
+            << entry.what << ": " << qPrintable(status.errorMessage());
+    }
+}
+
+TEST(ComponentReader, ChildrenOfAClassThatTakesNoneAreAnError)
+{
+    ClassRegistry registry = pageObjectRegistry();
+    registry.registerClass<TestAnnotation>("TInner");
+    // clang-format off
+    const QByteArray stream = "TPF0" "\x0F" "TZarnRVAnnotate" + bytes({ 0x00, 0x00 })
+        + "\x06" "TInner" + bytes({ 0x00, 0x00, 0x00, 0x00 });
+    // clang-format on
+    const auto read = ComponentReader(registry, ReadMode::Preserving).readNew(stream);
+    ASSERT_FALSE(read.ok());
+    EXPECT_TRUE(read.errorMessage().contains(QLatin1String("cannot hold")));
+}
+
+TEST(ComponentReader, PreservingReadWritesBackWhatItDoesNotModelWithTheChangeMade)
+{
+    const ClassRegistry registry = pageObjectRegistry();
+    auto read = ComponentReader(registry, ReadMode::Preserving).readNew(StreamFixtures::annotationPageObject());
+    ASSERT_TRUE(read.ok()) << qPrintable(read.errorMessage());
+    auto &annotation = static_cast<TestAnnotation &>(*read.value());
+    EXPECT_EQ(annotation.componentName(), QStringLiteral("ZarnRVAnnotate1"));
+    EXPECT_EQ(annotation.title, QStringLiteral("Idea"));
+    EXPECT_EQ(annotation.content, QByteArray("RVF"));
+
+    EXPECT_EQ(ComponentWriter::write(annotation), StreamFixtures::annotationPageObject());
+
+    annotation.lastWidth = 300;
+    // clang-format off
+    const QByteArray expected = annotationHead()
+        + "\x0C" "TitleCaption" + bytes({ 0x06, 0x04 }) + "Idea"
+        + "\x09" "LastWidth" + bytes({ 0x03, 0x2C, 0x01 })
+        + annotationTail();
+    // clang-format on
+    EXPECT_EQ(ComponentWriter::write(annotation).toHex(' '), expected.toHex(' '));
+}
+
+TEST(ComponentReader, PreservingReadPlacesNewPropertiesAndDropsOnesNoLongerWritten)
+{
+    const ClassRegistry registry = pageObjectRegistry();
+    auto read = ComponentReader(registry, ReadMode::Preserving).readNew(StreamFixtures::annotationPageObject());
+    ASSERT_TRUE(read.ok());
+    auto &annotation = static_cast<TestAnnotation &>(*read.value());
+
+    // An empty title is not written: it drops out, the rest keeps its place.
+    annotation.title.clear();
+    // clang-format off
+    const QByteArray withoutTitle = annotationHead()
+        + "\x09" "LastWidth" + bytes({ 0x03, 0xC8, 0x00 })
+        + annotationTail();
+    // clang-format on
+    EXPECT_EQ(ComponentWriter::write(annotation).toHex(' '), withoutTitle.toHex(' '));
+
+    // Read from a stream without the title, a new title goes right before the property the model writes after it.
+    auto reread = ComponentReader(registry, ReadMode::Preserving).readNew(withoutTitle);
+    ASSERT_TRUE(reread.ok());
+    auto &untitled = static_cast<TestAnnotation &>(*reread.value());
+    untitled.title = "Idea";
+    EXPECT_EQ(ComponentWriter::write(untitled).toHex(' '), StreamFixtures::annotationPageObject().toHex(' '));
+}
+
+TEST(CountedBytes, WrapsAndUnwrapsTheCountedPayload)
+{
+    EXPECT_EQ(CountedBytes::wrap("SWF"), bytes({ 0x03, 0x00, 0x00, 0x00 }) + "SWF");
+    EXPECT_EQ(CountedBytes::unwrap(bytes({ 0x03, 0x00, 0x00, 0x00 }) + "SWFtail"), QByteArray("SWF"));
+    // A count of 0 or less is an empty payload, one past the end is damage.
+    EXPECT_EQ(CountedBytes::unwrap(bytes({ 0x00, 0x00, 0x00, 0x00 })), QByteArray());
+    EXPECT_EQ(CountedBytes::unwrap(bytes({ 0xFF, 0xFF, 0xFF, 0xFF })), QByteArray());
+    EXPECT_EQ(CountedBytes::unwrap(bytes({ 0x09, 0x00, 0x00, 0x00 }) + "SWF"), std::nullopt);
+    EXPECT_EQ(CountedBytes::unwrap(bytes({ 0x09, 0x00 })), std::nullopt);
+}
+
+TEST(PropertyReader, ReadsCollectionItemsAndRefusesUnknownItemProperties)
+{
+    std::vector<CollectionItem> items(2);
+    items[0].properties = { { "X", StreamValue::fromExtended(2.5) } };
+    items[1].properties = { { "Y", StreamValue::fromInteger(4) }, { "Z", StreamValue::fromInteger(1) } };
+    const StreamProperty points { "Points", StreamValue::fromCollection(items) };
+
+    PropertyReader reader(points);
+    ASSERT_EQ(reader.collectionSize(), 2);
+    double x = 0, y = 0;
+    auto readPoint = [&](PropertyReader &item) {
+        if (item.is(u"X"))
+            x = item.toDouble();
+        else if (item.is(u"Y"))
+            y = item.toDouble();
+        else
+            return false;
+        return true;
+    };
+    reader.readItem(0, readPoint);
+    EXPECT_FALSE(reader.failed());
+    reader.readItem(1, readPoint);
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(y, 4.0);
+    EXPECT_TRUE(reader.error().contains(QLatin1String("item 1 has no property \"Z\"")));
+}
