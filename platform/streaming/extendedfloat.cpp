@@ -81,3 +81,9 @@ bool ExtendedFloat::isFinite() const
 {
     return (signAndExponent() & exponentMask) != exponentMask;
 }
+
+bool ExtendedFloat::isOrdinaryNumber() const
+{
+    const uint16_t exponent = signAndExponent() & exponentMask;
+    return exponent != exponentMask && (exponent == 0 || (mantissa() & integerBit));
+}

@@ -24,6 +24,8 @@ public:
     double toDouble() const;
     bool holdsDoubleExactly() const { return fromDouble(toDouble()) == *this; }
     bool isFinite() const;
+    // A finite value in a form the x87 unit computes with (not an "unnormal": exponent set, integer bit clear).
+    bool isOrdinaryNumber() const;
     const Bytes &bytes() const { return m_bytes; }
 
     bool operator==(const ExtendedFloat &other) const = default;

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the component stream readers: binary, then as a page object, then as text.
+// Feeds arbitrary bytes to the component stream readers: binary, as a page object, and as text.
 #include "platform/streaming/classregistry.h"
 #include "platform/streaming/componentreader.h"
 #include "platform/streaming/componentstream.h"
+#include "platform/streaming/componenttext.h"
 #include "platform/streaming/componentwriter.h"
 #include "platform/streaming/propertyreader.h"
 #include "platform/streaming/propertywriter.h"
@@ -48,6 +49,18 @@ void checkBinaryRoundTrip(const StreamComponent &tree)
     require(again.ok() && again.value() == tree);
 }
 
+// Text the writer makes reads back, and reading it settles the text: writing the tree read gives it again.
+void checkTextRoundTrip(const StreamComponent &tree)
+{
+    const StreamResult<QByteArray> text = ComponentText::write(tree);
+    if (!text.ok())
+        return;
+    const StreamResult<StreamComponent> reread = ComponentText::read(text.value());
+    require(reread.ok());
+    const StreamResult<QByteArray> again = ComponentText::write(reread.value());
+    require(again.ok() && again.value() == text.value());
+}
+
 void readAsPageObject(QByteArrayView input)
 {
     ClassRegistry registry;
@@ -62,8 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     const StreamResult<StreamComponent> tree = ComponentStream::read(input);
-    if (tree.ok())
+    if (tree.ok()) {
         checkBinaryRoundTrip(tree.value());
+        checkTextRoundTrip(tree.value());
+    }
     readAsPageObject(input);
+    const StreamResult<StreamComponent> fromText = ComponentText::read(input);
+    if (fromText.ok())
+        checkTextRoundTrip(fromText.value());
     return 0;
 }
