@@ -175,10 +175,15 @@ TEST(DataFileWriter, Version36CompressesNotesWhenAsked)
         note.Kind = ItemKind::Note;
         note.ContentFormat = format;
         note.ContentStream = text;
+        note.Created = 45000;
         document.root().appendChild(note);
     }
-    const TOutlineDocument read = loaded(written(document, TDataFileLayout::Version36, { true }));
+    const QByteArray file = written(document, TDataFileLayout::Version36, { true });
+    const TOutlineDocument read = loaded(file);
     const auto nodes = nodesInOrder(read);
+    // A 3.6 file written with compression re-saves to the same bytes, with compression on or off.
+    EXPECT_EQ(written(read, TDataFileLayout::Version36, { true }), file);
+    EXPECT_EQ(written(read, TDataFileLayout::Version36, { false }), file);
     EXPECT_EQ(nodes[0]->item.ContentFormat, 25);
     EXPECT_LT(nodes[0]->item.ContentStream.size(), text.size());
     QByteArray unpacked;
