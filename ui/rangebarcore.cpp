@@ -349,8 +349,7 @@ void RangeBarCore::timerTick()
     if (m_timerMode == TimerMode::FirstDelay) {
         setTimer(TimerMode::Repeating, RepeatInterval);
     } else if (m_timerMode == TimerMode::HoverWatch) {
-        const QPoint cursor = cursorPosition ? cursorPosition() : m_lastMouse;
-        if (!clientRect().contains(cursor)) {
+        if (!clientRect().contains(m_lastMouse)) {
             EndHoverWatch();
             repaint();
         }
@@ -386,7 +385,7 @@ void RangeBarCore::stepPressedZone()
 void RangeBarCore::pageTowardsCursor(TRBHitZone trackZone, TRBHitZone buttonZone, float step)
 {
     const QRect client = clientRect();
-    QPoint cursor = cursorPosition ? cursorPosition() : m_lastMouse;
+    QPoint cursor = m_lastMouse;
     cursor.setX(std::clamp(cursor.x(), client.left(), std::max(client.left(), client.right())));
     cursor.setY(std::clamp(cursor.y(), client.top(), std::max(client.top(), client.bottom())));
     const TRBHitZone zone = ZoneAt(cursor);

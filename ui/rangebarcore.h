@@ -11,6 +11,8 @@
 // pages, steps, drags and takes wheel steps, and repeats a held button or track press under a timer.
 // Widgets forward their size, mouse and timer events here and paint from the geometry it computes; the
 // timer itself belongs to the owner, which starts and stops it when timerChanged asks (see TimerMode).
+// Where the cursor is matters to a held track and to the hover watch: the last mouse position given here
+// stands for it (a widget receives mouse moves while a button is held, and a leave event otherwise).
 class RangeBarCore
 {
 public:
@@ -33,8 +35,6 @@ public:
     std::function<void()> repaintRequested;
     // Asked to run (intervalMs > 0) or stop (0) the timer that calls timerTick().
     std::function<void(int intervalMs)> timerChanged;
-    // The cursor in client coordinates; without it the last mouse position is used.
-    std::function<QPoint()> cursorPosition;
 
     // --- settings
     Qt::Orientation kind() const { return m_kind; }

@@ -1,0 +1,122 @@
+// TRangeBar: the program's own scroll-bar control, with arrow buttons, a track and a draggable handle.
+#include "ui/rangebar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+constexpr QSize DefaultSize(100, 16);
+}
+
+TRangeBar::TRangeBar(QWidget *parent)
+    : QWidget(parent)
+    , m_controller(new RangeBarController(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(DefaultSize);
+    core().resize(DefaultSize);
+    connect(m_controller, &RangeBarController::positionChanged, this, [this](bool userChange) {
+        emit changed();
+        if (userChange)
+            emit userChanged();
+    });
+}
+
+TRBStyle TRangeBar::Style() const
+{
+    return core().style();
+}
+
+void TRangeBar::setBorderStyle(RangeBarBorder border)
+{
+    core().setBorderStyle(border);
+    core().resize(size());
+}
+
+void TRangeBar::setBackgnd(TRBBackgnd background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    update();
+}
+
+void TRangeBar::setShowHandleGrip(bool show)
+{
+    if (show == m_showHandleGrip)
+        return;
+    m_showHandleGrip = show;
+    update();
+}
+
+void TRangeBar::setColors(const RangeBarColorSettings &colors)
+{
+    m_colors = colors;
+    update();
+}
+
+void TRangeBar::followTheme()
+{
+    m_followsTheme = true;
+    update();
+}
+
+void TRangeBar::syncThemedStyle()
+{
+    if (m_followsTheme)
+        m_controller->takeThemedStyle();
+}
+
+void TRangeBar::paintEvent(QPaintEvent *)
+{
+    syncThemedStyle();
+    QPainter painter(this);
+    m_controller->paint(painter, resolveRangeBarColors(m_colors, m_followsTheme), m_background, m_showHandleGrip);
+}
+
+void TRangeBar::resizeEvent(QResizeEvent *)
+{
+    core().resize(size());
+}
+
+void TRangeBar::mousePressEvent(QMouseEvent *event)
+{
+    syncThemedStyle();
+    m_controller->press(event);
+    event->accept();
+}
+
+void TRangeBar::mouseMoveEvent(QMouseEvent *event)
+{
+    syncThemedStyle();
+    m_controller->move(event);
+    event->accept();
+}
+
+void TRangeBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_controller->release();
+    event->accept();
+}
+
+void TRangeBar::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    core().wheel(delta.y() != 0 ? delta.y() : delta.x());
+    event->accept();
+}
+
+void TRangeBar::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    core().mouseLeft();
+}
+
+void TRangeBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        core().setEnabled(isEnabled());
+}

@@ -1,0 +1,59 @@
+// Connects a range bar's state to the widget that shows it: repaints, the repeat timer and mouse input.
+#include "ui/rangebarcontroller.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+RangeBarController::RangeBarController(QWidget *widget)
+    : QObject(widget)
+    , m_widget(widget)
+{
+    m_core.repaintRequested = [this] { m_widget->update(); };
+    m_core.changed = [this](bool userChange) { emit positionChanged(userChange); };
+    m_core.timerChanged = [this](int intervalMs) {
+        if (intervalMs > 0)
+            m_timer.start(intervalMs);
+        else
+            m_timer.stop();
+    };
+    connect(&m_timer, &ClockTimer::timeout, this, [this] { m_core.timerTick(); });
+}
+
+QPoint RangeBarController::clientPoint(const QMouseEvent *event) const
+{
+    const int frame = m_core.FrameWidth();
+    return event->position().toPoint() - QPoint(frame, frame);
+}
+
+bool RangeBarController::press(const QMouseEvent *event)
+{
+    return m_core.mousePress(clientPoint(event), event->button() == Qt::LeftButton);
+}
+
+void RangeBarController::move(const QMouseEvent *event)
+{
+    m_core.mouseMove(clientPoint(event));
+}
+
+void RangeBarController::release()
+{
+    m_core.mouseRelease();
+}
+
+void RangeBarController::takeThemedStyle()
+{
+    if (m_core.style() != themedRangeBarStyle())
+        m_core.setStyle(themedRangeBarStyle());
+}
+
+void RangeBarController::paint(
+    QPainter &painter, const RangeBarColors &colors, TRBBackgnd background, bool showHandleGrip) const
+{
+    RangeBarPainter barPainter(m_core, colors, background, showHandleGrip);
+    const int frame = m_core.FrameWidth();
+    if (frame > 0)
+        barPainter.paintBorder(painter, m_widget->rect());
+    painter.translate(frame, frame);
+    barPainter.paint(painter);
+}

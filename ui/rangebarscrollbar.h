@@ -1,0 +1,51 @@
+// The scroll bar of every scroll area: a QScrollBar that looks and behaves as a theme-following range bar.
+#pragma once
+
+#include "ui/rangebarcontroller.h"
+
+#include <QScrollBar>
+
+class QAbstractScrollArea;
+
+// Stands in for the native bars of a QAbstractScrollArea (trees, lists, rich-text views, the board, the
+// print preview), so that every scrolling view shows and handles the same bar. The slider's range, page
+// step, single step and value drive the bar (Range = maximum - minimum + page step, Window = page step,
+// Increment = single step, Position = value - minimum); what the user does on the bar sets the value, and
+// the view scrolls as it would with its own bar. The wheel keeps the view's own wheel scrolling.
+class RangeBarScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    // The bars' thickness in pixels, that of the system's scroll-bar arrows.
+    static constexpr int Thickness = 16;
+
+    explicit RangeBarScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    const RangeBarCore &core() const { return m_controller->core(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void syncFromSlider();
+    void applyUserPosition();
+
+    RangeBarController *m_controller;
+    bool m_applyingUserChange = false;
+};
+
+// Gives a scroll area range bars in place of its native bars, and a corner square in the theme's face
+// where the two bars meet. Safe to call once per area; the area keeps its scrolling state.
+void installRangeBars(QAbstractScrollArea *area);

@@ -1,0 +1,36 @@
+// Applying the theme colours to the open forms.
+#include "ui/themedforms.h"
+
+#include "ui/themecolors.h"
+#include "ui/windowmagnet.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
+
+void RepaintThemedForm(QWidget *form)
+{
+    if (!form)
+        return;
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, colorToQColor(ThemeColors.BtnFace));
+    palette.setColor(QPalette::WindowText, colorToQColor(ThemeColors.WindowText));
+    form->setPalette(palette);
+    if (!form->isVisible() || form->isMinimized())
+        return;
+    // Own controls read the theme when they paint, so a repaint of everything on the form is enough.
+    form->update();
+    for (QWidget *child : form->findChildren<QWidget *>())
+        child->update();
+}
+
+void ApplyThemeColor(TColor base)
+{
+    SetThemeColor(base);
+    // The toolbar theme derives the stock widgets' palette from the theme colours.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (WindowMagnet::of(window))
+            RepaintThemedForm(window);
+    }
+}

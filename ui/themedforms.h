@@ -1,0 +1,14 @@
+// Applying the theme colours to the open forms.
+#pragma once
+
+#include "platform/graphics/color.h"
+
+class QWidget;
+
+// Re-applies the theme to one existing form: its background takes the theme's face and its text the
+// theme's window text; a visible, not minimised form is repainted with everything on it. Nothing for none.
+void RepaintThemedForm(QWidget *form);
+
+// SetThemeColor, then the new colours reach every open form built on the base forms (and, under the
+// toolbar theme, the colours of the stock widgets).
+void ApplyThemeColor(TColor base);

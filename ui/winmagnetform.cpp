@@ -1,0 +1,31 @@
+// TWinMagnetForm and TWinMagnetDialog: the base of the programs' main windows and dialogs.
+#include "ui/winmagnetform.h"
+
+#include "ui/themecolors.h"
+
+namespace {
+
+// A new form takes the theme's face; its text colour is set when the theme is applied to it.
+void takeThemeFace(QWidget *form)
+{
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, colorToQColor(ThemeColors.BtnFace));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TWinMagnetForm::TWinMagnetForm(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , m_magnet(new WindowMagnet(this))
+{
+    takeThemeFace(this);
+}
+
+TWinMagnetDialog::TWinMagnetDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , m_magnet(new WindowMagnet(this))
+{
+    takeThemeFace(this);
+}
