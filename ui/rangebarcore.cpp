@@ -1,16 +1,14 @@
 // The state and behaviour of a range bar (the program's own scroll bar), free of any widget.
 #include "ui/rangebarcore.h"
 
+#include "platform/delphi/rounding.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Rounds to the nearest integer, ties to even, as the bar's geometry requires.
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
+// The bar's geometry rounds to the nearest integer, ties to even.
+int roundHalfEven(double value) { return static_cast<int>(Delphi::Round(value)); }
 
 } // namespace
 
