@@ -8,7 +8,10 @@
 namespace {
 
 // The bar's geometry rounds to the nearest integer, ties to even.
-int roundHalfEven(double value) { return static_cast<int>(Delphi::Round(value)); }
+int roundHalfEven(double value)
+{
+    return static_cast<int>(Delphi::Round(value));
+}
 
 } // namespace
 

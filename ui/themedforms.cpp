@@ -1,6 +1,7 @@
 // Applying the theme colours to the open forms.
 #include "ui/themedforms.h"
 
+#include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/windowmagnet.h"
 
@@ -28,7 +29,8 @@ void ApplyThemeColor(TColor base)
 {
     SetThemeColor(base);
     // The toolbar theme derives the stock widgets' palette from the theme colours.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    if (qobject_cast<TTBXZarnGrayTheme *>(QApplication::style()))
+        QApplication::setPalette(QApplication::style()->standardPalette());
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (WindowMagnet::of(window))
             RepaintThemedForm(window);

@@ -1,34 +1,13 @@
 // The range bar widget: stepping, paging, dragging and the wheel under a fake clock, and its painting.
 #include "ui/rangebar.h"
-#include "pixelsampling.h"
 #include "platform/clock/fakeclock.h"
 #include "ui/themecolors.h"
 
-#include <QApplication>
-#include <QMouseEvent>
+#include "mouseevents.h"
+
 #include <QWheelEvent>
 
 namespace {
-
-void sendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-void press(QWidget &w, QPoint at)
-{
-    sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-}
-void drag(QWidget &w, QPoint at)
-{
-    sendMouse(w, QEvent::MouseMove, at, Qt::LeftButton);
-}
-void release(QWidget &w, QPoint at)
-{
-    sendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
 
 // A horizontal 100 x 16 bar without a frame over Range 1000 and Window 100, counting its signals.
 struct RangeBarWidget : ::testing::Test
@@ -53,7 +32,7 @@ struct RangeBarWidget : ::testing::Test
 
 TEST_F(RangeBarWidget, HeldArrowRepeatsAfterTheFirstDelayOnTheClock)
 {
-    press(bar, QPoint(90, 8));
+    pressAt(bar, QPoint(90, 8));
     EXPECT_EQ(bar.Position(), 8.0f);
     clock.tick(599);
     EXPECT_EQ(bar.Position(), 8.0f);
@@ -61,7 +40,7 @@ TEST_F(RangeBarWidget, HeldArrowRepeatsAfterTheFirstDelayOnTheClock)
     EXPECT_EQ(bar.Position(), 16.0f);
     clock.tick(300);
     EXPECT_EQ(bar.Position(), 40.0f);
-    release(bar, QPoint(90, 8));
+    releaseAt(bar, QPoint(90, 8));
     clock.tick(1000);
     EXPECT_EQ(bar.Position(), 40.0f);
     EXPECT_EQ(changes, 5);
@@ -70,19 +49,19 @@ TEST_F(RangeBarWidget, HeldArrowRepeatsAfterTheFirstDelayOnTheClock)
 
 TEST_F(RangeBarWidget, HeldTrackPagesByTheWindowUntilTheHandleIsUnderTheCursor)
 {
-    press(bar, QPoint(60, 8));
+    pressAt(bar, QPoint(60, 8));
     EXPECT_EQ(bar.Position(), 100.0f);
     clock.tick(600 + 100 * 10);
     EXPECT_EQ(bar.Position(), 500.0f);
-    release(bar, QPoint(60, 8));
+    releaseAt(bar, QPoint(60, 8));
 }
 
 TEST_F(RangeBarWidget, DraggingTheHandleReportsEveryMoveAsTheUsers)
 {
-    press(bar, QPoint(20, 8)); // the 17-pixel handle at 16 .. 33
-    drag(bar, QPoint(30, 8));
-    drag(bar, QPoint(40, 8));
-    release(bar, QPoint(40, 8));
+    pressAt(bar, QPoint(20, 8)); // the 17-pixel handle at 16 .. 33
+    dragTo(bar, QPoint(30, 8));
+    dragTo(bar, QPoint(40, 8));
+    releaseAt(bar, QPoint(40, 8));
     // A short handle maps the other 51 pixels of the track onto positions 0 .. 900: Round(20 * 900 / 51).
     EXPECT_EQ(bar.Position(), 353.0f);
     EXPECT_EQ(changes, 2);
@@ -102,7 +81,7 @@ TEST_F(RangeBarWidget, WheelStepsWithoutCountingAsTheUsers)
 TEST_F(RangeBarWidget, ABarThatCannotScrollIgnoresPresses)
 {
     bar.setRange(50);
-    press(bar, QPoint(90, 8));
+    pressAt(bar, QPoint(90, 8));
     clock.tick(2000);
     EXPECT_EQ(bar.Position(), 0.0f);
     EXPECT_EQ(changes, 0);

@@ -1,0 +1,15 @@
+// The pictures of commands and panels, found by name among the program's resources.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class TZarnPngImageList;
+
+// The PNG bytes of the picture called name at size x size pixels: the resource ":/icons/<name>.png" when
+// the program carries one, else ":/icons/<name>.svg" drawn at that size, else a neutral placeholder, so
+// every name has a picture and adding a picture to the resources needs no change here.
+QByteArray namedIconPng(const QString &name, int size);
+
+// Appends the picture called name at the list's cell size; returns its index.
+int addNamedIcon(TZarnPngImageList &list, const QString &name);

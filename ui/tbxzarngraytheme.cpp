@@ -1,0 +1,591 @@
+// TTBXZarnGrayTheme: the theme of menus, toolbars, dock panels and status bars, in the theme colours.
+#include "ui/tbxzarngraytheme.h"
+
+#include "ui/drawroutines.h"
+#include "ui/themecolors.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+
+namespace {
+
+// --- the theme's colours, read when painting
+
+QColor color(TColor c)
+{
+    return colorToQColor(c);
+}
+QColor face()
+{
+    return color(ThemeColors.BtnFace);
+}
+QColor faceShade()
+{
+    return color(ThemeColors.BtnFaceShade);
+}
+QColor hilite()
+{
+    return color(ThemeColors.BtnHighlight);
+}
+QColor shadow()
+{
+    return color(ThemeColors.BtnShadow);
+}
+QColor dkShadow()
+{
+    return color(ThemeColors.DkShadow3D);
+}
+QColor shifted(const QColor &c, int amount)
+{
+    return shiftChannels(c, amount);
+}
+// The muted shadow of disabled submenu arrows.
+QColor mutedShadow()
+{
+    return BlendColors(shadow(), face(), 210);
+}
+QColor popupFrame()
+{
+    return BlendColors(shadow(), Qt::black, 127);
+}
+
+// Sizes in pixels.
+constexpr int MenuCheckWidth = 13; // the system's menu check mark
+constexpr int MenuGutterPadding = 6; // around the icons of the image column
+constexpr int MenuTextPadding = 6;
+constexpr int ButtonChamfer = 2;
+constexpr int DockCaptionHeight = 20;
+constexpr int ToolBarHandleExtent = 8;
+constexpr int CheckBoxSize = 13;
+constexpr int RadioButtonSize = 12;
+constexpr int EditFrameWidth = 2;
+// Disabled icons of menus and toolbars are drawn at this opacity out of 255.
+constexpr int DisabledIconAlpha = 48;
+
+bool isEnabled(const QStyleOption *o)
+{
+    return o->state & QStyle::State_Enabled;
+}
+bool isHovered(const QStyleOption *o)
+{
+    return o->state & (QStyle::State_MouseOver | QStyle::State_Selected);
+}
+
+void dottedHorizontalLine(QPainter *p, int left, int right, int y, const QColor &c)
+{
+    for (int x = left; x < right; x += 2)
+        p->fillRect(QRect(x, y, 1, 1), c);
+}
+
+// --- the item text colour of menus and menu bars
+
+QColor menuTextColor(const QStyleOption *o, bool inMenuBar)
+{
+    const bool hovered = o->state & QStyle::State_Selected;
+    if (!isEnabled(o))
+        return hovered && !inMenuBar ? shadow() : color(ThemeColors.GrayText);
+    if (hovered)
+        return color(ThemeColors.HighlightText);
+    if (inMenuBar && !QApplication::activeWindow())
+        return color(ThemeColors.GrayText);
+    return color(ThemeColors.MenuText);
+}
+
+// --- painters
+
+void paintMenuBarBackground(QPainter *p, const QRect &bar)
+{
+    const QColor menu = color(ThemeColors.Menu);
+    FillGradient(*p, bar, BlendColors(menu, shadow(), 64), menu, GradientDirection::Vertical);
+}
+
+// The face of a toolbar button, or of a menu's image column: pushed and checked states, and the hover.
+void paintButtonFace(QPainter *p, const QStyleOption *o, int chamfer)
+{
+    const bool enabled = isEnabled(o);
+    const bool pushed = o->state & QStyle::State_Sunken;
+    const bool checked = o->state & QStyle::State_On;
+    const bool hovered = (o->state & QStyle::State_MouseOver) && enabled;
+    const QRect inner = o->rect.adjusted(1, 1, -1, -1);
+    if ((pushed || checked) && enabled) {
+        if (pushed || hovered)
+            FillCheckered(*p, inner, BlendColors(hilite(), face(), 128), hilite());
+        else
+            FillSolid(*p, inner, color(ThemeColors.InfoBk));
+        DrawChamfer(*p, o->rect, chamfer, chamfer, dkShadow());
+        return;
+    }
+    if (!hovered)
+        return;
+    FillCheckered(*p, inner, face(), BlendColors(hilite(), face(), 192));
+    DrawChamfer(*p, o->rect, chamfer, chamfer, dkShadow());
+}
+
+void paintToolBar(QPainter *p, const QRect &r)
+{
+    FillGradient(*p, r, shifted(face(), 16), shifted(face(), -16), GradientDirection::Vertical);
+    Frame3DLines(*p, r, shifted(face(), 64), shifted(face(), -64));
+}
+
+// One dot of a grip: seven pixels in shades between the face and its shadow or highlight.
+void paintGripDot(QPainter *p, int x, int y)
+{
+    const QColor darker = shifted(face(), -48);
+    const QColor lighter = shifted(face(), 32);
+    const struct
+    {
+        int column, row;
+        bool light;
+        int weight;
+    } cells[] = { { 0, 0, false, 64 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 16 },
+        { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } };
+    for (const auto &cell : cells) {
+        // Mix(Face, other, w): w weighs the face.
+        const QColor shade = BlendColors(face(), cell.light ? lighter : darker, cell.weight);
+        p->fillRect(QRect(x + cell.column, y + cell.row, 1, 1), shade);
+    }
+}
+
+void paintToolBarHandle(QPainter *p, const QRect &r, bool horizontal)
+{
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
+    if (horizontal) {
+        const int x = r.x() + 1;
+        for (int y = r.y() + 4; y < bottom - 5; y += 8) {
+            paintGripDot(p, x, y);
+            paintGripDot(p, x + 3, y + 4);
+        }
+        return;
+    }
+    const int y = r.y() + 1;
+    for (int x = r.x() + 4; x < right - 5; x += 8) {
+        paintGripDot(p, x, y);
+        paintGripDot(p, x + 4, y + 3);
+    }
+}
+
+void paintSeparator(QPainter *p, const QRect &r, bool verticalLine)
+{
+    if (verticalLine) {
+        const int x = r.x() + r.width() / 2;
+        p->fillRect(QRect(x, r.y() + 1, 1, r.height() - 2), shadow());
+        p->fillRect(QRect(x + 1, r.y() + 1, 1, r.height() - 2), hilite());
+        return;
+    }
+    dottedHorizontalLine(p, r.x() + 3, r.x() + r.width() - 3, r.y() + r.height() / 2, shadow());
+}
+
+// The check mark of check boxes and checked menu items, centred on (cx, cy).
+void paintTick(QPainter *p, int cx, int cy, const QColor &outline)
+{
+    const QPolygon tick({ QPoint(cx - 3, cy + 1), QPoint(cx - 1, cy + 3), QPoint(cx + 3, cy - 1),
+        QPoint(cx + 3, cy - 3), QPoint(cx - 1, cy + 1), QPoint(cx - 3, cy - 1), QPoint(cx - 3, cy + 1) });
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(outline, 0));
+    p->setBrush(shadow());
+    p->drawPolygon(tick);
+    p->restore();
+}
+
+QColor markColor(const QStyleOption *o)
+{
+    if (!isEnabled(o))
+        return face();
+    if (o->state & QStyle::State_NoChange)
+        return shadow();
+    return color(ThemeColors.BtnText);
+}
+
+void paintCheckBox(QPainter *p, const QStyleOption *o)
+{
+    QRect r = o->rect;
+    DrawBevel(*p, r, shadow(), hilite(), true);
+    DrawBevel(*p, r, face(), face(), true);
+    FillSolid(*p, r, isEnabled(o) ? color(ThemeColors.Window) : face());
+    if (o->state & (QStyle::State_On | QStyle::State_NoChange))
+        paintTick(p, o->rect.center().x(), o->rect.center().y(), markColor(o));
+}
+
+void paintRadioButton(QPainter *p, const QStyleOption *o)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    QRectF r = QRectF(o->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    p->setPen(Qt::NoPen);
+    p->setBrush(shadow());
+    p->drawEllipse(r);
+    r.adjust(1, 1, -1, -1);
+    p->setPen(QPen(face(), 1));
+    p->setBrush(isEnabled(o) ? color(ThemeColors.Window) : face());
+    p->drawEllipse(r);
+    if (o->state & QStyle::State_On) {
+        r.adjust(2, 2, -2, -2);
+        p->setPen(QPen(markColor(o), 1));
+        p->setBrush(shadow());
+        p->drawEllipse(r);
+    }
+    p->restore();
+}
+
+void paintEditPanel(QPainter *p, const QStyleOption *o)
+{
+    QRect r = o->rect;
+    DrawBevel(*p, r, shadow(), hilite(), true);
+    DrawBevel(*p, r, face(), face(), true);
+    FillSolid(*p, r, isEnabled(o) ? color(ThemeColors.Window) : face());
+}
+
+void paintStatusBar(QPainter *p, const QRect &r)
+{
+    FillGradient(*p, r, face(), hilite(), GradientDirection::Vertical);
+    p->fillRect(QRect(r.x(), r.y(), r.width(), 1), shadow());
+    p->fillRect(QRect(r.x(), r.y() + 1, r.width(), 1), hilite());
+}
+
+void paintSizeGrip(QPainter *p, const QRect &r)
+{
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
+    const QPoint dots[] = { { right - 12, bottom - 4 }, { right - 8, bottom - 4 }, { right - 4, bottom - 4 },
+        { right - 8, bottom - 8 }, { right - 4, bottom - 8 }, { right - 4, bottom - 12 } };
+    const struct
+    {
+        int column, row;
+        bool light;
+        int weight;
+    } cells[] = { { 0, 0, false, 16 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 64 },
+        { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } };
+    for (const QPoint &dot : dots) {
+        for (const auto &cell : cells) {
+            const QColor shade = BlendColors(face(), cell.light ? hilite() : shadow(), cell.weight);
+            p->fillRect(QRect(dot.x() + cell.column, dot.y() + cell.row, 1, 1), shade);
+        }
+    }
+}
+
+void paintDockCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont &font)
+{
+    const QRect r = o->rect;
+    FillSolid(*p, r, face());
+    const QRect band(r.x(), r.y(), r.width(), std::min(DockCaptionHeight, r.height()));
+    FillGradient(*p, band, hilite(), face(), GradientDirection::Vertical);
+    QRect outline(r.x(), r.y() + 1, r.width(), band.height() - 1);
+    DrawRectSides(*p, outline, AllSides, shadow());
+    p->save();
+    p->setFont(font);
+    p->setPen(color(ThemeColors.BtnText));
+    const QRect textRect = band.adjusted(MenuTextPadding, 1, -MenuTextPadding, 0);
+    p->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        p->fontMetrics().elidedText(o->title, Qt::ElideRight, textRect.width()));
+    p->restore();
+}
+
+void paintDropDownArrow(QPainter *p, const QStyleOption *o)
+{
+    const int x = o->rect.x() + o->rect.width() / 2;
+    const int y = o->rect.y() + o->rect.height() / 2 - 1;
+    const QColor c = isEnabled(o) ? colorToQColor(clBtnText) : color(ThemeColors.GrayText);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(c, 0));
+    p->setBrush(c);
+    p->drawPolygon(QPolygon({ QPoint(x - 2, y), QPoint(x + 2, y), QPoint(x, y + 2) }));
+    p->restore();
+}
+
+void paintSubmenuArrow(QPainter *p, const QStyleOptionMenuItem *o)
+{
+    const int x = o->rect.x() + o->rect.width() - MenuCheckWidth * 2 / 3;
+    const int y = o->rect.y() + o->rect.height() / 2;
+    QColor c;
+    if (!isEnabled(o))
+        c = (o->state & QStyle::State_Selected) ? shadow() : mutedShadow();
+    else
+        c = (o->state & QStyle::State_Selected) ? color(ThemeColors.HighlightText) : color(ThemeColors.MenuText);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(c, 0));
+    p->setBrush(c);
+    p->drawPolygon(QPolygon({ QPoint(x, y - 3), QPoint(x, y + 3), QPoint(x + 3, y) }));
+    p->restore();
+}
+
+int menuGutterWidth(const QStyleOptionMenuItem *o)
+{
+    return std::max(o->maxIconWidth, 16) + MenuGutterPadding;
+}
+
+void paintMenuItemText(QPainter *p, const QStyleOptionMenuItem *o, const QRect &textArea)
+{
+    QString label = o->text;
+    QString shortcut;
+    const qsizetype tab = label.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) {
+        shortcut = label.mid(tab + 1);
+        label.truncate(tab);
+    }
+    p->save();
+    p->setFont(o->font);
+    p->setPen(menuTextColor(o, false));
+    const QRect inner = textArea.adjusted(MenuTextPadding, 0, -MenuCheckWidth - MenuTextPadding, 0);
+    p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextSingleLine, label);
+    if (!shortcut.isEmpty())
+        p->drawText(inner, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, shortcut);
+    p->restore();
+}
+
+void paintMenuItem(QPainter *p, const QStyleOptionMenuItem *o, const QStyle *style, const QWidget *widget)
+{
+    FillSolid(*p, o->rect, color(ThemeColors.Menu));
+    if (o->menuItemType == QStyleOptionMenuItem::Separator) {
+        if (isEnabled(o))
+            paintSeparator(p, o->rect, false);
+        return;
+    }
+    const bool hovered = o->state & QStyle::State_Selected;
+    const int gutter = menuGutterWidth(o);
+    const QRect imageColumn(o->rect.x(), o->rect.y(), gutter, o->rect.height());
+    const QRect textArea = o->rect.adjusted(gutter, 0, 0, 0);
+    if (hovered)
+        FillSolid(*p, textArea, color(ThemeColors.Highlight));
+    const bool hasIcon = !o->icon.isNull();
+    if (hasIcon && (hovered || o->checked)) {
+        QStyleOption button = *o;
+        button.rect = imageColumn;
+        button.state = (o->state & QStyle::State_Enabled) | (hovered ? QStyle::State_MouseOver : QStyle::State_None)
+            | (o->checked ? QStyle::State_On : QStyle::State_None);
+        paintButtonFace(p, &button, 1);
+    }
+    if (hasIcon) {
+        const int size = style->pixelMetric(QStyle::PM_SmallIconSize, o, widget);
+        const QIcon::Mode mode = isEnabled(o) ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap pixmap = o->icon.pixmap(QSize(size, size), p->device()->devicePixelRatio(), mode);
+        const QRect iconRect = QStyle::alignedRect(o->direction, Qt::AlignCenter, QSize(size, size), imageColumn);
+        p->drawPixmap(iconRect.topLeft(), pixmap);
+    } else if (o->checked) {
+        paintTick(p, imageColumn.center().x(), imageColumn.center().y(), menuTextColor(o, false));
+    }
+    paintMenuItemText(p, o, textArea);
+    if (o->menuItemType == QStyleOptionMenuItem::SubMenu)
+        paintSubmenuArrow(p, o);
+}
+
+void paintMenuBarItem(QPainter *p, const QStyleOptionMenuItem *o, const QWidget *widget)
+{
+    p->save();
+    p->setClipRect(o->rect, Qt::IntersectClip);
+    paintMenuBarBackground(p, widget ? widget->rect() : o->rect);
+    p->restore();
+    const bool active = (o->state & (QStyle::State_Selected | QStyle::State_Sunken)) && isEnabled(o);
+    if (active)
+        FillSolid(*p, o->rect, color(ThemeColors.Highlight));
+    p->save();
+    p->setFont(o->font);
+    p->setPen(menuTextColor(o, true));
+    p->drawText(o->rect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, o->text);
+    p->restore();
+}
+
+bool isInToolBar(const QWidget *widget)
+{
+    return widget && qobject_cast<const QToolBar *>(widget->parentWidget());
+}
+
+} // namespace
+
+TTBXZarnGrayTheme::TTBXZarnGrayTheme()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+    setObjectName(QString::fromLatin1(Name));
+}
+
+QPalette TTBXZarnGrayTheme::standardPalette() const
+{
+    QPalette palette = baseStyle()->standardPalette();
+    const auto set = [&palette](QPalette::ColorRole role, TColor c) { palette.setColor(role, colorToQColor(c)); };
+    set(QPalette::Window, ThemeColors.BtnFace);
+    set(QPalette::WindowText, ThemeColors.WindowText);
+    set(QPalette::Base, ThemeColors.Window);
+    set(QPalette::AlternateBase, ThemeColors.BtnFace);
+    set(QPalette::Text, ThemeColors.WindowText);
+    set(QPalette::Button, ThemeColors.BtnFace);
+    set(QPalette::ButtonText, ThemeColors.BtnText);
+    set(QPalette::Highlight, ThemeColors.Highlight);
+    set(QPalette::HighlightedText, ThemeColors.HighlightText);
+    set(QPalette::Light, ThemeColors.BtnHighlight);
+    set(QPalette::Midlight, ThemeColors.Light3D);
+    set(QPalette::Mid, ThemeColors.BtnFaceShade);
+    set(QPalette::Dark, ThemeColors.BtnShadow);
+    set(QPalette::Shadow, ThemeColors.DkShadow3D);
+    set(QPalette::ToolTipBase, ThemeColors.InfoBk);
+    set(QPalette::ToolTipText, ThemeColors.InfoText);
+    set(QPalette::PlaceholderText, ThemeColors.GrayText);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role, colorToQColor(ThemeColors.GrayText));
+    return palette;
+}
+
+void TTBXZarnGrayTheme::polish(QPalette &palette)
+{
+    palette = standardPalette();
+}
+
+void TTBXZarnGrayTheme::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_PanelMenuBar:
+        return;
+    case PE_PanelMenu:
+        FillSolid(*painter, option->rect, color(ThemeColors.Menu));
+        return;
+    case PE_FrameMenu:
+        DrawChamfer(*painter, option->rect, 0, 0, popupFrame());
+        return;
+    case PE_PanelButtonTool:
+        paintButtonFace(painter, option, isInToolBar(widget) ? ButtonChamfer : 1);
+        return;
+    case PE_IndicatorToolBarHandle:
+        paintToolBarHandle(painter, option->rect, option->state & State_Horizontal);
+        return;
+    case PE_IndicatorToolBarSeparator:
+        paintSeparator(painter, option->rect, option->state & State_Horizontal);
+        return;
+    case PE_IndicatorArrowDown:
+        if (isInToolBar(widget)) {
+            paintDropDownArrow(painter, option);
+            return;
+        }
+        break;
+    case PE_PanelStatusBar:
+        paintStatusBar(painter, option->rect);
+        return;
+    case PE_FrameStatusBarItem:
+        return;
+    case PE_PanelLineEdit:
+        paintEditPanel(painter, option);
+        return;
+    case PE_FrameLineEdit:
+        return;
+    case PE_IndicatorCheckBox:
+        paintCheckBox(painter, option);
+        return;
+    case PE_IndicatorRadioButton:
+        paintRadioButton(painter, option);
+        return;
+    case PE_IndicatorMenuCheckMark:
+        paintTick(painter, option->rect.center().x(), option->rect.center().y(), markColor(option));
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TTBXZarnGrayTheme::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case CE_MenuBarEmptyArea:
+        paintMenuBarBackground(painter, widget ? widget->rect() : option->rect);
+        return;
+    case CE_MenuBarItem:
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            paintMenuBarItem(painter, item, widget);
+            return;
+        }
+        break;
+    case CE_MenuItem:
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            paintMenuItem(painter, item, this, widget);
+            return;
+        }
+        break;
+    case CE_MenuEmptyArea:
+        FillSolid(*painter, option->rect, color(ThemeColors.Menu));
+        return;
+    case CE_ToolBar:
+        paintToolBar(painter, option->rect);
+        return;
+    case CE_DockWidgetTitle:
+        if (const auto *dock = qstyleoption_cast<const QStyleOptionDockWidget *>(option)) {
+            paintDockCaption(painter, dock, widget ? widget->font() : QApplication::font());
+            return;
+        }
+        break;
+    case CE_SizeGrip:
+        paintSizeGrip(painter, option->rect);
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int TTBXZarnGrayTheme::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_MenuPanelWidth:
+    case PM_ToolBarFrameWidth:
+        return 1;
+    case PM_MenuBarPanelWidth:
+        return 0;
+    case PM_ToolBarHandleExtent:
+        return ToolBarHandleExtent;
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return CheckBoxSize;
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return RadioButtonSize;
+    case PM_DefaultFrameWidth:
+        if (option && qstyleoption_cast<const QStyleOptionFrame *>(option) && widget && widget->inherits("QLineEdit"))
+            return EditFrameWidth;
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize TTBXZarnGrayTheme::sizeFromContents(
+    ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            if (item->menuItemType != QStyleOptionMenuItem::Separator)
+                result.setHeight(std::max(result.height(), std::max(item->maxIconWidth, 16) + 6));
+            result.rwidth() += MenuCheckWidth;
+        }
+    }
+    return result;
+}
+
+QPixmap TTBXZarnGrayTheme::generatedIconPixmap(
+    QIcon::Mode mode, const QPixmap &pixmap, const QStyleOption *option) const
+{
+    if (mode != QIcon::Disabled)
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    QImage faded(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.setDevicePixelRatio(pixmap.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(DisabledIconAlpha / 255.0);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.end();
+    return QPixmap::fromImage(faded);
+}
+
+QStyle *createToolbarTheme(const QString &name)
+{
+    if (name == QLatin1String(TTBXZarnGrayTheme::Name))
+        return new TTBXZarnGrayTheme;
+    return nullptr;
+}

@@ -1,0 +1,35 @@
+// TTBXZarnGrayTheme: the theme of menus, toolbars, dock panels and status bars, in the theme colours.
+#pragma once
+
+#include <QProxyStyle>
+
+// Paints the menu bar, menus, toolbars with their buttons, handles and separators, dock panel captions,
+// the status bar, edit frames, check boxes and radio buttons itself, reading ThemeColors whenever it paints,
+// so a change of the base colour re-colours them at their next repaint. What it does not paint it leaves
+// to the Fusion style, with a palette derived from the theme colours.
+class TTBXZarnGrayTheme : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // The name under which the programs select this theme.
+    static constexpr const char *Name = "ZarnGray";
+
+    TTBXZarnGrayTheme();
+
+    QPalette standardPalette() const override;
+    void polish(QPalette &palette) override;
+    using QProxyStyle::polish;
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    void drawControl(
+        ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap, const QStyleOption *option) const override;
+};
+
+// The toolbar themes the programs can select by name; nullptr for a name that is not registered.
+QStyle *createToolbarTheme(const QString &name);
