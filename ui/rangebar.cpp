@@ -59,21 +59,14 @@ void TRangeBar::setColors(const RangeBarColorSettings &colors)
 
 void TRangeBar::followTheme()
 {
-    m_followsTheme = true;
+    m_controller->setFollowsTheme(true);
     update();
-}
-
-void TRangeBar::syncThemedStyle()
-{
-    if (m_followsTheme)
-        m_controller->takeThemedStyle();
 }
 
 void TRangeBar::paintEvent(QPaintEvent *)
 {
-    syncThemedStyle();
     QPainter painter(this);
-    m_controller->paint(painter, resolveRangeBarColors(m_colors, m_followsTheme), m_background, m_showHandleGrip);
+    m_controller->paint(painter, m_colors, m_background, m_showHandleGrip);
 }
 
 void TRangeBar::resizeEvent(QResizeEvent *)
@@ -83,22 +76,17 @@ void TRangeBar::resizeEvent(QResizeEvent *)
 
 void TRangeBar::mousePressEvent(QMouseEvent *event)
 {
-    syncThemedStyle();
     m_controller->press(event);
-    event->accept();
 }
 
 void TRangeBar::mouseMoveEvent(QMouseEvent *event)
 {
-    syncThemedStyle();
     m_controller->move(event);
-    event->accept();
 }
 
 void TRangeBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_controller->release();
-    event->accept();
+    m_controller->release(event);
 }
 
 void TRangeBar::wheelEvent(QWheelEvent *event)

@@ -49,7 +49,7 @@ public:
 
     // ThemeRangeBar: from now on style and colours follow the theme when the bar paints.
     void followTheme();
-    bool followsTheme() const { return m_followsTheme; }
+    bool followsTheme() const { return m_controller->followsTheme(); }
 
 signals:
     // OnChange: after every change of Position.
@@ -68,13 +68,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void syncThemedStyle();
-
     RangeBarController *m_controller;
     RangeBarColorSettings m_colors;
     TRBBackgnd m_background = bgPattern;
     bool m_showHandleGrip = true;
-    bool m_followsTheme = false;
 };
 
 // The one colouring rule for the bars of the themed controls.

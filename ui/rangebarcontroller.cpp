@@ -26,30 +26,37 @@ QPoint RangeBarController::clientPoint(const QMouseEvent *event) const
     return event->position().toPoint() - QPoint(frame, frame);
 }
 
-bool RangeBarController::press(const QMouseEvent *event)
+void RangeBarController::press(QMouseEvent *event)
 {
-    return m_core.mousePress(clientPoint(event), event->button() == Qt::LeftButton);
+    takeThemedStyle();
+    m_core.mousePress(clientPoint(event), event->button() == Qt::LeftButton);
+    event->accept();
 }
 
-void RangeBarController::move(const QMouseEvent *event)
+void RangeBarController::move(QMouseEvent *event)
 {
+    takeThemedStyle();
     m_core.mouseMove(clientPoint(event));
+    event->accept();
 }
 
-void RangeBarController::release()
+void RangeBarController::release(QMouseEvent *event)
 {
     m_core.mouseRelease();
+    event->accept();
 }
 
 void RangeBarController::takeThemedStyle()
 {
-    if (m_core.style() != themedRangeBarStyle())
+    if (m_followsTheme && m_core.style() != themedRangeBarStyle())
         m_core.setStyle(themedRangeBarStyle());
 }
 
 void RangeBarController::paint(
-    QPainter &painter, const RangeBarColors &colors, TRBBackgnd background, bool showHandleGrip) const
+    QPainter &painter, const RangeBarColorSettings &own, TRBBackgnd background, bool showHandleGrip)
 {
+    takeThemedStyle();
+    const RangeBarColors colors = resolveRangeBarColors(own, m_followsTheme);
     RangeBarPainter barPainter(m_core, colors, background, showHandleGrip);
     const int frame = m_core.FrameWidth();
     if (frame > 0)

@@ -24,26 +24,29 @@ public:
     RangeBarCore &core() { return m_core; }
     const RangeBarCore &core() const { return m_core; }
 
-    // Returns false when the bar cannot scroll and swallowed the press.
-    bool press(const QMouseEvent *event);
-    void move(const QMouseEvent *event);
-    void release();
+    // A theme-following bar takes the theme's style and colours whenever it paints or hit-tests.
+    bool followsTheme() const { return m_followsTheme; }
+    void setFollowsTheme(bool follows) { m_followsTheme = follows; }
 
-    // A theme-following bar takes the theme's style before it paints or hit-tests (the flat style's
-    // buttons are one pixel shorter).
-    void takeThemedStyle();
+    // The widget's mouse events; each is accepted, so a press never reaches the widget's parent.
+    void press(QMouseEvent *event);
+    void move(QMouseEvent *event);
+    void release(QMouseEvent *event);
 
-    // Paints frame and client area over the whole widget.
-    void paint(QPainter &painter, const RangeBarColors &colors, TRBBackgnd background, bool showHandleGrip) const;
+    // Paints frame and client area over the whole widget, in the bar's own colours or the theme's.
+    void paint(QPainter &painter, const RangeBarColorSettings &own, TRBBackgnd background, bool showHandleGrip);
 
 signals:
     // After every change of Position; userChange as RangeBarCore::changed.
     void positionChanged(bool userChange);
 
 private:
+    // The flat style's buttons are one pixel shorter, so the style must be current before hit-testing.
+    void takeThemedStyle();
     QPoint clientPoint(const QMouseEvent *event) const;
 
     QWidget *m_widget;
+    bool m_followsTheme = false;
     RangeBarCore m_core;
     ClockTimer m_timer;
 };

@@ -28,6 +28,7 @@ RangeBarScrollBar::RangeBarScrollBar(Qt::Orientation orientation, QWidget *paren
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    m_controller->setFollowsTheme(true);
     RangeBarCore &core = m_controller->core();
     core.setBorderStyle(RangeBarBorder::None);
     core.setKind(orientation);
@@ -77,9 +78,8 @@ void RangeBarScrollBar::applyUserPosition()
 
 void RangeBarScrollBar::paintEvent(QPaintEvent *)
 {
-    m_controller->takeThemedStyle();
     QPainter painter(this);
-    m_controller->paint(painter, resolveRangeBarColors({}, true), bgPattern, true);
+    m_controller->paint(painter, {}, bgPattern, true);
 }
 
 void RangeBarScrollBar::resizeEvent(QResizeEvent *)
@@ -89,22 +89,17 @@ void RangeBarScrollBar::resizeEvent(QResizeEvent *)
 
 void RangeBarScrollBar::mousePressEvent(QMouseEvent *event)
 {
-    m_controller->takeThemedStyle();
     m_controller->press(event);
-    event->accept();
 }
 
 void RangeBarScrollBar::mouseMoveEvent(QMouseEvent *event)
 {
-    m_controller->takeThemedStyle();
     m_controller->move(event);
-    event->accept();
 }
 
 void RangeBarScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_controller->release();
-    event->accept();
+    m_controller->release(event);
 }
 
 void RangeBarScrollBar::leaveEvent(QEvent *event)

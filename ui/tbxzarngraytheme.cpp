@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
+#include <array>
 
 namespace {
 
@@ -131,23 +132,33 @@ void paintToolBar(QPainter *p, const QRect &r)
     Frame3DLines(*p, r, shifted(face(), 64), shifted(face(), -64));
 }
 
-// One dot of a grip: seven pixels in shades between the face and its shadow or highlight.
+// One dot of a grip: seven pixels of a 3 x 3 cell, each the face mixed with a darker or a lighter colour
+// (Mix(Face, other, w): w weighs the face).
+struct DotCell
+{
+    int column, row;
+    bool light;
+    int weight;
+};
+using DotCells = std::array<DotCell, 7>;
+
+// The toolbar handle's dots, and the size grip's, which shade their upper-left cells the other way round.
+constexpr DotCells HandleDot { { { 0, 0, false, 64 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 16 },
+    { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } } };
+constexpr DotCells SizeGripDot { { { 0, 0, false, 16 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 64 },
+    { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } } };
+
+void paintDot(QPainter *p, QPoint at, const DotCells &cells, const QColor &darker, const QColor &lighter)
+{
+    for (const DotCell &cell : cells) {
+        const QColor shade = BlendColors(face(), cell.light ? lighter : darker, cell.weight);
+        p->fillRect(QRect(at.x() + cell.column, at.y() + cell.row, 1, 1), shade);
+    }
+}
+
 void paintGripDot(QPainter *p, int x, int y)
 {
-    const QColor darker = shifted(face(), -48);
-    const QColor lighter = shifted(face(), 32);
-    const struct
-    {
-        int column, row;
-        bool light;
-        int weight;
-    } cells[] = { { 0, 0, false, 64 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 16 },
-        { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } };
-    for (const auto &cell : cells) {
-        // Mix(Face, other, w): w weighs the face.
-        const QColor shade = BlendColors(face(), cell.light ? lighter : darker, cell.weight);
-        p->fillRect(QRect(x + cell.column, y + cell.row, 1, 1), shade);
-    }
+    paintDot(p, QPoint(x, y), HandleDot, shifted(face(), -48), shifted(face(), 32));
 }
 
 void paintToolBarHandle(QPainter *p, const QRect &r, bool horizontal)
@@ -254,19 +265,8 @@ void paintSizeGrip(QPainter *p, const QRect &r)
     const int bottom = r.y() + r.height();
     const QPoint dots[] = { { right - 12, bottom - 4 }, { right - 8, bottom - 4 }, { right - 4, bottom - 4 },
         { right - 8, bottom - 8 }, { right - 4, bottom - 8 }, { right - 4, bottom - 12 } };
-    const struct
-    {
-        int column, row;
-        bool light;
-        int weight;
-    } cells[] = { { 0, 0, false, 16 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 64 },
-        { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } };
-    for (const QPoint &dot : dots) {
-        for (const auto &cell : cells) {
-            const QColor shade = BlendColors(face(), cell.light ? hilite() : shadow(), cell.weight);
-            p->fillRect(QRect(dot.x() + cell.column, dot.y() + cell.row, 1, 1), shade);
-        }
-    }
+    for (const QPoint &dot : dots)
+        paintDot(p, dot, SizeGripDot, shadow(), hilite());
 }
 
 void paintDockCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont &font)

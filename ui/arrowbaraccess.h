@@ -1,0 +1,48 @@
+// TArrowBarAccess: one set of bar settings that reads from a primary range bar and writes to two.
+#pragma once
+
+#include "ui/rangebar.h"
+
+// The picture views expose their two bars' look through one object: reading gives the primary bar's value
+// (the horizontal bar), writing sets it on the primary bar and then on the second one, when there is one.
+class TArrowBarAccess
+{
+public:
+    TArrowBarAccess(TRangeBar *primary, TRangeBar *second = nullptr);
+
+    TRBBackgnd Backgnd() const { return m_primary->Backgnd(); }
+    void setBackgnd(TRBBackgnd value);
+    int ButtonSize() const { return m_primary->ButtonSize(); }
+    void setButtonSize(int value);
+    bool ShowArrows() const { return m_primary->ShowArrows(); }
+    void setShowArrows(bool value);
+    bool ShowHandleGrip() const { return m_primary->ShowHandleGrip(); }
+    void setShowHandleGrip(bool value);
+    TRBStyle Style() const { return m_primary->Style(); }
+    void setStyle(TRBStyle value);
+
+    TColor Color() const { return m_primary->colors().Color; }
+    void setColor(TColor value) { setColour(&RangeBarColorSettings::Color, value); }
+    TColor HandleColor() const { return m_primary->colors().HandleColor; }
+    void setHandleColor(TColor value) { setColour(&RangeBarColorSettings::HandleColor, value); }
+    TColor HighLightColor() const { return m_primary->colors().HighLightColor; }
+    void setHighLightColor(TColor value) { setColour(&RangeBarColorSettings::HighLightColor, value); }
+    TColor ShadowColor() const { return m_primary->colors().ShadowColor; }
+    void setShadowColor(TColor value) { setColour(&RangeBarColorSettings::ShadowColor, value); }
+    TColor ButtonColor() const { return m_primary->colors().ButtonColor; }
+    void setButtonColor(TColor value) { setColour(&RangeBarColorSettings::ButtonColor, value); }
+    TColor BorderColor() const { return m_primary->colors().BorderColor; }
+    void setBorderColor(TColor value) { setColour(&RangeBarColorSettings::BorderColor, value); }
+
+private:
+    template <typename Apply> void forEachBar(Apply apply)
+    {
+        apply(*m_primary);
+        if (m_second)
+            apply(*m_second);
+    }
+    void setColour(TColor RangeBarColorSettings::*field, TColor value);
+
+    TRangeBar *m_primary;
+    TRangeBar *m_second;
+};
