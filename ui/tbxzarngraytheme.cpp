@@ -24,10 +24,6 @@ QColor face()
 {
     return color(ThemeColors.BtnFace);
 }
-QColor faceShade()
-{
-    return color(ThemeColors.BtnFaceShade);
-}
 QColor hilite()
 {
     return color(ThemeColors.BtnHighlight);
@@ -70,10 +66,6 @@ constexpr int DisabledIconAlpha = 48;
 bool isEnabled(const QStyleOption *o)
 {
     return o->state & QStyle::State_Enabled;
-}
-bool isHovered(const QStyleOption *o)
-{
-    return o->state & (QStyle::State_MouseOver | QStyle::State_Selected);
 }
 
 void dottedHorizontalLine(QPainter *p, int left, int right, int y, const QColor &c)
