@@ -151,6 +151,16 @@ private:
     bool m_ready = false;
 };
 
+// Where the result is built: in the destination itself, emptied but keeping its memory for reuse, unless the
+// destination is the source, which must stay intact until the end.
+QByteArray &outputFor(const QByteArray &source, QByteArray &destination, QByteArray &separate)
+{
+    if (&source == &destination)
+        return separate;
+    destination.resize(0);
+    return destination;
+}
+
 } // namespace
 
 TCompAlgo_Zip::TCompAlgo_Zip(int tag)
@@ -177,7 +187,8 @@ bool TCompAlgo_Zip::Compress(const QByteArray &source, QByteArray &destination, 
     count = std::clamp<qsizetype>(count, 0, source.size());
     const ProgressScope progress(onCompressProgress, tag());
     const int level = LevelOfMode(m_mode);
-    QByteArray output;
+    QByteArray separateOutput;
+    QByteArray &output = outputFor(source, destination, separateOutput);
     output.reserve(count + (count / BlockSize + 1) * BlockHeaderSize + BlockSize);
     for (qsizetype done = 0; done < count;) {
         progress.report(done, count);
@@ -189,7 +200,8 @@ bool TCompAlgo_Zip::Compress(const QByteArray &source, QByteArray &destination, 
         done += blockCount;
     }
     progress.report(count, count);
-    destination = std::move(output);
+    if (&output != &destination)
+        destination = std::move(output);
     return true;
 }
 
@@ -199,7 +211,8 @@ bool TCompAlgo_Zip::Decompress(const QByteArray &source, QByteArray &destination
     const ProgressScope progress(onDecompressProgress, tag());
     BinaryReader reader(QByteArrayView(source).first(count));
     BlockInflater inflater;
-    QByteArray output;
+    QByteArray separateOutput;
+    QByteArray &output = outputFor(source, destination, separateOutput);
     output.reserve(expectedContentSize(QByteArrayView(source).first(count)) + BlockSize);
     while (!reader.atEnd()) {
         progress.report(reader.position(), count);
@@ -215,6 +228,7 @@ bool TCompAlgo_Zip::Decompress(const QByteArray &source, QByteArray &destination
             output.append(body);
     }
     progress.report(count, count);
-    destination = std::move(output);
+    if (&output != &destination)
+        destination = std::move(output);
     return true;
 }

@@ -17,7 +17,7 @@ public:
 
     bool Compress(const QByteArray &source, QByteArray &destination, qsizetype count) override;
     // False for blocks cut short, lengths past the end or above the block size, a zlib stream that fails or
-    // that unpacks to more than the block size.
+    // that unpacks to more than the block size; the destination then holds what was unpacked before the fault.
     bool Decompress(const QByteArray &source, QByteArray &destination, qsizetype count) override;
 
     void SetMode(uint8_t mode) override { m_mode = mode; }

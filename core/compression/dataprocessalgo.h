@@ -5,7 +5,7 @@
 #include <functional>
 
 // A processor works on whole in-memory streams. Source and destination may be one and the same array: the
-// result is built apart and replaces the destination at the end.
+// result is then built apart and replaces it at the end.
 class TDataProcessAlgo
 {
 public:
@@ -17,8 +17,8 @@ public:
 
     int tag() const { return m_tag; }
 
-    // Processes the first count bytes of source into destination. False when the source cannot be processed;
-    // the destination is then left as it was.
+    // Processes the first count bytes of source into destination, which is emptied first (its memory is reused).
+    // False when the source cannot be processed.
     virtual bool Compress(const QByteArray &source, QByteArray &destination, qsizetype count) = 0;
     virtual bool Decompress(const QByteArray &source, QByteArray &destination, qsizetype count) = 0;
 
