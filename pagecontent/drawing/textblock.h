@@ -1,0 +1,64 @@
+// A block that draws a text as a filled path: the text kind, and the inner text of every other kind.
+#pragma once
+
+#include "pagecontent/drawing/block.h"
+
+#include <QPainterPath>
+
+namespace drawing {
+
+class TextBlock : public Block
+{
+public:
+    static constexpr double kDefaultFontSize = 10;
+
+    TextBlock();
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QString fontFamily() const { return m_fontFamily; }
+    void setFontFamily(const QString &family);
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double points);
+    TextFontStyle style() const { return m_style; }
+    void setStyle(TextFontStyle style);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+    TextAlignType textAlign() const { return m_textAlign; }
+    void setTextAlign(TextAlignType align);
+    TextAlignType verticalTextAlign() const { return m_verticalTextAlign; }
+    void setVerticalTextAlign(TextAlignType align);
+
+    // The outline of the text laid out in the block's box, in block space; empty for an empty text.
+    const QPainterPath &buildPath();
+    QRectF getTextBounds();
+
+    void draw(QPainter &painter) override;
+    QRectF getPaintBounds() const override;
+    void copyFrom(const Block &source) override;
+
+private:
+    struct LayoutKey
+    {
+        QString text, family;
+        double fontSize, width, height, emSize;
+        int style, wrap, align, verticalAlign;
+        bool operator==(const LayoutKey &other) const = default;
+    };
+    double emSize() const;
+    LayoutKey layoutKey() const;
+    void layOut();
+
+    QString m_text;
+    QString m_fontFamily = QStringLiteral("Verdana");
+    double m_fontSize = kDefaultFontSize;
+    TextFontStyle m_style = TextFontStyleRegular;
+    bool m_wordWrap = true;
+    TextAlignType m_textAlign = TextAlignCenter;
+    TextAlignType m_verticalTextAlign = TextAlignCenter;
+
+    QPainterPath m_path;
+    std::optional<LayoutKey> m_pathKey;
+};
+
+} // namespace drawing
