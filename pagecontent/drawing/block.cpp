@@ -492,6 +492,8 @@ void Block::copyFrom(const Block &source)
 void Block::loaded()
 {
     m_reading = false;
+    if (const BlockPoint *centre = pointOfKind(pkRotateCenter))
+        m_rotationCenter = centre->position();
     if (m_children.empty())
         return;
     auto *text = dynamic_cast<TextBlock *>(m_children.front().get());

@@ -6,6 +6,7 @@
 #include "pagecontent/drawing/drawingtypes.h"
 #include "pagecontent/drawing/fillstyle.h"
 #include "pagecontent/drawing/strokestyle.h"
+#include "platform/streaming/streamobject.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -21,7 +22,7 @@ namespace drawing {
 class Root;
 class TextBlock;
 
-class Block
+class Block : public StreamObject
 {
 public:
     // State word bits.
@@ -40,7 +41,7 @@ public:
 
     // A plain block with the default points and an inner text block.
     Block();
-    virtual ~Block();
+    ~Block() override;
     Block(const Block &) = delete;
     Block &operator=(const Block &) = delete;
 
@@ -81,6 +82,17 @@ public:
     // The component name: class name and 32 hexadecimal digits, unique per block.
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Stream storage: published properties in declaration order, children in list order.
+    QString streamClassName() const override { return m_className; }
+    QString componentName() const override { return m_name; }
+    void setComponentName(const QString &name) override { m_name = name; }
+    bool readProperty(PropertyReader &property) override;
+    void writeProperties(PropertyWriter &writer) const override;
+    StreamStatus adoptChild(std::unique_ptr<StreamObject> child) override;
+    std::vector<const StreamObject *> streamChildren() const override;
 
     // Tree.
     Block *parent() const { return m_parent; }
@@ -179,7 +191,7 @@ public:
     // Copies look, box, children and points of another block (not its name, rotation or links).
     virtual void copyFrom(const Block &source);
     // After reading: drops the text block the constructor made in favour of the one read.
-    virtual void loaded();
+    void loaded() override;
 
     // The grip area of a point: the point +- 6 pixels, as the host may adjust it.
     QRectF pointRect(BlockPoint *point);
@@ -201,6 +213,7 @@ protected:
 
 private:
     void addDefaultPoints();
+    void readPoints(PropertyReader &property);
     void addInnerText();
     void moveRotatePoint(BlockPoint *point, double x, double y);
     void moveFreePoint(BlockPoint *point, double x, double y);
@@ -237,6 +250,7 @@ private:
     double m_width = 1.0;
     double m_height = 1.0;
     uint32_t m_data = 0;
+    int m_tag = 0;
 
     Block *m_parent = nullptr;
     std::vector<std::unique_ptr<Block>> m_children;

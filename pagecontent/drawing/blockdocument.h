@@ -3,6 +3,7 @@
 
 #include "pagecontent/drawing/drawingtypes.h"
 #include "pagecontent/drawing/paperoptions.h"
+#include "platform/streaming/streamobject.h"
 
 #include <QString>
 #include <memory>
@@ -14,11 +15,11 @@ namespace drawing {
 class Block;
 class Root;
 
-class BlockDocument
+class BlockDocument : public StreamObject
 {
 public:
     BlockDocument();
-    ~BlockDocument();
+    ~BlockDocument() override;
     BlockDocument(const BlockDocument &) = delete;
     BlockDocument &operator=(const BlockDocument &) = delete;
 
@@ -45,7 +46,36 @@ public:
     // Sizes Root to the paper and paints the tree.
     void paint(QPainter &painter);
 
+    // Stream storage of the document record: the unit, then the paper; Root is its only child.
+    QString streamClassName() const override { return QStringLiteral("BlockDocument"); }
+    QString componentName() const override { return m_name; }
+    void setComponentName(const QString &name) override { m_name = name; }
+    bool readProperty(PropertyReader &property) override;
+    void writeProperties(PropertyWriter &writer) const override;
+    StreamStatus adoptChild(std::unique_ptr<StreamObject> child) override;
+    std::vector<const StreamObject *> streamChildren() const override;
+
+    // The binary form ("TPF0") and the text form of the document.
+    QByteArray writeDocumentStream() const;
+    StreamResult<QByteArray> writeDocumentText() const;
+    // Read into this document as it is (strictly: unknown classes and properties are errors).
+    StreamStatus readDocumentStream(QByteArrayView bytes);
+    StreamStatus readDocumentText(QByteArrayView text);
+    // Clear, then read the binary form; on an error the document may hold part of the tree.
+    StreamStatus loadFromStream(QByteArrayView bytes);
+    // Clear, then the text form, else the binary form; on an error the document is left empty.
+    StreamStatus loadFromStreamAny(QByteArrayView bytes);
+    StreamStatus loadFromFile(const QString &fileName);
+    StreamStatus loadFromTextFile(const QString &fileName);
+    // Through a temporary file and a rename: a failed save leaves the old file whole.
+    StreamStatus saveToFile(const QString &fileName) const;
+    // Copies the top-level blocks of a drawing file under Root; the last copy, none for a file without blocks.
+    StreamResult<Block *> insertBlockFromFile(const QString &fileName);
+    StreamResult<Block *> insertBlocksFromTextFile(const QString &fileName);
+
 private:
+    StreamResult<Block *> insertBlocksFrom(const BlockDocument &source);
+
     QString m_name = QStringLiteral("BlockDocument");
     int m_tag = 0;
     UnitType m_unitType = Inch;

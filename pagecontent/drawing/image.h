@@ -17,6 +17,8 @@ public:
     void setImage(const QImage &picture);
     void draw(QPainter &painter) override;
     void copyFrom(const Block &source) override;
+    bool readProperty(PropertyReader &property) override;
+    void writeProperties(PropertyWriter &writer) const override;
 
 private:
     QImage m_bitmap;

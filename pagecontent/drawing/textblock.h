@@ -36,6 +36,8 @@ public:
     void draw(QPainter &painter) override;
     QRectF getPaintBounds() const override;
     void copyFrom(const Block &source) override;
+    bool readProperty(PropertyReader &property) override;
+    void writeProperties(PropertyWriter &writer) const override;
 
 private:
     struct LayoutKey

@@ -25,6 +25,8 @@ public:
 
     void draw(QPainter &painter) override;
     void copyFrom(const Block &source) override;
+    bool readProperty(PropertyReader &property) override;
+    void writeProperties(PropertyWriter &writer) const override;
 
 private:
     const QImage &decoded();

@@ -1,0 +1,269 @@
+// How blocks are stored in a drawing stream: their published properties in declaration order, and their children.
+#include "block.h"
+
+#include "pagecontent/drawing/bitmapdata.h"
+#include "pagecontent/drawing/root.h"
+#include "platform/streaming/propertyreader.h"
+#include "platform/streaming/propertywriter.h"
+
+namespace drawing {
+
+namespace {
+const QString kFillPrefix = QStringLiteral("Fill.");
+const QString kStrokePrefix = QStringLiteral("Stroke.");
+const QString kConnectMember = QStringLiteral("psConnect");
+
+template <typename Enum> Enum readEnum(PropertyReader &property)
+{
+    const QString ident = property.toIdent();
+    if (property.failed())
+        return Enum(0);
+    const std::optional<Enum> value = enumFromName<Enum>(ident);
+    if (!value)
+        property.fail(QStringLiteral("\"%1\" is not one of its values").arg(ident));
+    return value.value_or(Enum(0));
+}
+
+uint32_t readColour(PropertyReader &property)
+{
+    return uint32_t(property.toInt32());
+}
+
+void writeDoubleIfSet(PropertyWriter &writer, const QString &name, double value)
+{
+    if (value != 0)
+        writer.writeDouble(name, value);
+}
+
+void writeTextIfSet(PropertyWriter &writer, const QString &name, const QString &text)
+{
+    if (!text.isEmpty())
+        writer.writeText(name, text);
+}
+
+bool readFillProperty(FillStyle &fill, PropertyReader &property, QStringView name)
+{
+    if (name.compare(u"Color", Qt::CaseInsensitive) == 0)
+        fill.color = readColour(property);
+    else if (name.compare(u"Style", Qt::CaseInsensitive) == 0)
+        fill.style = readEnum<FillStyleType>(property);
+    else if (name.compare(u"Pattern", Qt::CaseInsensitive) == 0)
+        fill.pattern = readEnum<FillPatternType>(property);
+    else if (name.compare(u"PatternColor", Qt::CaseInsensitive) == 0)
+        fill.patternColor = readColour(property);
+    else if (name.compare(u"GradientColor", Qt::CaseInsensitive) == 0)
+        fill.gradientColor = readColour(property);
+    else if (name.compare(u"GradientAngle", Qt::CaseInsensitive) == 0)
+        fill.gradientAngle = property.toDouble();
+    else if (name.compare(u"Texture.Data", Qt::CaseInsensitive) == 0) {
+        const QByteArray bytes = property.toCountedBinary();
+        const std::optional<QImage> texture = BitmapData::fromBmp(bytes);
+        if (!property.failed() && !texture)
+            property.fail(QStringLiteral("the texture is no readable bitmap"));
+        else if (texture)
+            fill.setTexture(*texture);
+    } else if (name.compare(u"TextureWrapStyle", Qt::CaseInsensitive) == 0)
+        fill.textureWrapStyle = readEnum<TextureWrapModeType>(property);
+    else if (name.compare(u"TextureScaleX", Qt::CaseInsensitive) == 0)
+        fill.textureScaleX = property.toDouble();
+    else if (name.compare(u"TextureScaleY", Qt::CaseInsensitive) == 0)
+        fill.textureScaleY = property.toDouble();
+    else if (name.compare(u"TextureOffsetX", Qt::CaseInsensitive) == 0)
+        fill.textureOffsetX = property.toDouble();
+    else if (name.compare(u"TextureOffsetY", Qt::CaseInsensitive) == 0)
+        fill.textureOffsetY = property.toDouble();
+    else if (name.compare(u"TextureShearX", Qt::CaseInsensitive) == 0)
+        fill.textureShearX = property.toDouble();
+    else if (name.compare(u"TextureShearY", Qt::CaseInsensitive) == 0)
+        fill.textureShearY = property.toDouble();
+    else
+        return false;
+    return true;
+}
+
+void writeFill(PropertyWriter &writer, const FillStyle &fill)
+{
+    writer.writeInteger(kFillPrefix + "Color", int32_t(fill.color));
+    writer.writeIdent(kFillPrefix + "Style", enumName(fill.style));
+    writer.writeIdent(kFillPrefix + "Pattern", enumName(fill.pattern));
+    writer.writeInteger(kFillPrefix + "PatternColor", int32_t(fill.patternColor));
+    writer.writeInteger(kFillPrefix + "GradientColor", int32_t(fill.gradientColor));
+    writeDoubleIfSet(writer, kFillPrefix + "GradientAngle", fill.gradientAngle);
+    if (!fill.texture().isNull())
+        writer.writeCountedBinary(kFillPrefix + "Texture.Data", BitmapData::toBmp(fill.texture()));
+    writer.writeIdent(kFillPrefix + "TextureWrapStyle", enumName(fill.textureWrapStyle));
+    writeDoubleIfSet(writer, kFillPrefix + "TextureScaleX", fill.textureScaleX);
+    writeDoubleIfSet(writer, kFillPrefix + "TextureScaleY", fill.textureScaleY);
+    writeDoubleIfSet(writer, kFillPrefix + "TextureOffsetX", fill.textureOffsetX);
+    writeDoubleIfSet(writer, kFillPrefix + "TextureOffsetY", fill.textureOffsetY);
+    writeDoubleIfSet(writer, kFillPrefix + "TextureShearX", fill.textureShearX);
+    writeDoubleIfSet(writer, kFillPrefix + "TextureShearY", fill.textureShearY);
+}
+
+bool readStrokeProperty(StrokeStyle &stroke, PropertyReader &property, QStringView name)
+{
+    if (name.compare(u"Clear", Qt::CaseInsensitive) == 0)
+        stroke.clear = property.toBool();
+    else if (name.compare(u"Cap", Qt::CaseInsensitive) == 0)
+        stroke.cap = property.toInt32();
+    else if (name.compare(u"CapEnd", Qt::CaseInsensitive) == 0)
+        stroke.capEnd = property.toInt32();
+    else if (name.compare(u"Color", Qt::CaseInsensitive) == 0)
+        stroke.color = readColour(property);
+    else if (name.compare(u"Pattern", Qt::CaseInsensitive) == 0)
+        stroke.pattern = readEnum<LinePatternType>(property);
+    else if (name.compare(u"Width", Qt::CaseInsensitive) == 0)
+        stroke.width = property.toDouble();
+    else
+        return false;
+    return true;
+}
+
+void writeStroke(PropertyWriter &writer, const StrokeStyle &stroke)
+{
+    writer.writeBool(kStrokePrefix + "Clear", stroke.clear);
+    writer.writeInteger(kStrokePrefix + "Cap", stroke.cap);
+    writer.writeInteger(kStrokePrefix + "CapEnd", stroke.capEnd);
+    writer.writeInteger(kStrokePrefix + "Color", int32_t(stroke.color));
+    writer.writeIdent(kStrokePrefix + "Pattern", enumName(stroke.pattern));
+    writeDoubleIfSet(writer, kStrokePrefix + "Width", stroke.width);
+}
+
+bool readPointProperty(BlockPoint &point, PropertyReader &property)
+{
+    if (property.is(u"X"))
+        point.x = property.toDouble();
+    else if (property.is(u"Y"))
+        point.y = property.toDouble();
+    else if (property.is(u"Name"))
+        point.name = property.toText();
+    else if (property.is(u"Align"))
+        point.align = readEnum<PointAlign>(property);
+    else if (property.is(u"Kind"))
+        point.kind = readEnum<PointKind>(property);
+    else if (property.is(u"Style")) {
+        const QStringList members = property.toSet();
+        for (const QString &member : members) {
+            if (member.compare(kConnectMember, Qt::CaseInsensitive) != 0)
+                property.fail(QStringLiteral("\"%1\" is no point style").arg(member));
+        }
+        point.connect = !members.isEmpty();
+    } else if (property.is(u"MoveStyle"))
+        point.moveStyle = readEnum<MoveStyle>(property);
+    else if (property.is(u"Enabled"))
+        point.enabled = property.toBool();
+    else if (property.is(u"CenterPointName"))
+        point.setCenterPointName(property.toText());
+    else if (property.is(u"ConnectedPointsList"))
+        point.setConnectedPointsList(property.toText());
+    else
+        return false;
+    return true;
+}
+
+void writePoint(PropertyWriter &writer, const BlockPoint &point)
+{
+    writeDoubleIfSet(writer, QStringLiteral("X"), point.x);
+    writeDoubleIfSet(writer, QStringLiteral("Y"), point.y);
+    writeTextIfSet(writer, QStringLiteral("Name"), point.name);
+    writer.writeIdent(QStringLiteral("Align"), enumName(point.align));
+    writer.writeIdent(QStringLiteral("Kind"), enumName(point.kind));
+    writer.writeSet(QStringLiteral("Style"), point.connect ? QStringList { kConnectMember } : QStringList());
+    writer.writeIdent(QStringLiteral("MoveStyle"), enumName(point.moveStyle));
+    writer.writeBool(QStringLiteral("Enabled"), point.enabled);
+    writeTextIfSet(writer, QStringLiteral("CenterPointName"), point.centerPointName());
+    writeTextIfSet(writer, QStringLiteral("ConnectedPointsList"), point.connectedPointsList());
+}
+} // namespace
+
+bool Block::readProperty(PropertyReader &property)
+{
+    const QString &name = property.name();
+    if (name.startsWith(kFillPrefix, Qt::CaseInsensitive))
+        return readFillProperty(m_fill, property, QStringView(name).mid(kFillPrefix.size()));
+    if (name.startsWith(kStrokePrefix, Qt::CaseInsensitive))
+        return readStrokeProperty(m_stroke, property, QStringView(name).mid(kStrokePrefix.size()));
+    if (property.is(u"Tag"))
+        m_tag = property.toInt32();
+    else if (property.is(u"Align"))
+        m_align = readEnum<BlockAlign>(property);
+    else if (property.is(u"Hyperlink"))
+        m_hyperlink = property.toText();
+    else if (property.is(u"BlockName"))
+        m_blockName = property.toText();
+    else if (property.is(u"Grouped"))
+        m_grouped = property.toBool();
+    else if (property.is(u"Locked"))
+        m_locked = property.toBool();
+    else if (property.is(u"Points"))
+        readPoints(property);
+    else if (property.is(u"Angle"))
+        setAngle(property.toDouble());
+    else if (property.is(u"Left"))
+        setLeft(property.toDouble());
+    else if (property.is(u"Top"))
+        setTop(property.toDouble());
+    else if (property.is(u"Width"))
+        setWidth(property.toDouble());
+    else if (property.is(u"Height"))
+        setHeight(property.toDouble());
+    else if (property.is(u"Data"))
+        m_data = uint32_t(property.toInt32());
+    else
+        return false;
+    return true;
+}
+
+void Block::readPoints(PropertyReader &property)
+{
+    // An empty collection keeps the points the constructor made.
+    const qsizetype count = property.collectionSize();
+    if (property.failed() || count == 0)
+        return;
+    m_points.clear();
+    for (qsizetype index = 0; index < count && !property.failed(); ++index) {
+        BlockPoint *point = m_points.add();
+        property.readItem(index, [point](PropertyReader &item) { return readPointProperty(*point, item); });
+    }
+}
+
+void Block::writeProperties(PropertyWriter &writer) const
+{
+    if (m_tag != 0)
+        writer.writeInteger(QStringLiteral("Tag"), m_tag);
+    writer.writeIdent(QStringLiteral("Align"), enumName(m_align));
+    writeTextIfSet(writer, QStringLiteral("Hyperlink"), m_hyperlink);
+    writeTextIfSet(writer, QStringLiteral("BlockName"), m_blockName);
+    writer.writeBool(QStringLiteral("Grouped"), m_grouped);
+    writer.writeBool(QStringLiteral("Locked"), m_locked);
+    writeFill(writer, m_fill);
+    writeStroke(writer, m_stroke);
+    writer.writeCollection(QStringLiteral("Points"), m_points.count(),
+        [this](qsizetype index, PropertyWriter &item) { writePoint(item, *m_points.at(int(index))); });
+    writeDoubleIfSet(writer, QStringLiteral("Angle"), m_angle);
+    writeDoubleIfSet(writer, QStringLiteral("Left"), m_left);
+    writeDoubleIfSet(writer, QStringLiteral("Top"), m_top);
+    writeDoubleIfSet(writer, QStringLiteral("Width"), m_width);
+    writeDoubleIfSet(writer, QStringLiteral("Height"), m_height);
+    writer.writeInteger(QStringLiteral("Data"), int32_t(m_data));
+}
+
+StreamStatus Block::adoptChild(std::unique_ptr<StreamObject> child)
+{
+    auto *block = dynamic_cast<Block *>(child.get());
+    if (!block)
+        return StreamObject::adoptChild(std::move(child));
+    child.release();
+    addChild(block);
+    return streamSuccess();
+}
+
+std::vector<const StreamObject *> Block::streamChildren() const
+{
+    std::vector<const StreamObject *> children;
+    for (const auto &child : m_children)
+        children.push_back(child.get());
+    return children;
+}
+
+} // namespace drawing
