@@ -40,6 +40,28 @@ constexpr DefaultPoint kDefaultPoints[] = {
     { pkRotateCenter, "rotatecenter", 0.5, 0.5 },
 };
 
+// The codes some block reacts to; the others only reach the host through the root.
+bool reachesTheBlocks(BlockNotificationCode code)
+{
+    switch (code) {
+    case bnDeselectOthers:
+    case bnDemoteFocus:
+    case bnConnectorHover:
+    case bnConnect:
+    case bnDisconnect:
+    case bnFindFocused:
+    case bnRubberBand:
+    case bnDrawSelection:
+    case bnMoveSelected:
+    case bnFindByName:
+    case bnResolveLinks:
+    case bnCollectSelected:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString freshComponentName(const QString &className)
 {
     return className + QUuid::createUuid().toString(QUuid::Id128).toUpper();
@@ -320,6 +342,9 @@ void Block::sendNotification(BlockNotification &notification)
 
 void Block::handleNotification(BlockNotification &notification)
 {
+    // Requests for the host pass no block; going through a tree of thousands for each would cost dear.
+    if (!reachesTheBlocks(notification.code))
+        return;
     const bool wasFound = notification.resultBlock != nullptr;
     handleTreeNotification(notification);
     if (notification.code == bnFindByName && !wasFound && notification.resultBlock == this)

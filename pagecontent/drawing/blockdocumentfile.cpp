@@ -2,6 +2,7 @@
 #include "blockdocument.h"
 
 #include "pagecontent/drawing/blockclasses.h"
+#include "pagecontent/drawing/enumproperty.h"
 #include "pagecontent/drawing/root.h"
 #include "platform/streaming/classregistry.h"
 #include "platform/streaming/componentreader.h"
@@ -33,17 +34,6 @@ const ClassRegistry &drawingClasses()
         return classes;
     }();
     return registry;
-}
-
-template <typename Enum> std::optional<Enum> readEnum(PropertyReader &property)
-{
-    const QString ident = property.toIdent();
-    if (property.failed())
-        return std::nullopt;
-    const std::optional<Enum> value = enumFromName<Enum>(ident);
-    if (!value)
-        property.fail(QStringLiteral("\"%1\" is not one of its values").arg(ident));
-    return value;
 }
 
 StreamResult<QByteArray> readFile(const QString &fileName)
@@ -83,15 +73,15 @@ bool BlockDocument::readProperty(PropertyReader &property)
     if (property.is(u"Tag")) {
         m_tag = property.toInt32();
     } else if (property.is(u"UnitType")) {
-        if (const auto unit = readEnum<UnitType>(property))
+        if (const auto unit = readEnumProperty<UnitType>(property))
             setUnitType(*unit);
     } else if (!name.startsWith(kPaperPrefix, Qt::CaseInsensitive)) {
         return false;
     } else if (property.is(u"Paper.Kind")) {
-        if (const auto kind = readEnum<PaperKind>(property))
+        if (const auto kind = readEnumProperty<PaperKind>(property))
             m_paper.setKind(*kind);
     } else if (property.is(u"Paper.Orientation")) {
-        if (const auto orientation = readEnum<PaperOrientation>(property))
+        if (const auto orientation = readEnumProperty<PaperOrientation>(property))
             m_paper.setOrientation(*orientation);
     } else if (property.is(u"Paper.Width")) {
         m_paper.setWidth(property.toDouble());

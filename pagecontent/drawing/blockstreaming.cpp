@@ -2,6 +2,7 @@
 #include "block.h"
 
 #include "pagecontent/drawing/bitmapdata.h"
+#include "pagecontent/drawing/enumproperty.h"
 #include "pagecontent/drawing/root.h"
 #include "platform/streaming/propertyreader.h"
 #include "platform/streaming/propertywriter.h"
@@ -15,13 +16,7 @@ const QString kConnectMember = QStringLiteral("psConnect");
 
 template <typename Enum> Enum readEnum(PropertyReader &property)
 {
-    const QString ident = property.toIdent();
-    if (property.failed())
-        return Enum(0);
-    const std::optional<Enum> value = enumFromName<Enum>(ident);
-    if (!value)
-        property.fail(QStringLiteral("\"%1\" is not one of its values").arg(ident));
-    return value.value_or(Enum(0));
+    return readEnumProperty<Enum>(property).value_or(Enum(0));
 }
 
 uint32_t readColour(PropertyReader &property)

@@ -1,5 +1,6 @@
 // How the kinds with properties of their own store them: text, bitmap picture and picture file bytes.
 #include "pagecontent/drawing/bitmapdata.h"
+#include "pagecontent/drawing/enumproperty.h"
 #include "pagecontent/drawing/image.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
@@ -7,19 +8,6 @@
 #include "platform/streaming/propertywriter.h"
 
 namespace drawing {
-
-namespace {
-template <typename Enum> std::optional<Enum> readEnum(PropertyReader &property)
-{
-    const QString ident = property.toIdent();
-    if (property.failed())
-        return std::nullopt;
-    const std::optional<Enum> value = enumFromName<Enum>(ident);
-    if (!value)
-        property.fail(QStringLiteral("\"%1\" is not one of its values").arg(ident));
-    return value;
-}
-} // namespace
 
 bool TextBlock::readProperty(PropertyReader &property)
 {
@@ -30,15 +18,15 @@ bool TextBlock::readProperty(PropertyReader &property)
     else if (property.is(u"FontSize"))
         setFontSize(property.toDouble());
     else if (property.is(u"Style")) {
-        if (const auto style = readEnum<TextFontStyle>(property))
+        if (const auto style = readEnumProperty<TextFontStyle>(property))
             setStyle(*style);
     } else if (property.is(u"WordWrap"))
         setWordWrap(property.toBool());
     else if (property.is(u"TextAlign")) {
-        if (const auto align = readEnum<TextAlignType>(property))
+        if (const auto align = readEnumProperty<TextAlignType>(property))
             setTextAlign(*align);
     } else if (property.is(u"VerticalTextAlign")) {
-        if (const auto align = readEnum<TextAlignType>(property))
+        if (const auto align = readEnumProperty<TextAlignType>(property))
             setVerticalTextAlign(*align);
     } else
         return Block::readProperty(property);
