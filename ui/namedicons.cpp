@@ -56,8 +56,19 @@ QByteArray placeholderPng(int size)
 
 } // namespace
 
+// The pictures live in a static library, whose resource object the linker keeps only when it is referred to.
+void registerProgramPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)registered;
+}
+
 QByteArray namedIconPng(const QString &name, int size)
 {
+    registerProgramPictures();
     const QString base = QStringLiteral(":/icons/") + name;
     QFile png(base + QStringLiteral(".png"));
     if (png.open(QIODevice::ReadOnly))

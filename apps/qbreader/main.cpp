@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "ui/namedicons.h"
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerProgramPictures();
     QApplication::setApplicationName(QStringLiteral("eBook Reader"));
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("eBook Reader 4.6"));

@@ -1,0 +1,228 @@
+// Tests that every picture name the programs load has its own picture, and writes a contact sheet of them.
+#include "support/testoutput.h"
+#include "ui/namedicons.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameRange
+{
+    const char *prefix;
+    int count;
+};
+
+// Every picture name the editor and the reader ask for: numbered lists and single names.
+const NameRange NumberedNames[] = {
+    { "TVO_", 187 },
+    { "TVF_", 183 },
+    { "IL1_", 373 },
+    { "IL2_", 373 },
+    { "reader/IL1_", 14 },
+    { "reader/IL2_", 14 },
+    { "RVED_", 3 },
+    { "CLPTYP_", 9 },
+    { "ANNOT_", 20 },
+};
+const char *const SingleNames[] = {
+    "INFO",
+    "ERROR",
+    "WARNING",
+    "MSG_INFORMATION",
+    "MSG_ERROR",
+    "MSG_EXCLAMATION",
+    "MSG_QUESTION",
+    "VT_MOVEALL",
+    "VT_MOVEN",
+    "VT_MOVES",
+    "VT_MOVEE",
+    "VT_MOVEW",
+    "VT_MOVENE",
+    "VT_MOVENW",
+    "VT_MOVESE",
+    "VT_MOVESW",
+};
+
+QStringList askedNames()
+{
+    QStringList names;
+    for (const NameRange &range : NumberedNames)
+        for (int i = 0; i < range.count; ++i)
+            names << QString::fromLatin1(range.prefix) + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+    for (const char *name : SingleNames)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+struct ManifestEntry
+{
+    int size = 0;
+    QString picture;
+    QString depicts;
+};
+
+// The name table compiled in beside the pictures: name, size, picture file, what it depicts.
+QMap<QString, ManifestEntry> readManifest()
+{
+    registerProgramPictures();
+    QMap<QString, ManifestEntry> manifest;
+    QFile file(QStringLiteral(":/icons/names.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return manifest;
+    QTextStream text(&file);
+    while (!text.atEnd()) {
+        const QString line = text.readLine();
+        if (line.startsWith(QLatin1Char('#')) || line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 4)
+            manifest.insert(fields[0], { fields[1].toInt(), fields[2], fields[3] });
+    }
+    return manifest;
+}
+
+QImage pictureOf(const QString &name, int size)
+{
+    return QImage::fromData(namedIconPng(name, size), "PNG").convertToFormat(QImage::Format_ARGB32);
+}
+
+int coveredPixels(const QImage &image)
+{
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    return covered;
+}
+
+class Pictures : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { manifest = new QMap<QString, ManifestEntry>(readManifest()); }
+    static void TearDownTestSuite() { delete manifest; }
+    static QMap<QString, ManifestEntry> *manifest;
+};
+QMap<QString, ManifestEntry> *Pictures::manifest = nullptr;
+
+TEST_F(Pictures, EveryNameTheProgramsLoadHasADrawnPicture)
+{
+    for (const QString &name : askedNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFile::exists(QStringLiteral(":/icons/%1.svg").arg(name))) << "missing picture";
+        ASSERT_TRUE(manifest->contains(name)) << "not in the name table";
+        const int size = manifest->value(name).size;
+        const QImage image = pictureOf(name, size);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_GT(coveredPixels(image), size * size / 10) << "the picture is nearly empty";
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)) == 255 && qAlpha(image.pixel(size - 1, size - 1)) == 255
+                && qAlpha(image.pixel(0, size - 1)) == 255 && qAlpha(image.pixel(size - 1, 0)) == 255,
+            false)
+            << "a pictogram leaves some corner clear";
+    }
+}
+
+TEST_F(Pictures, NoTwoNamesShowTheSamePictureUnlessDeclaredVariants)
+{
+    QMap<QByteArray, QString> firstNameOfPicture;
+    for (const QString &name : askedNames()) {
+        const ManifestEntry entry = manifest->value(name);
+        const QImage image = pictureOf(name, entry.size);
+        const QByteArray digest = QCryptographicHash::hash(QByteArray(reinterpret_cast<const char *>(image.constBits()),
+                                                               int(image.sizeInBytes())),
+                                      QCryptographicHash::Sha1)
+            + QByteArray::number(entry.size);
+        const auto known = firstNameOfPicture.constFind(digest);
+        if (known == firstNameOfPicture.cend()) {
+            firstNameOfPicture.insert(digest, name);
+            continue;
+        }
+        EXPECT_EQ(manifest->value(*known).picture, entry.picture)
+            << name.toStdString() << " looks exactly like " << known->toStdString();
+    }
+}
+
+TEST_F(Pictures, NumberedListsOnlyShareAPictureWhereTheTableSaysSo)
+{
+    // The flag list and the outline list are palettes the user picks from: each place is a picture of its own.
+    for (const char *prefix : { "TVO_", "TVF_" }) {
+        QMap<QString, QString> seen;
+        for (const QString &name : askedNames()) {
+            if (!name.startsWith(QLatin1String(prefix)))
+                continue;
+            const QString picture = manifest->value(name).picture;
+            EXPECT_FALSE(seen.contains(picture))
+                << name.toStdString() << " repeats " << seen.value(picture).toStdString();
+            seen.insert(picture, name);
+        }
+    }
+}
+
+// One band per family of names, every picture at the size its list uses, numbered below.
+TEST_F(Pictures, ContactSheet)
+{
+    const QStringList names = askedNames();
+    constexpr int SheetWidth = 1600;
+    constexpr int Margin = 8;
+    constexpr int LabelHeight = 11;
+    constexpr int BandTitleHeight = 16;
+    QFont labelFont(QStringLiteral("DejaVu Sans"));
+    labelFont.setPixelSize(8);
+    QFont titleFont(QStringLiteral("DejaVu Sans"));
+    titleFont.setPixelSize(12);
+    titleFont.setBold(true);
+
+    struct Cell
+    {
+        QString name;
+        QPoint at;
+        int size;
+    };
+    std::vector<Cell> cells;
+    std::vector<std::pair<QString, int>> titles;
+    QString family;
+    int x = Margin, y = Margin, rowHeight = 0;
+    for (const QString &name : names) {
+        const int size = manifest->value(name).size;
+        const QString nameFamily = name.left(name.lastIndexOf(QLatin1Char('_')) + 1);
+        const int cellWidth = qMax(size, 24) + 6;
+        if (nameFamily != family || nameFamily.isEmpty() && size != cells.back().size) {
+            y += rowHeight + (cells.empty() ? 0 : 6);
+            titles.emplace_back(nameFamily.isEmpty() ? name : nameFamily, y);
+            y += BandTitleHeight;
+            x = Margin;
+            rowHeight = 0;
+            family = nameFamily;
+        } else if (x + cellWidth > SheetWidth - Margin) {
+            y += rowHeight;
+            x = Margin;
+            rowHeight = 0;
+        }
+        cells.push_back({ name, QPoint(x, y), size });
+        x += cellWidth;
+        rowHeight = qMax(rowHeight, size + LabelHeight + 4);
+    }
+    QImage sheet(SheetWidth, y + rowHeight + Margin, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(236, 236, 232));
+    QPainter painter(&sheet);
+    painter.setFont(titleFont);
+    for (const auto &[title, top] : titles)
+        painter.drawText(Margin, top + 12, title);
+    painter.setFont(labelFont);
+    for (const Cell &cell : cells) {
+        painter.drawImage(cell.at, pictureOf(cell.name, cell.size));
+        const QString label = cell.name.mid(cell.name.lastIndexOf(QLatin1Char('_')) + 1);
+        painter.drawText(QRect(cell.at.x() - 3, cell.at.y() + cell.size + 1, qMax(cell.size, 24) + 6, LabelHeight),
+            Qt::AlignHCenter | Qt::AlignTop, label.startsWith(QLatin1Char('0')) ? label.mid(1) : label);
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(testOutputPath(QStringLiteral("contact-sheet.png"))));
+}
+
+} // namespace
