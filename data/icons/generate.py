@@ -32,18 +32,25 @@ def svg_text(parts, grid):
 class Catalogue:
     def __init__(self):
         self.sources = {}  # key -> svg text
+        self.same_as = {}  # key -> the first key drawn exactly alike: one picture file serves both
         self.names = []  # (name, size, key, depicts)
 
     def source(self, key, fn, grid=16):
         text = svg_text(fn(), grid)
+        key = self.same_as.get(key, key)
         known = self.sources.get(key)
         if known is not None and known != text:
             raise SystemExit(f"pictogram {key} is drawn two different ways")
-        self.sources[key] = text
+        twin = next((k for k, t in self.sources.items() if t == text and k != key), None)
+        if twin is not None:
+            self.same_as[key] = twin
+        else:
+            self.sources[key] = text
 
     def add(self, name, size, key, fn, depicts, grid=16):
         if fn is not None:
             self.source(key, fn, grid)
+        key = self.same_as.get(key, key)
         if key not in self.sources:
             raise SystemExit(f"{name}: no pictogram {key}")
         self.names.append((name, size, key, depicts))
