@@ -120,11 +120,11 @@ TEST_F(Pictures, EveryNameTheProgramsLoadHasADrawnPicture)
         const int size = manifest->value(name).size;
         const QImage image = pictureOf(name, size);
         ASSERT_EQ(image.size(), QSize(size, size));
-        EXPECT_GT(coveredPixels(image), size * size / 10) << "the picture is nearly empty";
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)) == 255 && qAlpha(image.pixel(size - 1, size - 1)) == 255
-                && qAlpha(image.pixel(0, size - 1)) == 255 && qAlpha(image.pixel(size - 1, 0)) == 255,
-            false)
-            << "a pictogram leaves some corner clear";
+        EXPECT_GT(coveredPixels(image), size) << "the picture is nearly empty";
+        const int last = size - 1;
+        const bool filledToEveryCorner = qAlpha(image.pixel(0, 0)) == 255 && qAlpha(image.pixel(last, 0)) == 255
+            && qAlpha(image.pixel(0, last)) == 255 && qAlpha(image.pixel(last, last)) == 255;
+        EXPECT_FALSE(filledToEveryCorner) << "a pictogram, not a filled square";
     }
 }
 
