@@ -164,62 +164,83 @@ TEST_F(Pictures, NumberedListsOnlyShareAPictureWhereTheTableSaysSo)
     }
 }
 
-// One band per family of names, every picture at the size its list uses, numbered below.
-TEST_F(Pictures, ContactSheet)
+// The contact sheet's arrangement: one band per family of names, each band titled, cells in rows.
+struct SheetCell
 {
-    const QStringList names = askedNames();
-    constexpr int SheetWidth = 1600;
-    constexpr int Margin = 8;
-    constexpr int LabelHeight = 11;
-    constexpr int BandTitleHeight = 16;
-    QFont labelFont(QStringLiteral("DejaVu Sans"));
-    labelFont.setPixelSize(8);
-    QFont titleFont(QStringLiteral("DejaVu Sans"));
-    titleFont.setPixelSize(12);
-    titleFont.setBold(true);
+    QString name;
+    QRect cell; // the picture centred at its top, the number below
+    int size;
+};
+struct SheetLayout
+{
+    std::vector<SheetCell> cells;
+    std::vector<std::pair<QString, int>> titles; // title and its top
+    int height = 0;
+};
 
-    struct Cell
-    {
-        QString name;
-        QPoint at;
-        int size;
-    };
-    std::vector<Cell> cells;
-    std::vector<std::pair<QString, int>> titles;
+constexpr int SheetWidth = 1600;
+constexpr int SheetMargin = 8;
+constexpr int LabelHeight = 11;
+constexpr int BandTitleHeight = 16;
+
+QString familyOf(const QString &name)
+{
+    return name.left(name.lastIndexOf(QLatin1Char('_')) + 1);
+}
+
+SheetLayout layOutSheet(const QStringList &names, const QMap<QString, ManifestEntry> &manifest)
+{
+    SheetLayout layout;
     QString family;
-    int x = Margin, y = Margin, rowHeight = 0;
+    int x = SheetMargin, y = SheetMargin, rowHeight = 0;
     for (const QString &name : names) {
-        const int size = manifest->value(name).size;
-        const QString nameFamily = name.left(name.lastIndexOf(QLatin1Char('_')) + 1);
-        const int cellWidth = qMax(size, 24) + 6;
-        if (nameFamily != family || nameFamily.isEmpty() && size != cells.back().size) {
-            y += rowHeight + (cells.empty() ? 0 : 6);
-            titles.emplace_back(nameFamily.isEmpty() ? name : nameFamily, y);
+        const int size = manifest.value(name).size;
+        const QString nameFamily = familyOf(name);
+        // Single names (no number) are labelled in full, so their cells are wider.
+        const int width = qMax(size, nameFamily.isEmpty() ? 60 : 24) + 6;
+        const bool newBand = nameFamily != family || (nameFamily.isEmpty() && size != layout.cells.back().size);
+        if (newBand) {
+            y += rowHeight + (layout.cells.empty() ? 0 : 6);
+            layout.titles.emplace_back(nameFamily.isEmpty() ? name : nameFamily, y);
             y += BandTitleHeight;
-            x = Margin;
-            rowHeight = 0;
             family = nameFamily;
-        } else if (x + cellWidth > SheetWidth - Margin) {
-            y += rowHeight;
-            x = Margin;
+        }
+        if (newBand || x + width > SheetWidth - SheetMargin) {
+            y += newBand ? 0 : rowHeight;
+            x = SheetMargin;
             rowHeight = 0;
         }
-        cells.push_back({ name, QPoint(x, y), size });
-        x += cellWidth;
+        layout.cells.push_back({ name, QRect(x, y, width, size + LabelHeight + 1), size });
+        x += width;
         rowHeight = qMax(rowHeight, size + LabelHeight + 4);
     }
-    QImage sheet(SheetWidth, y + rowHeight + Margin, QImage::Format_ARGB32_Premultiplied);
+    layout.height = y + rowHeight + SheetMargin;
+    return layout;
+}
+
+TEST_F(Pictures, ContactSheet)
+{
+    const SheetLayout layout = layOutSheet(askedNames(), *manifest);
+    QImage sheet(SheetWidth, layout.height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(236, 236, 232));
     QPainter painter(&sheet);
-    painter.setFont(titleFont);
-    for (const auto &[title, top] : titles)
-        painter.drawText(Margin, top + 12, title);
-    painter.setFont(labelFont);
-    for (const Cell &cell : cells) {
-        painter.drawImage(cell.at, pictureOf(cell.name, cell.size));
-        const QString label = cell.name.mid(cell.name.lastIndexOf(QLatin1Char('_')) + 1);
-        painter.drawText(QRect(cell.at.x() - 3, cell.at.y() + cell.size + 1, qMax(cell.size, 24) + 6, LabelHeight),
-            Qt::AlignHCenter | Qt::AlignTop, label.startsWith(QLatin1Char('0')) ? label.mid(1) : label);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    for (const auto &[title, top] : layout.titles)
+        painter.drawText(SheetMargin, top + 12, title);
+    font.setPixelSize(8);
+    font.setBold(false);
+    painter.setFont(font);
+    for (const SheetCell &cell : layout.cells) {
+        painter.drawImage(
+            cell.cell.x() + (cell.cell.width() - cell.size) / 2, cell.cell.y(), pictureOf(cell.name, cell.size));
+        QString label = cell.name.mid(cell.name.lastIndexOf(QLatin1Char('_')) + 1);
+        if (label.startsWith(QLatin1Char('0')))
+            label = label.mid(1);
+        painter.drawText(QRect(cell.cell.x(), cell.cell.y() + cell.size + 1, cell.cell.width(), LabelHeight),
+            Qt::AlignHCenter | Qt::AlignTop, label);
     }
     painter.end();
     EXPECT_TRUE(sheet.save(testOutputPath(QStringLiteral("contact-sheet.png"))));
