@@ -57,8 +57,9 @@ def notebook(col):
 
 
 def notebook_open(col):
-    return [p("M.5 3.5h15v11h-15z", col), p("M1.5 3q3.2-1.5 6.5 0v10.5q-3.3-1.5-6.5 0z", PAPER),
-            p("M8 3q3.3-1.5 6.5 0v10.5q-3.2-1.5-6.5 0z", PAPER), ln("M3 6h3.5M3 8.5h3.5M9.5 6h3.5M9.5 8.5h3.5", LINE)]
+    # the front cover folded open to the left, its spiral in the middle, the first page on the right
+    return [r(0.5, 2.5, 7, 12, col, 1), r(8.5, 2.5, 7, 12, PAPER, 1), ln("M10 5.5h4M10 8h4M10 10.5h4M10 13h2.5", LINE),
+            ln("M6.5 4.5h3M6.5 7.5h3M6.5 10.5h3M6.5 13.5h3", K, 1.2)]
 
 
 def page(fill=PAPER, lines=True):
