@@ -97,11 +97,13 @@ def build():
     outline = {int(n[4:]): (k, d) for n, _, k, d in cat.names if n.startswith("TVO_")}
     mirrored = set(range(0, 17)) | set(FIXED_OUTLINE)
     commands, leftover = command_icons(mirrored)
-    palette = [i for i in range(17, 181) if i not in FIXED_OUTLINE]
-    shown = {i: outline[i] for i in mirrored}
-    shown.update({place: outline[palette[k % len(palette)]] for k, place in enumerate(leftover)})
     for i, key, fn, what in commands:
         cat.source(key, fn)
+    # Places left over show palette pictures that the list does not show yet.
+    used = {cat.same_as.get(key, key) for _, key, _, _ in commands} | {outline[i][0] for i in mirrored}
+    palette = [i for i in range(17, 181) if i not in FIXED_OUTLINE and outline[i][0] not in used]
+    shown = {i: outline[i] for i in mirrored}
+    shown.update({place: outline[palette[k % len(palette)]] for k, place in enumerate(leftover)})
     places = {i: (key, what) for i, key, _, what in commands}
     places.update({i: (key, f"outline picture: {what}") for i, (key, what) in shown.items()})
     for prefix, size in (("IL1_", 16), ("IL2_", 24)):
