@@ -5,7 +5,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // CTest sets the offscreen platform for every test; scripts/run-tests runs the tests that need a real X
+    // display (their names contain "X11") once more with QB_TEST_PLATFORM=xcb against an Xvfb server.
+    if (!qEnvironmentVariableIsEmpty("QB_TEST_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qgetenv("QB_TEST_PLATFORM"));
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests never touch the user's real settings or data.
     QTemporaryDir privateHome;

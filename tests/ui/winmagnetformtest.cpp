@@ -78,9 +78,13 @@ TEST_F(BaseForm, MovesAreLeftAloneWhereTheWindowSystemPlacesWindows)
     EXPECT_EQ(form.pos(), QPoint(area.left() + 5, area.top() + 100));
 }
 
-// Runs where the window system lets a program place windows (an X display): make test runs the suite on the
-// offscreen platform, where it is skipped; run test_ui with QT_QPA_PLATFORM=xcb on a display to see it.
-TEST_F(BaseForm, AMoveThatEndsNearAWorkAreaEdgeSnapsOntoIt)
+// Runs where the window system lets a program place windows: on the offscreen platform it is skipped, and
+// make test runs it again on an Xvfb display (the "X11" in its name selects it).
+class BaseFormOnX11 : public BaseForm
+{
+};
+
+TEST_F(BaseFormOnX11, AMoveThatEndsNearAWorkAreaEdgeSnapsOntoIt)
 {
     if (!WindowMagnet::snappingSupported())
         GTEST_SKIP() << "this window system places windows itself";
