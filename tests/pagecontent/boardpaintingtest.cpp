@@ -264,3 +264,30 @@ TEST(BoardColourKey, KeyedPixelsBecomeTransparentAndOthersAreMasked)
     EXPECT_EQ(image.pixel(1, 0), 0x00102030u);
     EXPECT_EQ(image.pixel(2, 0), 0xFF00FF00u);
 }
+
+TEST_F(BoardPainting, ArrangedBoardShowsEveryCardInItsRow)
+{
+    board.Clear();
+    board.ViewSize = QSize(420, 260);
+    board.Defaults.HasShadow = true;
+    board.Defaults.ShadowOffsetX = 5;
+    board.Defaults.ShadowOffsetY = 5;
+    board.Defaults.BorderWidth = 1;
+    board.Defaults.TitleColor = 0xFFFFFFAA;
+    board.Margins.HorizontalSpacing = 20;
+    board.Margins.VerticalSpacing = 20;
+    for (int i = 0; i < 6; ++i) {
+        TmmObjectBase *cell = board.AddCell(0, 0);
+        cell->Text = QStringLiteral("Comments of card %1 & more").arg(i + 1);
+    }
+    board.ArrangeCells();
+    board.SetCellSelected(board.Cells()[4].get(), true);
+    board.SetFocusedCell(board.Cells()[4].get());
+    const QImage image = paint(true);
+    image.save(testOutputPath("board-arranged.png"));
+    // Three cards of 100 fit a row (10 + 3 x 120 = 370, and a fourth would need 370 + 100 + 10 > 400).
+    for (int i = 0; i < 6; ++i) {
+        const QPoint titleRight(10 + (i % 3) * 120 + 95, 10 + (i / 3) * 95 + 3);
+        EXPECT_TRUE(colourNear(image, titleRight, 0xFFFFFFAA, "title band")) << "card " << i + 1;
+    }
+}
