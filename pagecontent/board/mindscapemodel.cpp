@@ -252,26 +252,19 @@ bool MindscapeModel::isDoubleClick()
 
 void MindscapeModel::setEdgeFlags(CellHitZone zone, bool both)
 {
-    switch (zone) {
-    case hzBottomEdge:
-        m_edges.bottom = true;
-        m_edges.top = m_edges.top || both;
-        break;
-    case hzTopEdge:
-        m_edges.top = true;
-        m_edges.bottom = m_edges.bottom || both;
-        break;
-    case hzRightEdge:
-        m_edges.right = true;
-        m_edges.left = m_edges.left || both;
-        break;
-    case hzLeftEdge:
-        m_edges.left = true;
-        m_edges.right = m_edges.right || both;
-        break;
-    default:
-        break;
-    }
+    // With Ctrl the opposite edge moves too.
+    const auto grab = [both](bool &edge, bool &opposite) {
+        edge = true;
+        opposite = opposite || both;
+    };
+    if (zone == hzBottomEdge)
+        grab(m_edges.bottom, m_edges.top);
+    else if (zone == hzTopEdge)
+        grab(m_edges.top, m_edges.bottom);
+    else if (zone == hzRightEdge)
+        grab(m_edges.right, m_edges.left);
+    else if (zone == hzLeftEdge)
+        grab(m_edges.left, m_edges.right);
 }
 
 void MindscapeModel::hitCells(QPoint point, Qt::KeyboardModifiers modifiers)
