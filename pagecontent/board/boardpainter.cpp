@@ -5,6 +5,7 @@
 #include "pagecontent/board/cardimagelist.h"
 #include "pagecontent/board/cardtext.h"
 #include "pagecontent/board/mindscapemodel.h"
+#include "ui/drawroutines.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -50,15 +51,6 @@ void paintGrip(QPainter &painter, int x, int y)
     using G = BoardPainter;
     fillBoardRect(painter, { x - G::GripOuter, y - G::GripOuter, x + G::GripOuter, y + G::GripOuter }, 0xFFFFFFFF);
     fillBoardRect(painter, { x - G::GripInner, y - G::GripInner, x + G::GripInner, y + G::GripInner }, 0xFF0000FF);
-}
-
-// One-pixel lines: upper-left colour along the top and left, lower-right colour along the bottom and right.
-void paintBevel(QPainter &painter, const BoardRect &r, TColor32 upperLeft, TColor32 lowerRight)
-{
-    fillBoardRect(painter, { r.Left, r.Top, r.Right - 1, r.Top + 1 }, upperLeft);
-    fillBoardRect(painter, { r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1 }, upperLeft);
-    fillBoardRect(painter, { r.Left, r.Bottom - 1, r.Right, r.Bottom }, lowerRight);
-    fillBoardRect(painter, { r.Right - 1, r.Top, r.Right, r.Bottom - 1 }, lowerRight);
 }
 
 } // namespace
@@ -174,11 +166,11 @@ void BoardPainter::paintScreenDecorations(QPainter &painter, QSize size)
     fillBoardRect(painter, { size.width() - BarCornerSize, size.height() - BarCornerSize, size.width(), size.height() },
         colorToColor32(clBtnFace));
     // An etched edge: a sunken outer line and a raised inner line.
-    const TColor32 shadow = colorToColor32(clBtnShadow);
-    const TColor32 highlight = colorToColor32(clBtnHighlight);
-    const BoardRect outer { 0, 0, size.width(), size.height() };
-    paintBevel(painter, outer, shadow, highlight);
-    paintBevel(painter, outer.grown(-1), highlight, shadow);
+    const QColor shadow = color32ToQColor(colorToColor32(clBtnShadow));
+    const QColor highlight = color32ToQColor(colorToColor32(clBtnHighlight));
+    const QRect outer(QPoint(0, 0), size);
+    Frame3DLines(painter, outer, shadow, highlight);
+    Frame3DLines(painter, outer.adjusted(1, 1, -1, -1), highlight, shadow);
 }
 
 void BoardPainter::paintGrips(QPainter &painter, const BoardRect &g)
