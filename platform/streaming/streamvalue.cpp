@@ -24,6 +24,18 @@ template <typename T> bool fits(int64_t value)
 }
 } // namespace
 
+StreamValue::StreamValue() = default;
+StreamValue::~StreamValue() = default;
+StreamValue::StreamValue(const StreamValue &other) = default;
+StreamValue::StreamValue(StreamValue &&other) noexcept = default;
+StreamValue &StreamValue::operator=(const StreamValue &other) = default;
+StreamValue &StreamValue::operator=(StreamValue &&other) noexcept = default;
+
+StreamValue::StreamValue(ValueType type)
+    : m_type(type)
+{
+}
+
 StreamValue StreamValue::fromInteger(int64_t value)
 {
     if (fits<int8_t>(value))

@@ -45,7 +45,13 @@ struct CollectionItem;
 class StreamValue
 {
 public:
-    StreamValue() = default; // Null
+    StreamValue(); // Null
+    // Defined where CollectionItem is complete.
+    ~StreamValue();
+    StreamValue(const StreamValue &other);
+    StreamValue(StreamValue &&other) noexcept;
+    StreamValue &operator=(const StreamValue &other);
+    StreamValue &operator=(StreamValue &&other) noexcept;
 
     static StreamValue fromInteger(int64_t value); // the smallest of Int8, Int16, Int32, Int64
     static StreamValue fromInteger(ValueType type, int64_t value); // a chosen integer type (cut to its width)
@@ -98,10 +104,7 @@ public:
     bool operator==(const StreamValue &other) const;
 
 private:
-    explicit StreamValue(ValueType type)
-        : m_type(type)
-    {
-    }
+    explicit StreamValue(ValueType type);
 
     ValueType m_type = ValueType::Null;
     int64_t m_integer = 0; // integer types and Currency; the IEEE bits of Single and Date

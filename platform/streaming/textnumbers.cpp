@@ -79,7 +79,8 @@ int significantDigits(const QByteArray &text)
     return count;
 }
 
-template <typename T> std::optional<T> parseFloat(const QByteArray &text)
+// The whole text as one number of type T (an integer or a float), a leading "+" allowed.
+template <typename T> std::optional<T> parseWhole(const QByteArray &text)
 {
     T value {};
     const char *begin = text.constData();
@@ -116,7 +117,7 @@ std::optional<StreamValue> parseExtended(const QByteArray &text)
         std::memcpy(bytes.data(), &*wide, ExtendedFloat::byteCount);
         return StreamValue::fromExtended(ExtendedFloat(bytes));
     }
-    const auto number = parseFloat<double>(text);
+    const auto number = parseWhole<double>(text);
     if (!number)
         return std::nullopt;
     return StreamValue::fromExtended(*number);
@@ -146,15 +147,9 @@ std::optional<StreamValue> parseCurrency(const QByteArray &text)
 
 std::optional<StreamValue> parseInteger(const QByteArray &text)
 {
-    int64_t value = 0;
-    const char *begin = text.constData();
-    const char *end = begin + text.size();
-    if (*begin == '+')
-        ++begin;
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return StreamValue::fromInteger(value);
+    if (const auto value = parseWhole<int64_t>(text))
+        return StreamValue::fromInteger(*value);
+    return std::nullopt;
 }
 } // namespace
 
@@ -196,10 +191,10 @@ StreamResult<StreamValue> parseNumber(const QString &token)
     if (text.isEmpty()) {
         value = std::nullopt;
     } else if (suffix == 's') {
-        if (const auto single = parseFloat<float>(text))
+        if (const auto single = parseWhole<float>(text))
             value = StreamValue::fromSingle(*single);
     } else if (suffix == 'd') {
-        if (const auto date = parseFloat<double>(text))
+        if (const auto date = parseWhole<double>(text))
             value = StreamValue::fromDate(*date);
     } else if (suffix == 'c') {
         value = parseCurrency(text);

@@ -12,13 +12,7 @@
 #include <limits>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+using StreamFixtures::bytes;
 
 QByteArray valueBytes(const StreamValue &value)
 {

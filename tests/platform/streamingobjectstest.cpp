@@ -10,13 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+using StreamFixtures::bytes;
 
 // A small drawing-like model: each object records when it was loaded.
 class TestNode : public StreamObject

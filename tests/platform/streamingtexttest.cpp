@@ -10,13 +10,7 @@
 #include <limits>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+using StreamFixtures::bytes;
 
 // A component "T" with the one property "V" of the given value bytes (type byte first).
 QByteArray oneValueStream(const QByteArray &value)

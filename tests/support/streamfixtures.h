@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <initializer_list>
 
 namespace StreamFixtures {
+
+// The bytes of the numbers given (each cut to a byte), for spelling streams.
+QByteArray bytes(std::initializer_list<int> values);
 
 // "TDemo"/"Demo1" with one property of every value type, a child with a prefix byte and a grandchild.
 QByteArray everyValueType();
