@@ -1,0 +1,229 @@
+// RichBuilder: paragraphs, text runs, object characters and tables put into the QTextDocument.
+#include "richbuilder.h"
+
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richformat.h"
+
+#include <QTextTable>
+
+namespace {
+
+int mappedNumber(const std::vector<int> &mapping, int number)
+{
+    if (number >= 0 && number < int(mapping.size()))
+        return mapping[size_t(number)];
+    return mapping.empty() ? number : 0;
+}
+
+QTextLength tableWidth(int bestWidth)
+{
+    if (bestWidth > 0)
+        return QTextLength(QTextLength::FixedLength, bestWidth);
+    if (bestWidth < 0)
+        return QTextLength(QTextLength::PercentageLength, -bestWidth);
+    return QTextLength();
+}
+
+QTextTableFormat tableFormat(const RichTableProps &props)
+{
+    QTextTableFormat format;
+    format.setBorder(props.borderWidth);
+    format.setBorderStyle(
+        props.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setBorderBrush(richColorToQColor(props.borderColor));
+    format.setCellPadding(props.cellPadding);
+    // Qt has one spacing between cells; the horizontal one is the nearer to what users see.
+    format.setCellSpacing(props.cellHSpacing);
+    format.setMargin(props.borderVSpacing);
+    if (props.color != RichColor::None)
+        format.setBackground(richColorToQColor(props.color));
+    const QTextLength width = tableWidth(props.bestWidth);
+    if (width.type() != QTextLength::VariableLength)
+        format.setWidth(width);
+    format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
+    return format;
+}
+
+QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
+{
+    switch (alignment) {
+    case RichCellVAlign::Middle:
+        return QTextCharFormat::AlignMiddle;
+    case RichCellVAlign::Bottom:
+        return QTextCharFormat::AlignBottom;
+    case RichCellVAlign::Top:
+        break;
+    }
+    return QTextCharFormat::AlignTop;
+}
+
+QTextTableCellFormat cellFormat(const RichCellProps &props, const RichTableProps &table)
+{
+    QTextTableCellFormat format;
+    if (props.color != RichColor::None)
+        format.setBackground(richColorToQColor(props.color));
+    format.setPadding(table.cellPadding);
+    format.setVerticalAlignment(cellAlignment(props.vAlign));
+    const quint32 border = props.borderColor != RichColor::None ? props.borderColor : table.cellBorderColor;
+    format.setBorder(table.cellBorderWidth);
+    format.setBorderBrush(richColorToQColor(border));
+    format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
+    return format;
+}
+
+} // namespace
+
+int StyleMapping::textStyle(int styleNo) const
+{
+    return mappedNumber(text, styleNo);
+}
+
+int StyleMapping::paraStyle(int paraNo) const
+{
+    return mappedNumber(para, paraNo);
+}
+
+int StyleMapping::listStyle(int listNo) const
+{
+    return mappedNumber(list, listNo);
+}
+
+RichBuilder::RichBuilder(RichDocument &document, const StyleMapping &mapping)
+    : m_document(document)
+    , m_mapping(mapping)
+{
+}
+
+void RichBuilder::insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode)
+{
+    m_fresh = mode == RichInsertMode::FreshBlock;
+    m_continueFirst = mode == RichInsertMode::ContinueParagraph;
+    m_afterTable = false;
+    for (const RichContentItem &item : items)
+        insertItem(cursor, item);
+    if (m_fresh && m_afterTable && cursor.block().length() == 1)
+        markFiller(cursor);
+}
+
+void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item)
+{
+    if (item.kind == RichItemKind::Table) {
+        insertTable(cursor, item);
+        return;
+    }
+    if (item.paraStart)
+        startParagraph(cursor, item);
+    m_continueFirst = false;
+    m_fresh = false;
+    m_afterTable = false;
+    if (item.checkpoint) {
+        auto checkpoint = std::make_shared<RichObject>();
+        checkpoint->kind = RichItemKind::Checkpoint;
+        checkpoint->checkpoint = *item.checkpoint;
+        insertObject(cursor, checkpoint, item.checkpoint->tag);
+    }
+    if (item.kind == RichItemKind::Text)
+        cursor.insertText(item.text, textFormat(item.styleNo, item.tag));
+    else
+        insertObject(cursor, mapped(item.object), item.tag);
+}
+
+void RichBuilder::startParagraph(QTextCursor &cursor, const RichContentItem &item)
+{
+    const int styleNo = item.kind == RichItemKind::Text ? item.styleNo : 0;
+    const QTextBlockFormat block = m_document.style().blockFormat(m_mapping.paraStyle(item.paraNo));
+    const QTextCharFormat &chars = styleFormat(m_mapping.textStyle(styleNo));
+    if (m_fresh) {
+        // The first block of a cell shares its char format with the cell (spans, colours): merge, never set.
+        cursor.setBlockFormat(block);
+        cursor.mergeBlockCharFormat(chars);
+    } else if (!m_continueFirst) {
+        cursor.insertBlock(block, chars);
+    }
+}
+
+void RichBuilder::insertObject(QTextCursor &cursor, const RichObjectPtr &object, const QString &tag)
+{
+    QTextCharFormat format;
+    if (object->kind == RichItemKind::Tab)
+        format = styleFormat(object->tabStyle);
+    format.setObjectType(RichObjectType);
+    format.setProperty(RichProperty::Object, QVariant::fromValue(object));
+    if (!tag.isEmpty())
+        format.setProperty(RichProperty::Tag, tag);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
+{
+    const RichContentTable &content = *item.table;
+    // Qt puts the table after the cursor's block, splitting it when the cursor is inside.
+    if (m_fresh)
+        markFiller(cursor);
+    QTextTableFormat format = tableFormat(content.props);
+    format.setProperty(RichProperty::ParaStyle, m_mapping.paraStyle(item.paraNo));
+    if (!item.tag.isEmpty())
+        format.setProperty(RichProperty::Tag, item.tag);
+    QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
+    // A cell's format holds its spans, so the formats go first and the merging after them.
+    for (const RichContentCell &cell : content.cells)
+        table->cellAt(cell.row, cell.column).setFormat(cellFormat(cell.props, content.props));
+    for (const RichContentCell &cell : content.cells) {
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (const RichContentCell &cell : content.cells)
+        fillCell(table, cell);
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    m_fresh = cursor.block().length() == 1;
+    m_continueFirst = false;
+    m_afterTable = true;
+}
+
+void RichBuilder::fillCell(QTextTable *table, const RichContentCell &cell)
+{
+    QTextCursor cellCursor = table->cellAt(cell.row, cell.column).firstCursorPosition();
+    RichBuilder nested(m_document, m_mapping);
+    nested.insert(cellCursor, cell.items, RichInsertMode::FreshBlock);
+}
+
+void RichBuilder::markFiller(QTextCursor &cursor)
+{
+    QTextBlockFormat format = m_document.style().blockFormat(0);
+    format.setProperty(RichProperty::TableFiller, true);
+    cursor.setBlockFormat(format);
+}
+
+const QTextCharFormat &RichBuilder::styleFormat(int styleNo)
+{
+    const RVStyle &style = m_document.style();
+    styleNo = style.validTextStyle(styleNo);
+    if (m_formats.empty())
+        m_formats.resize(size_t(style.TextStyles.size()));
+    if (size_t(styleNo) >= m_formats.size())
+        m_formats.resize(size_t(styleNo) + 1);
+    QTextCharFormat &format = m_formats[size_t(styleNo)];
+    if (!format.isValid() || !format.hasProperty(RichProperty::TextStyle))
+        format = style.charFormat(styleNo);
+    return format;
+}
+
+QTextCharFormat RichBuilder::textFormat(int styleNo, const QString &tag)
+{
+    QTextCharFormat format = styleFormat(m_mapping.textStyle(styleNo));
+    if (!tag.isEmpty()) {
+        format.setProperty(RichProperty::Tag, tag);
+        if (format.isAnchor())
+            format.setAnchorHref(tag);
+    }
+    return format;
+}
+
+RichObjectPtr RichBuilder::mapped(const RichObjectPtr &object) const
+{
+    auto copy = std::make_shared<RichObject>(*object);
+    copy->tabStyle = m_mapping.textStyle(object->tabStyle);
+    copy->marker.listNo = m_mapping.listStyle(object->marker.listNo);
+    return copy;
+}

@@ -1,0 +1,56 @@
+// RichBuilder: puts RichContent items into a RichDocument at a cursor.
+#pragma once
+
+#include "platform/richtext/richcontent.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <vector>
+
+class RichDocument;
+
+// Style numbers of the content -> style numbers of the document it goes into.
+struct StyleMapping
+{
+    std::vector<int> text;
+    std::vector<int> para;
+    std::vector<int> list;
+    int textStyle(int styleNo) const;
+    int paraStyle(int paraNo) const;
+    int listStyle(int listNo) const;
+};
+
+// Where the first paragraph of inserted items goes.
+enum class RichInsertMode {
+    FreshBlock, // the cursor's block is an unused empty block (an empty document, a new cell): it is used
+    ContinueParagraph, // the first paragraph continues the cursor's paragraph (inserting at the caret)
+    NewParagraph, // the first paragraph opens a new block (appending)
+};
+
+// Every item after the first that starts a paragraph opens a new block. A block Qt keeps before or after a
+// table without an item of its own is marked as table filler.
+class RichBuilder
+{
+public:
+    RichBuilder(RichDocument &document, const StyleMapping &mapping);
+
+    void insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode);
+
+private:
+    void insertItem(QTextCursor &cursor, const RichContentItem &item);
+    void startParagraph(QTextCursor &cursor, const RichContentItem &item);
+    void insertObject(QTextCursor &cursor, const RichObjectPtr &object, const QString &tag);
+    void insertTable(QTextCursor &cursor, const RichContentItem &item);
+    void fillCell(QTextTable *table, const RichContentCell &cell);
+    void markFiller(QTextCursor &cursor);
+    const QTextCharFormat &styleFormat(int styleNo);
+    QTextCharFormat textFormat(int styleNo, const QString &tag);
+    RichObjectPtr mapped(const RichObjectPtr &object) const;
+
+    RichDocument &m_document;
+    const StyleMapping &m_mapping;
+    std::vector<QTextCharFormat> m_formats; // derived once per text style
+    bool m_fresh = false;
+    bool m_continueFirst = false;
+    bool m_afterTable = false;
+};

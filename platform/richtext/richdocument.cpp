@@ -1,0 +1,564 @@
+// RichDocument: items, walks, positions, content in and out, plain text and style upkeep.
+#include "richdocument.h"
+
+#include "platform/richtext/richbuilder.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/richlistnumbering.h"
+#include "platform/richtext/richobjectrenderer.h"
+#include "platform/richtext/rvfreader.h"
+#include "platform/richtext/rvfwriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace {
+
+const QString ParagraphBreak = QStringLiteral("\r\n");
+
+bool isCheckpointFormat(const QTextFormat &format)
+{
+    const RichObjectPtr object = richObjectOf(format);
+    return object && object->kind == RichItemKind::Checkpoint;
+}
+
+bool isFiller(const QTextBlock &block)
+{
+    return block.length() == 1 && block.blockFormat().hasProperty(RichProperty::TableFiller);
+}
+
+// Positions of checkpoint characters in a block, in order.
+std::vector<int> checkpointsOf(const QTextBlock &block)
+{
+    std::vector<int> positions;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (isCheckpointFormat(fragment.charFormat())) {
+            for (int offset = 0; offset < fragment.length(); ++offset)
+                positions.push_back(fragment.position() + offset);
+        }
+    }
+    return positions;
+}
+
+// Linear length of the part of a block before position end.
+int linearLength(const QTextBlock &block, int end)
+{
+    int length = end - block.position();
+    for (int checkpoint : checkpointsOf(block)) {
+        if (checkpoint < end)
+            --length;
+    }
+    return length;
+}
+
+// The document position in a block at a linear offset from the block's start (after any checkpoints there).
+int positionInBlock(const QTextBlock &block, int linear)
+{
+    const std::vector<int> checkpoints = checkpointsOf(block);
+    int position = block.position();
+    const int end = block.position() + block.length() - 1;
+    size_t next = 0;
+    for (;;) {
+        while (next < checkpoints.size() && checkpoints[next] == position) {
+            ++position;
+            ++next;
+        }
+        if (linear == 0 || position >= end)
+            return qMin(position, end);
+        ++position;
+        --linear;
+    }
+}
+
+QList<QTextTableCell> cellsInOrder(QTextTable *table)
+{
+    QList<QTextTableCell> cells;
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() == row && cell.column() == column)
+                cells.append(cell);
+        }
+    }
+    return cells;
+}
+
+RichContentItems extractList(const RichDocument &document, const RichItemList &list);
+
+std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table)
+{
+    auto content = std::make_shared<RichContentTable>();
+    content->rows = table->rows();
+    content->columns = table->columns();
+    content->props = table->format().property(RichProperty::TableProps).value<RichTableProps>();
+    content->props.rowBestHeights.resize(content->rows, 0);
+    for (const QTextTableCell &cell : cellsInOrder(table)) {
+        RichContentCell entry;
+        entry.row = cell.row();
+        entry.column = cell.column();
+        entry.rowSpan = cell.rowSpan();
+        entry.columnSpan = cell.columnSpan();
+        entry.props = cell.format().property(RichProperty::CellProps).value<RichCellProps>();
+        entry.items = extractList(document, document.cellList(table, cell.row(), cell.column()));
+        content->cells.push_back(std::move(entry));
+    }
+    return content;
+}
+
+RichContentItems extractList(const RichDocument &document, const RichItemList &list)
+{
+    RichContentItems items;
+    items.reserve(size_t(list.count()));
+    for (int index = 0; index < list.count(); ++index) {
+        const RichItem &item = list.item(index);
+        RichContentItem entry;
+        entry.kind = item.kind;
+        entry.styleNo = item.styleNo;
+        entry.paraNo = item.paraNo;
+        entry.paraStart = item.paraStart;
+        entry.tag = item.tag;
+        entry.object = item.object;
+        if (item.checkpointObject)
+            entry.checkpoint = item.checkpointObject->checkpoint;
+        if (item.kind == RichItemKind::Text)
+            entry.text = list.text(index);
+        else if (item.kind == RichItemKind::Table)
+            entry.table = extractTable(document, item.table);
+        items.push_back(std::move(entry));
+    }
+    return items;
+}
+
+template <typename Style>
+std::vector<int> mergeStyles(const QList<Style> &from, const std::function<int(const Style &)> &findOrAppend)
+{
+    std::vector<int> mapping;
+    mapping.reserve(size_t(from.size()));
+    for (const Style &style : from)
+        mapping.push_back(findOrAppend(style));
+    return mapping;
+}
+
+void markUsed(std::vector<bool> &used, int number)
+{
+    if (number < 0)
+        return;
+    if (size_t(number) >= used.size())
+        used.resize(size_t(number) + 1, false);
+    used[size_t(number)] = true;
+}
+
+int renumbered(const std::vector<int> &mapping, int number)
+{
+    if (number < 0 || number >= int(mapping.size()) || mapping[size_t(number)] < 0)
+        return 0;
+    return mapping[size_t(number)];
+}
+
+} // namespace
+
+RichDocument::RichDocument(QObject *parent)
+    : QTextDocument(parent)
+    , m_topLevel(this, nullptr, 0, 0)
+{
+    auto *renderer = new RichObjectRenderer(this);
+    documentLayout()->registerHandler(RichObjectType, renderer);
+    m_renderer = renderer;
+    connect(this, &QTextDocument::contentsChange, this, [this] { bumpGeneration(); });
+    connect(this, &QTextDocument::documentLayoutChanged, this,
+        [this, renderer] { documentLayout()->registerHandler(RichObjectType, renderer); });
+    clearContent();
+}
+
+RichDocument::~RichDocument() = default;
+
+QString RichDocument::foreignNotice()
+{
+    return tr("This note was written by another program or is damaged: it is shown read-only and saved back "
+              "unchanged.");
+}
+
+// --- walks and lists ---
+
+const RichItemList &RichDocument::cellList(QTextTable *table, int row, int column) const
+{
+    auto &slot = m_cells[std::make_tuple(table, row, column)];
+    if (!slot)
+        slot = std::make_unique<RichItemList>(this, table, row, column);
+    return *slot;
+}
+
+namespace {
+
+bool walkList(const RichDocument &document, const RichItemList &list, std::vector<std::pair<int, int>> &path,
+    RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit);
+
+bool walkCells(const RichDocument &document, QTextTable *table, std::vector<std::pair<int, int>> &path,
+    RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit)
+{
+    QList<QTextTableCell> cells = cellsInOrder(table);
+    if (direction == RichWalkDirection::Backward)
+        std::reverse(cells.begin(), cells.end());
+    for (const QTextTableCell &cell : cells) {
+        path.emplace_back(cell.row(), cell.column());
+        const bool go = walkList(document, document.cellList(table, cell.row(), cell.column()), path, direction, visit);
+        path.pop_back();
+        if (!go)
+            return false;
+    }
+    return true;
+}
+
+bool walkList(const RichDocument &document, const RichItemList &list, std::vector<std::pair<int, int>> &path,
+    RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit)
+{
+    const int count = list.count();
+    for (int step = 0; step < count; ++step) {
+        const int index = direction == RichWalkDirection::Forward ? step : count - 1 - step;
+        QTextTable *table = list.item(index).table;
+        if (direction == RichWalkDirection::Backward && table && !walkCells(document, table, path, direction, visit))
+            return false;
+        if (!visit(RichItemPosition { &list, index, path }))
+            return false;
+        if (direction == RichWalkDirection::Forward && table && !walkCells(document, table, path, direction, visit))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RichDocument::walk(RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit) const
+{
+    std::vector<std::pair<int, int>> path;
+    return walkList(*this, m_topLevel, path, direction, visit);
+}
+
+// --- positions ---
+
+int RichDocument::linearFromPosition(int position) const
+{
+    int linear = 0;
+    bool first = true;
+    for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (!qobject_cast<QTextTable *>(frame))
+                continue;
+            linear += first ? 0 : 1;
+            first = false;
+            if (position <= frame->lastPosition())
+                return linear;
+            linear += 1;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (isFiller(block))
+            continue;
+        linear += first ? 0 : 1;
+        first = false;
+        const int end = block.position() + block.length() - 1;
+        if (position <= end)
+            return linear + linearLength(block, qMax(position, block.position()));
+        linear += linearLength(block, end);
+    }
+    return linear;
+}
+
+int RichDocument::positionFromLinear(int linear) const
+{
+    int current = 0;
+    bool first = true;
+    int last = 0;
+    for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (!qobject_cast<QTextTable *>(frame))
+                continue;
+            current += first ? 0 : 1;
+            first = false;
+            if (linear <= current)
+                return frame->firstPosition();
+            current += 1;
+            last = frame->lastPosition() + 1;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (isFiller(block))
+            continue;
+        current += first ? 0 : 1;
+        first = false;
+        const int end = block.position() + block.length() - 1;
+        const int length = linearLength(block, end);
+        if (linear <= current + length)
+            return positionInBlock(block, qMax(0, linear - current));
+        current += length;
+        last = end;
+    }
+    return last;
+}
+
+int RichDocument::positionOfItemOffset(const RichItemList &list, int index, int offset) const
+{
+    const RichItem &item = list.item(index);
+    if (item.kind == RichItemKind::Text)
+        return item.position + qBound(0, offset - 1, item.length);
+    if (item.kind == RichItemKind::Table)
+        return item.table->firstPosition();
+    return item.position + qBound(0, offset, 1);
+}
+
+// --- content ---
+
+void RichDocument::clearContent()
+{
+    m_foreign.reset();
+    m_cells.clear();
+    clear();
+    QTextCursor cursor(this);
+    cursor.setBlockFormat(m_style.blockFormat(0));
+    cursor.setBlockCharFormat(m_style.charFormat(0));
+}
+
+RichContent RichDocument::content() const
+{
+    RichContent content;
+    content.sheet = m_style;
+    content.background = background;
+    content.items = extractList(*this, m_topLevel);
+    return content;
+}
+
+void RichDocument::setContent(const RichContent &content)
+{
+    const bool undo = isUndoRedoEnabled();
+    setUndoRedoEnabled(false);
+    m_style = content.sheet;
+    background = content.background;
+    clearContent();
+    QTextCursor cursor(this);
+    RichBuilder(*this, StyleMapping()).insert(cursor, content.items, RichInsertMode::FreshBlock);
+    setUndoRedoEnabled(undo);
+}
+
+void RichDocument::insertContent(QTextCursor &cursor, const RichContent &content)
+{
+    StyleMapping mapping;
+    mapping.text = mergeStyles<TFontInfo>(
+        content.sheet.TextStyles, [this](const TFontInfo &style) { return m_style.findOrAppendTextStyle(style); });
+    mapping.para = mergeStyles<TParaInfo>(
+        content.sheet.ParaStyles, [this](const TParaInfo &style) { return m_style.findOrAppendParaStyle(style); });
+    mapping.list = mergeStyles<TListInfo>(
+        content.sheet.ListStyles, [this](const TListInfo &style) { return m_style.findOrAppendListStyle(style); });
+    cursor.beginEditBlock();
+    RichBuilder(*this, mapping).insert(cursor, content.items, RichInsertMode::ContinueParagraph);
+    cursor.endEditBlock();
+}
+
+// --- RVF ---
+
+RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
+{
+    RvfReadResult result = RvfReader::read(bytes);
+    if (!result.content) {
+        showForeign(bytes);
+        return RichLoadResult::KeptForeign;
+    }
+    setContent(*result.content);
+    return RichLoadResult::Loaded;
+}
+
+QByteArray RichDocument::saveRvf() const
+{
+    if (m_foreign)
+        return *m_foreign;
+    return RvfWriter::write(content());
+}
+
+bool RichDocument::insertRvf(QTextCursor &cursor, const QByteArray &bytes)
+{
+    RvfReadResult result = RvfReader::read(bytes);
+    if (!result.content)
+        return false;
+    insertContent(cursor, *result.content);
+    return true;
+}
+
+void RichDocument::showForeign(const QByteArray &bytes)
+{
+    m_style = RVStyle();
+    background = RichBackground();
+    clearContent();
+    QTextCursor cursor(this);
+    cursor.insertText(foreignNotice(), m_style.charFormat(0));
+    m_foreign = bytes;
+}
+
+// --- text ---
+
+namespace {
+
+void appendParagraphs(const RichDocument &document, const RichItemList &list, QStringList &paragraphs)
+{
+    for (int index = 0; index < list.count(); ++index) {
+        const RichItem &item = list.item(index);
+        if (item.kind == RichItemKind::Table) {
+            for (const QTextTableCell &cell : cellsInOrder(item.table))
+                appendParagraphs(document, document.cellList(item.table, cell.row(), cell.column()), paragraphs);
+            continue;
+        }
+        if (item.paraStart || paragraphs.isEmpty())
+            paragraphs.append(QString());
+        if (item.kind == RichItemKind::Text)
+            paragraphs.last() += list.text(index);
+        else if (item.kind == RichItemKind::Tab)
+            paragraphs.last() += QLatin1Char('\t');
+        else if (item.kind == RichItemKind::ListMarker)
+            paragraphs.last() += document.listMarkerText(item.position) + QLatin1Char(' ');
+    }
+}
+
+} // namespace
+
+QString RichDocument::plainText() const
+{
+    if (m_foreign)
+        return QString();
+    QStringList paragraphs;
+    appendParagraphs(*this, m_topLevel, paragraphs);
+    return paragraphs.join(ParagraphBreak);
+}
+
+void RichDocument::addPlainText(const QString &text, int styleNo, int paraNo)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    RichContentItems items;
+    for (const QString &line : text.split(lineBreak)) {
+        RichContentItem item;
+        item.styleNo = styleNo;
+        item.paraNo = paraNo;
+        item.paraStart = true;
+        item.text = line;
+        items.push_back(std::move(item));
+    }
+    const bool empty = itemCount() == 1 && m_topLevel.item(0).length == 0 && !m_topLevel.item(0).checkpointObject;
+    QTextCursor cursor(this);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    RichBuilder(*this, StyleMapping())
+        .insert(cursor, items, empty ? RichInsertMode::FreshBlock : RichInsertMode::NewParagraph);
+    cursor.endEditBlock();
+}
+
+// --- styles ---
+
+void RichDocument::restyle()
+{
+    QTextCursor cursor(this);
+    cursor.beginEditBlock();
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = m_style.blockFormat(block.blockFormat().intProperty(RichProperty::ParaStyle));
+        if (block.blockFormat().hasProperty(RichProperty::TableFiller))
+            format.setProperty(RichProperty::TableFiller, true);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        cursor.setBlockCharFormat(m_style.charFormat(block.charFormat().intProperty(RichProperty::TextStyle)));
+        std::vector<QTextFragment> fragments;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            fragments.push_back(it.fragment());
+        for (const QTextFragment &fragment : fragments) {
+            const QTextCharFormat old = fragment.charFormat();
+            const RichObjectPtr object = richObjectOf(old);
+            if (object && object->kind != RichItemKind::Tab)
+                continue;
+            QTextCharFormat format
+                = m_style.charFormat(object ? object->tabStyle : old.intProperty(RichProperty::TextStyle));
+            if (object) {
+                format.setObjectType(RichObjectType);
+                format.setProperty(RichProperty::Object, old.property(RichProperty::Object));
+            }
+            if (old.hasProperty(RichProperty::Tag)) {
+                format.setProperty(RichProperty::Tag, old.property(RichProperty::Tag));
+                if (format.isAnchor())
+                    format.setAnchorHref(old.stringProperty(RichProperty::Tag));
+            }
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+void RichDocument::deleteUnusedStyles()
+{
+    std::vector<bool> usedText, usedPara, usedList;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        markUsed(usedPara, block.blockFormat().intProperty(RichProperty::ParaStyle));
+        if (block.length() == 1)
+            markUsed(usedText, block.charFormat().intProperty(RichProperty::TextStyle));
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const RichObjectPtr object = richObjectOf(format);
+            if (!object)
+                markUsed(usedText, format.intProperty(RichProperty::TextStyle));
+            else if (object->kind == RichItemKind::Tab)
+                markUsed(usedText, object->tabStyle);
+            else if (object->kind == RichItemKind::ListMarker)
+                markUsed(usedList, object->marker.listNo);
+        }
+    }
+    const StyleRenumbering renumbering = m_style.deleteUnusedStyles(usedText, usedPara, usedList);
+    if (renumbering.changesAnything())
+        renumberStyles(renumbering);
+}
+
+void RichDocument::renumberStyles(const StyleRenumbering &renumbering)
+{
+    QTextCursor cursor(this);
+    cursor.beginEditBlock();
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat blockFormat = block.blockFormat();
+        blockFormat.setProperty(
+            RichProperty::ParaStyle, renumbered(renumbering.para, blockFormat.intProperty(RichProperty::ParaStyle)));
+        cursor.setBlockFormat(blockFormat);
+        QTextCharFormat blockChars = block.charFormat();
+        blockChars.setProperty(
+            RichProperty::TextStyle, renumbered(renumbering.text, blockChars.intProperty(RichProperty::TextStyle)));
+        cursor.setBlockCharFormat(blockChars);
+        std::vector<QTextFragment> fragments;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            fragments.push_back(it.fragment());
+        for (const QTextFragment &fragment : fragments) {
+            QTextCharFormat format = fragment.charFormat();
+            format.setProperty(
+                RichProperty::TextStyle, renumbered(renumbering.text, format.intProperty(RichProperty::TextStyle)));
+            if (const RichObjectPtr object = richObjectOf(format)) {
+                auto copy = std::make_shared<RichObject>(*object);
+                copy->tabStyle = renumbered(renumbering.text, object->tabStyle);
+                if (object->kind == RichItemKind::ListMarker)
+                    copy->marker.listNo = renumbered(renumbering.list, object->marker.listNo);
+                format.setProperty(RichProperty::Object, QVariant::fromValue(RichObjectPtr(copy)));
+            }
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+QImage RichDocument::imageListPicture(const QString &listName, int index) const
+{
+    return m_imageProvider ? m_imageProvider(listName, index) : QImage();
+}
+
+QString RichDocument::listMarkerText(int position) const
+{
+    if (m_markerGeneration != m_generation) {
+        m_markerTexts = RichListNumbering::number(*this);
+        m_markerGeneration = m_generation;
+    }
+    return m_markerTexts.value(position);
+}

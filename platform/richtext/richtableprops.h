@@ -1,0 +1,55 @@
+// The stored values of a table and of its cells, kept beside Qt's table format for saving.
+#pragma once
+
+#include "platform/richtext/fontinfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// How a background picture fills its area.
+enum class RichBackgroundStyle { Color = 0, Stretched = 1, Tiled = 2, Centered = 3 };
+
+struct RichBackground
+{
+    RichBackgroundStyle style = RichBackgroundStyle::Color;
+    QString pictureClass;
+    QByteArray picture;
+    bool operator==(const RichBackground &other) const = default;
+};
+
+// Widths: positive pixels, negative per cent of the available width, 0 automatic.
+struct RichTableProps
+{
+    int bestWidth = 0;
+    int borderWidth = 1;
+    int cellBorderWidth = 1;
+    int cellPadding = 2;
+    int cellVSpacing = 2;
+    int cellHSpacing = 2;
+    int borderVSpacing = 2;
+    int borderHSpacing = 2;
+    quint32 color = RichColor::None;
+    quint32 borderColor = RichColor::WindowText;
+    quint32 cellBorderColor = RichColor::WindowText;
+    RichBackground background;
+    QList<int> rowBestHeights; // one per row; 0 automatic
+    bool operator==(const RichTableProps &other) const = default;
+};
+
+enum class RichCellVAlign { Top = 0, Middle = 1, Bottom = 2 };
+
+struct RichCellProps
+{
+    quint32 color = RichColor::None;
+    quint32 borderColor = RichColor::None; // clNone: the table's cell border colour
+    int bestWidth = 0;
+    int bestHeight = 0;
+    RichCellVAlign vAlign = RichCellVAlign::Top;
+    RichBackground background;
+    bool operator==(const RichCellProps &other) const = default;
+};
+
+Q_DECLARE_METATYPE(RichTableProps)
+Q_DECLARE_METATYPE(RichCellProps)

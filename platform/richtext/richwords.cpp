@@ -1,0 +1,63 @@
+// RichWords: word boundaries by letters, digits and inner apostrophes and hyphens.
+#include "richwords.h"
+
+namespace {
+
+bool isLetterOrNumberAt(QStringView text, qsizetype index)
+{
+    if (index < 0 || index >= text.size())
+        return false;
+    const QChar character = text[index];
+    if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        return QChar::isLetterOrNumber(QChar::surrogateToUcs4(character, text[index + 1]));
+    if (character.isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate())
+        return QChar::isLetterOrNumber(QChar::surrogateToUcs4(text[index - 1], character));
+    return character.isLetterOrNumber();
+}
+
+bool isInnerMark(QChar character)
+{
+    return character == QLatin1Char('\'') || character == QLatin1Char('-');
+}
+
+} // namespace
+
+bool RichWords::isWordLetter(QStringView text, qsizetype index)
+{
+    if (isLetterOrNumberAt(text, index))
+        return true;
+    if (index < 0 || index >= text.size() || !isInnerMark(text[index]))
+        return false;
+    return isLetterOrNumberAt(text, index - 1) && isLetterOrNumberAt(text, index + 1);
+}
+
+void RichWords::forEachWord(QStringView text, const std::function<void(qsizetype, qsizetype)> &found)
+{
+    qsizetype index = 0;
+    while (index < text.size()) {
+        if (!isWordLetter(text, index)) {
+            ++index;
+            continue;
+        }
+        const qsizetype start = index;
+        while (index < text.size() && isWordLetter(text, index))
+            ++index;
+        found(start, index - start);
+    }
+}
+
+void RichWords::wordAt(QStringView text, qsizetype index, qsizetype *start, qsizetype *length)
+{
+    *start = index;
+    *length = 0;
+    if (!isWordLetter(text, index))
+        return;
+    qsizetype first = index;
+    while (first > 0 && isWordLetter(text, first - 1))
+        --first;
+    qsizetype end = index;
+    while (end < text.size() && isWordLetter(text, end))
+        ++end;
+    *start = first;
+    *length = end - first;
+}

@@ -1,0 +1,16 @@
+// Constants of our RVF form, shared by its reader and writer.
+#pragma once
+
+#include <QByteArrayView>
+
+namespace Rvf {
+// First line: the version record; compressed note content is told apart from RVF by its "-8".
+constexpr QByteArrayView VersionLine = "-8 1 3";
+// Second line: the document-property record naming our form and its version, then the style counts.
+constexpr QByteArrayView FormLinePrefix = "-9 QBRVF 1 ";
+constexpr QByteArrayView LineEnd = "\r\n";
+constexpr char16_t TextEnd = 0x2029;
+// Bounds that keep damaged input from asking for absurd tables or nesting.
+constexpr int MaxTableCells = 65536;
+constexpr int MaxNesting = 16;
+} // namespace Rvf

@@ -1,0 +1,605 @@
+// RvfReader: our RVF form, parsed to its end before anything is used.
+//
+// Grammar (bytes; a number line holds decimal integers separated by one space and ends in CR LF; a text field
+// is UTF-16LE code units ended by U+2029 and CR LF; a bytes field is exactly the announced count of bytes
+// followed by CR LF; colours are TColor values written as signed 32-bit numbers):
+//
+//   rvf          = "-8 1 3" CRLF
+//                  "-9 QBRVF 1 " nText " " nPara " " nList " " nRecords CRLF
+//                  nText*textStyle nPara*paraStyle nList*listStyle [background] nRecords*record
+//                  (and nothing after: a cut or padded stream is not ours)
+//   textStyle    = line(size color backColor hoverColor hoverBackColor style styleEx charset unicode jump
+//                       standard vShift) text(name) text(fontName)
+//   paraStyle    = line(alignment firstIndent leftIndent rightIndent spaceBefore spaceAfter lineSpacing
+//                       lineSpacingType borderWidth borderColor borderStyle borderSides backgroundColor standard)
+//                  text(name)
+//   listStyle    = line(levelCount standard) text(name) levelCount*level
+//   level        = line(listType startFrom leftIndent markerIndent firstIndent fontSize fontColor fontStyle
+//                       pictureSize) text(formatString) text(fontName) text(pictureClass) bytes(pictureSize)
+//   background   = line(-7 style pictureSize) text(pictureClass) bytes(pictureSize)
+//   record       = line(code paraNo flags) text(tag) body      flags: 1 = the item starts a paragraph
+//   body by code:
+//     >= 0  text (code is the text style)    text(text)
+//     -1    break                            line(width color style)
+//     -2    checkpoint of the next record    text(name) line(raiseEvent)      (tag: the checkpoint's tag)
+//     -3    picture, -10 hot picture         text(class) line(width height vAlign size) bytes(size)
+//     -4    hotspot, -6 bullet               text(imageList) line(imageIndex hotImageIndex)
+//     -5    control                          text(class) text(name) line(width height vAlign resizable size)
+//                                            bytes(size: the control's component stream)
+//     -11   list marker                      line(listNo level startFrom useStartFrom)
+//     -12   tab                              line(textStyle)
+//     -20   table                            line(rows columns bestWidth borderWidth cellBorderWidth
+//                                                 cellPadding cellVSpacing cellHSpacing borderVSpacing
+//                                                 borderHSpacing color borderColor cellBorderColor bgStyle
+//                                                 bgSize cellCount) text(bgClass) bytes(bgSize)
+//                                            line(rows * rowBestHeight) cellCount*cell
+//   cell         = line(row column rowSpan columnSpan color borderColor bestWidth bestHeight vAlign bgStyle
+//                       bgSize recordCount) text(bgClass) bytes(bgSize) recordCount*record
+//
+// Rules beyond the grammar: the first item of a list, a table and the item after a table start a paragraph;
+// a checkpoint is followed by the item it belongs to; the cells of a table cover its grid exactly once; text
+// holds none of the characters Qt keeps for paragraphs, frames and objects. A control record names its class
+// so that a control of a class we do not know is kept without reading its stream. Style numbers beyond the
+// sheet read as style 0.
+#include "rvfreader.h"
+
+#include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/rvfformat.h"
+
+#include <QSysInfo>
+#include <QtEndian>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int TextStyleFields = 12;
+constexpr int ParaStyleFields = 14;
+constexpr int ListLevelFields = 9;
+constexpr int TableFields = 16;
+constexpr int CellFields = 12;
+
+bool isForbiddenInText(char16_t unit)
+{
+    return unit == 0xFDD0 || unit == 0xFDD1 || unit == 0xFFFC || unit == '\n' || unit == '\r';
+}
+
+// The lexical level: number lines, text fields and byte fields with every length checked.
+class RvfScanner
+{
+public:
+    explicit RvfScanner(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    bool atEnd() const { return m_position >= m_bytes.size(); }
+    qsizetype remaining() const { return m_bytes.size() - m_position; }
+
+    bool literal(QByteArrayView text)
+    {
+        if (!m_bytes.sliced(m_position).startsWith(text))
+            return false;
+        m_position += text.size();
+        return true;
+    }
+
+    bool lineEnd() { return literal(Rvf::LineEnd); }
+
+    template <size_t N> bool numbers(std::array<int, N> &values) { return numbers(values.data(), int(N)); }
+
+    bool numbers(int *values, int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            if (index > 0 && !literal(" "))
+                return false;
+            if (!number(&values[index]))
+                return false;
+        }
+        return lineEnd();
+    }
+
+    bool text(QString *value)
+    {
+        const char *data = m_bytes.data() + m_position;
+        const qsizetype units = remaining() / 2;
+        for (qsizetype unit = 0; unit < units; ++unit) {
+            if (uchar(data[2 * unit]) == (Rvf::TextEnd & 0xFF) && uchar(data[2 * unit + 1]) == (Rvf::TextEnd >> 8)) {
+                QString result(unit, Qt::Uninitialized);
+                std::memcpy(result.data(), data, size_t(unit) * 2);
+                if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
+                    for (QChar &character : result)
+                        character = QChar(qFromLittleEndian(character.unicode()));
+                }
+                *value = result;
+                m_position += 2 * unit + 2;
+                return lineEnd();
+            }
+        }
+        return false;
+    }
+
+    bool bytes(int count, QByteArray *value)
+    {
+        if (count < 0 || count > remaining())
+            return false;
+        *value = m_bytes.sliced(m_position, count).toByteArray();
+        m_position += count;
+        return lineEnd();
+    }
+
+private:
+    bool number(int *value)
+    {
+        bool negative = literal("-");
+        qint64 result = 0;
+        int digits = 0;
+        while (!atEnd() && m_bytes[m_position] >= '0' && m_bytes[m_position] <= '9') {
+            result = result * 10 + (m_bytes[m_position] - '0');
+            ++m_position;
+            if (++digits > 10)
+                return false;
+        }
+        if (digits == 0)
+            return false;
+        if (negative)
+            result = -result;
+        if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
+            return false;
+        *value = int(result);
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_position = 0;
+};
+
+bool inRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+bool isFlag(int value)
+{
+    return value == 0 || value == 1;
+}
+
+quint32 colorOf(int value)
+{
+    return quint32(value);
+}
+
+// The grammar level: builds RichContent, failing at the first thing that does not fit.
+class RvfParser
+{
+public:
+    RvfParser(QByteArrayView bytes, const PageObjectFactory &factory)
+        : m_scan(bytes)
+        , m_factory(factory)
+    {
+    }
+
+    std::optional<RichContent> parse()
+    {
+        RichContent content;
+        int recordCount = 0;
+        if (!header(content.sheet, &recordCount) || !background(content.background))
+            return std::nullopt;
+        m_sheet = &content.sheet;
+        if (!records(content.items, recordCount, 0))
+            return std::nullopt;
+        if (!m_scan.atEnd()) {
+            fail("bytes after the last record");
+            return std::nullopt;
+        }
+        return content;
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    bool fail(const char *what)
+    {
+        if (m_error.isEmpty())
+            m_error = QString::fromLatin1(what);
+        return false;
+    }
+
+    bool header(RVStyle &sheet, int *recordCount)
+    {
+        if (!m_scan.literal(Rvf::VersionLine) || !m_scan.lineEnd())
+            return fail("not RVF: the first line is not \"-8 1 3\"");
+        if (!m_scan.literal(Rvf::FormLinePrefix))
+            return fail("RVF of another program: the second line does not name our form");
+        std::array<int, 4> counts {};
+        if (!m_scan.numbers(counts) || counts[0] < 1 || counts[1] < 1 || counts[2] < 0 || counts[3] < 0)
+            return fail("bad style or record counts");
+        *recordCount = counts[3];
+        sheet.TextStyles.clear();
+        sheet.ParaStyles.clear();
+        for (int index = 0; index < counts[0]; ++index) {
+            TFontInfo style;
+            if (!textStyle(style))
+                return fail("bad text style");
+            sheet.TextStyles.append(style);
+        }
+        for (int index = 0; index < counts[1]; ++index) {
+            TParaInfo style;
+            if (!paraStyle(style))
+                return fail("bad paragraph style");
+            sheet.ParaStyles.append(style);
+        }
+        for (int index = 0; index < counts[2]; ++index) {
+            TListInfo style;
+            if (!listStyle(style))
+                return fail("bad list style");
+            sheet.ListStyles.append(style);
+        }
+        return true;
+    }
+
+    bool textStyle(TFontInfo &style)
+    {
+        std::array<int, TextStyleFields> v {};
+        if (!m_scan.numbers(v) || !isFlag(v[8]) || !isFlag(v[9]) || !isFlag(v[10]))
+            return false;
+        style.Size = v[0];
+        style.Color = colorOf(v[1]);
+        style.BackColor = colorOf(v[2]);
+        style.HoverColor = colorOf(v[3]);
+        style.HoverBackColor = colorOf(v[4]);
+        style.Style = v[5];
+        style.StyleEx = v[6];
+        style.Charset = v[7];
+        style.Unicode = v[8];
+        style.Jump = v[9];
+        style.Standard = v[10];
+        style.VShift = v[11];
+        return m_scan.text(&style.StyleName) && m_scan.text(&style.FontName);
+    }
+
+    bool paraStyle(TParaInfo &style)
+    {
+        std::array<int, ParaStyleFields> v {};
+        if (!m_scan.numbers(v) || !inRange(v[0], 0, 3) || !isFlag(v[7]) || !isFlag(v[13]))
+            return false;
+        style.Alignment = RichAlignment(v[0]);
+        style.FirstIndent = v[1];
+        style.LeftIndent = v[2];
+        style.RightIndent = v[3];
+        style.SpaceBefore = v[4];
+        style.SpaceAfter = v[5];
+        style.LineSpacing = v[6];
+        style.LineSpacingType = RichLineSpacing(v[7]);
+        style.BorderWidth = v[8];
+        style.BorderColor = colorOf(v[9]);
+        style.BorderStyle = v[10];
+        style.BorderSides = v[11];
+        style.BackgroundColor = colorOf(v[12]);
+        style.Standard = v[13];
+        return m_scan.text(&style.StyleName);
+    }
+
+    bool listStyle(TListInfo &style)
+    {
+        std::array<int, 2> v {};
+        if (!m_scan.numbers(v) || v[0] < 0 || !isFlag(v[1]) || !m_scan.text(&style.StyleName))
+            return false;
+        style.Standard = v[1];
+        for (int index = 0; index < v[0]; ++index) {
+            TListLevel level;
+            if (!listLevel(level))
+                return false;
+            style.Levels.append(level);
+        }
+        return true;
+    }
+
+    bool listLevel(TListLevel &level)
+    {
+        std::array<int, ListLevelFields> v {};
+        if (!m_scan.numbers(v) || !inRange(v[0], 0, 6))
+            return false;
+        level.ListType = RichListType(v[0]);
+        level.StartFrom = v[1];
+        level.LeftIndent = v[2];
+        level.MarkerIndent = v[3];
+        level.FirstIndent = v[4];
+        level.FontSize = v[5];
+        level.FontColor = colorOf(v[6]);
+        level.FontStyle = v[7];
+        return m_scan.text(&level.FormatString) && m_scan.text(&level.FontName) && m_scan.text(&level.PictureClass)
+            && m_scan.bytes(v[8], &level.Picture);
+    }
+
+    bool background(RichBackground &background)
+    {
+        if (!m_scan.literal("-7 "))
+            return true;
+        std::array<int, 2> v {};
+        if (!m_scan.numbers(v) || !inRange(v[0], 0, 3))
+            return fail("bad background");
+        background.style = RichBackgroundStyle(v[0]);
+        if (!m_scan.text(&background.pictureClass) || !m_scan.bytes(v[1], &background.picture))
+            return fail("bad background");
+        return true;
+    }
+
+    // Reads count records into items.
+    bool records(RichContentItems &items, int count, int depth)
+    {
+        std::optional<RichCheckpoint> pending;
+        for (int read = 0; read < count; ++read) {
+            RichContentItem item;
+            int code = 0;
+            if (!recordHeader(item, &code))
+                return fail("bad item record");
+            if (code == -2) {
+                if (pending || !checkpoint(item, pending))
+                    return fail("bad checkpoint");
+                continue;
+            }
+            if (!richKindOfCode(code, &item.kind) || !body(item, code, depth))
+                return fail("bad item");
+            item.checkpoint = std::move(pending);
+            pending.reset();
+            if (!fitsAfter(items, item))
+                return fail("an item that must start a paragraph does not");
+            items.push_back(std::move(item));
+        }
+        if (pending)
+            return fail("a checkpoint without its item");
+        return true;
+    }
+
+    bool recordHeader(RichContentItem &item, int *code)
+    {
+        std::array<int, 3> v {};
+        if (!m_scan.numbers(v) || !isFlag(v[2]))
+            return false;
+        *code = v[0];
+        item.paraNo = m_sheet->validParaStyle(v[1]);
+        item.paraStart = v[2];
+        return m_scan.text(&item.tag);
+    }
+
+    static bool fitsAfter(const RichContentItems &items, const RichContentItem &item)
+    {
+        if (item.paraStart)
+            return true;
+        if (items.empty() || item.kind == RichItemKind::Table)
+            return false;
+        return items.back().kind != RichItemKind::Table;
+    }
+
+    bool checkpoint(const RichContentItem &record, std::optional<RichCheckpoint> &pending)
+    {
+        RichCheckpoint checkpoint;
+        checkpoint.tag = record.tag;
+        std::array<int, 1> v {};
+        if (!m_scan.text(&checkpoint.name) || !m_scan.numbers(v) || !isFlag(v[0]))
+            return false;
+        checkpoint.raiseEvent = v[0];
+        pending = checkpoint;
+        return true;
+    }
+
+    bool body(RichContentItem &item, int code, int depth)
+    {
+        if (item.kind == RichItemKind::Text) {
+            item.styleNo = m_sheet->validTextStyle(code);
+            return textBody(item);
+        }
+        if (item.kind == RichItemKind::Table)
+            return table(item, depth);
+        item.object = std::make_shared<RichObject>();
+        item.object->kind = item.kind;
+        switch (item.kind) {
+        case RichItemKind::Break:
+            return breakBody(*item.object);
+        case RichItemKind::Picture:
+        case RichItemKind::HotPicture:
+            return picture(item.object->picture);
+        case RichItemKind::Bullet:
+        case RichItemKind::Hotspot:
+            return imageRef(item.object->image);
+        case RichItemKind::Control:
+            return control(item.object->control);
+        case RichItemKind::ListMarker:
+            return listMarker(item.object->marker);
+        case RichItemKind::Tab:
+            return tab(item);
+        default:
+            return false;
+        }
+    }
+
+    bool textBody(RichContentItem &item)
+    {
+        if (!m_scan.text(&item.text))
+            return false;
+        for (QChar character : std::as_const(item.text)) {
+            if (isForbiddenInText(character.unicode()))
+                return false;
+        }
+        return true;
+    }
+
+    bool breakBody(RichObject &object)
+    {
+        std::array<int, 3> v {};
+        if (!m_scan.numbers(v))
+            return false;
+        object.lineBreak.width = v[0];
+        object.lineBreak.color = colorOf(v[1]);
+        object.lineBreak.style = v[2];
+        return true;
+    }
+
+    bool picture(RichPicture &picture)
+    {
+        std::array<int, 4> v {};
+        if (!m_scan.text(&picture.className) || !m_scan.numbers(v) || !inRange(v[2], 0, 4))
+            return false;
+        picture.width = v[0];
+        picture.height = v[1];
+        picture.vAlign = RichVAlign(v[2]);
+        return m_scan.bytes(v[3], &picture.bytes);
+    }
+
+    bool imageRef(RichImageRef &image)
+    {
+        std::array<int, 2> v {};
+        if (!m_scan.text(&image.listName) || !m_scan.numbers(v))
+            return false;
+        image.imageIndex = v[0];
+        image.hotImageIndex = v[1];
+        return true;
+    }
+
+    bool control(RichControl &control)
+    {
+        std::array<int, 5> v {};
+        QByteArray stream;
+        if (!m_scan.text(&control.className) || !m_scan.text(&control.name) || !m_scan.numbers(v)
+            || !inRange(v[2], 0, 4) || !isFlag(v[3]) || !m_scan.bytes(v[4], &stream))
+            return false;
+        control.width = v[0];
+        control.height = v[1];
+        control.vAlign = RichVAlign(v[2]);
+        control.resizable = v[3];
+        control.object = m_factory.create(control.className, stream);
+        return true;
+    }
+
+    bool listMarker(RichListMarker &marker)
+    {
+        std::array<int, 4> v {};
+        if (!m_scan.numbers(v) || !inRange(v[1], 0, 8) || !isFlag(v[3]))
+            return false;
+        marker.listNo = v[0];
+        marker.level = v[1];
+        marker.startFrom = v[2];
+        marker.useStartFrom = v[3];
+        return true;
+    }
+
+    bool tab(RichContentItem &item)
+    {
+        std::array<int, 1> v {};
+        if (!m_scan.numbers(v))
+            return false;
+        item.object->tabStyle = m_sheet->validTextStyle(v[0]);
+        item.styleNo = item.object->tabStyle;
+        return true;
+    }
+
+    bool table(RichContentItem &item, int depth)
+    {
+        if (depth >= Rvf::MaxNesting)
+            return false;
+        std::array<int, TableFields> v {};
+        if (!m_scan.numbers(v) || v[0] < 1 || v[1] < 1 || qint64(v[0]) * v[1] > Rvf::MaxTableCells
+            || !inRange(v[13], 0, 3) || v[15] < 0 || v[15] > v[0] * v[1])
+            return false;
+        auto table = std::make_shared<RichContentTable>();
+        table->rows = v[0];
+        table->columns = v[1];
+        RichTableProps &props = table->props;
+        props.bestWidth = v[2];
+        props.borderWidth = v[3];
+        props.cellBorderWidth = v[4];
+        props.cellPadding = v[5];
+        props.cellVSpacing = v[6];
+        props.cellHSpacing = v[7];
+        props.borderVSpacing = v[8];
+        props.borderHSpacing = v[9];
+        props.color = colorOf(v[10]);
+        props.borderColor = colorOf(v[11]);
+        props.cellBorderColor = colorOf(v[12]);
+        props.background.style = RichBackgroundStyle(v[13]);
+        if (!m_scan.text(&props.background.pictureClass) || !m_scan.bytes(v[14], &props.background.picture))
+            return false;
+        std::vector<int> heights(size_t(table->rows));
+        if (!m_scan.numbers(heights.data(), table->rows))
+            return false;
+        props.rowBestHeights = QList<int>(heights.begin(), heights.end());
+        for (int index = 0; index < v[15]; ++index) {
+            RichContentCell cell;
+            if (!this->cell(cell, depth))
+                return false;
+            table->cells.push_back(std::move(cell));
+        }
+        if (!coversGrid(*table))
+            return false;
+        item.table = table;
+        return true;
+    }
+
+    bool cell(RichContentCell &cell, int depth)
+    {
+        std::array<int, CellFields> v {};
+        if (!m_scan.numbers(v) || !inRange(v[8], 0, 2) || !inRange(v[9], 0, 3) || v[11] < 0)
+            return false;
+        cell.row = v[0];
+        cell.column = v[1];
+        cell.rowSpan = v[2];
+        cell.columnSpan = v[3];
+        cell.props.color = colorOf(v[4]);
+        cell.props.borderColor = colorOf(v[5]);
+        cell.props.bestWidth = v[6];
+        cell.props.bestHeight = v[7];
+        cell.props.vAlign = RichCellVAlign(v[8]);
+        cell.props.background.style = RichBackgroundStyle(v[9]);
+        return m_scan.text(&cell.props.background.pictureClass) && m_scan.bytes(v[10], &cell.props.background.picture)
+            && records(cell.items, v[11], depth + 1);
+    }
+
+    static bool coversGrid(const RichContentTable &table)
+    {
+        std::vector<bool> covered(size_t(table.rows) * size_t(table.columns), false);
+        for (const RichContentCell &cell : table.cells) {
+            if (cell.row < 0 || cell.column < 0 || cell.rowSpan < 1 || cell.columnSpan < 1
+                || cell.rowSpan > table.rows - cell.row || cell.columnSpan > table.columns - cell.column)
+                return false;
+            for (int row = cell.row; row < cell.row + cell.rowSpan; ++row) {
+                for (int column = cell.column; column < cell.column + cell.columnSpan; ++column) {
+                    auto slot = covered.begin() + qsizetype(row) * table.columns + column;
+                    if (*slot)
+                        return false;
+                    *slot = true;
+                }
+            }
+        }
+        return std::all_of(covered.begin(), covered.end(), [](bool value) { return value; });
+    }
+
+    RvfScanner m_scan;
+    const PageObjectFactory &m_factory;
+    const RVStyle *m_sheet = nullptr;
+    QString m_error;
+};
+
+} // namespace
+
+RvfReadResult RvfReader::read(QByteArrayView bytes, const PageObjectFactory &factory)
+{
+    RvfParser parser(bytes, factory);
+    RvfReadResult result;
+    result.content = parser.parse();
+    if (!result.content)
+        result.error = parser.error();
+    return result;
+}
+
+RvfReadResult RvfReader::read(QByteArrayView bytes)
+{
+    return read(bytes, PageObjectFactory::instance());
+}
+
+bool RvfReader::looksLikeOurForm(QByteArrayView bytes)
+{
+    RvfScanner scanner(bytes);
+    return scanner.literal(Rvf::VersionLine) && scanner.lineEnd() && scanner.literal(Rvf::FormLinePrefix);
+}

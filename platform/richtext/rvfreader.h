@@ -1,0 +1,26 @@
+// RvfReader: reads our RVF form into RichContent, wholly or not at all.
+#pragma once
+
+#include "platform/richtext/richcontent.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+class PageObjectFactory;
+
+struct RvfReadResult
+{
+    std::optional<RichContent> content; // empty when the bytes are not our form or are damaged
+    QString error;
+};
+
+class RvfReader
+{
+public:
+    // Controls are made through the factory (unknown classes become placeholders that keep their bytes).
+    static RvfReadResult read(QByteArrayView bytes, const PageObjectFactory &factory);
+    static RvfReadResult read(QByteArrayView bytes);
+    // Whether the bytes start with our first two lines (a quick test; read() decides).
+    static bool looksLikeOurForm(QByteArrayView bytes);
+};

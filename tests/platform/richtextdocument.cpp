@@ -1,0 +1,254 @@
+// The rich document's item table, walks, positions, plain text and words, on hand-written RVF fixtures.
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richitemdump.h"
+#include "platform/richtext/richwords.h"
+#include "richtexttesthelpers.h"
+#include "support/rvffixtures.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const EveryItemKindDump = R"(- 0 text 0 P "Hello " tag="" cp=-
+- 1 text 1 - "world" tag="" cp=-
+- 2 text 2 - "link" tag="quillbox://id.7" cp=-
+- 3 text 0 P "Anchored" tag="" cp="top"
+- 4 listmarker -11 P "1." tag="" cp=-
+- 5 text 0 - "First" tag="" cp=-
+- 6 listmarker -11 P "2." tag="" cp=-
+- 7 text 0 - "Second" tag="" cp=-
+- 8 picture -3 P "TPNGObject" tag="" cp=-
+- 9 hotpicture -10 - "TPNGObject" tag="http://example.com" cp=-
+- 10 bullet -6 - "ImageListNoteBullets:3" tag="" cp=-
+- 11 hotspot -4 - "ImageListNoteBullets:1" tag="x" cp=-
+- 12 text 0 P "a" tag="" cp=-
+- 13 tab -12 - "" tag="" cp=-
+- 14 text 0 - "b" tag="" cp=-
+- 15 break -1 P "" tag="" cp=-
+- 16 control -5 P "TZarnWidget" tag="" cp=-
+- 17 table -20 P "" tag="" cp=-
+0,0 0 text 0 P "Merged" tag="" cp=-
+1,0 0 text 0 P "A" tag="" cp=-
+1,1 0 text 0 P "B" tag="" cp="inner"
+- 18 text 0 P "" tag="" cp=-
+- 19 text 0 P "End" tag="" cp=-
+)";
+
+void loadOrFail(RichDocument &document, const QByteArray &bytes)
+{
+    ASSERT_EQ(document.loadRvf(bytes), RichLoadResult::Loaded);
+}
+
+} // namespace
+
+TEST(RichDocument, ItemsOfEveryKindListAsWrittenByHand)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    EXPECT_EQ(RichItemDump::dump(document).toStdString(), EveryItemKindDump);
+    EXPECT_EQ(document.itemCount(), 20);
+    EXPECT_EQ(document.topLevel().paraNo(3), 1);
+    EXPECT_EQ(document.style().TextStyles.size(), 3);
+    EXPECT_EQ(document.style().ListStyles.size(), 1);
+}
+
+TEST(RichDocument, ItemsAndBytesSurviveSaveAndLoad)
+{
+    RichDocument first;
+    loadOrFail(first, RvfFixture::everyItemKind());
+    const QByteArray saved = first.saveRvf();
+    EXPECT_TRUE(sameBytes(saved, RvfFixture::everyItemKind())) << "the writer must give the hand-written bytes";
+
+    RichDocument second;
+    loadOrFail(second, saved);
+    EXPECT_EQ(RichItemDump::dump(second).toStdString(), EveryItemKindDump);
+    EXPECT_EQ(second.style(), first.style());
+}
+
+TEST(RichDocument, CheckpointsAndCellsCarryTheirValues)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    const std::optional<RichCheckpoint> top = document.checkpoint(3);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->name, QStringLiteral("top"));
+    EXPECT_FALSE(top->raiseEvent);
+
+    QTextTable *table = document.topLevel().table(17);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->cellAt(0, 1).columnSpan(), 2) << "the first row is one merged cell";
+    const RichItemList &cell = document.topLevel().cell(17, 1, 1);
+    const std::optional<RichCheckpoint> inner = cell.checkpoint(0);
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->tag, QStringLiteral("cell anchor"));
+    EXPECT_TRUE(inner->raiseEvent);
+}
+
+TEST(RichDocument, WalksVisitCellsInBothDirections)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    QStringList forward;
+    document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
+        forward.append(where.list->text(where.index));
+        return true;
+    });
+    QStringList backward;
+    document.walk(RichWalkDirection::Backward, [&](const RichItemPosition &where) {
+        backward.append(where.list->text(where.index));
+        return true;
+    });
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(forward, backward);
+    EXPECT_EQ(forward.indexOf(QStringLiteral("Merged")), 18);
+
+    int visited = 0;
+    EXPECT_FALSE(document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &) { return ++visited < 3; }));
+    EXPECT_EQ(visited, 3);
+}
+
+TEST(RichDocument, PlainTextHasCrLfBetweenParagraphs)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    EXPECT_EQ(document.plainText(),
+        QStringLiteral("Hello worldlink\r\nAnchored\r\n1. First\r\n2. Second\r\n\r\na\tb\r\n\r\n\r\nMerged\r\nA\r\nB"
+                       "\r\n\r\nEnd"));
+}
+
+TEST(RichDocument, PlainTextAddsParagraphs)
+{
+    RichDocument document;
+    document.addPlainText(QStringLiteral("one\r\ntwo\nthree"));
+    document.addPlainText(QStringLiteral("four"));
+    EXPECT_EQ(document.plainText(), QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+    EXPECT_EQ(document.itemCount(), 4);
+}
+
+TEST(RichDocument, LinearPositionsSkipCheckpointsAndCountTablesAsOne)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    // "Hello worldlink" is 15 characters, then one paragraph break: "Anchored" starts at 16 despite the
+    // checkpoint character before it.
+    const RichItem &anchored = document.topLevel().item(3);
+    EXPECT_EQ(document.linearFromPosition(anchored.position), 16);
+    EXPECT_EQ(document.positionFromLinear(16), anchored.position);
+
+    const RichItem &table = document.topLevel().item(17);
+    const int tableLinear = document.linearFromPosition(table.table->firstPosition());
+    EXPECT_EQ(document.linearFromPosition(table.table->lastPosition()), tableLinear);
+    const RichItem &empty = document.topLevel().item(18);
+    EXPECT_EQ(document.linearFromPosition(empty.position), tableLinear + 2) << "the table and one break";
+
+    // Every linear position has a place in the document except the one right after a table, which Qt does not
+    // have (it goes to the start of the next paragraph).
+    for (int linear = 0; linear < 60; ++linear) {
+        if (linear != tableLinear + 1)
+            EXPECT_EQ(document.linearFromPosition(document.positionFromLinear(linear)), linear) << linear;
+    }
+    EXPECT_EQ(document.positionFromLinear(tableLinear + 1), empty.position);
+}
+
+TEST(RichDocument, ItemOffsetsCountAsTheStoredFilesDo)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    const RichItemList &items = document.topLevel();
+    EXPECT_EQ(document.positionOfItemOffset(items, 1, 1), items.item(1).position) << "1 is before a text item";
+    EXPECT_EQ(document.positionOfItemOffset(items, 1, 6), items.item(1).position + 5);
+    EXPECT_EQ(document.positionOfItemOffset(items, 8, 0), items.item(8).position) << "0 is before an object";
+    EXPECT_EQ(document.positionOfItemOffset(items, 8, 1), items.item(8).position + 1);
+    EXPECT_EQ(items.itemAt(items.item(1).position + 2), 1);
+}
+
+TEST(RichDocument, InsertingRvfOfAnotherSheetMatchesOrAppendsStyles)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::everyItemKind());
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    ASSERT_TRUE(document.insertRvf(cursor, RvfFixture::otherSheetFragment()));
+
+    const QString dump = RichItemDump::dump(document);
+    const QString tail = dump.mid(dump.indexOf(QStringLiteral("- 19 ")));
+    EXPECT_EQ(tail.toStdString(), R"(- 19 text 0 P "End" tag="" cp=-
+- 20 text 3 - "red " tag="" cp=-
+- 21 text 1 - "strong" tag="" cp=-
+- 22 text 0 P "plain" tag="" cp=-
+- 23 text 3 - " more red" tag="" cp=-
+)");
+    ASSERT_EQ(document.style().TextStyles.size(), 4) << "only the red style is new";
+    EXPECT_EQ(document.style().TextStyles[3].StyleName, QStringLiteral("Red"));
+    EXPECT_FALSE(document.style().TextStyles[3].Standard);
+    EXPECT_EQ(document.style().ParaStyles.size(), 2) << "both paragraph styles matched";
+    EXPECT_EQ(document.topLevel().paraNo(22), 0) << "source paragraph style 1 (left) is the note's 0";
+}
+
+TEST(RichDocument, InsertingIsOneUndoStep)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::oneParagraph());
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    ASSERT_TRUE(document.insertRvf(cursor, RvfFixture::otherSheetFragment()));
+    EXPECT_EQ(document.itemCount(), 5);
+    document.undo();
+    EXPECT_EQ(document.itemCount(), 1);
+    EXPECT_EQ(document.itemText(0), QStringLiteral("Hello"));
+}
+
+TEST(RichDocument, ForeignRvfIsNotInserted)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::oneParagraph());
+    QTextCursor cursor(&document);
+    EXPECT_FALSE(document.insertRvf(cursor, QByteArray("-8 1 3\r\nsomething else")));
+    EXPECT_EQ(document.itemCount(), 1);
+}
+
+TEST(RichDocument, ItemTableFollowsEdits)
+{
+    RichDocument document;
+    loadOrFail(document, RvfFixture::oneParagraph());
+    EXPECT_EQ(document.itemCount(), 1);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" there"), document.style().charFormat(0));
+    cursor.insertBlock();
+    EXPECT_EQ(document.itemCount(), 2);
+    EXPECT_EQ(document.itemText(0), QStringLiteral("Hello there"));
+    EXPECT_EQ(document.itemText(1), QString());
+}
+
+TEST(RichWords, WordsAreLettersDigitsAndInnerMarks)
+{
+    struct Case
+    {
+        const char *text;
+        QStringList words;
+    };
+    const Case cases[] = {
+        { "don't stop", { "don't", "stop" } },
+        { "well-known 'quoted' -dash- 42nd", { "well-known", "quoted", "dash", "42nd" } },
+        { "a--b x'-y", { "a", "b", "x", "y" } },
+        { "Grüße, naïve café.", { "Grüße", "naïve", "café" } },
+        { "...", {} },
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QStringList words;
+        RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) { words.append(text.mid(start, length)); });
+        EXPECT_EQ(words, c.words) << c.text;
+    }
+    qsizetype start = 0;
+    qsizetype length = 0;
+    RichWords::wordAt(u"say don't", 6, &start, &length);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(length, 5);
+    RichWords::wordAt(u"say don't", 3, &start, &length);
+    EXPECT_EQ(length, 0);
+}

@@ -1,0 +1,19 @@
+// Test helpers for the rich-text tests: byte comparison that names the first difference.
+#pragma once
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const qsizetype from = qMax<qsizetype>(0, at - 24);
+    return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                         << ", first difference at " << at
+                                         << "\n  actual:   " << actual.mid(from, 64).toHex(' ').toStdString()
+                                         << "\n  expected: " << expected.mid(from, 64).toHex(' ').toStdString();
+}
