@@ -359,6 +359,12 @@ void RichDocument::insertContent(QTextCursor &cursor, const RichContent &content
 
 RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
 {
+    if (bytes.isEmpty()) {
+        m_style = RVStyle();
+        background = RichBackground();
+        clearContent();
+        return RichLoadResult::Loaded;
+    }
     RvfReadResult result = RvfReader::read(bytes);
     if (!result.content) {
         showForeign(bytes);

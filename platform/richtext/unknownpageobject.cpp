@@ -19,7 +19,7 @@ void UnknownPageObject::paint(QPainter &painter, const QRectF &rect) const
     if (!m_shown)
         return;
     painter.save();
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.setPen(QPen(Qt::gray, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setPen(Qt::darkGray);

@@ -1,0 +1,122 @@
+// RVF in our form: golden bytes, and content that is not ours kept byte for byte behind the notice.
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/rvfreader.h"
+#include "richtexttesthelpers.h"
+#include "support/rvffixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace RvfFixture;
+
+namespace {
+
+void expectKeptForeign(const QByteArray &bytes, const std::string &what)
+{
+    RichDocument document;
+    EXPECT_EQ(document.loadRvf(bytes), RichLoadResult::KeptForeign) << what;
+    EXPECT_TRUE(document.isForeign()) << what;
+    ASSERT_EQ(document.itemCount(), 1) << what;
+    EXPECT_EQ(document.itemText(0), RichDocument::foreignNotice()) << what;
+    EXPECT_TRUE(document.plainText().isEmpty()) << what;
+    EXPECT_TRUE(sameBytes(document.saveRvf(), bytes)) << what;
+}
+
+QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = bytes.indexOf(from);
+    EXPECT_GE(at, 0) << from.toStdString();
+    return bytes.replace(at, from.size(), to);
+}
+
+} // namespace
+
+TEST(Rvf, WriterGivesTheHandWrittenBytesOfANewNote)
+{
+    RichDocument document;
+    document.addPlainText(QStringLiteral("Hello"));
+    EXPECT_TRUE(sameBytes(document.saveRvf(), oneParagraph()));
+}
+
+TEST(Rvf, EmptyContentIsAnEmptyNote)
+{
+    RichDocument document;
+    EXPECT_EQ(document.loadRvf(QByteArray()), RichLoadResult::Loaded);
+    EXPECT_FALSE(document.isForeign());
+    EXPECT_EQ(document.itemCount(), 1);
+    EXPECT_TRUE(document.itemText(0).isEmpty());
+}
+
+TEST(Rvf, ContentOfOtherProgramsIsKeptBehindTheNotice)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        { "RVF of another program", QByteArray("-8 1 3\r\n0 1 0 0 0 0\r\nHello\r\n") },
+        { "RTF", QByteArray("{\\rtf1\\ansi Hello}") },
+        { "binary noise", QByteArray("\x00\xff\x10\x80-8", 5) },
+        { "our first line only", QByteArray("-8 1 3\r\n") },
+    };
+    for (const auto &c : cases)
+        expectKeptForeign(c.bytes, c.what);
+}
+
+TEST(Rvf, DamagedContentIsKeptBehindTheNotice)
+{
+    const QByteArray note = everyItemKind();
+    const QByteArray tableLine = line("2 2 -100 1 1 2 2 2 2 2 536870911 -2147483640 -2147483640 0 0 3");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        { "one record too many announced", replaced(note, header("3 2 1 21"), header("3 2 1 22")) },
+        { "one record too few announced", replaced(note, header("3 2 1 21"), header("3 2 1 20")) },
+        { "a text style too many", replaced(note, header("3 2 1 21"), header("4 2 1 21")) },
+        { "bytes after the last record", note + line("0 0 1") + text("") + text("extra") },
+        { "an unknown record code", replaced(note, line("-1 0 1"), line("-99 0 1")) },
+        { "a background record among the items", replaced(note, line("-1 0 1"), line("-7 0 1")) },
+        { "a picture longer than the stream",
+            replaced(oneParagraph(), line("0 0 1") + text("") + text("Hello"),
+                line("-3 0 1") + text("") + text("TPNGObject") + line("1 1 0 2000000000") + bytes("x")) },
+        { "a cell count the table does not hold",
+            replaced(note, tableLine, QByteArray(tableLine).replace(" 3\r\n", " 2\r\n")) },
+        { "cells that overlap", replaced(note, "1 1 1 1 536870911", "1 0 1 1 536870911") },
+        { "a merged cell beyond the grid", replaced(note, "0 0 1 2 65535", "0 0 1 3 65535") },
+        { "an object character inside text",
+            replaced(
+                oneParagraph(), text("Hello"), text(QStringLiteral("He") + QChar(0xFFFC) + QStringLiteral("llo"))) },
+        { "a first item that does not start a paragraph", replaced(oneParagraph(), line("0 0 1"), line("0 0 0")) },
+        { "a checkpoint without its item",
+            oneParagraph().replace(header("1 1 0 1"), header("1 1 0 2")) + line("-2 0 0") + text("") + text("end")
+                + line("0") },
+        { "a number too large", replaced(oneParagraph(), header("1 1 0 1"), header("1 1 0 99999999999")) },
+        { "a missing line end", replaced(oneParagraph(), line("0 0 1"), QByteArray("0 0 1\n")) },
+        { "a text without its end mark", oneParagraph().chopped(6) },
+    };
+    for (const auto &c : cases)
+        expectKeptForeign(c.bytes, c.what);
+}
+
+TEST(Rvf, EveryCutOfANoteIsKeptBehindTheNotice)
+{
+    const QByteArray note = everyItemKind();
+    for (qsizetype length = 0; length < note.size(); ++length) {
+        const QByteArray cut = note.left(length);
+        ASSERT_FALSE(RvfReader::read(cut).content) << "cut at " << length;
+    }
+    expectKeptForeign(note.left(note.size() / 2), "cut in the middle");
+}
+
+TEST(Rvf, TablesNestedTooDeeplyAreNotRead)
+{
+    // A cell holding a table holding a table ... deeper than any note is written.
+    QByteArray items = line("0 0 1") + text("") + text("core");
+    for (int depth = 0; depth < 40; ++depth) {
+        items = line("-20 0 1") + text("") + line("1 1 0 1 1 2 2 2 2 2 536870911 0 0 0 0 1") + text("") + bytes("")
+            + line("0") + line("0 0 1 1 536870911 536870911 0 0 0 0 0 1") + text("") + bytes("") + items;
+    }
+    const QByteArray note = header("1 1 0 1") + normalTextStyle() + leftParaStyle() + items;
+    expectKeptForeign(note, "nested 40 deep");
+}
