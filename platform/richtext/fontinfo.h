@@ -1,16 +1,10 @@
 // TFontInfo: one text style of a style sheet (font, size, colours, effects, hyperlink flag).
 #pragma once
 
+#include "platform/graphics/color.h"
+
 #include <QString>
 #include <QtGlobal>
-
-// Colours here are TColor values ($00BBGGRR, $800000xx system colours, clNone), as the stored files keep them.
-namespace RichColor {
-constexpr quint32 None = 0x1FFFFFFF;
-constexpr quint32 Black = 0x00000000;
-constexpr quint32 WindowText = 0x80000008;
-constexpr quint32 Window = 0x80000005;
-} // namespace RichColor
 
 // Font style bits as the stored files keep them.
 namespace RichFontStyle {
@@ -32,10 +26,10 @@ public:
     QString StyleName = QStringLiteral("Normal");
     QString FontName = QStringLiteral("Arial");
     int Size = 10; // points
-    quint32 Color = RichColor::WindowText;
-    quint32 BackColor = RichColor::None;
-    quint32 HoverColor = RichColor::None;
-    quint32 HoverBackColor = RichColor::None;
+    TColor Color = clWindowText;
+    TColor BackColor = clNone;
+    TColor HoverColor = clNone;
+    TColor HoverBackColor = clNone;
     int Style = 0; // RichFontStyle bits
     int StyleEx = 0; // RichFontEffect bits
     int Charset = 1; // DEFAULT_CHARSET

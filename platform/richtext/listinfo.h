@@ -30,7 +30,7 @@ public:
     int FirstIndent = 0;
     QString FontName = QStringLiteral("Arial");
     int FontSize = 10;
-    quint32 FontColor = RichColor::WindowText;
+    TColor FontColor = clWindowText;
     int FontStyle = 0;
     QString PictureClass; // picture bullets: the picture's class name and bytes
     QByteArray Picture;

@@ -31,10 +31,10 @@ public:
     int LineSpacing = 100;
     RichLineSpacing LineSpacingType = RichLineSpacing::Percent;
     int BorderWidth = 0;
-    quint32 BorderColor = RichColor::WindowText;
+    TColor BorderColor = clWindowText;
     int BorderStyle = 0; // 0 none, 1 solid, 2 double, 3 dotted, 4 dashed
     int BorderSides = RichBorderSide::All;
-    quint32 BackgroundColor = RichColor::None;
+    TColor BackgroundColor = clNone;
     bool Standard = true;
 
     // Equal in every property that shows; name and standard flag do not count.

@@ -1,6 +1,7 @@
 // RichBuilder: paragraphs, text runs, object characters and tables put into the QTextDocument.
 #include "richbuilder.h"
 
+#include "platform/graphics/color.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 
@@ -30,13 +31,13 @@ QTextTableFormat tableFormat(const RichTableProps &props)
     format.setBorder(props.borderWidth);
     format.setBorderStyle(
         props.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    format.setBorderBrush(richColorToQColor(props.borderColor));
+    format.setBorderBrush(colorToQColor(props.borderColor));
     format.setCellPadding(props.cellPadding);
     // Qt has one spacing between cells; the horizontal one is the nearer to what users see.
     format.setCellSpacing(props.cellHSpacing);
     format.setMargin(props.borderVSpacing);
-    if (props.color != RichColor::None)
-        format.setBackground(richColorToQColor(props.color));
+    if (props.color != clNone)
+        format.setBackground(colorToQColor(props.color));
     const QTextLength width = tableWidth(props.bestWidth);
     if (width.type() != QTextLength::VariableLength)
         format.setWidth(width);
@@ -60,13 +61,13 @@ QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
 QTextTableCellFormat cellFormat(const RichCellProps &props, const RichTableProps &table)
 {
     QTextTableCellFormat format;
-    if (props.color != RichColor::None)
-        format.setBackground(richColorToQColor(props.color));
+    if (props.color != clNone)
+        format.setBackground(colorToQColor(props.color));
     format.setPadding(table.cellPadding);
     format.setVerticalAlignment(cellAlignment(props.vAlign));
-    const quint32 border = props.borderColor != RichColor::None ? props.borderColor : table.cellBorderColor;
+    const TColor border = props.borderColor != clNone ? props.borderColor : table.cellBorderColor;
     format.setBorder(table.cellBorderWidth);
-    format.setBorderBrush(richColorToQColor(border));
+    format.setBorderBrush(colorToQColor(border));
     format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
     return format;
 }

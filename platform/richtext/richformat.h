@@ -3,7 +3,6 @@
 
 #include "platform/richtext/richobject.h"
 
-#include <QColor>
 #include <QTextFormat>
 
 namespace RichProperty {
@@ -24,10 +23,6 @@ constexpr int CellProps = QTextFormat::UserProperty + 7;
 
 // The object type of every object character of ours; the RichObject says which kind it is.
 constexpr int RichObjectType = QTextFormat::UserObject + 1;
-
-// A TColor value as a QColor: plain colours directly, system colours through the application palette,
-// clNone as an invalid colour.
-QColor richColorToQColor(quint32 color);
 
 // The RichObject of an object character's format; null for any other format.
 RichObjectPtr richObjectOf(const QTextFormat &format);

@@ -1,6 +1,8 @@
 // RichObject: what an object character of a rich document stands for (picture, bullet, control ...).
 #pragma once
 
+#include "platform/graphics/color.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QMetaType>
@@ -77,7 +79,7 @@ struct RichImageRef
 struct RichBreak
 {
     int width = 1;
-    quint32 color = 0x1FFFFFFF; // clNone: the text colour
+    TColor color = 0x1FFFFFFF; // clNone: the text colour
     int style = 0;
     bool operator==(const RichBreak &other) const = default;
 };

@@ -1,6 +1,7 @@
 // RichObjectRenderer: the size and look of pictures, bullets, lines, controls, tabs and list markers.
 #include "richobjectrenderer.h"
 
+#include "platform/graphics/color.h"
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
@@ -89,8 +90,8 @@ void RichObjectRenderer::drawObject(
         painter->drawImage(rect, m_document->imageListPicture(object->image.listName, object->image.imageIndex));
         break;
     case RichItemKind::Break: {
-        const QColor color = object->lineBreak.color == RichColor::None ? format.toCharFormat().foreground().color()
-                                                                        : richColorToQColor(object->lineBreak.color);
+        const QColor color = object->lineBreak.color == clNone ? format.toCharFormat().foreground().color()
+                                                               : colorToQColor(object->lineBreak.color);
         painter->fillRect(QRectF(rect.left(), rect.center().y() - object->lineBreak.width / 2.0, rect.width(),
                               object->lineBreak.width),
             color);

@@ -30,9 +30,9 @@ struct RichTableProps
     int cellHSpacing = 2;
     int borderVSpacing = 2;
     int borderHSpacing = 2;
-    quint32 color = RichColor::None;
-    quint32 borderColor = RichColor::WindowText;
-    quint32 cellBorderColor = RichColor::WindowText;
+    TColor color = clNone;
+    TColor borderColor = clWindowText;
+    TColor cellBorderColor = clWindowText;
     RichBackground background;
     QList<int> rowBestHeights; // one per row; 0 automatic
     bool operator==(const RichTableProps &other) const = default;
@@ -42,8 +42,8 @@ enum class RichCellVAlign { Top = 0, Middle = 1, Bottom = 2 };
 
 struct RichCellProps
 {
-    quint32 color = RichColor::None;
-    quint32 borderColor = RichColor::None; // clNone: the table's cell border colour
+    TColor color = clNone;
+    TColor borderColor = clNone; // clNone: the table's cell border colour
     int bestWidth = 0;
     int bestHeight = 0;
     RichCellVAlign vAlign = RichCellVAlign::Top;

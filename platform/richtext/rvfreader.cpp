@@ -165,9 +165,9 @@ bool isFlag(int value)
     return value == 0 || value == 1;
 }
 
-quint32 colorOf(int value)
+TColor colorOf(int value)
 {
-    return quint32(value);
+    return value;
 }
 
 // The grammar level: builds RichContent, failing at the first thing that does not fit.

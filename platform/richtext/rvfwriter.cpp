@@ -58,9 +58,9 @@ private:
     QByteArray m_bytes;
 };
 
-qint64 color(quint32 value)
+qint64 color(TColor value)
 {
-    return qint32(value);
+    return value;
 }
 
 // Text as the reader takes it: object characters have no place in a text run.

@@ -1,6 +1,7 @@
 // RVStyle: finding, appending and removing styles, and the Qt formats derived from them.
 #include "rvstyle.h"
 
+#include "platform/graphics/color.h"
 #include "platform/richtext/richformat.h"
 
 namespace {
@@ -173,9 +174,9 @@ QTextCharFormat RVStyle::charFormat(int styleNo) const
     format.setFontOverline(style.StyleEx & RichFontEffect::Overline);
     if (style.StyleEx & RichFontEffect::AllCaps)
         format.setFontCapitalization(QFont::AllUppercase);
-    format.setForeground(richColorToQColor(style.Color));
-    if (style.BackColor != RichColor::None)
-        format.setBackground(richColorToQColor(style.BackColor));
+    format.setForeground(colorToQColor(style.Color));
+    if (style.BackColor != clNone)
+        format.setBackground(colorToQColor(style.BackColor));
     if (style.VShift > 0)
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (style.VShift < 0)
@@ -200,8 +201,8 @@ QTextBlockFormat RVStyle::blockFormat(int paraNo) const
         format.setLineHeight(style.LineSpacing, QTextBlockFormat::LineDistanceHeight);
     else if (style.LineSpacing != 100)
         format.setLineHeight(style.LineSpacing, QTextBlockFormat::ProportionalHeight);
-    if (style.BackgroundColor != RichColor::None)
-        format.setBackground(richColorToQColor(style.BackgroundColor));
+    if (style.BackgroundColor != clNone)
+        format.setBackground(colorToQColor(style.BackgroundColor));
     format.setProperty(RichProperty::ParaStyle, paraNo);
     return format;
 }

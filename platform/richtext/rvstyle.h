@@ -32,11 +32,11 @@ public:
     QList<TParaInfo> ParaStyles;
     QList<TListInfo> ListStyles;
 
-    quint32 HoverColor = RichColor::None;
-    quint32 SelColor = 0x8000000D; // clHighlight
-    quint32 SelTextColor = 0x8000000E; // clHighlightText
-    quint32 InactiveSelColor = 0x8000000F;
-    quint32 CheckpointColor = 0x0000FF00; // clLime
+    TColor HoverColor = clNone;
+    TColor SelColor = 0x8000000D; // clHighlight
+    TColor SelTextColor = 0x8000000E; // clHighlightText
+    TColor InactiveSelColor = 0x8000000F;
+    TColor CheckpointColor = 0x0000FF00; // clLime
 
     // The first style from index `from` on (then from 0) that looks equal; -1 when there is none.
     int findTextStyle(const TFontInfo &style, int from = 0) const;
