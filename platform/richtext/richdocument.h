@@ -63,7 +63,8 @@ public:
     // --- positions ---
     // Linear positions count one per character of text, one per non-text item (a table is one), one per
     // paragraph break and nothing for a checkpoint. A QTextDocument position inside a table maps to the table's
-    // linear position.
+    // linear position; the linear position right after a table, which has no QTextDocument position, maps to the
+    // start of the next paragraph.
     int linearFromPosition(int position) const;
     int positionFromLinear(int linear) const;
     // Item offsets: in a text item 1 is before its first character; in an object 0 is before it, 1 after it.

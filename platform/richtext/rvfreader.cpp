@@ -1,8 +1,8 @@
 // RvfReader: our RVF form, parsed to its end before anything is used.
 //
-// Grammar (bytes; a number line holds decimal integers separated by one space and ends in CR LF; a text field
-// is UTF-16LE code units ended by U+2029 and CR LF; a bytes field is exactly the announced count of bytes
-// followed by CR LF; colours are TColor values written as signed 32-bit numbers):
+// Grammar. A number line holds decimal integers separated by one space and ends in CR LF. A text field is
+// UTF-16LE code units ended by U+2029 and CR LF (the writer puts a space for a U+2029 in a name or tag). A bytes
+// field is exactly the announced count of bytes followed by CR LF. Colours are TColor values (signed 32-bit).
 //
 //   rvf          = "-8 1 3" CRLF
 //                  "-9 QBRVF 1 " nText " " nPara " " nList " " nRecords CRLF

@@ -28,8 +28,10 @@ public:
         m_bytes.append(Rvf::LineEnd);
     }
 
-    void text(const QString &value)
+    void text(QString value)
     {
+        // A text field ends at U+2029, so a text may not hold one (Qt never puts one inside a run).
+        value.replace(QChar(Rvf::TextEnd), QLatin1Char(' '));
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
             m_bytes.append(reinterpret_cast<const char *>(value.utf16()), value.size() * 2);
         } else {

@@ -1,0 +1,20 @@
+// Fuzz target: reading arbitrary bytes as RVF; what reads must write and read back to the same bytes.
+#include "platform/richtext/rvfreader.h"
+#include "platform/richtext/rvfwriter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const RvfReadResult first = RvfReader::read(input);
+    if (!first.content)
+        return 0;
+    const QByteArray written = RvfWriter::write(*first.content);
+    const RvfReadResult second = RvfReader::read(written);
+    if (!second.content || RvfWriter::write(*second.content) != written)
+        std::abort(); // reader and writer must be symmetric
+    return 0;
+}
