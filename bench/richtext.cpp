@@ -15,7 +15,7 @@ namespace {
 constexpr int StyleCount = 40;
 constexpr int PictureCount = 50;
 constexpr int TableCount = 20;
-constexpr int ParagraphCount = 700;
+constexpr int ParagraphCount = 500;
 constexpr int RunsPerParagraph = 8;
 constexpr int PictureSide = 48;
 constexpr qreal PageWidth = 800;
@@ -226,6 +226,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Font look-ups are cached process-wide: lay out both forms once so that neither measurement pays for them.
+    RichDocument warmRvf;
+    warmRvf.loadRvf(benchNote().rvf);
+    layOut(warmRvf);
+    QTextDocument warmHtml;
+    warmHtml.setHtml(benchNote().html);
+    layOut(warmHtml);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -164,9 +164,11 @@ RichDocument::RichDocument(QObject *parent)
     , m_topLevel(this, nullptr, 0, 0)
 {
     auto *renderer = new RichObjectRenderer(this);
-    documentLayout()->registerHandler(RichObjectType, renderer);
     m_renderer = renderer;
-    connect(this, &QTextDocument::contentsChange, this, [this] { bumpGeneration(); });
+    // contentsChanged, not contentsChange: Qt sends the latter only while the document has a layout.
+    connect(this, &QTextDocument::contentsChanged, this, [this] { bumpGeneration(); });
+    // The layout is made when first asked for (loading without one is much faster); our objects' handler goes
+    // on each layout as it comes.
     connect(this, &QTextDocument::documentLayoutChanged, this,
         [this, renderer] { documentLayout()->registerHandler(RichObjectType, renderer); });
     clearContent();
@@ -337,7 +339,10 @@ void RichDocument::setContent(const RichContent &content)
     background = content.background;
     clearContent();
     QTextCursor cursor(this);
+    // One edit block: the layout sees one change instead of one per item.
+    cursor.beginEditBlock();
     RichBuilder(*this, StyleMapping()).insert(cursor, content.items, RichInsertMode::FreshBlock);
+    cursor.endEditBlock();
     setUndoRedoEnabled(undo);
 }
 

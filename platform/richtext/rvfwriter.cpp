@@ -12,7 +12,7 @@ namespace {
 class RvfOutput
 {
 public:
-    void raw(QByteArrayView bytes) { m_bytes.append(bytes); }
+    void raw(QByteArrayView bytes) { append(bytes); }
 
     void numbers(std::initializer_list<qint64> values) { numbers(values.begin(), values.end()); }
 
@@ -21,11 +21,11 @@ public:
         bool first = true;
         for (Iterator it = begin; it != end; ++it) {
             if (!first)
-                m_bytes.append(' ');
-            m_bytes.append(QByteArray::number(qint64(*it)));
+                append(" ");
+            append(QByteArray::number(qint64(*it)));
             first = false;
         }
-        m_bytes.append(Rvf::LineEnd);
+        append(Rvf::LineEnd);
     }
 
     void text(QString value)
@@ -33,19 +33,19 @@ public:
         // A text field ends at U+2029, so a text may not hold one (Qt never puts one inside a run).
         value.replace(QChar(Rvf::TextEnd), QLatin1Char(' '));
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-            m_bytes.append(reinterpret_cast<const char *>(value.utf16()), value.size() * 2);
+            append(QByteArrayView(reinterpret_cast<const char *>(value.utf16()), value.size() * 2));
         } else {
             for (QChar character : value)
                 unit(character.unicode());
         }
         unit(Rvf::TextEnd);
-        m_bytes.append(Rvf::LineEnd);
+        append(Rvf::LineEnd);
     }
 
     void bytes(const QByteArray &value)
     {
-        m_bytes.append(value);
-        m_bytes.append(Rvf::LineEnd);
+        append(value);
+        append(Rvf::LineEnd);
     }
 
     QByteArray take() { return std::move(m_bytes); }
@@ -53,8 +53,17 @@ public:
 private:
     void unit(char16_t value)
     {
-        m_bytes.append(char(value & 0xFF));
-        m_bytes.append(char(value >> 8));
+        const char pair[2] = { char(value & 0xFF), char(value >> 8) };
+        append(QByteArrayView(pair, 2));
+    }
+
+    // Grows the buffer by doubling: appending to a QByteArray alone reallocates too often for a note of megabytes.
+    void append(QByteArrayView bytes)
+    {
+        const qsizetype needed = m_bytes.size() + bytes.size();
+        if (needed > m_bytes.capacity())
+            m_bytes.reserve(qMax(needed, 2 * m_bytes.capacity()));
+        m_bytes.append(bytes);
     }
 
     QByteArray m_bytes;

@@ -5,6 +5,7 @@
 #include "richtexttesthelpers.h"
 #include "support/rvffixtures.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -79,4 +80,15 @@ TEST(PageObjectFactory, ControlsOfUnknownClassesSurviveLoadAndSave)
     EXPECT_TRUE(control->control.object->isPlaceholder());
     EXPECT_EQ(control->control.name, QStringLiteral("Widget1"));
     EXPECT_TRUE(sameBytes(document.saveRvf(), RvfFixture::everyItemKind()));
+}
+
+TEST(RichObjectRenderer, ObjectsTakeTheirSizeInTheLayout)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(RvfFixture::everyItemKind()), RichLoadResult::Loaded);
+    document.setTextWidth(600);
+    const QTextBlock controlBlock = document.topLevel().item(16).block;
+    EXPECT_GE(document.documentLayout()->blockBoundingRect(controlBlock).height(), 200) << "the control is 300 x 200";
+    const QTextBlock textBlock = document.topLevel().item(19).block;
+    EXPECT_LT(document.documentLayout()->blockBoundingRect(textBlock).height(), 100);
 }
