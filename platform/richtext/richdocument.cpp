@@ -5,6 +5,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
+#include "platform/richtext/richwords.h"
 #include "platform/richtext/rvfreader.h"
 #include "platform/richtext/rvfwriter.h"
 
@@ -409,19 +410,25 @@ void RichDocument::showForeign(const QByteArray &bytes)
 
 namespace {
 
-void appendParagraphs(const RichDocument &document, const RichItemList &list, QStringList &paragraphs)
+// What of the non-text items goes into a paragraph's text.
+enum class ParagraphText { Plain, TextOnly };
+
+void appendParagraphs(
+    const RichDocument &document, const RichItemList &list, ParagraphText what, QStringList &paragraphs)
 {
     for (int index = 0; index < list.count(); ++index) {
         const RichItem &item = list.item(index);
         if (item.kind == RichItemKind::Table) {
             for (const QTextTableCell &cell : cellsInOrder(item.table))
-                appendParagraphs(document, document.cellList(item.table, cell.row(), cell.column()), paragraphs);
+                appendParagraphs(document, document.cellList(item.table, cell.row(), cell.column()), what, paragraphs);
             continue;
         }
         if (item.paraStart || paragraphs.isEmpty())
             paragraphs.append(QString());
         if (item.kind == RichItemKind::Text)
             paragraphs.last() += list.text(index);
+        else if (what == ParagraphText::TextOnly)
+            paragraphs.last() += QLatin1Char(' '); // objects part words
         else if (item.kind == RichItemKind::Tab)
             paragraphs.last() += QLatin1Char('\t');
         else if (item.kind == RichItemKind::ListMarker)
@@ -436,8 +443,46 @@ QString RichDocument::plainText() const
     if (m_foreign)
         return QString();
     QStringList paragraphs;
-    appendParagraphs(*this, m_topLevel, paragraphs);
+    appendParagraphs(*this, m_topLevel, ParagraphText::Plain, paragraphs);
     return paragraphs.join(ParagraphBreak);
+}
+
+void RichDocument::enumerateWords(const std::function<void(const QString &word)> &found) const
+{
+    if (m_foreign)
+        return;
+    QStringList paragraphs;
+    appendParagraphs(*this, m_topLevel, ParagraphText::TextOnly, paragraphs);
+    for (const QString &paragraph : std::as_const(paragraphs)) {
+        RichWords::forEachWord(
+            paragraph, [&](qsizetype start, qsizetype length) { found(paragraph.mid(start, length)); });
+    }
+}
+
+void RichDocument::setCheckpoint(const RichItemList &list, int index, const std::optional<RichCheckpoint> &checkpoint)
+{
+    const RichItem item = list.item(index);
+    if (item.kind == RichItemKind::Table)
+        return;
+    QTextCursor cursor(this);
+    cursor.beginEditBlock();
+    cursor.setPosition(item.checkpointPosition >= 0 ? item.checkpointPosition : item.position);
+    if (item.checkpointPosition >= 0) {
+        cursor.setPosition(item.checkpointPosition + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (checkpoint) {
+        auto object = std::make_shared<RichObject>();
+        object->kind = RichItemKind::Checkpoint;
+        object->checkpoint = *checkpoint;
+        QTextCharFormat format;
+        format.setObjectType(RichObjectType);
+        format.setProperty(RichProperty::Object, QVariant::fromValue(RichObjectPtr(object)));
+        if (!checkpoint->tag.isEmpty())
+            format.setProperty(RichProperty::Tag, checkpoint->tag);
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+    cursor.endEditBlock();
 }
 
 void RichDocument::addPlainText(const QString &text, int styleNo, int paraNo)

@@ -92,6 +92,14 @@ public:
     QString plainText() const;
     // Appends text (paragraphs split at CR LF, CR or LF) in the given styles.
     void addPlainText(const QString &text, int styleNo = 0, int paraNo = 0);
+    // Calls found for every word of the text items in document order, table cells included (RichWords says
+    // what a word is; objects part words).
+    void enumerateWords(const std::function<void(const QString &word)> &found) const;
+
+    // --- checkpoints ---
+    // Gives an item a checkpoint, replaces its checkpoint or (nullopt) removes it, as one edit step. A table's
+    // checkpoint is not kept: Qt has no character before a table that could hold it.
+    void setCheckpoint(const RichItemList &list, int index, const std::optional<RichCheckpoint> &checkpoint);
 
     // --- styles ---
     // Removes the styles no item uses (standard styles and style 0 stay) and renumbers the items.

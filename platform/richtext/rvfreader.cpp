@@ -37,8 +37,8 @@
 //                       bgSize recordCount) text(bgClass) bytes(bgSize) recordCount*record
 //
 // Rules beyond the grammar: the first item of a list, a table and the item after a table start a paragraph;
-// a checkpoint is followed by the item it belongs to; the cells of a table cover its grid exactly once; text
-// holds none of the characters Qt keeps for paragraphs, frames and objects. A control record names its class
+// a checkpoint is followed by the item it belongs to, which is not a table; the cells of a table cover its grid exactly
+// once; text holds none of the characters Qt keeps for paragraphs, frames and objects. A control record names its class
 // so that a control of a class we do not know is kept without reading its stream. Style numbers beyond the
 // sheet read as style 0.
 #include "rvfreader.h"
@@ -342,6 +342,8 @@ private:
             }
             if (!richKindOfCode(code, &item.kind) || !body(item, code, depth))
                 return fail("bad item");
+            if (pending && item.kind == RichItemKind::Table)
+                return fail("a checkpoint before a table");
             item.checkpoint = std::move(pending);
             pending.reset();
             if (!fitsAfter(items, item))

@@ -252,3 +252,34 @@ TEST(RichWords, WordsAreLettersDigitsAndInnerMarks)
     RichWords::wordAt(u"say don't", 3, &start, &length);
     EXPECT_EQ(length, 0);
 }
+
+TEST(RichDocument, WordsOfTextItemsAreEnumeratedInOrder)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(RvfFixture::everyItemKind()), RichLoadResult::Loaded);
+    QStringList words;
+    document.enumerateWords([&](const QString &word) { words.append(word); });
+    EXPECT_EQ(words,
+        QStringList({ "Hello", "worldlink", "Anchored", "First", "Second", "a", "b", "Merged", "A", "B", "End" }))
+        << "runs of one word join; tabs, markers and other objects part words";
+}
+
+TEST(RichDocument, CheckpointsAreSetReplacedAndRemoved)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(RvfFixture::everyItemKind()), RichLoadResult::Loaded);
+    document.setCheckpoint(document.topLevel(), 1, RichCheckpoint { QStringLiteral("mid"), QString(), true });
+    EXPECT_EQ(document.itemText(1), QStringLiteral("world")) << "the checkpoint adds no item";
+    ASSERT_TRUE(document.checkpoint(1));
+    EXPECT_EQ(document.checkpoint(1)->name, QStringLiteral("mid"));
+
+    document.setCheckpoint(document.topLevel(), 3, RichCheckpoint { QStringLiteral("renamed"), QStringLiteral("t") });
+    EXPECT_EQ(document.checkpoint(3)->name, QStringLiteral("renamed"));
+    EXPECT_EQ(document.checkpoint(3)->tag, QStringLiteral("t"));
+
+    document.setCheckpoint(document.topLevel(), 1, std::nullopt);
+    EXPECT_FALSE(document.checkpoint(1));
+    EXPECT_EQ(document.itemCount(), 20);
+    document.undo();
+    EXPECT_TRUE(document.checkpoint(1)) << "each change is one undo step";
+}
