@@ -1,0 +1,8 @@
+// TzarnDrawGrid: the themed grid of cells: a sunken frame, range bars and a face-coloured corner square.
+#include "ui/zarndrawgrid.h"
+
+TzarnDrawGrid::TzarnDrawGrid(QWidget *parent)
+    : QTableWidget(parent)
+    , m_frame(new SunkenFrame(this, SunkenFrameLook { .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::BtnFace))
+{
+}

@@ -1,0 +1,10 @@
+// TzarnListView: the themed list view (report view): window-coloured, with a sunken frame, a band in its colour and
+// range bars.
+#include "ui/zarnlistview.h"
+
+TzarnListView::TzarnListView(QWidget *parent)
+    : QTreeWidget(parent)
+    , m_frame(new SunkenFrame(
+          this, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+{
+}

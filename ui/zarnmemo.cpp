@@ -1,0 +1,9 @@
+// TzarnMemo: the themed multi-line text box: window-coloured, with a sunken frame and range bars.
+#include "ui/zarnmemo.h"
+
+TzarnMemo::TzarnMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_frame(new SunkenFrame(
+          this, SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+{
+}

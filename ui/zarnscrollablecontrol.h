@@ -1,0 +1,23 @@
+// TzarnScrollableControl: the base of the program's trees and lists, scrolled with two themed range bars.
+#pragma once
+
+#include <QTreeView>
+
+class TzarnPanel;
+
+// The bars lie inside the tree's border along the right and bottom edges of its client area; where both
+// show, a corner panel in the theme's face fills the square between them. Bars and corner read the theme
+// when they paint; ApplyThemeColors repaints them after a change of theme.
+class TzarnScrollableControl : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit TzarnScrollableControl(QWidget *parent = nullptr);
+
+    TzarnPanel *cornerPanel() const { return m_corner; }
+    void ApplyThemeColors();
+
+private:
+    TzarnPanel *m_corner;
+};

@@ -1,0 +1,9 @@
+// TzarnTreeView: the themed tree view: window-coloured, with a sunken frame, a band in its colour and range bars.
+#include "ui/zarntreeview.h"
+
+TzarnTreeView::TzarnTreeView(QWidget *parent)
+    : QTreeWidget(parent)
+    , m_frame(new SunkenFrame(
+          this, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+{
+}
