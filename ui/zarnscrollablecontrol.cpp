@@ -4,23 +4,67 @@
 #include "ui/rangebarscrollbar.h"
 #include "ui/zarnpanel.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 TzarnScrollableControl::TzarnScrollableControl(QWidget *parent)
     : QTreeView(parent)
-    , m_corner(new TzarnPanel)
+    , m_corner(new TzarnPanel(this))
 {
     installRangeBars(this);
+    // The scroll area would keep its corner widget's place whenever one bar shows; the corner panel is
+    // placed by hand instead, so that a bar alone runs the full length of its edge.
+    if (QWidget *square = cornerWidget())
+        square->hide();
+    setCornerWidget(nullptr);
     m_corner->setBevelOuter(TPanelBevel::bvNone);
     m_corner->setBevelInner(TPanelBevel::bvNone);
     m_corner->setColor(&ThemeColorTable::BtnFace);
-    // The scroll area shows the corner only while both bars show.
-    setCornerWidget(m_corner);
+    m_corner->hide();
+    for (QScrollBar *bar : { horizontalScrollBar(), verticalScrollBar() })
+        bar->installEventFilter(this);
 }
 
 void TzarnScrollableControl::ApplyThemeColors()
 {
     horizontalScrollBar()->update();
     verticalScrollBar()->update();
+    layoutCorner();
     m_corner->update();
+}
+
+bool TzarnScrollableControl::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        layoutCorner();
+        break;
+    default:
+        break;
+    }
+    return QTreeView::eventFilter(watched, event);
+}
+
+void TzarnScrollableControl::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    layoutCorner();
+}
+
+void TzarnScrollableControl::layoutCorner()
+{
+    QScrollBar *horizontal = horizontalScrollBar();
+    QScrollBar *vertical = verticalScrollBar();
+    if (!horizontal->isVisibleTo(this) || !vertical->isVisibleTo(this)) {
+        m_corner->hide();
+        return;
+    }
+    const QPoint verticalAt = vertical->mapTo(this, QPoint(0, 0));
+    const QPoint horizontalAt = horizontal->mapTo(this, QPoint(0, 0));
+    m_corner->setGeometry(verticalAt.x(), horizontalAt.y(), vertical->width(), horizontal->height());
+    m_corner->show();
+    m_corner->raise();
 }

@@ -5,9 +5,10 @@
 
 class TzarnPanel;
 
-// The bars lie inside the tree's border along the right and bottom edges of its client area; where both
-// show, a corner panel in the theme's face fills the square between them. Bars and corner read the theme
-// when they paint; ApplyThemeColors repaints them after a change of theme.
+// The bars lie inside the tree's border along the right and bottom edges of its client area; a bar alone
+// runs the full length of its edge, and where both show a corner panel in the theme's face fills the square
+// between them. Bars and corner read the theme when they paint; ApplyThemeColors repaints them after a
+// change of theme.
 class TzarnScrollableControl : public QTreeView
 {
     Q_OBJECT
@@ -18,6 +19,12 @@ public:
     TzarnPanel *cornerPanel() const { return m_corner; }
     void ApplyThemeColors();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void layoutCorner();
+
     TzarnPanel *m_corner;
 };
