@@ -15,7 +15,7 @@ SunkenFrame::SunkenFrame(QAbstractScrollArea *area, const SunkenFrameLook &look,
     , m_color(color)
 {
     installRangeBars(area);
-    area->setCornerWidget(new CornerSquare(look.corner));
+    applyCorner();
     // The view's content is drawn over the colour that the filter fills in.
     area->viewport()->setAutoFillBackground(false);
     area->installEventFilter(this);
@@ -39,9 +39,21 @@ void SunkenFrame::setBorder(bool border)
 void SunkenFrame::setLook(const SunkenFrameLook &look)
 {
     m_look = look;
-    if (auto *corner = qobject_cast<CornerSquare *>(m_area->cornerWidget()))
-        corner->setColor(look.corner);
+    applyCorner();
     applyFrameWidth();
+}
+
+void SunkenFrame::applyCorner()
+{
+    QWidget *old = m_area->cornerWidget();
+    if (auto *square = qobject_cast<CornerSquare *>(old); square && m_look.corner) {
+        square->setColor(*m_look.corner);
+        return;
+    }
+    // The scroll area keeps a corner widget's place whenever one bar shows.
+    m_area->setCornerWidget(m_look.corner ? new CornerSquare(*m_look.corner) : nullptr);
+    if (old)
+        old->deleteLater();
 }
 
 void SunkenFrame::applyFrameWidth()

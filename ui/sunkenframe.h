@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <optional>
 
 class QAbstractScrollArea;
 class QPainter;
@@ -12,13 +13,13 @@ class QPainter;
 // What differs between the wrapped controls: the inner line of the frame, whether a band in the control's
 // colour fills the rest of the border (list and tree views), and the colour of the square where the two
 // scroll bars meet. The outer line is always the theme's shadow on the upper left and highlight on the
-// lower right.
+// lower right. A control without a corner square lets a bar that shows alone run the full length of its edge.
 struct SunkenFrameLook
 {
     ThemedColor innerUpperLeft = &ThemeColorTable::DkShadow3D;
     ThemedColor innerLowerRight = &ThemeColorTable::BtnFace;
     bool colorBand = false;
-    ThemedColor corner = clBtnFace;
+    std::optional<ThemedColor> corner;
 };
 
 // Installed on a scroll area by each wrapped control: the area's own frame gives way to the sunken frame
@@ -50,6 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyCorner();
     void applyFrameWidth();
 
     QAbstractScrollArea *m_area;

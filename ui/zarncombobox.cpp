@@ -197,10 +197,9 @@ void TzarnComboBox::placeButton()
 void TzarnComboBox::resizeEvent(QResizeEvent *event)
 {
     TzarnEdit::resizeEvent(event);
-    if (height() < minimumComboHeight()) {
+    // The new height takes effect at once; the resize event it may bring places the button again.
+    if (height() < minimumComboHeight())
         resize(width(), minimumComboHeight());
-        return;
-    }
     placeButton();
 }
 

@@ -3,7 +3,8 @@
 
 TzarnMemo::TzarnMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_frame(new SunkenFrame(
-          this, SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+    , m_frame(
+          new SunkenFrame(this, SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace, .corner = clBtnFace },
+              &ThemeColorTable::Window))
 {
 }

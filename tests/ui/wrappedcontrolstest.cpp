@@ -129,7 +129,7 @@ TEST_F(WrappedControls, TheCornerSquareTakesEachControlsColour)
     TzarnDrawGrid grid;
     TzarnListBox list;
     EXPECT_EQ(cornerOf(memo), clBtnFace);
-    EXPECT_EQ(cornerOf(list), clBtnFace);
+    EXPECT_EQ(list.cornerWidget(), nullptr) << "a list box has no corner square";
     EXPECT_EQ(cornerOf(listView), ThemeColors.BtnFace);
     EXPECT_EQ(cornerOf(grid), ThemeColors.BtnFace);
     // Both bars showing: the square in the bars' corner.
