@@ -117,10 +117,10 @@ void TteDynaMess::createTitleBand()
     // The band's pictures and title sit in its client area, inside the border.
     auto *client = new QWidget(Panel1);
     client->setGeometry(Panel1->clientRect());
-    ImageInformation = picture(client, "MessageInformation");
-    ImageError = picture(client, "MessageError");
-    ImageExclamation = picture(client, "MessageExclamation");
-    ImageQuestion = picture(client, "MessageQuestion");
+    ImageInformation = picture(client, "MSG_INFORMATION");
+    ImageError = picture(client, "MSG_ERROR");
+    ImageExclamation = picture(client, "MSG_EXCLAMATION");
+    ImageQuestion = picture(client, "MSG_QUESTION");
     LargeLabel = new QLabel(QStringLiteral("Confirmation"), client);
     LargeLabel->setGeometry(76, 9, 261, 33);
     LargeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
