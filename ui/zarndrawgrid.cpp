@@ -2,7 +2,6 @@
 #include "ui/zarndrawgrid.h"
 
 TzarnDrawGrid::TzarnDrawGrid(QWidget *parent)
-    : QTableWidget(parent)
-    , m_frame(new SunkenFrame(this, SunkenFrameLook { .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::BtnFace))
+    : SunkenFramed(parent, SunkenFrameLook { .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::BtnFace)
 {
 }

@@ -26,8 +26,7 @@ private:
 } // namespace
 
 TzarnListBox::TzarnListBox(QWidget *parent)
-    : QListWidget(parent)
-    , m_frame(new SunkenFrame(this, SunkenFrameLook {}, &ThemeColorTable::Window))
+    : SunkenFramed(parent, SunkenFrameLook {}, &ThemeColorTable::Window)
 {
 }
 

@@ -1,22 +1,18 @@
 // TzarnListBox: the themed list box: window-coloured, with a sunken frame and range bars.
 #pragma once
 
-#include "ui/sunkenframe.h"
+#include "ui/sunkenframed.h"
 
 #include <QListWidget>
 
 // A list of texts, one selected at a time unless the caller says otherwise. Rows are ItemHeight pixels high
 // when an item height is set (the combo box's drop-down list), otherwise as tall as the font asks.
-class TzarnListBox : public QListWidget
+class TzarnListBox : public SunkenFramed<QListWidget>
 {
     Q_OBJECT
 
 public:
     explicit TzarnListBox(QWidget *parent = nullptr);
-
-    ThemedColor Color() const { return m_frame->color(); }
-    void setColor(ThemedColor color) { m_frame->setColor(color); }
-    SunkenFrame &frame() { return *m_frame; }
 
     int ItemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
@@ -25,6 +21,5 @@ public:
     void setItemIndex(int index) { setCurrentRow(index); }
 
 private:
-    SunkenFrame *m_frame;
     int m_itemHeight = 0;
 };

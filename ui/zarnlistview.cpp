@@ -3,8 +3,7 @@
 #include "ui/zarnlistview.h"
 
 TzarnListView::TzarnListView(QWidget *parent)
-    : QTreeWidget(parent)
-    , m_frame(new SunkenFrame(
-          this, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+    : SunkenFramed(
+        parent, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window)
 {
 }

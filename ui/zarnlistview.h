@@ -2,22 +2,14 @@
 // range bars.
 #pragma once
 
-#include "ui/sunkenframe.h"
+#include "ui/sunkenframed.h"
 
 #include <QTreeWidget>
 
-class TzarnListView : public QTreeWidget
+class TzarnListView : public SunkenFramed<QTreeWidget>
 {
     Q_OBJECT
 
 public:
     explicit TzarnListView(QWidget *parent = nullptr);
-
-    // The background colour, by default the theme's role read when the control paints.
-    ThemedColor Color() const { return m_frame->color(); }
-    void setColor(ThemedColor color) { m_frame->setColor(color); }
-    SunkenFrame &frame() { return *m_frame; }
-
-private:
-    SunkenFrame *m_frame;
 };

@@ -2,9 +2,7 @@
 #include "ui/zarnmemo.h"
 
 TzarnMemo::TzarnMemo(QWidget *parent)
-    : QPlainTextEdit(parent)
-    , m_frame(
-          new SunkenFrame(this, SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace, .corner = clBtnFace },
-              &ThemeColorTable::Window))
+    : SunkenFramed(parent, SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace, .corner = clBtnFace },
+        &ThemeColorTable::Window)
 {
 }

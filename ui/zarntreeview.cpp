@@ -2,8 +2,7 @@
 #include "ui/zarntreeview.h"
 
 TzarnTreeView::TzarnTreeView(QWidget *parent)
-    : QTreeWidget(parent)
-    , m_frame(new SunkenFrame(
-          this, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window))
+    : SunkenFramed(
+        parent, SunkenFrameLook { .colorBand = true, .corner = &ThemeColorTable::BtnFace }, &ThemeColorTable::Window)
 {
 }

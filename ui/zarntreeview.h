@@ -1,22 +1,14 @@
 // TzarnTreeView: the themed tree view: window-coloured, with a sunken frame, a band in its colour and range bars.
 #pragma once
 
-#include "ui/sunkenframe.h"
+#include "ui/sunkenframed.h"
 
 #include <QTreeWidget>
 
-class TzarnTreeView : public QTreeWidget
+class TzarnTreeView : public SunkenFramed<QTreeWidget>
 {
     Q_OBJECT
 
 public:
     explicit TzarnTreeView(QWidget *parent = nullptr);
-
-    // The background colour, by default the theme's role read when the control paints.
-    ThemedColor Color() const { return m_frame->color(); }
-    void setColor(ThemedColor color) { m_frame->setColor(color); }
-    SunkenFrame &frame() { return *m_frame; }
-
-private:
-    SunkenFrame *m_frame;
 };
