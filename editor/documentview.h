@@ -1,0 +1,28 @@
+// TDocumentView: what the document lifecycle needs of the window that shows the document.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TDocumentView
+{
+public:
+    virtual ~TDocumentView() = default;
+
+    // Copies the shown page and the item header back into the focused item's record.
+    virtual void StoreCurrentItem() = 0;
+    // The document was replaced (new, opened, reset): rebuild the outline and show its focused item.
+    virtual void showDocument() = 0;
+    // The Id of the outline's focused item, -1 without one.
+    virtual int32_t focusedItemId() const = 0;
+    // The status bar's hint text (the autosave countdown and what autosave did).
+    virtual void setHintCaption(const QString &text) = 0;
+    // The controller's recent-files list: name goes to its top.
+    virtual void addRecentFile(const QString &fileName) = 0;
+    // "MinimiseInsteadOfClose": the close becomes a minimise.
+    virtual void minimiseInsteadOfClose() = 0;
+    // The controller is ending the program: closes are real closes.
+    virtual bool quitting() const = 0;
+    // The window is being torn down: the autosave tick does nothing.
+    virtual bool destroying() const = 0;
+};

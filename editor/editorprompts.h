@@ -1,0 +1,52 @@
+// TEditorPrompts: the questions, messages and file choices an editor window puts to the user.
+#pragma once
+
+#include "ui/modalresult.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class TMessageKind { Warning, Error, Information, Confirmation };
+
+// What a file dialog is opened with; the filter is in the "Text|*.ext|Text|*.ext" form.
+struct TFileDialogRequest
+{
+    bool save = false;
+    QString title;
+    QString initialFolder;
+    QString defaultExtension;
+    QString filter;
+    int filterIndex = 1;
+    QString proposedName;
+};
+
+struct TFileChoice
+{
+    QString fileName;
+    int filterIndex = 1; // counted from 1, as the filter lists its entries
+};
+
+// The window talks to the user only through this, so that the document logic runs in tests with scripted answers.
+class TEditorPrompts
+{
+public:
+    virtual ~TEditorPrompts() = default;
+
+    // Three buttons: mrYes for the first caption, mrNo for the second, mrCancel for the third (and Esc).
+    virtual ModalResult askThreeChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+        = 0;
+    // Two buttons: mrYes for the first caption, mrNo for the second (and Esc).
+    virtual ModalResult askTwoChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+        = 0;
+    virtual void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) = 0;
+    // The password prompt: the typed text on OK, nothing on Cancel.
+    virtual std::optional<QString> askPassword(const QString &caption, const QString &fileName) = 0;
+    virtual std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) = 0;
+    // The password-change dialog preset with the current plain password; the new password on OK.
+    virtual std::optional<QString> changePassword(
+        const QString &caption, const QString &label, const QString &currentPassword)
+        = 0;
+};

@@ -1,0 +1,30 @@
+// TEditorSettings: the program settings an editor window reads, with their start values.
+#pragma once
+
+#include "editor/document/outlinefontrecord.h"
+
+#include <QString>
+
+// The window reads these through its controller; a window made without one (tests, tools) uses the start values.
+struct TEditorSettings
+{
+    bool ShowOutlineItemNumber = true;
+    bool KeepHistoryTabs = false;
+    bool MinimiseInsteadOfClose = false;
+    bool MinimiseToTray = false;
+    bool WantBlankNotes = false;
+    bool AskPassOnlyOnce = true;
+    bool WantToCompressNotes = false;
+    bool AlwaysMakeBak = true;
+    bool SaveFileOnMinimize = false;
+    bool AlwaysUseDataDefaultFolder = false;
+    QString DataDefaultFolder;
+    bool AlwaysBakInOtherFolder = false;
+    QString OtherBakFolder;
+    bool EnableAutoSave = false;
+    int AutoSaveMinutes = 30;
+    // Closing a modified document: 0 ask, 1 save, any other value do not save.
+    int AskUserIfModified = 0;
+    // "DefTreeFontName", "DefTreeFontSize", "DefTreeFontColor", "DefTreeBackColor" and the four style flags.
+    TOutlineFontRecord DefTreeFont;
+};

@@ -1,0 +1,67 @@
+// TItemHeader: the item header `PanelDocHeader` above the page: the item's name, id, dates, kind and its fields.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TzarnEdit;
+struct TOutlineItem;
+
+// Edits here reach the record only when the item is stored; fields the user did not touch are written back
+// exactly as they were read (a date or a line break is never reshaped by being shown).
+class TItemHeader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The heights "Toggle Header Display" switches between.
+    static constexpr int SmallHeight = 26;
+    static constexpr int FullHeight = 245;
+
+    TItemHeader(QWidget *parent = nullptr);
+
+    QLabel *lblDocTitle;
+    QLabel *lblDocID;
+    QLabel *lblDocCreatedOn;
+    QLabel *lblDocModified;
+    QLabel *lblDocType;
+    TzarnEdit *edAuthor;
+    TzarnEdit *edKeywords;
+    QPlainTextEdit *edComments;
+    QCheckBox *cbAutoComments;
+    QDateTimeEdit *edUserDate;
+    QPushButton *btnPreviousDay;
+    QPushButton *btnTodayAndNow;
+    QPushButton *btnNextDay;
+
+    // Fills the header from the record; the kind's text comes with setItemType.
+    void showItem(const TOutlineItem &item);
+    void setItemType(const QString &text);
+    // Writes the header's fields back into the record.
+    void storeItem(TOutlineItem &item) const;
+    void clear();
+    // "Toggle Header Display".
+    void toggleHeight();
+
+    // The date in the date edit; 0 when it holds none.
+    double userDate() const;
+    void setUserDate(double value);
+
+signals:
+    // The user changed a field.
+    void edited();
+
+private:
+    void moveUserDate(int days);
+    QWidget *labelled(const QString &caption, QWidget *field);
+
+    bool m_filling = false;
+    // What the fields showed when the item was shown, to tell the user's edits.
+    QString m_shownComments;
+    double m_shownUserDate = 0;
+    bool m_userDateEdited = false;
+};

@@ -1,0 +1,521 @@
+// The editor window: builds its outline, page area, status bar and file commands, and moves items between the
+// page and their records as the outline's focus moves.
+#include "editor/maineditor.h"
+
+#include "editor/documentlifecycle.h"
+#include "editor/itemheader.h"
+#include "editor/itemkindpage.h"
+#include "editor/notepage.h"
+#include "editor/outlineicons.h"
+#include "editor/outlinemodel.h"
+#include "editor/outlinetreeview.h"
+#include "editor/passwordcommands.h"
+#include "editor/passwordpanel.h"
+#include "editor/windowprompts.h"
+#include "platform/graphics/color.h"
+#include "platform/messages/windowmessageevent.h"
+#include "platform/messages/windowmessages.h"
+#include "ui/exsplitter.h"
+#include "ui/zarnedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize StartSize(1000, 700);
+constexpr int OutlineWidth = 280;
+constexpr int RecentFilesLimit = 20;
+
+QString kindText(int32_t kind)
+{
+    switch (kind) {
+    case ItemKind::Notebook:
+        return QStringLiteral("NoteBook");
+    case ItemKind::Note:
+        return QStringLiteral("Note - Rich Format Text Document");
+    case ItemKind::Image:
+        return QStringLiteral("Image/Photograph");
+    case ItemKind::Painting:
+        return QStringLiteral("Painting/Doodle");
+    case ItemKind::Drawing:
+        return QStringLiteral("Drawing");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
+} // namespace
+
+TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompts, QWidget *parent)
+    : TWinMagnetForm(parent)
+    , m_settings(settings)
+    , m_ownPrompts(prompts ? nullptr : std::make_unique<TWindowPrompts>(this))
+    , m_prompts(prompts ? prompts : m_ownPrompts.get())
+    , m_icons(std::make_unique<TOutlineIcons>())
+    , m_model(new TOutlineModel(*m_icons, this))
+    , m_lifecycle(new TDocumentLifecycle(*this, *m_prompts, m_settings, *m_icons, this))
+    , m_passwords(std::make_unique<TPasswordCommands>(*m_lifecycle, *m_prompts, m_settings))
+{
+    setObjectName(QStringLiteral("MainEditor"));
+    m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
+    m_model->resetDocument(&m_lifecycle->document());
+    m_tree = new TOutlineTreeView(*m_model, *m_icons);
+    createPages();
+    auto *splitter = new TExSplitter(TSplitterAlign::alLeft, this);
+    splitter->addWidget(m_tree);
+    auto *pageArea = new QWidget(splitter);
+    auto *pageLayout = new QVBoxLayout(pageArea);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(m_header);
+    pageLayout->addWidget(m_pages, 1);
+    splitter->addWidget(pageArea);
+    splitter->setSizes({ OutlineWidth, StartSize.width() - OutlineWidth });
+    setCentralWidget(splitter);
+
+    m_hintLabel = new QLabel(this);
+    m_fileStatusLabel = new QLabel(this);
+    statusBar()->addWidget(m_hintLabel, 1);
+    statusBar()->addPermanentWidget(m_fileStatusLabel);
+
+    createActions();
+    connectTree();
+    connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
+    connect(m_notePage, &TNotePage::contentChanged, this, &TMainEditor::markModified);
+    connect(m_header, &TItemHeader::edited, this, &TMainEditor::markModified);
+    connect(m_passwordPanel, &TPasswordPanel::unlockRequested, this, &TMainEditor::SpTBXButton5Click);
+    connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainEditor::sessionEnding);
+    setWindowTitle(m_lifecycle->caption());
+    applyOutlineFont();
+    updateStatus();
+    resize(StartSize);
+}
+
+TMainEditor::~TMainEditor()
+{
+    m_destroying = true;
+    m_lifecycle->SetAutosaveTimer(false);
+    m_busy = true; // the outline empties without storing or showing
+    m_model->resetDocument(nullptr);
+}
+
+void TMainEditor::createPages()
+{
+    m_header = new TItemHeader(this);
+    m_pages = new QStackedWidget(this);
+    m_notePage = new TNotePage(m_pages);
+    m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
+    m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
+    m_imagePage = new TItemKindPage(QStringLiteral("PanelImage"), m_pages);
+    m_passwordPanel = new TPasswordPanel(m_pages);
+    for (QWidget *page :
+        std::initializer_list<QWidget *> { m_notePage, m_notebookPage, m_drawingPage, m_imagePage, m_passwordPanel })
+        m_pages->addWidget(page);
+    m_pages->setCurrentWidget(m_notebookPage);
+}
+
+QAction *TMainEditor::addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    menu->addAction(action);
+    return action;
+}
+
+QAction *TMainEditor::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+void TMainEditor::createActions()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(addAction(file, QStringLiteral("qbaNew"), QStringLiteral("New Qbx File"), QKeySequence::New),
+        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaNewExecute);
+    connect(addAction(file, QStringLiteral("qbaFileOpen"), QStringLiteral("Open..."), QKeySequence::Open),
+        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaFileOpenExecute);
+    connect(addAction(file, QStringLiteral("qbaSaveQbxFile"), QStringLiteral("Save"), QKeySequence::Save),
+        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaSaveQbxFileExecute);
+    connect(addAction(file, QStringLiteral("qbaSaveAs"), QStringLiteral("Save As...")), &QAction::triggered,
+        m_lifecycle, &TDocumentLifecycle::qbaSaveAsExecute);
+    connect(addAction(file, QStringLiteral("qbaSaveAndExit"), QStringLiteral("Save and Exit")), &QAction::triggered,
+        this, &TMainEditor::qbaSaveAndExitExecute);
+    connect(addAction(file, QStringLiteral("qbaSaveAndMinimize"), QStringLiteral("Save and Minimize"),
+                QKeySequence(QStringLiteral("Ctrl+Alt+S"))),
+        &QAction::triggered, this, [this] {
+            if (m_lifecycle->qbaSaveQbxFileExecute())
+                qbaMinimizeExecute();
+        });
+    file->addSeparator();
+    connect(addAction(file, QStringLiteral("qbaSetFilePassword"), QStringLiteral("Set or Change File Password")),
+        &QAction::triggered, this, [this] { m_passwords->qbaSetFilePasswordExecute(); });
+    QAction *itemPassword = addAction(
+        file, QStringLiteral("qbaSetDocumentPassword"), QStringLiteral("Set or Change Outline Document Password"));
+    itemPassword->setToolTip(QStringLiteral("Set or change password for the selected Outline items"));
+    connect(itemPassword, &QAction::triggered, this, &TMainEditor::qbaSetDocumentPasswordExecute);
+    file->addSeparator();
+    connect(addAction(file, QStringLiteral("qbaMinimize"), QStringLiteral("Minimize")), &QAction::triggered, this,
+        &TMainEditor::qbaMinimizeExecute);
+    connect(addAction(file, QStringLiteral("qbaExit"), QStringLiteral("Close This Window")), &QAction::triggered, this,
+        &TMainEditor::qbaExitExecute);
+
+    QMenu *outline = menuBar()->addMenu(QStringLiteral("&Outline"));
+    QAction *numbers
+        = addAction(outline, QStringLiteral("qbaShowNavAutoNumber"), QStringLiteral("Show Outline Item Number"));
+    numbers->setCheckable(true);
+    numbers->setChecked(m_settings.ShowOutlineItemNumber);
+    connect(numbers, &QAction::toggled, this, [this](bool shown) {
+        m_settings.ShowOutlineItemNumber = shown;
+        m_model->setShowItemNumbers(shown);
+    });
+    connect(addAction(outline, QStringLiteral("qbaOutlineSelectAll"), QStringLiteral("Select All Outline Items")),
+        &QAction::triggered, m_tree, &QTreeView::selectAll);
+    connect(addAction(outline, QStringLiteral("qbaToggleHeaderSize"), QStringLiteral("Toggle Header Display"),
+                QKeySequence(Qt::Key_F4)),
+        &QAction::triggered, m_header, &TItemHeader::toggleHeight);
+}
+
+void TMainEditor::connectTree()
+{
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            vstFocusChanging(m_model->nodeOf(previous), m_model->nodeOf(current));
+            vstFocusChanged(m_model->nodeOf(current));
+        });
+    connect(m_tree, &TOutlineTreeView::pageFocusRequested, this, &TMainEditor::focusPage);
+}
+
+// --- the document ---
+
+QString TMainEditor::OpenFilename() const
+{
+    return m_lifecycle->OpenFilename();
+}
+
+void TMainEditor::setOpenFilename(const QString &fileName)
+{
+    m_lifecycle->setOpenFilename(fileName);
+}
+
+bool TMainEditor::IsModified() const
+{
+    return m_lifecycle->IsModified();
+}
+
+void TMainEditor::setIsModified(bool modified)
+{
+    m_lifecycle->setIsModified(modified);
+}
+
+bool TMainEditor::OpenFile(const QString &fileName)
+{
+    return m_lifecycle->OpenFile(fileName);
+}
+
+bool TMainEditor::HoldsDataFile() const
+{
+    return m_lifecycle->HoldsDataFile();
+}
+
+void TMainEditor::markModified()
+{
+    if (!m_loadingItem && !m_busy)
+        m_lifecycle->setIsModified(true);
+}
+
+void TMainEditor::applyOutlineFont()
+{
+    const TOutlineFontRecord &record = m_lifecycle->document().outlineFont;
+    QFont font(record.Name);
+    font.setPointSize(record.FontSize > 0 ? record.FontSize : QFont().pointSize());
+    font.setBold(record.Bold);
+    font.setItalic(record.Italic);
+    font.setUnderline(record.Underline);
+    font.setStrikeOut(record.StrikeOut);
+    m_tree->setFont(font);
+    QPalette palette = m_tree->palette();
+    palette.setColor(QPalette::Text, colorToQColor(colorToRgb(record.FontColor)));
+    palette.setColor(QPalette::Base, colorToQColor(colorToRgb(record.BackColor)));
+    m_tree->setPalette(palette);
+    m_model->setTreeFont(font, record.FontColor);
+}
+
+void TMainEditor::showDocument()
+{
+    m_busy = true;
+    m_shownNode = nullptr;
+    m_notePage->clear();
+    m_model->resetDocument(&m_lifecycle->document());
+    applyOutlineFont();
+    m_tree->applyExpandedStates();
+    const int32_t focusedId = m_lifecycle->document().focusedItemId;
+    TOutlineNode *focused = focusedId == -1 ? nullptr : m_lifecycle->document().findItemById(focusedId);
+    if (focused)
+        m_tree->focusNode(focused, QAbstractItemView::PositionAtCenter);
+    m_busy = false;
+    m_shownItemKind = -1;
+    if (focused) {
+        vstFocusChanging(nullptr, focused);
+        vstFocusChanged(focused);
+    } else {
+        m_header->clear();
+        showPasswordPanel(false);
+    }
+    updateStatus();
+}
+
+int32_t TMainEditor::focusedItemId() const
+{
+    const TOutlineNode *node = focusedNode();
+    return node ? node->item.Id : -1;
+}
+
+TOutlineNode *TMainEditor::focusedNode() const
+{
+    return m_tree->focusedNode();
+}
+
+// --- showing and storing items ---
+
+void TMainEditor::vstFocusChanging(TOutlineNode *oldNode, TOutlineNode *newNode)
+{
+    if (m_busy)
+        return;
+    if (oldNode)
+        StoreCurrentItem(oldNode);
+    m_focusChanging = true;
+    if (newNode)
+        showPasswordPanel(m_passwords->isLocked(newNode->item));
+    m_focusChanging = false;
+}
+
+void TMainEditor::vstFocusChanged(TOutlineNode *node)
+{
+    if (m_busy || !node)
+        return;
+    TOutlineItem &item = node->item;
+    m_header->showItem(item);
+    m_shownNode = node;
+    m_shownItemKind = item.Kind;
+    showItemPage(item);
+    if (unlockPanelShown()) {
+        m_passwordPanel->reset();
+        m_passwordPanel->eItemPasswd->setFocus();
+    }
+}
+
+void TMainEditor::showItemPage(TOutlineItem &item)
+{
+    m_header->setItemType(kindText(item.Kind));
+    switch (item.Kind) {
+    case ItemKind::Note:
+        m_loadingItem = true;
+        m_notePage->loadItem(item);
+        m_loadingItem = false;
+        m_itemPage = m_notePage;
+        break;
+    case ItemKind::Drawing:
+        m_drawingPage->showItem(item, kindText(item.Kind));
+        m_itemPage = m_drawingPage;
+        break;
+    case ItemKind::Image:
+    case ItemKind::Painting:
+        m_imagePage->showItem(item, kindText(item.Kind));
+        m_itemPage = m_imagePage;
+        break;
+    default:
+        m_notebookPage->showItem(item, kindText(item.Kind));
+        m_itemPage = m_notebookPage;
+        break;
+    }
+    if (!unlockPanelShown())
+        m_pages->setCurrentWidget(m_itemPage);
+}
+
+void TMainEditor::showPasswordPanel(bool shown)
+{
+    if (shown) {
+        m_passwordPanel->reset();
+        m_pages->setCurrentWidget(m_passwordPanel);
+    } else if (unlockPanelShown()) {
+        m_pages->setCurrentWidget(m_itemPage ? m_itemPage : m_notebookPage);
+    }
+}
+
+bool TMainEditor::unlockPanelShown() const
+{
+    return m_pages->currentWidget() == m_passwordPanel;
+}
+
+QWidget *TMainEditor::shownPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void TMainEditor::StoreCurrentItem(TOutlineNode *node)
+{
+    if (!node)
+        node = focusedNode();
+    if (!node || node != m_shownNode || unlockPanelShown() || m_destroying)
+        return;
+    TOutlineItem &item = node->item;
+    m_header->storeItem(item);
+    // Notebooks, drawings, images and paintings keep their records as read until their views exist.
+    if (item.Kind == ItemKind::Note)
+        m_notePage->storeItem(item);
+    m_model->nodeChanged(node);
+}
+
+void TMainEditor::focusPage()
+{
+    if (unlockPanelShown())
+        m_passwordPanel->eItemPasswd->setFocus();
+    else if (m_shownItemKind == ItemKind::Note)
+        m_notePage->rve()->setFocus();
+    else if (m_itemPage)
+        m_itemPage->setFocus();
+}
+
+// --- passwords ---
+
+void TMainEditor::qbaSetDocumentPasswordExecute()
+{
+    TOutlineNode *node = focusedNode();
+    if (!node)
+        return;
+    StoreCurrentItem(node);
+    if (m_passwords->qbaSetDocumentPasswordExecute(&node->item))
+        m_model->nodeChanged(node);
+}
+
+void TMainEditor::SpTBXButton5Click(const QString &typed)
+{
+    TOutlineNode *node = focusedNode();
+    if (!node || m_passwords->unlock(node->item, typed)) {
+        showPasswordPanel(false);
+        if (m_itemPage)
+            m_itemPage->setFocus();
+    } else {
+        m_passwordPanel->eItemPasswd->selectAll();
+    }
+}
+
+// --- status ---
+
+void TMainEditor::setHintCaption(const QString &text)
+{
+    m_hintLabel->setText(text);
+}
+
+QString TMainEditor::hintCaption() const
+{
+    return m_hintLabel->text();
+}
+
+void TMainEditor::updateStatus()
+{
+    m_fileStatusLabel->setText(m_lifecycle->fileStatusText());
+    const bool modified = m_lifecycle->IsModified();
+    for (const char *name : { "qbaSaveQbxFile", "qbaSaveAndExit", "qbaSaveAndMinimize" }) {
+        if (QAction *save = action(QString::fromLatin1(name)))
+            save->setEnabled(modified);
+    }
+}
+
+// Stands in for the controller's recent-files list until the controller is on main.
+void TMainEditor::addRecentFile(const QString &fileName)
+{
+    m_recentFiles.removeAll(fileName);
+    m_recentFiles.prepend(fileName);
+    while (m_recentFiles.size() > RecentFilesLimit)
+        m_recentFiles.removeLast();
+}
+
+// --- lifecycle of the window ---
+
+void TMainEditor::showEvent(QShowEvent *event)
+{
+    TWinMagnetForm::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    m_lifecycle->ShownOnce = true;
+    postMessage(this, WindowMessages::WM_DEFERRED_START);
+}
+
+bool TMainEditor::event(QEvent *event)
+{
+    if (const auto *message = WindowMessageEvent::from(event)) {
+        if (message->message() == WindowMessages::WM_DEFERRED_START)
+            WMDeferredStart();
+        return true;
+    }
+    return TWinMagnetForm::event(event);
+}
+
+void TMainEditor::WMDeferredStart()
+{
+    m_ready = true;
+}
+
+void TMainEditor::minimiseInsteadOfClose()
+{
+    showMinimized();
+}
+
+void TMainEditor::qbaMinimizeExecute()
+{
+    showMinimized();
+}
+
+void TMainEditor::qbaExitExecute()
+{
+    m_lifecycle->EndingSession = true;
+    close();
+}
+
+void TMainEditor::qbaSaveAndExitExecute()
+{
+    if (m_lifecycle->qbaSaveQbxFileExecute())
+        qbaExitExecute();
+}
+
+void TMainEditor::closeEvent(QCloseEvent *event)
+{
+    if (!m_lifecycle->CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_lifecycle->SetAutosaveTimer(false);
+    event->accept();
+}
+
+bool TMainEditor::WMQueryEndSession()
+{
+    Quitting = true;
+    m_lifecycle->EndingSession = true;
+    const bool mayEnd = m_lifecycle->CloseQuery();
+    m_lifecycle->SetAutosaveTimer(false);
+    return mayEnd;
+}
+
+void TMainEditor::sessionEnding(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    if (!WMQueryEndSession())
+        manager.cancel();
+    manager.release();
+}

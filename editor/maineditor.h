@@ -1,0 +1,148 @@
+// TMainEditor: one editor window: the outline of its document, the page of the focused item, its file commands.
+#pragma once
+
+#include "editor/documentview.h"
+#include "editor/editorsettings.h"
+#include "ui/winmagnetform.h"
+
+#include <QStringList>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QSessionManager;
+class QStackedWidget;
+class TDocumentLifecycle;
+class TEditorPrompts;
+class TItemHeader;
+class TItemKindPage;
+class TNotePage;
+class TOutlineIcons;
+class TOutlineModel;
+class TOutlineNode;
+class TOutlineTreeView;
+class TPasswordCommands;
+class TPasswordPanel;
+struct TOutlineItem;
+
+class TMainEditor : public TWinMagnetForm, public TDocumentView
+{
+    Q_OBJECT
+
+public:
+    // prompts: how the window asks the user (nullptr: on screen). The settings are copied.
+    explicit TMainEditor(
+        const TEditorSettings &settings = {}, TEditorPrompts *prompts = nullptr, QWidget *parent = nullptr);
+    ~TMainEditor() override;
+
+    // --- the document ---
+    TDocumentLifecycle &lifecycle() const { return *m_lifecycle; }
+    QString OpenFilename() const;
+    void setOpenFilename(const QString &fileName);
+    bool IsModified() const;
+    void setIsModified(bool modified);
+    bool OpenFile(const QString &fileName);
+    bool HoldsDataFile() const;
+
+    // --- window state ---
+    bool ShownOnce() const { return m_shownOnce; }
+    bool Ready() const { return m_ready; }
+    bool Destroying() const { return m_destroying; }
+    int ShownItemKind() const { return m_shownItemKind; }
+    bool LoadingItem() const { return m_loadingItem; }
+    TEditorSettings &settings() { return m_settings; }
+    // The status bar's hint label.
+    QString hintCaption() const;
+    // The controller is ending the program (closes are real closes).
+    bool Quitting = false;
+
+    // --- parts ---
+    TOutlineTreeView *vst() const { return m_tree; }
+    TOutlineModel &outlineModel() const { return *m_model; }
+    TOutlineIcons &icons() const { return *m_icons; }
+    TNotePage *notePage() const { return m_notePage; }
+    TItemHeader *PanelDocHeader() const { return m_header; }
+    TPasswordPanel *PanelPasswd() const { return m_passwordPanel; }
+    QWidget *shownPage() const;
+    TPasswordCommands &passwords() const { return *m_passwords; }
+    QAction *action(const QString &objectName) const;
+    QStringList recentFiles() const { return m_recentFiles; }
+
+    // Copies the shown page and the header back into the node's record (the focused node without one).
+    void StoreCurrentItem(TOutlineNode *node);
+    TOutlineNode *focusedNode() const;
+    bool unlockPanelShown() const;
+
+    // --- TDocumentView ---
+    void StoreCurrentItem() override { StoreCurrentItem(nullptr); }
+    void showDocument() override;
+    int32_t focusedItemId() const override;
+    void setHintCaption(const QString &text) override;
+    void addRecentFile(const QString &fileName) override;
+    void minimiseInsteadOfClose() override;
+    bool quitting() const override { return Quitting; }
+    bool destroying() const override { return m_destroying; }
+
+    // The end of the desktop session: true when it may end (a "Cancel" in the save question keeps it going).
+    bool WMQueryEndSession();
+
+public slots:
+    void qbaExitExecute();
+    void qbaSaveAndExitExecute();
+    void qbaMinimizeExecute();
+    void qbaSetDocumentPasswordExecute();
+    // The unlock panel's OK with the typed password.
+    void SpTBXButton5Click(const QString &typed);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void createPages();
+    void createActions();
+    QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+    void connectTree();
+    void applyOutlineFont();
+    void updateStatus();
+
+    // Focus moves in the outline: the old item is stored, then the new one is shown.
+    void vstFocusChanging(TOutlineNode *oldNode, TOutlineNode *newNode);
+    void vstFocusChanged(TOutlineNode *node);
+    void showItemPage(TOutlineItem &item);
+    void showPasswordPanel(bool shown);
+    void focusPage();
+    void markModified();
+    void WMDeferredStart();
+    void sessionEnding(QSessionManager &manager);
+
+    TEditorSettings m_settings;
+    std::unique_ptr<TEditorPrompts> m_ownPrompts;
+    TEditorPrompts *m_prompts;
+    std::unique_ptr<TOutlineIcons> m_icons;
+    TOutlineModel *m_model;
+    TDocumentLifecycle *m_lifecycle;
+    std::unique_ptr<TPasswordCommands> m_passwords;
+    TOutlineTreeView *m_tree;
+    TItemHeader *m_header;
+    QStackedWidget *m_pages;
+    TNotePage *m_notePage;
+    TItemKindPage *m_notebookPage;
+    TItemKindPage *m_drawingPage;
+    TItemKindPage *m_imagePage;
+    TPasswordPanel *m_passwordPanel;
+    QWidget *m_itemPage = nullptr; // the page of the shown item's kind, behind the unlock panel
+    TOutlineNode *m_shownNode = nullptr; // the node whose item the page shows
+    QLabel *m_hintLabel;
+    QLabel *m_fileStatusLabel;
+    QStringList m_recentFiles;
+
+    bool m_shownOnce = false;
+    bool m_ready = false;
+    bool m_destroying = false;
+    bool m_busy = false;
+    bool m_loadingItem = false;
+    bool m_focusChanging = false;
+    int m_shownItemKind = -1;
+};

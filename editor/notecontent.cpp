@@ -1,0 +1,27 @@
+// Loading note content: compressed content is unpacked first; RTF is kept as it is until the RTF reader exists.
+#include "editor/notecontent.h"
+
+#include "core/compression/notecontentcompression.h"
+#include "editor/document/outlineitem.h"
+#include "platform/richtext/richdocument.h"
+
+TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
+{
+    TNoteContentLoad load;
+    document.clearContent();
+    if (content.isEmpty())
+        return load;
+    if (contentFormat == ContentFormat::CompressedRichText) {
+        QByteArray unpacked;
+        load.decompressed = DecompressNoteContent(content, unpacked);
+        load.keptAsIs = document.loadRvf(unpacked) == RichLoadResult::KeptForeign;
+        // Content that did not unpack is foreign as it stands; its record keeps the compressed marker.
+        if (load.keptAsIs)
+            load.decompressed = false;
+        return load;
+    }
+    // RTF content is read by the rich-text engine's RTF reader once it exists; until then RVF loading keeps the
+    // bytes behind a notice and saves them back unchanged.
+    load.keptAsIs = document.loadRvf(content) == RichLoadResult::KeptForeign;
+    return load;
+}

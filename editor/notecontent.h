@@ -1,0 +1,19 @@
+// LoadNoteContent: a note record's content into a rich-text document, by its content format.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+class RichDocument;
+
+struct TNoteContentLoad
+{
+    // The content was compressed and has been unpacked: the record's format becomes plain rich text.
+    bool decompressed = false;
+    // The content is not ours to edit (RTF until its reader exists, or foreign or damaged RVF): the document
+    // shows a notice, is read-only and the record keeps its bytes and format.
+    bool keptAsIs = false;
+};
+
+// Replaces the document's content. Empty content leaves the document empty.
+TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content);

@@ -1,0 +1,85 @@
+// The note page: a note's content in the editor, its selection and scroll position kept in its record.
+#include "editor/notepage.h"
+
+#include "editor/document/outlineitem.h"
+#include "editor/notecontent.h"
+#include "platform/richtext/richdocument.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+TNotePage::TNotePage(QWidget *parent)
+    : QWidget(parent)
+    , m_document(new RichDocument(this))
+    , m_editor(new QTextEdit(this))
+{
+    setObjectName(QStringLiteral("PanelRVE"));
+    m_editor->setObjectName(QStringLiteral("rve"));
+    m_editor->setDocument(m_document);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_editor);
+    connect(m_document, &QTextDocument::contentsChanged, this, [this] {
+        if (!m_loading)
+            emit contentChanged();
+    });
+}
+
+TNotePage::~TNotePage() = default;
+
+void TNotePage::clear()
+{
+    m_loading = true;
+    m_document->clearContent();
+    m_loading = false;
+    m_keptAsIs = false;
+}
+
+void TNotePage::loadItem(TOutlineItem &item)
+{
+    m_loading = true;
+    const TNoteContentLoad load = LoadNoteContent(*m_document, item.ContentFormat, item.ContentStream);
+    m_keptAsIs = load.keptAsIs;
+    if (load.decompressed)
+        item.ContentFormat = ContentFormat::RichText;
+    m_editor->setReadOnly(m_keptAsIs);
+    m_document->deleteUnusedStyles();
+    if (!item.ContentStream.isEmpty())
+        restoreSelection(item);
+    else
+        m_editor->moveCursor(QTextCursor::Start);
+    m_loading = false;
+}
+
+void TNotePage::restoreSelection(const TOutlineItem &item)
+{
+    if (item.ScrollPos < 0)
+        return;
+    const int characters = m_document->characterCount();
+    const int start = std::clamp(m_document->positionFromLinear(item.SelStart), 0, characters - 1);
+    const int end = std::clamp(m_document->positionFromLinear(item.SelStart + item.SelLength), 0, characters - 1);
+    QTextCursor cursor(m_document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(cursor);
+    m_editor->verticalScrollBar()->setValue(item.ScrollPos);
+    m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
+}
+
+void TNotePage::storeItem(TOutlineItem &item) const
+{
+    const QTextCursor cursor = m_editor->textCursor();
+    const int start = m_document->linearFromPosition(cursor.selectionStart());
+    item.SelStart = start;
+    item.SelLength = m_document->linearFromPosition(cursor.selectionEnd()) - start;
+    item.CaretPosition = m_document->linearFromPosition(cursor.position());
+    item.ScrollPos = m_editor->verticalScrollBar()->value();
+    item.HScrollPos = m_editor->horizontalScrollBar()->value();
+    if (!m_keptAsIs) {
+        item.ContentStream = m_document->saveRvf();
+        item.ContentFormat = ContentFormat::RichText;
+    }
+    if (item.SummaryLength > 0)
+        item.Comments = m_document->plainText().left(AutoCommentsLength).trimmed();
+}

@@ -1,0 +1,124 @@
+// The outline tree: a QTreeView over the outline model with the outline's header, search and keys.
+#include "editor/outlinetreeview.h"
+
+#include "editor/outlineitemdelegate.h"
+#include "editor/outlinemodel.h"
+#include "platform/clock/clock.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int HeaderHeight = 19;
+constexpr int NameColumnWidth = 150;
+constexpr int Indent = 12;
+const QString HeaderFontName = QStringLiteral("Verdana");
+constexpr int HeaderFontSize = 8;
+
+bool isInside(const TOutlineNode *node, const TOutlineNode *ancestor)
+{
+    for (; node; node = node->parent()) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent)
+    : QTreeView(parent)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("vst"));
+    setModel(&model);
+    setItemDelegate(new TOutlineItemDelegate(icons, this));
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setIndentation(Indent);
+    setUniformRowHeights(false);
+    setExpandsOnDoubleClick(true);
+    setAllColumnsShowFocus(true);
+    QHeaderView *columns = header();
+    columns->setFixedHeight(HeaderHeight);
+    columns->setFont(QFont(HeaderFontName, HeaderFontSize));
+    columns->setSectionsMovable(true);
+    columns->setSortIndicatorShown(true);
+    columns->setStretchLastSection(false);
+    columns->resizeSection(OutlineColumn::Name, NameColumnWidth);
+    connect(this, &QTreeView::expanded, this, &TOutlineTreeView::nodeExpanded);
+    connect(this, &QTreeView::collapsed, this, &TOutlineTreeView::nodeCollapsed);
+}
+
+TOutlineNode *TOutlineTreeView::focusedNode() const
+{
+    return m_model.nodeOf(currentIndex());
+}
+
+void TOutlineTreeView::focusNode(TOutlineNode *node, ScrollHint hint)
+{
+    const QModelIndex index = m_model.indexOf(node);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        expand(parent);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (index.isValid())
+        scrollTo(index, hint);
+}
+
+void TOutlineTreeView::applyExpandedStates()
+{
+    TOutlineDocument *document = m_model.document();
+    if (!document)
+        return;
+    // Collected first: expanding a node writes its Expanded value back through nodeExpanded().
+    std::vector<QModelIndex> toExpand;
+    document->root().forEachDescendant([&](TOutlineNode &node, int32_t) {
+        if (node.item.Expanded && !node.children().empty())
+            toExpand.push_back(m_model.indexOf(&node));
+    });
+    for (const QModelIndex &index : toExpand)
+        expand(index);
+}
+
+void TOutlineTreeView::nodeExpanded(const QModelIndex &index)
+{
+    m_model.setExpanded(index, true);
+}
+
+void TOutlineTreeView::nodeCollapsed(const QModelIndex &index)
+{
+    m_model.setExpanded(index, false);
+    const TOutlineNode *collapsedNode = m_model.nodeOf(index);
+    const TOutlineNode *focused = focusedNode();
+    if (focused && focused != collapsedNode && isInside(focused, collapsedNode))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TOutlineTreeView::keyboardSearch(const QString &search)
+{
+    const qint64 now = Clock::current().tickCount();
+    const bool continuing = !m_searchText.isEmpty() && now - m_lastSearchTick <= IncrementalSearchTimeoutMs;
+    m_searchText = continuing ? m_searchText + search : search;
+    m_lastSearchTick = now;
+    // A new search starts after the focused node; a longer text first tries the node found so far.
+    if (TOutlineNode *found = m_model.findIncremental(m_searchText, focusedNode(), continuing))
+        focusNode(found);
+}
+
+void TOutlineTreeView::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrlTab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || ctrlTab) {
+        event->accept();
+        emit pageFocusRequested();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit deleteRequested();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}

@@ -1,0 +1,132 @@
+// Helpers of the editor window tests: fixture data files on disk and a shown window with scripted prompts.
+#pragma once
+
+#include "editor/document/outlinedocument.h"
+#include "editor/documentlifecycle.h"
+#include "editor/maineditor.h"
+#include "editor/notepage.h"
+#include "editor/outlinemodel.h"
+#include "editor/outlinetreeview.h"
+#include "platform/richtext/richdocument.h"
+#include "scriptedprompts.h"
+#include "support/datafilefixtures.h"
+#include "support/rvffixtures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+namespace EditorFixture {
+
+inline DataFileFixture::Item item(uint32_t depth, uint32_t id, const char *name, uint32_t kind, uint32_t icon)
+{
+    DataFileFixture::Item item;
+    item.depth = depth;
+    item.id = id;
+    item.name = QString::fromLatin1(name);
+    item.kind = kind;
+    item.imageIndex = icon;
+    return item;
+}
+
+// A 4.0 document with every item kind: notebook "Notebook" (expanded) holding the notes "Alpha" and "Beta" (our
+// RVF), the image "Picture", the painting "Doodle" and the drawing "Sketch"; then the empty notebook "Empty".
+// "Beta" is focused.
+inline DataFileFixture::Document everyKind()
+{
+    DataFileFixture::Document document;
+    auto notebook = item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    notebook.content = "board bytes";
+    auto alpha = item(1, 2, "Alpha", 2, 16);
+    alpha.content = RvfFixture::oneParagraph();
+    auto beta = item(1, 3, "Beta", 2, 16);
+    beta.content = RvfFixture::oneParagraph();
+    auto picture = item(1, 4, "Picture", 3, 183);
+    picture.content = "image bytes";
+    picture.imageFormat = 2;
+    auto doodle = item(1, 5, "Doodle", 4, 182);
+    doodle.content = "painting bytes";
+    auto sketch = item(1, 6, "Sketch", 5, 181);
+    sketch.content = "drawing bytes";
+    sketch.preview = "preview bytes";
+    document.items = { notebook, alpha, beta, picture, doodle, sketch, item(0, 7, "Empty", 0, 0) };
+    document.focusedId = 3;
+    return document;
+}
+
+} // namespace EditorFixture
+
+class EditorWindowTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    TEditorSettings settings;
+    std::unique_ptr<TMainEditor> window;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QString writeDataFile(
+        const QString &name, const DataFileFixture::Document &document, const char *version = "4.0") const
+    {
+        return writeFile(name, DataFileFixture::dataFile(version, document));
+    }
+
+    QByteArray readFile(const QString &fileName) const
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TMainEditor &showWindow()
+    {
+        window = std::make_unique<TMainEditor>(settings, &prompts);
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+
+    // A shown window with the file opened as the Open command opens it.
+    TMainEditor &openWindow(const QString &fileName)
+    {
+        showWindow();
+        EXPECT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        return *window;
+    }
+
+    TOutlineDocument &document() const { return window->lifecycle().document(); }
+
+    TOutlineNode *node(const QString &name) const
+    {
+        TOutlineNode *found = nullptr;
+        document().root().forEachDescendant([&](TOutlineNode &node, int32_t) {
+            if (node.item.Name == name)
+                found = &node;
+        });
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void focus(const QString &name) const { window->vst()->focusNode(node(name)); }
+
+    QString noteText() const { return window->notePage()->document().plainText(); }
+
+    void typeIntoNote(const QString &text) const
+    {
+        QTextCursor cursor = window->notePage()->rve()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+    }
+};

@@ -1,0 +1,83 @@
+// Test stand-in for the window's prompts: answers from a script, and a record of everything asked and shown.
+#pragma once
+
+#include "editor/editorprompts.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+class ScriptedPrompts : public TEditorPrompts
+{
+public:
+    // Answers of the question boxes, in order; a question beyond the script fails the test.
+    std::deque<ModalResult> answers;
+    std::vector<QString> questions;
+    std::vector<QStringList> questionButtons;
+    std::vector<QString> messages;
+    std::vector<TMessageKind> messageKinds;
+    // The password prompt's answers (nothing = Cancel).
+    std::deque<std::optional<QString>> passwords;
+    std::vector<QString> passwordCaptions;
+    std::deque<std::optional<TFileChoice>> files;
+    std::vector<TFileDialogRequest> fileRequests;
+    // The password-change dialog's new passwords (nothing = Cancel), and what it was opened with.
+    std::deque<std::optional<QString>> newPasswords;
+    std::vector<QString> changeCaptions;
+    std::vector<QString> changeCurrentPasswords;
+
+    ModalResult askThreeChoices(
+        TMessageKind, const QString &text, const QStringList &captions, const QString &) override
+    {
+        return answer(text, captions);
+    }
+    ModalResult askTwoChoices(TMessageKind, const QString &text, const QStringList &captions, const QString &) override
+    {
+        return answer(text, captions);
+    }
+    void showMessage(TMessageKind kind, const QString &text, const QString & = {}) override
+    {
+        messages.push_back(text);
+        messageKinds.push_back(kind);
+    }
+    std::optional<QString> askPassword(const QString &caption, const QString &) override
+    {
+        passwordCaptions.push_back(caption);
+        return next(passwords, "password prompt");
+    }
+    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override
+    {
+        fileRequests.push_back(request);
+        return next(files, "file dialog");
+    }
+    std::optional<QString> changePassword(const QString &caption, const QString &, const QString &current) override
+    {
+        changeCaptions.push_back(caption);
+        changeCurrentPasswords.push_back(current);
+        return next(newPasswords, "password-change dialog");
+    }
+
+private:
+    ModalResult answer(const QString &text, const QStringList &captions)
+    {
+        questions.push_back(text);
+        questionButtons.push_back(captions);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return mrCancel;
+        }
+        const ModalResult result = answers.front();
+        answers.pop_front();
+        return result;
+    }
+    template <typename T> T next(std::deque<T> &script, const char *what)
+    {
+        if (script.empty()) {
+            ADD_FAILURE() << "unexpected " << what;
+            return T {};
+        }
+        T value = script.front();
+        script.pop_front();
+        return value;
+    }
+};
