@@ -1,7 +1,8 @@
 // Starts the notes editor.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "editor/documentlifecycle.h"
+#include "editor/maineditor.h"
 #include "ui/namedicons.h"
 
 int main(int argc, char *argv[])
@@ -9,9 +10,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     registerProgramPictures();
     QApplication::setApplicationName(QStringLiteral("Quillbox Pro"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillbox Pro"));
-    window.resize(900, 640);
-    window.show();
+    auto *window = new TMainEditor;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && window->OpenFile(arguments.at(1)))
+        window->setOpenFilename(arguments.at(1));
+    else
+        window->lifecycle().NewDocument();
     return app.exec();
 }
