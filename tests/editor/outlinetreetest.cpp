@@ -5,6 +5,7 @@
 #include "platform/clock/fakeclock.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <gtest/gtest.h>

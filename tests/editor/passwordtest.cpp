@@ -46,9 +46,9 @@ TEST_F(PasswordTest, FilePasswordIsAskedForWhenTheFileOpens)
         bool opens;
         size_t messages;
     } cases[] = {
-        { QStringLiteral("s\u00e9same"), true, 0 },
         { QStringLiteral("Sesame"), false, 1 },
         { std::nullopt, false, 0 },
+        { QStringLiteral("s\u00e9same"), true, 0 },
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.typed.value_or(QStringLiteral("(cancelled)")).toStdString());
