@@ -77,6 +77,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     form->addRow(QStringLiteral("Custom Date:"), date);
     layout->addLayout(form);
     setFixedHeight(FullHeight);
+    clear();
 
     const auto userEdit = [this] {
         if (!m_filling)

@@ -519,3 +519,64 @@ void TMainEditor::sessionEnding(QSessionManager &manager)
         manager.cancel();
     manager.release();
 }
+
+// --- what the controller asks of the window ---
+
+void TMainEditor::executeNew()
+{
+    m_lifecycle->qbaNewExecute();
+}
+
+void TMainEditor::executeSave()
+{
+    m_lifecycle->qbaSaveQbxFileExecute();
+}
+
+int TMainEditor::focusedItemKind() const
+{
+    const TOutlineNode *node = focusedNode();
+    return node ? node->item.Kind : -1;
+}
+
+void TMainEditor::setHintCaption(const QString &text, bool)
+{
+    setHintCaption(text);
+}
+
+// Goes to the item of "quillbox://id.<id>" (an anchor after "#" is shown from the hyperlinks panel, which comes
+// later; until then the item alone is shown).
+bool TMainEditor::FollowInternalLink(const QString &link)
+{
+    static const QString prefix = QStringLiteral("quillbox://id.");
+    if (!link.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    bool isNumber = false;
+    const int32_t id = link.mid(prefix.size()).section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
+    TOutlineNode *node = isNumber ? m_lifecycle->document().findItemById(id) : nullptr;
+    if (!node)
+        return false;
+    m_tree->focusNode(node);
+    return true;
+}
+
+// The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
+void TMainEditor::RefreshRecentFiles() { }
+
+void TMainEditor::RefreshStylesPanel() { }
+
+void TMainEditor::ApplyTheme()
+{
+    update();
+}
+
+bool TMainEditor::LoadLayout(const QString &)
+{
+    return false;
+}
+
+bool TMainEditor::insertNoteTemplate(const QString &)
+{
+    return false;
+}
+
+void TMainEditor::setSearchTerm(const QString &) { }

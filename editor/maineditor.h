@@ -1,6 +1,7 @@
 // TMainEditor: one editor window: the outline of its document, the page of the focused item, its file commands.
 #pragma once
 
+#include "core/controller/maineditorwindow.h"
 #include "editor/documentview.h"
 #include "editor/editorsettings.h"
 #include "ui/winmagnetform.h"
@@ -25,7 +26,7 @@ class TPasswordCommands;
 class TPasswordPanel;
 struct TOutlineItem;
 
-class TMainEditor : public TWinMagnetForm, public TDocumentView
+class TMainEditor : public TWinMagnetForm, public TDocumentView, public MainEditorWindow
 {
     Q_OBJECT
 
@@ -37,15 +38,32 @@ public:
 
     // --- the document ---
     TDocumentLifecycle &lifecycle() const { return *m_lifecycle; }
-    QString OpenFilename() const;
-    void setOpenFilename(const QString &fileName);
-    bool IsModified() const;
+    QString OpenFilename() const override;
+    void setOpenFilename(const QString &fileName) override;
+    bool IsModified() const override;
     void setIsModified(bool modified);
-    bool OpenFile(const QString &fileName);
+    bool OpenFile(const QString &fileName) override;
     bool HoldsDataFile() const;
 
+    // --- what the controller asks of the window ---
+    QWidget *window() override { return this; }
+    void setModified(bool modified) override { setIsModified(modified); }
+    bool FollowInternalLink(const QString &link) override;
+    void executeNew() override;
+    void executeSave() override;
+    void executeMinimize() override { qbaMinimizeExecute(); }
+    void RefreshRecentFiles() override;
+    void RefreshStylesPanel() override;
+    void ApplyTheme() override;
+    bool LoadLayout(const QString &fileName) override;
+    int focusedItemKind() const override;
+    bool insertNoteTemplate(const QString &fileName) override;
+    void setSearchTerm(const QString &term) override;
+    bool trayIconShown() const override { return false; }
+    void setHintCaption(const QString &text, bool withPicture) override;
+
     // --- window state ---
-    bool ShownOnce() const { return m_shownOnce; }
+    bool ShownOnce() const override { return m_shownOnce; }
     bool Ready() const { return m_ready; }
     bool Destroying() const { return m_destroying; }
     int ShownItemKind() const { return m_shownItemKind; }

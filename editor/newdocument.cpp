@@ -42,8 +42,9 @@ std::vector<TvFlags> DefaultFlagMarkers(qint64 tickCount)
 TOutlineDocument NewDataDocument(const TOutlineFontRecord &treeFont, const std::optional<QByteArray> &templateContent)
 {
     TOutlineDocument document = blankDocument(treeFont);
-    TOutlineNode *notebook
-        = document.root().appendChild(newItem(document, QStringLiteral("Notebook 1"), ItemKind::Notebook));
+    TOutlineItem notebookItem = newItem(document, QStringLiteral("Notebook 1"), ItemKind::Notebook);
+    notebookItem.Expanded = 1; // the new note shows at once
+    TOutlineNode *notebook = document.root().appendChild(std::move(notebookItem));
     TOutlineItem note = newItem(document, QStringLiteral("Note 1"), ItemKind::Note);
     if (templateContent)
         note.ContentStream = *templateContent;

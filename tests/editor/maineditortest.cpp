@@ -2,6 +2,7 @@
 #include "editor/itemheader.h"
 #include "editortesthelpers.h"
 #include "support/compressionfixtures.h"
+#include "support/testoutput.h"
 
 #include "ui/zarnedit.h"
 
@@ -42,7 +43,12 @@ TEST_F(EditorWindowTest, OpensDataFilesOfEveryVersionAndWalksTheirOutline)
 
 TEST_F(EditorWindowTest, OpeningShowsTheFocusedItemOfTheFile)
 {
-    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()));
+    // The file and the window's picture are kept for review (the file also opens with "make run").
+    const QString file = testOutputPath(QStringLiteral("editor-every-kind.qbx"));
+    QFile::remove(file);
+    QFile::copy(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()), file);
+    openWindow(file);
+    window->grab().save(testOutputPath(QStringLiteral("editor-window.png")));
     EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Beta")));
     EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelRVE"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello"));
