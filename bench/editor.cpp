@@ -42,6 +42,8 @@ public:
     void showMessage(TMessageKind, const QString &, const QString &) override { }
     std::optional<QString> askPassword(const QString &, const QString &) override { return std::nullopt; }
     std::optional<TFileChoice> chooseFile(const TFileDialogRequest &) override { return std::nullopt; }
+    std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &, const QColor &) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
     std::optional<QString> changePassword(const QString &, const QString &, const QString &) override
     {
         return std::nullopt;

@@ -3,6 +3,8 @@
 
 #include "ui/modalresult.h"
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -45,6 +47,10 @@ public:
     // The password prompt: the typed text on OK, nothing on Cancel.
     virtual std::optional<QString> askPassword(const QString &caption, const QString &fileName) = 0;
     virtual std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) = 0;
+    // The font dialog preset with font; the chosen font and its colour on OK.
+    virtual std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &font, const QColor &color) = 0;
+    // The controller's colour dialog preset with color; the chosen colour on OK.
+    virtual std::optional<QColor> chooseColor(const QColor &color) = 0;
     // The password-change dialog preset with the current plain password; the new password on OK.
     virtual std::optional<QString> changePassword(
         const QString &caption, const QString &label, const QString &currentPassword)

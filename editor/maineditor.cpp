@@ -6,7 +6,9 @@
 #include "editor/itemheader.h"
 #include "editor/itemkindpage.h"
 #include "editor/notepage.h"
+#include "editor/outlinefont.h"
 #include "editor/outlineicons.h"
+#include "editor/outlinelookcommands.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
 #include "editor/passwordcommands.h"
@@ -64,6 +66,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     , m_model(new TOutlineModel(*m_icons, this))
     , m_lifecycle(new TDocumentLifecycle(*this, *m_prompts, m_settings, *m_icons, this))
     , m_passwords(std::make_unique<TPasswordCommands>(*m_lifecycle, *m_prompts, m_settings))
+    , m_look(std::make_unique<TOutlineLookCommands>(*m_lifecycle, *m_prompts, m_settings))
 {
     setObjectName(QStringLiteral("MainEditor"));
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
@@ -181,10 +184,60 @@ void TMainEditor::createActions()
         m_model->setShowItemNumbers(shown);
     });
     connect(addAction(outline, QStringLiteral("qbaOutlineSelectAll"), QStringLiteral("Select All Outline Items")),
-        &QAction::triggered, m_tree, &QTreeView::selectAll);
+        &QAction::triggered, m_tree, &TOutlineTreeView::selectAllNodes);
     connect(addAction(outline, QStringLiteral("qbaToggleHeaderSize"), QStringLiteral("Toggle Header Display"),
                 QKeySequence(Qt::Key_F4)),
         &QAction::triggered, m_header, &TItemHeader::toggleHeight);
+    createOutlineLookActions(outline);
+}
+
+void TMainEditor::createOutlineLookActions(QMenu *outline)
+{
+    outline->addSeparator();
+    connect(
+        addAction(outline, QStringLiteral("qbaOutlineDefaultFont"), QStringLiteral("Change Default Font of Outline")),
+        &QAction::triggered, this, &TMainEditor::qbaOutlineDefaultFontExecute);
+    connect(addAction(
+                outline, QStringLiteral("qbaItemUseDefaultFont"), QStringLiteral("Set Default Font to Selected Items")),
+        &QAction::triggered, this, &TMainEditor::qbaItemUseDefaultFontExecute);
+    QMenu *rowColor = outline->addMenu(QStringLiteral("Change Outline Item Background Color"));
+    const auto setRowColor = [this](const QColor &color) {
+        m_look->setRowColor(selectedNodes(), color);
+        m_model->allNodesChanged();
+    };
+    connect(rowColor->addAction(QStringLiteral("Default/Transparent")), &QAction::triggered, this,
+        [setRowColor] { setRowColor(QColor()); });
+    for (const Qt::GlobalColor color : { Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::lightGray }) {
+        QPixmap swatch(16, 16);
+        swatch.fill(color);
+        connect(rowColor->addAction(QIcon(swatch), QColor(color).name()), &QAction::triggered, this,
+            [setRowColor, color] { setRowColor(QColor(color)); });
+    }
+    connect(
+        addAction(rowColor, QStringLiteral("qbaChangeOutlineItemBackgroundColor"), QStringLiteral("Other Color...")),
+        &QAction::triggered, this, [this] {
+            m_look->qbaChangeOutlineItemBackgroundColorExecute(focusedNode(), selectedNodes());
+            m_model->allNodesChanged();
+        });
+    rowColor->addAction(QStringLiteral("Cancel"));
+}
+
+void TMainEditor::qbaOutlineDefaultFontExecute()
+{
+    const bool changeAll = m_look->qbaOutlineDefaultFontExecute();
+    applyOutlineFont();
+    if (changeAll) {
+        m_tree->selectAllNodes();
+        qbaItemUseDefaultFontExecute();
+    }
+}
+
+void TMainEditor::qbaItemUseDefaultFontExecute()
+{
+    if (m_destroying)
+        return;
+    m_look->qbaItemUseDefaultFontExecute(selectedNodes());
+    m_model->allNodesChanged();
 }
 
 void TMainEditor::connectTree()
@@ -238,12 +291,7 @@ void TMainEditor::markModified()
 void TMainEditor::applyOutlineFont()
 {
     const TOutlineFontRecord &record = m_lifecycle->document().outlineFont;
-    QFont font(record.Name);
-    font.setPointSize(record.FontSize > 0 ? record.FontSize : QFont().pointSize());
-    font.setBold(record.Bold);
-    font.setItalic(record.Italic);
-    font.setUnderline(record.Underline);
-    font.setStrikeOut(record.StrikeOut);
+    const QFont font = fontOfRecord(record);
     m_tree->setFont(font);
     QPalette palette = m_tree->palette();
     palette.setColor(QPalette::Text, colorToQColor(colorToRgb(record.FontColor)));
@@ -285,6 +333,14 @@ int32_t TMainEditor::focusedItemId() const
 TOutlineNode *TMainEditor::focusedNode() const
 {
     return m_tree->focusedNode();
+}
+
+std::vector<TOutlineNode *> TMainEditor::selectedNodes() const
+{
+    std::vector<TOutlineNode *> nodes;
+    for (const QModelIndex &row : m_tree->selectionModel()->selectedRows())
+        nodes.push_back(m_model->nodeOf(row));
+    return nodes;
 }
 
 // --- showing and storing items ---

@@ -19,6 +19,7 @@ class TItemHeader;
 class TItemKindPage;
 class TNotePage;
 class TOutlineIcons;
+class TOutlineLookCommands;
 class TOutlineModel;
 class TOutlineNode;
 class TOutlineTreeView;
@@ -89,6 +90,7 @@ public:
     // Copies the shown page and the header back into the node's record (the focused node without one).
     void StoreCurrentItem(TOutlineNode *node);
     TOutlineNode *focusedNode() const;
+    std::vector<TOutlineNode *> selectedNodes() const;
     bool unlockPanelShown() const;
 
     // --- TDocumentView ---
@@ -109,6 +111,8 @@ public slots:
     void qbaSaveAndExitExecute();
     void qbaMinimizeExecute();
     void qbaSetDocumentPasswordExecute();
+    void qbaOutlineDefaultFontExecute();
+    void qbaItemUseDefaultFontExecute();
     // The unlock panel's OK with the typed password.
     void SpTBXButton5Click(const QString &typed);
 
@@ -120,6 +124,7 @@ protected:
 private:
     void createPages();
     void createActions();
+    void createOutlineLookActions(QMenu *outline);
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
     void connectTree();
     void applyOutlineFont();
@@ -142,6 +147,7 @@ private:
     TOutlineModel *m_model;
     TDocumentLifecycle *m_lifecycle;
     std::unique_ptr<TPasswordCommands> m_passwords;
+    std::unique_ptr<TOutlineLookCommands> m_look;
     TOutlineTreeView *m_tree;
     TItemHeader *m_header;
     QStackedWidget *m_pages;

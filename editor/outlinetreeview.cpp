@@ -67,6 +67,23 @@ void TOutlineTreeView::focusNode(TOutlineNode *node, ScrollHint hint)
         scrollTo(index, hint);
 }
 
+void TOutlineTreeView::selectAllNodes()
+{
+    TOutlineDocument *document = m_model.document();
+    if (!document)
+        return;
+    QItemSelection all;
+    const auto addChildren = [&](const TOutlineNode &parent) {
+        if (parent.children().empty())
+            return;
+        all.select(m_model.indexOf(parent.children().front().get()),
+            m_model.indexOf(parent.children().back().get(), OutlineColumn::Count - 1));
+    };
+    addChildren(document->root());
+    document->root().forEachDescendant([&](const TOutlineNode &node, int32_t) { addChildren(node); });
+    selectionModel()->select(all, QItemSelectionModel::Select);
+}
+
 void TOutlineTreeView::applyExpandedStates()
 {
     TOutlineDocument *document = m_model.document();

@@ -21,6 +21,8 @@ public:
     TOutlineNode *focusedNode() const;
     // Makes the node the focused and only selected node, opening its parents and scrolling it into view.
     void focusNode(TOutlineNode *node, ScrollHint hint = EnsureVisible);
+    // Selects every node, those inside collapsed notebooks too.
+    void selectAllNodes();
     // The expanded state of every node follows its record's Expanded value.
     void applyExpandedStates();
 

@@ -5,8 +5,10 @@
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 
@@ -138,4 +140,18 @@ std::optional<QString> TWindowPrompts::changePassword(
     if (form.exec() != mrOk)
         return std::nullopt;
     return form.NewPassword();
+}
+
+// Qt's font dialog has no colour; the outline keeps the colour it has.
+std::optional<std::pair<QFont, QColor>> TWindowPrompts::chooseFont(const QFont &font, const QColor &color)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, m_window);
+    return ok ? std::optional(std::pair { chosen, color }) : std::nullopt;
+}
+
+std::optional<QColor> TWindowPrompts::chooseColor(const QColor &color)
+{
+    const QColor chosen = QColorDialog::getColor(color, m_window);
+    return chosen.isValid() ? std::optional(chosen) : std::nullopt;
 }

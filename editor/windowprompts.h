@@ -17,6 +17,8 @@ public:
     void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) override;
     std::optional<QString> askPassword(const QString &caption, const QString &fileName) override;
     std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override;
+    std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &font, const QColor &color) override;
+    std::optional<QColor> chooseColor(const QColor &color) override;
     std::optional<QString> changePassword(
         const QString &caption, const QString &label, const QString &currentPassword) override;
 

@@ -23,6 +23,8 @@ public:
     std::vector<TFileDialogRequest> fileRequests;
     // The password-change dialog's new passwords (nothing = Cancel), and what it was opened with.
     std::deque<std::optional<QString>> newPasswords;
+    std::deque<std::optional<std::pair<QFont, QColor>>> fonts;
+    std::deque<std::optional<QColor>> colors;
     std::vector<QString> changeCaptions;
     std::vector<QString> changeCurrentPasswords;
 
@@ -50,6 +52,11 @@ public:
         fileRequests.push_back(request);
         return next(files, "file dialog");
     }
+    std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &, const QColor &) override
+    {
+        return next(fonts, "font dialog");
+    }
+    std::optional<QColor> chooseColor(const QColor &) override { return next(colors, "colour dialog"); }
     std::optional<QString> changePassword(const QString &caption, const QString &, const QString &current) override
     {
         changeCaptions.push_back(caption);

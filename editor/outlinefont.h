@@ -1,0 +1,10 @@
+// The outline font record as a Qt font, and back.
+#pragma once
+
+#include "editor/document/outlinefontrecord.h"
+
+#include <QFont>
+
+QFont fontOfRecord(const TOutlineFontRecord &record);
+// Name, size and the four styles of the font; the colours stay.
+void setRecordFont(TOutlineFontRecord &record, const QFont &font);
