@@ -3,6 +3,7 @@
 #include "editor/maineditor.h"
 
 #include "editor/documentlifecycle.h"
+#include "editor/editortrayicon.h"
 #include "editor/itemheader.h"
 #include "editor/itemkindpage.h"
 #include "editor/notepage.h"
@@ -13,6 +14,8 @@
 #include "editor/outlinetreeview.h"
 #include "editor/passwordcommands.h"
 #include "editor/passwordpanel.h"
+#include "editor/recentfilerows.h"
+#include "editor/screenupdate.h"
 #include "editor/windowprompts.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
@@ -25,6 +28,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -70,6 +74,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
 {
     setObjectName(QStringLiteral("MainEditor"));
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
+    m_lifecycle->document().outlineFont = m_settings.DefTreeFont;
     m_model->resetDocument(&m_lifecycle->document());
     m_tree = new TOutlineTreeView(*m_model, *m_icons);
     createPages();
@@ -90,7 +95,15 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     statusBar()->addWidget(m_hintLabel, 1);
     statusBar()->addPermanentWidget(m_fileStatusLabel);
 
+    m_tray = new TEditorTrayIcon(this);
+    if (m_settings.MinimiseToTray)
+        m_tray->AddTrayIcon();
+    connect(m_tray, &TEditorTrayIcon::restoreRequested, this, &TMainEditor::restoreFromTray);
+    connect(m_tray, &TEditorTrayIcon::minimizeRequested, this, &TMainEditor::qbaMinimizeExecute);
+    connect(m_lifecycle, &TDocumentLifecycle::captionChanged, m_tray, &TEditorTrayIcon::UpdateTrayTip);
+    m_tray->UpdateTrayTip(m_lifecycle->caption());
     createActions();
+    createWindowActions();
     connectTree();
     connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
@@ -173,6 +186,8 @@ void TMainEditor::createActions()
         &TMainEditor::qbaMinimizeExecute);
     connect(addAction(file, QStringLiteral("qbaExit"), QStringLiteral("Close This Window")), &QAction::triggered, this,
         &TMainEditor::qbaExitExecute);
+    connect(addAction(file, QStringLiteral("qbaClearFilesHistory"), QStringLiteral("Clear Files History")),
+        &QAction::triggered, this, &TMainEditor::qbaClearFilesHistoryExecute);
 
     QMenu *outline = menuBar()->addMenu(QStringLiteral("&Outline"));
     QAction *numbers
@@ -189,6 +204,34 @@ void TMainEditor::createActions()
                 QKeySequence(Qt::Key_F4)),
         &QAction::triggered, m_header, &TItemHeader::toggleHeight);
     createOutlineLookActions(outline);
+}
+
+void TMainEditor::createWindowActions()
+{
+    QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(addAction(windowMenu, QStringLiteral("qbaCloseAllOtherWindows"),
+                QStringLiteral("Close All Editors Except Current")),
+        &QAction::triggered, this, &TMainEditor::qbaCloseAllOtherWindowsExecute);
+    connect(addAction(windowMenu, QStringLiteral("qbaShowAllEditors"), QStringLiteral("Show All Windows")),
+        &QAction::triggered, this, &TMainEditor::qbaShowAllEditorsExecute);
+    connect(addAction(windowMenu, QStringLiteral("qbaMinimizeAllEditors"), QStringLiteral("Minimize All Edit Windows")),
+        &QAction::triggered, this, &TMainEditor::qbaMinimizeAllEditorsExecute);
+    windowMenu->addSeparator();
+    for (const QSize size : { QSize(800, 600), QSize(1024, 768), QSize(750, 550), QSize(1000, 740) }) {
+        const QString name = QStringLiteral("qbaSize%1x%2").arg(size.width()).arg(size.height());
+        const QString caption = QStringLiteral("Set Size to %1 by %2").arg(size.width()).arg(size.height());
+        connect(addAction(windowMenu, name, caption), &QAction::triggered, this,
+            [this, size] { setSizeAtDesktopCorner(size); });
+    }
+    QMenu *tray = m_tray->pmSysTray();
+    tray->addSeparator();
+    tray->addAction(action(QStringLiteral("qbaShowAllEditors")));
+    tray->addSeparator();
+    tray->addAction(action(QStringLiteral("qbaMinimizeAllEditors")));
+    tray->addSeparator();
+    tray->addAction(action(QStringLiteral("qbaCloseAllOtherWindows")));
+    tray->addSeparator();
+    tray->addAction(action(QStringLiteral("qbaExit")));
 }
 
 void TMainEditor::createOutlineLookActions(QMenu *outline)
@@ -302,6 +345,7 @@ void TMainEditor::applyOutlineFont()
 
 void TMainEditor::showDocument()
 {
+    BeginScreenUpdate();
     m_busy = true;
     m_shownNode = nullptr;
     m_notePage->clear();
@@ -322,6 +366,7 @@ void TMainEditor::showDocument()
         showPasswordPanel(false);
     }
     updateStatus();
+    EndScreenUpdate();
 }
 
 int32_t TMainEditor::focusedItemId() const
@@ -497,6 +542,32 @@ void TMainEditor::addRecentFile(const QString &fileName)
     m_recentFiles.prepend(fileName);
     while (m_recentFiles.size() > RecentFilesLimit)
         m_recentFiles.removeLast();
+    RefreshRecentFiles();
+}
+
+void TMainEditor::qbaClearFilesHistoryExecute()
+{
+    if (m_recentFiles.isEmpty())
+        return;
+    const ModalResult answer = m_prompts->askThreeChoices(TMessageKind::Confirmation,
+        QStringLiteral("Are you sure you want to clear the history of recently opened files?"),
+        { QStringLiteral("Clear &All"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
+    if (answer == mrYes) {
+        m_recentFiles.clear();
+        RefreshRecentFiles();
+    }
+}
+
+void TMainEditor::qbaMRURemoveEntryExecute(const QString &fileName)
+{
+    const ModalResult answer = m_prompts->askThreeChoices(TMessageKind::Confirmation,
+        QStringLiteral("Are you sure you want to remove this file from the history of recently opened files? This "
+                       "does NOT delete the file from the disk."),
+        { QStringLiteral("Clear &File"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
+    if (answer == mrYes) {
+        m_recentFiles.removeAll(fileName);
+        RefreshRecentFiles();
+    }
 }
 
 // --- lifecycle of the window ---
@@ -523,17 +594,92 @@ bool TMainEditor::event(QEvent *event)
 
 void TMainEditor::WMDeferredStart()
 {
+    RefreshRecentFiles();
     m_ready = true;
 }
 
 void TMainEditor::minimiseInsteadOfClose()
 {
-    showMinimized();
+    minimizeWindow();
 }
 
 void TMainEditor::qbaMinimizeExecute()
 {
+    minimizeWindow();
+}
+
+bool TMainEditor::trayIconShown() const
+{
+    return m_tray->TrayIconShown();
+}
+
+void TMainEditor::minimizeWindow()
+{
+    m_minimizingByCommand = true;
     showMinimized();
+    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
+        hide();
+    m_minimizingByCommand = false;
+}
+
+void TMainEditor::restoreFromTray()
+{
+    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
+        show();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+// The system's minimise saves first when "SaveFileOnMinimize" asks for it, and goes to the notification area when
+// the window lives there.
+void TMainEditor::changeEvent(QEvent *event)
+{
+    TWinMagnetForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || m_minimizingByCommand)
+        return;
+    if (m_settings.SaveFileOnMinimize && m_shownOnce && m_lifecycle->IsModified())
+        m_lifecycle->qbaSaveQbxFileExecute();
+    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
+        hide();
+}
+
+std::vector<TMainEditor *> TMainEditor::editorWindows()
+{
+    std::vector<TMainEditor *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *editor = qobject_cast<TMainEditor *>(widget); editor && !editor->m_destroying)
+            windows.push_back(editor);
+    }
+    return windows;
+}
+
+void TMainEditor::qbaCloseAllOtherWindowsExecute()
+{
+    std::vector<TMainEditor *> windows = editorWindows();
+    for (auto other = windows.rbegin(); other != windows.rend(); ++other) {
+        if (*other != this)
+            (*other)->close();
+    }
+}
+
+void TMainEditor::qbaShowAllEditorsExecute()
+{
+    for (TMainEditor *window : editorWindows())
+        window->showNormal();
+}
+
+void TMainEditor::qbaMinimizeAllEditorsExecute()
+{
+    for (TMainEditor *window : editorWindows())
+        window->minimizeWindow();
+    minimizeWindow();
+}
+
+void TMainEditor::setSizeAtDesktopCorner(QSize size)
+{
+    const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
+    setGeometry(QRect(desktop.topLeft(), size));
 }
 
 void TMainEditor::qbaExitExecute()
@@ -615,9 +761,12 @@ bool TMainEditor::FollowInternalLink(const QString &link)
     return true;
 }
 
-// The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
-void TMainEditor::RefreshRecentFiles() { }
+void TMainEditor::RefreshRecentFiles()
+{
+    m_recentFileRows = RecentFileRows(m_recentFiles, OpenFilename());
+}
 
+// The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
 void TMainEditor::RefreshStylesPanel() { }
 
 void TMainEditor::ApplyTheme()

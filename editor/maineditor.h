@@ -4,6 +4,7 @@
 #include "core/controller/maineditorwindow.h"
 #include "editor/documentview.h"
 #include "editor/editorsettings.h"
+#include "editor/recentfilerows.h"
 #include "ui/winmagnetform.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ class QLabel;
 class QSessionManager;
 class QStackedWidget;
 class TDocumentLifecycle;
+class TEditorTrayIcon;
 class TEditorPrompts;
 class TItemHeader;
 class TItemKindPage;
@@ -60,7 +62,7 @@ public:
     int focusedItemKind() const override;
     bool insertNoteTemplate(const QString &fileName) override;
     void setSearchTerm(const QString &term) override;
-    bool trayIconShown() const override { return false; }
+    bool trayIconShown() const override;
     void setHintCaption(const QString &text, bool withPicture) override;
 
     // --- window state ---
@@ -85,7 +87,12 @@ public:
     QWidget *shownPage() const;
     TPasswordCommands &passwords() const { return *m_passwords; }
     QAction *action(const QString &objectName) const;
+    TEditorTrayIcon &trayIcon() const { return *m_tray; }
+    // Every editor window of the process, in the order the application lists its windows.
+    static std::vector<TMainEditor *> editorWindows();
     QStringList recentFiles() const { return m_recentFiles; }
+    // The rows of the recent-files panel, as RefreshRecentFiles made them.
+    const std::vector<TRecentFileRow> &recentFileRows() const { return m_recentFileRows; }
 
     // Copies the shown page and the header back into the node's record (the focused node without one).
     void StoreCurrentItem(TOutlineNode *node);
@@ -110,6 +117,16 @@ public slots:
     void qbaExitExecute();
     void qbaSaveAndExitExecute();
     void qbaMinimizeExecute();
+    void qbaCloseAllOtherWindowsExecute();
+    void qbaClearFilesHistoryExecute();
+    // "Remove Entry From List of Files" for the recent-files panel's selected file.
+    void qbaMRURemoveEntryExecute(const QString &fileName);
+    void qbaShowAllEditorsExecute();
+    void qbaMinimizeAllEditorsExecute();
+    // "Set Size to ...": the window at the desktop's top-left corner with that size.
+    void setSizeAtDesktopCorner(QSize size);
+    // The notification icon's click: shown, restored and brought forward.
+    void restoreFromTray();
     void qbaSetDocumentPasswordExecute();
     void qbaOutlineDefaultFontExecute();
     void qbaItemUseDefaultFontExecute();
@@ -119,12 +136,16 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     void createPages();
     void createActions();
     void createOutlineLookActions(QMenu *outline);
+    void createWindowActions();
+    // Minimises as the system's minimise does: hidden when the window lives in the notification area.
+    void minimizeWindow();
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
     void connectTree();
     void applyOutlineFont();
@@ -148,6 +169,8 @@ private:
     TDocumentLifecycle *m_lifecycle;
     std::unique_ptr<TPasswordCommands> m_passwords;
     std::unique_ptr<TOutlineLookCommands> m_look;
+    TEditorTrayIcon *m_tray;
+    bool m_minimizingByCommand = false;
     TOutlineTreeView *m_tree;
     TItemHeader *m_header;
     QStackedWidget *m_pages;
@@ -161,6 +184,7 @@ private:
     QLabel *m_hintLabel;
     QLabel *m_fileStatusLabel;
     QStringList m_recentFiles;
+    std::vector<TRecentFileRow> m_recentFileRows;
 
     bool m_shownOnce = false;
     bool m_ready = false;
