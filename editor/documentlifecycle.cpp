@@ -142,6 +142,21 @@ QString TDocumentLifecycle::initialFolder() const
     return open.path() == QStringLiteral(".") ? QString() : open.absolutePath();
 }
 
+// The controller's shared file dialog for data files; it remembers the folder of the file chosen.
+std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(bool save, const QString &title, const QString &filter)
+{
+    TFileDialogRequest request;
+    request.save = save;
+    request.title = DialogTitlePrefix + title;
+    request.initialFolder = initialFolder();
+    request.defaultExtension = DocumentNames::DataFileExtension;
+    request.filter = filter;
+    std::optional<TFileChoice> choice = m_prompts.chooseFile(request);
+    if (choice)
+        m_dialogFolder = QFileInfo(choice->fileName).absolutePath();
+    return choice;
+}
+
 // --- the question before changes are dropped ---
 
 bool TDocumentLifecycle::askSaveQuestion()
@@ -200,15 +215,9 @@ void TDocumentLifecycle::qbaFileOpenExecute()
 {
     if (!askSaveQuestion())
         return;
-    TFileDialogRequest request;
-    request.title = DialogTitlePrefix + QStringLiteral("Open a file");
-    request.initialFolder = initialFolder();
-    request.defaultExtension = DocumentNames::DataFileExtension;
-    request.filter = Texts::OpenFilter;
-    const std::optional<TFileChoice> choice = m_prompts.chooseFile(request);
+    const std::optional<TFileChoice> choice = chooseDataFile(false, QStringLiteral("Open a file"), Texts::OpenFilter);
     if (!choice)
         return;
-    m_dialogFolder = QFileInfo(choice->fileName).absolutePath();
     setOpenFilename(choice->fileName);
     if (OpenFile(choice->fileName)) {
         setOpenFilename(choice->fileName);
@@ -297,16 +306,9 @@ bool TDocumentLifecycle::qbaSaveAsExecute()
     m_view.StoreCurrentItem();
     if (extensionOf(m_openFilename) != DocumentNames::DataFileExtension)
         return false;
-    TFileDialogRequest request;
-    request.save = true;
-    request.title = DialogTitlePrefix + QStringLiteral("Save file");
-    request.initialFolder = initialFolder();
-    request.defaultExtension = DocumentNames::DataFileExtension;
-    request.filter = Texts::SaveFilter;
-    const std::optional<TFileChoice> choice = m_prompts.chooseFile(request);
+    const std::optional<TFileChoice> choice = chooseDataFile(true, QStringLiteral("Save file"), Texts::SaveFilter);
     if (!choice)
         return false;
-    m_dialogFolder = QFileInfo(choice->fileName).absolutePath();
     SetAutosaveTimer(false);
     const bool saved = SaveToFile(choice->fileName, choice->filterIndex);
     if (saved && choice->filterIndex == 1) {

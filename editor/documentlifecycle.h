@@ -4,6 +4,7 @@
 #include "editor/document/datafilehost.h"
 #include "editor/document/datafilewriter.h"
 #include "editor/document/outlinedocument.h"
+#include "editor/editorprompts.h"
 #include "platform/clock/clocktimer.h"
 
 #include <QObject>
@@ -107,6 +108,7 @@ private:
     bool openSingleItemFile(const QString &fileName);
     void autosave();
     QString initialFolder() const;
+    std::optional<TFileChoice> chooseDataFile(bool save, const QString &title, const QString &filter);
     void updateCaption();
     qint64 nowSeconds() const;
 

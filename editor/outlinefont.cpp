@@ -6,11 +6,16 @@ QFont fontOfRecord(const TOutlineFontRecord &record)
     QFont font(record.Name);
     if (record.FontSize > 0)
         font.setPointSize(record.FontSize);
-    font.setBold(record.Bold);
-    font.setItalic(record.Italic);
-    font.setUnderline(record.Underline);
-    font.setStrikeOut(record.StrikeOut);
+    setFontStyles(font, record.Bold, record.Italic, record.Underline, record.StrikeOut);
     return font;
+}
+
+void setFontStyles(QFont &font, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
 }
 
 void setRecordFont(TOutlineFontRecord &record, const QFont &font)

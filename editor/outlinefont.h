@@ -6,5 +6,7 @@
 #include <QFont>
 
 QFont fontOfRecord(const TOutlineFontRecord &record);
+// Exactly the four styles given.
+void setFontStyles(QFont &font, bool bold, bool italic, bool underline, bool strikeOut);
 // Name, size and the four styles of the font; the colours stay.
 void setRecordFont(TOutlineFontRecord &record, const QFont &font);

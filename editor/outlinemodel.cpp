@@ -2,6 +2,7 @@
 #include "editor/outlinemodel.h"
 
 #include "editor/bytesizetext.h"
+#include "editor/outlinefont.h"
 #include "editor/outlineicons.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/graphics/color.h"
@@ -243,10 +244,7 @@ QVariant TOutlineModel::fontOf(const TOutlineItem &item) const
     if (item.FontSize != m_treeFont.pointSize() && item.FontSize >= SmallestItemFontSize
         && item.FontSize <= LargestItemFontSize)
         font.setPointSize(item.FontSize);
-    font.setBold(item.Bold);
-    font.setItalic(item.Italic);
-    font.setUnderline(item.Underline);
-    font.setStrikeOut(item.StrikeOut);
+    setFontStyles(font, item.Bold, item.Italic, item.Underline, item.StrikeOut);
     return font;
 }
 
