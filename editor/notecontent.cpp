@@ -5,6 +5,8 @@
 #include "editor/document/outlineitem.h"
 #include "platform/richtext/richdocument.h"
 
+#include <QTextCursor>
+
 TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
 {
     TNoteContentLoad load;
@@ -24,4 +26,16 @@ TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, 
     // bytes behind a notice and saves them back unchanged.
     load.keptAsIs = document.loadRvf(content) == RichLoadResult::KeptForeign;
     return load;
+}
+
+bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
+{
+    if (content.isEmpty())
+        return true;
+    QByteArray rvf = content;
+    if (contentFormat == ContentFormat::CompressedRichText)
+        DecompressNoteContent(content, rvf);
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    return document.insertRvf(end, rvf);
 }

@@ -17,3 +17,6 @@ struct TNoteContentLoad
 
 // Replaces the document's content. Empty content leaves the document empty.
 TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content);
+// LoadNoteIntoPrintEditor's content step: appends the note after what the document holds, for notes joined for
+// printing and export. False when the content is not ours to read (it is then left out, never half read).
+bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content);
