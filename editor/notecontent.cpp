@@ -7,25 +7,24 @@
 
 #include <QTextCursor>
 
-TNoteContentLoad LoadNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
+TNoteContentLoad LoadNoteContent(const RvfLoader &load, int32_t contentFormat, const QByteArray &content)
 {
-    TNoteContentLoad load;
-    document.clearContent();
+    TNoteContentLoad result;
     if (content.isEmpty())
-        return load;
+        return result;
     if (contentFormat == ContentFormat::CompressedRichText) {
         QByteArray unpacked;
-        load.decompressed = DecompressNoteContent(content, unpacked);
-        load.keptAsIs = document.loadRvf(unpacked) == RichLoadResult::KeptForeign;
+        result.decompressed = DecompressNoteContent(content, unpacked);
+        result.keptAsIs = load(unpacked) == RichLoadResult::KeptForeign;
         // Content that did not unpack is foreign as it stands; its record keeps the compressed marker.
-        if (load.keptAsIs)
-            load.decompressed = false;
-        return load;
+        if (result.keptAsIs)
+            result.decompressed = false;
+        return result;
     }
     // RTF content is read by the rich-text engine's RTF reader once it exists; until then RVF loading keeps the
     // bytes behind a notice and saves them back unchanged.
-    load.keptAsIs = document.loadRvf(content) == RichLoadResult::KeptForeign;
-    return load;
+    result.keptAsIs = load(content) == RichLoadResult::KeptForeign;
+    return result;
 }
 
 bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)

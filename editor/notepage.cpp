@@ -39,7 +39,9 @@ void TNotePage::clear()
 void TNotePage::loadItem(TOutlineItem &item)
 {
     m_loading = true;
-    const TNoteContentLoad load = LoadNoteContent(*m_document, item.ContentFormat, item.ContentStream);
+    m_document->clearContent();
+    const TNoteContentLoad load = LoadNoteContent(
+        [this](const QByteArray &rvf) { return m_document->loadRvf(rvf); }, item.ContentFormat, item.ContentStream);
     m_keptAsIs = load.keptAsIs;
     if (load.decompressed)
         item.ContentFormat = ContentFormat::RichText;

@@ -31,7 +31,8 @@ TEST(NoteContent, LoadsByTheContentFormat)
     for (const auto &note : cases) {
         SCOPED_TRACE(note.what);
         RichDocument document;
-        const TNoteContentLoad load = LoadNoteContent(document, note.format, note.content);
+        const TNoteContentLoad load
+            = LoadNoteContent([&](const QByteArray &rvf) { return document.loadRvf(rvf); }, note.format, note.content);
         EXPECT_EQ(load.decompressed, note.decompressed);
         EXPECT_EQ(load.keptAsIs, note.keptAsIs);
         if (note.text)
