@@ -33,6 +33,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelDocHeader"));
+    imgDocTitle = new QLabel(this);
     lblDocTitle = new QLabel(this);
     QFont titleFont = lblDocTitle->font();
     titleFont.setBold(true);
@@ -41,6 +42,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     lblDocCreatedOn = new QLabel(this);
     lblDocModified = new QLabel(this);
     lblDocType = new QLabel(this);
+    imgDocType = new QLabel(this);
     edAuthor = new TzarnEdit(this);
     edKeywords = new TzarnEdit(this);
     edComments = new QPlainTextEdit(this);
@@ -57,12 +59,18 @@ TItemHeader::TItemHeader(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
-    layout->addWidget(lblDocTitle);
+    auto *title = new QHBoxLayout;
+    title->addWidget(imgDocTitle);
+    title->addWidget(lblDocTitle, 1);
+    layout->addLayout(title);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("ID Num:"), lblDocID);
     form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
     form->addRow(QStringLiteral("Size:"), lblDocModified);
-    form->addRow(QStringLiteral("Item Type:"), lblDocType);
+    auto *type = new QHBoxLayout;
+    type->addWidget(imgDocType);
+    type->addWidget(lblDocType, 1);
+    form->addRow(QStringLiteral("Item Type:"), type);
     form->addRow(QStringLiteral("Author:"), edAuthor);
     form->addRow(QStringLiteral("Keywords:"), edKeywords);
     auto *comments = new QHBoxLayout;
@@ -98,9 +106,10 @@ TItemHeader::TItemHeader(QWidget *parent)
     connect(btnTodayAndNow, &QPushButton::clicked, this, [this] { setUserDate(Delphi::Now()); });
 }
 
-void TItemHeader::showItem(const TOutlineItem &item)
+void TItemHeader::showItem(const TOutlineItem &item, const QImage &icon)
 {
     m_filling = true;
+    imgDocTitle->setPixmap(QPixmap::fromImage(icon));
     lblDocTitle->setText(item.Name);
     lblDocTitle->setToolTip(item.Name);
     lblDocID->setText(QString::number(item.Id));
@@ -121,9 +130,10 @@ void TItemHeader::showItem(const TOutlineItem &item)
     m_filling = false;
 }
 
-void TItemHeader::setItemType(const QString &text)
+void TItemHeader::setItemType(const QString &text, const QImage &icon)
 {
     lblDocType->setText(text);
+    imgDocType->setPixmap(QPixmap::fromImage(icon));
 }
 
 void TItemHeader::storeItem(TOutlineItem &item) const
@@ -142,7 +152,8 @@ void TItemHeader::storeItem(TOutlineItem &item) const
 void TItemHeader::clear()
 {
     m_filling = true;
-    for (QLabel *label : { lblDocTitle, lblDocID, lblDocCreatedOn, lblDocModified, lblDocType })
+    for (QLabel *label :
+        { imgDocTitle, lblDocTitle, lblDocID, lblDocCreatedOn, lblDocModified, lblDocType, imgDocType })
         label->clear();
     edAuthor->clear();
     edKeywords->clear();

@@ -24,11 +24,13 @@ public:
 
     TItemHeader(QWidget *parent = nullptr);
 
+    QLabel *imgDocTitle; // the item's outline icon before its name
     QLabel *lblDocTitle;
     QLabel *lblDocID;
     QLabel *lblDocCreatedOn;
     QLabel *lblDocModified;
     QLabel *lblDocType;
+    QLabel *imgDocType;
     TzarnEdit *edAuthor;
     TzarnEdit *edKeywords;
     QPlainTextEdit *edComments;
@@ -39,8 +41,8 @@ public:
     QPushButton *btnNextDay;
 
     // Fills the header from the record; the kind's text comes with setItemType.
-    void showItem(const TOutlineItem &item);
-    void setItemType(const QString &text);
+    void showItem(const TOutlineItem &item, const QImage &icon);
+    void setItemType(const QString &text, const QImage &icon = {});
     // Writes the header's fields back into the record.
     void storeItem(TOutlineItem &item) const;
     void clear();

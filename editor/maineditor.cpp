@@ -407,7 +407,7 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
     if (m_busy || !node)
         return;
     TOutlineItem &item = node->item;
-    m_header->showItem(item);
+    m_header->showItem(item, m_icons->treeImage(item.ImageIndex));
     m_shownNode = node;
     m_shownItemKind = item.Kind;
     showItemPage(item);
@@ -419,7 +419,7 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
 
 void TMainEditor::showItemPage(TOutlineItem &item)
 {
-    m_header->setItemType(kindText(item.Kind));
+    m_header->setItemType(kindText(item.Kind), m_icons->treeImage(DefaultIconOfKind(item.Kind)));
     switch (item.Kind) {
     case ItemKind::Note:
         m_loadingItem = true;
