@@ -1,6 +1,8 @@
 // The editor window with data files: opening every version, walking the outline, showing and storing items.
 #include "editor/itemheader.h"
 #include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
+#include "platform/delphi/tdatetime.h"
 #include "support/compressionfixtures.h"
 #include "support/testoutput.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -217,6 +220,31 @@ TEST_F(EditorWindowTest, TitleNamesTheFileAndItsChangedState)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx"));
     window->setIsModified(true);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx (Has Changed) "));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorWindowTest, DayButtonsMoveTheCustomDateStartingFromNowWithoutOne)
+{
+    FakeClock clock(QDateTime(QDate(2024, 3, 10), QTime(9, 30)));
+    openWindow(writeDataFile(QStringLiteral("dates.qbx"), EditorFixture::everyKind()));
+    TItemHeader &header = *window->PanelDocHeader();
+    const double now = Delphi::Now();
+    header.btnNextDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now + 1);
+    header.btnPreviousDay->click();
+    header.btnPreviousDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
+    header.setUserDate(0);
+    header.btnPreviousDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
+    header.btnTodayAndNow->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_DOUBLE_EQ(node(QStringLiteral("Beta"))->item.CustomDate, now);
+    EXPECT_TRUE(window->IsModified());
 }
 
 } // namespace
