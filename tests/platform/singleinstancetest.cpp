@@ -61,7 +61,8 @@ public:
 
     int exitCode()
     {
-        EXPECT_TRUE(m_process.waitForFinished(15000));
+        // The event loop may already have seen the process end, and waiting on an ended process reports false.
+        EXPECT_TRUE(m_process.state() == QProcess::NotRunning || m_process.waitForFinished(15000));
         return m_process.exitCode();
     }
     QStringList outputLines()
