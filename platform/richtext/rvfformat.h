@@ -13,4 +13,6 @@ constexpr char16_t TextEnd = 0x2029;
 // Bounds that keep damaged input from asking for absurd tables or nesting.
 constexpr int MaxTableCells = 65536;
 constexpr int MaxNesting = 16;
+// The clipboard and drag-and-drop format that carries RVF between our editors.
+constexpr char MimeType[] = "application/x-quillbox-rvf";
 } // namespace Rvf

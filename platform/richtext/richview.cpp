@@ -1,0 +1,442 @@
+// RichView: content, caret and selection in linear positions, item geometry, hyperlinks and hints.
+#include "richview.h"
+
+#include "platform/richtext/pageobject.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/richwords.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QToolTip>
+
+namespace {
+
+// The rectangle of the characters [position, position + length) on the line of the first one.
+QRectF characterRect(const QTextDocument &document, int position, int length)
+{
+    const QTextBlock block = document.findBlock(position);
+    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int offset = position - block.position();
+    const QTextLine line = layout ? layout->lineForTextPosition(offset) : QTextLine();
+    if (!line.isValid())
+        return QRectF(blockRect.topLeft(), QSizeF(0, blockRect.height()));
+    const QPointF origin = blockRect.topLeft() - layout->boundingRect().topLeft();
+    const int end = qMin(offset + length, line.textStart() + line.textLength());
+    const qreal left = line.cursorToX(offset);
+    const qreal right = line.cursorToX(end);
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height());
+}
+
+bool isTextFragment(const QTextCharFormat &format)
+{
+    return !format.hasProperty(RichProperty::Object);
+}
+
+} // namespace
+
+RichView::RichView(QWidget *parent)
+    : QTextEdit(parent)
+    , m_document(new RichDocument(this))
+{
+    setDocument(m_document);
+    setReadOnly(true);
+    setMouseTracking(true);
+    connect(m_document, &QTextDocument::contentsChanged, this, [this] {
+        if (m_quiet == 0)
+            emit change();
+    });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichView::checkCurrentStyles);
+    connect(this, &QTextEdit::currentCharFormatChanged, this, &RichView::checkCurrentStyles);
+}
+
+RichView::~RichView() = default;
+
+// --- content ---
+
+RichLoadResult RichView::loadRvf(const QByteArray &bytes)
+{
+    beginQuietChange();
+    const RichLoadResult result = m_document->loadRvf(bytes);
+    m_document->clearUndoRedoStacks();
+    moveCursor(QTextCursor::Start);
+    endQuietChange();
+    reportLoadedControls({});
+    checkCurrentStyles();
+    return result;
+}
+
+QByteArray RichView::saveRvf()
+{
+    for (PageObject *object : controls())
+        emit controlAction(RichControlAction::BeforeSave, object);
+    return m_document->saveRvf();
+}
+
+QByteArray RichView::selectionRvf() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return QByteArray();
+    RichDocument copy;
+    copy.style() = m_document->style();
+    copy.clearContent();
+    QTextCursor target(&copy);
+    target.insertFragment(cursor.selection());
+    return copy.saveRvf();
+}
+
+void RichView::clearContent()
+{
+    beginQuietChange();
+    m_document->clearContent();
+    m_document->clearUndoRedoStacks();
+    endQuietChange();
+    checkCurrentStyles();
+}
+
+std::vector<PageObject *> RichView::controls() const
+{
+    std::vector<PageObject *> found;
+    forEachControl([&](PageObject *object) { found.push_back(object); });
+    return found;
+}
+
+void RichView::reportLoadedControls(const std::vector<PageObject *> &before)
+{
+    for (PageObject *object : controls()) {
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            emit controlAction(RichControlAction::AfterLoad, object);
+    }
+}
+
+void RichView::forEachControl(const std::function<void(PageObject *)> &found) const
+{
+    m_document->walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
+        const RichItem &item = where.list->item(where.index);
+        if (item.kind == RichItemKind::Control && item.object->control.object)
+            found(item.object->control.object.get());
+        return true;
+    });
+}
+
+// --- caret and selection ---
+
+RichItemRef RichView::itemAtPosition(int position) const
+{
+    QTextCursor cursor(m_document);
+    cursor.setPosition(qBound(0, position, m_document->characterCount() - 1));
+    const RichItemList *list = &m_document->topLevel();
+    if (QTextTable *table = cursor.currentTable()) {
+        const QTextTableCell cell = table->cellAt(cursor);
+        list = &m_document->cellList(table, cell.row(), cell.column());
+    }
+    const int index = list->itemAt(position);
+    if (index < 0)
+        return list->count() > 0 ? RichItemRef { list, 0 } : RichItemRef {};
+    return RichItemRef { list, index };
+}
+
+RichItemRef RichView::currentItem() const
+{
+    const int position = textCursor().position();
+    RichItemRef item = itemAtPosition(position);
+    if (!item.isValid() || item.index == 0)
+        return item;
+    const RichItem &here = item.list->item(item.index);
+    const RichItem &before = item.list->item(item.index - 1);
+    const bool atStart = here.position == position || here.checkpointPosition == position;
+    if (atStart && !here.paraStart && before.kind != RichItemKind::Table)
+        --item.index;
+    return item;
+}
+
+int RichView::curTextStyleNo() const
+{
+    const QTextCharFormat format = currentCharFormat();
+    if (isTextFragment(format))
+        return m_document->style().validTextStyle(format.intProperty(RichProperty::TextStyle));
+    const RichItemRef item = currentItem();
+    if (item.isValid() && item.list->kind(item.index) == RichItemKind::Tab)
+        return item.list->styleNo(item.index);
+    return m_document->style().validTextStyle(textCursor().block().charFormat().intProperty(RichProperty::TextStyle));
+}
+
+int RichView::curParaStyleNo() const
+{
+    return m_document->style().validParaStyle(textCursor().blockFormat().intProperty(RichProperty::ParaStyle));
+}
+
+void RichView::checkCurrentStyles()
+{
+    const int text = curTextStyleNo();
+    const int para = curParaStyleNo();
+    if (text != m_lastTextStyle) {
+        m_lastTextStyle = text;
+        emit curTextStyleChanged();
+    }
+    if (para != m_lastParaStyle) {
+        m_lastParaStyle = para;
+        emit curParaStyleChanged();
+    }
+}
+
+int RichView::caretPosition() const
+{
+    return m_document->linearFromPosition(textCursor().position());
+}
+
+QTextCursor RichView::cursorAtLinear(int linear) const
+{
+    QTextCursor cursor(m_document);
+    cursor.setPosition(m_document->positionFromLinear(qMax(0, linear)));
+    return cursor;
+}
+
+void RichView::setCaretPosition(int linear)
+{
+    setTextCursor(cursorAtLinear(linear));
+}
+
+int RichView::selectionStart() const
+{
+    return m_document->linearFromPosition(textCursor().selectionStart());
+}
+
+int RichView::selectionLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return m_document->linearFromPosition(cursor.selectionEnd())
+        - m_document->linearFromPosition(cursor.selectionStart());
+}
+
+void RichView::setSelection(int linearStart, int linearLength)
+{
+    QTextCursor cursor = cursorAtLinear(linearStart);
+    cursor.setPosition(m_document->positionFromLinear(qMax(0, linearStart + linearLength)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichView::selectWord()
+{
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QString text = block.text();
+    const qsizetype offset = cursor.position() - block.position();
+    qsizetype start = 0;
+    qsizetype length = 0;
+    RichWords::wordAt(text, offset, &start, &length);
+    if (length == 0 && offset > 0)
+        RichWords::wordAt(text, offset - 1, &start, &length);
+    if (length == 0)
+        return;
+    cursor.setPosition(block.position() + int(start));
+    cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichView::selectLine()
+{
+    QTextCursor cursor = textCursor();
+    // Lines exist once the block is laid out.
+    m_document->documentLayout()->blockBoundingRect(cursor.block());
+    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::StartOfLine);
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichView::selectCurrentItem()
+{
+    const RichItemRef ref = currentItem();
+    if (!ref.isValid())
+        return;
+    const RichItem &item = ref.list->item(ref.index);
+    if (item.kind == RichItemKind::Table) {
+        QTextCursor cursor(m_document);
+        cursor.setPosition(item.table->firstPosition() - 1);
+        cursor.setPosition(item.table->lastPosition() + 1, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        return;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(item.position);
+    cursor.setPosition(item.position + item.length, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+bool RichView::selectTable()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return false;
+    QTextCursor cursor(m_document);
+    cursor.setPosition(table->firstPosition() - 1);
+    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    return true;
+}
+
+bool RichView::searchText(const QString &text, const RichSearchOptions &options)
+{
+    QTextDocument::FindFlags flags;
+    if (!options.down)
+        flags |= QTextDocument::FindBackward;
+    if (options.matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (options.wholeWord)
+        flags |= QTextDocument::FindWholeWords;
+    const QTextCursor found = m_document->find(text, textCursor(), flags);
+    if (found.isNull())
+        return false;
+    setTextCursor(found);
+    ensureCursorVisible();
+    return true;
+}
+
+// --- geometry ---
+
+QRectF RichView::itemRect(const RichItemRef &ref) const
+{
+    if (!ref.isValid())
+        return QRectF();
+    const RichItem &item = ref.list->item(ref.index);
+    if (item.table)
+        return m_document->documentLayout()->frameBoundingRect(item.table);
+    return characterRect(*m_document, item.position, qMax(1, item.length));
+}
+
+qreal RichView::checkpointY(const RichItemRef &ref) const
+{
+    if (!ref.isValid())
+        return 0;
+    const RichItem &item = ref.list->item(ref.index);
+    if (item.checkpointPosition >= 0)
+        return characterRect(*m_document, item.checkpointPosition, 1).top();
+    return itemRect(ref).top();
+}
+
+int RichView::scrollY() const
+{
+    return verticalScrollBar()->value();
+}
+
+void RichView::scrollToY(int y)
+{
+    verticalScrollBar()->setValue(y);
+}
+
+RichItemRef RichView::itemAtPoint(const QPoint &viewportPoint) const
+{
+    const QPointF point = viewportPoint + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int hit = m_document->documentLayout()->hitTest(point, Qt::ExactHit);
+    if (hit < 0)
+        return RichItemRef();
+    // A hit between two characters names either of them: take the one whose box holds the point.
+    for (int position : { hit, hit - 1 }) {
+        if (position < 0 || position >= m_document->characterCount() - 1)
+            continue;
+        if (characterRect(*m_document, position, 1).contains(point))
+            return itemAtPosition(position);
+    }
+    return RichItemRef();
+}
+
+bool RichView::isJumpItem(const RichItemRef &ref) const
+{
+    if (!ref.isValid())
+        return false;
+    switch (ref.list->kind(ref.index)) {
+    case RichItemKind::HotPicture:
+    case RichItemKind::Hotspot:
+        return true;
+    case RichItemKind::Text:
+        return m_document->style().TextStyles[m_document->style().validTextStyle(ref.list->styleNo(ref.index))].Jump;
+    default:
+        return false;
+    }
+}
+
+QString RichView::jumpTarget(const RichItemRef &ref) const
+{
+    if (!isJumpItem(ref))
+        return QString();
+    const QString tag = ref.list->tag(ref.index);
+    if (!tag.isEmpty() || ref.list->kind(ref.index) != RichItemKind::Text)
+        return tag;
+    return ref.list->text(ref.index);
+}
+
+// --- mouse and hints ---
+
+bool RichView::followsLinkOnClick(Qt::KeyboardModifiers) const
+{
+    return true;
+}
+
+bool RichView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        showHint(static_cast<QHelpEvent *>(event));
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void RichView::showHint(QHelpEvent *event)
+{
+    const RichItemRef item = itemAtPoint(viewport()->mapFromGlobal(event->globalPos()));
+    QString hint;
+    if (item.isValid())
+        emit itemHint(item, hint);
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), hint.section(QLatin1Char('|'), 0, 0), this);
+}
+
+void RichView::mousePressEvent(QMouseEvent *event)
+{
+    QTextEdit::mousePressEvent(event);
+    emit rvMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void RichView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && followsLinkOnClick(event->modifiers())) {
+        const RichItemRef item = itemAtPoint(position);
+        if (isJumpItem(item)) {
+            const bool text = item.list->kind(item.index) == RichItemKind::Text;
+            emit jump(item.list->tag(item.index), text ? item.list->text(item.index) : QString());
+        }
+    }
+    emit rvMouseUp(event->button(), event->modifiers(), position);
+}
+
+void RichView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    const bool overLink
+        = followsLinkOnClick(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
+    if (overLink)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->setCursor(isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void RichView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    // A word is ours, not Qt's: letters, digits and inner apostrophes and hyphens.
+    if (event->button() == Qt::LeftButton)
+        selectWord();
+    emit rvDblClick();
+}

@@ -1,0 +1,122 @@
+// RichView: the read-only rich-text view over a RichDocument, with the caret, selection and item queries.
+#pragma once
+
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richitemref.h"
+
+#include <QTextEdit>
+
+class PageObject;
+
+// What happens to an embedded control, as reported through controlAction.
+enum class RichControlAction {
+    AfterLoad = 0, // made from loaded or inserted content: the window wires it
+    Destroy = 1,
+    MovedToUndo = 2, // deleted by an edit; undo brings it back with its state
+    BeforeSave = 5, // its state is about to be written
+};
+
+struct RichSearchOptions
+{
+    bool down = true;
+    bool matchCase = false;
+    bool wholeWord = false;
+};
+
+// The view owns its document (and so its style sheet). Positions given to and taken from it are linear
+// positions as the stored files count them (RichDocument::linearFromPosition). Hyperlinks are text items of a
+// jump style, hot pictures and hotspots; the view follows them on a left click, the editor on Ctrl+left click.
+class RichView : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit RichView(QWidget *parent = nullptr);
+    ~RichView() override;
+
+    RichDocument &richDocument() { return *m_document; }
+    const RichDocument &richDocument() const { return *m_document; }
+    RVStyle &style() { return m_document->style(); }
+    const RVStyle &style() const { return m_document->style(); }
+
+    // --- content ---
+    // Loads without a change signal and with an empty undo history; every control is reported as loaded.
+    RichLoadResult loadRvf(const QByteArray &bytes);
+    // Reports every control as about to be saved, then writes the document.
+    QByteArray saveRvf();
+    // The selection written as RVF with this view's sheet (empty without a selection).
+    QByteArray selectionRvf() const;
+    void clearContent();
+
+    // --- caret and selection ---
+    // The item at the caret; at the boundary of two items of one paragraph, the one before it.
+    RichItemRef currentItem() const;
+    RichItemRef itemAtPosition(int position) const;
+    int curTextStyleNo() const;
+    int curParaStyleNo() const;
+    int caretPosition() const;
+    void setCaretPosition(int linear);
+    // The selection as linear start (its lower end) and length.
+    int selectionStart() const;
+    int selectionLength() const;
+    void setSelection(int linearStart, int linearLength);
+    void selectWord();
+    void selectLine();
+    void selectCurrentItem();
+    // The innermost table at the caret, as a whole; false when the caret is in none.
+    bool selectTable();
+    // Finds the text from the caret on (or back) and selects it; false when there is no more.
+    bool searchText(const QString &text, const RichSearchOptions &options = {});
+
+    // --- geometry (document coordinates; the view's contents scroll by scrollY) ---
+    QRectF itemRect(const RichItemRef &item) const;
+    // The top of the item's checkpoint (of the item when it has none).
+    qreal checkpointY(const RichItemRef &item) const;
+    int scrollY() const;
+    void scrollToY(int y);
+    // The item exactly under a point of the viewport; invalid over empty space.
+    RichItemRef itemAtPoint(const QPoint &viewportPoint) const;
+    // The target of a hyperlink item: its tag, else its text; empty when the item is no hyperlink.
+    bool isJumpItem(const RichItemRef &item) const;
+    QString jumpTarget(const RichItemRef &item) const;
+
+    // Calls found for every control object of the document (table cells included).
+    void forEachControl(const std::function<void(PageObject *)> &found) const;
+
+signals:
+    void change();
+    void curTextStyleChanged();
+    void curParaStyleChanged();
+    // A hyperlink was followed: its tag and, for a text item, its text.
+    void jump(const QString &tag, const QString &text);
+    // A hint is asked for the item under the mouse; "short|long" as for status bars.
+    void itemHint(const RichItemRef &item, QString &hint);
+    void controlAction(RichControlAction action, PageObject *object);
+    void rvDblClick();
+    void rvMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void rvMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+
+protected:
+    // Whether a left click with these modifiers follows a hyperlink (the editor asks for Ctrl).
+    virtual bool followsLinkOnClick(Qt::KeyboardModifiers modifiers) const;
+    // Load and insert without change signals.
+    void beginQuietChange() { ++m_quiet; }
+    void endQuietChange() { --m_quiet; }
+    void reportLoadedControls(const std::vector<PageObject *> &before);
+    std::vector<PageObject *> controls() const;
+
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void checkCurrentStyles();
+    void showHint(QHelpEvent *event);
+    QTextCursor cursorAtLinear(int linear) const;
+
+    RichDocument *m_document;
+    int m_quiet = 0;
+    int m_lastTextStyle = -1;
+    int m_lastParaStyle = -1;
+};

@@ -1,0 +1,454 @@
+// RichViewEdit: inserting items, applying and converting styles, checkpoints, typing and the clipboard.
+#include "richviewedit.h"
+
+#include "platform/richtext/pageobject.h"
+#include "platform/richtext/richbuilder.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/rvfformat.h"
+#include "platform/richtext/rvfreader.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <map>
+
+namespace {
+
+RichObjectPtr makeObject(RichItemKind kind)
+{
+    auto object = std::make_shared<RichObject>();
+    object->kind = kind;
+    return object;
+}
+
+// The char format of a text run in a style, keeping the run's tag (and so its hyperlink target).
+QTextCharFormat styledFormat(const RVStyle &style, int styleNo, const QTextCharFormat &old)
+{
+    QTextCharFormat format = style.charFormat(styleNo);
+    if (old.hasProperty(RichProperty::Tag)) {
+        format.setProperty(RichProperty::Tag, old.property(RichProperty::Tag));
+        if (format.isAnchor())
+            format.setAnchorHref(old.stringProperty(RichProperty::Tag));
+    }
+    return format;
+}
+
+// One run of a selection whose format a conversion replaces.
+struct FormatChange
+{
+    int start;
+    int end;
+    QTextCharFormat format;
+};
+
+} // namespace
+
+RichViewEdit::RichViewEdit(QWidget *parent)
+    : RichView(parent)
+{
+    setReadOnly(false);
+    setUndoRedoEnabled(true);
+}
+
+RichViewEdit::~RichViewEdit() = default;
+
+void RichViewEdit::edit(const std::function<void(QTextCursor &)> &change)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    change(cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+// --- inserting ---
+
+void RichViewEdit::insertItems(const RichContentItems &items)
+{
+    edit([&](QTextCursor &cursor) {
+        cursor.removeSelectedText();
+        RichBuilder(richDocument(), StyleMapping()).insert(cursor, items, RichInsertMode::ContinueParagraph);
+    });
+}
+
+void RichViewEdit::insertText(const QString &text, const QString &tag)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    // Untagged text is typed text: at a hyperlink's edge it does not join the hyperlink.
+    if (tag.isEmpty())
+        prepareTypingFormat();
+    const int textStyle = curTextStyleNo();
+    RichContentItems items;
+    const QStringList lines = text.split(lineBreak);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        RichContentItem item;
+        item.styleNo = textStyle;
+        item.paraNo = curParaStyleNo();
+        item.paraStart = line > 0;
+        item.text = lines[line];
+        item.tag = tag;
+        if (!item.text.isEmpty() || item.paraStart)
+            items.push_back(std::move(item));
+    }
+    insertItems(items);
+}
+
+void RichViewEdit::insertObject(RichObjectPtr object, const QString &tag)
+{
+    RichContentItem item;
+    item.kind = object->kind;
+    item.object = std::move(object);
+    item.tag = tag;
+    insertItems({ item });
+}
+
+void RichViewEdit::insertPicture(const RichPicture &picture)
+{
+    RichObjectPtr object = makeObject(RichItemKind::Picture);
+    object->picture = picture;
+    insertObject(std::move(object));
+}
+
+void RichViewEdit::insertHotPicture(const RichPicture &picture, const QString &tag)
+{
+    RichObjectPtr object = makeObject(RichItemKind::HotPicture);
+    object->picture = picture;
+    insertObject(std::move(object), tag);
+}
+
+void RichViewEdit::insertBullet(const QString &listName, int imageIndex)
+{
+    RichObjectPtr object = makeObject(RichItemKind::Bullet);
+    object->image.listName = listName;
+    object->image.imageIndex = imageIndex;
+    insertObject(std::move(object));
+}
+
+void RichViewEdit::insertHotspot(const QString &listName, int imageIndex, int hotImageIndex, const QString &tag)
+{
+    RichObjectPtr object = makeObject(RichItemKind::Hotspot);
+    object->image.listName = listName;
+    object->image.imageIndex = imageIndex;
+    object->image.hotImageIndex = hotImageIndex;
+    insertObject(std::move(object), tag);
+}
+
+void RichViewEdit::insertBreak(int width, int style, TColor color)
+{
+    RichObjectPtr object = makeObject(RichItemKind::Break);
+    object->lineBreak.width = width;
+    object->lineBreak.style = style;
+    object->lineBreak.color = color;
+    // A line takes a paragraph of its own.
+    edit([&](QTextCursor &cursor) {
+        cursor.removeSelectedText();
+        const QTextBlock block = cursor.block();
+        if (cursor.position() != block.position())
+            cursor.insertBlock();
+        const bool textFollows = cursor.position() != cursor.block().position() + cursor.block().length() - 1;
+        RichContentItem item;
+        item.kind = RichItemKind::Break;
+        item.object = object;
+        RichBuilder(richDocument(), StyleMapping()).insert(cursor, { item }, RichInsertMode::ContinueParagraph);
+        if (textFollows) {
+            cursor.insertBlock();
+        }
+    });
+}
+
+void RichViewEdit::insertTab()
+{
+    RichObjectPtr object = makeObject(RichItemKind::Tab);
+    object->tabStyle = curTextStyleNo();
+    insertObject(std::move(object));
+}
+
+void RichViewEdit::insertControl(
+    std::shared_ptr<PageObject> page, const QString &name, int width, int height, RichVAlign vAlign, bool resizable)
+{
+    RichObjectPtr object = makeObject(RichItemKind::Control);
+    object->control.className = page ? page->className() : QString();
+    object->control.name = name;
+    object->control.width = width;
+    object->control.height = height;
+    object->control.vAlign = vAlign;
+    object->control.resizable = resizable;
+    object->control.object = std::move(page);
+    insertObject(std::move(object));
+}
+
+bool RichViewEdit::insertRvf(const QByteArray &bytes)
+{
+    const RvfReadResult result = RvfReader::read(bytes);
+    if (!result.content)
+        return false;
+    const std::vector<PageObject *> before = controls();
+    edit([&](QTextCursor &cursor) {
+        cursor.removeSelectedText();
+        richDocument().insertContent(cursor, *result.content);
+    });
+    reportLoadedControls(before);
+    return true;
+}
+
+// --- styles ---
+
+void RichViewEdit::convertTextStyles(const std::function<int(int)> &convert)
+{
+    QTextCursor cursor = textCursor();
+    const RVStyle &sheet = style();
+    if (!cursor.hasSelection()) {
+        setCurrentCharFormat(sheet.charFormat(convert(curTextStyleNo())));
+        return;
+    }
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    std::vector<FormatChange> changes;
+    std::vector<std::pair<int, QTextCharFormat>> emptyBlocks;
+    for (QTextBlock block = richDocument().findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.length() == 1) {
+            const QTextCharFormat old = block.charFormat();
+            emptyBlocks.emplace_back(
+                block.position(), styledFormat(sheet, convert(old.intProperty(RichProperty::TextStyle)), old));
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = qMax(start, fragment.position());
+            const int to = qMin(end, fragment.position() + fragment.length());
+            if (from >= to)
+                continue;
+            const QTextCharFormat old = fragment.charFormat();
+            const RichObjectPtr object = richObjectOf(old);
+            if (object && object->kind != RichItemKind::Tab)
+                continue;
+            if (!object) {
+                changes.push_back(
+                    { from, to, styledFormat(sheet, convert(old.intProperty(RichProperty::TextStyle)), old) });
+                continue;
+            }
+            auto tab = std::make_shared<RichObject>(*object);
+            tab->tabStyle = convert(object->tabStyle);
+            QTextCharFormat format = styledFormat(sheet, tab->tabStyle, old);
+            format.setObjectType(RichObjectType);
+            format.setProperty(RichProperty::Object, QVariant::fromValue(RichObjectPtr(tab)));
+            changes.push_back({ from, to, format });
+        }
+    }
+    QTextCursor work(&richDocument());
+    work.beginEditBlock();
+    for (const auto &[position, format] : emptyBlocks) {
+        work.setPosition(position);
+        work.setBlockCharFormat(format);
+    }
+    for (const FormatChange &change : changes) {
+        work.setPosition(change.start);
+        work.setPosition(change.end, QTextCursor::KeepAnchor);
+        work.setCharFormat(change.format);
+    }
+    work.endEditBlock();
+}
+
+void RichViewEdit::applyTextStyle(int styleNo)
+{
+    const int valid = style().validTextStyle(styleNo);
+    convertTextStyles([valid](int) { return valid; });
+}
+
+void RichViewEdit::applyStyleConversion(const std::function<TFontInfo(const TFontInfo &)> &convert)
+{
+    std::map<int, int> converted;
+    convertTextStyles([&](int styleNo) {
+        styleNo = style().validTextStyle(styleNo);
+        auto found = converted.find(styleNo);
+        if (found == converted.end()) {
+            const TFontInfo wanted = convert(style().TextStyles[styleNo]);
+            found = converted.emplace(styleNo, style().findOrAppendTextStyle(wanted, styleNo)).first;
+        }
+        return found->second;
+    });
+}
+
+void RichViewEdit::applyFontChange(const RichFontChange &change)
+{
+    applyStyleConversion([&change](const TFontInfo &font) { return change.applied(font); });
+}
+
+void RichViewEdit::convertParaStyles(const std::function<int(int)> &convert)
+{
+    const QTextCursor cursor = textCursor();
+    QTextCursor work(&richDocument());
+    work.beginEditBlock();
+    const QTextBlock last = richDocument().findBlock(cursor.selectionEnd());
+    for (QTextBlock block = richDocument().findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().hasProperty(RichProperty::TableFiller)) {
+            work.setPosition(block.position());
+            work.setBlockFormat(style().blockFormat(convert(block.blockFormat().intProperty(RichProperty::ParaStyle))));
+        }
+        if (block == last)
+            break;
+    }
+    work.endEditBlock();
+}
+
+void RichViewEdit::applyParaStyle(int paraNo)
+{
+    const int valid = style().validParaStyle(paraNo);
+    convertParaStyles([valid](int) { return valid; });
+}
+
+void RichViewEdit::applyParaConversion(const std::function<TParaInfo(const TParaInfo &)> &convert)
+{
+    std::map<int, int> converted;
+    convertParaStyles([&](int paraNo) {
+        paraNo = style().validParaStyle(paraNo);
+        auto found = converted.find(paraNo);
+        if (found == converted.end()) {
+            const TParaInfo wanted = convert(style().ParaStyles[paraNo]);
+            found = converted.emplace(paraNo, style().findOrAppendParaStyle(wanted, paraNo)).first;
+        }
+        return found->second;
+    });
+}
+
+// --- checkpoints ---
+
+void RichViewEdit::setCheckpoint(const QString &name, const QString &tag, bool raiseEvent)
+{
+    const RichItemRef item = currentItem();
+    if (item.isValid())
+        richDocument().setCheckpoint(*item.list, item.index, RichCheckpoint { name, tag, raiseEvent });
+}
+
+void RichViewEdit::removeCheckpoint()
+{
+    const RichItemRef item = currentItem();
+    if (item.isValid() && item.list->checkpoint(item.index))
+        richDocument().setCheckpoint(*item.list, item.index, std::nullopt);
+}
+
+// --- typing ---
+
+int RichViewEdit::textStyleBefore(const QTextCursor &cursor) const
+{
+    const RVStyle &sheet = style();
+    const auto plainStyle = [&sheet](const QTextCharFormat &format) {
+        const int styleNo = sheet.validTextStyle(format.intProperty(RichProperty::TextStyle));
+        return format.hasProperty(RichProperty::Object) || sheet.TextStyles[styleNo].Jump ? -1 : styleNo;
+    };
+    const QTextBlock block = cursor.block();
+    int found = -1;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() >= cursor.position())
+            break;
+        const int styleNo = plainStyle(fragment.charFormat());
+        if (styleNo >= 0)
+            found = styleNo;
+    }
+    if (found < 0)
+        found = plainStyle(block.charFormat());
+    return qMax(0, found);
+}
+
+void RichViewEdit::prepareTypingFormat()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return;
+    const QTextCharFormat format = currentCharFormat();
+    const bool object = format.hasProperty(RichProperty::Object);
+    const int styleNo = style().validTextStyle(format.intProperty(RichProperty::TextStyle));
+    if (!object && !style().TextStyles[styleNo].Jump)
+        return;
+    if (!object) {
+        // Inside a hyperlink typing extends it; at its start or end it does not.
+        const QTextBlock block = cursor.block();
+        const int position = cursor.position();
+        const bool atEdge = position == block.position() || position == block.position() + block.length() - 1;
+        if (!atEdge) {
+            QTextCursor next(&richDocument());
+            next.setPosition(position + 1);
+            const QTextCharFormat following = next.charFormat();
+            if (following.intProperty(RichProperty::TextStyle) == styleNo
+                && following.stringProperty(RichProperty::Tag) == format.stringProperty(RichProperty::Tag)
+                && !following.hasProperty(RichProperty::Object))
+                return;
+        }
+    }
+    setCurrentCharFormat(style().charFormat(textStyleBefore(cursor)));
+}
+
+void RichViewEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFromClipboard();
+        return;
+    }
+    if (!event->text().isEmpty())
+        prepareTypingFormat();
+    RichView::keyPressEvent(event);
+}
+
+void RichViewEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        prepareTypingFormat();
+    RichView::inputMethodEvent(event);
+}
+
+bool RichViewEdit::followsLinkOnClick(Qt::KeyboardModifiers modifiers) const
+{
+    return modifiers & Qt::ControlModifier;
+}
+
+// --- clipboard ---
+
+void RichViewEdit::pasteFromClipboard()
+{
+    bool doDefault = true;
+    emit paste(doDefault);
+    if (doDefault && !isReadOnly())
+        QTextEdit::paste();
+}
+
+QMimeData *RichViewEdit::createMimeDataFromSelection() const
+{
+    QMimeData *data = new QMimeData;
+    const QTextCursor cursor = textCursor();
+    QString text = cursor.selection().toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    data->setText(text);
+    data->setData(QString::fromLatin1(Rvf::MimeType), selectionRvf());
+    return data;
+}
+
+bool RichViewEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(QString::fromLatin1(Rvf::MimeType)) || source->hasImage() || source->hasText();
+}
+
+void RichViewEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasFormat(QString::fromLatin1(Rvf::MimeType))
+        && insertRvf(source->data(QString::fromLatin1(Rvf::MimeType))))
+        return;
+    if (source->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.isNull() && image.save(&buffer, "PNG")) {
+            insertPicture(RichPicture { QStringLiteral("TPNGObject"), bytes });
+            return;
+        }
+    }
+    if (source->hasText())
+        insertText(source->text());
+}

@@ -1,0 +1,73 @@
+// RichViewEdit: the rich-text editor: the view plus the editing commands, each one undo step.
+#pragma once
+
+#include "platform/richtext/richfontchange.h"
+#include "platform/richtext/richview.h"
+
+#include <functional>
+#include <memory>
+
+// Commands act at the caret, replacing the selection where they insert. Styles are numbers of the document's
+// sheet; conversions find an equal style or append one. Typing at the edge of a hyperlink does not extend it.
+class RichViewEdit : public RichView
+{
+    Q_OBJECT
+public:
+    explicit RichViewEdit(QWidget *parent = nullptr);
+    ~RichViewEdit() override;
+
+    // --- inserting ---
+    // Text in the current text style; line breaks (CR LF, CR, LF) start paragraphs in the current paragraph
+    // style. A tag makes the text one tagged item (a hyperlink target when the style is a jump style).
+    void insertText(const QString &text, const QString &tag = QString());
+    void insertPicture(const RichPicture &picture);
+    void insertHotPicture(const RichPicture &picture, const QString &tag);
+    void insertBullet(const QString &listName, int imageIndex);
+    void insertHotspot(const QString &listName, int imageIndex, int hotImageIndex, const QString &tag);
+    // A horizontal line of the width in pixels; colour clNone takes the text colour.
+    void insertBreak(int width = 1, int style = 0, TColor color = clNone);
+    void insertTab();
+    void insertControl(std::shared_ptr<PageObject> object, const QString &name, int width, int height,
+        RichVAlign vAlign = RichVAlign::Baseline, bool resizable = true);
+    // Content in our RVF form, its styles matched to this sheet; false (nothing changed) for other bytes.
+    bool insertRvf(const QByteArray &bytes);
+
+    // --- styles ---
+    // With a selection the selected text (and tabs) take the style; without one it becomes the style typed next.
+    void applyTextStyle(int styleNo);
+    void applyParaStyle(int paraNo);
+    // Masked conversion: each selected run gets its own style converted (found or appended in the sheet).
+    void applyStyleConversion(const std::function<TFontInfo(const TFontInfo &)> &convert);
+    void applyFontChange(const RichFontChange &change);
+    void applyParaConversion(const std::function<TParaInfo(const TParaInfo &)> &convert);
+
+    // --- checkpoints ---
+    void setCheckpoint(const QString &name, const QString &tag = QString(), bool raiseEvent = false);
+    void removeCheckpoint();
+
+    // --- clipboard ---
+    // Asks paste() whether to go on, then pastes RVF, a picture or plain text from the clipboard.
+    void pasteFromClipboard();
+    using QTextEdit::paste;
+
+signals:
+    // Before a paste: a handler that pastes itself clears doDefault.
+    void paste(bool &doDefault);
+
+protected:
+    bool followsLinkOnClick(Qt::KeyboardModifiers modifiers) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void edit(const std::function<void(QTextCursor &)> &change);
+    void insertItems(const RichContentItems &items);
+    void insertObject(RichObjectPtr object, const QString &tag = QString());
+    void convertTextStyles(const std::function<int(int)> &convert);
+    void convertParaStyles(const std::function<int(int)> &convert);
+    void prepareTypingFormat();
+    int textStyleBefore(const QTextCursor &cursor) const;
+};
