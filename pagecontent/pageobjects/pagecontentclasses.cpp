@@ -1,0 +1,21 @@
+// The page-object classes of the page content.
+#include "pagecontentclasses.h"
+
+#include "pagecontent/pageobjects/annotationobject.h"
+#include "pagecontent/pageobjects/flashmovieobject.h"
+#include "pagecontent/pageobjects/nestedtextobject.h"
+#include "pagecontent/pageobjects/paintpageobject.h"
+#include "platform/richtext/pageobjectfactory.h"
+
+namespace {
+template <typename T> PageClass pageClass()
+{
+    return { QString::fromLatin1(T::ClassName), [] { return std::make_unique<T>(); } };
+}
+} // namespace
+
+void registerPageContentClasses(PageObjectFactory &factory)
+{
+    factory.RegisterPageClasses({ pageClass<AnnotationObject>(), pageClass<NestedTextObject>(),
+        pageClass<PaintPageObject>(), pageClass<FlashMovieObject>() });
+}

@@ -1,0 +1,126 @@
+// PaintCanvas: the model of the paint canvas: the picture, the tools, the view's scale and scroll, and undo.
+#pragma once
+
+#include "pagecontent/paintcanvas/painthistory.h"
+#include "pagecontent/paintcanvas/paintops.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/color32.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+// Knows nothing of a widget: the view gives it its size and the mouse in view pixels and repaints when it is
+// told. Painting tools act on the picture's pixels directly; each mouse step ends with one change notification.
+class PaintCanvas
+{
+public:
+    // The values of `Tool`.
+    static constexpr int ToolSelect = 0;
+    static constexpr int ToolPan = 2;
+    static constexpr int ToolPen = 7;
+    static constexpr int ToolEraser = 9;
+    static constexpr int ToolBrush = 10;
+    static constexpr int ToolSpray = 11;
+    static constexpr int ToolFill = 12;
+    static constexpr int ToolPicker = 15;
+    static constexpr int ToolStamp = 17;
+
+    // Scroll-bar steps in view pixels.
+    static constexpr int LineStep = 8;
+    static constexpr int PageStep = 32;
+
+    PaintCanvas();
+
+    // --- set by the host ---
+    int Tool = ToolPan;
+    TColor32 PaintColor = color32(0, 0, 0);
+    TColor32 EraseColor = color32(255, 255, 255);
+    int BrushSize = 40;
+    int EraserSize = 10;
+    int SpraySize = 10;
+    int StampSize = 0;
+    QImage StampBitmap;
+    int DefaultWidth = 500;
+    int DefaultHeight = 400;
+    bool Modified = false;
+    TColor Color = clWindow; // around the picture
+    std::function<void()> OnColorPicked;
+    std::function<void()> OnPaintChange;
+    // The view repaints (the picture or its placement changed).
+    std::function<void()> onRepaint;
+
+    // --- the picture ---
+    const QImage &picture() const { return m_picture; }
+    // A new or resized picture is centred in the view.
+    void setPicture(const QImage &picture);
+    // After the canvas was read from a page: centred on the picture's middle.
+    void loaded();
+
+    // --- view ---
+    double Scale() const { return m_scale; }
+    void setScale(double scale);
+    QSize viewSize() const { return m_viewSize; }
+    void setViewSize(QSize size);
+    QPoint scrollPosition() const { return m_scroll; }
+    // The picture's top-left corner in the view.
+    QPoint offset() const { return m_offset; }
+    // Where the picture's top-left corner lies in a view of that size at the current scroll: centred on each
+    // axis where the picture is smaller than the view.
+    QPoint offsetIn(QSize view) const;
+    // The picture's size on screen (its size times the scale).
+    QSize onScreenSize() const;
+    void ScrollBy(int dx, int dy);
+    void ScrollTo(int x, int y);
+    void CenterOn(int x, int y);
+    void UpdateOffsets();
+    // The picture pixel under a view point.
+    QPoint pictureAt(QPoint viewPoint) const;
+
+    // --- tools ---
+    void UpdateBrush();
+    const QImage &nib() const { return m_nib; }
+    void setRandomSource(PaintOps::RandomSource random) { m_random = std::move(random); }
+    void mouseDown(Qt::MouseButton button, QPoint viewPoint);
+    void mouseMove(Qt::MouseButtons buttons, QPoint viewPoint);
+    void mouseUp();
+
+    // The rubber band of the select tool, in picture pixels.
+    bool selectionVisible() const { return m_selectionVisible; }
+    QRect selection() const { return m_selection; }
+    void setSelection(const QRect &selection, bool visible);
+
+    // --- undo ---
+    void SaveUndo() { m_history.SaveUndo(m_picture); }
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void ClearUndo() { m_history.ClearUndo(); }
+    const PaintHistory &history() const { return m_history; }
+
+private:
+    void applyTool(QPoint at);
+    void pickColor(QPoint at);
+    void painted();
+    void repaint();
+    static bool savesUndo(int tool);
+
+    QImage m_picture;
+    QImage m_nib;
+    PaintHistory m_history;
+    PaintOps::RandomSource m_random;
+    double m_scale = 1.0;
+    QSize m_viewSize;
+    QPoint m_scroll;
+    QPoint m_offset;
+    QPoint m_lastMouse;
+    QPoint m_lastPicture { -1, -1 };
+    bool m_hasLastPicture = false; // false between strokes
+    QPoint m_selectionAnchor;
+    QRect m_selection;
+    bool m_selectionVisible = false;
+    bool m_buttonDown = false;
+};

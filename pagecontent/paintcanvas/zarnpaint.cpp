@@ -1,0 +1,149 @@
+// TZarnPaint: painting the canvas, forwarding the mouse and keeping the scroll bars.
+#include "zarnpaint.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+TZarnPaint::TZarnPaint(QWidget *parent)
+    : TZarnPaint(std::make_shared<PaintCanvas>(), parent)
+{
+}
+
+TZarnPaint::TZarnPaint(std::shared_ptr<PaintCanvas> canvas, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_canvas(std::move(canvas))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(false);
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+        [this](int action) { barAction(Qt::Horizontal, action); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+        [this](int action) { barAction(Qt::Vertical, action); });
+    connectCanvas();
+    m_canvas->setViewSize(viewport()->size());
+}
+
+TZarnPaint::~TZarnPaint()
+{
+    m_canvas->onRepaint = nullptr;
+    m_canvas->OnColorPicked = nullptr;
+    m_canvas->OnPaintChange = nullptr;
+}
+
+void TZarnPaint::connectCanvas()
+{
+    m_canvas->onRepaint = [this] {
+        UpdateScrollBars();
+        viewport()->update();
+    };
+    m_canvas->OnColorPicked = [this] { emit colorPicked(); };
+    m_canvas->OnPaintChange = [this] { emit paintChanged(); };
+}
+
+void TZarnPaint::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), colorToQColor(m_canvas->Color));
+    const QImage &picture = m_canvas->picture();
+    if (!picture.isNull())
+        painter.drawImage(QRect(m_canvas->offset(), m_canvas->onScreenSize()), picture);
+    if (m_canvas->selectionVisible()) {
+        const double scale = m_canvas->Scale();
+        const QRectF band(m_canvas->offset() + QPointF(m_canvas->selection().topLeft()) * scale,
+            QSizeF(m_canvas->selection().size()) * scale);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(band);
+    }
+}
+
+void TZarnPaint::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_canvas->setViewSize(viewport()->size());
+}
+
+void TZarnPaint::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_canvas->mouseDown(event->button(), event->position().toPoint());
+}
+
+void TZarnPaint::mouseMoveEvent(QMouseEvent *event)
+{
+    m_canvas->mouseMove(event->buttons(), event->position().toPoint());
+}
+
+void TZarnPaint::mouseReleaseEvent(QMouseEvent *)
+{
+    m_canvas->mouseUp();
+}
+
+void TZarnPaint::scrollContentsBy(int, int)
+{
+    barMoved();
+}
+
+void TZarnPaint::barAction(Qt::Orientation orientation, int action)
+{
+    int delta = 0;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        delta = -PaintCanvas::LineStep;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        delta = PaintCanvas::LineStep;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+    case QAbstractSlider::SliderToMinimum:
+        delta = -PaintCanvas::PageStep;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+    case QAbstractSlider::SliderToMaximum:
+        delta = PaintCanvas::PageStep;
+        break;
+    default:
+        return;
+    }
+    QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const QPoint scroll = m_canvas->scrollPosition();
+    bar->setSliderPosition((orientation == Qt::Horizontal ? scroll.x() : scroll.y()) + delta);
+}
+
+void TZarnPaint::barMoved()
+{
+    if (m_updatingBars)
+        return;
+    const QPoint scroll = m_canvas->scrollPosition();
+    const bool horizontal = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool vertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    m_canvas->ScrollTo(
+        horizontal ? horizontalScrollBar()->value() : scroll.x(), vertical ? verticalScrollBar()->value() : scroll.y());
+}
+
+void TZarnPaint::UpdateScrollBars()
+{
+    if (m_updatingBars)
+        return;
+    m_updatingBars = true;
+    const QSize onScreen = m_canvas->onScreenSize();
+    const QPoint scroll = m_canvas->scrollPosition();
+    setBar(Qt::Horizontal, onScreen.width(), viewport()->width(), scroll.x());
+    setBar(Qt::Vertical, onScreen.height(), viewport()->height(), scroll.y());
+    m_updatingBars = false;
+}
+
+void TZarnPaint::setBar(Qt::Orientation orientation, int onScreen, int page, int position)
+{
+    const bool scrollable = onScreen > page;
+    if (orientation == Qt::Horizontal)
+        setHorizontalScrollBarPolicy(scrollable ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    else
+        setVerticalScrollBarPolicy(scrollable ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!scrollable)
+        return;
+    QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    bar->setRange(0, onScreen - page);
+    bar->setPageStep(page);
+    bar->setValue(position);
+}

@@ -1,0 +1,44 @@
+// TZarnPaint: the paint canvas widget, a thin view on a PaintCanvas with both scroll bars.
+#pragma once
+
+#include "pagecontent/paintcanvas/paintcanvas.h"
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+// Shows the canvas's picture at its scale and placement, hands it the mouse, and keeps the scroll bars to the
+// picture's on-screen size. The canvas may be shared with a page object, so the page sees what was painted.
+class TZarnPaint : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit TZarnPaint(QWidget *parent = nullptr);
+    TZarnPaint(std::shared_ptr<PaintCanvas> canvas, QWidget *parent);
+    ~TZarnPaint() override;
+
+    PaintCanvas &canvas() { return *m_canvas; }
+    const PaintCanvas &canvas() const { return *m_canvas; }
+    void UpdateScrollBars();
+
+signals:
+    void colorPicked();
+    void paintChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void connectCanvas();
+    void barAction(Qt::Orientation orientation, int action);
+    void barMoved();
+    void setBar(Qt::Orientation orientation, int onScreen, int page, int position);
+
+    std::shared_ptr<PaintCanvas> m_canvas;
+    bool m_updatingBars = false;
+};
