@@ -1,0 +1,60 @@
+// The word lexicon: learning words and finding the words that begin with what is being typed.
+#include "core/lexicon/wordlexicon.h"
+
+namespace {
+
+QString indexKey(const QString &text)
+{
+    return text.toCaseFolded();
+}
+
+} // namespace
+
+TWordLexicon &TWordLexicon::processLexicon()
+{
+    static TWordLexicon lexicon;
+    return lexicon;
+}
+
+TWordLexicon::WordIndex::const_iterator TWordLexicon::firstBeginningWith(const QString &text) const
+{
+    const QString key = indexKey(text);
+    const auto found = m_words.lower_bound(key);
+    if (found == m_words.end() || !found->first.startsWith(key))
+        return m_words.end();
+    return found;
+}
+
+QString TWordLexicon::LexiconFindWord(const QString &text) const
+{
+    const QString query = text.trimmed();
+    if (query.isEmpty() || query.size() > MaxQueryLength)
+        return {};
+    const auto found = firstBeginningWith(query);
+    return found == m_words.end() ? QString() : found->second;
+}
+
+// Only words that begin with the prefix as typed are offered: a word further along the index that merely
+// contains it (such as "spa" after the words beginning with "pa") is no completion of it.
+bool TWordLexicon::LexiconCompletions(const QString &prefix, QStringList &list) const
+{
+    if (prefix.isEmpty() || prefix.size() > MaxQueryLength)
+        return false;
+    list.clear();
+    auto word = firstBeginningWith(prefix);
+    if (word == m_words.end())
+        return false;
+    for (int taken = 0; taken < MaxCompletions && word != m_words.end(); ++taken, ++word) {
+        if (!word->second.startsWith(prefix, Qt::CaseSensitive))
+            break;
+        list.append(word->second);
+    }
+    return true;
+}
+
+void TWordLexicon::LexiconAddWord(const QString &word)
+{
+    if (word.size() < MinWordLength || word.size() > MaxQueryLength)
+        return;
+    m_words.try_emplace(indexKey(word), word);
+}
