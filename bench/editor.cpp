@@ -1,5 +1,6 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
 // document alone; switching between two 1 MB notes, against storing one note and loading the other.
+#include "core/lexicon/wordlexicon.h"
 #include "editor/document/datafilereader.h"
 #include "editor/document/datafilewriter.h"
 #include "editor/documentlifecycle.h"
@@ -155,7 +156,10 @@ void StoreOneNoteAndLoadTheOther1MB(benchmark::State &state)
     TOutlineDocument document;
     LoadDataFile(twoNotesFile(), host, document);
     TOutlineItem *notes[] = { &document.root().children()[0]->item, &document.root().children()[1]->item };
-    TNotePage page;
+    TEditorSettings settings;
+    TWordLexicon lexicon;
+    QWidget window;
+    TNotePage page(settings, lexicon, &window);
     page.resize(800, 600);
     page.show();
     page.loadItem(*notes[0]);

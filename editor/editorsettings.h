@@ -25,6 +25,14 @@ struct TEditorSettings
     int AutoSaveMinutes = 30;
     // Closing a modified document: 0 ask, 1 save, any other value do not save.
     int AskUserIfModified = 0;
+    // The note editor: word completion while typing, its help balloons left to show, the margin guides, and
+    // pictures pasted as JPEG with their quality and progressive encoding.
+    bool SuggestWordsWhileTyping = true;
+    int WordSuggestBubbleHintsCount = 30;
+    bool ShowHelperNoteMargins = false;
+    bool PasteImagesAsJPG = true;
+    int PasteImagesAsJPGQuality = 75;
+    bool PasteImagesAsJPGProg = true;
     // "DefTreeFontName", "DefTreeFontSize", "DefTreeFontColor", "DefTreeBackColor" and the four style flags.
     TOutlineFontRecord DefTreeFont;
 };

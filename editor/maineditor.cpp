@@ -2,11 +2,15 @@
 // page and their records as the outline's focus moves.
 #include "editor/maineditor.h"
 
+#include "core/lexicon/wordlexicon.h"
 #include "editor/documentlifecycle.h"
 #include "editor/editortrayicon.h"
 #include "editor/itemheader.h"
 #include "editor/itemkindpage.h"
+#include "editor/noteclicks.h"
+#include "editor/notecommands.h"
 #include "editor/notepage.h"
+#include "editor/notetyping.h"
 #include "editor/outlinefont.h"
 #include "editor/outlineicons.h"
 #include "editor/outlinelookcommands.h"
@@ -108,6 +112,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
     connect(m_notePage, &TNotePage::contentChanged, this, &TMainEditor::markModified);
+    connect(&m_notePage->typing(), &TNoteTyping::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(m_header, &TItemHeader::edited, this, &TMainEditor::markModified);
     connect(m_passwordPanel, &TPasswordPanel::unlockRequested, this, &TMainEditor::SpTBXButton5Click);
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
@@ -130,7 +135,7 @@ void TMainEditor::createPages()
 {
     m_header = new TItemHeader(this);
     m_pages = new QStackedWidget(this);
-    m_notePage = new TNotePage(m_pages);
+    m_notePage = new TNotePage(m_settings, TWordLexicon::processLexicon(), this, m_pages);
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
     m_imagePage = new TItemKindPage(QStringLiteral("PanelImage"), m_pages);
@@ -188,6 +193,9 @@ void TMainEditor::createActions()
         &TMainEditor::qbaExitExecute);
     connect(addAction(file, QStringLiteral("qbaClearFilesHistory"), QStringLiteral("Clear Files History")),
         &QAction::triggered, this, &TMainEditor::qbaClearFilesHistoryExecute);
+
+    m_noteCommands = new TNoteCommands(this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); });
+    m_noteCommands->createActions(menuBar()->addMenu(QStringLiteral("&Edit")));
 
     QMenu *outline = menuBar()->addMenu(QStringLiteral("&Outline"));
     QAction *numbers
@@ -460,6 +468,14 @@ bool TMainEditor::unlockPanelShown() const
     return m_pages->currentWidget() == m_passwordPanel;
 }
 
+QTextEdit *TMainEditor::ActiveRichEditor() const
+{
+    if (m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible())
+        return nullptr;
+    QTextEdit *note = m_notePage->rve();
+    return QApplication::focusWidget() == note ? note : nullptr;
+}
+
 QWidget *TMainEditor::shownPage() const
 {
     return m_pages->currentWidget();
@@ -587,6 +603,8 @@ bool TMainEditor::event(QEvent *event)
     if (const auto *message = WindowMessageEvent::from(event)) {
         if (message->message() == WindowMessages::WM_DEFERRED_START)
             WMDeferredStart();
+        else if (message->message() == WindowMessages::WM_SELECT_PARAGRAPHS)
+            m_notePage->clicks().selectParagraphs();
         return true;
     }
     return TWinMagnetForm::event(event);
@@ -745,19 +763,22 @@ void TMainEditor::setHintCaption(const QString &text, bool)
     setHintCaption(text);
 }
 
-// Goes to the item of "quillbox://id.<id>" (an anchor after "#" is shown from the hyperlinks panel, which comes
-// later; until then the item alone is shown).
+// Goes to the item of "quillbox://id.<id>" and, for a note, to the anchor named after "#".
 bool TMainEditor::FollowInternalLink(const QString &link)
 {
     static const QString prefix = QStringLiteral("quillbox://id.");
     if (!link.startsWith(prefix, Qt::CaseInsensitive))
         return false;
+    const QString target = link.mid(prefix.size());
     bool isNumber = false;
-    const int32_t id = link.mid(prefix.size()).section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
+    const int32_t id = target.section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
     TOutlineNode *node = isNumber ? m_lifecycle->document().findItemById(id) : nullptr;
     if (!node)
         return false;
     m_tree->focusNode(node);
+    const QString anchor = target.section(QLatin1Char('#'), 1);
+    if (node->item.Kind == ItemKind::Note && !anchor.isEmpty() && !unlockPanelShown())
+        m_notePage->GoToAnchor(anchor);
     return true;
 }
 

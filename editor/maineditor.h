@@ -17,7 +17,9 @@ class QStackedWidget;
 class TDocumentLifecycle;
 class TEditorTrayIcon;
 class TEditorPrompts;
+class QTextEdit;
 class TItemHeader;
+class TNoteCommands;
 class TItemKindPage;
 class TNotePage;
 class TOutlineIcons;
@@ -99,6 +101,9 @@ public:
     TOutlineNode *focusedNode() const;
     std::vector<TOutlineNode *> selectedNodes() const;
     bool unlockPanelShown() const;
+    // The rich-text editor with the focus, which the note commands act on; none while a drawing is shown.
+    QTextEdit *ActiveRichEditor() const;
+    TNoteCommands &noteCommands() const { return *m_noteCommands; }
 
     // --- TDocumentView ---
     void StoreCurrentItem() override { StoreCurrentItem(nullptr); }
@@ -175,6 +180,7 @@ private:
     TItemHeader *m_header;
     QStackedWidget *m_pages;
     TNotePage *m_notePage;
+    TNoteCommands *m_noteCommands;
     TItemKindPage *m_notebookPage;
     TItemKindPage *m_drawingPage;
     TItemKindPage *m_imagePage;

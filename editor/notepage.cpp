@@ -2,17 +2,27 @@
 #include "editor/notepage.h"
 
 #include "editor/document/outlineitem.h"
+#include "editor/editorsettings.h"
+#include "editor/noteclicks.h"
 #include "editor/notecontent.h"
+#include "editor/notemarginguides.h"
+#include "editor/notetyping.h"
 #include "platform/richtext/richdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-TNotePage::TNotePage(QWidget *parent)
+TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_document(new RichDocument(this))
     , m_editor(new QTextEdit(this))
+    , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
+    , m_clicks(new TNoteClicks(m_editor, window, this))
+    , m_marginGuides(new TNoteMarginGuides(m_editor))
 {
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
@@ -24,6 +34,30 @@ TNotePage::TNotePage(QWidget *parent)
         if (!m_loading)
             emit contentChanged();
     });
+    applyMarginSetting();
+}
+
+void TNotePage::applyMarginSetting()
+{
+    m_marginGuides->setShown(m_settings.ShowHelperNoteMargins);
+}
+
+bool TNotePage::GoToAnchor(const QString &name)
+{
+    const std::optional<int> position = anchors().anchorPosition(name);
+    if (!position)
+        return false;
+    const QTextBlock block = m_document->findBlock(*position);
+    qreal y = m_document->documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
+        y += layout->lineForTextPosition(*position - block.position()).y();
+    m_editor->verticalScrollBar()->setValue(int(y));
+    return true;
+}
+
+TNoteAnchors::InsertResult TNotePage::insertAnchorAtCaret()
+{
+    return anchors().insertAnchor(m_editor->textCursor().position());
 }
 
 TNotePage::~TNotePage() = default;

@@ -3,8 +3,15 @@
 
 #include <QWidget>
 
+#include "editor/noteanchors.h"
+
 class QTextEdit;
 class RichDocument;
+class TNoteClicks;
+class TNoteMarginGuides;
+class TNoteTyping;
+class TWordLexicon;
+struct TEditorSettings;
 struct TOutlineItem;
 
 // Until the rich-text editor widget is on main the page edits its RichDocument in a QTextEdit; everything the
@@ -17,7 +24,8 @@ public:
     // Characters of a note's text that "Auto" comments take.
     static constexpr int AutoCommentsLength = 300;
 
-    explicit TNotePage(QWidget *parent = nullptr);
+    // window: receives WM_SELECT_PARAGRAPHS after a triple click. The settings are the window's own.
+    TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent = nullptr);
     ~TNotePage() override;
 
     QTextEdit *rve() const { return m_editor; }
@@ -32,6 +40,19 @@ public:
     // Empties the page (no note shown).
     void clear();
 
+    TNoteTyping &typing() const { return *m_typing; }
+    TNoteClicks &clicks() const { return *m_clicks; }
+    TNoteMarginGuides &marginGuides() const { return *m_marginGuides; }
+    // "ShowHelperNoteMargins" changed.
+    void applyMarginSetting();
+
+    // --- anchors ---
+    TNoteAnchors anchors() const { return TNoteAnchors(*m_document); }
+    // Scrolls so that the first anchor of that name is at the top of the view; false (nothing scrolls) without one.
+    bool GoToAnchor(const QString &name);
+    // An anchor at the caret, numbered after those the note has.
+    TNoteAnchors::InsertResult insertAnchorAtCaret();
+
 signals:
     // The user changed the note's text.
     void contentChanged();
@@ -39,8 +60,12 @@ signals:
 private:
     void restoreSelection(const TOutlineItem &item);
 
+    TEditorSettings &m_settings;
     RichDocument *m_document;
     QTextEdit *m_editor;
+    TNoteTyping *m_typing;
+    TNoteClicks *m_clicks;
+    TNoteMarginGuides *m_marginGuides;
     bool m_loading = false;
     bool m_keptAsIs = false;
 };

@@ -11,9 +11,9 @@ constexpr int WM_DEFERRED_START = 1154;
 constexpr int WM_SHUTDOWN_APP = 1155;
 
 // The editor window.
-constexpr int WM_RESTORE_LAYOUT = 1036;
+constexpr int WM_REBUILD_NAV_TABS = 1036;
 constexpr int WM_TRAY_CALLBACK = 1041;
-constexpr int WM_CARET_REFRESH = 7825;
+constexpr int WM_SELECT_PARAGRAPHS = 7825;
 
 // The drawing editor.
 constexpr int WM_VIEWER_UPDATE = 2369;

@@ -1,0 +1,55 @@
+// TNoteTyping: the note editor's keys: word completion from the lexicon, accepting it, and the Ctrl shortcuts.
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+
+class QKeyEvent;
+class QTextCursor;
+class QTextEdit;
+class TWordLexicon;
+struct TEditorSettings;
+
+// Watches the key events of a note editor. A key press runs the key-down steps first (for every key) and then,
+// for a typed character, the character steps; a key release runs the shortcuts that act when the key comes up.
+class TNoteTyping : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Ctrl+Up and Ctrl+Down scroll by this many steps of the vertical bar.
+    static constexpr int CtrlScrollSteps = 2;
+
+    // A completion was inserted and is selected; process-wide, as only the editor with the keyboard focus
+    // changes it.
+    static bool WordSuggestionPending;
+
+    TNoteTyping(QTextEdit *editor, TEditorSettings &settings, TWordLexicon &lexicon, QObject *parent = nullptr);
+
+    // Ends a pending completion: the completion stays as text, shown in the normal selection colours.
+    void endSuggestion();
+    // The colours of the selection while a completion is shown.
+    static QColor suggestionBackground() { return Qt::green; }
+
+signals:
+    // Ctrl+Tab: the outline takes the focus.
+    void outlineFocusRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool rveKeyDown(const QKeyEvent &key);
+    bool rveKeyPress(const QKeyEvent &key);
+    bool rveKeyUp(const QKeyEvent &key);
+    bool acceptSuggestion();
+    bool complete(QChar typed);
+    QString wordBeforeCaret(const QTextCursor &cursor) const;
+    void showSuggestionColours(bool shown);
+    void scrollBySteps(int steps);
+
+    QTextEdit *m_editor;
+    TEditorSettings &m_settings;
+    TWordLexicon &m_lexicon;
+    QPalette m_normalPalette;
+};

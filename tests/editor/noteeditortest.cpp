@@ -1,0 +1,289 @@
+// The note editor in the window: word completion, its keys, triple clicks, anchors, change tracking and undo,
+// each surviving save and reopen.
+#include "core/lexicon/wordlexicon.h"
+#include "editor/noteclicks.h"
+#include "editor/notecommands.h"
+#include "editor/notemarginguides.h"
+#include "editor/notetyping.h"
+#include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+// Key and mouse input as the platform delivers it (press, then release).
+void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void keyClicks(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        keyClick(widget, Qt::Key(QKeySequence(character).isEmpty() ? 0 : QKeySequence(character)[0].key()),
+            Qt::NoModifier, QString(character));
+}
+
+void mouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// A second click as the platform reports it: press, release, then a double click and its release.
+void doubleClick(QWidget *widget, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(widget, QEvent::MouseButtonPress, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+    mouse(widget, QEvent::MouseButtonDblClick, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+}
+
+void click(QWidget *widget, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(widget, QEvent::MouseButtonPress, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+}
+
+class NoteEditorTest : public EditorWindowTest
+{
+protected:
+    void SetUp() override { TWordLexicon::processLexicon().clear(); }
+    void TearDown() override
+    {
+        TWordLexicon::processLexicon().clear();
+        TNoteTyping::WordSuggestionPending = false;
+    }
+
+    QTextEdit *rve() const { return window->notePage()->rve(); }
+
+    // The note "Alpha" ("Hello") of a saved file, shown with the caret at its end and the keyboard focus in it.
+    QString openAlpha()
+    {
+        const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
+        openWindow(file);
+        window->activateWindow();
+        focus(QStringLiteral("Alpha"));
+        rve()->setFocus();
+        rve()->moveCursor(QTextCursor::End);
+        return file;
+    }
+
+    void saveAndReopen(const QString &file)
+    {
+        ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+        window.reset();
+        openWindow(file);
+        focus(QStringLiteral("Alpha"));
+    }
+
+    QColor selectionColour() const { return rve()->palette().color(QPalette::Active, QPalette::Highlight); }
+    void trigger(const char *action) const { window->action(QString::fromLatin1(action))->trigger(); }
+};
+
+} // namespace
+
+TEST_F(NoteEditorTest, CompletionFromTheLexiconIsSelectedInLimeAndReturnAcceptsIt)
+{
+    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    const QString file = openAlpha();
+    keyClicks(rve(), QStringLiteral(" hel"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("lo"));
+    EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
+    EXPECT_EQ(selectionColour(), TNoteTyping::suggestionBackground());
+
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello "));
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_EQ(rve()->textCursor().position(), rve()->document()->characterCount() - 1);
+    EXPECT_FALSE(TNoteTyping::WordSuggestionPending);
+    EXPECT_NE(selectionColour(), TNoteTyping::suggestionBackground());
+    EXPECT_TRUE(window->IsModified());
+
+    saveAndReopen(file);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello "));
+}
+
+TEST_F(NoteEditorTest, TypingOnReplacesTheCompletion)
+{
+    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    openAlpha();
+    keyClicks(rve(), QStringLiteral(" helx"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello helx"));
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_FALSE(TNoteTyping::WordSuggestionPending);
+    // RETURN without a completion shown starts a new paragraph.
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_EQ(rve()->document()->blockCount(), 2);
+}
+
+TEST_F(NoteEditorTest, WhatCompletesNothingIsTypedAsItIs)
+{
+    TWordLexicon &lexicon = TWordLexicon::processLexicon();
+    lexicon.LexiconAddWord(QStringLiteral("hello"));
+    lexicon.LexiconAddWord(QString(30, QLatin1Char('a')) + QStringLiteral("b"));
+    const struct
+    {
+        const char *what;
+        bool suggestionsOn;
+        QString typed;
+        QString text;
+    } cases[] = {
+        // The blank replaces the completion shown for "hel" and is not looked up itself.
+        { "a blank after a known beginning", true, QStringLiteral(" hel "), QStringLiteral("Hello hel ") },
+        { "the whole word as the lexicon holds it", true, QStringLiteral(" hello"), QStringLiteral("Hello hello") },
+        { "a query of 31 characters", true, QStringLiteral(" ") + QString(31, QLatin1Char('a')),
+            QStringLiteral("Hello ") + QString(31, QLatin1Char('a')) },
+        { "suggestions switched off", false, QStringLiteral(" hel"), QStringLiteral("Hello hel") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.SuggestWordsWhileTyping = c.suggestionsOn;
+        openAlpha();
+        keyClicks(rve(), c.typed);
+        if (TNoteTyping::WordSuggestionPending)
+            keyClick(rve(), Qt::Key_Return);
+        EXPECT_EQ(noteText(), c.text);
+        TNoteTyping::WordSuggestionPending = false;
+    }
+}
+
+TEST_F(NoteEditorTest, UndoTakesBackTypingAndTheCompletionWithIt)
+{
+    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    openAlpha();
+    keyClicks(rve(), QStringLiteral(" h"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
+    ASSERT_TRUE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
+    trigger("qbaUndo");
+    EXPECT_EQ(noteText(), QStringLiteral("Hello "));
+    trigger("qbaUndo");
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+}
+
+TEST_F(NoteEditorTest, CtrlTabGoesToTheOutlineAndCtrlArrowsScrollWithoutMovingTheCaret)
+{
+    openAlpha();
+    typeIntoNote(QString(200, QLatin1Char('\n')));
+    rve()->moveCursor(QTextCursor::Start);
+    const int caret = rve()->textCursor().position();
+    QScrollBar *bar = rve()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    keyClick(rve(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), TNoteTyping::CtrlScrollSteps * bar->singleStep());
+    keyClick(rve(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(rve()->textCursor().position(), caret);
+
+    keyClick(rve(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window->vst()->hasFocus());
+    EXPECT_FALSE(noteText().contains(QLatin1Char('\t')));
+}
+
+TEST_F(NoteEditorTest, TripleClickSelectsTheParagraphAndWithCtrlTheLine)
+{
+    FakeClock clock;
+    clock.tick(10000);
+    openAlpha();
+    typeIntoNote(QStringLiteral(" world\nsecond paragraph"));
+    rve()->resize(400, 300);
+    const QPoint onFirst = rve()->cursorRect(QTextCursor(rve()->document()->firstBlock())).center() + QPoint(20, 0);
+    const auto tripleClick = [&](Qt::KeyboardModifiers modifiers) {
+        doubleClick(rve()->viewport(), onFirst, modifiers);
+        clock.tick(300);
+        click(rve()->viewport(), onFirst, modifiers);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    tripleClick(Qt::NoModifier);
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("Hello world"));
+    EXPECT_EQ(window->notePage()->clicks().LastDoubleClickTick, 0u);
+
+    // A third click that comes too late is an ordinary click.
+    doubleClick(rve()->viewport(), onFirst);
+    clock.tick(TNoteClicks::TripleClickMs);
+    click(rve()->viewport(), onFirst);
+    QCoreApplication::processEvents();
+    EXPECT_NE(rve()->textCursor().selectedText(), QStringLiteral("Hello world"));
+
+    rve()->resize(60, 300); // "Hello world" wraps: the first line is only part of the paragraph
+    clock.tick(5000);
+    tripleClick(Qt::ControlModifier);
+    const QString line = rve()->textCursor().selectedText().trimmed();
+    EXPECT_FALSE(line.isEmpty());
+    EXPECT_TRUE(QStringLiteral("Hello world").startsWith(line)) << line.toStdString();
+    EXPECT_NE(line, QStringLiteral("Hello world"));
+}
+
+TEST_F(NoteEditorTest, AnchorsAreAddedRenamedJumpedToAndRemovedAndSurviveReopening)
+{
+    const QString file = openAlpha();
+    typeIntoNote(QString(100, QLatin1Char('\n')) + QStringLiteral("far down"));
+    rve()->moveCursor(QTextCursor::End);
+    trigger("qbaAnchorInsert");
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 100, QStringLiteral("Anchor_1") } }));
+    EXPECT_TRUE(window->IsModified());
+    trigger("qbaAnchorInsert");
+    EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("There's an Anchor here already.") });
+
+    ASSERT_TRUE(window->notePage()->anchors().RenameAnchor(
+        QStringLiteral("Anchor_1"), *TNoteAnchors::typedName(QStringLiteral("far end"))));
+    rve()->moveCursor(QTextCursor::Start);
+    trigger("qbaAnchorInsert");
+    saveAndReopen(file);
+
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") }, { 1, 100, QStringLiteral("far_end") } }));
+    QScrollBar *bar = rve()->verticalScrollBar();
+    bar->setValue(0);
+    EXPECT_TRUE(window->FollowInternalLink(QStringLiteral("quillbox://id.2#far_end")));
+    EXPECT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    EXPECT_FALSE(window->notePage()->GoToAnchor(QStringLiteral("Far_end")));
+    EXPECT_EQ(bar->value(), scrolled);
+
+    ASSERT_TRUE(window->notePage()->anchors().RemoveAnchor(QStringLiteral("far_end")));
+    EXPECT_TRUE(window->IsModified());
+    saveAndReopen(file);
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") } }));
+}
+
+TEST_F(NoteEditorTest, ChangesMarkTheDocumentModifiedButShowingANoteDoesNot)
+{
+    openAlpha();
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(window->IsModified());
+    keyClicks(rve(), QStringLiteral("!"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(NoteEditorTest, MarginGuidesFollowTheSettingAndTheText)
+{
+    settings.ShowHelperNoteMargins = true;
+    openAlpha();
+    TNoteMarginGuides &guides = window->notePage()->marginGuides();
+    EXPECT_TRUE(guides.isVisible());
+    const auto [left, textEnd, rightEdge] = guides.guideXs();
+    const int margin = int(rve()->document()->documentMargin());
+    EXPECT_EQ(left, margin);
+    EXPECT_EQ(textEnd, int(rve()->document()->size().width()) - margin);
+    EXPECT_EQ(rightEdge, textEnd + margin);
+
+    window->settings().ShowHelperNoteMargins = false;
+    window->notePage()->applyMarginSetting();
+    EXPECT_FALSE(guides.isVisible());
+}
