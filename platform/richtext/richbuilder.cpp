@@ -4,6 +4,7 @@
 #include "platform/graphics/color.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richtableformat.h"
 
 #include <QTextTable>
 
@@ -14,62 +15,6 @@ int mappedNumber(const std::vector<int> &mapping, int number)
     if (number >= 0 && number < int(mapping.size()))
         return mapping[size_t(number)];
     return mapping.empty() ? number : 0;
-}
-
-QTextLength tableWidth(int bestWidth)
-{
-    if (bestWidth > 0)
-        return QTextLength(QTextLength::FixedLength, bestWidth);
-    if (bestWidth < 0)
-        return QTextLength(QTextLength::PercentageLength, -bestWidth);
-    return QTextLength();
-}
-
-QTextTableFormat tableFormat(const RichTableProps &props)
-{
-    QTextTableFormat format;
-    format.setBorder(props.borderWidth);
-    format.setBorderStyle(
-        props.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    format.setBorderBrush(colorToQColor(props.borderColor));
-    format.setCellPadding(props.cellPadding);
-    // Qt has one spacing between cells; the horizontal one is the nearer to what users see.
-    format.setCellSpacing(props.cellHSpacing);
-    format.setMargin(props.borderVSpacing);
-    if (props.color != clNone)
-        format.setBackground(colorToQColor(props.color));
-    const QTextLength width = tableWidth(props.bestWidth);
-    if (width.type() != QTextLength::VariableLength)
-        format.setWidth(width);
-    format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
-    return format;
-}
-
-QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
-{
-    switch (alignment) {
-    case RichCellVAlign::Middle:
-        return QTextCharFormat::AlignMiddle;
-    case RichCellVAlign::Bottom:
-        return QTextCharFormat::AlignBottom;
-    case RichCellVAlign::Top:
-        break;
-    }
-    return QTextCharFormat::AlignTop;
-}
-
-QTextTableCellFormat cellFormat(const RichCellProps &props, const RichTableProps &table)
-{
-    QTextTableCellFormat format;
-    if (props.color != clNone)
-        format.setBackground(colorToQColor(props.color));
-    format.setPadding(table.cellPadding);
-    format.setVerticalAlignment(cellAlignment(props.vAlign));
-    const TColor border = props.borderColor != clNone ? props.borderColor : table.cellBorderColor;
-    format.setBorder(table.cellBorderWidth);
-    format.setBorderBrush(colorToQColor(border));
-    format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
-    return format;
 }
 
 } // namespace
@@ -161,14 +106,14 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     // Qt puts the table after the cursor's block, splitting it when the cursor is inside.
     if (m_fresh)
         markFiller(cursor);
-    QTextTableFormat format = tableFormat(content.props);
+    QTextTableFormat format = RichTableFormat::tableFormat(content.props);
     format.setProperty(RichProperty::ParaStyle, m_mapping.paraStyle(item.paraNo));
     if (!item.tag.isEmpty())
         format.setProperty(RichProperty::Tag, item.tag);
     QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
     // A cell's format holds its spans, so the formats go first and the merging after them.
     for (const RichContentCell &cell : content.cells)
-        table->cellAt(cell.row, cell.column).setFormat(cellFormat(cell.props, content.props));
+        table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
     for (const RichContentCell &cell : content.cells) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);

@@ -4,6 +4,7 @@
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
 
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 #include <map>
 
 namespace {
@@ -314,6 +316,170 @@ void RichViewEdit::applyParaConversion(const std::function<TParaInfo(const TPara
             found = converted.emplace(paraNo, style().findOrAppendParaStyle(wanted, paraNo)).first;
         }
         return found->second;
+    });
+}
+
+// --- tables ---
+
+bool RichViewEdit::insertTable(int rows, int columns)
+{
+    if (rows < 1 || columns < 1)
+        return false;
+    const int styleNo = curTextStyleNo();
+    const int paraNo = curParaStyleNo();
+    QTextTable *table = nullptr;
+    edit([&](QTextCursor &cursor) {
+        cursor.removeSelectedText();
+        table = RichTableEditing::insertTable(richDocument(), cursor, rows, columns, styleNo, paraNo);
+    });
+    return table != nullptr;
+}
+
+bool RichViewEdit::editTable(const std::function<void(QTextCursor &, QTextTable *)> &change)
+{
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return false;
+    edit([&](QTextCursor &cursor) { change(cursor, table); });
+    return true;
+}
+
+QRect RichViewEdit::selectedCellBlock(QTextTable *table) const
+{
+    const QTextCursor cursor = textCursor();
+    int firstRow = 0;
+    int rows = 0;
+    int firstColumn = 0;
+    int columns = 0;
+    cursor.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
+    if (rows > 0 && columns > 0)
+        return QRect(firstColumn, firstRow, columns, rows);
+    const QTextTableCell cell = table->cellAt(cursor);
+    return QRect(cell.column(), cell.row(), cell.columnSpan(), cell.rowSpan());
+}
+
+bool RichViewEdit::insertRowsAbove(int count)
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        RichTableEditing::insertRows(richDocument(), table, selectedCellBlock(table).top(), count);
+    });
+}
+
+bool RichViewEdit::insertRowsBelow(int count)
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        RichTableEditing::insertRows(richDocument(), table, selectedCellBlock(table).bottom() + 1, count);
+    });
+}
+
+bool RichViewEdit::insertColumnsLeft(int count)
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).left(), count);
+    });
+}
+
+bool RichViewEdit::insertColumnsRight(int count)
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).right() + 1, count);
+    });
+}
+
+bool RichViewEdit::deleteRows()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (table && selectedCellBlock(table).height() >= table->rows())
+        return deleteTable();
+    return editTable([&](QTextCursor &cursor, QTextTable *current) {
+        const QRect block = selectedCellBlock(current);
+        cursor = current->cellAt(block.top() > 0 ? block.top() - 1 : block.bottom() + 1, 0).firstCursorPosition();
+        RichTableEditing::removeRows(current, block.top(), block.height());
+    });
+}
+
+bool RichViewEdit::deleteColumns()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (table && selectedCellBlock(table).width() >= table->columns())
+        return deleteTable();
+    return editTable([&](QTextCursor &cursor, QTextTable *current) {
+        const QRect block = selectedCellBlock(current);
+        cursor = current->cellAt(0, block.left() > 0 ? block.left() - 1 : block.right() + 1).firstCursorPosition();
+        RichTableEditing::removeColumns(current, block.left(), block.width());
+    });
+}
+
+bool RichViewEdit::deleteTable()
+{
+    return editTable([&](QTextCursor &cursor, QTextTable *table) {
+        const int position = table->firstPosition() - 1;
+        RichTableEditing::removeTable(richDocument(), table);
+        cursor.setPosition(qMin(position, richDocument().characterCount() - 1));
+    });
+}
+
+bool RichViewEdit::mergeCells()
+{
+    return editTable([&](QTextCursor &cursor, QTextTable *table) {
+        const QRect block = selectedCellBlock(table);
+        if (block.width() * block.height() > 1)
+            RichTableEditing::mergeCells(table, block.top(), block.left(), block.height(), block.width());
+        cursor = table->cellAt(block.top(), block.left()).firstCursorPosition();
+    });
+}
+
+bool RichViewEdit::splitCells()
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        const QRect block = selectedCellBlock(table);
+        for (int row = block.top(); row <= block.bottom(); ++row) {
+            for (int column = block.left(); column <= block.right(); ++column)
+                RichTableEditing::splitCell(richDocument(), table, row, column);
+        }
+    });
+}
+
+std::optional<RichTableProps> RichViewEdit::tableProps() const
+{
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return std::nullopt;
+    return RichTableEditing::tableProps(table);
+}
+
+bool RichViewEdit::changeTable(const std::function<void(RichTableProps &)> &change)
+{
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        RichTableProps props = RichTableEditing::tableProps(table);
+        change(props);
+        RichTableEditing::setTableProps(table, props);
+    });
+}
+
+QList<QTextTableCell> RichViewEdit::targetCells() const
+{
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return {};
+    const QRect block = selectedCellBlock(table);
+    QList<QTextTableCell> cells;
+    for (const QTextTableCell &cell : RichTableEditing::cellsOf(table)) {
+        if (block.contains(cell.column(), cell.row()))
+            cells.append(cell);
+    }
+    return cells;
+}
+
+bool RichViewEdit::changeCells(const std::function<void(RichCellProps &)> &change)
+{
+    const QList<QTextTableCell> cells = targetCells();
+    return editTable([&](QTextCursor &, QTextTable *table) {
+        for (const QTextTableCell &cell : cells) {
+            RichCellProps props = RichTableEditing::cellProps(cell);
+            change(props);
+            RichTableEditing::setCellProps(table, cell, props);
+        }
     });
 }
 

@@ -2,10 +2,15 @@
 #pragma once
 
 #include "platform/richtext/richfontchange.h"
+#include "platform/richtext/richtableprops.h"
 #include "platform/richtext/richview.h"
+
+#include <QRect>
+#include <QTextTableCell>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Commands act at the caret, replacing the selection where they insert. Styles are numbers of the document's
 // sheet; conversions find an equal style or append one. Typing at the edge of a hyperlink does not extend it.
@@ -41,6 +46,25 @@ public:
     void applyFontChange(const RichFontChange &change);
     void applyParaConversion(const std::function<TParaInfo(const TParaInfo &)> &convert);
 
+    // --- tables (at the caret: the innermost table, the caret's cell or the selected cells) ---
+    // A table of empty cells in the current styles; the caret goes into its first cell.
+    bool insertTable(int rows, int columns);
+    bool insertRowsAbove(int count = 1);
+    bool insertRowsBelow(int count = 1);
+    bool insertColumnsLeft(int count = 1);
+    bool insertColumnsRight(int count = 1);
+    // Removing every row or column removes the table.
+    bool deleteRows();
+    bool deleteColumns();
+    bool deleteTable();
+    bool mergeCells();
+    bool splitCells();
+    std::optional<RichTableProps> tableProps() const;
+    bool changeTable(const std::function<void(RichTableProps &)> &change);
+    // The cell being edited when nothing is selected, else every selected cell.
+    QList<QTextTableCell> targetCells() const;
+    bool changeCells(const std::function<void(RichCellProps &)> &change);
+
     // --- checkpoints ---
     void setCheckpoint(const QString &name, const QString &tag = QString(), bool raiseEvent = false);
     void removeCheckpoint();
@@ -68,6 +92,9 @@ private:
     void insertObject(RichObjectPtr object, const QString &tag = QString());
     void convertTextStyles(const std::function<int(int)> &convert);
     void convertParaStyles(const std::function<int(int)> &convert);
+    bool editTable(const std::function<void(QTextCursor &, QTextTable *)> &change);
+    // The block of cells the selection spans (rows, then columns), or the caret's cell.
+    QRect selectedCellBlock(QTextTable *table) const;
     void prepareTypingFormat();
     int textStyleBefore(const QTextCursor &cursor) const;
 };

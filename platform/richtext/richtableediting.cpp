@@ -1,0 +1,219 @@
+// RichTableEditing: table insertion, rows, columns, merged cells and the stored values of tables and cells.
+#include "richtableediting.h"
+
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/richtableformat.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+namespace {
+
+void markFillerIfEmpty(RichDocument &document, const QTextBlock &block)
+{
+    if (!block.isValid() || block.length() != 1)
+        return;
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position());
+    QTextBlockFormat format = block.blockFormat();
+    format.setProperty(RichProperty::TableFiller, true);
+    cursor.setBlockFormat(format);
+}
+
+// A cell Qt made (new row, new column, split) gets the look of an empty cell of the table and plain paragraphs.
+void prepareNewCell(RichDocument &document, QTextTable *table, const QTextTableCell &cell)
+{
+    const RichTableProps props = RichTableEditing::tableProps(table);
+    QTextTableCell target = cell;
+    // setFormat keeps the cell's spans.
+    target.setFormat(RichTableFormat::cellFormat(RichCellProps(), props));
+    QTextCursor cursor = table->cellAt(cell.row(), cell.column()).firstCursorPosition();
+    cursor.setBlockFormat(document.style().blockFormat(0));
+    cursor.mergeBlockCharFormat(document.style().charFormat(0));
+}
+
+bool hasCellProps(const QTextTableCell &cell)
+{
+    return cell.format().hasProperty(RichProperty::CellProps);
+}
+
+void prepareCellsWithoutValues(RichDocument &document, QTextTable *table)
+{
+    for (const QTextTableCell &cell : RichTableEditing::cellsOf(table)) {
+        if (!hasCellProps(cell))
+            prepareNewCell(document, table, cell);
+    }
+}
+
+// Moves the paragraphs of a cell to the end of another cell, leaving the first one empty.
+void moveCellContent(QTextTable *table, const QTextTableCell &from, const QTextTableCell &to)
+{
+    QTextCursor source = table->cellAt(from.row(), from.column()).firstCursorPosition();
+    source.setPosition(
+        table->cellAt(from.row(), from.column()).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    if (!source.hasSelection())
+        return;
+    const QTextDocumentFragment content = source.selection();
+    const QTextBlockFormat blockFormat = source.blockFormat();
+    const QTextCharFormat blockChars = table->cellAt(from.row(), from.column()).firstCursorPosition().blockCharFormat();
+    source.removeSelectedText();
+    QTextCursor target = table->cellAt(to.row(), to.column()).lastCursorPosition();
+    target.insertBlock(blockFormat, blockChars);
+    target.insertFragment(content);
+}
+
+} // namespace
+
+void RichTableEditing::mergeCells(QTextTable *table, int row, int column, int rows, int columns)
+{
+    const QTextTableCell first = table->cellAt(row, column);
+    for (const QTextTableCell &cell : cellsOf(table)) {
+        const bool inside = cell.row() >= row && cell.row() < row + rows && cell.column() >= column
+            && cell.column() < column + columns;
+        if (inside && !(cell == first))
+            moveCellContent(table, cell, first);
+    }
+    table->mergeCells(row, column, rows, columns);
+}
+
+void RichTableEditing::removeTable(RichDocument &document, QTextTable *table)
+{
+    const QTextBlock before = document.findBlock(table->firstPosition() - 1);
+    const QTextBlock after = document.findBlock(table->lastPosition() + 1);
+    const bool beforeIsFiller = before.length() == 1 && before.blockFormat().hasProperty(RichProperty::TableFiller);
+    const bool afterIsFiller = after.length() == 1 && after.blockFormat().hasProperty(RichProperty::TableFiller);
+    QTextBlockFormat afterFormat = after.blockFormat();
+    afterFormat.clearProperty(RichProperty::TableFiller);
+    const QTextCharFormat afterChars = after.charFormat();
+    QTextCursor cursor(&document);
+    cursor.setPosition(table->firstPosition() - 1);
+    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    // Qt's frame marks part the paragraphs around the table: removing them joins the two.
+    cursor.removeSelectedText();
+    if (beforeIsFiller) {
+        cursor.setBlockFormat(afterFormat);
+        cursor.setBlockCharFormat(afterChars);
+    } else if (!afterIsFiller) {
+        cursor.insertBlock(afterFormat, afterChars);
+    }
+}
+
+QList<QTextTableCell> RichTableEditing::cellsOf(QTextTable *table)
+{
+    QList<QTextTableCell> cells;
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() == row && cell.column() == column)
+                cells.append(cell);
+        }
+    }
+    return cells;
+}
+
+QTextTable *RichTableEditing::insertTable(
+    RichDocument &document, QTextCursor &cursor, int rows, int columns, int styleNo, int paraNo)
+{
+    const RichTableProps props;
+    QTextTableFormat format = RichTableFormat::tableFormat(props);
+    format.setProperty(RichProperty::ParaStyle, paraNo);
+    QTextTable *table = cursor.insertTable(rows, columns, format);
+    for (QTextTableCell cell : cellsOf(table)) {
+        cell.setFormat(RichTableFormat::cellFormat(RichCellProps(), props));
+        QTextCursor inCell = cell.firstCursorPosition();
+        inCell.setBlockFormat(document.style().blockFormat(paraNo));
+        // The first block of a cell shares its char format with the cell: merge, never set.
+        inCell.mergeBlockCharFormat(document.style().charFormat(styleNo));
+    }
+    QTextCursor before(&document);
+    before.setPosition(table->firstPosition() - 1);
+    markFillerIfEmpty(document, before.block());
+    QTextCursor after(&document);
+    after.setPosition(table->lastPosition() + 1);
+    markFillerIfEmpty(document, after.block());
+    cursor = table->cellAt(0, 0).firstCursorPosition();
+    return table;
+}
+
+void RichTableEditing::insertRows(RichDocument &document, QTextTable *table, int row, int count)
+{
+    RichTableProps props = tableProps(table);
+    table->insertRows(row, count);
+    props.rowBestHeights.resize(table->rows() - count, 0);
+    props.rowBestHeights.insert(qBound(0, row, int(props.rowBestHeights.size())), count, 0);
+    setTableProps(table, props);
+    prepareCellsWithoutValues(document, table);
+}
+
+void RichTableEditing::insertColumns(RichDocument &document, QTextTable *table, int column, int count)
+{
+    table->insertColumns(column, count);
+    prepareCellsWithoutValues(document, table);
+}
+
+void RichTableEditing::removeRows(QTextTable *table, int row, int count)
+{
+    RichTableProps props = tableProps(table);
+    props.rowBestHeights.resize(table->rows(), 0);
+    props.rowBestHeights.remove(row, count);
+    table->removeRows(row, count);
+    setTableProps(table, props);
+}
+
+void RichTableEditing::removeColumns(QTextTable *table, int column, int count)
+{
+    table->removeColumns(column, count);
+}
+
+void RichTableEditing::splitCell(RichDocument &document, QTextTable *table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    if (cell.rowSpan() == 1 && cell.columnSpan() == 1)
+        return;
+    const int firstRow = cell.row();
+    const int firstColumn = cell.column();
+    const int rows = cell.rowSpan();
+    const int columns = cell.columnSpan();
+    table->splitCell(firstRow, firstColumn, 1, 1);
+    for (int r = firstRow; r < firstRow + rows; ++r) {
+        for (int c = firstColumn; c < firstColumn + columns; ++c) {
+            if (r != firstRow || c != firstColumn)
+                prepareNewCell(document, table, table->cellAt(r, c));
+        }
+    }
+}
+
+RichTableProps RichTableEditing::tableProps(QTextTable *table)
+{
+    RichTableProps props = table->format().property(RichProperty::TableProps).value<RichTableProps>();
+    props.rowBestHeights.resize(table->rows(), 0);
+    return props;
+}
+
+RichCellProps RichTableEditing::cellProps(const QTextTableCell &cell)
+{
+    return cell.format().property(RichProperty::CellProps).value<RichCellProps>();
+}
+
+void RichTableEditing::setTableProps(QTextTable *table, const RichTableProps &props)
+{
+    const QTextTableFormat old = table->format();
+    QTextTableFormat format = RichTableFormat::tableFormat(props);
+    for (int property : { int(RichProperty::ParaStyle), int(RichProperty::Tag) }) {
+        if (old.hasProperty(property))
+            format.setProperty(property, old.property(property));
+    }
+    format.setColumns(old.columns());
+    format.setHeaderRowCount(old.headerRowCount());
+    table->setFormat(format);
+    for (const QTextTableCell &cell : cellsOf(table))
+        setCellProps(table, cell, cellProps(cell));
+}
+
+void RichTableEditing::setCellProps(QTextTable *table, const QTextTableCell &cell, const RichCellProps &props)
+{
+    QTextTableCell target = table->cellAt(cell.row(), cell.column());
+    target.setFormat(RichTableFormat::cellFormat(props, tableProps(table)));
+}

@@ -1,0 +1,65 @@
+// RichTableFormat: widths, borders, spacing, padding, colours and alignment of tables and cells in Qt terms.
+#include "richtableformat.h"
+
+#include "platform/graphics/color.h"
+#include "platform/richtext/richformat.h"
+
+namespace {
+
+QTextLength tableWidth(int bestWidth)
+{
+    if (bestWidth > 0)
+        return QTextLength(QTextLength::FixedLength, bestWidth);
+    if (bestWidth < 0)
+        return QTextLength(QTextLength::PercentageLength, -bestWidth);
+    return QTextLength();
+}
+
+QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
+{
+    switch (alignment) {
+    case RichCellVAlign::Middle:
+        return QTextCharFormat::AlignMiddle;
+    case RichCellVAlign::Bottom:
+        return QTextCharFormat::AlignBottom;
+    case RichCellVAlign::Top:
+        break;
+    }
+    return QTextCharFormat::AlignTop;
+}
+
+} // namespace
+
+QTextTableFormat RichTableFormat::tableFormat(const RichTableProps &props)
+{
+    QTextTableFormat format;
+    format.setBorder(props.borderWidth);
+    format.setBorderStyle(
+        props.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setBorderBrush(colorToQColor(props.borderColor));
+    format.setCellPadding(props.cellPadding);
+    // Qt has one spacing between cells; the horizontal one is the nearer to what users see.
+    format.setCellSpacing(props.cellHSpacing);
+    format.setMargin(props.borderVSpacing);
+    if (props.color != clNone)
+        format.setBackground(colorToQColor(props.color));
+    const QTextLength width = tableWidth(props.bestWidth);
+    if (width.type() != QTextLength::VariableLength)
+        format.setWidth(width);
+    format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
+    return format;
+}
+
+QTextTableCellFormat RichTableFormat::cellFormat(const RichCellProps &props, const RichTableProps &table)
+{
+    QTextTableCellFormat format;
+    if (props.color != clNone)
+        format.setBackground(colorToQColor(props.color));
+    format.setPadding(table.cellPadding);
+    format.setVerticalAlignment(cellAlignment(props.vAlign));
+    const TColor border = props.borderColor != clNone ? props.borderColor : table.cellBorderColor;
+    format.setBorder(table.cellBorderWidth);
+    format.setBorderBrush(colorToQColor(border));
+    format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
+    return format;
+}
