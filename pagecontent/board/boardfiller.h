@@ -1,0 +1,31 @@
+// BoardFiller: shows a notebook as a board: one card per child item, laid out as the items keep them.
+#pragma once
+
+#include <QFont>
+#include <functional>
+
+class TMindscape;
+class TOutlineNode;
+struct TOutlineItem;
+
+struct BoardFillOptions
+{
+    // The outline's font: the cards' title font where an item sets none.
+    QFont treeFont;
+    // Whether an item's card may show its comments and preview picture (a password-protected item whose password
+    // was not given shows neither). All are open when unset.
+    std::function<bool(const TOutlineItem &)> isOpen;
+};
+
+namespace BoardFiller {
+
+// Cards are laid out in one column at left 50 where an item keeps no position (left or top below 1).
+constexpr int ColumnLeft = 50;
+constexpr int ColumnTop = 5;
+constexpr int ColumnGap = 10;
+
+// Empties the board and fills it from the notebook's record (auto-arrange, colour, background picture and its
+// mode) and its direct children that are notebooks, notes, images, paintings or drawings, in tree order.
+void fill(TMindscape &board, const TOutlineNode &notebook, const BoardFillOptions &options);
+
+} // namespace BoardFiller

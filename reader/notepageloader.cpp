@@ -1,0 +1,59 @@
+// NotePageLoader: reading a note's content into the page.
+#include "notepageloader.h"
+
+#include "core/compression/notecontentcompression.h"
+#include "editor/document/outlineitem.h"
+#include "platform/richtext/richview.h"
+#include "reader/pagestylezoom.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTextCursor>
+
+namespace NotePageLoader {
+
+namespace {
+
+void loadRtf(RichView &)
+{
+    // RTF notes show once the rich-text engine reads RTF; until then the page stays empty, and the item's
+    // content is never changed by the reader.
+    static bool logged = false;
+    if (!logged) {
+        qInfo() << "RTF note content is not read yet; such notes show an empty page.";
+        logged = true;
+    }
+}
+
+void loadCompressed(RichView &page, const QByteArray &content)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QByteArray rvf;
+    DecompressNoteContent(content, rvf);
+    page.loadRvf(rvf);
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void load(RichView &page, const TOutlineItem &item, int zoom)
+{
+    page.richDocument().background = {};
+    // A fresh sheet, so that the zoom scales the sizes as loaded and never those of the page shown before.
+    page.style() = RVStyle();
+    page.clearContent();
+    if (!item.ContentStream.isEmpty()) {
+        if (item.ContentFormat == ContentFormat::CompressedRichText)
+            loadCompressed(page, item.ContentStream);
+        else if (item.ContentFormat == ContentFormat::Rtf)
+            loadRtf(page);
+        else
+            page.loadRvf(item.ContentStream);
+    }
+    PageStyleZoom::apply(page.style(), zoom);
+    page.richDocument().restyle();
+    page.moveCursor(QTextCursor::Start);
+    page.scrollToY(0);
+}
+
+} // namespace NotePageLoader
