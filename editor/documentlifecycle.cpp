@@ -8,7 +8,7 @@
 #include "editor/editorprompts.h"
 #include "editor/editorsettings.h"
 #include "editor/newdocument.h"
-#include "editor/outlineicons.h"
+#include "ui/outlineicons.h"
 #include "platform/clock/clock.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/delphi/tdatetime.h"

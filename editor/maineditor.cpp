@@ -12,7 +12,7 @@
 #include "editor/notepage.h"
 #include "editor/notetyping.h"
 #include "editor/outlinefont.h"
-#include "editor/outlineicons.h"
+#include "ui/outlineicons.h"
 #include "editor/outlinelookcommands.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"

@@ -3,7 +3,7 @@
 
 #include "editor/bytesizetext.h"
 #include "editor/outlinefont.h"
-#include "editor/outlineicons.h"
+#include "ui/outlineicons.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/graphics/color.h"
 

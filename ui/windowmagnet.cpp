@@ -1,6 +1,8 @@
 // Edge snapping of a window: moves that end near the work-area edges are corrected onto them.
 #include "ui/windowmagnet.h"
 
+#include "ui/controlsbuild.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,10 +46,23 @@ bool WindowMagnet::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool WindowMagnet::correctionWanted() const
+{
+    // The reader's base forms do not snap; its main window carries a magnet of its own.
+    if (isReaderBuild())
+        return false;
+    return SnapToWorkArea || (KeepInsideWorkArea && !KeepInsideSuspended);
+}
+
+QPoint WindowMagnet::correctedPosition(const QRect &frame) const
+{
+    return adjustedWindowPosition(frame, WorkArea, *this);
+}
+
 bool WindowMagnet::mayCorrect() const
 {
     return m_window->isVisible() && !(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        && (SnapToWorkArea || (KeepInsideWorkArea && !KeepInsideSuspended));
+        && correctionWanted();
 }
 
 void WindowMagnet::correctPosition()
@@ -55,7 +70,7 @@ void WindowMagnet::correctPosition()
     if (!mayCorrect())
         return;
     const QRect frame = m_window->frameGeometry();
-    const QPoint corrected = adjustedWindowPosition(frame, WorkArea, *this);
+    const QPoint corrected = correctedPosition(frame);
     if (corrected != frame.topLeft())
         m_window->move(corrected); // a top-level window's position is that of its frame
 }

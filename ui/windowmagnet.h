@@ -37,6 +37,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Whether the settings ask for any correction at all.
+    virtual bool correctionWanted() const;
+    // Where a window whose move ended with the frame rectangle goes: the edge-snapping rule.
+    virtual QPoint correctedPosition(const QRect &frame) const;
+    QWidget *window() const { return m_window; }
 
 private:
     void readWorkArea();

@@ -26,7 +26,6 @@ const QString DamagedRecords
 const QString DamagedItem = QStringLiteral("The data file is damaged: it ends or breaks off inside an outline item.");
 } // namespace Messages
 
-const QString FilePasswordCaption = QStringLiteral("Zarn Quillbox Pro - File Password");
 constexpr qsizetype ItemTextRoom = ItemShortStringRoom;
 constexpr qsizetype LegacyNameRoom = 80;
 constexpr int32_t PublicationSettingsLength = TPublicationSettings::Size;
@@ -67,13 +66,18 @@ QString wideText(const QByteArray &bytes)
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
 }
 
+// How reading one item ended.
+enum class ItemRead { Read, Cut, ContentCut };
+
 class DataFileReading
 {
 public:
-    DataFileReading(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host)
+    DataFileReading(
+        QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host, const TDataFileReadRules &rules)
         : m_input(device, length)
         , m_fileName(fileName)
         , m_host(host)
+        , m_rules(rules)
     {
     }
 
@@ -85,13 +89,16 @@ private:
     bool readBookmarks(TOutlineDocument &document);
     bool readFlagMarkers(TOutlineDocument &document);
     bool readItems(TOutlineDocument &document);
-    bool readItem40(TOutlineBuilder &builder);
-    bool readLegacyItem(TOutlineBuilder &builder, int32_t itemNumber);
+    ItemRead readItem40(TOutlineBuilder &builder);
+    ItemRead readLegacyItem(TOutlineBuilder &builder, int32_t itemNumber);
     void finishItem(TOutlineItem &item);
 
     TDataFileInput m_input;
     QString m_fileName;
     TDataFileHost &m_host;
+    const TDataFileReadRules &m_rules;
+    bool m_itemsCut = false;
+    bool m_lastItemWithoutContent = false;
     TDataFileVersion m_version = TDataFileVersion::V40;
     int32_t m_idCounter = 0;
 };
@@ -116,7 +123,7 @@ TDataFileLoadResult DataFileReading::run(TOutlineDocument &document)
     if (!readItems(document))
         return failure(Messages::DamagedItem);
     document.idCounter = m_idCounter;
-    return { true, {}, {} };
+    return { true, {}, {}, m_itemsCut, m_lastItemWithoutContent };
 }
 
 std::optional<TDataFileLoadResult> DataFileReading::readPassword(TOutlineDocument &document)
@@ -130,7 +137,8 @@ std::optional<TDataFileLoadResult> DataFileReading::readPassword(TOutlineDocumen
     const QByteArray stored = shortStringBytes(reader, DataFileFormat::PasswordRoom);
     if (stored.isEmpty())
         return std::nullopt;
-    const std::optional<QString> typed = m_host.askFilePassword(FilePasswordCaption, QFileInfo(m_fileName).fileName());
+    const std::optional<QString> typed
+        = m_host.askFilePassword(m_rules.passwordCaptionFor(m_version), QFileInfo(m_fileName).fileName());
     if (!typed)
         return failure({});
     if (!TypedPasswordMatches(*typed, stored))
@@ -189,15 +197,20 @@ bool DataFileReading::readItems(TOutlineDocument &document)
 {
     TOutlineBuilder builder(document.root());
     for (int32_t itemNumber = 0; !m_input.atEnd(); ++itemNumber) {
-        const bool read
+        const ItemRead read
             = m_version == TDataFileVersion::V40 ? readItem40(builder) : readLegacyItem(builder, itemNumber);
-        if (!read)
+        if (read == ItemRead::Read)
+            continue;
+        if (!m_rules.keepItemsReadSoFar)
             return false;
+        m_itemsCut = true;
+        m_lastItemWithoutContent = read == ItemRead::ContentCut;
+        break;
     }
     return true;
 }
 
-bool DataFileReading::readItem40(TOutlineBuilder &builder)
+ItemRead DataFileReading::readItem40(TOutlineBuilder &builder)
 {
     const int32_t depth = m_input.readInt32();
     TOutlineItem item;
@@ -211,16 +224,19 @@ bool DataFileReading::readItem40(TOutlineBuilder &builder)
         *text = wideText(m_input.readBlock());
     item.IconStream = m_input.readBlock();
     item.PreviewStream = m_input.readBlock();
-    item.ContentStream = m_input.readBlock();
     if (!m_input.ok())
-        return false;
+        return ItemRead::Cut;
+    item.ContentStream = m_input.readBlock();
+    const ItemRead read = m_input.ok() ? ItemRead::Read : ItemRead::ContentCut;
+    if (read == ItemRead::ContentCut && !m_rules.keepItemsReadSoFar)
+        return ItemRead::Cut;
     if (!item.IconStream.isEmpty()) {
         if (const std::optional<int32_t> icon = m_host.appendCustomIcon(item.IconStream))
             item.ImageIndex = *icon;
     }
     finishItem(item);
     builder.place(depth, std::move(item));
-    return true;
+    return read;
 }
 
 // Records of 320 bytes (2.1 to 3.6): 0 Expanded; 4 Id; 8 Name, short string[80]; 92 depth; 104 Kind;
@@ -228,16 +244,16 @@ bool DataFileReading::readItem40(TOutlineBuilder &builder)
 // 212 FontSize; 216 Bold; 217 Italic; 218 Underline; 219 Password, short string[64]; 288 Created; 296 CustomDate;
 // 304 ReservedDate; 312 ContentFormat; 316 StrikeOut. Records of 124 bytes (1.0, 1.5) end after ImageIndex.
 // Each record is followed by a content block.
-bool DataFileReading::readLegacyItem(TOutlineBuilder &builder, int32_t itemNumber)
+ItemRead DataFileReading::readLegacyItem(TOutlineBuilder &builder, int32_t itemNumber)
 {
     const bool oldest = m_version <= TDataFileVersion::V15;
     const QByteArray record
         = m_input.readBytes(oldest ? DataFileFormat::OldestItemRecordSize : DataFileFormat::ItemRecordSize);
     const QByteArray content = m_input.readBlock();
     if (!m_input.ok())
-        return false;
+        return ItemRead::Cut;
     BinaryReader fields(record);
-    TOutlineItem item;
+    TOutlineItem item = m_rules.legacyItemDefaults;
     item.Expanded = fields.readUInt8();
     fields.seek(4);
     item.Id = fields.readInt32();
@@ -248,7 +264,8 @@ bool DataFileReading::readLegacyItem(TOutlineBuilder &builder, int32_t itemNumbe
     item.Kind = fields.readInt32();
     item.ImageIndex = fields.readInt32();
     item.ScrollPos = -1;
-    item.ContentStream = content;
+    if (!(oldest && m_rules.dropOldestContent))
+        item.ContentStream = content;
     if (oldest) {
         // The content's form is unknown; it is kept as it is, like any other note content of these versions.
         if (item.Kind == ItemKind::Note)
@@ -282,7 +299,7 @@ bool DataFileReading::readLegacyItem(TOutlineBuilder &builder, int32_t itemNumbe
     }
     finishItem(item);
     builder.place(depth, std::move(item));
-    return true;
+    return ItemRead::Read;
 }
 
 void DataFileReading::finishItem(TOutlineItem &item)
@@ -294,11 +311,11 @@ void DataFileReading::finishItem(TOutlineItem &item)
 
 } // namespace
 
-TDataFileLoadResult ReadDataFile(
-    QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host, TOutlineDocument &document)
+TDataFileLoadResult ReadDataFile(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host,
+    TOutlineDocument &document, const TDataFileReadRules &rules)
 {
     TOutlineDocument read;
-    const TDataFileLoadResult result = DataFileReading(device, length, fileName, host).run(read);
+    const TDataFileLoadResult result = DataFileReading(device, length, fileName, host, rules).run(read);
     if (result.ok)
         document = std::move(read);
     return result;

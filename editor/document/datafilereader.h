@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/document/datafilehost.h"
+#include "editor/document/datafilereadrules.h"
 #include "editor/document/outlinedocument.h"
 
 #include <QIODevice>
@@ -13,6 +14,10 @@ struct TDataFileLoadResult
     // What to tell the user on failure; empty when the failure needs no message (the password was cancelled).
     QString message;
     QString helpTopic;
+    // Under rules that keep the items read so far: the file broke off inside an item, so the items end early,
+    // and whether the cut lay in the content of the last item read, which was kept without its content.
+    bool itemsCut = false;
+    bool lastItemWithoutContent = false;
 };
 
 namespace DataFileMessages {
@@ -25,5 +30,5 @@ inline const QString IncorrectPasswordHelpTopic
 TDataFileLoadResult LoadDataFile(const QString &fileName, TDataFileHost &host, TOutlineDocument &document);
 // Reads a data file of length bytes from the device's current position (a file, or a book appended to a
 // program); fileName is the name the password prompt shows.
-TDataFileLoadResult ReadDataFile(
-    QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host, TOutlineDocument &document);
+TDataFileLoadResult ReadDataFile(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host,
+    TOutlineDocument &document, const TDataFileReadRules &rules = {});

@@ -1,5 +1,5 @@
 // The outline tree: texts, child counts, fonts, icons and row colours of its rows; searching and collapsing.
-#include "editor/outlineicons.h"
+#include "ui/outlineicons.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"

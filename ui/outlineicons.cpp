@@ -1,5 +1,5 @@
 // The outline's pictures: the built-in lists are rendered once per process and shared by every window.
-#include "editor/outlineicons.h"
+#include "ui/outlineicons.h"
 
 #include "ui/namedicons.h"
 #include "ui/zarnpngimagelist.h"

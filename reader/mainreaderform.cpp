@@ -1,0 +1,604 @@
+// TMainReaderForm: the reader's main window.
+#include "reader/mainreaderform.h"
+
+#include "platform/graphics/color.h"
+#include "platform/messages/windowmessageevent.h"
+#include "platform/messages/windowmessages.h"
+#include "reader/contentsmodel.h"
+#include "reader/controls/acformmagnet.h"
+#include "reader/ebooktail.h"
+#include "reader/readerdialogprompts.h"
+#include "reader/readerfolders.h"
+#include "reader/readerlinks.h"
+#include "ui/exsplitter.h"
+#include "ui/outlineicons.h"
+#include "ui/zarnpanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString OpenDialogTitle = QStringLiteral("Zarn eBook Reader - Open a file");
+const QString OpenDialogFilter = QStringLiteral("Quillbox Publication files (*.qbe);;Quillbox files (*.qbx)");
+const QString ItemPasswordCaption = QStringLiteral("Zarn eBook Reader - Password");
+const QString PasswordPrompt = QStringLiteral("Enter the password:");
+const QString IncorrectPassword = QStringLiteral("The password you entered was incorrect.");
+const QString LinkTargetMissing = QStringLiteral("Unable to find the item where this Hyperlink links to.");
+const QString ItemIdLink = QStringLiteral("quillbox://id.");
+const QString ItemNameLink = QStringLiteral("quillbox://go.");
+
+constexpr int AutoScrollInterval = 50;
+constexpr int InstantSearchInterval = 1000;
+constexpr int SplitterMinimumSize = 100;
+constexpr int WindowFontPoints = 8;
+
+// The panels of the page area, in the order of PageArea's pages.
+enum PagePanel { RvePage, NotebookPage, ImagePage, DrawingPage };
+
+QWidget *windowColouredPanel(const QString &name)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(name);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+int pageOfKind(int32_t kind)
+{
+    switch (kind) {
+    case ItemKind::Notebook:
+        return NotebookPage;
+    case ItemKind::Image:
+    case ItemKind::Painting:
+        return ImagePage;
+    case ItemKind::Drawing:
+        return DrawingPage;
+    default:
+        return RvePage;
+    }
+}
+
+} // namespace
+
+TMainReaderForm::TMainReaderForm(
+    const QStringList &arguments, const QString &programPath, std::unique_ptr<TReaderPrompts> prompts, QWidget *parent)
+    : TWinMagnetForm(parent)
+    , m_arguments(arguments)
+    , m_programPath(programPath)
+    , m_prompts(prompts ? std::move(prompts) : std::make_unique<TReaderDialogPrompts>(this))
+    , m_icons(std::make_unique<TOutlineIcons>())
+{
+    setObjectName(QStringLiteral("MainReaderForm"));
+    setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
+    QApplication::setApplicationName(ProgramName().toLower());
+    setWindowTitle(ProgramName());
+    createMenus();
+    createToolbars();
+    createNavigator();
+    createPageArea();
+    createStatusBar();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(AutoScrollInterval);
+    SearchTimer = new QTimer(this);
+    SearchTimer->setObjectName(QStringLiteral("SearchTimer"));
+    SearchTimer->setInterval(InstantSearchInterval);
+    acFormMagnet1 = new TacFormMagnet(this);
+    actSaveAsExe->setVisible(HasParam(QStringLiteral("-canexe")));
+    resize(InitialClientSize);
+    setMinimumSize(MinimumClientSize);
+
+    const QString first = m_arguments.value(0);
+    if (!first.isEmpty() && QFileInfo(first).isFile()) {
+        if (OpenBookFile(first))
+            OpenFilename = first;
+    } else if (HasAppendedBook()) {
+        LoadAppendedBook();
+    }
+    m_openFolder = QFileInfo(OpenFilename).absolutePath();
+    UpdatePageCounter();
+}
+
+TMainReaderForm::~TMainReaderForm()
+{
+    // The tree's model refers to the book; it goes first.
+    vst->setModel(nullptr);
+}
+
+void TMainReaderForm::createMenus()
+{
+    tbMainMenu = menuBar();
+    tbMainMenu->setObjectName(QStringLiteral("tbMainMenu"));
+    QMenu *file = tbMainMenu->addMenu(QStringLiteral("&File"));
+    actOpen = addCommand(file, QStringLiteral("actOpen"), QStringLiteral("&Open an Existing File..."),
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(actOpen, &QAction::triggered, this, &TMainReaderForm::OpenFileCommand);
+    addCommand(file, QStringLiteral("actPrinterSetup"), QStringLiteral("P&rinter Setup"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addCommand(
+        file, QStringLiteral("actPrint"), QStringLiteral("&Print Current Page"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actSaveAsExe = addCommand(file, QStringLiteral("actSaveAsExe"), QStringLiteral("Save as an EXE..."));
+    file->addSeparator();
+    actExit = addCommand(file, QStringLiteral("actExit"), QStringLiteral("E&xit"));
+    connect(actExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *edit = tbMainMenu->addMenu(QStringLiteral("&Edit"));
+    addCommand(edit, QStringLiteral("actCopy"), QStringLiteral("&Copy Selected Text to Clipboard"),
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    addCommand(
+        edit, QStringLiteral("actSelectAll"), QStringLiteral("&Select All Text"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    addCommand(edit, QStringLiteral("actAddBookmark"), QStringLiteral("Add a Bookmark"));
+    addCommand(edit, QStringLiteral("actRenameBookmark"), QStringLiteral("Rename Selected Bookmark"));
+    addCommand(edit, QStringLiteral("actDeleteBookmark"), QStringLiteral("Delete Selected Bookmark"));
+
+    QMenu *view = tbMainMenu->addMenu(QStringLiteral("&View"));
+    addCommand(view, QStringLiteral("actFontLarger"), QStringLiteral("Increase Font Size"), QKeySequence(Qt::Key_F9));
+    addCommand(view, QStringLiteral("actFontSmaller"), QStringLiteral("Decrease Font Size"), QKeySequence(Qt::Key_F8));
+    addCommand(
+        view, QStringLiteral("actFontNormal"), QStringLiteral("Set Font Size to Normal"), QKeySequence(Qt::Key_F7));
+    view->addSeparator();
+    addCommand(view, QStringLiteral("actDocumentInformation"), QStringLiteral("Document Information"),
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    addCommand(view, QStringLiteral("actFullScreen"), QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F12));
+    QAction *normal = addCommand(view, QStringLiteral("actNormalWindow"), QStringLiteral("Back to Normal Window"));
+    normal->setVisible(false);
+    addCommand(view, QStringLiteral("actShowNavigator"), QStringLiteral("Show or Hide the Navigator"),
+        QKeySequence(Qt::Key_F2));
+    addCommand(view, QStringLiteral("actShowMainToolbar"), QStringLiteral("Show &Main Toolbar"))->setCheckable(true);
+    addCommand(view, QStringLiteral("actColorTheme"), QStringLiteral("&Change Color Theme..."));
+
+    QMenu *go = tbMainMenu->addMenu(QStringLiteral("&Go To"));
+    actHistoryBack = addCommand(
+        go, QStringLiteral("actHistoryBack"), QStringLiteral("Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    actHistoryForward = addCommand(
+        go, QStringLiteral("actHistoryForward"), QStringLiteral("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    go->addSeparator();
+    addCommand(
+        go, QStringLiteral("actNextNote"), QStringLiteral("Next Note"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    addCommand(go, QStringLiteral("actPreviousNote"), QStringLiteral("Previous Note"),
+        QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    addCommand(go, QStringLiteral("actFirstNote"), QStringLiteral("First Note"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    addCommand(go, QStringLiteral("actLastNote"), QStringLiteral("Last Note"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    go->addSeparator();
+    addCommand(go, QStringLiteral("actPageTop"), QStringLiteral("Go to Top of Page"), QKeySequence(Qt::Key_Home));
+    addCommand(go, QStringLiteral("actPageBottom"), QStringLiteral("Go to Bottom of Page"), QKeySequence(Qt::Key_End));
+    addCommand(go, QStringLiteral("actPageUp"), QStringLiteral("Page Up"), QKeySequence(Qt::Key_PageUp));
+    addCommand(go, QStringLiteral("actPageDown"), QStringLiteral("Page Down"), QKeySequence(Qt::Key_PageDown));
+
+    QMenu *tools = tbMainMenu->addMenu(QStringLiteral("&Tools"));
+    addCommand(tools, QStringLiteral("actPageSearch"), QStringLiteral("Search for Text on Current Page"),
+        QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    QMenu *help = tbMainMenu->addMenu(QStringLiteral("&Help"));
+    addCommand(help, QStringLiteral("actSupportEmail"), QStringLiteral("Customer &Support E-mail"));
+    addCommand(help, QStringLiteral("actWebSite"), QStringLiteral("Web Site"));
+    help->addSeparator();
+    addCommand(help, QStringLiteral("actAbout"), QStringLiteral("&About E-Book Reader"), QKeySequence(Qt::Key_F1));
+}
+
+void TMainReaderForm::createToolbars()
+{
+    tbMainToolbar = addToolBar(QStringLiteral("Main Toolbar"));
+    tbMainToolbar->setObjectName(QStringLiteral("tbMainToolbar"));
+    tbMainToolbar->setMovable(false);
+    const QStyle *look = style();
+    actOpen->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    actHistoryBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    actHistoryForward->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    tbMainToolbar->addAction(actOpen);
+    tbMainToolbar->addSeparator();
+    tbMainToolbar->addAction(actHistoryBack);
+    tbMainToolbar->addAction(actHistoryForward);
+
+    tbLogo = addToolBar(QStringLiteral("Logo"));
+    tbLogo->setObjectName(QStringLiteral("tbLogo"));
+    tbLogo->setMovable(false);
+    TBItem54 = tbLogo->addAction(QStringLiteral("Web Site"));
+    TBItem54->setObjectName(QStringLiteral("TBItem54"));
+    TBItem55 = tbLogo->addAction(QStringLiteral("E-mail"));
+    TBItem55->setObjectName(QStringLiteral("TBItem55"));
+    PanelLogo = new QLabel(tbLogo);
+    PanelLogo->setObjectName(QStringLiteral("PanelLogo"));
+    tbLogo->addWidget(PanelLogo);
+    // The logo bar shows what the book's author gave: nothing until a book's settings fill it.
+    tbLogo->hide();
+}
+
+void TMainReaderForm::createNavigator()
+{
+    NavPanel = new QWidget;
+    NavPanel->setObjectName(QStringLiteral("NavPanel"));
+    auto *navLayout = new QVBoxLayout(NavPanel);
+    navLayout->setContentsMargins(2, 2, 0, 2);
+    navLayout->setSpacing(0);
+    NavTabs = new QTabBar(NavPanel);
+    NavTabs->setObjectName(QStringLiteral("NavTabs"));
+    NavTabs->addTab(QStringLiteral("&Contents"));
+    NavTabs->addTab(QStringLiteral("&Bookmarks"));
+    NavTabs->addTab(QStringLiteral("&Search"));
+    // All three tabs fit the navigator's width; none hides behind scroll buttons.
+    NavTabs->setDocumentMode(true);
+    NavTabs->setUsesScrollButtons(false);
+    NavTabs->setElideMode(Qt::ElideNone);
+    NavTabs->setExpanding(false);
+    NavViews = new QStackedWidget(NavPanel);
+    navLayout->addWidget(NavTabs);
+    navLayout->addWidget(NavViews, 1);
+
+    vst = new QTreeView;
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->setHeaderHidden(true);
+    vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_contents = new TContentsModel(*m_icons, this);
+    vst->setModel(m_contents);
+    connect(vst->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { nodeActivated(current); });
+
+    vstBookmarks = new QTreeWidget;
+    vstBookmarks->setObjectName(QStringLiteral("vstBookmarks"));
+    vstBookmarks->setHeaderLabels({ QStringLiteral("Name") });
+    vstBookmarks->setRootIsDecorated(false);
+
+    searchpanel = new QWidget;
+    searchpanel->setObjectName(QStringLiteral("searchpanel"));
+    auto *search = new QVBoxLayout(searchpanel);
+    search->setContentsMargins(4, 4, 4, 4);
+    auto *prompt = new QLabel(QStringLiteral("&Enter words to search for:"));
+    cbAdvSearchFor = new QLineEdit;
+    cbAdvSearchFor->setObjectName(QStringLiteral("cbAdvSearchFor"));
+    prompt->setBuddy(cbAdvSearchFor);
+    cbHighlightFound = new QCheckBox(QStringLiteral("Highlight Found Text"));
+    cbHighlightFound->setObjectName(QStringLiteral("cbHighlightFound"));
+    cbHighlightFound->setChecked(true);
+    cbShowInstantResults = new QCheckBox(QStringLiteral("Show Intant Results"));
+    cbShowInstantResults->setObjectName(QStringLiteral("cbShowInstantResults"));
+    cbShowInstantResults->setEnabled(false);
+    btnSearch = new QPushButton(QStringLiteral("&Search"));
+    btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    Panel5 = new TzarnPanel;
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setCaption(QStringLiteral("Results"));
+    Panel5->setFixedHeight(20);
+    vstSearch = new QTreeWidget;
+    vstSearch->setObjectName(QStringLiteral("vstSearch"));
+    vstSearch->setHeaderLabels({ QStringLiteral("Num"), QStringLiteral("Name"), QStringLiteral("Ranking") });
+    vstSearch->setRootIsDecorated(false);
+    vstSearch->sortByColumn(2, Qt::DescendingOrder);
+    for (QWidget *part : std::initializer_list<QWidget *> {
+             prompt, cbAdvSearchFor, cbHighlightFound, cbShowInstantResults, btnSearch, Panel5 })
+        search->addWidget(part);
+    search->addWidget(vstSearch, 1);
+
+    NavViews->addWidget(vst);
+    NavViews->addWidget(vstBookmarks);
+    NavViews->addWidget(searchpanel);
+    connect(NavTabs, &QTabBar::currentChanged, NavViews, &QStackedWidget::setCurrentIndex);
+}
+
+void TMainReaderForm::createPageArea()
+{
+    PageArea = new QStackedWidget;
+    PageArea->setObjectName(QStringLiteral("PageArea"));
+    PanelRVE = windowColouredPanel(QStringLiteral("PanelRVE"));
+    PanelNotebook = windowColouredPanel(QStringLiteral("PanelNotebook"));
+    PanelImage = windowColouredPanel(QStringLiteral("PanelImage"));
+    PanelDrawing = windowColouredPanel(QStringLiteral("PanelDrawing"));
+    for (QWidget *panel : { PanelRVE, PanelNotebook, PanelImage, PanelDrawing }) {
+        new QVBoxLayout(panel); // the page views are added to it
+        panel->layout()->setContentsMargins(0, 0, 0, 0);
+        PageArea->addWidget(panel);
+    }
+
+    ExSplitter1 = new TExSplitter(TSplitterAlign::alLeft);
+    ExSplitter1->setObjectName(QStringLiteral("ExSplitter1"));
+    ExSplitter1->addWidget(NavPanel);
+    ExSplitter1->addWidget(PageArea);
+    ExSplitter1->setStretchFactor(1, 1);
+    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
+    NavPanel->setMinimumWidth(SplitterMinimumSize);
+    setCentralWidget(ExSplitter1);
+}
+
+void TMainReaderForm::createStatusBar()
+{
+    StatusBar = new QToolBar(QStringLiteral("Status Bar"));
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setMovable(false);
+    addToolBar(Qt::BottomToolBarArea, StatusBar);
+    PageCounter = new QLabel(QStringLiteral("1 of 1"));
+    PageCounter->setObjectName(QStringLiteral("PageCounter"));
+    PageCounter->setContentsMargins(6, 0, 6, 0);
+    StatusBar->addWidget(PageCounter);
+}
+
+bool TMainReaderForm::HasParam(const QString &text) const
+{
+    return m_arguments.contains(text);
+}
+
+bool TMainReaderForm::HasAppendedBook() const
+{
+    return TEBookTail::fileHasMagic(m_programPath);
+}
+
+void TMainReaderForm::LoadAppendedBook()
+{
+    QFile program(m_programPath);
+    if (!program.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<TEBookTail> tail = TEBookTail::read(program);
+    if (!tail || !program.seek(tail->bookOffset))
+        return;
+    LoadBook(program, tail->bookLength, ProgramName());
+}
+
+bool TMainReaderForm::OpenBookFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return LoadBook(file, file.size(), path);
+}
+
+bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &name)
+{
+    ItemPasswords.forget();
+    m_icons->resetToBuiltIns();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TDataFileLoadResult result = Book.load(device, length, name, *this);
+    QApplication::restoreOverrideCursor();
+    if (!result.ok) {
+        if (!result.message.isEmpty())
+            m_prompts->showMessage(MessageKind::Error, result.message);
+        return false;
+    }
+    fillContentsTree();
+    return true;
+}
+
+void TMainReaderForm::fillContentsTree()
+{
+    LoadingTree = true;
+    m_contents->setRoot(&Book.document.root());
+    vstBookmarks->clear();
+    for (const TBookmarkRecord &bookmark : Book.document.bookmarks)
+        new QTreeWidgetItem(vstBookmarks, { bookmark.Caption.left(TBookmarkRecord::CaptionRoom) });
+    vstSearch->clear();
+    expandStoredNodes();
+    applyTreeFont();
+    selectFocusedItem();
+    LoadingTree = false;
+    if (TOutlineNode *focused = focusedNode()) {
+        vst->scrollTo(m_contents->indexOf(focused), QAbstractItemView::PositionAtCenter);
+        if (AskItemPassword(focused))
+            ShowNode(focused);
+    }
+}
+
+void TMainReaderForm::expandStoredNodes()
+{
+    Book.document.root().forEachDescendant([this](const TOutlineNode &node, int32_t) {
+        vst->setExpanded(m_contents->indexOf(&node), node.item.Expanded != 0);
+    });
+}
+
+void TMainReaderForm::applyTreeFont()
+{
+    const TOutlineFontRecord &record = Book.document.outlineFont;
+    QFont font(record.Name, record.FontSize);
+    font.setBold(record.Bold);
+    font.setItalic(record.Italic);
+    font.setUnderline(record.Underline);
+    font.setStrikeOut(record.StrikeOut);
+    vst->setFont(font);
+    QPalette palette = vst->palette();
+    palette.setColor(QPalette::Text, colorToQColor(static_cast<TColor>(record.FontColor)));
+    palette.setColor(QPalette::Base, colorToQColor(static_cast<TColor>(record.BackColor)));
+    vst->setPalette(palette);
+}
+
+void TMainReaderForm::selectFocusedItem()
+{
+    const int32_t focusedId = Book.document.focusedItemId;
+    TOutlineNode *focused = findNode([focusedId](const TOutlineItem &item) { return item.Id == focusedId; });
+    if (!focused)
+        return;
+    const QModelIndex index = m_contents->indexOf(focused);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        vst->expand(parent);
+    vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+TOutlineNode *TMainReaderForm::findNode(const std::function<bool(const TOutlineItem &)> &matches) const
+{
+    TOutlineNode *found = nullptr;
+    const_cast<TOutlineNode &>(Book.document.root()).forEachDescendant([&](TOutlineNode &node, int32_t) {
+        if (!found && matches(node.item))
+            found = &node;
+    });
+    return found;
+}
+
+TOutlineNode *TMainReaderForm::focusedNode() const
+{
+    return m_contents->nodeOf(vst->currentIndex());
+}
+
+void TMainReaderForm::nodeActivated(const QModelIndex &index)
+{
+    if (LoadingTree)
+        return;
+    TOutlineNode *node = m_contents->nodeOf(index);
+    if (node && AskItemPassword(node))
+        ShowNode(node);
+}
+
+bool TMainReaderForm::AskItemPassword(const TOutlineNode *node)
+{
+    if (!node || LoadingTree)
+        return false;
+    const auto answer = ItemPasswords.check(
+        node->item.Password, [this] { return m_prompts->askPassword(ItemPasswordCaption, PasswordPrompt); });
+    if (answer == TItemPasswordGate::Answer::Wrong)
+        m_prompts->showMessage(MessageKind::Error, IncorrectPassword);
+    return answer == TItemPasswordGate::Answer::Open;
+}
+
+void TMainReaderForm::ShowNode(TOutlineNode *node)
+{
+    if (!node)
+        return;
+    PageArea->setCurrentIndex(pageOfKind(node->item.Kind));
+    UpdatePageCounter();
+}
+
+void TMainReaderForm::UpdatePageCounter()
+{
+    const TOutlineNode *node = focusedNode();
+    const int32_t number = node ? TReaderBook::NoteNumber(node->item) : 0;
+    PageCounter->setText(QStringLiteral("%1 of %2").arg(std::max(number, 1)).arg(std::max(NoteCount(), 1)));
+}
+
+void TMainReaderForm::FollowLink(const QString &link)
+{
+    TOutlineNode *target = nullptr;
+    if (link.startsWith(ItemIdLink, Qt::CaseInsensitive)) {
+        bool isNumber = false;
+        const int32_t id = link.mid(ItemIdLink.size()).section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
+        if (isNumber)
+            target = findNode([id](const TOutlineItem &item) { return item.Id == id; });
+    } else if (link.startsWith(ItemNameLink, Qt::CaseInsensitive)) {
+        const QString name = link.mid(ItemNameLink.size());
+        target = findNode([&name](const TOutlineItem &item) { return item.Name == name; });
+    } else {
+        LaunchHyperlink(link);
+        return;
+    }
+    if (!target) {
+        m_prompts->showMessage(MessageKind::Warning, LinkTargetMissing);
+        return;
+    }
+    const QModelIndex index = m_contents->indexOf(target);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        vst->expand(parent);
+    vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    vst->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TMainReaderForm::OpenFileCommand()
+{
+    TBookFileRequest request { OpenDialogTitle, m_openFolder, OpenDialogFilter, m_openFilterIndex };
+    const std::optional<QString> chosen = m_prompts->chooseBookFile(request);
+    m_openFilterIndex = request.filterIndex;
+    if (chosen) {
+        m_openFolder = QFileInfo(*chosen).absolutePath();
+        if (OpenBookFile(*chosen))
+            OpenFilename = *chosen;
+    }
+    UpdatePageCounter();
+}
+
+void TMainReaderForm::HandOver(const QStringList &arguments)
+{
+    const QString first = arguments.value(0);
+    if (!first.isEmpty() && QFileInfo(first).isFile()) {
+        if (OpenBookFile(first))
+            OpenFilename = first;
+        UpdatePageCounter();
+        actOnParamPairs(arguments, 1);
+        return;
+    }
+    actOnParamPairs(arguments, 0);
+}
+
+void TMainReaderForm::actOnParamPairs(const QStringList &params, qsizetype first)
+{
+    for (qsizetype i = first; i + 1 < params.size(); ++i) {
+        const QString &value = params[i + 1];
+        if (value.isEmpty())
+            continue;
+        if (params[i] == QLatin1String("-id")) {
+            FollowLink(ItemIdLink + value);
+            return;
+        }
+        if (params[i] == QLatin1String("-goto")) {
+            FollowLink(ItemNameLink + value);
+            return;
+        }
+        if (params[i] == QLatin1String("-search")) {
+            NavTabs->setCurrentIndex(2);
+            cbAdvSearchFor->setText(value);
+            btnSearch->click();
+            return;
+        }
+    }
+}
+
+void TMainReaderForm::showEvent(QShowEvent *event)
+{
+    TWinMagnetForm::showEvent(event);
+    if (SuppressShow || event->spontaneous())
+        return;
+    postMessage(this, WindowMessages::WM_READER_DEFERRED_START);
+}
+
+void TMainReaderForm::customEvent(QEvent *event)
+{
+    const WindowMessageEvent *message = WindowMessageEvent::from(event);
+    if (message && message->message() == WindowMessages::WM_READER_DEFERRED_START)
+        DeferredStart();
+}
+
+void TMainReaderForm::DeferredStart()
+{
+    actOnParamPairs(m_arguments, 0);
+}
+
+void TMainReaderForm::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    event->accept();
+}
+
+std::optional<QString> TMainReaderForm::askFilePassword(const QString &caption, const QString &)
+{
+    return m_prompts->askPassword(caption, PasswordPrompt);
+}
+
+TOutlineFontRecord TMainReaderForm::defaultOutlineFont() const
+{
+    return TOutlineFontRecord(); // "Verdana" 8, window text on the window colour, no style
+}
+
+std::optional<int32_t> TMainReaderForm::appendCustomIcon(const QByteArray &iconFile)
+{
+    return m_icons->appendCustomIcon(iconFile);
+}

@@ -1,0 +1,163 @@
+// TMainReaderForm: the reader's main window: menus, toolbars, navigator, page area, and the book it shows.
+#pragma once
+
+#include "editor/document/datafilehost.h"
+#include "reader/itempasswordgate.h"
+#include "reader/readerbook.h"
+#include "reader/readerprompts.h"
+#include "ui/winmagnetform.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QIODevice;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QTreeView;
+class QTreeWidget;
+class TacFormMagnet;
+class TContentsModel;
+class TExSplitter;
+class TOutlineIcons;
+class TzarnPanel;
+
+class TMainReaderForm : public TWinMagnetForm, private TDataFileHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int NavPanelWidth = 195;
+    static constexpr QSize InitialClientSize { 643, 478 };
+    static constexpr QSize MinimumClientSize { 480, 312 };
+    inline static const QString DefaultCaption = QStringLiteral("Zarn eBook Reader");
+    inline static const QString UntitledBook = QStringLiteral("untitled.qbe");
+
+    // arguments: the command line without the program; programPath: the running program file, where an
+    // appended book is looked for. Without prompts the window uses the real boxes and dialogs.
+    TMainReaderForm(const QStringList &arguments, const QString &programPath,
+        std::unique_ptr<TReaderPrompts> prompts = nullptr, QWidget *parent = nullptr);
+    ~TMainReaderForm() override;
+
+    // Menus and toolbars.
+    QMenuBar *tbMainMenu;
+    QToolBar *tbMainToolbar;
+    QToolBar *tbLogo;
+    QAction *TBItem54; // the author's web site
+    QAction *TBItem55; // the author's e-mail address
+    QLabel *PanelLogo;
+    QToolBar *StatusBar;
+    QLabel *PageCounter;
+    QAction *actOpen;
+    QAction *actExit;
+    QAction *actHistoryBack;
+    QAction *actHistoryForward;
+    QAction *actSaveAsExe; // "Save as an EXE...", shown with "-canexe"
+
+    // The navigator: the tab strip over the contents tree, the bookmarks and the search.
+    QWidget *NavPanel;
+    QTabBar *NavTabs;
+    QStackedWidget *NavViews;
+    QTreeView *vst;
+    QTreeWidget *vstBookmarks;
+    QWidget *searchpanel;
+    QLineEdit *cbAdvSearchFor;
+    QCheckBox *cbHighlightFound;
+    QCheckBox *cbShowInstantResults;
+    QPushButton *btnSearch;
+    TzarnPanel *Panel5;
+    QTreeWidget *vstSearch;
+    TExSplitter *ExSplitter1;
+
+    // The page area: one panel per kind of page; the page views live in these panels.
+    QStackedWidget *PageArea;
+    QWidget *PanelRVE;
+    QWidget *PanelNotebook;
+    QWidget *PanelImage;
+    QWidget *PanelDrawing;
+
+    QTimer *Timer1;
+    QTimer *SearchTimer;
+    TacFormMagnet *acFormMagnet1;
+
+    // The window's state.
+    QString OpenFilename = UntitledBook;
+    int32_t Zoom = 100;
+    TReaderBook Book;
+    TItemPasswordGate ItemPasswords;
+    bool LoadingTree = false;
+    bool SuppressShow = false;
+    bool ApplyingSettings = false;
+
+    int32_t NoteCount() const { return Book.NoteCount; }
+    const QStringList &arguments() const { return m_arguments; }
+    TOutlineIcons &treeIcons() { return *m_icons; }
+    TContentsModel &contentsModel() { return *m_contents; }
+
+    // True when one of the parameters equals the text exactly.
+    bool HasParam(const QString &text) const;
+    // Whether the running program file carries a book.
+    bool HasAppendedBook() const;
+    // Loads the book appended to the program file.
+    void LoadAppendedBook();
+    // Loads the data or publication file; false when it is missing or does not load.
+    bool OpenBookFile(const QString &path);
+    // Reads the book of length bytes at the device's position into the window.
+    bool LoadBook(QIODevice &device, qint64 length, const QString &name);
+    // The gate before a protected item is shown.
+    bool AskItemPassword(const TOutlineNode *node);
+    // The node whose page is shown, or nullptr.
+    TOutlineNode *focusedNode() const;
+    // Shows the item's page: the panel of its kind comes to the front of the page area.
+    void ShowNode(TOutlineNode *node);
+    // Follows an internal link to an item by id or name, or launches any other link.
+    void FollowLink(const QString &link);
+    // A later start of the same program handed over its command line.
+    void HandOver(const QStringList &arguments);
+    void UpdatePageCounter();
+
+public slots:
+    // "&Open an Existing File...".
+    void OpenFileCommand();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void customEvent(QEvent *event) override;
+
+private:
+    std::optional<QString> askFilePassword(const QString &caption, const QString &fileName) override;
+    TOutlineFontRecord defaultOutlineFont() const override;
+    std::optional<int32_t> appendCustomIcon(const QByteArray &iconFile) override;
+
+    void createMenus();
+    void createToolbars();
+    void createNavigator();
+    void createPageArea();
+    void createStatusBar();
+    void fillContentsTree();
+    void applyTreeFont();
+    void expandStoredNodes();
+    void selectFocusedItem();
+    void nodeActivated(const QModelIndex &index);
+    void DeferredStart();
+    void actOnParamPairs(const QStringList &params, qsizetype first);
+    TOutlineNode *findNode(const std::function<bool(const TOutlineItem &)> &matches) const;
+
+    QStringList m_arguments;
+    QString m_programPath;
+    std::unique_ptr<TReaderPrompts> m_prompts;
+    std::unique_ptr<TOutlineIcons> m_icons;
+    TContentsModel *m_contents;
+    QString m_openFolder;
+    int m_openFilterIndex = 1;
+};

@@ -1,0 +1,34 @@
+// TReaderDialogPrompts: the reader's real message box, password dialog and Open dialog.
+#include "reader/readerdialogprompts.h"
+
+#include "reader/inputpebform.h"
+
+#include <QFileDialog>
+
+void TReaderDialogPrompts::showMessage(MessageKind kind, const QString &text)
+{
+    ShowMessageBox(kind, text, {}, m_window);
+}
+
+std::optional<QString> TReaderDialogPrompts::askPassword(const QString &caption, const QString &prompt)
+{
+    QString typed;
+    if (!InputPassword(typed, caption, prompt, true, m_window))
+        return std::nullopt;
+    return typed;
+}
+
+std::optional<QString> TReaderDialogPrompts::chooseBookFile(TBookFileRequest &request)
+{
+    QFileDialog dialog(m_window, request.title, request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("qbe"));
+    const QStringList filters = dialog.nameFilters();
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    request.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().first();
+}

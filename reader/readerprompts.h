@@ -1,0 +1,31 @@
+// TReaderPrompts: the boxes and dialogs through which the reader's window asks and tells its user.
+#pragma once
+
+#include "reader/readermessagebox.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// What the Open dialog is opened with, and the filter chosen in it.
+struct TBookFileRequest
+{
+    QString title;
+    QString folder;
+    QString filter;
+    int filterIndex = 1; // from 1
+};
+
+// The window talks to the user only through this interface, so tests can answer in its place.
+class TReaderPrompts
+{
+public:
+    virtual ~TReaderPrompts() = default;
+
+    virtual void showMessage(MessageKind kind, const QString &text) = 0;
+    // InputPassword: the typed text, or nothing when the user cancels.
+    virtual std::optional<QString> askPassword(const QString &caption, const QString &prompt) = 0;
+    // The Open dialog: the chosen file, or nothing; request.filterIndex becomes the filter chosen.
+    virtual std::optional<QString> chooseBookFile(TBookFileRequest &request) = 0;
+};

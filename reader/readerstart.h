@@ -1,0 +1,20 @@
+// RunReader: the reader process from start to end.
+#pragma once
+
+#include <QStringList>
+
+// The words that decide how the reader starts, from its program file name and its parameters.
+struct TReaderStart
+{
+    QString programFileName;
+    QStringList parameters; // without the program
+
+    // One running reader per program file name: the plain reader and each eBook run side by side.
+    QString instanceName() const { return programFileName.toLower() + QStringLiteral(".mutex"); }
+    // Only the plain reader, and only without "-nosplash" (exactly so) among its parameters, shows the splash.
+    bool showsSplash() const;
+};
+
+// Starts the reader: a second start of the same program file hands its parameters to the running one and
+// ends; otherwise the main window is made (with the splash first) and runs until it is closed.
+int RunReader(int argc, char *argv[]);

@@ -1,0 +1,228 @@
+// The reader's main window: finding and loading its book, passwords, the command line and hand-overs.
+#include "reader/mainreaderform.h"
+#include "editor/document/passwordscrambler.h"
+#include "reader/contentsmodel.h"
+#include "scriptedreaderprompts.h"
+#include "support/datafilefixtures.h"
+#include "support/standalonebook.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace fx = DataFileFixture;
+
+namespace {
+
+const QByteArray ProgramBytes("\x7F"
+                              "ELF not really a program",
+    25);
+
+class MainReaderFormTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ScriptedReaderPrompts *prompts = nullptr;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QString plainProgram() { return writeFile(QStringLiteral("qbreader"), ProgramBytes); }
+
+    std::unique_ptr<TMainReaderForm> makeWindow(
+        const QStringList &arguments, const QString &program, std::deque<std::optional<QString>> passwords = {})
+    {
+        auto scripted = std::make_unique<ScriptedReaderPrompts>();
+        scripted->passwords = std::move(passwords);
+        prompts = scripted.get();
+        return std::make_unique<TMainReaderForm>(arguments, program, std::move(scripted));
+    }
+
+    static int32_t focusedId(const TMainReaderForm &window)
+    {
+        const TOutlineNode *node = window.focusedNode();
+        return node ? node->item.Id : -1;
+    }
+
+    static QStringList topLevelNames(TMainReaderForm &window)
+    {
+        QStringList names;
+        TContentsModel &model = window.contentsModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.index(row, 0).data().toString();
+        return names;
+    }
+};
+
+fx::Document lockedDocument(const char *version)
+{
+    fx::Document document = fx::sampleDocument(version);
+    document.password = ScramblePassword(QByteArray("book key"));
+    return document;
+}
+
+} // namespace
+
+TEST_F(MainReaderFormTest, AStandaloneEBookFillsItsContentsTree)
+{
+    for (uint32_t magic : { StandaloneBook::Magic, StandaloneBook::OlderMagic }) {
+        const QString program = writeFile(QStringLiteral("My Book"),
+            StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")), magic));
+        auto window = makeWindow({}, program);
+        EXPECT_TRUE(window->HasAppendedBook());
+        EXPECT_EQ(topLevelNames(*window), QStringList({ QStringLiteral("Notebook 1"), QStringLiteral("Notebook 2") }));
+        const QModelIndex notebook = window->contentsModel().index(0, 0);
+        EXPECT_EQ(window->contentsModel().rowCount(notebook), 2);
+        EXPECT_TRUE(window->vst->isExpanded(notebook));
+        EXPECT_EQ(focusedId(*window), 12);
+        EXPECT_EQ(window->NoteCount(), 2);
+        EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 2"));
+        ASSERT_EQ(window->vstBookmarks->topLevelItemCount(), 1);
+        EXPECT_EQ(window->vstBookmarks->topLevelItem(0)->text(0), QStringLiteral("First note"));
+        EXPECT_EQ(window->vst->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
+        EXPECT_TRUE(prompts->messages.empty());
+    }
+}
+
+TEST_F(MainReaderFormTest, ABookNamedFirstOnTheCommandLineIsOpenedInsteadOfTheAppendedOne)
+{
+    fx::Document appended = fx::sampleDocument("4.0");
+    appended.items.resize(1);
+    const QString program
+        = writeFile(QStringLiteral("My Book"), StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", appended)));
+    const QString book = writeFile(QStringLiteral("book.qbe"), fx::dataFile("3.6", fx::sampleDocument("3.6")));
+    auto window = makeWindow({ book }, program);
+    EXPECT_EQ(topLevelNames(*window).size(), 2);
+    EXPECT_EQ(window->OpenFilename, book);
+}
+
+TEST_F(MainReaderFormTest, APlainReaderWithoutABookStartsEmpty)
+{
+    for (const QString &first : { QString(), folder.filePath(QStringLiteral("missing.qbe")) }) {
+        auto window = makeWindow(first.isEmpty() ? QStringList() : QStringList { first }, plainProgram());
+        EXPECT_FALSE(window->HasAppendedBook());
+        EXPECT_EQ(window->contentsModel().rowCount(), 0);
+        EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
+        EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 1"));
+    }
+}
+
+TEST_F(MainReaderFormTest, OpeningABookWithAPassword)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QString> typed;
+        bool opened;
+        QStringList messages;
+    } cases[] = {
+        { "right", QStringLiteral("book key"), true, {} },
+        { "wrong", QStringLiteral("Book Key"), false, { QStringLiteral("The password you entered was incorrect.") } },
+        { "cancelled", std::nullopt, false, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = writeFile(QStringLiteral("shown.qbe"), fx::dataFile("2.1", fx::sampleDocument("2.1")));
+        const QString locked = writeFile(QStringLiteral("locked.qbx"), fx::dataFile("4.0", lockedDocument("4.0")));
+        auto window = makeWindow({ shown }, plainProgram());
+        prompts->files = { locked };
+        prompts->passwords = { c.typed };
+        window->OpenFileCommand();
+        EXPECT_EQ(prompts->passwordCaptions, QStringList { QStringLiteral("Zarn eBook Reader - File Password") });
+        EXPECT_EQ(prompts->messages, c.messages);
+        EXPECT_EQ(window->OpenFilename, c.opened ? locked : shown);
+        // A refused book leaves the one shown before in place.
+        EXPECT_EQ(window->contentsModel().rowCount(), 2);
+        ASSERT_EQ(prompts->fileRequests.size(), 1u);
+        EXPECT_EQ(prompts->fileRequests[0].title, QStringLiteral("Zarn eBook Reader - Open a file"));
+        EXPECT_EQ(prompts->fileRequests[0].folder, folder.path());
+    }
+}
+
+TEST_F(MainReaderFormTest, AVersion25BookAsksForItsNotePassword)
+{
+    const QString book = writeFile(QStringLiteral("old.qbx"), fx::dataFile("2.5", lockedDocument("2.5")));
+    auto window = makeWindow({ book }, plainProgram(), { QStringLiteral("book key") });
+    EXPECT_EQ(prompts->passwordCaptions, QStringList { QStringLiteral("Zarn eBook Reader - Note Password") });
+    EXPECT_EQ(window->OpenFilename, book);
+}
+
+TEST_F(MainReaderFormTest, AProtectedFocusedItemIsAskedForAtLoadAndRemembered)
+{
+    fx::Document document = fx::sampleDocument("4.0");
+    const QByteArray itemKey = ScramblePassword(QByteArray("item key"));
+    document.items[1].password = itemKey; // the focused note
+    document.items[2].password = itemKey;
+    const QString book = writeFile(QStringLiteral("items.qbe"), fx::dataFile("4.0", document));
+    auto window = makeWindow({ book }, plainProgram(), { QStringLiteral("wrong"), QStringLiteral("item key") });
+    EXPECT_EQ(prompts->passwordCaptions, QStringList { QStringLiteral("Zarn eBook Reader - Password") });
+    EXPECT_EQ(prompts->messages, QStringList { QStringLiteral("The password you entered was incorrect.") });
+    // The second note: asked once, then the same password opens the first without a question.
+    window->vst->setCurrentIndex(window->contentsModel().index(1, 0, window->contentsModel().index(0, 0)));
+    EXPECT_EQ(prompts->passwordCaptions.size(), 2u);
+    window->vst->setCurrentIndex(window->contentsModel().index(0, 0, window->contentsModel().index(0, 0)));
+    EXPECT_EQ(prompts->passwordCaptions.size(), 2u);
+    EXPECT_TRUE(prompts->passwords.empty());
+}
+
+TEST_F(MainReaderFormTest, TheDeferredStartActsOnTheFirstCompleteParameterPair)
+{
+    const QString book = writeFile(QStringLiteral("book.qbe"), fx::dataFile("4.0", fx::sampleDocument("4.0")));
+    const struct
+    {
+        QStringList after;
+        int32_t focused;
+        int warnings;
+    } cases[] = {
+        { { QStringLiteral("-id"), QStringLiteral("11") }, 11, 0 }, { { QStringLiteral("-id") }, 12, 0 },
+        { { QStringLiteral("-id"), QString(), QStringLiteral("-goto"), QStringLiteral("Notebook 2") }, 14, 0 },
+        { { QStringLiteral("-id"), QStringLiteral("14"), QStringLiteral("-goto"), QStringLiteral("Second note") }, 14,
+            0 },
+        { { QStringLiteral("-goto"), QStringLiteral("Second note") }, 11, 0 },
+        { { QStringLiteral("-goto"), QStringLiteral("No such item") }, 12, 1 },
+        { { QStringLiteral("-ID"), QStringLiteral("11") }, 12, 0 }, // parameters are compared exactly
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.after.join(QLatin1Char(' ')).toStdString());
+        auto window = makeWindow(QStringList { book } + c.after, plainProgram());
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(focusedId(*window), c.focused);
+        EXPECT_EQ(int(prompts->messages.size()), c.warnings);
+    }
+}
+
+TEST_F(MainReaderFormTest, AHandOverOpensTheBookAndFollowsItsItemArguments)
+{
+    const QString first = writeFile(QStringLiteral("first.qbe"), fx::dataFile("4.0", fx::sampleDocument("4.0")));
+    fx::Document other = fx::sampleDocument("4.0");
+    other.items[3].name = QStringLiteral("Other notebook");
+    const QString second = writeFile(QStringLiteral("second.qbe"), fx::dataFile("4.0", other));
+    auto window = makeWindow({ first }, plainProgram());
+
+    window->HandOver({ second, QStringLiteral("-goto"), QStringLiteral("Other notebook") });
+    EXPECT_EQ(window->OpenFilename, second);
+    EXPECT_EQ(focusedId(*window), 14);
+    window->HandOver({ QStringLiteral("-id"), QStringLiteral("11") });
+    EXPECT_EQ(focusedId(*window), 11);
+}
+
+TEST_F(MainReaderFormTest, CanExeShowsSaveAsAnExe)
+{
+    EXPECT_FALSE(makeWindow({}, plainProgram())->actSaveAsExe->isVisible());
+    auto window = makeWindow({ QStringLiteral("-canexe") }, plainProgram());
+    EXPECT_TRUE(window->actSaveAsExe->isVisible());
+    EXPECT_TRUE(window->HasParam(QStringLiteral("-canexe")));
+    EXPECT_FALSE(window->HasParam(QStringLiteral("-CANEXE")));
+}
