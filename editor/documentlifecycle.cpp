@@ -1,8 +1,8 @@
 // The document lifecycle: the questions before changes are dropped, opening, saving with backups, autosave.
 #include "editor/documentlifecycle.h"
 
+#include "core/utils/numbertext.h"
 #include "editor/backupcopy.h"
-#include "editor/bytesizetext.h"
 #include "editor/document/datafilereader.h"
 #include "editor/documentview.h"
 #include "editor/editorprompts.h"

@@ -1,7 +1,7 @@
 // The item header: labels for the item's fixed values, edits for author, keywords, comments and the custom date.
 #include "editor/itemheader.h"
 
-#include "editor/bytesizetext.h"
+#include "core/utils/numbertext.h"
 #include "editor/document/outlineitem.h"
 #include "editor/notepage.h"
 #include "platform/delphi/formatdatetime.h"

@@ -1,7 +1,7 @@
 // The outline model: texts, fonts, colours and pictures of the outline's rows, read from the item records.
 #include "editor/outlinemodel.h"
 
-#include "editor/bytesizetext.h"
+#include "core/utils/numbertext.h"
 #include "editor/outlinefont.h"
 #include "ui/outlineicons.h"
 #include "platform/delphi/formatdatetime.h"

@@ -1,0 +1,30 @@
+// What the item kinds are called and shown with: default names of new items and their icons.
+#pragma once
+
+#include <QString>
+
+struct TProgramSettings;
+
+namespace ItemKinds {
+constexpr int Notebook = 0;
+constexpr int Note = 2;
+constexpr int Image = 3;
+constexpr int Painting = 4;
+constexpr int Drawing = 5;
+constexpr int File = 6;
+// The folder kinds of the icon library.
+constexpr int LibraryRoot = 1000;
+constexpr int LibraryFolder = 1001;
+} // namespace ItemKinds
+
+// The kind's name pattern with its first "ii" replaced by the number, formatted as a date-time picture at the
+// current time and trimmed: "Note 3" for a note with the start patterns. The patterns of notebooks, notes,
+// drawings and paintings are settings; a kind without a pattern gives the current date and time.
+QString MakeDefaultItemName(int kind, int number, const TProgramSettings &settings);
+
+// The kind's index in the small command icons, -1 for a kind without one.
+int DefaultKindImageIndex(int kind);
+// -1 for a notebook, the folder icons for the icon library's folder kinds, else defaultIndex.
+int KindImageIndex(int kind, int defaultIndex);
+// 0 for a notebook, 1000 for both folder kinds of the icon library, else -1.
+int NormalizeKind(int kind);
