@@ -1,12 +1,48 @@
 // Editor windows for the controller: each frees itself when it closes.
 #include "editor/editorwindowfactory.h"
 
+#include "core/controller/appcontroller.h"
 #include "editor/documentlifecycle.h"
 #include "editor/maineditor.h"
 
-MainEditorWindow *TEditorWindowFactory::createMainEditor(TAppController &, const QString &openFileName)
+namespace {
+
+// The program settings an editor window reads, as the controller holds them now.
+TEditorSettings editorSettingsFrom(const TProgramSettings &program)
 {
-    auto *window = new TMainEditor;
+    TEditorSettings settings;
+    settings.ShowOutlineItemNumber = program.ShowOutlineItemNumber;
+    settings.KeepHistoryTabs = program.KeepHistoryTabs;
+    settings.MinimiseInsteadOfClose = program.MinimiseInsteadOfClose;
+    settings.MinimiseToTray = program.MinimiseToTray;
+    settings.WantBlankNotes = program.WantBlankNotes;
+    settings.AskPassOnlyOnce = program.AskPassOnlyOnce;
+    settings.WantToCompressNotes = program.WantToCompressNotes;
+    settings.AlwaysMakeBak = program.AlwaysMakeBak;
+    settings.SaveFileOnMinimize = program.SaveFileOnMinimize;
+    settings.AlwaysUseDataDefaultFolder = program.AlwaysUseDataDefaultFolder;
+    settings.DataDefaultFolder = program.DataDefaultFolder;
+    settings.AlwaysBakInOtherFolder = program.AlwaysBakInOtherFolder;
+    settings.OtherBakFolder = program.OtherBakFolder;
+    settings.EnableAutoSave = program.EnableAutoSave;
+    settings.AutoSaveMinutes = program.AutoSaveMinutes;
+    settings.AskUserIfModified = program.AskUserIfModified;
+    settings.DefTreeFont.Name = program.DefTreeFontName;
+    settings.DefTreeFont.FontSize = program.DefTreeFontSize;
+    settings.DefTreeFont.FontColor = uint32_t(program.DefTreeFontColor);
+    settings.DefTreeFont.BackColor = uint32_t(program.DefTreeBackColor);
+    settings.DefTreeFont.Bold = program.DefTreeFontBold;
+    settings.DefTreeFont.Italic = program.DefTreeFontItalic;
+    settings.DefTreeFont.Underline = program.DefTreeFontUnderline;
+    settings.DefTreeFont.StrikeOut = program.DefTreeFontStrikeout;
+    return settings;
+}
+
+} // namespace
+
+MainEditorWindow *TEditorWindowFactory::createMainEditor(TAppController &controller, const QString &openFileName)
+{
+    auto *window = new TMainEditor(editorSettingsFrom(controller.settings()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (openFileName == DocumentNames::UntitledDataFile)
         window->lifecycle().NewDocument();

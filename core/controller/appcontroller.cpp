@@ -1,0 +1,415 @@
+// TAppController: the editor process's hidden controller: settings, shared objects, editor windows, start-up
+// and shut-down.
+#include "core/controller/appcontroller.h"
+#include "core/controller/maineditorfactory.h"
+#include "core/controller/maineditorwindow.h"
+#include "core/controller/textstyles.h"
+#include "core/messages/localizedtext.h"
+#include "core/messages/messageboxes.h"
+#include "core/settings/settingsstorage.h"
+#include "core/startup/splashform.h"
+#include "core/utils/filenames.h"
+#include "core/utils/windowtools.h"
+#include "platform/messages/windowmessageevent.h"
+#include "platform/messages/windowmessages.h"
+#include "platform/programfolder/programfolder.h"
+#include "ui/themecolors.h"
+#include "ui/themedforms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+const QString UntitledDataFile = QStringLiteral("untitled.qbx");
+const QString CloseWithoutSavingTopic = QStringLiteral("Application Dialog Messages/Close without saving.htm");
+
+void showError(const QString &text)
+{
+    ShowMessageBox(mkError, text);
+}
+
+QString withFileName(const QString &fileName, const QString &text)
+{
+    return fileName + QStringLiteral("\n\n") + text;
+}
+
+} // namespace
+
+TAppController::TAppController(const TCommandLine &commandLine, MainEditorFactory &editorFactory,
+    AbstractRegistry &registry, TAutostartEntry &autostart, QWidget *parent)
+    : TWinMagnetForm(parent, Qt::Tool)
+    , m_commandLine(commandLine)
+    , m_editorFactory(editorFactory)
+    , m_registry(registry)
+    , m_autostart(autostart)
+    , m_settings(ProgramFolder().overlayRoot())
+    , m_windowMenu(new QMenu(QStringLiteral("EditorWindows"), this))
+{
+    FormCreate();
+}
+
+TAppController::~TAppController()
+{
+    // Editor windows still open belong to no parent; they must not call back into a controller that is gone.
+    for (MainEditorWindow *editor : m_editors)
+        editor->window()->removeEventFilter(this);
+}
+
+void TAppController::FormCreate()
+{
+    setWindowTitle(QLatin1String(ControllerCaption));
+    createDataFolder();
+    gStyles = BuiltInTextStyles();
+    LoadSettings();
+    SetThemeColor(m_settings.ThemeColor);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &TAppController::sbmiEditorWindowsPopup);
+    postMessage(this, WindowMessages::WM_DEFERRED_START);
+}
+
+void TAppController::createDataFolder()
+{
+    const QString dataFolder = ProgramFolder().overlayRoot() + QStringLiteral("/Data");
+    if (!QDir().mkpath(dataFolder))
+        qWarning("Could not create the folder %s.", qPrintable(dataFolder));
+}
+
+QString TAppController::openFileFilter()
+{
+    return QStringLiteral("All Files (*.*)|*.*|Quillbox Data files (*.qbx)|*.qbx|Template Note files (*.qbp)|*.qbp|"
+                          "Pinlet Note files (*.pnl)|*.pnl|Rich Text Format files (*.rtf)|*.rtf|"
+                          "Plain Text files (*.txt)|*.txt|Quillbox Drawing files (*.qbd)|*.qbd|"
+                          "HTML files (*.html)|*.htm;*.html|Flash animation files (*.swf)|*.swf|"
+                          "All Known Images|*.bmp;*.jpg;*.jpe;*.jpeg;*.png;*.gif;*.pcx;*.tif;*.tiff;*.tga;*.ico;"
+                          "*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;*.jpeg|"
+                          "PNG Images (*.png)|*.png|GIF Images (*.gif)|*.gif|TIFF Images (*.tif;*.tiff)|*.tif;*.tiff|"
+                          "Targa Images (*.tga)|*.tga|Icons (*.ico)|*.ico");
+}
+
+void TAppController::LoadSettings()
+{
+    if (m_commandLine.noLoadSettings())
+        return;
+    ::LoadSettings(m_settings, m_registry);
+}
+
+void TAppController::SaveSettings()
+{
+    if (m_commandLine.noLoadSettings())
+        return;
+    ::SaveSettings(m_settings, m_registry, m_autostart);
+}
+
+void TAppController::customEvent(QEvent *event)
+{
+    const WindowMessageEvent *message = WindowMessageEvent::from(event);
+    if (!message)
+        return TWinMagnetForm::customEvent(event);
+    switch (message->message()) {
+    case WindowMessages::WM_DEFERRED_START:
+        WMDeferredStart();
+        break;
+    case WindowMessages::WM_SHUTDOWN_APP:
+        WMShutdown();
+        break;
+    default:
+        break;
+    }
+}
+
+void TAppController::WMDeferredStart()
+{
+    ApplyThemeColor(m_settings.ThemeColor);
+    CreateFirstEditor();
+    if (MainEditorWindow *editor = m_currentEditor) {
+        if (QFileInfo(m_commandLine.firstParameter()).isFile())
+            openStartFile(*editor);
+        else
+            openLastFile(*editor);
+        m_openDialogFolder = QFileInfo(editor->OpenFilename()).absolutePath();
+        if (m_settings.StartMinimized && editor->OpenFilename() != UntitledDataFile)
+            editor->executeMinimize();
+    }
+    closeSplash();
+}
+
+void TAppController::openStartFile(MainEditorWindow &editor)
+{
+    const QString fileName = m_commandLine.firstParameter();
+    if (editor.OpenFile(fileName)) {
+        editor.setOpenFilename(fileName);
+        m_settings.MRUList.add(editor.OpenFilename());
+        MRUListChange();
+    } else {
+        editor.executeNew();
+    }
+    const QString itemLink = m_commandLine.itemLink();
+    if (!itemLink.isEmpty())
+        editor.FollowInternalLink(itemLink);
+}
+
+void TAppController::openLastFile(MainEditorWindow &editor)
+{
+    const QString lastFile = editor.OpenFilename();
+    if (!m_settings.LoadLastTime || !QFileInfo(lastFile).isFile()) {
+        editor.executeNew();
+        return;
+    }
+    if (editor.OpenFile(lastFile)) {
+        m_settings.MRUList.add(lastFile);
+        MRUListChange();
+    } else {
+        editor.executeNew();
+    }
+}
+
+void TAppController::setSplashForm(TSplashForm *splash)
+{
+    m_splash = splash;
+}
+
+TSplashForm *TAppController::splashForm() const
+{
+    return m_splash;
+}
+
+void TAppController::closeSplash()
+{
+    if (!m_splash)
+        return;
+    m_splash->close();
+    delete m_splash;
+}
+
+void TAppController::WMShutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    Cleanup();
+    SaveSettings();
+    emit shutdownRequested();
+}
+
+void TAppController::closeEvent(QCloseEvent *event)
+{
+    Cleanup();
+    SaveSettings();
+    event->accept();
+}
+
+void TAppController::Cleanup()
+{
+    const QDir cache(ProgramFolder().overlayRoot() + QStringLiteral("/downloadcache"));
+    if (!cache.exists())
+        return;
+    for (const QFileInfo &file : cache.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (IsImageFileName(file.fileName()))
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+MainEditorWindow *TAppController::createEditor(const QString &openFileName)
+{
+    MainEditorWindow *editor = m_editorFactory.createMainEditor(*this, openFileName);
+    if (!editor)
+        return nullptr;
+    m_editors.append(editor);
+    QWidget *window = editor->window();
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this, editor] { mainEditorClosed(editor); });
+    m_currentEditor = editor;
+    window->show();
+    return editor;
+}
+
+void TAppController::CreateFirstEditor()
+{
+    if (!m_currentEditor)
+        createEditor(QString());
+}
+
+MainEditorWindow *TAppController::NewEditorWindow()
+{
+    return createEditor(UntitledDataFile);
+}
+
+void TAppController::setCurrentMainEditor(MainEditorWindow *editor)
+{
+    if (editor == m_currentEditor)
+        return;
+    m_currentEditor = editor;
+}
+
+void TAppController::mainEditorClosed(MainEditorWindow *editor)
+{
+    if (!m_editors.removeOne(editor))
+        return;
+    if (m_currentEditor == editor)
+        m_currentEditor = m_editors.isEmpty() ? nullptr : m_editors.last();
+    if (m_editors.isEmpty())
+        postMessage(this, WindowMessages::WM_SHUTDOWN_APP);
+}
+
+bool TAppController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        for (MainEditorWindow *editor : m_editors) {
+            if (editor->window() == watched)
+                setCurrentMainEditor(editor);
+        }
+    }
+    return TWinMagnetForm::eventFilter(watched, event);
+}
+
+void TAppController::bringCurrentEditorForward()
+{
+    if (m_currentEditor)
+        ForceForegroundWindow(m_currentEditor->window());
+}
+
+void TAppController::WMOpenFromOtherInstance(const QString &fileName)
+{
+    if (fileName.isEmpty()) {
+        bringCurrentEditorForward();
+        return;
+    }
+    bool inNewWindow = OpenFileInNewWindow;
+    if (AskWhereToOpenFile) {
+        bringCurrentEditorForward();
+        const int answer = AskThreeChoicesRemembered(AskWhereToOpenFile, mkConfirmation,
+            withFileName(fileName, QStringLiteral("Would you like to open the file in this Quillbox window?")),
+            QString(), QStringLiteral("&This Window"), QStringLiteral("&New Window"), QStringLiteral("&Cancel"));
+        if (answer != 6 && answer != 7)
+            return;
+        inNewWindow = answer == 7;
+        OpenFileInNewWindow = inNewWindow;
+    }
+    if (inNewWindow)
+        NewEditorWindow();
+    else
+        CreateFirstEditor();
+    bringCurrentEditorForward();
+    MRUListClick(fileName);
+}
+
+bool TAppController::saveQuestionAllowsOpening(MainEditorWindow &editor)
+{
+    if (!editor.ShownOnce() || !editor.IsModified())
+        return true;
+    const QString question
+        = QStringLiteral("Do you want to save changes to: %1").arg(QFileInfo(editor.OpenFilename()).fileName());
+    const int answer = AskThreeChoices(mkConfirmation, question, CloseWithoutSavingTopic,
+        LocalizedText(TextNumbers::Save, QStringLiteral("&Save")),
+        LocalizedText(TextNumbers::DoNotSave, QStringLiteral("Do &Not Save")),
+        LocalizedText(TextNumbers::Cancel, QStringLiteral("&Cancel")));
+    if (answer == 6)
+        editor.executeSave();
+    return answer == 6 || answer == 7;
+}
+
+void TAppController::MRUListClick(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    if (!QFileInfo::exists(fileName)) {
+        showError(withFileName(fileName, QStringLiteral("Unable to open this file, it no longer exists.")));
+        return;
+    }
+    CreateFirstEditor();
+    MainEditorWindow *editor = m_currentEditor;
+    if (!editor || !saveQuestionAllowsOpening(*editor))
+        return;
+    editor->setOpenFilename(fileName);
+    if (editor->OpenFile(fileName)) {
+        editor->setOpenFilename(fileName);
+        m_settings.MRUList.add(fileName);
+        MRUListChange();
+    } else {
+        editor->setModified(false);
+        editor->executeNew();
+    }
+    editor->setModified(false);
+}
+
+void TAppController::MRUListChange()
+{
+    if (!m_currentEditor)
+        return;
+    for (MainEditorWindow *editor : m_editors)
+        editor->RefreshRecentFiles();
+}
+
+void TAppController::MRULayoutsListClick(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        showError(QStringLiteral("Unable to load and apply this layout file. It no longer exists."));
+        return;
+    }
+    if (!m_currentEditor)
+        return;
+    bool applied = true;
+    for (MainEditorWindow *editor : m_editors)
+        applied = editor->LoadLayout(fileName) && applied;
+    if (!applied) {
+        showError(QStringLiteral("Unable to load and apply this layout file."));
+        return;
+    }
+    m_settings.CurrentLayoutFileName = fileName;
+    m_settings.MRULayoutsList.add(fileName);
+}
+
+void TAppController::MRUTemplatesClick(const QString &fileName)
+{
+    if (!m_currentEditor || m_currentEditor->focusedItemKind() < 0)
+        return;
+    if (!QFileInfo::exists(fileName)) {
+        showError(withFileName(
+            fileName, QStringLiteral("Unable to load and apply this template. The file not longer exists.")));
+        return;
+    }
+    if (m_currentEditor->focusedItemKind() != 2)
+        return;
+    if (!m_currentEditor->insertNoteTemplate(fileName)) {
+        showError(QStringLiteral("Unable to load and apply this template file."));
+        return;
+    }
+    m_settings.MRUTemplates.add(fileName);
+}
+
+void TAppController::MRUSearchTermsClick(const QString &term)
+{
+    if (m_currentEditor)
+        m_currentEditor->setSearchTerm(term);
+}
+
+void TAppController::ApplyThemeToAllForms()
+{
+    ApplyThemeColor(m_settings.ThemeColor);
+    for (MainEditorWindow *editor : m_editors)
+        editor->ApplyTheme();
+}
+
+void TAppController::sbmiEditorWindowsPopup()
+{
+    m_windowMenu->clear();
+    for (qsizetype index = m_editors.size() - 1; index >= 0; --index) {
+        MainEditorWindow *editor = m_editors.at(index);
+        QAction *item = m_windowMenu->addAction(QFileInfo(editor->OpenFilename()).fileName());
+        item->setToolTip(editor->OpenFilename());
+        item->setStatusTip(editor->OpenFilename());
+        if (editor == m_currentEditor) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        QPointer<QWidget> window = editor->window();
+        connect(item, &QAction::triggered, this, [window] {
+            if (window)
+                ForceForegroundWindow(window);
+        });
+    }
+}

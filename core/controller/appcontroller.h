@@ -1,0 +1,129 @@
+// TAppController: the editor process's hidden controller: settings, shared objects, editor windows, start-up
+// and shut-down.
+#pragma once
+
+#include "core/controller/namedcolors.h"
+#include "core/settings/programsettings.h"
+#include "core/startup/commandline.h"
+#include "platform/richtext/rvstyle.h"
+#include "ui/winmagnetform.h"
+
+#include <QList>
+#include <QPointer>
+
+class AbstractRegistry;
+class MainEditorFactory;
+class MainEditorWindow;
+class QMenu;
+class TAutostartEntry;
+class TSplashForm;
+
+// Never shown: it carries the caption that marks the running editor, owns what the editor windows share, and
+// creates the editor windows through the factory that main() hands it. It posts itself WM_DEFERRED_START when
+// created, so the first editor window appears once the event loop runs; the last editor window to close
+// brings WM_SHUTDOWN_APP, which saves the settings and ends the process.
+class TAppController : public TWinMagnetForm
+{
+    Q_OBJECT
+
+public:
+    // The text a second start looks for among the windows' captions.
+    static constexpr const char *ControllerCaption = "Zarn:QuillboxPro ";
+
+    TAppController(const TCommandLine &commandLine, MainEditorFactory &editorFactory, AbstractRegistry &registry,
+        TAutostartEntry &autostart, QWidget *parent = nullptr);
+    ~TAppController() override;
+
+    TProgramSettings &settings() { return m_settings; }
+    const TProgramSettings &settings() const { return m_settings; }
+    const TCommandLine &commandLine() const { return m_commandLine; }
+    const TNamedColors &namedColors() const { return m_namedColors; }
+    // The shared style sheet of the editor windows.
+    RVStyle gStyles;
+    // The editor's Open dialog filter.
+    static QString openFileFilter();
+    // The folder the shared Open dialog starts in.
+    QString openDialogFolder() const { return m_openDialogFolder; }
+
+    // The active editor window; the window sets it when it is activated. Setting the same one does nothing.
+    MainEditorWindow *CurrentMainEditor() const { return m_currentEditor; }
+    void setCurrentMainEditor(MainEditorWindow *editor);
+    // A closing window forgets itself; the last one to go posts WM_SHUTDOWN_APP.
+    void mainEditorClosed(MainEditorWindow *editor);
+    const QList<MainEditorWindow *> &editorWindows() const { return m_editors; }
+
+    // Creates and shows an editor window only when there is no current one.
+    void CreateFirstEditor();
+    // Creates and shows another editor window with a new document; it becomes the current one.
+    MainEditorWindow *NewEditorWindow();
+
+    // Opening recently used files, layouts, templates and search terms in the current window.
+    void MRUListClick(const QString &fileName);
+    void MRULayoutsListClick(const QString &fileName);
+    void MRUTemplatesClick(const QString &fileName);
+    void MRUSearchTermsClick(const QString &term);
+    // Every editor window shows the recent files again.
+    void MRUListChange();
+
+    // Both do nothing when the program runs on start values ("-noloadsettings").
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyThemeToAllForms();
+    // Deletes the pictures of the download cache.
+    void Cleanup();
+
+    // The Window submenu that every editor window links into its menu; refilled each time it opens.
+    QMenu *sbmiEditorWindows() const { return m_windowMenu; }
+
+    // The splash shown during start-up; the deferred start closes and frees it.
+    void setSplashForm(TSplashForm *splash);
+    TSplashForm *splashForm() const;
+
+    // Ask which window receives a file handed over by another start; not stored.
+    bool AskWhereToOpenFile = true;
+    // The remembered answer once the question is no longer asked; not stored.
+    bool OpenFileInNewWindow = true;
+    // Set while the session ends: editor windows close instead of minimising.
+    bool Quitting = false;
+    // Set by an editor window during its deferred start.
+    bool ToolTabChangesNotRemembered = false;
+
+public slots:
+    // A later start's first parameter.
+    void WMOpenFromOtherInstance(const QString &fileName);
+
+signals:
+    // The settings are saved and the process is to end.
+    void shutdownRequested();
+
+protected:
+    void customEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void WMDeferredStart();
+    void WMShutdown();
+    void openStartFile(MainEditorWindow &editor);
+    void openLastFile(MainEditorWindow &editor);
+    MainEditorWindow *createEditor(const QString &openFileName);
+    void bringCurrentEditorForward();
+    bool saveQuestionAllowsOpening(MainEditorWindow &editor);
+    void closeSplash();
+    void sbmiEditorWindowsPopup();
+    void createDataFolder();
+
+    TCommandLine m_commandLine;
+    MainEditorFactory &m_editorFactory;
+    AbstractRegistry &m_registry;
+    TAutostartEntry &m_autostart;
+    TProgramSettings m_settings;
+    TNamedColors m_namedColors;
+    QList<MainEditorWindow *> m_editors;
+    MainEditorWindow *m_currentEditor = nullptr;
+    QPointer<TSplashForm> m_splash;
+    QMenu *m_windowMenu;
+    QString m_openDialogFolder;
+    bool m_shutDown = false;
+};
