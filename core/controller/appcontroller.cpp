@@ -124,6 +124,9 @@ void TAppController::WMDeferredStart()
 {
     ApplyThemeColor(m_settings.ThemeColor);
     CreateFirstEditor();
+    // The splash stays above the new window until it closes, also where no window manager keeps it on top.
+    if (m_splash)
+        m_splash->raise();
     if (MainEditorWindow *editor = m_currentEditor) {
         if (QFileInfo(m_commandLine.firstParameter()).isFile())
             openStartFile(*editor);

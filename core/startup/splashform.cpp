@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/programfolder/programfolder.h"
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,6 +57,8 @@ void TSplashForm::FormCreate()
         Image1 = builtInPicture();
     composePicture();
     setFixedSize(m_composed.size());
+    // Without a compositing window manager the transparent parts would show black; the mask leaves them out.
+    setMask(QBitmap::fromImage(m_composed.createAlphaMask()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
