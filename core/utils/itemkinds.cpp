@@ -9,19 +9,19 @@ namespace {
 QString namePattern(int kind, const TProgramSettings &settings)
 {
     switch (kind) {
-    case ItemKinds::Notebook:
+    case ItemKind::Notebook:
         return settings.DefNavName_NOTEBOOK_DOC;
-    case ItemKinds::Note:
+    case ItemKind::Note:
         return settings.DefNavName_NOTES_DOC;
-    case ItemKinds::Image:
+    case ItemKind::Image:
         return QStringLiteral("\"Image\" ii");
-    case ItemKinds::Painting:
+    case ItemKind::Painting:
         return settings.DefNavName_PAINT_DOC;
-    case ItemKinds::Drawing:
+    case ItemKind::Drawing:
         return settings.DefNavName_DRAW_DOC;
-    case ItemKinds::File:
+    case ItemKind::File:
         return QStringLiteral("\"File\" ii");
-    case ItemKinds::LibraryFolder:
+    case ItemKind::LibraryFolder:
         return QStringLiteral("\"Folder\" ii");
     default:
         return QString();
@@ -42,17 +42,17 @@ QString MakeDefaultItemName(int kind, int number, const TProgramSettings &settin
 int DefaultKindImageIndex(int kind)
 {
     switch (kind) {
-    case ItemKinds::Notebook:
+    case ItemKind::Notebook:
         return 0;
-    case ItemKinds::Note:
+    case ItemKind::Note:
         return 16;
-    case ItemKinds::Image:
+    case ItemKind::Image:
         return 183;
-    case ItemKinds::Painting:
+    case ItemKind::Painting:
         return 182;
-    case ItemKinds::Drawing:
+    case ItemKind::Drawing:
         return 181;
-    case ItemKinds::File:
+    case ItemKind::File:
         return 20;
     default:
         return -1;
@@ -62,11 +62,11 @@ int DefaultKindImageIndex(int kind)
 int KindImageIndex(int kind, int defaultIndex)
 {
     switch (kind) {
-    case ItemKinds::Notebook:
+    case ItemKind::Notebook:
         return -1;
-    case ItemKinds::LibraryRoot:
+    case ItemKind::LibraryRoot:
         return 186;
-    case ItemKinds::LibraryFolder:
+    case ItemKind::LibraryFolder:
         return 185;
     default:
         return defaultIndex;
@@ -75,9 +75,9 @@ int KindImageIndex(int kind, int defaultIndex)
 
 int NormalizeKind(int kind)
 {
-    if (kind == ItemKinds::Notebook)
+    if (kind == ItemKind::Notebook)
         return 0;
-    if (kind == ItemKinds::LibraryRoot || kind == ItemKinds::LibraryFolder)
-        return ItemKinds::LibraryRoot;
+    if (kind == ItemKind::LibraryRoot || kind == ItemKind::LibraryFolder)
+        return ItemKind::LibraryRoot;
     return -1;
 }

@@ -2,20 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 struct TProgramSettings;
 
-namespace ItemKinds {
-constexpr int Notebook = 0;
-constexpr int Note = 2;
-constexpr int Image = 3;
-constexpr int Painting = 4;
-constexpr int Drawing = 5;
-constexpr int File = 6;
+// The kinds of outline items, as item records and data files store them.
+namespace ItemKind {
+constexpr int32_t Notebook = 0;
+constexpr int32_t Note = 2;
+constexpr int32_t Image = 3;
+constexpr int32_t Painting = 4;
+constexpr int32_t Drawing = 5;
+constexpr int32_t File = 6;
 // The folder kinds of the icon library.
-constexpr int LibraryRoot = 1000;
-constexpr int LibraryFolder = 1001;
-} // namespace ItemKinds
+constexpr int32_t LibraryRoot = 1000;
+constexpr int32_t LibraryFolder = 1001;
+} // namespace ItemKind
 
 // The kind's name pattern with its first "ii" replaced by the number, formatted as a date-time picture at the
 // current time and trimmed: "Note 3" for a note with the start patterns. The patterns of notebooks, notes,

@@ -1,20 +1,10 @@
 // The default icons of the item kinds.
 #include "outlineitem.h"
 
+#include <algorithm>
+
 int32_t DefaultIconOfKind(int32_t kind)
 {
-    switch (kind) {
-    case ItemKind::Note:
-        return 16;
-    case ItemKind::Image:
-        return 183;
-    case ItemKind::Painting:
-        return 182;
-    case ItemKind::Drawing:
-        return 181;
-    case ItemKind::File:
-        return 20;
-    default:
-        return 0;
-    }
+    // A kind without an icon of its own shows the first one.
+    return std::max(0, DefaultKindImageIndex(kind));
 }

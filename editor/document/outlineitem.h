@@ -1,18 +1,11 @@
 // TOutlineItem: the record every outline node carries, with its kinds, content formats and defaults.
 #pragma once
 
+#include "core/utils/itemkinds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-
-namespace ItemKind {
-constexpr int32_t Notebook = 0;
-constexpr int32_t Note = 2;
-constexpr int32_t Image = 3;
-constexpr int32_t Painting = 4;
-constexpr int32_t Drawing = 5;
-constexpr int32_t File = 6;
-} // namespace ItemKind
 
 namespace ContentFormat {
 constexpr int32_t RichText = 0;

@@ -63,6 +63,13 @@ void pressEscape(TteDynaMess &box)
     QApplication::sendEvent(&box, &press);
 }
 
+// A way to answer a box and the result it gives.
+struct AnswerCase
+{
+    std::function<void(TteDynaMess &)> answer;
+    int result;
+};
+
 const QString SaveCaption = QStringLiteral("&Save");
 const QString DoNotSaveCaption = QStringLiteral("Do &Not Save");
 const QString CancelCaption = QStringLiteral("&Cancel");
@@ -92,11 +99,7 @@ TEST(MessageBoxes, ShowMessageBoxClosedByItsFrameGivesCancel)
 
 TEST(MessageBoxes, AskTwoChoicesAnswersWithTheFirstOrSecondButton)
 {
-    const struct
-    {
-        std::function<void(TteDynaMess &)> answer;
-        int result;
-    } cases[] = {
+    const AnswerCase cases[] = {
         { click(&TteDynaMess::Button2), 6 },
         { click(&TteDynaMess::MMButton1), 7 },
         { [](TteDynaMess &box) { box.close(); }, 2 },
@@ -114,11 +117,7 @@ TEST(MessageBoxes, AskTwoChoicesAnswersWithTheFirstOrSecondButton)
 
 TEST(MessageBoxes, AskThreeChoicesSaveDoNotSaveCancelAndEscape)
 {
-    const struct
-    {
-        std::function<void(TteDynaMess &)> answer;
-        int result;
-    } cases[] = {
+    const AnswerCase cases[] = {
         { click(&TteDynaMess::Button2), 6 },
         { click(&TteDynaMess::MMButton1), 7 },
         { click(&TteDynaMess::Button3), 2 },

@@ -6,9 +6,9 @@
 #include "core/startup/splashform.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/registry/registry.h"
+#include "support/eventwaiting.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -42,17 +42,6 @@ void setLastParams(const QString &value)
     ASSERT_TRUE(registry.openKey(SettingsKeys::ProgramKey, true));
     registry.writeString(SettingsKeys::LastParams, value);
     registry.closeKey();
-}
-
-bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 15000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 } // namespace
@@ -144,47 +133,56 @@ TEST(SplashForm, ClosedEarlyItStaysUntilThreeSecondsHavePassed)
     EXPECT_FALSE(splash.isVisible());
 }
 
-TEST(InstanceCheck, ASecondStartHandsItsFirstParameterToTheRunningOne)
+namespace {
+
+// This process as the running editor, with what later starts hand over to it.
+class RunningInstance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_running.CheckSingleInstance(TCommandLine()));
+        QObject::connect(
+            &m_running, &TInstanceCheck::fileHandedOver, [this](const QString &fileName) { m_handedOver << fileName; });
+    }
+    // Starts the editor once more with the parameters, in the folder; its exit code once it has handed over.
+    int startAgain(const QStringList &parameters, const QString &folder = QString())
+    {
+        QProcess second;
+        second.setWorkingDirectory(folder);
+        second.start(QStringLiteral(QB_QUILLBOX_PEER), QStringList { m_name } + parameters);
+        const bool done = processEventsUntil(
+            [&] { return second.state() == QProcess::NotRunning && !m_handedOver.isEmpty(); }, 15000);
+        EXPECT_TRUE(done);
+        return second.exitCode();
+    }
+
+    QString m_name = uniqueInstanceName(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Registry m_registry;
+    TInstanceCheck m_running { m_registry, m_name };
+    QStringList m_handedOver;
+};
+
+} // namespace
+
+TEST_F(RunningInstance, ASecondStartHandsItsFirstParameterToTheRunningOne)
 {
     QTemporaryDir folder;
     QFile notes(folder.filePath(QStringLiteral("notes.qbx")));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
-    const QString name = uniqueInstanceName("HandOver");
-    Registry registry;
-    TInstanceCheck running(registry, name);
-    ASSERT_TRUE(running.CheckSingleInstance(TCommandLine()));
-    QStringList handedOver;
-    QObject::connect(
-        &running, &TInstanceCheck::fileHandedOver, [&handedOver](const QString &fileName) { handedOver << fileName; });
-
-    QProcess second;
-    second.setWorkingDirectory(folder.path());
-    second.start(QStringLiteral(QB_QUILLBOX_PEER), { name, "notes.qbx", "-id", "7" });
-    ASSERT_TRUE(processEventsUntil([&] { return second.state() == QProcess::NotRunning && !handedOver.isEmpty(); }));
-    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_EQ(startAgain({ "notes.qbx", "-id", "7" }, folder.path()), 2);
     // The running instance gets the file as a full path; the item id does not reach it.
-    EXPECT_EQ(handedOver.first(), notes.fileName());
+    EXPECT_EQ(m_handedOver, QStringList { notes.fileName() });
     EXPECT_EQ(lastParams(), QStringLiteral("notes.qbx"));
 }
 
-TEST(InstanceCheck, ASecondStartWithoutParametersKeepsTheLastHandOverStored)
+TEST_F(RunningInstance, ASecondStartWithoutParametersKeepsTheLastHandOverStored)
 {
     setLastParams(QStringLiteral("/earlier/notes.qbx"));
-    const QString name = uniqueInstanceName("NoParameters");
-    Registry registry;
-    TInstanceCheck running(registry, name);
-    ASSERT_TRUE(running.CheckSingleInstance(TCommandLine()));
-    QStringList handedOver;
-    QObject::connect(
-        &running, &TInstanceCheck::fileHandedOver, [&handedOver](const QString &fileName) { handedOver << fileName; });
-
-    QProcess second;
-    second.start(QStringLiteral(QB_QUILLBOX_PEER), { name });
-    ASSERT_TRUE(processEventsUntil([&] { return second.state() == QProcess::NotRunning && !handedOver.isEmpty(); }));
-    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_EQ(startAgain({}), 2);
     // Nothing to open: the running instance only brings its window forward.
-    EXPECT_EQ(handedOver.first(), QString());
+    EXPECT_EQ(m_handedOver, QStringList { QString() });
     EXPECT_EQ(lastParams(), QStringLiteral("/earlier/notes.qbx"));
 }
 

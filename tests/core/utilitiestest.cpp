@@ -258,12 +258,12 @@ TEST(ContentFormats, NameAndExtensionByCode)
 TEST(ItemKinds, DefaultNamesFollowThePatternsOfTheSettings)
 {
     TProgramSettings settings;
-    EXPECT_EQ(MakeDefaultItemName(ItemKinds::Note, 3, settings), QStringLiteral("Note 3"));
-    EXPECT_EQ(MakeDefaultItemName(ItemKinds::Notebook, 12, settings), QStringLiteral("Notebook 12"));
-    EXPECT_EQ(MakeDefaultItemName(ItemKinds::Image, 1, settings), QStringLiteral("Image 1"));
-    EXPECT_EQ(MakeDefaultItemName(ItemKinds::LibraryFolder, 2, settings), QStringLiteral("Folder 2"));
+    EXPECT_EQ(MakeDefaultItemName(ItemKind::Note, 3, settings), QStringLiteral("Note 3"));
+    EXPECT_EQ(MakeDefaultItemName(ItemKind::Notebook, 12, settings), QStringLiteral("Notebook 12"));
+    EXPECT_EQ(MakeDefaultItemName(ItemKind::Image, 1, settings), QStringLiteral("Image 1"));
+    EXPECT_EQ(MakeDefaultItemName(ItemKind::LibraryFolder, 2, settings), QStringLiteral("Folder 2"));
     settings.DefNavName_DRAW_DOC = QStringLiteral("\"Sketch ii of\" yyyy");
-    EXPECT_EQ(MakeDefaultItemName(ItemKinds::Drawing, 4, settings),
+    EXPECT_EQ(MakeDefaultItemName(ItemKind::Drawing, 4, settings),
         QStringLiteral("Sketch 4 of %1").arg(QDate::currentDate().year()));
     // A kind without a pattern is named after the moment.
     const QString named = MakeDefaultItemName(9, 1, settings);

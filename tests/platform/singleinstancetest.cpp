@@ -2,6 +2,7 @@
 #include "platform/singleinstance/singleinstance.h"
 #include "platform/singleinstance/handovermessage.h"
 
+#include "support/eventwaiting.h"
 #include "support/qtprinters.h"
 
 #include <QCoreApplication>
@@ -16,18 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs the event loop until done() holds; false when it did not within the time allowed.
-bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QString uniqueName(const char *test)
 {
