@@ -24,6 +24,7 @@
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
+#include "platform/richtext/richviewedit.h"
 #include "ui/exsplitter.h"
 #include "ui/zarnedit.h"
 
@@ -468,12 +469,12 @@ bool TMainEditor::unlockPanelShown() const
     return m_pages->currentWidget() == m_passwordPanel;
 }
 
-QTextEdit *TMainEditor::ActiveRichEditor() const
+RichViewEdit *TMainEditor::ActiveRichEditor() const
 {
     if (m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible())
         return nullptr;
-    QTextEdit *note = m_notePage->rve();
-    return QApplication::focusWidget() == note ? note : nullptr;
+    auto *editor = qobject_cast<RichViewEdit *>(QApplication::focusWidget());
+    return editor && editor->window() == this ? editor : nullptr;
 }
 
 QWidget *TMainEditor::shownPage() const

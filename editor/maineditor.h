@@ -17,7 +17,7 @@ class QStackedWidget;
 class TDocumentLifecycle;
 class TEditorTrayIcon;
 class TEditorPrompts;
-class QTextEdit;
+class RichViewEdit;
 class TItemHeader;
 class TNoteCommands;
 class TItemKindPage;
@@ -102,7 +102,7 @@ public:
     std::vector<TOutlineNode *> selectedNodes() const;
     bool unlockPanelShown() const;
     // The rich-text editor with the focus, which the note commands act on; none while a drawing is shown.
-    QTextEdit *ActiveRichEditor() const;
+    RichViewEdit *ActiveRichEditor() const;
     TNoteCommands &noteCommands() const { return *m_noteCommands; }
 
     // --- TDocumentView ---

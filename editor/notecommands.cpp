@@ -3,11 +3,11 @@
 
 #include "editor/editorprompts.h"
 #include "editor/notepage.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTextEdit>
 
 namespace {
 
@@ -65,18 +65,18 @@ bool TNoteCommands::autoCopyOnSelect() const
 void TNoteCommands::updateUndo()
 {
     if (m_undo)
-        m_undo->setEnabled(qobject_cast<QTextEdit *>(QApplication::focusWidget()) != nullptr);
+        m_undo->setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
 }
 
 void TNoteCommands::qbaUndoExecute()
 {
-    if (auto *editor = qobject_cast<QTextEdit *>(QApplication::focusWidget()))
+    if (auto *editor = qobject_cast<RichViewEdit *>(QApplication::focusWidget()))
         editor->undo();
 }
 
 void TNoteCommands::rvaDuplicateExecute()
 {
-    QTextEdit *editor = m_activeEditor();
+    RichViewEdit *editor = m_activeEditor();
     if (!editor)
         return;
     if (editor->textCursor().hasSelection()) {
@@ -88,7 +88,7 @@ void TNoteCommands::rvaDuplicateExecute()
 
 void TNoteCommands::qbaSelectAllAndCopyExecute()
 {
-    QTextEdit *editor = m_activeEditor();
+    RichViewEdit *editor = m_activeEditor();
     if (!editor)
         return;
     editor->selectAll();
@@ -100,7 +100,7 @@ void TNoteCommands::rveSelect()
 {
     if (!autoCopyOnSelect())
         return;
-    QTextEdit *editor = m_activeEditor();
+    RichViewEdit *editor = m_activeEditor();
     if (editor && editor->textCursor().hasSelection())
         editor->copy();
 }

@@ -7,7 +7,7 @@
 
 class QAction;
 class QMenu;
-class QTextEdit;
+class RichViewEdit;
 class TEditorPrompts;
 class TNotePage;
 
@@ -18,7 +18,7 @@ class TNoteCommands : public QObject
     Q_OBJECT
 
 public:
-    using ActiveEditor = std::function<QTextEdit *()>;
+    using ActiveEditor = std::function<RichViewEdit *()>;
 
     TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor);
 

@@ -8,29 +8,28 @@
 #include "editor/notemarginguides.h"
 #include "editor/notetyping.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_document(new RichDocument(this))
-    , m_editor(new QTextEdit(this))
+    , m_editor(new RichViewEdit(this))
+    , m_document(&m_editor->richDocument())
     , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
     , m_clicks(new TNoteClicks(m_editor, window, this))
     , m_marginGuides(new TNoteMarginGuides(m_editor))
 {
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
-    m_editor->setDocument(m_document);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_editor);
-    connect(m_document, &QTextDocument::contentsChanged, this, [this] {
+    connect(m_editor, &RichView::change, this, [this] {
         if (!m_loading)
             emit contentChanged();
     });
@@ -65,7 +64,7 @@ TNotePage::~TNotePage() = default;
 void TNotePage::clear()
 {
     m_loading = true;
-    m_document->clearContent();
+    m_editor->clearContent();
     m_loading = false;
     m_keptAsIs = false;
 }
@@ -73,9 +72,9 @@ void TNotePage::clear()
 void TNotePage::loadItem(TOutlineItem &item)
 {
     m_loading = true;
-    m_document->clearContent();
+    m_editor->clearContent();
     const TNoteContentLoad load = LoadNoteContent(
-        [this](const QByteArray &rvf) { return m_document->loadRvf(rvf); }, item.ContentFormat, item.ContentStream);
+        [this](const QByteArray &rvf) { return m_editor->loadRvf(rvf); }, item.ContentFormat, item.ContentStream);
     m_keptAsIs = load.keptAsIs;
     if (load.decompressed)
         item.ContentFormat = ContentFormat::RichText;
@@ -103,7 +102,7 @@ void TNotePage::restoreSelection(const TOutlineItem &item)
     m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
 }
 
-void TNotePage::storeItem(TOutlineItem &item) const
+void TNotePage::storeItem(TOutlineItem &item)
 {
     const QTextCursor cursor = m_editor->textCursor();
     const int start = m_document->linearFromPosition(cursor.selectionStart());
@@ -113,7 +112,7 @@ void TNotePage::storeItem(TOutlineItem &item) const
     item.ScrollPos = m_editor->verticalScrollBar()->value();
     item.HScrollPos = m_editor->horizontalScrollBar()->value();
     if (!m_keptAsIs) {
-        item.ContentStream = m_document->saveRvf();
+        item.ContentStream = m_editor->saveRvf();
         item.ContentFormat = ContentFormat::RichText;
     }
     if (item.SummaryLength > 0)

@@ -5,8 +5,8 @@
 
 #include "editor/noteanchors.h"
 
-class QTextEdit;
 class RichDocument;
+class RichViewEdit;
 class TNoteClicks;
 class TNoteMarginGuides;
 class TNoteTyping;
@@ -14,8 +14,7 @@ class TWordLexicon;
 struct TEditorSettings;
 struct TOutlineItem;
 
-// Until the rich-text editor widget is on main the page edits its RichDocument in a QTextEdit; everything the
-// window needs goes through this class, so the widget can change without touching the window.
+// Everything the window needs of the note editor goes through this class.
 class TNotePage : public QWidget
 {
     Q_OBJECT
@@ -28,7 +27,7 @@ public:
     TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent = nullptr);
     ~TNotePage() override;
 
-    QTextEdit *rve() const { return m_editor; }
+    RichViewEdit *rve() const { return m_editor; }
     RichDocument &document() const { return *m_document; }
 
     // Shows the note: its content, then its selection and scroll position. The record's ContentFormat becomes
@@ -36,7 +35,7 @@ public:
     void loadItem(TOutlineItem &item);
     // Writes the shown note back: selection, caret and scroll positions, and the content as RVF (content kept
     // as it is stays unchanged). With "Auto" comments the comments become the start of the text.
-    void storeItem(TOutlineItem &item) const;
+    void storeItem(TOutlineItem &item);
     // Empties the page (no note shown).
     void clear();
 
@@ -61,8 +60,8 @@ private:
     void restoreSelection(const TOutlineItem &item);
 
     TEditorSettings &m_settings;
+    RichViewEdit *m_editor;
     RichDocument *m_document;
-    QTextEdit *m_editor;
     TNoteTyping *m_typing;
     TNoteClicks *m_clicks;
     TNoteMarginGuides *m_marginGuides;

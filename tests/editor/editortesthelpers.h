@@ -8,6 +8,7 @@
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
 #include "scriptedprompts.h"
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
