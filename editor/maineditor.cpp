@@ -16,11 +16,13 @@
 #include "editor/outlinelookcommands.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
+#include "editor/pageobjectwiring.h"
 #include "editor/passwordcommands.h"
 #include "editor/passwordpanel.h"
 #include "editor/recentfilerows.h"
 #include "editor/screenupdate.h"
 #include "editor/windowprompts.h"
+#include "pagecontent/balloon/balloon.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
@@ -136,7 +138,9 @@ void TMainEditor::createPages()
 {
     m_header = new TItemHeader(this);
     m_pages = new QStackedWidget(this);
+    TPageObjectWiring::registerEditorPageClasses();
     m_notePage = new TNotePage(m_settings, TWordLexicon::processLexicon(), this, m_pages);
+    m_notePage->typing().setBalloon(new TBalloon(this));
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
     m_imagePage = new TItemKindPage(QStringLiteral("PanelImage"), m_pages);

@@ -6,7 +6,9 @@
 #include "editor/noteclicks.h"
 #include "editor/notecontent.h"
 #include "editor/notemarginguides.h"
+#include "editor/notepaste.h"
 #include "editor/notetyping.h"
+#include "editor/pageobjectwiring.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 
@@ -23,17 +25,23 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
     , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
     , m_clicks(new TNoteClicks(m_editor, window, this))
     , m_marginGuides(new TNoteMarginGuides(m_editor))
+    , m_paste(new TNotePaste(m_editor, settings, this))
+    , m_pageObjects(new TPageObjectWiring(
+          m_editor, [this] { noteChanged(); }, this))
 {
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_editor);
-    connect(m_editor, &RichView::change, this, [this] {
-        if (!m_loading)
-            emit contentChanged();
-    });
+    connect(m_editor, &RichView::change, this, &TNotePage::noteChanged);
     applyMarginSetting();
+}
+
+void TNotePage::noteChanged()
+{
+    if (!m_loading)
+        emit contentChanged();
 }
 
 void TNotePage::applyMarginSetting()

@@ -9,6 +9,8 @@ class RichDocument;
 class RichViewEdit;
 class TNoteClicks;
 class TNoteMarginGuides;
+class TNotePaste;
+class TPageObjectWiring;
 class TNoteTyping;
 class TWordLexicon;
 struct TEditorSettings;
@@ -58,6 +60,8 @@ signals:
 
 private:
     void restoreSelection(const TOutlineItem &item);
+    // rveChange: the note or something inside it changed (nothing while a note is being loaded).
+    void noteChanged();
 
     TEditorSettings &m_settings;
     RichViewEdit *m_editor;
@@ -65,6 +69,8 @@ private:
     TNoteTyping *m_typing;
     TNoteClicks *m_clicks;
     TNoteMarginGuides *m_marginGuides;
+    TNotePaste *m_paste;
+    TPageObjectWiring *m_pageObjects;
     bool m_loading = false;
     bool m_keptAsIs = false;
 };

@@ -3,16 +3,27 @@
 
 #include "core/lexicon/wordlexicon.h"
 #include "editor/editorsettings.h"
+#include "pagecontent/balloon/balloon.h"
+#include "platform/richtext/richviewedit.h"
 #include "platform/richtext/richwords.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
 
 bool TNoteTyping::WordSuggestionPending = false;
 
 namespace {
+
+const QString SuggestionTitle = QStringLiteral("Suggested Word");
+const QString SuggestionHelp = QStringLiteral("Press RETURN to accept the suggestion or carry on typing to ignore it.")
+    + QStringLiteral("\n\n")
+    + QStringLiteral("(This Help balloon or Auto Word Suggestion can be turned on or off from the \"Edit\" menu)");
+constexpr int BalloonKindInformation = 0;
+// The balloon points this far below the caret item's top-left corner, and a little inside it.
+constexpr int BalloonDrop = 16;
+constexpr QPoint BalloonInset(4, 4);
 
 bool isReturn(const QKeyEvent &key)
 {
@@ -48,7 +59,7 @@ int itemStartBefore(const QTextBlock &block, int position)
 
 } // namespace
 
-TNoteTyping::TNoteTyping(QTextEdit *editor, TEditorSettings &settings, TWordLexicon &lexicon, QObject *parent)
+TNoteTyping::TNoteTyping(RichViewEdit *editor, TEditorSettings &settings, TWordLexicon &lexicon, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_settings(settings)
@@ -123,6 +134,8 @@ bool TNoteTyping::acceptSuggestion()
 
 void TNoteTyping::endSuggestion()
 {
+    if (WordSuggestionPending && m_balloon)
+        m_balloon->HideBalloon();
     WordSuggestionPending = false;
     showSuggestionColours(false);
 }
@@ -152,9 +165,36 @@ bool TNoteTyping::complete(QChar typed)
     m_editor->setTextCursor(cursor);
     WordSuggestionPending = true;
     showSuggestionColours(true);
-    // The program has no help balloon to explain the suggestion, so none is counted down.
-    m_settings.WordSuggestBubbleHintsCount = 0;
+    showSuggestionBalloon();
     return true;
+}
+
+std::pair<QPoint, int> TNoteTyping::balloonPlace(QPoint itemTopLeft, QSize balloonSize, int workAreaHeight)
+{
+    const QPoint anchor = itemTopLeft + QPoint(0, BalloonDrop) + BalloonInset;
+    const bool fitsBelow = workAreaHeight - balloonSize.height() > anchor.y();
+    const bool nearLeft = anchor.x() < balloonSize.width();
+    if (fitsBelow)
+        return { anchor, nearLeft ? TBalloon::TopLeft : TBalloon::TopRight };
+    return { anchor, nearLeft ? TBalloon::BottomLeft : TBalloon::BottomRight };
+}
+
+void TNoteTyping::showSuggestionBalloon()
+{
+    if (m_settings.WordSuggestBubbleHintsCount <= 0 || !m_balloon) {
+        m_settings.WordSuggestBubbleHintsCount = 0;
+        return;
+    }
+    const QRectF item = m_editor->itemRect(m_editor->currentItem());
+    const QPoint inView
+        = item.topLeft().toPoint() - QPoint(m_editor->horizontalScrollBar()->value(), m_editor->scrollY());
+    const QPoint onScreen = m_editor->viewport()->mapToGlobal(inView);
+    const QScreen *screen = m_editor->screen();
+    const int workAreaHeight = screen ? screen->availableGeometry().bottom() + 1 : 0;
+    const auto [anchor, tail] = balloonPlace(onScreen, m_balloon->size(), workAreaHeight);
+    m_balloon->ShowBalloon(
+        anchor.x(), anchor.y(), SuggestionTitle, SuggestionHelp, BalloonKindInformation, BalloonSeconds, tail);
+    --m_settings.WordSuggestBubbleHintsCount;
 }
 
 QString TNoteTyping::wordBeforeCaret(const QTextCursor &cursor) const

@@ -6,7 +6,8 @@
 
 class QKeyEvent;
 class QTextCursor;
-class QTextEdit;
+class RichViewEdit;
+class TBalloon;
 class TWordLexicon;
 struct TEditorSettings;
 
@@ -24,7 +25,16 @@ public:
     // changes it.
     static bool WordSuggestionPending;
 
-    TNoteTyping(QTextEdit *editor, TEditorSettings &settings, TWordLexicon &lexicon, QObject *parent = nullptr);
+    // How long the help balloon of a completion stays.
+    static constexpr int BalloonSeconds = 15;
+
+    TNoteTyping(RichViewEdit *editor, TEditorSettings &settings, TWordLexicon &lexicon, QObject *parent = nullptr);
+
+    // The balloon that explains a completion ("WordSuggestBubbleHintsCount" times); none: no help is shown.
+    void setBalloon(TBalloon *balloon) { m_balloon = balloon; }
+    // Where the balloon's tail points for a caret item whose top-left corner is at itemTopLeft on the screen,
+    // and on which side the tail sits, for a balloon of the given size on a work area of the given height.
+    static std::pair<QPoint, int> balloonPlace(QPoint itemTopLeft, QSize balloonSize, int workAreaHeight);
 
     // Ends a pending completion: the completion stays as text, shown in the normal selection colours.
     void endSuggestion();
@@ -46,9 +56,11 @@ private:
     bool complete(QChar typed);
     QString wordBeforeCaret(const QTextCursor &cursor) const;
     void showSuggestionColours(bool shown);
+    void showSuggestionBalloon();
     void scrollBySteps(int steps);
 
-    QTextEdit *m_editor;
+    RichViewEdit *m_editor;
+    TBalloon *m_balloon = nullptr;
     TEditorSettings &m_settings;
     TWordLexicon &m_lexicon;
     QPalette m_normalPalette;

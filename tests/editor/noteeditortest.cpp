@@ -6,11 +6,17 @@
 #include "editor/notemarginguides.h"
 #include "editor/notetyping.h"
 #include "editortesthelpers.h"
+#include "pagecontent/balloon/balloon.h"
+#include "pagecontent/pageobjects/nestedtextobject.h"
+#include "pagecontent/pageobjects/paintpageobject.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -65,7 +71,7 @@ protected:
         TNoteTyping::WordSuggestionPending = false;
     }
 
-    QTextEdit *rve() const { return window->notePage()->rve(); }
+    RichViewEdit *rve() const { return window->notePage()->rve(); }
 
     // The note "Alpha" ("Hello") of a saved file, shown with the caret at its end and the keyboard focus in it.
     QString openAlpha()
@@ -286,4 +292,152 @@ TEST_F(NoteEditorTest, MarginGuidesFollowTheSettingAndTheText)
     window->settings().ShowHelperNoteMargins = false;
     window->notePage()->applyMarginSetting();
     EXPECT_FALSE(guides.isVisible());
+}
+
+namespace {
+
+// The picture objects of the note's top level, in order.
+std::vector<RichPicture> picturesOf(const RichDocument &document)
+{
+    std::vector<RichPicture> pictures;
+    for (int index = 0; index < document.itemCount(); ++index) {
+        if (document.itemKind(index) == RichItemKind::Picture)
+            pictures.push_back(document.topLevel().object(index)->picture);
+    }
+    return pictures;
+}
+
+bool holdsKind(const RichDocument &document, RichItemKind kind)
+{
+    for (int index = 0; index < document.itemCount(); ++index) {
+        if (document.itemKind(index) == kind)
+            return true;
+    }
+    return false;
+}
+
+QImage redSquare()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+} // namespace
+
+TEST_F(NoteEditorTest, PastedPicturesBecomeJpegPicturesWhenTheSettingsSaySo)
+{
+    const struct
+    {
+        bool asJpeg;
+        const char *className;
+        QByteArray magic;
+    } cases[] = {
+        { true, "TJPEGImage", QByteArray("\xFF\xD8", 2) },
+        { false, "TPNGObject", QByteArray("\x89PNG", 4) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.className);
+        settings.PasteImagesAsJPG = c.asJpeg;
+        const QString file = openAlpha();
+        QGuiApplication::clipboard()->setImage(redSquare());
+        keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(window->IsModified());
+        saveAndReopen(file);
+        const std::vector<RichPicture> pictures = picturesOf(window->notePage()->document());
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].className, QString::fromLatin1(c.className));
+        EXPECT_TRUE(pictures[0].bytes.startsWith(c.magic));
+        EXPECT_EQ(noteText().left(5), QStringLiteral("Hello"));
+    }
+}
+
+TEST_F(NoteEditorTest, PastedTextAndRichTextArriveAndSurviveReopening)
+{
+    const QString file = openAlpha();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" plain"));
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello plain"));
+
+    auto *rich = new QMimeData;
+    rich->setData(QString::fromLatin1(Rvf::MimeType), RvfFixture::everyItemKind());
+    rich->setText(QStringLiteral("not this"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    rve()->moveCursor(QTextCursor::End);
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    saveAndReopen(file);
+
+    const RichDocument &document = window->notePage()->document();
+    EXPECT_TRUE(noteText().startsWith(QStringLiteral("Hello plainHello worldlink"))) << noteText().toStdString();
+    EXPECT_FALSE(noteText().contains(QStringLiteral("not this")));
+    EXPECT_TRUE(holdsKind(document, RichItemKind::Table));
+    EXPECT_TRUE(holdsKind(document, RichItemKind::Control));
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors().front().name, QStringLiteral("top"));
+}
+
+TEST_F(NoteEditorTest, ChangesInsideEmbeddedObjectsMarkTheDocumentModified)
+{
+    const QString file = openAlpha();
+    auto box = std::make_shared<NestedTextObject>();
+    box->document().addPlainText(QStringLiteral("inside"));
+    rve()->insertControl(box, QStringLiteral("ZarnRVE1"), 120, 60);
+    auto painting = std::make_shared<PaintPageObject>();
+    painting->canvas()->setPicture(redSquare());
+    rve()->insertControl(painting, QStringLiteral("ZarnPaint1"), 8, 8);
+    saveAndReopen(file);
+    ASSERT_FALSE(window->IsModified());
+
+    std::vector<PageObject *> objects;
+    rve()->forEachControl([&](PageObject *object) { objects.push_back(object); });
+    ASSERT_EQ(objects.size(), 2u);
+    auto *reopenedBox = dynamic_cast<NestedTextObject *>(objects[0]);
+    auto *reopenedPainting = dynamic_cast<PaintPageObject *>(objects[1]);
+    ASSERT_TRUE(reopenedBox && reopenedPainting);
+    EXPECT_EQ(reopenedBox->document().plainText(), QStringLiteral("inside"));
+    EXPECT_EQ(reopenedPainting->canvas()->Tool, PaintCanvas::ToolPen);
+
+    QTextCursor(&reopenedBox->document()).insertText(QStringLiteral("more "));
+    EXPECT_TRUE(window->IsModified());
+    window->setIsModified(false);
+    ASSERT_TRUE(reopenedPainting->canvas()->OnPaintChange);
+    reopenedPainting->canvas()->OnPaintChange();
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
+{
+    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    settings.WordSuggestBubbleHintsCount = 1;
+    openAlpha();
+    TBalloon *balloon = window->findChild<TBalloon *>();
+    ASSERT_NE(balloon, nullptr);
+    keyClicks(rve(), QStringLiteral(" h"));
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->shownTitle(), QStringLiteral("Suggested Word"));
+    EXPECT_EQ(window->settings().WordSuggestBubbleHintsCount, 0);
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_FALSE(balloon->isVisible());
+    keyClicks(rve(), QStringLiteral("h"));
+    EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
+    EXPECT_FALSE(balloon->isVisible());
+}
+
+TEST(NoteTyping, TheBalloonPointsBelowTheCaretItemWithItsTailOnTheRoomySide)
+{
+    const QSize balloon(200, 100);
+    const struct
+    {
+        QPoint item;
+        int tail;
+    } cases[] = {
+        { QPoint(10, 10), TBalloon::TopLeft },
+        { QPoint(500, 10), TBalloon::TopRight },
+        { QPoint(10, 700), TBalloon::BottomLeft },
+        { QPoint(500, 700), TBalloon::BottomRight },
+    };
+    for (const auto &c : cases) {
+        const auto [anchor, tail] = TNoteTyping::balloonPlace(c.item, balloon, 768);
+        EXPECT_EQ(anchor, c.item + QPoint(4, 20));
+        EXPECT_EQ(tail, c.tail) << c.item.x() << "," << c.item.y();
+    }
 }
