@@ -12,7 +12,7 @@ PageObjectFactory &PageObjectFactory::instance()
 void PageObjectFactory::RegisterPageClasses(std::initializer_list<PageClass> classes)
 {
     for (const PageClass &pageClass : classes)
-        m_classes.insert(pageClass.className, pageClass.create);
+        m_classes.insert(pageClass.className, pageClass);
 }
 
 bool PageObjectFactory::isRegistered(const QString &className) const
@@ -24,9 +24,19 @@ std::shared_ptr<PageObject> PageObjectFactory::create(const QString &className, 
 {
     const auto found = m_classes.constFind(className);
     if (found != m_classes.constEnd()) {
-        std::unique_ptr<PageObject> object = found.value()();
+        std::unique_ptr<PageObject> object = found->create();
         if (object && object->load(stream))
             return object;
     }
     return std::make_shared<UnknownPageObject>(className, stream, m_showUnknown);
+}
+
+PageWidget *PageObjectFactory::createWidget(PageObject &object, QWidget *parent) const
+{
+    if (object.isPlaceholder())
+        return nullptr;
+    const auto found = m_classes.constFind(object.className());
+    if (found == m_classes.constEnd() || !found->createWidget)
+        return nullptr;
+    return found->createWidget(object, parent);
 }

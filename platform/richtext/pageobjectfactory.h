@@ -9,10 +9,15 @@
 #include <initializer_list>
 #include <memory>
 
+class PageWidget;
+class QWidget;
+
 struct PageClass
 {
     QString className;
     std::function<std::unique_ptr<PageObject>()> create;
+    // The live widget the editor places over an object of the class; none: the object is only painted.
+    std::function<PageWidget *(PageObject &object, QWidget *parent)> createWidget = {};
 };
 
 // Only registered classes are ever made: a stream naming any other class gives an UnknownPageObject that keeps
@@ -31,7 +36,10 @@ public:
     // registered or its object does not accept the stream.
     std::shared_ptr<PageObject> create(const QString &className, const QByteArray &stream) const;
 
+    // The live widget for an object of a registered class with a widget; null for every other object.
+    PageWidget *createWidget(PageObject &object, QWidget *parent) const;
+
 private:
-    QHash<QString, std::function<std::unique_ptr<PageObject>()>> m_classes;
+    QHash<QString, PageClass> m_classes;
     bool m_showUnknown = true;
 };

@@ -2,7 +2,9 @@
 #include "richview.h"
 
 #include "platform/richtext/pageobject.h"
+#include "platform/richtext/richcontrolhost.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richgeometry.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,28 +13,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
-#include <QTextLayout>
 #include <QTextTable>
 #include <QToolTip>
 
 namespace {
-
-// The rectangle of the characters [position, position + length) on the line of the first one.
-QRectF characterRect(const QTextDocument &document, int position, int length)
-{
-    const QTextBlock block = document.findBlock(position);
-    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
-    const QTextLayout *layout = block.layout();
-    const int offset = position - block.position();
-    const QTextLine line = layout ? layout->lineForTextPosition(offset) : QTextLine();
-    if (!line.isValid())
-        return QRectF(blockRect.topLeft(), QSizeF(0, blockRect.height()));
-    const QPointF origin = blockRect.topLeft() - layout->boundingRect().topLeft();
-    const int end = qMin(offset + length, line.textStart() + line.textLength());
-    const qreal left = line.cursorToX(offset);
-    const qreal right = line.cursorToX(end);
-    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height());
-}
 
 bool isTextFragment(const QTextCharFormat &format)
 {
@@ -44,6 +28,7 @@ bool isTextFragment(const QTextCharFormat &format)
 RichView::RichView(QWidget *parent)
     : QTextEdit(parent)
     , m_document(new RichDocument(this))
+    , m_controls(new RichControlHost(this))
 {
     setDocument(m_document);
     setReadOnly(true);
@@ -53,6 +38,16 @@ RichView::RichView(QWidget *parent)
             emit change();
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichView::checkCurrentStyles);
+    connect(m_document, &QTextDocument::contentsChanged, m_controls, &RichControlHost::schedule);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
+    connect(m_controls, &RichControlHost::stateChanged, this, [this] {
+        m_document->setModified(true);
+        if (m_quiet == 0)
+            emit change();
+    });
+    connect(m_controls, &RichControlHost::objectRemoved, this,
+        [this](PageObject *object) { emit controlAction(RichControlAction::MovedToUndo, object); });
     connect(this, &QTextEdit::currentCharFormatChanged, this, &RichView::checkCurrentStyles);
 }
 
@@ -118,10 +113,15 @@ void RichView::reportLoadedControls(const std::vector<PageObject *> &before)
 
 void RichView::forEachControl(const std::function<void(PageObject *)> &found) const
 {
+    forEachControlItem([&found](const RichItemRef &, PageObject *object) { found(object); });
+}
+
+void RichView::forEachControlItem(const std::function<void(const RichItemRef &, PageObject *)> &found) const
+{
     m_document->walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
         const RichItem &item = where.list->item(where.index);
         if (item.kind == RichItemKind::Control && item.object->control.object)
-            found(item.object->control.object.get());
+            found(RichItemRef { where.list, where.index }, item.object->control.object.get());
         return true;
     });
 }
@@ -306,20 +306,14 @@ QRectF RichView::itemRect(const RichItemRef &ref) const
 {
     if (!ref.isValid())
         return QRectF();
-    const RichItem &item = ref.list->item(ref.index);
-    if (item.table)
-        return m_document->documentLayout()->frameBoundingRect(item.table);
-    return characterRect(*m_document, item.position, qMax(1, item.length));
+    return RichGeometry::itemRect(*m_document, ref.list->item(ref.index));
 }
 
 qreal RichView::checkpointY(const RichItemRef &ref) const
 {
     if (!ref.isValid())
         return 0;
-    const RichItem &item = ref.list->item(ref.index);
-    if (item.checkpointPosition >= 0)
-        return characterRect(*m_document, item.checkpointPosition, 1).top();
-    return itemRect(ref).top();
+    return RichGeometry::checkpointY(*m_document, ref.list->item(ref.index));
 }
 
 int RichView::scrollY() const
@@ -342,7 +336,7 @@ RichItemRef RichView::itemAtPoint(const QPoint &viewportPoint) const
     for (int position : { hit, hit - 1 }) {
         if (position < 0 || position >= m_document->characterCount() - 1)
             continue;
-        if (characterRect(*m_document, position, 1).contains(point))
+        if (RichGeometry::characterRect(*m_document, position, 1).contains(point))
             return itemAtPosition(position);
     }
     return RichItemRef();
@@ -430,6 +424,28 @@ void RichView::mouseMoveEvent(QMouseEvent *event)
         viewport()->setCursor(Qt::PointingHandCursor);
     else
         viewport()->setCursor(isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void RichView::placeControls()
+{
+    m_controls->place();
+}
+
+PageWidget *RichView::controlWidget(const PageObject *object) const
+{
+    return m_controls->widgetOf(object);
+}
+
+void RichView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    m_controls->schedule();
+}
+
+void RichView::showEvent(QShowEvent *event)
+{
+    QTextEdit::showEvent(event);
+    m_controls->schedule();
 }
 
 void RichView::mouseDoubleClickEvent(QMouseEvent *event)

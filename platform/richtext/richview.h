@@ -7,6 +7,8 @@
 #include <QTextEdit>
 
 class PageObject;
+class PageWidget;
+class RichControlHost;
 
 // What happens to an embedded control, as reported through controlAction.
 enum class RichControlAction {
@@ -81,6 +83,13 @@ public:
 
     // Calls found for every control object of the document (table cells included).
     void forEachControl(const std::function<void(PageObject *)> &found) const;
+    void forEachControlItem(const std::function<void(const RichItemRef &, PageObject *)> &found) const;
+
+    // --- embedded controls ---
+    // Puts the live widgets over their objects now (they follow by themselves after each event).
+    void placeControls();
+    // The live widget of a control object while it has one.
+    PageWidget *controlWidget(const PageObject *object) const;
 
 signals:
     void change();
@@ -109,6 +118,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void checkCurrentStyles();
@@ -116,6 +127,7 @@ private:
     QTextCursor cursorAtLinear(int linear) const;
 
     RichDocument *m_document;
+    RichControlHost *m_controls;
     int m_quiet = 0;
     int m_lastTextStyle = -1;
     int m_lastParaStyle = -1;
