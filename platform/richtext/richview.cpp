@@ -1,15 +1,19 @@
 // RichView: content, caret and selection in linear positions, item geometry, hyperlinks and hints.
 #include "richview.h"
 
+#include "platform/graphics/color.h"
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richcontrolhost.h"
+#include "platform/richtext/richdecorations.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richgeometry.h"
+#include "platform/richtext/richgifanimator.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -29,6 +33,7 @@ RichView::RichView(QWidget *parent)
     : QTextEdit(parent)
     , m_document(new RichDocument(this))
     , m_controls(new RichControlHost(this))
+    , m_gifs(new RichGifAnimator(this))
 {
     setDocument(m_document);
     setReadOnly(true);
@@ -39,6 +44,7 @@ RichView::RichView(QWidget *parent)
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichView::checkCurrentStyles);
     connect(m_document, &QTextDocument::contentsChanged, m_controls, &RichControlHost::schedule);
+    connect(m_document, &QTextDocument::contentsChanged, m_gifs, &RichGifAnimator::schedule);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
     connect(m_controls, &RichControlHost::stateChanged, this, [this] {
@@ -434,6 +440,74 @@ void RichView::placeControls()
 PageWidget *RichView::controlWidget(const PageObject *object) const
 {
     return m_controls->widgetOf(object);
+}
+
+// --- painting ---
+
+void RichView::setShowCheckpoints(bool show)
+{
+    m_showCheckpoints = show;
+    viewport()->update();
+}
+
+void RichView::setSearchMarks(const QStringList &words)
+{
+    QSet<QString> wanted;
+    for (const QString &word : words)
+        wanted.insert(word.toCaseFolded());
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(Qt::yellow));
+    for (QTextBlock block = m_document->begin(); block.isValid() && !wanted.isEmpty(); block = block.next()) {
+        const QString text = block.text();
+        RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) {
+            if (!wanted.contains(text.mid(start, length).toCaseFolded()))
+                return;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(start));
+            cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+            marks.append({ cursor, marked });
+        });
+    }
+    setExtraSelections(marks);
+}
+
+void RichView::setAnimateGifs(bool animate)
+{
+    m_gifs->setEnabled(animate);
+}
+
+bool RichView::animateGifs() const
+{
+    return m_gifs->isEnabled();
+}
+
+const QImage &RichView::backgroundPicture() const
+{
+    if (m_backgroundBytes != m_document->background.picture) {
+        m_backgroundBytes = m_document->background.picture;
+        m_background = QImage::fromData(m_backgroundBytes);
+    }
+    return m_background;
+}
+
+void RichView::paintEvent(QPaintEvent *event)
+{
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (m_document->background.style != RichBackgroundStyle::Color) {
+        QPainter painter(viewport());
+        RichDecorations::paintBackground(
+            painter, backgroundPicture(), m_document->background.style, viewport()->rect(), scroll);
+    }
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.translate(-scroll);
+    const QRectF clip = QRectF(event->rect()).translated(scroll);
+    RichDecorations::paintParagraphBorders(painter, *m_document, clip);
+    if (m_showCheckpoints)
+        RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
+    painter.resetTransform();
+    emit paint(painter);
 }
 
 void RichView::resizeEvent(QResizeEvent *event)

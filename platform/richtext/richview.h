@@ -9,6 +9,7 @@
 class PageObject;
 class PageWidget;
 class RichControlHost;
+class RichGifAnimator;
 
 // What happens to an embedded control, as reported through controlAction.
 enum class RichControlAction {
@@ -91,6 +92,16 @@ public:
     // The live widget of a control object while it has one.
     PageWidget *controlWidget(const PageObject *object) const;
 
+    // --- painting ---
+    // Checkpoints are marked by a dotted line in the sheet's checkpoint colour.
+    void setShowCheckpoints(bool show);
+    bool showCheckpoints() const { return m_showCheckpoints; }
+    // Marks every occurrence of the words (compared without case) as found by a search.
+    void setSearchMarks(const QStringList &words);
+    // Plays animated GIF pictures; off, they show their first frames.
+    void setAnimateGifs(bool animate);
+    bool animateGifs() const;
+
 signals:
     void change();
     void curTextStyleChanged();
@@ -103,6 +114,8 @@ signals:
     void rvDblClick();
     void rvMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void rvMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    // After the view painted itself: the window paints over it (viewport coordinates).
+    void paint(QPainter &painter);
 
 protected:
     // Whether a left click with these modifiers follows a hyperlink (the editor asks for Ctrl).
@@ -120,14 +133,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void checkCurrentStyles();
     void showHint(QHelpEvent *event);
     QTextCursor cursorAtLinear(int linear) const;
+    const QImage &backgroundPicture() const;
 
     RichDocument *m_document;
     RichControlHost *m_controls;
+    RichGifAnimator *m_gifs;
+    bool m_showCheckpoints = false;
+    mutable QByteArray m_backgroundBytes;
+    mutable QImage m_background;
     int m_quiet = 0;
     int m_lastTextStyle = -1;
     int m_lastParaStyle = -1;

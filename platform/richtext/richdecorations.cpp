@@ -1,0 +1,115 @@
+// RichDecorations: background pictures, paragraph borders and checkpoint marks.
+#include "richdecorations.h"
+
+#include "platform/graphics/color.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/richgeometry.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+
+namespace {
+
+enum BorderStyle { NoBorder = 0, Solid = 1, Double = 2, Dotted = 3, Dashed = 4 };
+
+Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case Dotted:
+        return Qt::DotLine;
+    case Dashed:
+        return Qt::DashLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+void drawSides(QPainter &painter, const QRectF &rect, int sides)
+{
+    if (sides & RichBorderSide::Left)
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    if (sides & RichBorderSide::Top)
+        painter.drawLine(rect.topLeft(), rect.topRight());
+    if (sides & RichBorderSide::Right)
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    if (sides & RichBorderSide::Bottom)
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void paintBorder(QPainter &painter, const TParaInfo &para, const QRectF &blockRect)
+{
+    const qreal width = para.BorderWidth;
+    QPen pen(colorToQColor(para.BorderColor), width, penStyle(para.BorderStyle));
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    // The line runs just outside the paragraph's text.
+    const QRectF outer = blockRect.adjusted(-width / 2 - 1, -width / 2 - 1, width / 2 + 1, width / 2 + 1);
+    drawSides(painter, outer, para.BorderSides);
+    if (para.BorderStyle == Double)
+        drawSides(painter, outer.adjusted(-2 * width, -2 * width, 2 * width, 2 * width), para.BorderSides);
+}
+
+} // namespace
+
+void RichDecorations::paintBackground(
+    QPainter &painter, const QImage &picture, RichBackgroundStyle style, const QRectF &area, const QPointF &scroll)
+{
+    if (picture.isNull())
+        return;
+    switch (style) {
+    case RichBackgroundStyle::Stretched:
+        painter.drawImage(area, picture);
+        break;
+    case RichBackgroundStyle::Centered: {
+        QRectF place(QPointF(), QSizeF(picture.size()));
+        place.moveCenter(area.center());
+        painter.drawImage(place.topLeft(), picture);
+        break;
+    }
+    case RichBackgroundStyle::Tiled: {
+        QBrush tiles(picture);
+        tiles.setTransform(QTransform::fromTranslate(area.left() - scroll.x(), area.top() - scroll.y()));
+        painter.fillRect(area, tiles);
+        break;
+    }
+    case RichBackgroundStyle::Color:
+        break;
+    }
+}
+
+void RichDecorations::paintParagraphBorders(QPainter &painter, const RichDocument &document, const QRectF &clip)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const int first = qMax(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit));
+    const RVStyle &sheet = document.style();
+    painter.save();
+    for (QTextBlock block = document.findBlock(first); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (rect.top() > clip.bottom())
+            break;
+        const TParaInfo &para
+            = sheet.ParaStyles[sheet.validParaStyle(block.blockFormat().intProperty(RichProperty::ParaStyle))];
+        if (para.BorderStyle != NoBorder && para.BorderWidth > 0 && rect.intersects(clip))
+            paintBorder(painter, para, rect);
+    }
+    painter.restore();
+}
+
+void RichDecorations::paintCheckpoints(
+    QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color)
+{
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
+        const RichItem &item = where.list->item(where.index);
+        if (item.checkpointPosition < 0)
+            return true;
+        const qreal y = RichGeometry::checkpointY(document, item);
+        if (y >= clip.top() && y <= clip.bottom())
+            painter.drawLine(QPointF(clip.left(), y), QPointF(clip.right(), y));
+        return y <= clip.bottom();
+    });
+    painter.restore();
+}

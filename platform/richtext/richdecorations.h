@@ -1,0 +1,25 @@
+// RichDecorations: what the view and the print path paint over Qt's layout of a rich document.
+#pragma once
+
+#include "platform/richtext/richtableprops.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class RichDocument;
+
+namespace RichDecorations {
+
+// Fills the area with the background picture in its mode: stretched over the area, centred in it, or tiled
+// from the document's origin (so tiles move with the text: scroll is the document point at the area's corner).
+void paintBackground(
+    QPainter &painter, const QImage &picture, RichBackgroundStyle style, const QRectF &area, const QPointF &scroll);
+// The borders of paragraphs whose style has one, for the paragraphs inside clip (document coordinates).
+void paintParagraphBorders(QPainter &painter, const RichDocument &document, const QRectF &clip);
+// A dotted line across clip at each checkpoint's top.
+void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
+
+} // namespace RichDecorations

@@ -1,0 +1,251 @@
+// The view's own painting over Qt's layout: paragraph borders, background pictures, checkpoint and search marks,
+// and animated GIF pictures.
+#include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;
+
+bool near(QColor actual, QColor expected)
+{
+    return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2
+        && qAbs(actual.blue() - expected.blue()) <= 2;
+}
+
+QImage shotOf(RichView &view)
+{
+    view.resize(300, 200);
+    view.show();
+    return view.viewport()->grab().toImage();
+}
+
+// A picture of 20 x 10 pixels: the left half green, the right half blue.
+QByteArray halvesPng()
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 10, 10, Qt::green);
+    painter.fillRect(10, 0, 10, 10, Qt::blue);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A 1 x 1 GIF of two frames, red then blue, 10 hundredths of a second each, looping.
+QByteArray twoFrameGif()
+{
+    const unsigned char bytes[] = {
+        'G',
+        'I',
+        'F',
+        '8',
+        '9',
+        'a',
+        1,
+        0,
+        1,
+        0,
+        0x80,
+        0,
+        0, // screen: 1 x 1, global table of 2 colours
+        0xFF,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0xFF, // red, blue
+        0x21,
+        0xFF,
+        0x0B,
+        'N',
+        'E',
+        'T',
+        'S',
+        'C',
+        'A',
+        'P',
+        'E',
+        '2',
+        '.',
+        '0',
+        0x03,
+        0x01,
+        0x00,
+        0x00,
+        0x00,
+        0x21,
+        0xF9,
+        0x04,
+        0x00,
+        0x0A,
+        0x00,
+        0x00,
+        0x00, // frame 1: delay 10
+        0x2C,
+        0,
+        0,
+        0,
+        0,
+        1,
+        0,
+        1,
+        0,
+        0x00,
+        0x02,
+        0x02,
+        0x44,
+        0x01,
+        0x00, // pixel 0
+        0x21,
+        0xF9,
+        0x04,
+        0x00,
+        0x0A,
+        0x00,
+        0x00,
+        0x00, // frame 2
+        0x2C,
+        0,
+        0,
+        0,
+        0,
+        1,
+        0,
+        1,
+        0,
+        0x00,
+        0x02,
+        0x02,
+        0x4C,
+        0x01,
+        0x00, // pixel 1
+        0x3B,
+    };
+    return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
+}
+
+} // namespace
+
+TEST(RichViewPainting, ParagraphBordersAreDrawnOnTheirSides)
+{
+    const struct
+    {
+        int sides;
+        bool left;
+        bool top;
+    } cases[] = { { RichBorderSide::All, true, true }, { RichBorderSide::Top, false, true },
+        { RichBorderSide::Left | RichBorderSide::Right, true, false } };
+    for (const auto &test : cases) {
+        RichView view;
+        TParaInfo bordered;
+        bordered.BorderStyle = 1;
+        bordered.BorderWidth = 2;
+        bordered.BorderColor = Red;
+        bordered.BorderSides = test.sides;
+        bordered.LeftIndent = 20;
+        bordered.SpaceBefore = 20;
+        view.style().ParaStyles.append(bordered);
+        view.richDocument().addPlainText(QStringLiteral("Bordered paragraph"), 0, 1);
+        const QImage shot = shotOf(view);
+        const QRectF block = view.document()->documentLayout()->blockBoundingRect(view.document()->begin());
+        const QPoint leftEdge(int(block.left()) - 2, int(block.center().y()));
+        const QPoint topEdge(int(block.center().x()), int(block.top()) - 2);
+        EXPECT_EQ(near(shot.pixelColor(leftEdge), Qt::red), test.left) << "sides " << test.sides;
+        EXPECT_EQ(near(shot.pixelColor(topEdge), Qt::red), test.top) << "sides " << test.sides;
+    }
+}
+
+TEST(RichViewPainting, BackgroundPicturesAreTiledStretchedOrCentred)
+{
+    const QColor green(Qt::green);
+    const QColor blue(Qt::blue);
+    const struct
+    {
+        RichBackgroundStyle style;
+        QPoint at;
+        QColor expected;
+    } cases[] = {
+        { RichBackgroundStyle::Tiled, { 5, 5 }, green },
+        { RichBackgroundStyle::Tiled, { 15, 5 }, blue },
+        { RichBackgroundStyle::Tiled, { 25, 15 }, green },
+        { RichBackgroundStyle::Stretched, { 60, 150 }, green },
+        { RichBackgroundStyle::Stretched, { 230, 20 }, blue },
+    };
+    for (const auto &test : cases) {
+        RichView view;
+        view.richDocument().background = RichBackground { test.style, QStringLiteral("TPNGObject"), halvesPng() };
+        const QImage shot = shotOf(view);
+        EXPECT_TRUE(near(shot.pixelColor(test.at), test.expected))
+            << int(test.style) << " at " << test.at.x() << "," << test.at.y() << " "
+            << shot.pixelColor(test.at).name().toStdString();
+    }
+    RichView centred;
+    centred.richDocument().background = RichBackground { RichBackgroundStyle::Centered, QString(), halvesPng() };
+    const QImage shot = shotOf(centred);
+    const QPoint middle = centred.viewport()->rect().center();
+    EXPECT_TRUE(near(shot.pixelColor(middle - QPoint(5, 0)), green));
+    EXPECT_TRUE(near(shot.pixelColor(middle + QPoint(5, 0)), blue));
+    EXPECT_FALSE(near(shot.pixelColor(2, 2), green) || near(shot.pixelColor(2, 2), blue)) << "only the middle";
+}
+
+TEST(RichViewPainting, CheckpointsAreMarkedOnlyWhenShown)
+{
+    for (bool show : { false, true }) {
+        RichViewEdit edit;
+        edit.richDocument().addPlainText(QStringLiteral("First\nSecond\nThird"));
+        edit.setCaretPosition(8);
+        edit.setCheckpoint(QStringLiteral("here"));
+        edit.setShowCheckpoints(show);
+        const QImage shot = shotOf(edit);
+        const int y = int(edit.checkpointY(edit.currentItem()));
+        int lime = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            lime += near(shot.pixelColor(x, y), QColor(0, 255, 0)) ? 1 : 0;
+        EXPECT_EQ(lime > 20, show) << lime << " lime pixels";
+    }
+}
+
+TEST(RichViewPainting, SearchMarksCoverEveryOccurrenceOfTheWords)
+{
+    RichView view;
+    view.richDocument().addPlainText(QStringLiteral("world, Hello World\nworldly worlds and a world"));
+    view.setSearchMarks({ QStringLiteral("WORLD") });
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection &mark : view.extraSelections())
+        marked.append(mark.cursor.selectedText());
+    EXPECT_EQ(marked, QStringList({ "world", "World", "world" }));
+    view.setSearchMarks({});
+    EXPECT_TRUE(view.extraSelections().isEmpty());
+}
+
+TEST(RichViewPainting, AnimatedGifsPlayOnlyWhenSwitchedOn)
+{
+    RichViewEdit edit;
+    edit.insertPicture(RichPicture { QStringLiteral("TGIFImage"), twoFrameGif() });
+    const RichObjectPtr picture = edit.richDocument().topLevel().object(0);
+    ASSERT_TRUE(picture);
+    const auto colourShown = [&] { return picture->decodedPicture().pixelColor(0, 0); };
+    EXPECT_EQ(colourShown(), QColor(Qt::red));
+
+    edit.setAnimateGifs(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (colourShown() != QColor(Qt::blue) && waited.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(colourShown(), QColor(Qt::blue)) << "the second frame shows";
+
+    edit.setAnimateGifs(false);
+    EXPECT_EQ(colourShown(), QColor(Qt::red)) << "stopped, the first frame shows again";
+}
