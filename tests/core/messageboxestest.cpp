@@ -4,6 +4,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/localizedtext.h"
 #include "platform/programfolder/programfolder.h"
+#include "support/testoutput.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 
@@ -152,11 +153,14 @@ TEST(MessageBoxes, AskThreeChoicesRememberedTurnsTheQuestionOffWhenTicked)
         bool ask = testCase.askBefore;
         Seen seen;
         answerNextBox(seen, [&testCase](TteDynaMess &box) {
+            box.grab().save(testOutputPath(QStringLiteral("askthreechoicesremembered.png")));
             box.cbdaa->setChecked(testCase.tick);
             box.MMButton1->click();
         });
-        EXPECT_EQ(AskThreeChoicesRemembered(ask, mkConfirmation, QStringLiteral("Open here?"), QString(),
-                      QStringLiteral("&This Window"), QStringLiteral("&New Window"), CancelCaption),
+        EXPECT_EQ(
+            AskThreeChoicesRemembered(ask, mkConfirmation,
+                QStringLiteral("/home/user/notes.qbx\n\nWould you like to open the file in this Quillbox window?"),
+                QString(), QStringLiteral("&This Window"), QStringLiteral("&New Window"), CancelCaption),
             7);
         EXPECT_EQ(ask, testCase.askAfter);
         EXPECT_EQ(seen.checkBoxVisible, testCase.checkBoxShown);
