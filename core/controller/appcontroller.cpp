@@ -10,6 +10,7 @@
 #include "core/startup/splashform.h"
 #include "core/utils/filenames.h"
 #include "core/utils/windowtools.h"
+#include "platform/ini/inifile.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
@@ -66,6 +67,7 @@ void TAppController::FormCreate()
     gStyles = BuiltInTextStyles();
     LoadSettings();
     SetThemeColor(m_settings.ThemeColor);
+    LoadTextStyles();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TAppController::sbmiEditorWindowsPopup);
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }
@@ -394,6 +396,36 @@ void TAppController::ApplyThemeToAllForms()
     ApplyThemeColor(m_settings.ThemeColor);
     for (MainEditorWindow *editor : m_editors)
         editor->ApplyTheme();
+}
+
+void TAppController::LoadTextStyles()
+{
+    const auto path = ProgramFolder().readPath(TextStylesFile::FileName);
+    if (!path)
+        return;
+    const IniFile file(*path);
+    if (!file.loadError().isEmpty() || !ReadTextStyles(file, gStyles))
+        qWarning("The styles file %s holds no styles; the built-in styles are used.", qPrintable(*path));
+}
+
+bool TAppController::SaveTextStyles()
+{
+    const auto path = ProgramFolder().writePath(TextStylesFile::FileName);
+    if (!path)
+        return false;
+    IniFile file(*path);
+    WriteTextStyles(file, gStyles);
+    if (file.updateFile())
+        return true;
+    qWarning("%s", qPrintable(file.errorString()));
+    return false;
+}
+
+void TAppController::SaveAndApplyTextStyles()
+{
+    SaveTextStyles();
+    for (MainEditorWindow *editor : m_editors)
+        editor->RefreshStylesPanel();
 }
 
 void TAppController::sbmiEditorWindowsPopup()

@@ -69,6 +69,12 @@ public:
     void LoadSettings();
     void SaveSettings();
     void ApplyThemeToAllForms();
+    // The shared style sheet from and to the styles file; a missing or unreadable file keeps the sheet.
+    void LoadTextStyles();
+    // False when the file could not be written (the reason went to standard error).
+    bool SaveTextStyles();
+    // Saves, then every editor window shows the styles again.
+    void SaveAndApplyTextStyles();
     // Deletes the pictures of the download cache.
     void Cleanup();
 
