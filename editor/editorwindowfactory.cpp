@@ -27,6 +27,12 @@ TEditorSettings editorSettingsFrom(const TProgramSettings &program)
     settings.EnableAutoSave = program.EnableAutoSave;
     settings.AutoSaveMinutes = program.AutoSaveMinutes;
     settings.AskUserIfModified = program.AskUserIfModified;
+    settings.SuggestWordsWhileTyping = program.SuggestWordsWhileTyping;
+    settings.WordSuggestBubbleHintsCount = program.WordSuggestBubbleHintsCount;
+    settings.ShowHelperNoteMargins = program.ShowHelperNoteMargins;
+    settings.PasteImagesAsJPG = program.PasteImagesAsJPG;
+    settings.PasteImagesAsJPGQuality = program.PasteImagesAsJPGQuality;
+    settings.PasteImagesAsJPGProg = program.PasteImagesAsJPGProg;
     settings.DefTreeFont.Name = program.DefTreeFontName;
     settings.DefTreeFont.FontSize = program.DefTreeFontSize;
     settings.DefTreeFont.FontColor = uint32_t(program.DefTreeFontColor);
