@@ -34,40 +34,40 @@ std::optional<QString> TNoteAnchors::typedName(const QString &text)
     return withUnderscores(text);
 }
 
+std::vector<RichItemRef> TNoteAnchors::anchorItems() const
+{
+    std::vector<RichItemRef> items;
+    m_document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &at) {
+        if (at.list->checkpoint(at.index))
+            items.push_back({ at.list, at.index });
+        return true;
+    });
+    return items;
+}
+
 std::vector<AnchorRow> TNoteAnchors::CollectAnchors() const
 {
     std::vector<AnchorRow> rows;
-    m_document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &at) {
-        if (const auto checkpoint = at.list->checkpoint(at.index))
-            rows.push_back({ 1, at.index, checkpoint->name.left(MaxRowName) });
-        return true;
-    });
+    for (const RichItemRef &item : anchorItems())
+        rows.push_back({ 1, item.index, item.list->checkpoint(item.index)->name.left(MaxRowName) });
     return rows;
 }
 
-std::optional<TNoteAnchors::Found> TNoteAnchors::findFirst(const QString &name) const
+std::optional<RichItemRef> TNoteAnchors::findAnchor(const QString &name) const
 {
-    std::optional<Found> found;
+    std::optional<RichItemRef> found;
     m_document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &at) {
         const auto checkpoint = at.list->checkpoint(at.index);
         if (checkpoint && checkpoint->name == name)
-            found = Found { at.list, at.index };
+            found = RichItemRef { at.list, at.index };
         return !found;
     });
     return found;
 }
 
-std::optional<int> TNoteAnchors::anchorPosition(const QString &name) const
-{
-    const std::optional<Found> found = findFirst(name);
-    if (!found)
-        return std::nullopt;
-    return found->list->item(found->index).checkpointPosition;
-}
-
 bool TNoteAnchors::RenameAnchor(const QString &oldName, const QString &newName)
 {
-    const std::optional<Found> found = findFirst(oldName);
+    const std::optional<RichItemRef> found = findAnchor(oldName);
     if (!found)
         return false;
     RichCheckpoint checkpoint = *found->list->checkpoint(found->index);
@@ -84,13 +84,13 @@ bool TNoteAnchors::RemoveAnchor(const QString &name)
 {
     int topLevelIndex = -1;
     int removedGroup = -1;
-    std::optional<Found> removed;
+    std::optional<RichItemRef> removed;
     m_document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &at) {
         if (at.list == &m_document.topLevel())
             topLevelIndex = at.index;
         const auto checkpoint = at.list->checkpoint(at.index);
         if (checkpoint && checkpoint->name == name && topLevelIndex != removedGroup) {
-            removed = Found { at.list, at.index };
+            removed = RichItemRef { at.list, at.index };
             removedGroup = topLevelIndex;
         }
         return true;
@@ -101,7 +101,7 @@ bool TNoteAnchors::RemoveAnchor(const QString &name)
     return true;
 }
 
-std::optional<TNoteAnchors::Found> TNoteAnchors::itemAtPosition(int position) const
+std::optional<RichItemRef> TNoteAnchors::itemAtPosition(int position) const
 {
     QTextCursor cursor(&m_document);
     cursor.setPosition(position);
@@ -116,14 +116,14 @@ std::optional<TNoteAnchors::Found> TNoteAnchors::itemAtPosition(int position) co
         ++index;
     if (index < 0)
         return std::nullopt;
-    return Found { list, index };
+    return RichItemRef { list, index };
 }
 
 TNoteAnchors::InsertResult TNoteAnchors::insertAnchor(int position)
 {
     if (m_document.isForeign())
         return InsertResult::Refused;
-    const std::optional<Found> found = itemAtPosition(position);
+    const std::optional<RichItemRef> found = itemAtPosition(position);
     if (!found || found->list->kind(found->index) == RichItemKind::Table)
         return InsertResult::Refused;
     if (found->list->checkpoint(found->index))

@@ -1,6 +1,8 @@
 // TNoteAnchors: the anchors of a note: its named checkpoints, found, listed, added, renamed and removed.
 #pragma once
 
+#include "platform/richtext/richitemref.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -34,8 +36,10 @@ public:
 
     // Every anchor of the note in document order.
     std::vector<AnchorRow> CollectAnchors() const;
-    // The document position of the first checkpoint named so; nothing when the note has none.
-    std::optional<int> anchorPosition(const QString &name) const;
+    // The items carrying an anchor, in document order.
+    std::vector<RichItemRef> anchorItems() const;
+    // The item carrying the first anchor named so; nothing when the note has none.
+    std::optional<RichItemRef> findAnchor(const QString &name) const;
     // Gives the first checkpoint named oldName the new name, keeping its raise-event flag and storing its tag again
     // through AnchorTag. False when there is none.
     bool RenameAnchor(const QString &oldName, const QString &newName);
@@ -53,13 +57,7 @@ public:
     static std::optional<QString> typedName(const QString &text);
 
 private:
-    struct Found
-    {
-        const RichItemList *list = nullptr;
-        int index = 0;
-    };
-    std::optional<Found> findFirst(const QString &name) const;
-    std::optional<Found> itemAtPosition(int position) const;
+    std::optional<RichItemRef> itemAtPosition(int position) const;
 
     RichDocument &m_document;
 };

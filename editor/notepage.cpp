@@ -5,14 +5,13 @@
 #include "editor/editorsettings.h"
 #include "editor/noteclicks.h"
 #include "editor/notecontent.h"
-#include "editor/notemarginguides.h"
+#include "editor/noteoverlay.h"
 #include "editor/notepaste.h"
 #include "editor/notetyping.h"
 #include "editor/pageobjectwiring.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -24,7 +23,7 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
     , m_document(&m_editor->richDocument())
     , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
     , m_clicks(new TNoteClicks(m_editor, window, this))
-    , m_marginGuides(new TNoteMarginGuides(m_editor))
+    , m_overlay(new TNoteOverlay(m_editor))
     , m_paste(new TNotePaste(m_editor, settings, this))
     , m_pageObjects(new TPageObjectWiring(
           m_editor, [this] { noteChanged(); }, this))
@@ -46,19 +45,15 @@ void TNotePage::noteChanged()
 
 void TNotePage::applyMarginSetting()
 {
-    m_marginGuides->setShown(m_settings.ShowHelperNoteMargins);
+    m_overlay->setGuidesShown(m_settings.ShowHelperNoteMargins);
 }
 
 bool TNotePage::GoToAnchor(const QString &name)
 {
-    const std::optional<int> position = anchors().anchorPosition(name);
-    if (!position)
+    const std::optional<RichItemRef> anchor = anchors().findAnchor(name);
+    if (!anchor)
         return false;
-    const QTextBlock block = m_document->findBlock(*position);
-    qreal y = m_document->documentLayout()->blockBoundingRect(block).top();
-    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
-        y += layout->lineForTextPosition(*position - block.position()).y();
-    m_editor->verticalScrollBar()->setValue(int(y));
+    m_editor->scrollToY(int(m_editor->checkpointY(*anchor)));
     return true;
 }
 

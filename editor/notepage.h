@@ -8,7 +8,7 @@
 class RichDocument;
 class RichViewEdit;
 class TNoteClicks;
-class TNoteMarginGuides;
+class TNoteOverlay;
 class TNotePaste;
 class TPageObjectWiring;
 class TNoteTyping;
@@ -43,7 +43,7 @@ public:
 
     TNoteTyping &typing() const { return *m_typing; }
     TNoteClicks &clicks() const { return *m_clicks; }
-    TNoteMarginGuides &marginGuides() const { return *m_marginGuides; }
+    TNoteOverlay &overlay() const { return *m_overlay; }
     // "ShowHelperNoteMargins" changed.
     void applyMarginSetting();
 
@@ -68,7 +68,7 @@ private:
     RichDocument *m_document;
     TNoteTyping *m_typing;
     TNoteClicks *m_clicks;
-    TNoteMarginGuides *m_marginGuides;
+    TNoteOverlay *m_overlay;
     TNotePaste *m_paste;
     TPageObjectWiring *m_pageObjects;
     bool m_loading = false;

@@ -61,10 +61,13 @@ QStringList names(const std::vector<AnchorRow> &rows)
     return list;
 }
 
-QString textAt(const RichDocument &document, int position)
+// The text of the paragraph from the item on.
+QString textAt(const RichDocument &document, const std::optional<RichItemRef> &item)
 {
+    if (!item)
+        return {};
     QTextCursor cursor(const_cast<RichDocument *>(&document));
-    cursor.setPosition(position + 1);
+    cursor.setPosition(item->list->item(item->index).position);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     return cursor.selectedText();
 }
@@ -88,9 +91,8 @@ TEST(NoteAnchors, GoingToAndRenamingTakeTheFirstOfANameRemovingTheLast)
     RichDocument document;
     fill(document, withTable());
     TNoteAnchors anchors(document);
-    ASSERT_TRUE(anchors.anchorPosition(QStringLiteral("dup")));
-    EXPECT_EQ(textAt(document, *anchors.anchorPosition(QStringLiteral("dup"))), QStringLiteral("c1"));
-    EXPECT_FALSE(anchors.anchorPosition(QStringLiteral("Dup"))); // letter case counts
+    EXPECT_EQ(textAt(document, anchors.findAnchor(QStringLiteral("dup"))), QStringLiteral("c1"));
+    EXPECT_FALSE(anchors.findAnchor(QStringLiteral("Dup"))); // letter case counts
 
     ASSERT_TRUE(anchors.RemoveAnchor(QStringLiteral("dup")));
     EXPECT_EQ(names(anchors.CollectAnchors()),
@@ -140,7 +142,7 @@ TEST(NoteAnchors, InsertedAnchorsAreNumberedByHowManyThereAre)
     EXPECT_EQ(anchors.insertAnchor(startOf(3)), TNoteAnchors::InsertResult::Inserted);
     EXPECT_EQ(names(anchors.CollectAnchors()),
         (QStringList { QStringLiteral("Anchor_2"), QStringLiteral("Anchor_3"), QStringLiteral("Anchor_3") }));
-    EXPECT_EQ(textAt(document, *anchors.anchorPosition(QStringLiteral("Anchor_3"))), QStringLiteral("three"));
+    EXPECT_EQ(textAt(document, anchors.findAnchor(QStringLiteral("Anchor_3"))), QStringLiteral("three"));
     ASSERT_TRUE(anchors.RemoveAnchor(QStringLiteral("Anchor_3")));
     EXPECT_TRUE(document.topLevel().checkpoint(2));
     EXPECT_FALSE(document.topLevel().checkpoint(3));

@@ -3,7 +3,7 @@
 #include "core/lexicon/wordlexicon.h"
 #include "editor/noteclicks.h"
 #include "editor/notecommands.h"
-#include "editor/notemarginguides.h"
+#include "editor/noteoverlay.h"
 #include "editor/notetyping.h"
 #include "editortesthelpers.h"
 #include "pagecontent/balloon/balloon.h"
@@ -277,12 +277,21 @@ TEST_F(NoteEditorTest, ChangesMarkTheDocumentModifiedButShowingANoteDoesNot)
     EXPECT_TRUE(window->IsModified());
 }
 
-TEST_F(NoteEditorTest, MarginGuidesFollowTheSettingAndTheText)
+TEST_F(NoteEditorTest, OverlayMarksAnchorsAtTheLeftAndShowsMarginGuidesWhenAsked)
 {
     settings.ShowHelperNoteMargins = true;
     openAlpha();
-    TNoteMarginGuides &guides = window->notePage()->marginGuides();
-    EXPECT_TRUE(guides.isVisible());
+    TNoteOverlay &guides = window->notePage()->overlay();
+    EXPECT_TRUE(guides.anchorMarks().empty());
+    typeIntoNote(QStringLiteral("\nsecond"));
+    trigger("qbaAnchorInsert");
+    const std::optional<RichItemRef> anchor = window->notePage()->anchors().findAnchor(QStringLiteral("Anchor_1"));
+    ASSERT_TRUE(anchor);
+    const int lineTop = int(rve()->checkpointY(*anchor));
+    EXPECT_GT(lineTop, int(rve()->document()->documentMargin()));
+    EXPECT_EQ(guides.anchorMarks(), std::vector<QPoint> { QPoint(TNoteOverlay::AnchorMarkX, lineTop) });
+
+    EXPECT_TRUE(guides.guidesShown());
     const auto [left, textEnd, rightEdge] = guides.guideXs();
     const int margin = int(rve()->document()->documentMargin());
     EXPECT_EQ(left, margin);
@@ -291,7 +300,7 @@ TEST_F(NoteEditorTest, MarginGuidesFollowTheSettingAndTheText)
 
     window->settings().ShowHelperNoteMargins = false;
     window->notePage()->applyMarginSetting();
-    EXPECT_FALSE(guides.isVisible());
+    EXPECT_FALSE(guides.guidesShown());
 }
 
 namespace {
