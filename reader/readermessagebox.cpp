@@ -47,9 +47,6 @@ int ShowMessageBox(MessageKind kind, const QString &text, const QString &helpTop
     palette.setColor(QPalette::WindowText, colorToQColor(look.titleColor));
     box.LargeLabel->setPalette(palette);
     showPictureOf(box, kind);
-    // The reader has no help file: its box never offers Help.
-    box.MMButton4->hide();
-    box.MMButton4->setEnabled(false);
     box.MMButton1->hide();
     box.Button3->hide();
     box.Button2->setText(QStringLiteral("&OK"));

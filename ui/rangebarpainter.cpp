@@ -1,6 +1,7 @@
 // Paints a range bar in either of its two styles from its state and a set of resolved colours.
 #include "ui/rangebarpainter.h"
 
+#include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
 #include "ui/rangebarcore.h"
 
@@ -26,6 +27,9 @@ int sidesExceptOpposite(TRBArrowDirection direction)
 
 // The flat style's highlight and shadow of the handle, relative to its colour.
 constexpr int HandleRelief = 24;
+// The corners of the flat handle's outline: rounded 3 x 3, or square in the reader's build.
+constexpr int HandleCornerSize = 3;
+constexpr int ReaderHandleCornerSize = 0;
 // Ridges of the handle's grip are 2 pixels wide and inset 2 pixels from its sides.
 constexpr int GripRidge = 2;
 constexpr int GripInset = 2;
@@ -179,7 +183,9 @@ void RangeBarPainter::paintFlatHandle(QPainter &painter, QRect rect, bool horizo
     const QColor gradientEnd = m_colors.themeTinted ? m_colors.themeFaceShade : m_colors.systemFace;
     FillGradient(painter, rect, gradientStart, gradientEnd,
         horizontal ? GradientDirection::Vertical : GradientDirection::Horizontal);
-    DrawChamfer(painter, outer, roundCornerCut(3), roundCornerCut(3), m_colors.themeShadow);
+    // The reader's build outlines the handle with square corners.
+    const int cut = roundCornerCut(isReaderBuild() ? ReaderHandleCornerSize : HandleCornerSize);
+    DrawChamfer(painter, outer, cut, cut, m_colors.themeShadow);
     if (m_showHandleGrip)
         paintFlatGrip(painter, pushed ? outer.translated(1, 1) : outer, horizontal, hi, lo);
 }

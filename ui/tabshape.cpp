@@ -2,6 +2,7 @@
 // soft gradient strip along one side.
 #include "ui/tabshape.h"
 
+#include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
 #include "ui/themecolors.h"
 #include "ui/vectorshapes.h"
@@ -29,9 +30,15 @@ void curveTo(TArrayOfFixedPoint &path, QPoint first, QPoint second, QPoint end)
         { fixedPoint(first.x(), first.y()), fixedPoint(second.x(), second.y()), fixedPoint(end.x(), end.y()) });
 }
 
+int cornerRadiusOf(int shape)
+{
+    return shape == tsRoundedUpperRight && isReaderBuild() ? ReaderTabCornerRadius : TabCornerRadius;
+}
+
 TArrayOfFixedPoint tabPath(int shape, int r, int b)
 {
-    constexpr int c = TabCornerRadius, o = ControlOffset;
+    const int c = cornerRadiusOf(shape);
+    constexpr int o = ControlOffset;
     TArrayOfFixedPoint path;
     if (shape == tsRoundedLowerRight) {
         path.push_back(fixedPoint(r, b - c));

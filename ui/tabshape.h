@@ -16,6 +16,8 @@ enum TabShape : int {
 
 // The rounded corner's radius in pixels, and the strip's breadth.
 constexpr int TabCornerRadius = 10;
+// The reader's build rounds shape 2 by this much (shape 3 keeps TabCornerRadius).
+constexpr int ReaderTabCornerRadius = 7;
 constexpr int TabStripBreadth = 7;
 // The strip runs from the fill colour to the fill colour shifted by this much.
 constexpr int TabStripShift = -32;

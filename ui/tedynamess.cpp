@@ -3,6 +3,7 @@
 #include "ui/tedynamess.h"
 
 #include "platform/io/cp1252.h"
+#include "ui/controlsbuild.h"
 #include "ui/modalresult.h"
 #include "ui/namedicons.h"
 #include "ui/zarnbevel.h"
@@ -99,6 +100,11 @@ void TteDynaMess::createButtons()
     MMButton4->setGeometry(7, 185, 39, 24);
     MMButton4->setAutoDefault(false);
     connect(MMButton4, &QPushButton::clicked, this, &TteDynaMess::MMButton4Click);
+    // The reader has no help: its box never offers Help.
+    if (isReaderBuild()) {
+        MMButton4->hide();
+        MMButton4->setEnabled(false);
+    }
     MMButton1 = new TzarnButton(QStringLiteral("&No"), this);
     MMButton1->setGeometry(217, 185, 80, 23);
     connect(MMButton1, &QPushButton::clicked, this, &TteDynaMess::MMButton1Click);

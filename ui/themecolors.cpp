@@ -32,10 +32,22 @@ constexpr int DarkWindowShift = 32;
 constexpr int GrayTextShift = 100;
 // A base at least this light gets dark text on light backgrounds.
 constexpr int LightBaseLightness = 100;
+// The reader's info background on a dark base.
+constexpr int ReaderDarkInfoShift = 32;
+constexpr TColor PureWhite = 0xFFFFFF;
 
 ThemeColorTable storage;
 
-ThemeColorTable tintedTable(TColor base)
+// The reader's build on a dark base: white text, and tool tips in white on the base lightened a little.
+void takeReaderDarkText(ThemeColorTable &t, TColor base)
+{
+    t.WindowText = PureWhite;
+    t.BtnText = PureWhite;
+    t.InfoText = PureWhite;
+    t.InfoBk = ShiftColorChannels(base, ReaderDarkInfoShift);
+}
+
+ThemeColorTable tintedTable(TColor base, TControlsBuild build)
 {
     ThemeColorTable t; // the roles not set below keep their system colours
     t.BtnFace = base;
@@ -57,6 +69,8 @@ ThemeColorTable tintedTable(TColor base)
     t.MenuText = ShiftColorChannels(base, away * TextShift);
     t.BtnText = t.WindowText;
     t.GrayText = ShiftColorChannels(t.MenuText, -away * GrayTextShift);
+    if (build == TControlsBuild::Reader && !light)
+        takeReaderDarkText(t, base);
     return t;
 }
 
@@ -96,10 +110,10 @@ int ColorLightness(TColor color)
     return static_cast<int>((largest + smallest) / 2.0f * 255.0f);
 }
 
-ThemeColorTable DeriveThemeColors(TColor base)
+ThemeColorTable DeriveThemeColors(TColor base, TControlsBuild build)
 {
     if (base != clBtnFace)
-        return tintedTable(base);
+        return tintedTable(base, build);
     ThemeColorTable t;
     t.BtnFaceShade = ShiftColorChannels(clBtnFace, SystemFaceShadeShift);
     t.GrayText = ShiftColorChannels(clMenuText, SystemGrayTextShift);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics/color.h"
+#include "ui/controlsbuild.h"
 
 #include <array>
 
@@ -65,8 +66,9 @@ int ColorLightness(TColor color);
 
 // The table for a base colour, as a pure function: the system-colour reference clBtnFace gives the
 // plain system colours; any other colour gives a tint whose text and selection colours flip between
-// dark-on-light and light-on-dark with the lightness of the base.
-ThemeColorTable DeriveThemeColors(TColor base);
+// dark-on-light and light-on-dark with the lightness of the base. The reader's build gives a dark base pure
+// white text and its own info colours (white on the base lightened by 32).
+ThemeColorTable DeriveThemeColors(TColor base, TControlsBuild build = ControlsBuild());
 
 // Rewrites ThemeColors for the base colour. Repaints nothing by itself (see ApplyThemeColor).
 void SetThemeColor(TColor base);

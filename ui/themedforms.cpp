@@ -1,8 +1,10 @@
 // Applying the theme colours to the open forms.
 #include "ui/themedforms.h"
 
+#include "ui/controlsbuild.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
+#include "ui/themefont.h"
 #include "ui/windowmagnet.h"
 
 #include <QApplication>
@@ -17,6 +19,8 @@ void RepaintThemedForm(QWidget *form)
     palette.setColor(QPalette::Window, colorToQColor(ThemeColors.BtnFace));
     palette.setColor(QPalette::WindowText, colorToQColor(ThemeColors.WindowText));
     form->setPalette(palette);
+    if (isReaderBuild())
+        TakeReaderThemeFont(form);
     if (!form->isVisible() || form->isMinimized())
         return;
     // Own controls read the theme when they paint, so a repaint of everything on the form is enough.

@@ -6,7 +6,8 @@
 class QWidget;
 
 // Re-applies the theme to one existing form: its background takes the theme's face and its text the
-// theme's window text; a visible, not minimised form is repainted with everything on it. Nothing for none.
+// theme's window text (in the reader's build also the theme font); a visible, not minimised form is repainted with
+// everything on it. Nothing for none.
 void RepaintThemedForm(QWidget *form);
 
 // SetThemeColor, then the new colours reach every open form built on the base forms (and, under the

@@ -1,7 +1,9 @@
 // TWinMagnetForm and TWinMagnetDialog: the base of the programs' main windows and dialogs.
 #include "ui/winmagnetform.h"
 
+#include "ui/controlsbuild.h"
 #include "ui/themecolors.h"
+#include "ui/themefont.h"
 
 namespace {
 
@@ -10,6 +12,11 @@ void takeThemeFace(QWidget *form)
 {
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, colorToQColor(ThemeColors.BtnFace));
+    // The reader's forms take their text colour and font from the theme from creation on.
+    if (isReaderBuild()) {
+        palette.setColor(QPalette::WindowText, colorToQColor(ThemeColors.WindowText));
+        TakeReaderThemeFont(form);
+    }
     form->setPalette(palette);
     form->setAutoFillBackground(true);
 }

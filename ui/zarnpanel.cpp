@@ -1,6 +1,7 @@
 // TzarnPanel: the panel that paints its bevels, background, caption and border itself.
 #include "ui/zarnpanel.h"
 
+#include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
 
 #include <QEvent>
@@ -86,6 +87,18 @@ void TzarnPanel::setBorderStyle(TPanelBorder border)
     update();
 }
 
+void TzarnPanel::setColor2(ThemedColor color)
+{
+    m_color2 = color;
+    update();
+}
+
+void TzarnPanel::setBackgroundPaintStyle(TPanelBackground style)
+{
+    m_background = style;
+    update();
+}
+
 QRect TzarnPanel::clientRect() const
 {
     return rect().marginsRemoved(contentsMargins());
@@ -96,12 +109,12 @@ void TzarnPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const TColor own = Color();
     const QColor color = colorToQColor(own);
-    painter.fillRect(rect(), color);
+    fillBackground(painter, rect(), color);
     paintBorder(painter, color);
     QRect area = clientRect();
     paintBevel(painter, area, m_bevelOuter, color);
     paintBevel(painter, area, m_bevelInner, color);
-    FillSolid(painter, area, color);
+    fillBackground(painter, area, color);
     paintCaption(painter, area);
 }
 
@@ -132,9 +145,19 @@ void TzarnPanel::paintBevel(QPainter &painter, QRect &rect, TPanelBevel bevel, c
         Frame3DLines(painter, rect, dark, light);
     else if (bevel == TPanelBevel::bvRaised)
         Frame3DLines(painter, rect, light, dark);
+    else if (isReaderBuild())
+        Frame3DLines(painter, rect, colorToQColor(ThemeColors.BtnShadow), colorToQColor(ThemeColors.BtnShadow));
     else
         Frame3DLines(painter, rect, color, color);
     rect.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+}
+
+void TzarnPanel::fillBackground(QPainter &painter, const QRect &rect, const QColor &color) const
+{
+    if (m_background == TPanelBackground::Gradient)
+        FillGradient(painter, rect, color, colorToQColor(Color2()), GradientDirection::Vertical);
+    else
+        FillSolid(painter, rect, color);
 }
 
 void TzarnPanel::paintCaption(QPainter &painter, const QRect &rect) const

@@ -9,6 +9,8 @@
 enum class TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
 enum class TPanelBorder { bsNone, bsSingle };
 enum class TPanelVerticalAlignment { Top, Center, Bottom };
+// How the panel's background is filled: solid Color, or a vertical gradient from Color to Color2.
+enum class TPanelBackground { Solid = 0, Gradient = 1 };
 
 // The colour comes from the parent (a panel's Color, or the background of any other parent) until the
 // caller gives the panel a colour of its own; either is read when the panel paints. The light and dark
@@ -47,6 +49,11 @@ public:
     void setBevelWidth(int width);
     TPanelBorder BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(TPanelBorder border);
+    // The gradient's bottom colour (clBtnFace unless set) and the background's fill.
+    TColor Color2() const { return m_color2.value(); }
+    void setColor2(ThemedColor color);
+    TPanelBackground BackgroundPaintStyle() const { return m_background; }
+    void setBackgroundPaintStyle(TPanelBackground style);
 
     // The client area in widget coordinates: the whole panel, less the single border.
     QRect clientRect() const;
@@ -59,6 +66,7 @@ private:
     void paintBorder(QPainter &painter, const QColor &color) const;
     void paintBevel(QPainter &painter, QRect &rect, TPanelBevel bevel, const QColor &color) const;
     void paintCaption(QPainter &painter, const QRect &rect) const;
+    void fillBackground(QPainter &painter, const QRect &rect, const QColor &color) const;
 
     std::optional<ThemedColor> m_color;
     QString m_caption;
@@ -67,4 +75,6 @@ private:
     TPanelBevel m_bevelInner = TPanelBevel::bvNone;
     int m_bevelWidth = 1;
     TPanelBorder m_borderStyle = TPanelBorder::bsNone;
+    ThemedColor m_color2 = clBtnFace;
+    TPanelBackground m_background = TPanelBackground::Solid;
 };

@@ -69,6 +69,12 @@ void TZarnPngImageList::drawWithAlpha(QPainter &painter, int index, QPoint point
     painter.restore();
 }
 
+std::optional<QSize> TZarnPngImageList::GetImageSize(int index)
+{
+    const QImage *image = decoded(index);
+    return image ? std::optional<QSize>(image->size()) : std::nullopt;
+}
+
 QImage TZarnPngImageList::image(int index)
 {
     const QImage *image = decoded(index);

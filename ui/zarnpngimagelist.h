@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -40,6 +41,9 @@ public:
     // The same with any opacity out of 255 (the toolbar theme fades disabled icons further).
     void drawWithAlpha(QPainter &painter, int index, QPoint point, int alpha);
 
+    // The entry's natural size, decoding and caching it when it has not been drawn yet; nothing for an index
+    // outside the list or an entry that is no picture.
+    std::optional<QSize> GetImageSize(int index);
     // The decoded image of an entry, or a null image.
     QImage image(int index);
     // An icon of the entry for actions, menus and buttons.
