@@ -6,6 +6,8 @@
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
 #include "platform/richtext/richwords.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rtfwriter.h"
 #include "platform/richtext/rvfreader.h"
 #include "platform/richtext/rvfwriter.h"
 
@@ -394,6 +396,36 @@ bool RichDocument::insertRvf(QTextCursor &cursor, const QByteArray &bytes)
         return false;
     insertContent(cursor, *result.content);
     return true;
+}
+
+bool RichDocument::loadRtf(const QByteArray &bytes, QString *error)
+{
+    RtfReadResult result = RtfReader::read(bytes, m_style);
+    if (!result.content) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    m_foreign.reset();
+    setContent(*result.content);
+    return true;
+}
+
+bool RichDocument::insertRtf(QTextCursor &cursor, const QByteArray &bytes, QString *error)
+{
+    RtfReadResult result = RtfReader::read(bytes, m_style);
+    if (!result.content) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    insertContent(cursor, *result.content);
+    return true;
+}
+
+QByteArray RichDocument::saveRtf() const
+{
+    return RtfWriter::write(*this);
 }
 
 void RichDocument::showForeign(const QByteArray &bytes)

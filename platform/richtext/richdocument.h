@@ -87,6 +87,14 @@ public:
     bool isForeign() const { return m_foreign.has_value(); }
     static QString foreignNotice();
 
+    // --- RTF ---
+    // Replaces the document by the RTF (the styles it needs are found in the sheet or appended); false, with the
+    // reason in error, and the document unchanged when the bytes are not readable RTF.
+    bool loadRtf(const QByteArray &bytes, QString *error = nullptr);
+    // Inserts RTF at the cursor as one edit step; false (and nothing inserted) when it is not readable RTF.
+    bool insertRtf(QTextCursor &cursor, const QByteArray &bytes, QString *error = nullptr);
+    QByteArray saveRtf() const;
+
     // --- text ---
     // The whole document as Unicode with CR LF between paragraphs (table cells one paragraph after another).
     QString plainText() const;

@@ -1,0 +1,61 @@
+// RichExportSource: the document's content with the texts and pictures that only the document can give.
+#include "richexportsource.h"
+
+#include "platform/richtext/pageobject.h"
+#include "platform/richtext/richdocument.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace {
+
+constexpr int DefaultControlSize = 100;
+
+} // namespace
+
+RichExportSource::RichExportSource(const RichDocument &document)
+    : m_document(document)
+    , m_content(document.content())
+{
+    document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
+        const RichItem &item = where.list->item(where.index);
+        if (item.kind == RichItemKind::ListMarker && item.object)
+            m_markers.insert(item.object.get(), document.listMarkerText(item.position));
+        return true;
+    });
+}
+
+QImage RichExportSource::objectImage(const RichObject &object) const
+{
+    switch (object.kind) {
+    case RichItemKind::Picture:
+    case RichItemKind::HotPicture:
+        return object.decodedPicture();
+    case RichItemKind::Bullet:
+    case RichItemKind::Hotspot:
+        return m_document.imageListPicture(object.image.listName, object.image.imageIndex);
+    case RichItemKind::Control: {
+        const RichControl &control = object.control;
+        if (!control.object || !control.object->paintsItself())
+            return QImage();
+        const QSize size(control.width > 0 ? control.width : DefaultControlSize,
+            control.height > 0 ? control.height : DefaultControlSize);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        control.object->paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        return image;
+    }
+    default:
+        return QImage();
+    }
+}
+
+QByteArray RichExportSource::pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}

@@ -1,0 +1,29 @@
+// RichExportSource: what the RTF and HTML writers read of a document: its items, marker texts and object pictures.
+#pragma once
+
+#include "platform/richtext/richcontent.h"
+
+#include <QHash>
+#include <QImage>
+
+class RichDocument;
+
+class RichExportSource
+{
+public:
+    explicit RichExportSource(const RichDocument &document);
+
+    const RichContent &content() const { return m_content; }
+    // The numbered text of a list marker item ("1.", "b)", a bullet).
+    QString markerText(const RichObjectPtr &marker) const { return m_markers.value(marker.get()); }
+    // An object as a picture: a picture's own image, a bullet's or hotspot's image-list picture, a control painted
+    // at its size; a null image for anything else.
+    QImage objectImage(const RichObject &object) const;
+    // The image as PNG file bytes.
+    static QByteArray pngBytes(const QImage &image);
+
+private:
+    const RichDocument &m_document;
+    RichContent m_content;
+    QHash<const RichObject *, QString> m_markers;
+};
