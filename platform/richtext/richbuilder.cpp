@@ -77,7 +77,9 @@ void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item)
 void RichBuilder::startParagraph(QTextCursor &cursor, const RichContentItem &item)
 {
     const int styleNo = item.kind == RichItemKind::Text ? item.styleNo : 0;
-    const QTextBlockFormat block = m_document.style().blockFormat(m_mapping.paraStyle(item.paraNo));
+    QTextBlockFormat block = m_document.style().blockFormat(m_mapping.paraStyle(item.paraNo));
+    if (item.pageBreakBefore)
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     const QTextCharFormat &chars = styleFormat(m_mapping.textStyle(styleNo));
     if (m_fresh) {
         // The first block of a cell shares its char format with the cell (spans, colours): merge, never set.

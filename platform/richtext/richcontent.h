@@ -20,6 +20,7 @@ struct RichContentItem
     int styleNo = 0;
     int paraNo = 0;
     bool paraStart = false;
+    bool pageBreakBefore = false; // a paragraph start that begins a new printed page
     QString tag;
     QString text;
     RichObjectPtr object; // every kind but Text and Table

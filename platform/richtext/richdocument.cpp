@@ -121,6 +121,8 @@ RichContentItems extractList(const RichDocument &document, const RichItemList &l
         entry.styleNo = item.styleNo;
         entry.paraNo = item.paraNo;
         entry.paraStart = item.paraStart;
+        entry.pageBreakBefore = item.paraStart && item.block.isValid()
+            && (item.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
         entry.tag = item.tag;
         entry.object = item.object;
         if (item.checkpointObject)
@@ -548,6 +550,7 @@ void RichDocument::restyle()
         QTextBlockFormat format = m_style.blockFormat(block.blockFormat().intProperty(RichProperty::ParaStyle));
         if (block.blockFormat().hasProperty(RichProperty::TableFiller))
             format.setProperty(RichProperty::TableFiller, true);
+        format.setPageBreakPolicy(block.blockFormat().pageBreakPolicy());
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
         cursor.setBlockCharFormat(m_style.charFormat(block.charFormat().intProperty(RichProperty::TextStyle)));

@@ -59,3 +59,30 @@ QByteArray RichExportSource::pngBytes(const QImage &image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+size_t RichExportSource::paragraphEnd(const RichContentItems &items, size_t begin)
+{
+    if (begin < items.size() && items[begin].kind == RichItemKind::Table)
+        return begin + 1;
+    size_t end = begin + 1;
+    while (end < items.size() && !items[end].paraStart && items[end].kind != RichItemKind::Table)
+        ++end;
+    return end;
+}
+
+bool RichExportSource::isLink(const RichContentItem &item) const
+{
+    if (item.tag.isEmpty())
+        return false;
+    switch (item.kind) {
+    case RichItemKind::Text: {
+        const RVStyle &sheet = m_content.sheet;
+        return sheet.TextStyles[sheet.validTextStyle(item.styleNo)].Jump;
+    }
+    case RichItemKind::HotPicture:
+    case RichItemKind::Hotspot:
+        return true;
+    default:
+        return false;
+    }
+}

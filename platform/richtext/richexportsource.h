@@ -21,6 +21,10 @@ public:
     QImage objectImage(const RichObject &object) const;
     // The image as PNG file bytes.
     static QByteArray pngBytes(const QImage &image);
+    // The index after the paragraph (or table) that starts at begin.
+    static size_t paragraphEnd(const RichContentItems &items, size_t begin);
+    // Whether the item is a hyperlink: a jump-style text, a hot picture or a hotspot, with a target.
+    bool isLink(const RichContentItem &item) const;
 
 private:
     const RichDocument &m_document;

@@ -5,6 +5,7 @@
 #include "platform/richtext/rvfformat.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -167,67 +168,64 @@ RtfItemBuilder::RtfItemBuilder(const RVStyle &sheet)
     m_content.sheet = sheet;
 }
 
-// Styles are looked up by a key of what shows, so that a file of many runs does not search the sheet for each:
-// the target's own styles are searched once per distinct look, appended styles are found by the key alone.
-int RtfItemBuilder::textStyle(const TFontInfo &font)
+namespace {
+
+QString lookKey(const TFontInfo &font)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                            .arg(font.FontName)
-                            .arg(font.Size)
-                            .arg(font.Color)
-                            .arg(font.BackColor)
-                            .arg(font.Style)
-                            .arg(font.StyleEx)
-                            .arg(font.VShift)
-                            .arg(font.Jump)
-                            .arg(QStringLiteral("%1 %2 %3 %4")
-                                     .arg(font.HoverColor)
-                                     .arg(font.HoverBackColor)
-                                     .arg(font.Charset)
-                                     .arg(font.Unicode));
-    if (const auto found = m_textStyles.constFind(key); found != m_textStyles.cend())
+    const int values[] = { font.Size, font.Color, font.BackColor, font.HoverColor, font.HoverBackColor, font.Style,
+        font.StyleEx, font.Charset, font.Unicode, font.Jump, font.VShift };
+    QString key = font.FontName;
+    for (int value : values)
+        key += QLatin1Char('|') + QString::number(value);
+    return key;
+}
+
+QString lookKey(const TParaInfo &para)
+{
+    const int values[] = { int(para.Alignment), para.FirstIndent, para.LeftIndent, para.RightIndent, para.SpaceBefore,
+        para.SpaceAfter, para.LineSpacing, int(para.LineSpacingType), para.BorderWidth, para.BorderColor,
+        para.BorderStyle, para.BorderSides, para.BackgroundColor };
+    QString key;
+    for (int value : values)
+        key += QLatin1Char('|') + QString::number(value);
+    return key;
+}
+
+// Styles are looked up by a key of what shows, so that a file of many runs does not search the sheet for each:
+// the target's own styles (the first baseCount) are searched once per distinct look, appended ones are found by
+// the key alone.
+template <typename Style>
+int findOrAppend(QList<Style> &styles, int baseCount, QHash<QString, int> &known, const Style &style,
+    const std::function<int(const Style &)> &append)
+{
+    const QString key = lookKey(style);
+    if (const auto found = known.constFind(key); found != known.cend())
         return *found;
-    QList<TFontInfo> &styles = m_content.sheet.TextStyles;
     int number = -1;
-    for (int index = 0; index < m_baseTextStyles && number < 0; ++index) {
-        if (styles[index].isEqualLook(font))
+    for (int index = 0; index < baseCount && number < 0; ++index) {
+        if (styles[index].isEqualLook(style))
             number = index;
     }
     if (number < 0)
-        number = m_content.sheet.appendTextStyle(font);
-    m_textStyles.insert(key, number);
+        number = append(style);
+    known.insert(key, number);
     return number;
+}
+
+} // namespace
+
+int RtfItemBuilder::textStyle(const TFontInfo &font)
+{
+    RVStyle &sheet = m_content.sheet;
+    return findOrAppend<TFontInfo>(sheet.TextStyles, m_baseTextStyles, m_textStyles, font,
+        [&sheet](const TFontInfo &style) { return sheet.appendTextStyle(style); });
 }
 
 int RtfItemBuilder::paraStyle(const TParaInfo &para)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                            .arg(int(para.Alignment))
-                            .arg(para.FirstIndent)
-                            .arg(para.LeftIndent)
-                            .arg(para.RightIndent)
-                            .arg(para.SpaceBefore)
-                            .arg(para.SpaceAfter)
-                            .arg(para.LineSpacing)
-                            .arg(int(para.LineSpacingType))
-                            .arg(QStringLiteral("%1 %2 %3 %4 %5")
-                                     .arg(para.BorderWidth)
-                                     .arg(para.BorderColor)
-                                     .arg(para.BorderStyle)
-                                     .arg(para.BorderSides)
-                                     .arg(para.BackgroundColor));
-    if (const auto found = m_paraStyles.constFind(key); found != m_paraStyles.cend())
-        return *found;
-    QList<TParaInfo> &styles = m_content.sheet.ParaStyles;
-    int number = -1;
-    for (int index = 0; index < m_baseParaStyles && number < 0; ++index) {
-        if (styles[index].isEqualLook(para))
-            number = index;
-    }
-    if (number < 0)
-        number = m_content.sheet.appendParaStyle(para);
-    m_paraStyles.insert(key, number);
-    return number;
+    RVStyle &sheet = m_content.sheet;
+    return findOrAppend<TParaInfo>(sheet.ParaStyles, m_baseParaStyles, m_paraStyles, para,
+        [&sheet](const TParaInfo &style) { return sheet.appendParaStyle(style); });
 }
 
 void RtfItemBuilder::addText(const QString &text, const TFontInfo &font, const QString &tag)
@@ -292,6 +290,8 @@ RichContentItems RtfItemBuilder::takeParagraph(const TParaInfo &para, const TFon
     for (RichContentItem &item : items)
         item.paraNo = paraNo;
     items.front().paraStart = true;
+    items.front().pageBreakBefore = m_pageBreak;
+    m_pageBreak = false;
     return items;
 }
 

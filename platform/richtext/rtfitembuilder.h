@@ -46,6 +46,9 @@ public:
 
     // Ends the paragraph in the paragraph style; font is the style of an empty paragraph's empty item.
     void endParagraph(const TParaInfo &para, const TFontInfo &font, bool inTable);
+    bool paragraphOpen() const { return !m_paragraph.empty(); }
+    // \page: the next paragraph starts a new printed page.
+    void breakPageBeforeNextParagraph() { m_pageBreak = true; }
     // \cell: the open paragraph (or an empty one when the cell has none) ends the cell.
     void endCell(const TParaInfo &para, const TFontInfo &font);
     // \row: the cells collected since the last row become a row of the open table.
@@ -82,4 +85,5 @@ private:
     std::vector<Row> m_rows;
     int m_tableCells = 0;
     bool m_ok = true;
+    bool m_pageBreak = false;
 };

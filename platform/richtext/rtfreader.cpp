@@ -156,6 +156,7 @@ enum class Word {
     BorderWidth,
     BorderColor,
     Character,
+    PageBreak,
 };
 
 struct WordEntry
@@ -255,7 +256,7 @@ const std::unordered_map<std::string, WordEntry> &wordTable()
         { "par", { Word::Paragraph } },
         { "line", { Word::Paragraph } },
         { "sect", { Word::Paragraph } },
-        { "page", { Word::Paragraph } },
+        { "page", { Word::PageBreak } },
         { "nestcell", { Word::Paragraph } },
         { "nestrow", { Word::Paragraph } },
         { "tab", { Word::Tab } },
@@ -869,7 +870,8 @@ private:
 
     static bool isContentWord(Word word)
     {
-        return word == Word::Paragraph || word == Word::Tab || word == Word::Cell || word == Word::Row;
+        return word == Word::Paragraph || word == Word::PageBreak || word == Word::Tab || word == Word::Cell
+            || word == Word::Row;
     }
 
     void controlWord(Word word, const RtfToken &token)
@@ -1111,6 +1113,12 @@ private:
             return true;
         case Word::Tab:
             addTab();
+            return true;
+        case Word::PageBreak:
+            // A page break inside a paragraph ends it; one between paragraphs only marks the next.
+            if (m_builder.paragraphOpen())
+                m_builder.endParagraph(m_para, currentFont(top().chars), m_inTable);
+            m_builder.breakPageBeforeNextParagraph();
             return true;
         default:
             return borderWord(word, token);

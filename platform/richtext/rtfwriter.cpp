@@ -158,9 +158,7 @@ private:
     {
         size_t index = 0;
         while (index < items.size()) {
-            size_t end = index + 1;
-            while (end < items.size() && !items[end].paraStart && items[end].kind != RichItemKind::Table)
-                ++end;
+            const size_t end = RichExportSource::paragraphEnd(items, index);
             if (items[index].kind == RichItemKind::Table)
                 writeTable(*items[index].table, inTable);
             else
@@ -178,6 +176,8 @@ private:
             if (begin == end)
                 return;
         }
+        if (first.pageBreakBefore && !inTable)
+            m_body += "\\page\r\n";
         m_body += "\\pard" + paragraphFormat(first.paraNo) + (inTable ? "\\intbl" : "") + "\\plain"
             + charFormat(first.kind == RichItemKind::Text ? first.styleNo : 0) + ' ';
         for (size_t index = begin; index < end; ++index)
@@ -281,23 +281,10 @@ private:
         const QByteArray body = itemBody(item);
         if (body.isEmpty())
             return;
-        if (item.tag.isEmpty() || !isLink(item))
+        if (item.tag.isEmpty() || !m_source.isLink(item))
             m_body += body;
         else
             m_body += "{\\field{\\*\\fldinst HYPERLINK " + linkTarget(item.tag) + "}{\\fldrslt " + body + "}}";
-    }
-
-    bool isLink(const RichContentItem &item) const
-    {
-        switch (item.kind) {
-        case RichItemKind::Text:
-            return font(item.styleNo).Jump;
-        case RichItemKind::HotPicture:
-        case RichItemKind::Hotspot:
-            return true;
-        default:
-            return false;
-        }
     }
 
     static QByteArray linkTarget(const QString &tag)

@@ -11,16 +11,6 @@
 
 namespace {
 
-RichContentItem textItem(int styleNo, const QString &text, bool paraStart = false, int paraNo = 0)
-{
-    RichContentItem item;
-    item.styleNo = styleNo;
-    item.text = text;
-    item.paraStart = paraStart;
-    item.paraNo = paraNo;
-    return item;
-}
-
 RichContentItem tabItem(int styleNo)
 {
     RichContentItem item;
@@ -183,4 +173,21 @@ TEST(RtfWriter, LoadingDamagedRtfLeavesTheDocumentUnchanged)
     EXPECT_FALSE(document.loadRtf("{\\rtf1 cut", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(document.plainText(), QStringLiteral("Kept"));
+}
+
+TEST(RtfWriter, PageBreaksAreWrittenAndReadBack)
+{
+    RichDocument document;
+    ASSERT_TRUE(document.loadRtf("{\\rtf1 one\\page two\\par\\page three\\par}"));
+    const RichContent read = document.content();
+    ASSERT_EQ(read.items.size(), 3u);
+    EXPECT_FALSE(read.items[0].pageBreakBefore);
+    EXPECT_TRUE(read.items[1].pageBreakBefore);
+    EXPECT_TRUE(read.items[2].pageBreakBefore);
+    RichDocument copy;
+    ASSERT_TRUE(copy.loadRtf(document.saveRtf()));
+    const RichContent again = copy.content();
+    ASSERT_EQ(again.items.size(), 3u);
+    EXPECT_TRUE(again.items[1].pageBreakBefore && again.items[2].pageBreakBefore);
+    EXPECT_FALSE(again.items[0].pageBreakBefore);
 }

@@ -1,5 +1,7 @@
-// Test helpers for the rich-text tests: byte comparison that names the first difference.
+// Test helpers for the rich-text tests: byte comparison that names the first difference, items built by hand.
 #pragma once
+
+#include "platform/richtext/richcontent.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -16,4 +18,15 @@ inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByt
                                          << ", first difference at " << at
                                          << "\n  actual:   " << actual.mid(from, 64).toHex(' ').toStdString()
                                          << "\n  expected: " << expected.mid(from, 64).toHex(' ').toStdString();
+}
+
+// A text item as content carries it.
+inline RichContentItem textItem(int styleNo, const QString &text, bool paraStart = false, int paraNo = 0)
+{
+    RichContentItem item;
+    item.styleNo = styleNo;
+    item.text = text;
+    item.paraStart = paraStart;
+    item.paraNo = paraNo;
+    return item;
 }

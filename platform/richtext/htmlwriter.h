@@ -1,0 +1,61 @@
+// HtmlWriter: writes a rich document as an HTML page, with hooks for the head, hyperlink targets and pictures.
+#pragma once
+
+#include "platform/richtext/richcontent.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class RichDocument;
+
+// Places of the page where a hook may put HTML of its own.
+enum class HtmlArea { Head, BodyStart, BodyEnd };
+
+// One picture the page shows: a picture item, a bullet or hotspot, a control drawn as a picture, or a table's
+// background.
+struct HtmlPicture
+{
+    const RichObject *object = nullptr; // null for a table's background picture
+    RichItemKind kind = RichItemKind::Picture;
+    QImage image; // what the picture shows
+    QString folder; // where pictures are written (HtmlWriteOptions::pictureFolder)
+    QColor background; // the colour behind the picture
+    QString location; // the file name the writer proposes (inside folder)
+};
+
+struct HtmlWriteOptions
+{
+    QString title;
+    bool styleSheet = false; // styles as a style sheet with classes, else inline formatting
+    QString pictureFolder; // pictures are written here; empty: pictures are left out
+    QString picturePrefix = QStringLiteral("img");
+    bool overwritePictures = true; // else a picture takes the first free number
+    bool pictureSizes = true; // width and height of every <img>
+    bool checkpointAnchors = true; // checkpoints as <a name>
+    bool noLinkedPictureBorders = true; // border="0" on pictures inside links
+    QColor background = Qt::white;
+
+    // Extra HTML for an area of the page (a generator line in the head ...).
+    std::function<QString(HtmlArea)> extraHtml;
+    // The target written for a hyperlink item; gets the item's target (its tag) and the item.
+    std::function<QString(const QString &target, const RichContentItem &item)> hyperlinkTarget;
+    // Saves a picture itself and gives the location to write into the page, or nullopt to leave it to the writer.
+    std::function<std::optional<QString>(const HtmlPicture &picture)> savePicture;
+};
+
+struct HtmlWriteResult
+{
+    QByteArray html; // UTF-8
+    QStringList errors; // pictures that could not be written
+};
+
+class HtmlWriter
+{
+public:
+    static HtmlWriteResult write(const RichDocument &document, const HtmlWriteOptions &options);
+};

@@ -1,0 +1,12 @@
+// TzarnRVPrintPreview: the themed print preview: a sunken frame with face-coloured inner lines and range bars.
+#include "ui/zarnrvprintpreview.h"
+
+// The surround of the page keeps the preview's own shadow colour; the corner square takes the theme's face.
+TzarnRVPrintPreview::TzarnRVPrintPreview(QWidget *parent)
+    : SunkenFramed(parent,
+        SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace,
+            .innerLowerRight = &ThemeColorTable::BtnFace,
+            .corner = &ThemeColorTable::BtnFace },
+        &ThemeColorTable::BtnShadow)
+{
+}
