@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -104,6 +105,7 @@ TMainReaderForm::TMainReaderForm(
     createNavigator();
     createPageArea();
     createStatusBar();
+    createPagePopupMenu();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(AutoScrollInterval);
@@ -332,11 +334,81 @@ void TMainReaderForm::createStatusBar()
     StatusBar = new QToolBar(QStringLiteral("Status Bar"));
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setMovable(false);
+    StatusBar->setIconSize(QSize(16, 16));
     addToolBar(Qt::BottomToolBarArea, StatusBar);
     PageCounter = new QLabel(QStringLiteral("1 of 1"));
     PageCounter->setObjectName(QStringLiteral("PageCounter"));
     PageCounter->setContentsMargins(6, 0, 6, 0);
+    const QStyle *look = style();
+    command(QStringLiteral("actPreviousNote"))->setIcon(look->standardIcon(QStyle::SP_MediaSeekBackward));
+    command(QStringLiteral("actNextNote"))->setIcon(look->standardIcon(QStyle::SP_MediaSeekForward));
+    command(QStringLiteral("actPageUp"))->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
+    command(QStringLiteral("actPageDown"))->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    StatusBar->addAction(command(QStringLiteral("actPreviousNote")));
     StatusBar->addWidget(PageCounter);
+    StatusBar->addAction(command(QStringLiteral("actNextNote")));
+    StatusBar->addSeparator();
+    StatusBar->addAction(command(QStringLiteral("actPageUp")));
+    StatusBar->addAction(command(QStringLiteral("actPageDown")));
+    StatusBar->addSeparator();
+    // The font-size buttons are short marks; their captions show as tips.
+    const std::pair<const char *, const char *> fontButtons[]
+        = { { "actFontSmaller", "A-" }, { "actFontNormal", "A" }, { "actFontLarger", "A+" } };
+    for (const auto &[name, mark] : fontButtons) {
+        QAction *action = command(QString::fromLatin1(name));
+        action->setIconText(QString::fromLatin1(mark));
+        StatusBar->addAction(action);
+    }
+    actAutoScroll = StatusBar->addAction(QStringLiteral("Auto-Scroll"));
+    actAutoScroll->setObjectName(QStringLiteral("actAutoScroll"));
+    actAutoScroll->setCheckable(true);
+}
+
+void TMainReaderForm::createPagePopupMenu()
+{
+    PagePopupMenu = new QMenu(this);
+    PagePopupMenu->setObjectName(QStringLiteral("PagePopupMenu"));
+    // The menu repeats commands of the menu bar under its own captions.
+    const std::pair<const char *, const char *> items[] = {
+        { "actCopy", "Copy selected text to clipboard" },
+        { nullptr, nullptr },
+        { "actHistoryBack", "Back" },
+        { "actHistoryForward", "Forward" },
+        { nullptr, nullptr },
+        { "actPageTop", "Go to Top of Page" },
+        { "actPageBottom", "Go to Bottom of Page" },
+        { nullptr, nullptr },
+        { "actFirstNote", "First Note" },
+        { "actLastNote", "Last Note" },
+        { "actPreviousNote", "Previous Note" },
+        { "actNextNote", "Next Note" },
+        { nullptr, nullptr },
+        { "actOpen", "Open a file..." },
+        { "actSaveAsExe", "Save as an EXE..." },
+        { nullptr, nullptr },
+        { "actExit", "Close and Exit the Reader" },
+    };
+    for (const auto &[name, caption] : items) {
+        if (!name) {
+            PagePopupMenu->addSeparator();
+            continue;
+        }
+        QAction *original = command(QString::fromLatin1(name));
+        QAction *item = PagePopupMenu->addAction(QString::fromLatin1(caption), original, &QAction::trigger);
+        item->setVisible(original->isVisible());
+        connect(original, &QAction::changed, item, [item, original] {
+            item->setVisible(original->isVisible());
+            item->setEnabled(original->isEnabled());
+        });
+    }
+    PanelRVE->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PanelRVE, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &point) { PagePopupMenu->popup(PanelRVE->mapToGlobal(point)); });
+}
+
+QAction *TMainReaderForm::command(const QString &name) const
+{
+    return findChild<QAction *>(name);
 }
 
 bool TMainReaderForm::HasParam(const QString &text) const
@@ -377,7 +449,7 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
         if (!result.message.isEmpty())
-            m_prompts->showMessage(MessageKind::Error, result.message);
+            m_prompts->showMessage(mkError, result.message);
         return false;
     }
     fillContentsTree();
@@ -393,7 +465,7 @@ void TMainReaderForm::fillContentsTree()
         new QTreeWidgetItem(vstBookmarks, { bookmark.Caption.left(TBookmarkRecord::CaptionRoom) });
     vstSearch->clear();
     expandStoredNodes();
-    applyTreeFont();
+    applyTreeLook();
     selectFocusedItem();
     LoadingTree = false;
     if (TOutlineNode *focused = focusedNode()) {
@@ -410,7 +482,7 @@ void TMainReaderForm::expandStoredNodes()
     });
 }
 
-void TMainReaderForm::applyTreeFont()
+void TMainReaderForm::applyTreeLook()
 {
     const TOutlineFontRecord &record = Book.document.outlineFont;
     QFont font(record.Name, record.FontSize);
@@ -422,6 +494,10 @@ void TMainReaderForm::applyTreeFont()
     QPalette palette = vst->palette();
     palette.setColor(QPalette::Text, colorToQColor(static_cast<TColor>(record.FontColor)));
     palette.setColor(QPalette::Base, colorToQColor(static_cast<TColor>(record.BackColor)));
+    // The book's background picture is tiled behind the tree; a book without one shows the plain colour.
+    const QImage background = QImage::fromData(Book.document.backgroundPicture);
+    if (!background.isNull())
+        palette.setBrush(QPalette::Base, QBrush(palette.color(QPalette::Base), QPixmap::fromImage(background)));
     vst->setPalette(palette);
 }
 
@@ -468,7 +544,7 @@ bool TMainReaderForm::AskItemPassword(const TOutlineNode *node)
     const auto answer = ItemPasswords.check(
         node->item.Password, [this] { return m_prompts->askPassword(ItemPasswordCaption, PasswordPrompt); });
     if (answer == TItemPasswordGate::Answer::Wrong)
-        m_prompts->showMessage(MessageKind::Error, IncorrectPassword);
+        m_prompts->showMessage(mkError, IncorrectPassword);
     return answer == TItemPasswordGate::Answer::Open;
 }
 
@@ -503,7 +579,7 @@ void TMainReaderForm::FollowLink(const QString &link)
         return;
     }
     if (!target) {
-        m_prompts->showMessage(MessageKind::Warning, LinkTargetMissing);
+        m_prompts->showMessage(mkWarning, LinkTargetMissing);
         return;
     }
     const QModelIndex index = m_contents->indexOf(target);

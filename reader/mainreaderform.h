@@ -62,6 +62,8 @@ public:
     QAction *actHistoryBack;
     QAction *actHistoryForward;
     QAction *actSaveAsExe; // "Save as an EXE...", shown with "-canexe"
+    QAction *actAutoScroll;
+    QMenu *PagePopupMenu; // on the note page
 
     // The navigator: the tab strip over the contents tree, the bookmarks and the search.
     QWidget *NavPanel;
@@ -144,8 +146,11 @@ private:
     void createNavigator();
     void createPageArea();
     void createStatusBar();
+    void createPagePopupMenu();
+    // A command of the menu bar by its object name.
+    QAction *command(const QString &name) const;
     void fillContentsTree();
-    void applyTreeFont();
+    void applyTreeLook();
     void expandStoredNodes();
     void selectFocusedItem();
     void nodeActivated(const QModelIndex &index);

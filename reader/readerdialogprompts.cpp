@@ -7,7 +7,7 @@
 
 void TReaderDialogPrompts::showMessage(MessageKind kind, const QString &text)
 {
-    ShowMessageBox(kind, text, {}, m_window);
+    ShowMessageBox(kind, text);
 }
 
 std::optional<QString> TReaderDialogPrompts::askPassword(const QString &caption, const QString &prompt)

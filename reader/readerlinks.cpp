@@ -1,7 +1,7 @@
 // The reader's link routines.
 #include "reader/readerlinks.h"
 
-#include "reader/readermessagebox.h"
+#include "core/messages/messageboxes.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -108,5 +108,5 @@ void LaunchHyperlink(const QString &link, const UrlOpener &open)
     if (opener(url))
         return;
     const bool missingFile = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
-    ShowMessageBox(MessageKind::Error, text + QLatin1Char('\n') + (missingFile ? FileNotFound : NoAssociation));
+    ShowMessageBox(mkError, text + QLatin1Char('\n') + (missingFile ? FileNotFound : NoAssociation));
 }

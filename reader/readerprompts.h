@@ -1,7 +1,7 @@
 // TReaderPrompts: the boxes and dialogs through which the reader's window asks and tells its user.
 #pragma once
 
-#include "reader/readermessagebox.h"
+#include "core/messages/messageboxes.h"
 
 #include <QString>
 #include <optional>

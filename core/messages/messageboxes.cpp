@@ -1,6 +1,7 @@
 // The message-box routines: every error, warning and question of the editor on the program's message box.
 #include "core/messages/messageboxes.h"
 #include "platform/graphics/color.h"
+#include "ui/controlsbuild.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 
@@ -12,18 +13,24 @@ namespace {
 
 struct KindLook
 {
-    const char *caption;
     const char *title;
     TColor titleColor;
     QLabel *TteDynaMess::*picture;
 };
 
 const KindLook kindLooks[] = {
-    { "Quillbox Pro - Warning", "Warning", 0x0000FF, &TteDynaMess::ImageExclamation },
-    { "Quillbox Pro - Error", "Error", 0x0080FF, &TteDynaMess::ImageError },
-    { "Quillbox Pro - Information", "Information", 0x1DAF2F, &TteDynaMess::ImageInformation },
-    { "Quillbox Pro - Confirmation", "Confirmation", 0xD88D49, &TteDynaMess::ImageQuestion },
+    { "Warning", 0x0000FF, &TteDynaMess::ImageExclamation },
+    { "Error", 0x0080FF, &TteDynaMess::ImageError },
+    { "Information", 0x1DAF2F, &TteDynaMess::ImageInformation },
+    { "Confirmation", 0xD88D49, &TteDynaMess::ImageQuestion },
 };
+
+// The window caption is the program's name and the title word: the reader's build names the reader.
+QString captionOf(const char *title)
+{
+    return (isReaderBuild() ? QStringLiteral("eBook Reader 4.6 - ") : QStringLiteral("Quillbox Pro - "))
+        + QString::fromLatin1(title);
+}
 
 void setTitleColor(QLabel *title, TColor color)
 {
@@ -56,7 +63,7 @@ void ApplyMessageKind(TteDynaMess &box, quint8 kind)
     if (kind >= std::size(kindLooks))
         return;
     const KindLook &look = kindLooks[kind];
-    box.setWindowTitle(QString::fromLatin1(look.caption));
+    box.setWindowTitle(captionOf(look.title));
     box.LargeLabel->setText(QString::fromLatin1(look.title));
     setTitleColor(box.LargeLabel, look.titleColor);
     (box.*look.picture)->show();

@@ -1,4 +1,5 @@
-// Fuzz target: reading a data file of any version from arbitrary bytes.
+// Fuzz target: reading a data file of any version from arbitrary bytes, by the editor's rules and by rules that
+// keep the items read before a cut (as the eBook reader reads books).
 #include "editor/document/datafilereader.h"
 
 #include <QBuffer>
@@ -27,10 +28,15 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FuzzHost host;
-    TOutlineDocument document;
-    ReadDataFile(buffer, buffer.size(), QStringLiteral("fuzz.qbx"), host, document);
+    TDataFileReadRules keepingItems;
+    keepingItems.keepItemsReadSoFar = true;
+    keepingItems.dropOldestContent = true;
+    for (const TDataFileReadRules &rules : { TDataFileReadRules(), keepingItems }) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FuzzHost host;
+        TOutlineDocument document;
+        ReadDataFile(buffer, buffer.size(), QStringLiteral("fuzz.qbx"), host, document, rules);
+    }
     return 0;
 }

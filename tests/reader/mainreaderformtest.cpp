@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -220,9 +221,20 @@ TEST_F(MainReaderFormTest, AHandOverOpensTheBookAndFollowsItsItemArguments)
 
 TEST_F(MainReaderFormTest, CanExeShowsSaveAsAnExe)
 {
-    EXPECT_FALSE(makeWindow({}, plainProgram())->actSaveAsExe->isVisible());
+    const auto popupShowsSaveAsExe = [](TMainReaderForm &window) {
+        for (QAction *item : window.PagePopupMenu->actions()) {
+            if (item->text() == QStringLiteral("Save as an EXE..."))
+                return item->isVisible();
+        }
+        ADD_FAILURE() << "no Save as an EXE... in the page menu";
+        return false;
+    };
+    auto plain = makeWindow({}, plainProgram());
+    EXPECT_FALSE(plain->actSaveAsExe->isVisible());
+    EXPECT_FALSE(popupShowsSaveAsExe(*plain));
     auto window = makeWindow({ QStringLiteral("-canexe") }, plainProgram());
     EXPECT_TRUE(window->actSaveAsExe->isVisible());
+    EXPECT_TRUE(popupShowsSaveAsExe(*window));
     EXPECT_TRUE(window->HasParam(QStringLiteral("-canexe")));
     EXPECT_FALSE(window->HasParam(QStringLiteral("-CANEXE")));
 }

@@ -1,4 +1,5 @@
 // The reader's build of the theme, the base form, the panel, the tab shape, the range bar and the image list.
+#include "core/messages/messageboxes.h"
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
@@ -99,11 +100,25 @@ TEST_F(ReaderControls, FormsTakeTheThemeFontAndText)
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(40, 40, 40));
 }
 
-TEST_F(ReaderControls, TheMessageBoxOffersNoHelp)
+TEST_F(ReaderControls, TheMessageBoxNamesTheReaderAndOffersNoHelp)
 {
-    TteDynaMess box;
-    EXPECT_FALSE(box.MMButton4->isVisibleTo(&box));
-    EXPECT_FALSE(box.MMButton4->isEnabled());
+    const struct
+    {
+        quint8 kind;
+        const char *caption;
+    } cases[] = {
+        { mkWarning, "eBook Reader 4.6 - Warning" },
+        { mkError, "eBook Reader 4.6 - Error" },
+        { mkInformation, "eBook Reader 4.6 - Information" },
+        { mkConfirmation, "eBook Reader 4.6 - Confirmation" },
+    };
+    for (const auto &c : cases) {
+        TteDynaMess box;
+        ApplyMessageKind(box, c.kind);
+        EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.caption));
+        EXPECT_FALSE(box.MMButton4->isVisibleTo(&box));
+        EXPECT_FALSE(box.MMButton4->isEnabled());
+    }
 }
 
 TEST_F(ReaderControls, AGradientPanelFillsInsideItsBevelFromColorToColor2)
