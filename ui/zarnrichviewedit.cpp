@@ -1,0 +1,32 @@
+// TzarnRichViewEdit: the themed rich-text editor.
+#include "ui/zarnrichviewedit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+constexpr int WheelNotch = 120;
+} // namespace
+
+TzarnRichViewEdit::TzarnRichViewEdit(QWidget *parent)
+    : SunkenFramed(parent,
+        SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace, .corner = &ThemeColorTable::BtnFace }, clWindow)
+{
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void TzarnRichViewEdit::wheelEvent(QWheelEvent *event)
+{
+    // A one-pixel step would make the wheel crawl: a notch moves the usual number of text lines.
+    const int notches = event->angleDelta().y();
+    if (notches == 0 || event->modifiers() & Qt::ControlModifier) {
+        SunkenFramed::wheelEvent(event);
+        return;
+    }
+    const int lines = QApplication::wheelScrollLines() * notches / WheelNotch;
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() - lines * fontMetrics().height());
+    event->accept();
+}
