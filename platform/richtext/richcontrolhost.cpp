@@ -4,6 +4,7 @@
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/pageobjectfactory.h"
 #include "platform/richtext/pagewidget.h"
+#include "platform/richtext/richformat.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richview.h"
 
@@ -46,9 +47,26 @@ PageWidget *RichControlHost::widgetFor(PageObject *object)
     return widget;
 }
 
+namespace {
+
+// Qt keeps every format a document ever used: a document whose formats name no control has none, which spares
+// a walk over a long note after each edit.
+bool mayHoldControls(const QTextDocument &document)
+{
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat &format) {
+        const RichObjectPtr object = richObjectOf(format);
+        return object && object->kind == RichItemKind::Control;
+    });
+}
+
+} // namespace
+
 void RichControlHost::place()
 {
     m_scheduled = false;
+    if (m_widgets.empty() && !mayHoldControls(m_view->richDocument()))
+        return;
     const QRect viewport = m_view->viewport()->rect();
     const QPoint scroll(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
     std::set<PageObject *> present;

@@ -51,6 +51,32 @@ void paintBorder(QPainter &painter, const TParaInfo &para, const QRectF &blockRe
         drawSides(painter, outer.adjusted(-2 * width, -2 * width, 2 * width, 2 * width), para.BorderSides);
 }
 
+bool anyBorder(const RVStyle &sheet)
+{
+    return std::any_of(sheet.ParaStyles.begin(), sheet.ParaStyles.end(),
+        [](const TParaInfo &para) { return para.BorderStyle != NoBorder && para.BorderWidth > 0; });
+}
+
+// Blocks lie in document order, which is top to bottom except inside table rows: the walk over the blocks on
+// view starts and ends this many blocks beyond them.
+constexpr int BlockMargin = 64;
+
+// A block a little before the first one that reaches y.
+QTextBlock blockNear(const RichDocument &document, qreal y)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (layout->blockBoundingRect(document.findBlockByNumber(middle)).top() <= y)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return document.findBlockByNumber(qMax(0, low - BlockMargin));
+}
+
 } // namespace
 
 void RichDecorations::paintBackground(
@@ -81,13 +107,16 @@ void RichDecorations::paintBackground(
 
 void RichDecorations::paintParagraphBorders(QPainter &painter, const RichDocument &document, const QRectF &clip)
 {
-    const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    const int first = qMax(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit));
     const RVStyle &sheet = document.style();
+    if (!anyBorder(sheet))
+        return;
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
     painter.save();
-    for (QTextBlock block = document.findBlock(first); block.isValid(); block = block.next()) {
+    int pastClip = 0;
+    for (QTextBlock block = blockNear(document, clip.top()); block.isValid(); block = block.next()) {
         const QRectF rect = layout->blockBoundingRect(block);
-        if (rect.top() > clip.bottom())
+        pastClip = rect.top() > clip.bottom() ? pastClip + 1 : 0;
+        if (pastClip > BlockMargin)
             break;
         const TParaInfo &para
             = sheet.ParaStyles[sheet.validParaStyle(block.blockFormat().intProperty(RichProperty::ParaStyle))];
