@@ -177,6 +177,25 @@ TEST(ReaderBook, BooksCutAnywhereLoadOrFailWithoutHarm)
     }
 }
 
+TEST(ReaderBook, DamagedBytesAnywhereLoadOrFailWithoutHarm)
+{
+    // Every byte in turn set to values that make lengths and counts huge or negative.
+    for (const char *version : { "2.5", "3.6", "4.0" }) {
+        const QByteArray whole = fx::dataFile(version, fx::sampleDocument(version));
+        for (qsizetype at = 0; at < whole.size(); ++at) {
+            for (char value : { '\xFF', '\x7F', '\x80' }) {
+                QByteArray damaged = whole;
+                damaged[at] = value;
+                TReaderBook book;
+                const TDataFileLoadResult result = loadBook(book, damaged);
+                EXPECT_LE(book.NoteCount, 2) << version << " " << at;
+                if (!result.ok)
+                    EXPECT_EQ(book.NoteCount, 0);
+            }
+        }
+    }
+}
+
 TEST(ReaderBook, AFailedLoadKeepsTheBookShownBefore)
 {
     TReaderBook book;

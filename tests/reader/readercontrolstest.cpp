@@ -3,6 +3,7 @@
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
+#include "support/testoutput.h"
 #include "ui/controlsbuild.h"
 #include "ui/rangebar.h"
 #include "ui/tabshape.h"
@@ -15,6 +16,7 @@
 #include "ui/zarnpngimagelist.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -118,6 +120,10 @@ TEST_F(ReaderControls, TheMessageBoxNamesTheReaderAndOffersNoHelp)
         EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.caption));
         EXPECT_FALSE(box.MMButton4->isVisibleTo(&box));
         EXPECT_FALSE(box.MMButton4->isEnabled());
+        if (c.kind == mkError) {
+            box.MessageLabel->setText(QStringLiteral("The password you entered was incorrect."));
+            box.grab().save(testOutputPath(QStringLiteral("reader-message-box.png")));
+        }
     }
 }
 
