@@ -180,18 +180,22 @@ void TDocumentLifecycle::replaceDocument(TOutlineDocument document)
     m_view.showDocument();
 }
 
+std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
+{
+    if (m_settings.WantBlankNotes)
+        return std::nullopt;
+    if (const auto path = ProgramFolder().readPath(DefaultNoteTemplate)) {
+        QFile file(*path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    return std::nullopt;
+}
+
 void TDocumentLifecycle::NewDocument()
 {
     m_icons.resetToBuiltIns();
-    std::optional<QByteArray> templateContent;
-    if (!m_settings.WantBlankNotes) {
-        if (const auto path = ProgramFolder().readPath(DefaultNoteTemplate)) {
-            QFile file(*path);
-            if (file.open(QIODevice::ReadOnly))
-                templateContent = file.readAll();
-        }
-    }
-    replaceDocument(NewDataDocument(m_settings.DefTreeFont, templateContent));
+    replaceDocument(NewDataDocument(m_settings.DefTreeFont, defaultNoteContent()));
     setIsModified(false);
 }
 

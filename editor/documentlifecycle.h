@@ -60,6 +60,9 @@ public:
     bool qbaSaveQbxFileExecute();
     bool qbaSaveAsExecute();
 
+    // What a new note starts with: "Templates\\Default.qbp" below the program folder, unless "WantBlankNotes" is
+    // on or the file is missing.
+    std::optional<QByteArray> defaultNoteContent() const;
     // Replaces the document by a new one (no question).
     void NewDocument();
     // The data-file mode reset: one note "Note" in a document named "untitled.qbx".

@@ -33,6 +33,13 @@ struct TEditorSettings
     bool PasteImagesAsJPG = true;
     int PasteImagesAsJPGQuality = 75;
     bool PasteImagesAsJPGProg = true;
+    // The folder pictures were last chosen from ("LastOpenPicturePath").
+    QString LastOpenPicturePath;
+    // Date-time pictures of new items' default names, "ii" standing for their number ("DefNavName_...").
+    QString DefNavName_NOTEBOOK_DOC = QStringLiteral("\"Notebook\" ii");
+    QString DefNavName_NOTES_DOC = QStringLiteral("\"Note\" ii");
+    QString DefNavName_DRAW_DOC = QStringLiteral("\"Drawing\" ii");
+    QString DefNavName_PAINT_DOC = QStringLiteral("\"Painting\" ii");
     // "DefTreeFontName", "DefTreeFontSize", "DefTreeFontColor", "DefTreeBackColor" and the four style flags.
     TOutlineFontRecord DefTreeFont;
 };

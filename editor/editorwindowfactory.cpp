@@ -33,6 +33,11 @@ TEditorSettings editorSettingsFrom(const TProgramSettings &program)
     settings.PasteImagesAsJPG = program.PasteImagesAsJPG;
     settings.PasteImagesAsJPGQuality = program.PasteImagesAsJPGQuality;
     settings.PasteImagesAsJPGProg = program.PasteImagesAsJPGProg;
+    settings.LastOpenPicturePath = program.LastOpenPicturePath;
+    settings.DefNavName_NOTEBOOK_DOC = program.DefNavName_NOTEBOOK_DOC;
+    settings.DefNavName_NOTES_DOC = program.DefNavName_NOTES_DOC;
+    settings.DefNavName_DRAW_DOC = program.DefNavName_DRAW_DOC;
+    settings.DefNavName_PAINT_DOC = program.DefNavName_PAINT_DOC;
     settings.DefTreeFont.Name = program.DefTreeFontName;
     settings.DefTreeFont.FontSize = program.DefTreeFontSize;
     settings.DefTreeFont.FontColor = uint32_t(program.DefTreeFontColor);

@@ -5,14 +5,15 @@
 #include "core/lexicon/wordlexicon.h"
 #include "editor/documentlifecycle.h"
 #include "editor/editortrayicon.h"
+#include "editor/imagepage.h"
 #include "editor/itemheader.h"
 #include "editor/itemkindpage.h"
 #include "editor/noteclicks.h"
 #include "editor/notecommands.h"
 #include "editor/notepage.h"
 #include "editor/notetyping.h"
+#include "editor/outlineactions.h"
 #include "editor/outlinefont.h"
-#include "ui/outlineicons.h"
 #include "editor/outlinelookcommands.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
@@ -28,6 +29,7 @@
 #include "platform/messages/windowmessages.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/exsplitter.h"
+#include "ui/outlineicons.h"
 #include "ui/zarnedit.h"
 
 #include <QAction>
@@ -143,7 +145,7 @@ void TMainEditor::createPages()
     m_notePage->typing().setBalloon(new TBalloon(this));
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
-    m_imagePage = new TItemKindPage(QStringLiteral("PanelImage"), m_pages);
+    m_imagePage = new TImagePage(m_pages);
     m_passwordPanel = new TPasswordPanel(m_pages);
     for (QWidget *page :
         std::initializer_list<QWidget *> { m_notePage, m_notebookPage, m_drawingPage, m_imagePage, m_passwordPanel })
@@ -217,6 +219,7 @@ void TMainEditor::createActions()
                 QKeySequence(Qt::Key_F4)),
         &QAction::triggered, m_header, &TItemHeader::toggleHeight);
     createOutlineLookActions(outline);
+    m_outlineActions = new TOutlineActions(*this, outline);
 }
 
 void TMainEditor::createWindowActions()
@@ -304,6 +307,14 @@ void TMainEditor::connectTree()
             vstFocusChanged(m_model->nodeOf(current));
         });
     connect(m_tree, &TOutlineTreeView::pageFocusRequested, this, &TMainEditor::focusPage);
+    // A node leaving the outline is no longer the shown one.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex &parent, int first, int last) {
+            for (int row = first; row <= last && m_shownNode; ++row) {
+                if (m_shownNode->isInside(m_model->nodeOf(m_model->index(row, 0, parent))))
+                    m_shownNode = nullptr;
+            }
+        });
 }
 
 // --- the document ---
@@ -446,7 +457,7 @@ void TMainEditor::showItemPage(TOutlineItem &item)
         break;
     case ItemKind::Image:
     case ItemKind::Painting:
-        m_imagePage->showItem(item, kindText(item.Kind));
+        m_imagePage->showItem(item);
         m_itemPage = m_imagePage;
         break;
     default:

@@ -20,8 +20,10 @@ class TEditorPrompts;
 class RichViewEdit;
 class TItemHeader;
 class TNoteCommands;
+class TImagePage;
 class TItemKindPage;
 class TNotePage;
+class TOutlineActions;
 class TOutlineIcons;
 class TOutlineLookCommands;
 class TOutlineModel;
@@ -74,6 +76,7 @@ public:
     int ShownItemKind() const { return m_shownItemKind; }
     bool LoadingItem() const { return m_loadingItem; }
     TEditorSettings &settings() { return m_settings; }
+    TEditorPrompts &prompts() const { return *m_prompts; }
     // The status bar's hint label.
     QString hintCaption() const;
     // The controller is ending the program (closes are real closes).
@@ -84,6 +87,8 @@ public:
     TOutlineModel &outlineModel() const { return *m_model; }
     TOutlineIcons &icons() const { return *m_icons; }
     TNotePage *notePage() const { return m_notePage; }
+    TImagePage *imagePage() const { return m_imagePage; }
+    TOutlineActions &outlineActions() const { return *m_outlineActions; }
     TItemHeader *PanelDocHeader() const { return m_header; }
     TPasswordPanel *PanelPasswd() const { return m_passwordPanel; }
     QWidget *shownPage() const;
@@ -183,8 +188,9 @@ private:
     TNoteCommands *m_noteCommands;
     TItemKindPage *m_notebookPage;
     TItemKindPage *m_drawingPage;
-    TItemKindPage *m_imagePage;
+    TImagePage *m_imagePage;
     TPasswordPanel *m_passwordPanel;
+    TOutlineActions *m_outlineActions = nullptr;
     QWidget *m_itemPage = nullptr; // the page of the shown item's kind, behind the unlock panel
     TOutlineNode *m_shownNode = nullptr; // the node whose item the page shows
     QLabel *m_hintLabel;

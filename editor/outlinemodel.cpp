@@ -2,10 +2,11 @@
 #include "editor/outlinemodel.h"
 
 #include "core/utils/numbertext.h"
+#include "editor/outlineclipboard.h"
 #include "editor/outlinefont.h"
-#include "ui/outlineicons.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/graphics/color.h"
+#include "ui/outlineicons.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -52,15 +53,7 @@ QModelIndex TOutlineModel::indexOf(const TOutlineNode *node, int column) const
 {
     if (!node || !m_document || node == &m_document->root())
         return QModelIndex();
-    return createIndex(rowOf(node), column, const_cast<TOutlineNode *>(node));
-}
-
-int TOutlineModel::rowOf(const TOutlineNode *node) const
-{
-    const auto &siblings = node->parent()->children();
-    const auto found
-        = std::find_if(siblings.begin(), siblings.end(), [node](const auto &sibling) { return sibling.get() == node; });
-    return int(found - siblings.begin());
+    return createIndex(int(node->row()), column, const_cast<TOutlineNode *>(node));
 }
 
 const TOutlineNode &TOutlineModel::parentNodeOf(const QModelIndex &index) const
@@ -163,6 +156,53 @@ TOutlineNode *TOutlineModel::findIncremental(const QString &typed, const TOutlin
     return nullptr;
 }
 
+TOutlineNode *TOutlineModel::insertNode(TOutlineNode *parent, size_t row, std::unique_ptr<TOutlineNode> node)
+{
+    TOutlineNode &owner = parentOrRoot(parent);
+    row = std::min(row, owner.children().size());
+    beginInsertRows(indexOf(&owner), int(row), int(row));
+    TOutlineNode *inserted = owner.insertChild(row, std::move(node));
+    endInsertRows();
+    return inserted;
+}
+
+std::unique_ptr<TOutlineNode> TOutlineModel::takeNode(TOutlineNode *node)
+{
+    const int row = int(node->row());
+    beginRemoveRows(indexOf(node->parent()), row, row);
+    std::unique_ptr<TOutlineNode> taken = node->parent()->takeChild(size_t(row));
+    endRemoveRows();
+    return taken;
+}
+
+void TOutlineModel::moveNode(TOutlineNode *node, TOutlineNode *newParent, size_t row)
+{
+    TOutlineNode &target = parentOrRoot(newParent);
+    TOutlineNode *oldParent = node->parent();
+    const size_t oldRow = node->row();
+    row = std::min(row, target.children().size());
+    if (&target == oldParent && (row == oldRow || row == oldRow + 1))
+        return; // already there
+    if (!beginMoveRows(indexOf(oldParent), int(oldRow), int(oldRow), indexOf(&target), int(row)))
+        return; // a node cannot go below itself
+    std::unique_ptr<TOutlineNode> moved = oldParent->takeChild(oldRow);
+    target.insertChild(&target == oldParent && row > oldRow ? row - 1 : row, std::move(moved));
+    endMoveRows();
+}
+
+void TOutlineModel::reorderNodes(const std::function<void()> &reorder)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    reorder();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.push_back(indexOf(nodeOf(index), index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void TOutlineModel::nodeChanged(const TOutlineNode *node)
 {
     if (node && m_document)
@@ -206,7 +246,7 @@ QString TOutlineModel::nameText(const TOutlineNode &node) const
 {
     if (!m_showItemNumbers || &node == m_editedNode)
         return node.item.Name;
-    return QStringLiteral("%1. %2").arg(rowOf(&node) + 1).arg(node.item.Name);
+    return QStringLiteral("%1. %2").arg(int(node.row()) + 1).arg(node.item.Name);
 }
 
 QString TOutlineModel::columnText(const TOutlineNode &node, int column) const
@@ -307,5 +347,29 @@ QVariant TOutlineModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags TOutlineModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (index.column() == OutlineColumn::Name)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool TOutlineModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    TOutlineNode *node = nodeOf(index);
+    if (!node || role != Qt::EditRole || index.column() != OutlineColumn::Name)
+        return false;
+    emit nameTyped(node, value.toString());
+    return true;
+}
+
+Qt::DropActions TOutlineModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+QStringList TOutlineModel::mimeTypes() const
+{
+    return { TOutlineClipboard::TreeDataMimeType };
 }

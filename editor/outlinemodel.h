@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <functional>
+#include <memory>
 
 class TOutlineIcons;
 
@@ -69,6 +71,16 @@ public:
     TOutlineNode *findIncremental(const QString &typed, const TOutlineNode *from, bool includeFrom) const;
     static bool incrementalMatch(const QString &typed, const QString &name);
 
+    // Structural changes, told to the views as they happen so that expanded states and the selection stay.
+    // parent nullptr means the top level.
+    TOutlineNode *insertNode(TOutlineNode *parent, size_t row, std::unique_ptr<TOutlineNode> node);
+    std::unique_ptr<TOutlineNode> takeNode(TOutlineNode *node);
+    // Moves the node with its subtree to row among newParent's children, counted before the move.
+    void moveNode(TOutlineNode *node, TOutlineNode *newParent, size_t row);
+    // Runs reorder, which may change the order of any children but adds or removes none.
+    void reorderNodes(const std::function<void()> &reorder);
+    TOutlineNode &parentOrRoot(TOutlineNode *parent) const { return parent ? *parent : m_document->root(); }
+
     // Tells the views that the node's row is to be drawn anew.
     void nodeChanged(const TOutlineNode *node);
     void allNodesChanged();
@@ -80,10 +92,16 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A name typed in place is not taken here: it is handed on, and the outline's editing decides.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+
+signals:
+    void nameTyped(TOutlineNode *node, const QString &text);
 
 private:
     const TOutlineNode &parentNodeOf(const QModelIndex &index) const;
-    int rowOf(const TOutlineNode *node) const;
     QString columnText(const TOutlineNode &node, int column) const;
     QString nameText(const TOutlineNode &node) const;
     QVariant fontOf(const TOutlineItem &item) const;

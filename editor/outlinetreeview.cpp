@@ -5,8 +5,11 @@
 #include "editor/outlinemodel.h"
 #include "platform/clock/clock.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace {
 
@@ -15,15 +18,6 @@ constexpr int NameColumnWidth = 150;
 constexpr int Indent = 12;
 const QString HeaderFontName = QStringLiteral("Verdana");
 constexpr int HeaderFontSize = 8;
-
-bool isInside(const TOutlineNode *node, const TOutlineNode *ancestor)
-{
-    for (; node; node = node->parent()) {
-        if (node == ancestor)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -109,7 +103,7 @@ void TOutlineTreeView::nodeCollapsed(const QModelIndex &index)
     m_model.setExpanded(index, false);
     const TOutlineNode *collapsedNode = m_model.nodeOf(index);
     const TOutlineNode *focused = focusedNode();
-    if (focused && focused != collapsedNode && isInside(focused, collapsedNode))
+    if (focused && focused != collapsedNode && focused->isInside(collapsedNode))
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -138,4 +132,91 @@ void TOutlineTreeView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+bool TOutlineTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const QModelIndex name = index.siblingAtColumn(OutlineColumn::Name);
+    if (!QTreeView::edit(name, trigger, event))
+        return false;
+    m_editedIndex = name;
+    emit nameEditingStarted(m_model.nodeOf(name));
+    return true;
+}
+
+void TOutlineTreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    TOutlineNode *edited = m_model.nodeOf(m_editedIndex);
+    m_editedIndex = QPersistentModelIndex();
+    emit nameEditingEnded(edited);
+}
+
+void TOutlineTreeView::setDragHandler(TOutlineDragHandler *handler)
+{
+    m_dragHandler = handler;
+    setDragEnabled(handler != nullptr);
+    setAcceptDrops(handler != nullptr);
+    setDropIndicatorShown(true);
+    setDragDropMode(handler ? DragDrop : NoDragDrop);
+}
+
+void TOutlineTreeView::startDrag(Qt::DropActions)
+{
+    QMimeData *data = m_dragHandler ? m_dragHandler->dragData() : nullptr;
+    if (!data)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
+}
+
+// Whether a drop is taken is decided row by row as the pointer moves.
+void TOutlineTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_dragHandler)
+        QTreeView::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void TOutlineTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeView::dragMoveEvent(event);
+    const TOutlineNode *target = m_model.nodeOf(indexAt(event->position().toPoint()));
+    if (!target || !m_dragHandler || !m_dragHandler->acceptsDrop(event->mimeData(), target))
+        event->ignore();
+    else
+        event->accept();
+}
+
+TAttachMode TOutlineTreeView::attachModeAt(const QModelIndex &target) const
+{
+    if (!target.isValid())
+        return TAttachMode::NoWhere;
+    switch (dropIndicatorPosition()) {
+    case AboveItem:
+        return TAttachMode::InsertBefore;
+    case OnItem:
+        return TAttachMode::AddChildLast;
+    case BelowItem:
+        return TAttachMode::InsertAfter;
+    default:
+        return TAttachMode::NoWhere;
+    }
+}
+
+void TOutlineTreeView::dropEvent(QDropEvent *event)
+{
+    const QModelIndex target = indexAt(event->position().toPoint());
+    TOutlineNode *targetNode = m_model.nodeOf(target);
+    if (targetNode && m_dragHandler && m_dragHandler->acceptsDrop(event->mimeData(), targetNode)) {
+        event->setDropAction(m_dragHandler->drop(
+            event->mimeData(), targetNode, attachModeAt(target), event->modifiers(), event->possibleActions()));
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    setState(NoState);
+    viewport()->update();
 }

@@ -1,8 +1,11 @@
 // TOutlineTreeView: the outline tree `vst`: header, selection, incremental search, collapsing and its keys.
 #pragma once
 
+#include "editor/outlinedraghandler.h"
+
 #include <QTreeView>
 
+class TOutlineDragHandler;
 class TOutlineIcons;
 class TOutlineModel;
 class TOutlineNode;
@@ -27,21 +30,40 @@ public:
     void applyExpandedStates();
 
     void keyboardSearch(const QString &search) override;
+    using QTreeView::edit;
+
+    // Nodes are dragged and dropped through the handler (none: no dragging).
+    void setDragHandler(TOutlineDragHandler *handler);
+    // A name is being edited in place.
+    bool editingName() const { return state() == EditingState; }
 
 signals:
     // Delete in the tree: the outline's delete command.
     void deleteRequested();
     // Enter, or Ctrl+Tab: the keyboard focus moves into the item's page.
     void pageFocusRequested();
+    // vstEditing and vstEdited: editing a node's name in place starts and ends.
+    void nameEditingStarted(TOutlineNode *node);
+    void nameEditingEnded(TOutlineNode *node);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void nodeExpanded(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
 
+    TAttachMode attachModeAt(const QModelIndex &target) const;
+
     TOutlineModel &m_model;
+    TOutlineDragHandler *m_dragHandler = nullptr;
+    QPersistentModelIndex m_editedIndex;
     QString m_searchText;
     qint64 m_lastSearchTick = 0;
 };

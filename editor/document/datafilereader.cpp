@@ -36,23 +36,6 @@ TDataFileLoadResult failure(const QString &message, const QString &helpTopic = {
     return { false, message, helpTopic };
 }
 
-// Reads the fixed fields of a 4.0 item from their bytes.
-class FieldReader
-{
-public:
-    explicit FieldReader(QByteArrayView bytes)
-        : m_reader(bytes)
-    {
-    }
-    void byte(uint8_t &value) { value = m_reader.readUInt8(); }
-    void int32(int32_t &value) { value = m_reader.readInt32(); }
-    void uint32(uint32_t &value) { value = m_reader.readUInt32(); }
-    void real(double &value) { value = m_reader.readDouble(); }
-
-private:
-    BinaryReader m_reader;
-};
-
 // A short string[room] at the reader's position: its length byte, capped at the room, and the characters.
 QByteArray shortStringBytes(BinaryReader &reader, qsizetype room)
 {
@@ -215,7 +198,8 @@ ItemRead DataFileReading::readItem40(TOutlineBuilder &builder)
     const int32_t depth = m_input.readInt32();
     TOutlineItem item;
     const QByteArray fixedFields = m_input.readBytes(ItemFields40::FixedSize);
-    FieldReader fields(fixedFields);
+    BinaryReader fixedReader(fixedFields);
+    ItemFields40::FieldReader fields(fixedReader);
     ItemFields40::transferFixedFields(fields, item);
     item.CardFontName = Cp1252::decode(m_input.readBlock().left(ItemTextRoom));
     item.FontName = Cp1252::decode(m_input.readBlock().left(ItemTextRoom));

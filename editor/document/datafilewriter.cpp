@@ -15,22 +15,6 @@ constexpr int32_t PublicationSettingsLength = TPublicationSettings::Size;
 constexpr uint32_t SystemWindowColor = 0x80000005;
 constexpr qsizetype LegacyNameRoom = 80;
 
-class FieldWriter
-{
-public:
-    explicit FieldWriter(BinaryWriter &writer)
-        : m_writer(writer)
-    {
-    }
-    void byte(const uint8_t &value) { m_writer.writeUInt8(value); }
-    void int32(const int32_t &value) { m_writer.writeInt32(value); }
-    void uint32(const uint32_t &value) { m_writer.writeUInt32(value); }
-    void real(const double &value) { m_writer.writeDouble(value); }
-
-private:
-    BinaryWriter &m_writer;
-};
-
 bool put(QIODevice &device, const QByteArray &bytes)
 {
     return device.write(bytes) == bytes.size();
@@ -83,23 +67,6 @@ QByteArray documentRecords(const TOutlineDocument &document, TDataFileLayout lay
         writer.writeInt32(marker.ImageIndex);
         writeWideBlock(writer, marker.Name);
     }
-    return writer.takeBytes();
-}
-
-QByteArray item40(const TOutlineItem &item, int32_t depth)
-{
-    BinaryWriter writer;
-    writer.writeInt32(depth);
-    FieldWriter fields(writer);
-    ItemFields40::transferFixedFields(fields, item);
-    writer.writeInt32PrefixedAnsi(item.CardFontName.left(ItemShortStringRoom));
-    writer.writeInt32PrefixedAnsi(item.FontName.left(ItemShortStringRoom));
-    writer.writeInt32PrefixedBytes(item.Password.left(ItemShortStringRoom));
-    for (const QString *text : { &item.Name, &item.Author, &item.Keywords, &item.Comments })
-        writeWideBlock(writer, *text);
-    writer.writeInt32PrefixedBytes(item.IconStream);
-    writer.writeInt32PrefixedBytes(item.PreviewStream);
-    writer.writeInt32PrefixedBytes(item.ContentStream);
     return writer.takeBytes();
 }
 
@@ -183,6 +150,23 @@ int existingFileVersion(const QString &fileName, TDataFileVersion version, int v
 
 } // namespace
 
+QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
+{
+    BinaryWriter writer;
+    writer.writeInt32(depth);
+    ItemFields40::FieldWriter fields(writer);
+    ItemFields40::transferFixedFields(fields, item);
+    writer.writeInt32PrefixedAnsi(item.CardFontName.left(ItemShortStringRoom));
+    writer.writeInt32PrefixedAnsi(item.FontName.left(ItemShortStringRoom));
+    writer.writeInt32PrefixedBytes(item.Password.left(ItemShortStringRoom));
+    for (const QString *text : { &item.Name, &item.Author, &item.Keywords, &item.Comments })
+        writeWideBlock(writer, *text);
+    writer.writeInt32PrefixedBytes(item.IconStream);
+    writer.writeInt32PrefixedBytes(item.PreviewStream);
+    writer.writeInt32PrefixedBytes(item.ContentStream);
+    return writer.takeBytes();
+}
+
 bool WriteDataFile(
     QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout, const TDataFileWriteOptions &options)
 {
@@ -190,7 +174,8 @@ bool WriteDataFile(
     document.root().forEachDescendant([&](const TOutlineNode &node, int32_t depth) {
         if (written) {
             written = put(device,
-                layout == TDataFileLayout::Version40 ? item40(node.item, depth) : item36(node.item, depth, options));
+                layout == TDataFileLayout::Version40 ? WriteItem40(node.item, depth)
+                                                     : item36(node.item, depth, options));
         }
     });
     return written;

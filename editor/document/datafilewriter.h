@@ -28,6 +28,10 @@ bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFil
 TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
     const TDataFileWriteOptions &options = {});
 
+// One item in the 4.0 layout: its depth, the fixed fields, the three 8-bit texts (at most 64 characters), the four
+// UTF-16 texts with their byte counts and the three streams with theirs.
+QByteArray WriteItem40(const TOutlineItem &item, int32_t depth);
+
 // What is on disk before a save: -1 no file or one too short to be a data file, 40 (36) a file of the 4.0 (3.6)
 // layout, 1 any other file.
 int ExistingFileVersion40(const QString &fileName);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "editor/document/outlineitem.h"
+#include "platform/io/binaryreader.h"
+#include "platform/io/binarywriter.h"
 
 namespace ItemFields40 {
 
@@ -66,5 +68,38 @@ template <typename Transfer, typename Item> void transferFixedFields(Transfer &t
     transfer.int32(item.ContentFormat);
     transfer.int32(item.ImageFormat);
 }
+
+// The transfers of transferFixedFields over a byte reader or writer. A reader that runs out gives zeros.
+class FieldReader
+{
+public:
+    explicit FieldReader(BinaryReader &reader)
+        : m_reader(reader)
+    {
+    }
+    void byte(uint8_t &value) { value = m_reader.readUInt8(); }
+    void int32(int32_t &value) { value = m_reader.readInt32(); }
+    void uint32(uint32_t &value) { value = m_reader.readUInt32(); }
+    void real(double &value) { value = m_reader.readDouble(); }
+
+private:
+    BinaryReader &m_reader;
+};
+
+class FieldWriter
+{
+public:
+    explicit FieldWriter(BinaryWriter &writer)
+        : m_writer(writer)
+    {
+    }
+    void byte(const uint8_t &value) { m_writer.writeUInt8(value); }
+    void int32(const int32_t &value) { m_writer.writeInt32(value); }
+    void uint32(const uint32_t &value) { m_writer.writeUInt32(value); }
+    void real(const double &value) { m_writer.writeDouble(value); }
+
+private:
+    BinaryWriter &m_writer;
+};
 
 } // namespace ItemFields40

@@ -1,0 +1,248 @@
+// The outline's command actions: the add, edit, move, clipboard and sort commands, their menus and their states.
+#include "editor/outlineactions.h"
+
+#include "editor/itemheader.h"
+#include "editor/maineditor.h"
+#include "editor/outlineadding.h"
+#include "editor/outlineediting.h"
+#include "editor/outlinesorting.h"
+#include "editor/outlinetransfer.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+struct AddCommand
+{
+    const char *name;
+    const char *caption;
+    QKeySequence shortcut;
+    int32_t kind;
+    bool asChild;
+};
+
+const AddCommand AddCommands[] = {
+    { "qbaAddNotebook", "Add Notebook", QKeySequence(Qt::Key_F9), ItemKind::Notebook, false },
+    { "qbaAddSubNoteBook", "Add Sub Notebook", QKeySequence(Qt::CTRL | Qt::Key_F9), ItemKind::Notebook, true },
+    { "qbaAddNote", "Add Note", QKeySequence(Qt::Key_F10), ItemKind::Note, false },
+    { "qbaAddSubNote", "Add Sub Note", QKeySequence(Qt::CTRL | Qt::Key_F10), ItemKind::Note, true },
+    { "qbaAddDrawing", "Add Drawing", QKeySequence(), ItemKind::Drawing, false },
+    { "qbaAddSubDrawing", "Add Sub Drawing", QKeySequence(), ItemKind::Drawing, true },
+    { "qbaAddPainting", "Add Painting", QKeySequence(), ItemKind::Painting, false },
+    { "qbaAddSubPainting", "Add Sub Painting", QKeySequence(), ItemKind::Painting, true },
+    { "qbaAddImage", "Add Image", QKeySequence(), ItemKind::Image, false },
+    { "qbaAddSubImage", "Add Sub Image", QKeySequence(), ItemKind::Image, true },
+};
+
+} // namespace
+
+TOutlineActions::TOutlineActions(TMainEditor &window, QMenu *outlineMenu)
+    : QObject(&window)
+    , m_window(window)
+    , m_context { *window.vst(), window.lifecycle(), window.prompts(), window.settings(), window.icons(), window }
+    , m_sorting(std::make_unique<TOutlineSorting>(m_context))
+    , m_adding(std::make_unique<TOutlineAdding>(m_context, *m_sorting))
+    , m_editing(std::make_unique<TOutlineEditing>(m_context, *m_sorting))
+    , m_transfer(std::make_unique<TOutlineTransfer>(m_context, *m_editing))
+{
+    outlineMenu->addSeparator();
+    createAddActions(outlineMenu);
+    outlineMenu->addSeparator();
+    createEditActions(outlineMenu);
+    outlineMenu->addSeparator();
+    createSortMenus(outlineMenu);
+    connectTree();
+    connect(outlineMenu, &QMenu::aboutToShow, this, &TOutlineActions::updateActions);
+    updateActions();
+}
+
+TOutlineActions::~TOutlineActions() = default;
+
+QAction *TOutlineActions::addAction(
+    QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, &m_window);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    menu->addAction(action);
+    // Shortcuts work while the window is active, whichever part of it has the focus.
+    static_cast<QWidget &>(m_window).addAction(action);
+    return action;
+}
+
+void TOutlineActions::createAddActions(QMenu *menu)
+{
+    for (const AddCommand &command : AddCommands) {
+        QAction *action = addAction(
+            menu, QString::fromLatin1(command.name), QString::fromLatin1(command.caption), command.shortcut);
+        const int32_t kind = command.kind;
+        const bool asChild = command.asChild;
+        connect(action, &QAction::triggered, this, [this, kind, asChild] { m_adding->addToFocused(kind, asChild); });
+        (asChild ? m_focusedNodeActions : m_dataFileActions).push_back(action);
+    }
+}
+
+void TOutlineActions::createEditActions(QMenu *menu)
+{
+    QAction *rename = addAction(menu, QStringLiteral("qbaRenameNavItem"), QStringLiteral("Rename"));
+    connect(rename, &QAction::triggered, m_editing.get(), &TOutlineEditing::qbaRenameNavItemExecute);
+    QAction *remove = addAction(menu, QStringLiteral("qbaDeleteNavItem"), QStringLiteral("Delete"));
+    connect(remove, &QAction::triggered, m_editing.get(), &TOutlineEditing::qbaDeleteNavItemExecute);
+    m_dataFileActions.insert(m_dataFileActions.end(), { rename, remove });
+
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        Qt::Key key;
+        void (TOutlineEditing::*execute)();
+    } moves[] = {
+        { "qbaMoveUp", "Move Up", Qt::Key_Up, &TOutlineEditing::qbaMoveUpExecute },
+        { "qbaMoveDown", "Move Down", Qt::Key_Down, &TOutlineEditing::qbaMoveDownExecute },
+        { "qbaMoveLeft", "Move Left", Qt::Key_Left, &TOutlineEditing::qbaMoveLeftExecute },
+        { "qbaMoveRight", "Move Right", Qt::Key_Right, &TOutlineEditing::qbaMoveRightExecute },
+    };
+    for (const auto &move : moves) {
+        QAction *action = addAction(
+            menu, QString::fromLatin1(move.name), QString::fromLatin1(move.caption), QKeySequence(Qt::ALT | move.key));
+        connect(action, &QAction::triggered, m_editing.get(), move.execute);
+        m_focusedNodeActions.push_back(action);
+    }
+    QAction *duplicate = addAction(menu, QStringLiteral("qbaDuplicate"), QStringLiteral("Duplicate Outline Document"),
+        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_K));
+    connect(duplicate, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaDuplicateExecute);
+    m_focusedNodeActions.push_back(duplicate);
+
+    QAction *copy = addAction(menu, QStringLiteral("qbaCopyOutlineItem"), QStringLiteral("Copy"));
+    copy->setToolTip(QStringLiteral("Copy the current item to the clipboard"));
+    connect(copy, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaCopyOutlineItemExecute);
+    QAction *paste = addAction(menu, QStringLiteral("qbaPasteOutlineItem"), QStringLiteral("Paste"));
+    paste->setToolTip(QStringLiteral("Paste a previously copied Outline item to the Outline tree"));
+    connect(paste, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaPasteOutlineItemExecute);
+}
+
+void TOutlineActions::createSortMenus(QMenu *menu)
+{
+    QMenu *allItems = menu->addMenu(QStringLiteral("Sort All Outline Items"));
+    allItems->setObjectName(QStringLiteral("SortAllItemsMenu"));
+    QMenu *subItems = menu->addMenu(QStringLiteral("Sort Sub-Items"));
+    subItems->setObjectName(QStringLiteral("SortSubItemsMenu"));
+
+    QAction *allAscending = new QAction(QStringLiteral("Ascending Order (A to Z)"), &m_window);
+    allAscending->setObjectName(QStringLiteral("qbaSortOutlineAllItemsA"));
+    allAscending->setToolTip(QStringLiteral("Sort All Outline Items in Ascending Order"));
+    QAction *allDescending = new QAction(QStringLiteral("Descending Order (Z to A)"), &m_window);
+    allDescending->setObjectName(QStringLiteral("qbaSortOutlineAllItemsD"));
+    allDescending->setToolTip(QStringLiteral("Sort All Outline Items in Descending Order"));
+    QAction *subAscending = new QAction(QStringLiteral("Ascending Order (A to Z)"), &m_window);
+    subAscending->setObjectName(QStringLiteral("qbaSortOutlineChildItemsA"));
+    QAction *subDescending = new QAction(QStringLiteral("Descending order (Z to A)"), &m_window);
+    subDescending->setObjectName(QStringLiteral("qbaSortOutlineChildItemsD"));
+    for (QAction *action : { allAscending, allDescending, subAscending, subDescending })
+        action->setCheckable(true);
+    connect(allAscending, &QAction::triggered, this, [this] { m_sorting->sortAllItems(false); });
+    connect(allDescending, &QAction::triggered, this, [this] { m_sorting->sortAllItems(true); });
+    connect(subAscending, &QAction::triggered, this, [this] { m_sorting->sortSubItems(false); });
+    connect(subDescending, &QAction::triggered, this, [this] { m_sorting->sortSubItems(true); });
+    connect(allItems, &QMenu::aboutToShow, this, [this, allItems] { fillSortMenu(allItems, true); });
+    connect(subItems, &QMenu::aboutToShow, this, [this, subItems] { fillSortMenu(subItems, false); });
+
+    QMenu *automatic = menu->addMenu(QStringLiteral("Automatic Sorting"));
+    QAction *switchOff = automatic->addAction(QStringLiteral("Switch Off Automatic Sorting"));
+    switchOff->setObjectName(QStringLiteral("SwitchOffAutomaticSorting"));
+    switchOff->setCheckable(true);
+    connect(switchOff, &QAction::triggered, m_sorting.get(), &TOutlineSorting::switchOffAutomaticSorting);
+    QAction *everything = automatic->addMenu(allItems);
+    everything->setText(QStringLiteral("Always Sort Everything by"));
+    QAction *children = automatic->addMenu(subItems);
+    children->setText(QStringLiteral("Always Sort Sub-Items by"));
+    for (QAction *entry : { everything, children })
+        entry->setCheckable(true);
+    // No state records an "everything" mode, so that entry is checked as the switch-off entry is.
+    connect(automatic, &QMenu::aboutToShow, this, [this, switchOff, everything, children] {
+        const bool none = m_sorting->sortColumn() == ChildSort::NoColumn;
+        switchOff->setChecked(none);
+        everything->setChecked(none);
+        children->setChecked(!none);
+    });
+}
+
+void TOutlineActions::fillSortMenu(QMenu *menu, bool allItems)
+{
+    menu->clear();
+    QAbstractItemModel &model = m_context.model();
+    const QString hint = allItems ? QStringLiteral("All Outline items to be sorted by ")
+                                  : QStringLiteral("Sub-Items to be sorted by ");
+    for (int column = 0; column < OutlineColumn::Count; ++column) {
+        const QString title = model.headerData(column, Qt::Horizontal).toString();
+        QAction *entry = menu->addAction(QStringLiteral("by ") + title);
+        entry->setCheckable(true);
+        entry->setChecked(column == m_sorting->sortColumn());
+        entry->setData(column);
+        entry->setToolTip(hint + title);
+        connect(entry, &QAction::triggered, this, [this, column, allItems] {
+            if (allItems)
+                m_sorting->sortAllItemsBy(column);
+            else
+                m_sorting->sortSubItemsBy(column);
+        });
+    }
+    menu->addSeparator();
+    const bool focused = m_context.focusedNode() != nullptr;
+    const QString ascending
+        = allItems ? QStringLiteral("qbaSortOutlineAllItemsA") : QStringLiteral("qbaSortOutlineChildItemsA");
+    const QString descending
+        = allItems ? QStringLiteral("qbaSortOutlineAllItemsD") : QStringLiteral("qbaSortOutlineChildItemsD");
+    QAction *up = m_window.action(ascending);
+    QAction *down = m_window.action(descending);
+    up->setChecked(!m_sorting->descending() && (allItems || focused));
+    down->setChecked(m_sorting->descending());
+    menu->addAction(up);
+    menu->addAction(down);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Cancel"));
+}
+
+void TOutlineActions::connectTree()
+{
+    TOutlineTreeView &tree = m_context.tree;
+    tree.setDragHandler(m_transfer.get());
+    QHeaderView *header = tree.header();
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sectionClicked, m_sorting.get(), &TOutlineSorting::vstHeaderClick);
+    connect(m_sorting.get(), &TOutlineSorting::sortHeaderChanged, header, [header](int column, bool descending) {
+        header->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        m_sorting->SyncSortHeader(m_context.model().nodeOf(current));
+        updateActions();
+    });
+    connect(&tree, &TOutlineTreeView::deleteRequested, m_editing.get(), &TOutlineEditing::qbaDeleteNavItemExecute);
+    connect(&tree, &TOutlineTreeView::nameEditingStarted, m_editing.get(), &TOutlineEditing::vstEditing);
+    connect(&tree, &TOutlineTreeView::nameEditingEnded, m_editing.get(), &TOutlineEditing::vstEdited);
+    connect(&m_context.model(), &TOutlineModel::nameTyped, m_editing.get(), &TOutlineEditing::vstNewText);
+    connect(&m_context.model(), &QAbstractItemModel::modelReset, this, &TOutlineActions::updateActions);
+    connect(&m_context.lifecycle, &TDocumentLifecycle::captionChanged, this, &TOutlineActions::updateActions);
+    connect(m_editing.get(), &TOutlineEditing::itemRenamed, this, &TOutlineActions::showItemName);
+}
+
+void TOutlineActions::showItemName(TOutlineNode *node)
+{
+    if (node == m_context.focusedNode())
+        m_window.PanelDocHeader()->lblDocTitle->setText(node->item.Name);
+}
+
+void TOutlineActions::updateActions()
+{
+    const bool dataFile = m_context.lifecycle.HoldsDataFile();
+    const bool focused = m_context.focusedNode() != nullptr;
+    for (QAction *action : m_dataFileActions)
+        action->setEnabled(dataFile);
+    for (QAction *action : m_focusedNodeActions)
+        action->setEnabled(dataFile && focused);
+    m_window.action(QStringLiteral("qbaSortOutlineChildItemsA"))->setEnabled(focused);
+    m_window.action(QStringLiteral("qbaSortOutlineChildItemsD"))->setEnabled(focused);
+}

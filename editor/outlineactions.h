@@ -1,0 +1,53 @@
+// TOutlineActions: the window's actions and menus for adding, editing, moving, copying and sorting outline items.
+#pragma once
+
+#include "editor/outlinecontext.h"
+
+#include <QObject>
+#include <memory>
+
+class QAction;
+class QMenu;
+class TMainEditor;
+class TOutlineAdding;
+class TOutlineEditing;
+class TOutlineSorting;
+class TOutlineTransfer;
+
+// Owns the command classes and wires the actions, the tree's events and the header to them; each action's
+// enabled state follows the document and the focused node.
+class TOutlineActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    TOutlineActions(TMainEditor &window, QMenu *outlineMenu);
+    ~TOutlineActions() override;
+
+    TOutlineAdding &adding() const { return *m_adding; }
+    TOutlineEditing &editing() const { return *m_editing; }
+    TOutlineSorting &sorting() const { return *m_sorting; }
+    TOutlineTransfer &transfer() const { return *m_transfer; }
+
+    // Every action's enabled state from the window's state.
+    void updateActions();
+
+private:
+    QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+    void createAddActions(QMenu *menu);
+    void createEditActions(QMenu *menu);
+    void createSortMenus(QMenu *menu);
+    void fillSortMenu(QMenu *menu, bool allItems);
+    void connectTree();
+    void showItemName(TOutlineNode *node);
+
+    TMainEditor &m_window;
+    TOutlineContext m_context;
+    std::unique_ptr<TOutlineSorting> m_sorting;
+    std::unique_ptr<TOutlineAdding> m_adding;
+    std::unique_ptr<TOutlineEditing> m_editing;
+    std::unique_ptr<TOutlineTransfer> m_transfer;
+    // Actions enabled with a data file, and those that also need a focused node.
+    std::vector<QAction *> m_dataFileActions;
+    std::vector<QAction *> m_focusedNodeActions;
+};
