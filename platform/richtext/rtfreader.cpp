@@ -1,23 +1,21 @@
 // RtfReader: the groups, destinations and control words of RTF, turned into items by RtfItemBuilder.
 #include "rtfreader.h"
 
-#include "platform/io/cp1252.h"
+#include "platform/richtext/rtfcontrolwords.h"
 #include "platform/richtext/rtfitembuilder.h"
 #include "platform/richtext/rtftokenizer.h"
 #include "platform/richtext/rtfunits.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <QtEndian>
-#include <unordered_map>
 
 namespace {
 
+using namespace RtfControlWords;
 using RtfUnits::pixels;
 
 constexpr int MaxColors = 4096;
 constexpr int SuperscriptShift = 50;
-constexpr int DefaultCodePage = 1252;
 
 constexpr int MaxShownLength = 100000; // pixels
 
@@ -66,305 +64,6 @@ struct PictureState
     int scaleX = 100;
     int scaleY = 100;
 };
-
-enum class Word {
-    Rtf,
-    AnsiCodePage,
-    DefaultFont,
-    FontTable,
-    ColorTable,
-    SkippedDestination,
-    Font,
-    FontCharset,
-    CodePage,
-    Red,
-    Green,
-    Blue,
-    Picture,
-    ShapePicture,
-    NonShapePicture,
-    Png,
-    Jpeg,
-    Dib,
-    Wmf,
-    Emf,
-    PictureGoalWidth,
-    PictureGoalHeight,
-    PictureScaleX,
-    PictureScaleY,
-    Binary,
-    Field,
-    FieldInstruction,
-    FieldResult,
-    BookmarkStart,
-    Plain,
-    FontSize,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    StrikeOut,
-    Caps,
-    Hidden,
-    ForeColor,
-    BackColor,
-    Superscript,
-    Subscript,
-    NoSuperSub,
-    UnicodeSkip,
-    Unicode,
-    ParagraphDefaults,
-    AlignLeft,
-    AlignRight,
-    AlignCenter,
-    AlignJustify,
-    LeftIndent,
-    RightIndent,
-    FirstIndent,
-    SpaceBefore,
-    SpaceAfter,
-    LineSpacing,
-    LineSpacingMultiple,
-    ParagraphShading,
-    InTable,
-    Paragraph,
-    Tab,
-    Cell,
-    Row,
-    RowDefaults,
-    RowGap,
-    RowLeft,
-    CellRight,
-    MergeFirst,
-    Merged,
-    VerticalFirst,
-    VerticalMerged,
-    CellShading,
-    CellTop,
-    CellMiddle,
-    CellBottom,
-    BorderTop,
-    BorderBottom,
-    BorderLeft,
-    BorderRight,
-    BorderBox,
-    TableBorder,
-    BorderSingle,
-    BorderDouble,
-    BorderDotted,
-    BorderDashed,
-    BorderWidth,
-    BorderColor,
-    Character,
-    PageBreak,
-};
-
-struct WordEntry
-{
-    Word word;
-    char16_t character = 0; // Character: the character the word stands for
-};
-
-const std::unordered_map<std::string, WordEntry> &wordTable()
-{
-    static const std::unordered_map<std::string, WordEntry> table = {
-        { "rtf", { Word::Rtf } },
-        { "ansicpg", { Word::AnsiCodePage } },
-        { "deff", { Word::DefaultFont } },
-        { "fonttbl", { Word::FontTable } },
-        { "colortbl", { Word::ColorTable } },
-        { "stylesheet", { Word::SkippedDestination } },
-        { "info", { Word::SkippedDestination } },
-        { "header", { Word::SkippedDestination } },
-        { "headerl", { Word::SkippedDestination } },
-        { "headerr", { Word::SkippedDestination } },
-        { "headerf", { Word::SkippedDestination } },
-        { "footer", { Word::SkippedDestination } },
-        { "footerl", { Word::SkippedDestination } },
-        { "footerr", { Word::SkippedDestination } },
-        { "footerf", { Word::SkippedDestination } },
-        { "footnote", { Word::SkippedDestination } },
-        { "xe", { Word::SkippedDestination } },
-        { "tc", { Word::SkippedDestination } },
-        { "listtable", { Word::SkippedDestination } },
-        { "listoverridetable", { Word::SkippedDestination } },
-        { "revtbl", { Word::SkippedDestination } },
-        { "objdata", { Word::SkippedDestination } },
-        { "bkmkend", { Word::SkippedDestination } },
-        { "f", { Word::Font } },
-        { "fcharset", { Word::FontCharset } },
-        { "cpg", { Word::CodePage } },
-        { "red", { Word::Red } },
-        { "green", { Word::Green } },
-        { "blue", { Word::Blue } },
-        { "pict", { Word::Picture } },
-        { "shppict", { Word::ShapePicture } },
-        { "nonshppict", { Word::NonShapePicture } },
-        { "pngblip", { Word::Png } },
-        { "jpegblip", { Word::Jpeg } },
-        { "dibitmap", { Word::Dib } },
-        { "wmetafile", { Word::Wmf } },
-        { "emfblip", { Word::Emf } },
-        { "picwgoal", { Word::PictureGoalWidth } },
-        { "pichgoal", { Word::PictureGoalHeight } },
-        { "picscalex", { Word::PictureScaleX } },
-        { "picscaley", { Word::PictureScaleY } },
-        { "bin", { Word::Binary } },
-        { "field", { Word::Field } },
-        { "fldinst", { Word::FieldInstruction } },
-        { "fldrslt", { Word::FieldResult } },
-        { "bkmkstart", { Word::BookmarkStart } },
-        { "plain", { Word::Plain } },
-        { "fs", { Word::FontSize } },
-        { "b", { Word::Bold } },
-        { "i", { Word::Italic } },
-        { "ul", { Word::Underline } },
-        { "uld", { Word::Underline } },
-        { "uldb", { Word::Underline } },
-        { "ulw", { Word::Underline } },
-        { "ulth", { Word::Underline } },
-        { "ulwave", { Word::Underline } },
-        { "uldash", { Word::Underline } },
-        { "ulnone", { Word::UnderlineNone } },
-        { "strike", { Word::StrikeOut } },
-        { "striked", { Word::StrikeOut } },
-        { "caps", { Word::Caps } },
-        { "v", { Word::Hidden } },
-        { "cf", { Word::ForeColor } },
-        { "cb", { Word::BackColor } },
-        { "highlight", { Word::BackColor } },
-        { "chcbpat", { Word::BackColor } },
-        { "super", { Word::Superscript } },
-        { "sub", { Word::Subscript } },
-        { "nosupersub", { Word::NoSuperSub } },
-        { "uc", { Word::UnicodeSkip } },
-        { "u", { Word::Unicode } },
-        { "pard", { Word::ParagraphDefaults } },
-        { "ql", { Word::AlignLeft } },
-        { "qr", { Word::AlignRight } },
-        { "qc", { Word::AlignCenter } },
-        { "qj", { Word::AlignJustify } },
-        { "li", { Word::LeftIndent } },
-        { "ri", { Word::RightIndent } },
-        { "fi", { Word::FirstIndent } },
-        { "sb", { Word::SpaceBefore } },
-        { "sa", { Word::SpaceAfter } },
-        { "sl", { Word::LineSpacing } },
-        { "slmult", { Word::LineSpacingMultiple } },
-        { "cbpat", { Word::ParagraphShading } },
-        { "intbl", { Word::InTable } },
-        { "par", { Word::Paragraph } },
-        { "line", { Word::Paragraph } },
-        { "sect", { Word::Paragraph } },
-        { "page", { Word::PageBreak } },
-        { "nestcell", { Word::Paragraph } },
-        { "nestrow", { Word::Paragraph } },
-        { "tab", { Word::Tab } },
-        { "cell", { Word::Cell } },
-        { "row", { Word::Row } },
-        { "trowd", { Word::RowDefaults } },
-        { "trgaph", { Word::RowGap } },
-        { "trleft", { Word::RowLeft } },
-        { "cellx", { Word::CellRight } },
-        { "clmgf", { Word::MergeFirst } },
-        { "clmrg", { Word::Merged } },
-        { "clvmgf", { Word::VerticalFirst } },
-        { "clvmrg", { Word::VerticalMerged } },
-        { "clcbpat", { Word::CellShading } },
-        { "clvertalt", { Word::CellTop } },
-        { "clvertalc", { Word::CellMiddle } },
-        { "clvertalb", { Word::CellBottom } },
-        { "brdrt", { Word::BorderTop } },
-        { "brdrb", { Word::BorderBottom } },
-        { "brdrl", { Word::BorderLeft } },
-        { "brdrr", { Word::BorderRight } },
-        { "box", { Word::BorderBox } },
-        { "clbrdrt", { Word::TableBorder } },
-        { "clbrdrb", { Word::TableBorder } },
-        { "clbrdrl", { Word::TableBorder } },
-        { "clbrdrr", { Word::TableBorder } },
-        { "trbrdrt", { Word::TableBorder } },
-        { "trbrdrb", { Word::TableBorder } },
-        { "trbrdrl", { Word::TableBorder } },
-        { "trbrdrr", { Word::TableBorder } },
-        { "brdrs", { Word::BorderSingle } },
-        { "brdrth", { Word::BorderSingle } },
-        { "brdrdb", { Word::BorderDouble } },
-        { "brdrdot", { Word::BorderDotted } },
-        { "brdrdash", { Word::BorderDashed } },
-        { "brdrw", { Word::BorderWidth } },
-        { "brdrcf", { Word::BorderColor } },
-        { "emdash", { Word::Character, 0x2014 } },
-        { "endash", { Word::Character, 0x2013 } },
-        { "bullet", { Word::Character, 0x2022 } },
-        { "lquote", { Word::Character, 0x2018 } },
-        { "rquote", { Word::Character, 0x2019 } },
-        { "ldblquote", { Word::Character, 0x201C } },
-        { "rdblquote", { Word::Character, 0x201D } },
-        { "emspace", { Word::Character, 0x2003 } },
-        { "enspace", { Word::Character, 0x2002 } },
-    };
-    return table;
-}
-
-// Windows code page of a font charset (\fcharset); 0 for the document's own.
-int codePageOfCharset(int charset)
-{
-    static const QHash<int, int> pages = {
-        { 0, 1252 },
-        { 77, 10000 },
-        { 128, 932 },
-        { 129, 949 },
-        { 130, 1361 },
-        { 134, 936 },
-        { 136, 950 },
-        { 161, 1253 },
-        { 162, 1254 },
-        { 163, 1258 },
-        { 177, 1255 },
-        { 178, 1256 },
-        { 186, 1257 },
-        { 204, 1251 },
-        { 222, 874 },
-        { 238, 1250 },
-        { 255, 437 },
-    };
-    return pages.value(charset, 0);
-}
-
-QString decodeCodePage(QByteArrayView bytes, int codePage)
-{
-    if (codePage != DefaultCodePage) {
-        QByteArray name;
-        switch (codePage) {
-        case 932:
-            name = "Shift_JIS";
-            break;
-        case 936:
-            name = "GBK";
-            break;
-        case 949:
-            name = "EUC-KR";
-            break;
-        case 950:
-            name = "Big5";
-            break;
-        case 437:
-            name = "IBM437";
-            break;
-        case 10000:
-            name = "macintosh";
-            break;
-        default:
-            name = "windows-" + QByteArray::number(codePage);
-            break;
-        }
-        QStringDecoder decoder(name.constData());
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return Cp1252::decode(bytes);
-}
 
 // Characters that the document keeps for its own structure never come from a file.
 QString cleanText(const QString &text)
@@ -838,23 +537,22 @@ private:
             return;
         }
         flushText();
-        const auto &table = wordTable();
-        const auto found = table.find(token.word.toStdString());
+        const WordEntry entry = lookUp(token.word);
         const bool starred = m_starred;
         m_starred = false;
         if (top().destination == Destination::Skip)
             return;
-        if (found == table.end()) {
+        if (entry.word == Word::Unknown) {
             // An unknown destination marked with \* is skipped whole.
             if (starred)
                 top().destination = Destination::Skip;
             return;
         }
-        if (found->second.word == Word::Character) {
-            addCharacter(found->second.character);
+        if (entry.word == Word::Character) {
+            addCharacter(entry.character);
             return;
         }
-        controlWord(found->second.word, token);
+        controlWord(entry.word, token);
     }
 
     void binary(const RtfToken &token)
