@@ -60,7 +60,8 @@ public:
     // the background when printed, the content, then the hook.
     void paintPage(QPainter &painter, int index) const;
     // Prints pages from..to (1-based, inclusive) on the device, one per sheet, scaled to its resolution; false when
-    // the range holds no page or painting on the device fails.
+    // the range holds no page or painting on the device fails. The page's corner is the device's origin: a printer
+    // prints its full page (QPrinter::setFullPage), a PDF writer has no margins of its own.
     bool print(QPagedPaintDevice &device, int fromPage, int toPage) const;
 
 private:

@@ -853,7 +853,7 @@ private:
                                                      : RichBorderSide::All;
             m_para.BorderSides = m_paraBorderSeen ? m_para.BorderSides | side : side;
             m_paraBorderSeen = true;
-            m_para.BorderStyle = 1;
+            m_para.BorderStyle = qMax(1, m_para.BorderStyle); // one style for every side: a side keeps the one given
             m_para.BorderWidth = qMax(1, m_para.BorderWidth);
             m_borderTarget = BorderTarget::Paragraph;
             return true;

@@ -232,3 +232,28 @@ TEST(RtfReader, TextAfterTheLastGroupIsIgnored)
     ASSERT_TRUE(result.content.has_value());
     EXPECT_EQ(result.content->items.size(), 1u);
 }
+
+TEST(RtfReader, ParagraphSpacingBordersAndShadingBecomeTheParagraphStyle)
+{
+    const RichContent content = readOrFail("{\\rtf1{\\colortbl;\\red0\\green128\\blue0;}"
+                                           "\\pard\\qj\\fi-150\\ri450\\sa75\\sl360\\slmult1\\brdrb\\brdrdb\\brdrw30"
+                                           "\\brdrcf1\\brdrt\\cbpat1 x\\par"
+                                           "\\pard\\sl-300\\slmult0 y\\par}");
+    ASSERT_EQ(content.sheet.ParaStyles.size(), 3);
+    const TParaInfo &first = content.sheet.ParaStyles[1];
+    EXPECT_EQ(first.Alignment, RichAlignment::Justify);
+    EXPECT_EQ(first.FirstIndent, -10);
+    EXPECT_EQ(first.RightIndent, 30);
+    EXPECT_EQ(first.SpaceAfter, 5);
+    EXPECT_EQ(first.LineSpacing, 150);
+    EXPECT_EQ(first.LineSpacingType, RichLineSpacing::Percent);
+    EXPECT_EQ(first.BorderSides, RichBorderSide::Bottom | RichBorderSide::Top);
+    EXPECT_EQ(first.BorderStyle, 2);
+    EXPECT_EQ(first.BorderWidth, 2);
+    EXPECT_EQ(first.BorderColor, rgbColor(0, 128, 0));
+    EXPECT_EQ(first.BackgroundColor, rgbColor(0, 128, 0));
+    const TParaInfo &second = content.sheet.ParaStyles[2];
+    EXPECT_EQ(second.LineSpacing, 20);
+    EXPECT_EQ(second.LineSpacingType, RichLineSpacing::Pixels);
+    EXPECT_EQ(second.BorderStyle, 0) << "\\pard ends the border";
+}
