@@ -461,8 +461,10 @@ void TMainReaderForm::fillContentsTree()
     LoadingTree = true;
     m_contents->setRoot(&Book.document.root());
     vstBookmarks->clear();
-    for (const TBookmarkRecord &bookmark : Book.document.bookmarks)
-        new QTreeWidgetItem(vstBookmarks, { bookmark.Caption.left(TBookmarkRecord::CaptionRoom) });
+    for (const TBookmarkRecord &bookmark : Book.document.bookmarks) {
+        auto *row = new QTreeWidgetItem(vstBookmarks, { bookmark.Caption.left(TBookmarkRecord::CaptionRoom) });
+        row->setData(0, BookmarkItemIdRole, bookmark.ItemId);
+    }
     vstSearch->clear();
     expandStoredNodes();
     applyTreeLook();

@@ -41,6 +41,8 @@ public:
     static constexpr QSize MinimumClientSize { 480, 312 };
     inline static const QString DefaultCaption = QStringLiteral("Zarn eBook Reader");
     inline static const QString UntitledBook = QStringLiteral("untitled.qbe");
+    // The rows of vstBookmarks carry the id of the item they mark under this role.
+    static constexpr int BookmarkItemIdRole = Qt::UserRole;
 
     // arguments: the command line without the program; programPath: the running program file, where an
     // appended book is looked for. Without prompts the window uses the real boxes and dialogs.

@@ -90,6 +90,7 @@ TEST_F(MainReaderFormTest, AStandaloneEBookFillsItsContentsTree)
         EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 2"));
         ASSERT_EQ(window->vstBookmarks->topLevelItemCount(), 1);
         EXPECT_EQ(window->vstBookmarks->topLevelItem(0)->text(0), QStringLiteral("First note"));
+        EXPECT_EQ(window->vstBookmarks->topLevelItem(0)->data(0, TMainReaderForm::BookmarkItemIdRole).toInt(), 12);
         EXPECT_EQ(window->vst->font().family(), QStringLiteral("Tahoma"));
         EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
         EXPECT_TRUE(prompts->messages.empty());
