@@ -3,15 +3,19 @@
 
 #include "editor/itemheader.h"
 #include "editor/maineditor.h"
+#include "editor/notepage.h"
 #include "editor/outlineadding.h"
 #include "editor/outlineediting.h"
+#include "editor/outlinenavigation.h"
 #include "editor/outlinesorting.h"
 #include "editor/outlinetransfer.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QTextCursor>
 
 namespace {
 
@@ -47,11 +51,16 @@ TOutlineActions::TOutlineActions(TMainEditor &window, QMenu *outlineMenu)
     , m_adding(std::make_unique<TOutlineAdding>(m_context, *m_sorting))
     , m_editing(std::make_unique<TOutlineEditing>(m_context, *m_sorting))
     , m_transfer(std::make_unique<TOutlineTransfer>(m_context, *m_editing))
+    , m_navigation(std::make_unique<TOutlineNavigation>(m_context))
 {
+    m_outlineMenu = outlineMenu;
     outlineMenu->addSeparator();
     createAddActions(outlineMenu);
     outlineMenu->addSeparator();
     createEditActions(outlineMenu);
+    createNameActions(outlineMenu);
+    outlineMenu->addSeparator();
+    createNavigationActions(outlineMenu);
     outlineMenu->addSeparator();
     createSortMenus(outlineMenu);
     connectTree();
@@ -122,6 +131,55 @@ void TOutlineActions::createEditActions(QMenu *menu)
     QAction *paste = addAction(menu, QStringLiteral("qbaPasteOutlineItem"), QStringLiteral("Paste"));
     paste->setToolTip(QStringLiteral("Paste a previously copied Outline item to the Outline tree"));
     connect(paste, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaPasteOutlineItemExecute);
+}
+
+void TOutlineActions::createNameActions(QMenu *menu)
+{
+    QMenu *caseMenu = menu->addMenu(QStringLiteral("Change Character Case"));
+    const struct
+    {
+        const char *name;
+        const char *caption;
+    } cases[] = { { "qbaItemUppercase", "UPPERCASE" }, { "qbaItemLowercase", "lowercase" },
+        { "qbaItemPropercase", "Proper Case" } };
+    for (int tag = 0; tag < int(std::size(cases)); ++tag) {
+        QAction *action
+            = addAction(caseMenu, QString::fromLatin1(cases[tag].name), QString::fromLatin1(cases[tag].caption));
+        action->setData(tag);
+        connect(action, &QAction::triggered, this, [this, tag] { m_editing->changeCase(tag); });
+    }
+    m_setNameToSelected = addAction(
+        menu, QStringLiteral("qbaSetOutlineNameToSelected"), QStringLiteral("Set Outline Name to Selected Text"));
+    connect(m_setNameToSelected, &QAction::triggered, this, [this] {
+        if (m_window.ShownItemKind() == ItemKind::Note)
+            m_editing->setNameToSelectedText(m_window.notePage()->rve()->textCursor().selectedText());
+    });
+}
+
+void TOutlineActions::createNavigationActions(QMenu *menu)
+{
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        void (TOutlineNavigation::*execute)();
+        bool needsFocusedNode;
+    } commands[] = {
+        { "qbaExpandAll", "Expand All", &TOutlineNavigation::qbaExpandAllExecute, false },
+        { "qbaExpandBranch", "Expand Branch", &TOutlineNavigation::qbaExpandBranchExecute, true },
+        { "qbaCollapseAll", "Collapse All", &TOutlineNavigation::qbaCollapseAllExecute, false },
+        { "qbaCollapseBranch", "Collapse Branch", &TOutlineNavigation::qbaCollapseBranchExecute, true },
+        { "qbaGoToNoteBook", "Go To Notebook", &TOutlineNavigation::qbaGoToNoteBookExecute, true },
+        { "qbaGoToParent", "Go To Parent", &TOutlineNavigation::qbaGoToParentExecute, true },
+        { "qbaGoToNextNote", "Go To Next Note", &TOutlineNavigation::qbaGoToNextNoteExecute, false },
+        { "qbaGoToPrevNote", "Go To Previous Note", &TOutlineNavigation::qbaGoToPrevNoteExecute, false },
+    };
+    for (const auto &command : commands) {
+        QAction *action = addAction(menu, QString::fromLatin1(command.name), QString::fromLatin1(command.caption));
+        connect(action, &QAction::triggered, m_navigation.get(), command.execute);
+        (command.needsFocusedNode ? m_focusedNodeActions : m_dataFileActions).push_back(action);
+    }
+    m_expandBranch = m_window.action(QStringLiteral("qbaExpandBranch"));
 }
 
 void TOutlineActions::createSortMenus(QMenu *menu)
@@ -220,6 +278,9 @@ void TOutlineActions::connectTree()
         m_sorting->SyncSortHeader(m_context.model().nodeOf(current));
         updateActions();
     });
+    tree.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&tree, &QWidget::customContextMenuRequested, this,
+        [this, &tree](const QPoint &point) { m_outlineMenu->popup(tree.viewport()->mapToGlobal(point)); });
     connect(&tree, &TOutlineTreeView::deleteRequested, m_editing.get(), &TOutlineEditing::qbaDeleteNavItemExecute);
     connect(&tree, &TOutlineTreeView::nameEditingStarted, m_editing.get(), &TOutlineEditing::vstEditing);
     connect(&tree, &TOutlineTreeView::nameEditingEnded, m_editing.get(), &TOutlineEditing::vstEdited);
@@ -245,4 +306,8 @@ void TOutlineActions::updateActions()
         action->setEnabled(dataFile && focused);
     m_window.action(QStringLiteral("qbaSortOutlineChildItemsA"))->setEnabled(focused);
     m_window.action(QStringLiteral("qbaSortOutlineChildItemsD"))->setEnabled(focused);
+    const TOutlineNode *focusedNode = m_context.focusedNode();
+    m_expandBranch->setEnabled(focusedNode && !focusedNode->children().empty());
+    m_setNameToSelected->setEnabled(
+        m_window.ShownItemKind() == ItemKind::Note && m_window.ActiveRichEditor() != nullptr);
 }

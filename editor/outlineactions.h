@@ -11,6 +11,7 @@ class QMenu;
 class TMainEditor;
 class TOutlineAdding;
 class TOutlineEditing;
+class TOutlineNavigation;
 class TOutlineSorting;
 class TOutlineTransfer;
 
@@ -28,6 +29,7 @@ public:
     TOutlineEditing &editing() const { return *m_editing; }
     TOutlineSorting &sorting() const { return *m_sorting; }
     TOutlineTransfer &transfer() const { return *m_transfer; }
+    TOutlineNavigation &navigation() const { return *m_navigation; }
 
     // Every action's enabled state from the window's state.
     void updateActions();
@@ -36,6 +38,8 @@ private:
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
     void createAddActions(QMenu *menu);
     void createEditActions(QMenu *menu);
+    void createNavigationActions(QMenu *menu);
+    void createNameActions(QMenu *menu);
     void createSortMenus(QMenu *menu);
     void fillSortMenu(QMenu *menu, bool allItems);
     void connectTree();
@@ -47,7 +51,11 @@ private:
     std::unique_ptr<TOutlineAdding> m_adding;
     std::unique_ptr<TOutlineEditing> m_editing;
     std::unique_ptr<TOutlineTransfer> m_transfer;
+    std::unique_ptr<TOutlineNavigation> m_navigation;
     // Actions enabled with a data file, and those that also need a focused node.
     std::vector<QAction *> m_dataFileActions;
     std::vector<QAction *> m_focusedNodeActions;
+    QMenu *m_outlineMenu = nullptr;
+    QAction *m_expandBranch = nullptr;
+    QAction *m_setNameToSelected = nullptr;
 };

@@ -1,6 +1,7 @@
 // Outline editing: names typed in place, the four moves and deleting with a question.
 #include "editor/outlineediting.h"
 
+#include "core/utils/texttools.h"
 #include "editor/outlinecontext.h"
 #include "editor/outlinesorting.h"
 
@@ -10,6 +11,12 @@ namespace {
 
 // The tree must be at least this wide for a name to be edited in it.
 constexpr int LeastEditingWidth = 20;
+
+// The characters after which the note editor starts a new word.
+const QString NoteWordDelimiters = QStringLiteral(" .;,:(){}\"/\\<>!?[]\u2013\u2014");
+constexpr qsizetype LongestNameFromSelection = 1000;
+
+enum CaseTag { UpperCase = 0, LowerCase = 1, ProperCase = 2 };
 
 const QStringList DeleteButtons
     = { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
@@ -54,6 +61,40 @@ void TOutlineEditing::vstEdited(TOutlineNode *node)
     m_context.model().setEditedNode(nullptr);
     if (node)
         m_sorting.sortChildren(node->parent());
+}
+
+// --- letter case and names from the note ---
+
+void TOutlineEditing::changeCase(int tag)
+{
+    const std::vector<TOutlineNode *> selected = selectedNodes();
+    if (selected.empty() || !m_context.focusedNode())
+        return;
+    for (TOutlineNode *node : selected) {
+        QString &name = node->item.Name;
+        if (tag == UpperCase)
+            name = name.toUpper();
+        else if (tag == LowerCase)
+            name = name.toLower();
+        else if (tag == ProperCase)
+            name = CapitalizeWords(name, NoteWordDelimiters);
+        m_context.model().nodeChanged(node);
+        emit itemRenamed(node);
+    }
+    m_context.markModified();
+}
+
+void TOutlineEditing::setNameToSelectedText(const QString &selected)
+{
+    TOutlineNode *focused = m_context.focusedNode();
+    if (!focused || focused->item.Kind != ItemKind::Note || selected.isEmpty())
+        return;
+    QString text = selected.left(LongestNameFromSelection);
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    focused->item.Name = text.trimmed();
+    m_context.model().nodeChanged(focused);
+    emit itemRenamed(focused);
+    m_context.markModified();
 }
 
 // --- moving ---

@@ -34,6 +34,12 @@ public:
     void qbaMoveLeftExecute();
     void qbaMoveRightExecute();
 
+    // The "Change Character Case" commands on every selected item: tag 0 upper case, 1 lower case, 2 capitals at
+    // the starts of words (after the note editor's word delimiters).
+    void changeCase(int tag);
+    // "Set Outline Name to Selected Text": the note's selected text, at most 1000 characters, trimmed.
+    void setNameToSelectedText(const QString &selected);
+
     // "Delete": the focused item, or every selected one, after the question.
     void qbaDeleteNavItemExecute();
     // Deletes the nodes with their subtrees and focuses the node that came before the first of them.

@@ -1,9 +1,9 @@
 // The outline's item delegate: the flag picture before the icon, "(n)" after a notebook's name, the lock mark.
 #include "editor/outlineitemdelegate.h"
 
-#include "ui/outlineicons.h"
 #include "editor/outlinemodel.h"
 #include "platform/graphics/color.h"
+#include "ui/outlineicons.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "outlinetesthelpers.h"
 #include "platform/graphics/imageformat.h"
 #include "support/picturefixtures.h"
+#include "support/testoutput.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -168,6 +169,7 @@ TEST_F(OutlineAddingTest, AnImageTakesItsFilesBytesNameFormatAndPreview)
     EXPECT_EQ(window->imagePage()->picture().size(), QSize(128, 60));
     EXPECT_EQ(window->PanelDocHeader()->lblDocType->text(), QStringLiteral("Image/Photograph"));
     EXPECT_EQ(prompts.fileRequests.back().initialFolder, QString());
+    window->grab().save(testOutputPath(QStringLiteral("outline-image-item.png")));
 
     // The next picture dialog starts in the folder of the last picture.
     prompts.files.push_back(

@@ -2,6 +2,7 @@
 #include "editor/outlineediting.h"
 #include "editor/itemheader.h"
 #include "outlinetesthelpers.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,44 @@ TEST_F(OutlineEditingTest, MovesGoInFourDirectionsWithTheirSubtrees)
     saveAndReopen();
     EXPECT_EQ(childNames(), (Names { "Projects", "Archive", "Letter", "Inbox" }));
     EXPECT_EQ(childNames(QStringLiteral("Archive")), Names { "Old" });
+}
+
+TEST_F(OutlineEditingTest, CaseCommandsChangeEverySelectedName)
+{
+    openProjects();
+    node(QStringLiteral("Plan"))->item.Name = QStringLiteral("first plan.draft(two)");
+    select({ QStringLiteral("first plan.draft(two)"), QStringLiteral("Budget") });
+    const struct
+    {
+        const char *action;
+        const char *plan;
+        const char *budget;
+    } cases[] = { { "qbaItemUppercase", "FIRST PLAN.DRAFT(TWO)", "BUDGET" },
+        { "qbaItemLowercase", "first plan.draft(two)", "budget" },
+        { "qbaItemPropercase", "First Plan.Draft(Two)", "Budget" } };
+    TOutlineNode *plan = node(QStringLiteral("first plan.draft(two)"));
+    TOutlineNode *budget = node(QStringLiteral("Budget"));
+    for (const auto &change : cases) {
+        trigger(change.action);
+        EXPECT_EQ(plan->item.Name, QString::fromLatin1(change.plan));
+        EXPECT_EQ(budget->item.Name, QString::fromLatin1(change.budget));
+    }
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("First Plan.Draft(Two)"));
+    EXPECT_EQ(node(QStringLiteral("Letter"))->item.Name, QStringLiteral("Letter"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(OutlineEditingTest, ANoteTakesItsSelectedTextAsItsName)
+{
+    openProjects();
+    focus(QStringLiteral("Plan"));
+    typeIntoNote(QStringLiteral("  Minutes of the meeting  "));
+    window->notePage()->rve()->selectAll();
+    window->notePage()->rve()->setFocus();
+    trigger("qbaSetOutlineNameToSelected");
+    EXPECT_EQ(node(QStringLiteral("Minutes of the meeting"))->item.Kind, ItemKind::Note);
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("Minutes of the meeting"));
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(OutlineEditingTest, DeletingOneItemAsksByNameAndFocusesTheItemBefore)

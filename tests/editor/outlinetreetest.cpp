@@ -1,8 +1,8 @@
 // The outline tree: texts, child counts, fonts, icons and row colours of its rows; searching and collapsing.
-#include "ui/outlineicons.h"
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
+#include "ui/outlineicons.h"
 
 #include <QColor>
 #include <QCoreApplication>
