@@ -1,6 +1,7 @@
 // TAppController: the editor process's hidden controller: settings, shared objects, editor windows, start-up
 // and shut-down.
 #include "core/controller/appcontroller.h"
+#include "core/controller/globalhotkey.h"
 #include "core/controller/maineditorfactory.h"
 #include "core/controller/maineditorwindow.h"
 #include "core/controller/textstyles.h"
@@ -49,6 +50,7 @@ TAppController::TAppController(const TCommandLine &commandLine, MainEditorFactor
     , m_autostart(autostart)
     , m_settings(ProgramFolder().overlayRoot())
     , m_windowMenu(new QMenu(QStringLiteral("EditorWindows"), this))
+    , m_hotkey(new TGlobalHotkey(this))
 {
     FormCreate();
 }
@@ -58,6 +60,7 @@ TAppController::~TAppController()
     // Editor windows still open belong to no parent; they must not call back into a controller that is gone.
     for (MainEditorWindow *editor : m_editors)
         editor->window()->removeEventFilter(this);
+    UnregisterGlobalHotkey();
 }
 
 void TAppController::FormCreate()
@@ -67,6 +70,8 @@ void TAppController::FormCreate()
     gStyles = BuiltInTextStyles();
     LoadSettings();
     SetThemeColor(m_settings.ThemeColor);
+    connect(m_hotkey, &TGlobalHotkey::activated, this, &TAppController::WMHotKey);
+    RegisterGlobalHotkey();
     LoadTextStyles();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TAppController::sbmiEditorWindowsPopup);
     postMessage(this, WindowMessages::WM_DEFERRED_START);
@@ -426,6 +431,37 @@ void TAppController::SaveAndApplyTextStyles()
     SaveTextStyles();
     for (MainEditorWindow *editor : m_editors)
         editor->RefreshStylesPanel();
+}
+
+void TAppController::RegisterGlobalHotkey()
+{
+    UnregisterGlobalHotkey();
+    if (m_settings.UseQuillbox_hotkey)
+        m_hotkey->registerHotkey(m_settings.Quillbox_hotkeytext);
+}
+
+void TAppController::UnregisterGlobalHotkey()
+{
+    m_hotkey->unregisterHotkey();
+}
+
+void TAppController::WMHotKey()
+{
+    if (!m_currentEditor)
+        return;
+    QWidget *window = m_currentEditor->window();
+    if (m_settings.MinimiseToTray && m_currentEditor->trayIconShown()) {
+        if (window->isVisible()) {
+            window->showMinimized();
+            window->hide();
+            return;
+        }
+    } else if (!window->isMinimized()) {
+        window->showMinimized();
+        return;
+    }
+    window->showNormal();
+    ForceForegroundWindow(window);
 }
 
 void TAppController::sbmiEditorWindowsPopup()

@@ -16,6 +16,7 @@ class MainEditorFactory;
 class MainEditorWindow;
 class QMenu;
 class TAutostartEntry;
+class TGlobalHotkey;
 class TSplashForm;
 
 // Never shown: it carries the caption that marks the running editor, owns what the editor windows share, and
@@ -78,6 +79,14 @@ public:
     // Deletes the pictures of the download cache.
     void Cleanup();
 
+    // The global hot key of "UseQuillbox_hotkey" and "Quillbox_hotkeytext"; a key that cannot be had is left.
+    void RegisterGlobalHotkey();
+    void UnregisterGlobalHotkey();
+    // The hot key pressed: the current editor window is minimised (or hidden to its notification-area icon),
+    // or brought back and to the front.
+    void WMHotKey();
+    TGlobalHotkey &globalHotkey() const { return *m_hotkey; }
+
     // The Window submenu that every editor window links into its menu; refilled each time it opens.
     QMenu *sbmiEditorWindows() const { return m_windowMenu; }
 
@@ -130,6 +139,7 @@ private:
     MainEditorWindow *m_currentEditor = nullptr;
     QPointer<TSplashForm> m_splash;
     QMenu *m_windowMenu;
+    TGlobalHotkey *m_hotkey;
     QString m_openDialogFolder;
     bool m_shutDown = false;
 };

@@ -66,13 +66,14 @@ public:
     int focusedItemKind() const override { return 2; }
     bool insertNoteTemplate(const QString &) override { return true; }
     void setSearchTerm(const QString &term) override { calls << QStringLiteral("search ") + term; }
-    bool trayIconShown() const override { return false; }
+    bool trayIconShown() const override { return trayIcon; }
     void setHintCaption(const QString &, bool) override { }
 
     // The last file the first window remembers from its own settings.
     static inline QString lastFile;
     QStringList calls;
     bool modified = false;
+    bool trayIcon = false;
     int recentFilesRefreshed = 0;
 
 private:
@@ -327,6 +328,27 @@ TEST_F(AppController, TheWindowSubmenuListsEveryEditorWindowWithTheCurrentOneInB
     EXPECT_TRUE(items.last()->font().bold());
     EXPECT_FALSE(items.first()->font().bold());
     EXPECT_EQ(items.first()->text(), QStringLiteral("untitled.qbx"));
+}
+
+TEST_F(AppController, TheHotKeyMinimisesTheCurrentWindowOrBringsItBack)
+{
+    auto controller = start();
+    FakeEditor &window = editor(0);
+    ASSERT_TRUE(window.isVisible());
+    controller->WMHotKey();
+    EXPECT_TRUE(window.isMinimized());
+    controller->WMHotKey();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+
+    // Minimising to the notification area hides the window while its icon shows.
+    controller->settings().MinimiseToTray = true;
+    window.trayIcon = true;
+    controller->WMHotKey();
+    EXPECT_FALSE(window.isVisible());
+    controller->WMHotKey();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
 }
 
 TEST(NamedColors, FortyNamedColoursThenTheWebPaletteUpTo255Entries)

@@ -1,0 +1,80 @@
+// The global hot key: shortcut texts as X keys, the grab on an X display, and the key press it answers.
+#include "core/controller/globalhotkey.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+using X11Key = TGlobalHotkey::X11Key;
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+TEST(GlobalHotkey, ShortcutTextsBecomeXKeysAndModifiers)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<X11Key> key;
+    } cases[] = {
+        { "Ctrl+Alt+Q", X11Key { 'q', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 } },
+        { "Shift+F12", X11Key { 0xffc9, XCB_MOD_MASK_SHIFT } },
+        { "Ctrl+7", X11Key { '7', XCB_MOD_MASK_CONTROL } },
+        { "Meta+Home", X11Key { 0xff50, XCB_MOD_MASK_4 } },
+        { "Ctrl+Shift+Del", X11Key { 0xffff, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT } },
+        { "None", std::nullopt },
+        { "", std::nullopt },
+        { "Ctrl+A, Ctrl+B", std::nullopt },
+    };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(TGlobalHotkey::x11KeyFor(QString::fromLatin1(testCase.text)), testCase.key) << testCase.text;
+}
+
+TEST(GlobalHotkey, WithoutAnXDisplayNothingIsRegistered)
+{
+    if (onX11())
+        GTEST_SKIP() << "runs without an X display";
+    TGlobalHotkey hotkey;
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+Q")));
+    EXPECT_FALSE(hotkey.isRegistered());
+}
+
+TEST(GlobalHotkeyOnX11, TheGrabbedKeyPressIsAnsweredWithCapsLockOrNot)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    TGlobalHotkey hotkey;
+    ASSERT_TRUE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F11")));
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("None")));
+    ASSERT_TRUE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F11")));
+    int activations = 0;
+    QObject::connect(&hotkey, &TGlobalHotkey::activated, [&activations] { ++activations; });
+
+    // The keycode the grab took, found from a press that the hot key answers.
+    xcb_key_press_event_t press {};
+    press.response_type = XCB_KEY_PRESS;
+    int answered = -1;
+    for (int keycode = 8; keycode < 256 && answered < 0; ++keycode) {
+        press.detail = xcb_keycode_t(keycode);
+        press.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+        if (hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr))
+            answered = keycode;
+    }
+    ASSERT_GE(answered, 8);
+    EXPECT_EQ(activations, 1);
+    press.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_LOCK;
+    EXPECT_TRUE(hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+    press.state = XCB_MOD_MASK_CONTROL;
+    EXPECT_FALSE(hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+    EXPECT_EQ(activations, 2);
+
+    hotkey.unregisterHotkey();
+    press.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+    EXPECT_FALSE(hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+}
