@@ -13,6 +13,8 @@ namespace {
 const QString kFillPrefix = QStringLiteral("Fill.");
 const QString kStrokePrefix = QStringLiteral("Stroke.");
 const QString kConnectMember = QStringLiteral("psConnect");
+// A connector point's style set, made once rather than for every point written.
+const QStringList kConnectStyle { kConnectMember };
 
 template <typename Enum> Enum readEnum(PropertyReader &property)
 {
@@ -78,21 +80,21 @@ bool readFillProperty(FillStyle &fill, PropertyReader &property, QStringView nam
 
 void writeFill(PropertyWriter &writer, const FillStyle &fill)
 {
-    writer.writeInteger(kFillPrefix + "Color", int32_t(fill.color));
-    writer.writeIdent(kFillPrefix + "Style", enumName(fill.style));
-    writer.writeIdent(kFillPrefix + "Pattern", enumName(fill.pattern));
-    writer.writeInteger(kFillPrefix + "PatternColor", int32_t(fill.patternColor));
-    writer.writeInteger(kFillPrefix + "GradientColor", int32_t(fill.gradientColor));
-    writeDoubleIfSet(writer, kFillPrefix + "GradientAngle", fill.gradientAngle);
+    writer.writeInteger(QStringLiteral("Fill.Color"), int32_t(fill.color));
+    writer.writeIdent(QStringLiteral("Fill.Style"), enumName(fill.style));
+    writer.writeIdent(QStringLiteral("Fill.Pattern"), enumName(fill.pattern));
+    writer.writeInteger(QStringLiteral("Fill.PatternColor"), int32_t(fill.patternColor));
+    writer.writeInteger(QStringLiteral("Fill.GradientColor"), int32_t(fill.gradientColor));
+    writeDoubleIfSet(writer, QStringLiteral("Fill.GradientAngle"), fill.gradientAngle);
     if (!fill.texture().isNull())
-        writer.writeCountedBinary(kFillPrefix + "Texture.Data", BitmapData::toBmp(fill.texture()));
-    writer.writeIdent(kFillPrefix + "TextureWrapStyle", enumName(fill.textureWrapStyle));
-    writeDoubleIfSet(writer, kFillPrefix + "TextureScaleX", fill.textureScaleX);
-    writeDoubleIfSet(writer, kFillPrefix + "TextureScaleY", fill.textureScaleY);
-    writeDoubleIfSet(writer, kFillPrefix + "TextureOffsetX", fill.textureOffsetX);
-    writeDoubleIfSet(writer, kFillPrefix + "TextureOffsetY", fill.textureOffsetY);
-    writeDoubleIfSet(writer, kFillPrefix + "TextureShearX", fill.textureShearX);
-    writeDoubleIfSet(writer, kFillPrefix + "TextureShearY", fill.textureShearY);
+        writer.writeCountedBinary(QStringLiteral("Fill.Texture.Data"), BitmapData::toBmp(fill.texture()));
+    writer.writeIdent(QStringLiteral("Fill.TextureWrapStyle"), enumName(fill.textureWrapStyle));
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureScaleX"), fill.textureScaleX);
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureScaleY"), fill.textureScaleY);
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureOffsetX"), fill.textureOffsetX);
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureOffsetY"), fill.textureOffsetY);
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureShearX"), fill.textureShearX);
+    writeDoubleIfSet(writer, QStringLiteral("Fill.TextureShearY"), fill.textureShearY);
 }
 
 bool readStrokeProperty(StrokeStyle &stroke, PropertyReader &property, QStringView name)
@@ -116,12 +118,12 @@ bool readStrokeProperty(StrokeStyle &stroke, PropertyReader &property, QStringVi
 
 void writeStroke(PropertyWriter &writer, const StrokeStyle &stroke)
 {
-    writer.writeBool(kStrokePrefix + "Clear", stroke.clear);
-    writer.writeInteger(kStrokePrefix + "Cap", stroke.cap);
-    writer.writeInteger(kStrokePrefix + "CapEnd", stroke.capEnd);
-    writer.writeInteger(kStrokePrefix + "Color", int32_t(stroke.color));
-    writer.writeIdent(kStrokePrefix + "Pattern", enumName(stroke.pattern));
-    writeDoubleIfSet(writer, kStrokePrefix + "Width", stroke.width);
+    writer.writeBool(QStringLiteral("Stroke.Clear"), stroke.clear);
+    writer.writeInteger(QStringLiteral("Stroke.Cap"), stroke.cap);
+    writer.writeInteger(QStringLiteral("Stroke.CapEnd"), stroke.capEnd);
+    writer.writeInteger(QStringLiteral("Stroke.Color"), int32_t(stroke.color));
+    writer.writeIdent(QStringLiteral("Stroke.Pattern"), enumName(stroke.pattern));
+    writeDoubleIfSet(writer, QStringLiteral("Stroke.Width"), stroke.width);
 }
 
 bool readPointProperty(BlockPoint &point, PropertyReader &property)
@@ -163,7 +165,7 @@ void writePoint(PropertyWriter &writer, const BlockPoint &point)
     writeTextIfSet(writer, QStringLiteral("Name"), point.name);
     writer.writeIdent(QStringLiteral("Align"), enumName(point.align));
     writer.writeIdent(QStringLiteral("Kind"), enumName(point.kind));
-    writer.writeSet(QStringLiteral("Style"), point.connect ? QStringList { kConnectMember } : QStringList());
+    writer.writeSet(QStringLiteral("Style"), point.connect ? kConnectStyle : QStringList());
     writer.writeIdent(QStringLiteral("MoveStyle"), enumName(point.moveStyle));
     writer.writeBool(QStringLiteral("Enabled"), point.enabled);
     writeTextIfSet(writer, QStringLiteral("CenterPointName"), point.centerPointName());

@@ -3,8 +3,15 @@
 
 #include "platform/streaming/countedbytes.h"
 
+namespace {
+constexpr size_t kTypicalPropertyCount = 24;
+} // namespace
+
 void PropertyWriter::writeValue(const QString &name, StreamValue value)
 {
+    // Objects write a dozen or two properties; growing one at a time would move them all again and again.
+    if (m_properties.empty())
+        m_properties.reserve(kTypicalPropertyCount);
     m_properties.push_back({ name, std::move(value) });
 }
 

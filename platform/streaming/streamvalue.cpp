@@ -18,6 +18,12 @@ bool isPlainAscii(const QString &text)
     return true;
 }
 
+// Plain 7-bit text is the same in every code page: Latin-1 conversion gives its bytes at a fraction of the cost.
+QByteArray ansiBytes(const QString &text)
+{
+    return isPlainAscii(text) ? text.toLatin1() : Cp1252::encode(text);
+}
+
 template <typename T> bool fits(int64_t value)
 {
     return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
@@ -120,7 +126,7 @@ StreamValue StreamValue::fromText(ValueType type, const QString &text)
     case ValueType::String:
     case ValueType::LString:
     case ValueType::Ident:
-        return fromRawText(type, Cp1252::encode(text));
+        return fromRawText(type, ansiBytes(text));
     case ValueType::Utf8String:
         return fromRawText(type, text.toUtf8());
     default: {
