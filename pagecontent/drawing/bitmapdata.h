@@ -15,6 +15,9 @@ public:
     static QByteArray toBmp(const QImage &picture);
     // Nothing when the bytes are no picture; an empty picture for no bytes.
     static std::optional<QImage> fromBmp(const QByteArray &bytes);
+
+private:
+    static QByteArray encode(const QImage &picture);
 };
 
 } // namespace drawing

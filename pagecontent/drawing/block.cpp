@@ -62,11 +62,24 @@ bool reachesTheBlocks(BlockNotificationCode code)
     }
 }
 
+thread_local bool constructingForStream = false;
+
 QString freshComponentName(const QString &className)
 {
     return className + QUuid::createUuid().toString(QUuid::Id128).toUpper();
 }
 } // namespace
+
+Block::StreamConstruction::StreamConstruction()
+    : m_outer(constructingForStream)
+{
+    constructingForStream = true;
+}
+
+Block::StreamConstruction::~StreamConstruction()
+{
+    constructingForStream = m_outer;
+}
 
 Block::Block()
     : Block(QStringLiteral("Block"), true, true)
@@ -82,7 +95,8 @@ Block::Block(const QString &className, bool withPoints, bool withText)
     m_stroke.width = kBlockStrokeWidth;
     if (withPoints)
         addDefaultPoints();
-    if (withText)
+    m_madeForStream = constructingForStream;
+    if (withText && !m_madeForStream)
         addInnerText();
     m_showSnapPoints = true;
     m_state |= kCanResize | kCanRotate;
@@ -519,7 +533,7 @@ void Block::loaded()
     m_reading = false;
     if (const BlockPoint *centre = pointOfKind(pkRotateCenter))
         m_rotationCenter = centre->position();
-    if (m_children.empty())
+    if (m_madeForStream || m_children.empty())
         return;
     auto *text = dynamic_cast<TextBlock *>(m_children.front().get());
     if (text && text->locked())

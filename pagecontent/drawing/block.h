@@ -39,6 +39,20 @@ public:
     static constexpr int kEditRotate = 1;
     static constexpr int kEditSegment = 2;
 
+    // While one of these stands, new blocks are made to be read from a stream: they leave out the inner text
+    // block, since the stream holds the one the block had.
+    class StreamConstruction
+    {
+    public:
+        StreamConstruction();
+        ~StreamConstruction();
+        StreamConstruction(const StreamConstruction &) = delete;
+        StreamConstruction &operator=(const StreamConstruction &) = delete;
+
+    private:
+        bool m_outer;
+    };
+
     // A plain block with the default points and an inner text block.
     Block();
     ~Block() override;
@@ -262,6 +276,8 @@ private:
     bool m_showSnapPoints = true;
     int m_editMode = kEditResize;
     bool m_reading = false;
+    // Made for a stream: it has no inner text block of its own to drop once the stream's is read.
+    bool m_madeForStream = false;
 };
 
 } // namespace drawing

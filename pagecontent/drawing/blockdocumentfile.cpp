@@ -26,6 +26,7 @@ const ClassRegistry &drawingClasses()
         ClassRegistry classes;
         for (const QString &name : BlockClasses::names()) {
             classes.registerClass(name, [name](StreamObject *) -> std::unique_ptr<StreamObject> {
+                const Block::StreamConstruction forStream;
                 std::unique_ptr<Block> block = BlockClasses::create(name);
                 block->setReading(true);
                 return block;

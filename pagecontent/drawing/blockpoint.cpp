@@ -4,6 +4,7 @@
 #include "pagecontent/drawing/block.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace drawing {
 
@@ -12,7 +13,10 @@ QString automaticPointName()
 {
     // A number never handed out twice keeps names unique among the live points.
     static std::atomic<quint64> counter { 0 };
-    return QStringLiteral("BlockPoint") + QString::number(++counter);
+    // Made in one go: every point of every block read from a file gets one before its own name is read.
+    char name[32];
+    const int length = std::snprintf(name, sizeof name, "BlockPoint%llu", static_cast<unsigned long long>(++counter));
+    return QString::fromLatin1(name, length);
 }
 
 // Splits comma text: entries separated by commas; a double-quoted entry may hold commas ("" is one quote).

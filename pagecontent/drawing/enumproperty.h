@@ -9,6 +9,15 @@ namespace drawing {
 // The value named by the property's identifier; an unknown name or another value type fails the property.
 template <typename Enum> std::optional<Enum> readEnumProperty(PropertyReader &property)
 {
+    // Plain 7-bit names, as drawings store them, are looked up by their bytes without making a text of them.
+    const StreamValue &stored = property.value();
+    if (stored.type() == ValueType::Ident && QtPrivate::isAscii(QLatin1StringView(stored.bytes()))) {
+        const QStringList &names = enumNames<Enum>();
+        for (int index = 0; index < names.size(); ++index) {
+            if (names.at(index).compare(QLatin1StringView(stored.bytes()), Qt::CaseInsensitive) == 0)
+                return static_cast<Enum>(index);
+        }
+    }
     const QString ident = property.toIdent();
     if (property.failed())
         return std::nullopt;

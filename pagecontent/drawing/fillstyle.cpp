@@ -76,6 +76,17 @@ QImage rectGradientPicture(uint32_t centre, uint32_t surround)
     return picture;
 }
 
+// One black pixel, shared by every fill until it is given a texture of its own.
+const QImage &defaultTexture()
+{
+    static const QImage texture = [] {
+        QImage black(1, 1, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        return black;
+    }();
+    return texture;
+}
+
 QBrush rectGradientBrush(const QRectF &box, uint32_t centre, uint32_t surround)
 {
     QBrush brush(rectGradientPicture(centre, surround));
@@ -86,9 +97,8 @@ QBrush rectGradientBrush(const QRectF &box, uint32_t centre, uint32_t surround)
 } // namespace
 
 FillStyle::FillStyle()
-    : m_texture(1, 1, QImage::Format_RGB888)
+    : m_texture(defaultTexture())
 {
-    m_texture.fill(Qt::black);
 }
 
 QBrush FillStyle::makeBrush(double x1, double y1, double x2, double y2, const QTransform &toDevice) const

@@ -14,6 +14,60 @@ constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype signatureSize = 4;
 constexpr qsizetype shortStringMaximum = 255;
+// Room made at once for an object's properties, so that reading them does not move them again and again.
+constexpr size_t kTypicalPropertyCount = 16;
+
+QString decodeName(QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (uchar(byte) >= 0x80)
+            return Cp1252::decode(bytes);
+    }
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray copyBytes(QByteArrayView bytes)
+{
+    return bytes.toByteArray();
+}
+
+// Property names and identifiers come back again and again in a stream: each is made once and then shared, which
+// spares an allocation per value. Long texts (component names) are unique and made afresh.
+template <typename Text, Text (*make)(QByteArrayView)> class RepeatedTexts
+{
+public:
+    Text get(QByteArrayView bytes)
+    {
+        if (bytes.size() > kLongestShared)
+            return make(bytes);
+        Slot &slot = m_slots[slotOf(bytes)];
+        if (!slot.filled || QByteArrayView(slot.bytes) != bytes) {
+            slot.bytes = bytes.toByteArray();
+            slot.text = make(bytes);
+            slot.filled = true;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr qsizetype kLongestShared = 32;
+
+    static size_t slotOf(QByteArrayView bytes)
+    {
+        size_t hash = size_t(bytes.size());
+        for (const char byte : bytes)
+            hash = hash * 31 + uchar(byte);
+        return hash % kSlotCount;
+    }
+    static constexpr size_t kSlotCount = 256;
+    struct Slot
+    {
+        QByteArray bytes;
+        Text text;
+        bool filled = false;
+    };
+    std::array<Slot, kSlotCount> m_slots;
+};
 
 // Parses at a BinaryReader's position; the first fault stops the parse and is kept as the error.
 class BinaryComponentParser
@@ -85,18 +139,28 @@ private:
         return true;
     }
 
-    bool readShortRaw(QByteArray &bytes)
+    // The bytes in place, without a copy.
+    bool readView(qsizetype length, QByteArrayView &bytes)
+    {
+        if (length < 0 || length > m_reader.remaining())
+            return fail(QStringLiteral("a length of %1 bytes goes past the end").arg(length));
+        bytes = m_reader.peekView(length);
+        m_reader.skip(length);
+        return true;
+    }
+
+    bool readShortView(QByteArrayView &bytes)
     {
         uint8_t length = 0;
-        return readByte(length) && readRaw(length, bytes);
+        return readByte(length) && readView(length, bytes);
     }
 
     bool readShortString(QString &text)
     {
-        QByteArray bytes;
-        if (!readShortRaw(bytes))
+        QByteArrayView bytes;
+        if (!readShortView(bytes))
             return false;
-        text = Cp1252::decode(bytes);
+        text = m_names.get(bytes);
         return true;
     }
 
@@ -162,6 +226,7 @@ private:
     // Property entries until an empty name.
     bool readProperties(std::vector<StreamProperty> &properties, int depth)
     {
+        properties.reserve(kTypicalPropertyCount);
         for (;;) {
             StreamProperty property;
             if (!readShortString(property.name))
@@ -216,8 +281,8 @@ private:
 
     bool readExtended(StreamValue &value)
     {
-        QByteArray bytes;
-        if (!readRaw(ExtendedFloat::byteCount, bytes))
+        QByteArrayView bytes;
+        if (!readView(ExtendedFloat::byteCount, bytes))
             return false;
         ExtendedFloat::Bytes raw;
         std::copy(bytes.begin(), bytes.end(), raw.begin());
@@ -248,10 +313,10 @@ private:
 
     bool readShortText(ValueType type, StreamValue &value)
     {
-        QByteArray bytes;
-        if (!readShortRaw(bytes))
+        QByteArrayView bytes;
+        if (!readShortView(bytes))
             return false;
-        value = StreamValue::fromRawText(type, bytes);
+        value = StreamValue::fromRawText(type, m_shortTexts.get(bytes));
         return true;
     }
 
@@ -347,6 +412,8 @@ private:
 
     BinaryReader &m_reader;
     QString m_error;
+    RepeatedTexts<QString, decodeName> m_names;
+    RepeatedTexts<QByteArray, copyBytes> m_shortTexts;
 };
 
 // The stream is put together in chunks handed to the BinaryWriter whole: appending a run at a time is far cheaper

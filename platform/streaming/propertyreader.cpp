@@ -12,7 +12,9 @@ PropertyReader::PropertyReader(const StreamProperty &property)
 
 bool PropertyReader::is(QStringView propertyName) const
 {
-    return m_property.name.compare(propertyName, Qt::CaseInsensitive) == 0;
+    // Case folding maps one code unit to one, so names of different lengths never match.
+    return m_property.name.size() == propertyName.size()
+        && m_property.name.compare(propertyName, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::fail(const QString &reason)

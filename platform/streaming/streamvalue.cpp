@@ -30,6 +30,20 @@ template <typename T> bool fits(int64_t value)
 }
 } // namespace
 
+struct StreamValue::Compound
+{
+    QString wide;
+    QStringList set;
+    std::vector<StreamValue> list;
+    std::vector<CollectionItem> collection;
+};
+
+const StreamValue::Compound &StreamValue::noCompound()
+{
+    static const Compound empty;
+    return empty;
+}
+
 StreamValue::StreamValue() = default;
 StreamValue::~StreamValue() = default;
 StreamValue::StreamValue(const StreamValue &other) = default;
@@ -131,7 +145,7 @@ StreamValue StreamValue::fromText(ValueType type, const QString &text)
         return fromRawText(type, text.toUtf8());
     default: {
         StreamValue result(ValueType::WString);
-        result.m_wide = text;
+        result.m_compound = std::make_shared<const Compound>(Compound { text, {}, {}, {} });
         return result;
     }
     }
@@ -157,7 +171,7 @@ StreamValue StreamValue::fromBool(bool value)
 StreamValue StreamValue::fromSet(const QStringList &members)
 {
     StreamValue result(ValueType::Set);
-    result.m_set = members;
+    result.m_compound = std::make_shared<const Compound>(Compound { {}, members, {}, {} });
     return result;
 }
 
@@ -169,14 +183,14 @@ StreamValue StreamValue::fromBinary(const QByteArray &bytes)
 StreamValue StreamValue::fromList(std::vector<StreamValue> items)
 {
     StreamValue result(ValueType::List);
-    result.m_list = std::move(items);
+    result.m_compound = std::make_shared<const Compound>(Compound { {}, {}, std::move(items), {} });
     return result;
 }
 
 StreamValue StreamValue::fromCollection(std::vector<CollectionItem> items)
 {
     StreamValue result(ValueType::Collection);
-    result.m_collection = std::move(items);
+    result.m_compound = std::make_shared<const Compound>(Compound { {}, {}, {}, std::move(items) });
     return result;
 }
 
@@ -263,7 +277,7 @@ std::optional<QString> StreamValue::toText() const
     case ValueType::Utf8String:
         return QString::fromUtf8(m_bytes);
     case ValueType::WString:
-        return m_wide;
+        return wide();
     default:
         return std::nullopt;
     }
@@ -289,7 +303,7 @@ std::optional<QStringList> StreamValue::toSet() const
 {
     if (m_type != ValueType::Set)
         return std::nullopt;
-    return m_set;
+    return setMembers();
 }
 
 std::optional<QByteArray> StreamValue::toBinary() const
@@ -302,6 +316,26 @@ std::optional<QByteArray> StreamValue::toBinary() const
 bool StreamValue::operator==(const StreamValue &other) const
 {
     return m_type == other.m_type && m_integer == other.m_integer && m_extended == other.m_extended
-        && m_bytes == other.m_bytes && m_wide == other.m_wide && m_set == other.m_set && m_list == other.m_list
-        && m_collection == other.m_collection;
+        && m_bytes == other.m_bytes && wide() == other.wide() && setMembers() == other.setMembers()
+        && listItems() == other.listItems() && collectionItems() == other.collectionItems();
+}
+
+const QString &StreamValue::wide() const
+{
+    return m_compound ? m_compound->wide : noCompound().wide;
+}
+
+const QStringList &StreamValue::setMembers() const
+{
+    return m_compound ? m_compound->set : noCompound().set;
+}
+
+const std::vector<StreamValue> &StreamValue::listItems() const
+{
+    return m_compound ? m_compound->list : noCompound().list;
+}
+
+const std::vector<CollectionItem> &StreamValue::collectionItems() const
+{
+    return m_compound ? m_compound->collection : noCompound().collection;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,10 +97,10 @@ public:
     uint64_t floatBits() const { return uint64_t(m_integer); } // Single (low 32 bits) and Date
     const ExtendedFloat &extended() const { return m_extended; }
     const QByteArray &bytes() const { return m_bytes; } // Binary; String, LString, Ident, Utf8String raw bytes
-    const QString &wide() const { return m_wide; } // WString
-    const QStringList &setMembers() const { return m_set; }
-    const std::vector<StreamValue> &listItems() const { return m_list; }
-    const std::vector<CollectionItem> &collectionItems() const { return m_collection; }
+    const QString &wide() const; // WString
+    const QStringList &setMembers() const;
+    const std::vector<StreamValue> &listItems() const;
+    const std::vector<CollectionItem> &collectionItems() const;
 
     bool operator==(const StreamValue &other) const;
 
@@ -110,10 +111,11 @@ private:
     int64_t m_integer = 0; // integer types and Currency; the IEEE bits of Single and Date
     ExtendedFloat m_extended;
     QByteArray m_bytes;
-    QString m_wide;
-    QStringList m_set;
-    std::vector<StreamValue> m_list;
-    std::vector<CollectionItem> m_collection;
+    // Wide texts, sets, lists and collections: rare next to numbers and short texts, so they are kept apart and
+    // the values a stream holds by the million stay small. Never changed once made, so copies share it.
+    struct Compound;
+    static const Compound &noCompound();
+    std::shared_ptr<const Compound> m_compound;
 };
 
 // A named value; nested objects give dotted names ("Fill.Color").
