@@ -6,7 +6,10 @@
 #include "pagecontent/drawing/root.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace drawing {
@@ -62,6 +65,68 @@ Span verticalBox(TextAlignType align, double height)
         return { 0, kFarReach };
     }
     return { 0, height };
+}
+
+// Glyph outlines by font and glyph. Loading an outline from the font is the dearest part of laying out a text,
+// and a drawing's texts use the same few glyphs again and again.
+const QPainterPath &glyphOutline(const QRawFont &font, quint32 glyph)
+{
+    constexpr qsizetype kMostKept = 4096;
+    thread_local QHash<QPair<QRawFont, quint32>, QPainterPath> outlines;
+    const QPair<QRawFont, quint32> key(font, glyph);
+    if (const auto found = outlines.constFind(key); found != outlines.constEnd())
+        return *found;
+    if (outlines.size() >= kMostKept)
+        outlines.clear();
+    return *outlines.insert(key, font.pathForGlyph(glyph));
+}
+
+// Where the text engine puts a pen position: on a 1/64 pixel, cut towards zero.
+double snappedToFixedPoint(double position)
+{
+    return double(int(position * 64)) / 64;
+}
+
+// Text the kept outlines serve: Latin letters, figures and signs, which the text engine shapes as one run (other
+// scripts make runs of their own, each starting on its own snapped pen position), and no lines along it.
+bool isPlainLatin(const QString &text, const QFont &font)
+{
+    if (font.underline() || font.strikeOut() || font.overline())
+        return false;
+    constexpr char16_t kFirstPrintable = 0x20;
+    constexpr char16_t kFirstGreek = 0x0370;
+    for (const QChar character : text) {
+        if (character.unicode() < kFirstPrintable || character.unicode() >= kFirstGreek)
+            return false;
+    }
+    return true;
+}
+
+// One line of text as outlines with its pen starting at origin, the way QPainterPath::addText places it: the
+// same shaping and glyph positions, each glyph's outline moved into place.
+void addTextLine(QPainterPath &path, QPointF origin, const QFont &font, const QString &text)
+{
+    if (!isPlainLatin(text, font)) {
+        path.addText(origin, font, text);
+        return;
+    }
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    // Glyph runs are placed on the line's baseline; the pen starts at the origin instead.
+    const QPointF pen(snappedToFixedPoint(origin.x()), snappedToFixedPoint(origin.y()) - line.ascent());
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index) {
+            const QPointF place = pen + positions.at(index);
+            path.addPath(glyphOutline(font, glyphs.at(index)).translated(place));
+        }
+    }
 }
 
 // Where a run of the given length starts inside a span, by alignment.
@@ -188,7 +253,7 @@ void TextBlock::layOut()
         const QTextLine line = layout.lineAt(index);
         const QString lineText = text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
         const double left = alignedStart(m_textAlign, layoutAcross, line.naturalTextWidth());
-        path.addText(left, top + line.y() + line.ascent(), font, lineText);
+        addTextLine(path, QPointF(left, top + line.y() + line.ascent()), font, lineText);
     }
     m_path = QTransform::fromScale(scale, scale).map(path);
 }
