@@ -38,9 +38,19 @@ QString withSlash(const QString &path)
 
 } // namespace
 
+QString ProgramNameOf(const QString &programFileName)
+{
+    // Programs here carry no extension, and an eBook's name may hold dots ("Notes 1.5"): only a
+    // Windows-style ".exe" is taken off.
+    static const QString WindowsProgramExtension = QStringLiteral(".exe");
+    if (programFileName.endsWith(WindowsProgramExtension, Qt::CaseInsensitive))
+        return programFileName.chopped(WindowsProgramExtension.size());
+    return programFileName;
+}
+
 QString ProgramName()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return ProgramNameOf(ProgramFileName());
 }
 
 QString ProgramFileName()

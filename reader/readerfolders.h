@@ -5,6 +5,8 @@
 
 // The running program file's name without folder and extension, case as on disk.
 QString ProgramName();
+// The program name of a program file name.
+QString ProgramNameOf(const QString &programFileName);
 // The running program file's name with its extension.
 QString ProgramFileName();
 // The user's folder of the index (0 desktop, 4 documents, 5 application data, 6 fonts, 10 cache, 16 local
