@@ -17,12 +17,16 @@
 #include "platform/programfolder/programfolder.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
+#include "ui/zarnpanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -60,12 +64,14 @@ TAppController::~TAppController()
     // Editor windows still open belong to no parent; they must not call back into a controller that is gone.
     for (MainEditorWindow *editor : m_editors)
         editor->window()->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     UnregisterGlobalHotkey();
 }
 
 void TAppController::FormCreate()
 {
     setWindowTitle(QLatin1String(ControllerCaption));
+    createStatusPanel();
     createDataFolder();
     gStyles = BuiltInTextStyles();
     LoadSettings();
@@ -74,7 +80,25 @@ void TAppController::FormCreate()
     RegisterGlobalHotkey();
     LoadTextStyles();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TAppController::sbmiEditorWindowsPopup);
+    qApp->installEventFilter(this);
     postMessage(this, WindowMessages::WM_DEFERRED_START);
+}
+
+void TAppController::createStatusPanel()
+{
+    zarnPanel1 = new TzarnPanel(this);
+    zarnPanel1->setGeometry(0, 0, 307, 81);
+    zarnPanel1->setColor(15334652);
+    Image1 = new QLabel(zarnPanel1);
+    Image1->setGeometry(8, 8, 64, 64);
+    labTitle = new QLabel(zarnPanel1);
+    labTitle->setGeometry(80, 14, 220, 20);
+    QFont bold = labTitle->font();
+    bold.setBold(true);
+    labTitle->setFont(bold);
+    labComments = new QLabel(zarnPanel1);
+    labComments->setGeometry(80, 40, 220, 20);
+    zarnPanel1->hide();
 }
 
 void TAppController::createDataFolder()
@@ -266,6 +290,8 @@ void TAppController::mainEditorClosed(MainEditorWindow *editor)
 
 bool TAppController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::StatusTip)
+        DisplayToolTipCaption(static_cast<QStatusTipEvent *>(event)->tip());
     if (event->type() == QEvent::WindowActivate) {
         for (MainEditorWindow *editor : m_editors) {
             if (editor->window() == watched)
@@ -431,6 +457,45 @@ void TAppController::SaveAndApplyTextStyles()
     SaveTextStyles();
     for (MainEditorWindow *editor : m_editors)
         editor->RefreshStylesPanel();
+}
+
+void TAppController::ShowStatusPanel(int kind)
+{
+    struct StatusLook
+    {
+        const char *picture;
+        const char *title;
+        const char *comment;
+    };
+    static const StatusLook looks[] = {
+        { nullptr, "QuillboxPro is Loading...", "Version 4.1" },
+        { "MacroPlay.gif", "Macro is Playing", "Please wait...." },
+        { "MacroRecord.gif", "Macro is Recording", "Press Ctrl+Break to stop the Macro." },
+    };
+    if (kind < 0 || kind > 2)
+        return;
+    m_statusKind = kind;
+    const StatusLook &look = looks[kind];
+    if (look.picture) {
+        if (const auto picture = ProgramFolder().readPath(QString::fromLatin1(look.picture)))
+            Image1->setPixmap(QPixmap(*picture));
+    }
+    labTitle->setText(QLatin1String(look.title));
+    labComments->setText(QLatin1String(look.comment));
+    zarnPanel1->setVisible(kind != 0);
+}
+
+void TAppController::DisplayToolTipCaption(const QString &hint)
+{
+    if (!m_currentEditor)
+        return;
+    QString caption = hint;
+    const bool withPicture = caption.startsWith(QLatin1Char('#'));
+    if (withPicture)
+        caption.remove(0, 1);
+    caption.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    caption.remove(QLatin1Char('\n'));
+    m_currentEditor->setHintCaption(caption, withPicture);
 }
 
 void TAppController::RegisterGlobalHotkey()

@@ -14,7 +14,9 @@
 class AbstractRegistry;
 class MainEditorFactory;
 class MainEditorWindow;
+class QLabel;
 class QMenu;
+class TzarnPanel;
 class TAutostartEntry;
 class TGlobalHotkey;
 class TSplashForm;
@@ -90,6 +92,18 @@ public:
     // The Window submenu that every editor window links into its menu; refilled each time it opens.
     QMenu *sbmiEditorWindows() const { return m_windowMenu; }
 
+    // The status window's content: 0 the loading text (hidden), 1 a macro playing, 2 a macro recording.
+    void ShowStatusPanel(int kind);
+    int statusKind() const { return m_statusKind; }
+    TzarnPanel *zarnPanel1;
+    QLabel *labTitle;
+    QLabel *labComments;
+    QLabel *Image1;
+
+    // A hint of the application for the current editor window's status bar: a leading "#" shows the hint
+    // picture and is dropped, carriage returns become blanks and line feeds go.
+    void DisplayToolTipCaption(const QString &hint);
+
     // The splash shown during start-up; the deferred start closes and frees it.
     void setSplashForm(TSplashForm *splash);
     TSplashForm *splashForm() const;
@@ -128,6 +142,7 @@ private:
     void closeSplash();
     void sbmiEditorWindowsPopup();
     void createDataFolder();
+    void createStatusPanel();
 
     TCommandLine m_commandLine;
     MainEditorFactory &m_editorFactory;
@@ -142,4 +157,5 @@ private:
     TGlobalHotkey *m_hotkey;
     QString m_openDialogFolder;
     bool m_shutDown = false;
+    int m_statusKind = 1;
 };

@@ -6,12 +6,15 @@
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
 #include "core/startup/splashform.h"
+#include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -67,7 +70,10 @@ public:
     bool insertNoteTemplate(const QString &) override { return true; }
     void setSearchTerm(const QString &term) override { calls << QStringLiteral("search ") + term; }
     bool trayIconShown() const override { return trayIcon; }
-    void setHintCaption(const QString &, bool) override { }
+    void setHintCaption(const QString &text, bool withPicture) override
+    {
+        calls << QStringLiteral("hint ") + (withPicture ? QStringLiteral("picture ") : QString()) + text;
+    }
 
     // The last file the first window remembers from its own settings.
     static inline QString lastFile;
@@ -349,6 +355,52 @@ TEST_F(AppController, TheHotKeyMinimisesTheCurrentWindowOrBringsItBack)
     controller->WMHotKey();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(AppController, HintsReachTheCurrentWindowsStatusBar)
+{
+    auto controller = start();
+    editor(0).calls.clear();
+    controller->DisplayToolTipCaption(QStringLiteral("#Saves the file\r\nto disk"));
+    controller->DisplayToolTipCaption(QStringLiteral("Plain # hint"));
+    EXPECT_EQ(editor(0).calls, (QStringList { "hint picture Saves the file to disk", "hint Plain # hint" }));
+}
+
+TEST_F(AppController, TheStatusPanelShowsWhatTheMacroRecorderDoes)
+{
+    auto controller = start();
+    const struct
+    {
+        int kind;
+        const char *title;
+        const char *comment;
+        bool shown;
+    } cases[] = {
+        { 1, "Macro is Playing", "Please wait....", true },
+        { 2, "Macro is Recording", "Press Ctrl+Break to stop the Macro.", true },
+        { 0, "QuillboxPro is Loading...", "Version 4.1", false },
+    };
+    for (const auto &testCase : cases) {
+        controller->ShowStatusPanel(testCase.kind);
+        EXPECT_EQ(controller->statusKind(), testCase.kind);
+        EXPECT_EQ(controller->labTitle->text(), QString::fromLatin1(testCase.title));
+        EXPECT_EQ(controller->labComments->text(), QString::fromLatin1(testCase.comment));
+        EXPECT_EQ(!controller->zarnPanel1->isHidden(), testCase.shown);
+    }
+}
+
+TEST_F(AppController, CleanupDeletesTheDownloadedPicturesOnly)
+{
+    const QString cache = ProgramFolder().overlayRoot() + QStringLiteral("/downloadcache");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    for (const char *name : { "a.png", "b.JPG", "notes.txt", "c.gif" }) {
+        QFile file(cache + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto controller = start();
+    controller->Cleanup();
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList { "notes.txt" });
+    QDir(cache).removeRecursively();
 }
 
 TEST(NamedColors, FortyNamedColoursThenTheWebPaletteUpTo255Entries)
