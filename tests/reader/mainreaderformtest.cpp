@@ -109,14 +109,28 @@ TEST_F(MainReaderFormTest, ABookNamedFirstOnTheCommandLineIsOpenedInsteadOfTheAp
     EXPECT_EQ(window->OpenFilename, book);
 }
 
-TEST_F(MainReaderFormTest, APlainReaderWithoutABookStartsEmpty)
+TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
 {
-    for (const QString &first : { QString(), folder.filePath(QStringLiteral("missing.qbe")) }) {
-        auto window = makeWindow(first.isEmpty() ? QStringList() : QStringList { first }, plainProgram());
+    const QByteArray standalone = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
+    const QString cutTail = writeFile(QStringLiteral("Cut Book"), standalone.left(standalone.size() - 2));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        QString program;
+    } cases[] = {
+        { "plain reader", {}, plainProgram() },
+        { "missing book named", { folder.filePath(QStringLiteral("missing.qbe")) }, plainProgram() },
+        { "tail cut off", {}, cutTail },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = makeWindow(c.arguments, c.program);
         EXPECT_FALSE(window->HasAppendedBook());
         EXPECT_EQ(window->contentsModel().rowCount(), 0);
         EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
         EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 1"));
+        EXPECT_TRUE(prompts->messages.empty());
     }
 }
 
