@@ -249,15 +249,12 @@ void TOutlineActions::fillSortMenu(QMenu *menu, bool allItems)
         });
     }
     menu->addSeparator();
-    const bool focused = m_context.focusedNode() != nullptr;
     const QString ascending
         = allItems ? QStringLiteral("qbaSortOutlineAllItemsA") : QStringLiteral("qbaSortOutlineChildItemsA");
     const QString descending
         = allItems ? QStringLiteral("qbaSortOutlineAllItemsD") : QStringLiteral("qbaSortOutlineChildItemsD");
     QAction *up = m_window.action(ascending);
     QAction *down = m_window.action(descending);
-    up->setChecked(!m_sorting->descending() && (allItems || focused));
-    down->setChecked(m_sorting->descending());
     menu->addAction(up);
     menu->addAction(down);
     menu->addSeparator();
@@ -271,8 +268,9 @@ void TOutlineActions::connectTree()
     QHeaderView *header = tree.header();
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sectionClicked, m_sorting.get(), &TOutlineSorting::vstHeaderClick);
-    connect(m_sorting.get(), &TOutlineSorting::sortHeaderChanged, header, [header](int column, bool descending) {
+    connect(m_sorting.get(), &TOutlineSorting::sortHeaderChanged, header, [this, header](int column, bool descending) {
         header->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        updateActions();
     });
     connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         m_sorting->SyncSortHeader(m_context.model().nodeOf(current));
@@ -308,6 +306,11 @@ void TOutlineActions::updateActions()
     m_window.action(QStringLiteral("qbaSortOutlineChildItemsD"))->setEnabled(focused);
     const TOutlineNode *focusedNode = m_context.focusedNode();
     m_expandBranch->setEnabled(focusedNode && !focusedNode->children().empty());
+    const bool descending = m_sorting->descending();
+    m_window.action(QStringLiteral("qbaSortOutlineAllItemsA"))->setChecked(!descending);
+    m_window.action(QStringLiteral("qbaSortOutlineAllItemsD"))->setChecked(descending);
+    m_window.action(QStringLiteral("qbaSortOutlineChildItemsA"))->setChecked(!descending && focused);
+    m_window.action(QStringLiteral("qbaSortOutlineChildItemsD"))->setChecked(descending);
     m_setNameToSelected->setEnabled(
         m_window.ShownItemKind() == ItemKind::Note && m_window.ActiveRichEditor() != nullptr);
 }

@@ -2,7 +2,7 @@
 #include "editor/outlinemodel.h"
 
 #include "core/utils/numbertext.h"
-#include "editor/outlineclipboard.h"
+#include "editor/document/outlineclipboard.h"
 #include "editor/outlinefont.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/graphics/color.h"

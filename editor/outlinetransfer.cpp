@@ -1,7 +1,7 @@
 // Copying and moving outline items through the clipboard and by drag and drop, within a window and between two.
 #include "editor/outlinetransfer.h"
 
-#include "editor/outlineclipboard.h"
+#include "editor/document/outlineclipboard.h"
 #include "editor/outlinecontext.h"
 #include "editor/outlineediting.h"
 #include "editor/outlinemimedata.h"

@@ -84,6 +84,8 @@ TEST_F(OutlineSortingTest, EveryColumnSortsBothWaysAndEqualKeysKeepTheirOrder)
         EXPECT_EQ(topIds(), (Ids { 4, 2, 1, 3 }));
         trigger("qbaSortOutlineAllItemsD");
         EXPECT_EQ(topIds(), (Ids { 1, 3, 2, 4 }));
+        EXPECT_TRUE(window->action(QStringLiteral("qbaSortOutlineAllItemsD"))->isChecked());
+        EXPECT_FALSE(window->action(QStringLiteral("qbaSortOutlineAllItemsA"))->isChecked());
         trigger("qbaSortOutlineAllItemsA");
         EXPECT_EQ(topIds(), (Ids { 4, 2, 1, 3 }));
         EXPECT_TRUE(window->IsModified());

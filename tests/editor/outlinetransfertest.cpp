@@ -1,6 +1,6 @@
 // Copying, pasting, duplicating, and dragging and dropping outline items, inside a window and between two.
 #include "editor/outlinetransfer.h"
-#include "editor/outlineclipboard.h"
+#include "editor/document/outlineclipboard.h"
 #include "editor/outlinemimedata.h"
 #include "outlinetesthelpers.h"
 #include "ui/outlineicons.h"

@@ -1,5 +1,5 @@
 // The outline's clipboard data: copied nodes with their structure and items, and the flag markers beside them.
-#include "editor/outlineclipboard.h"
+#include "editor/document/outlineclipboard.h"
 
 #include "editor/document/datafilewriter.h"
 #include "editor/document/itemfields40.h"

@@ -1,6 +1,6 @@
 // The outline's clipboard data: the item bytes are the data file's, the structure holds subtrees, short data is
 // read safely.
-#include "editor/outlineclipboard.h"
+#include "editor/document/outlineclipboard.h"
 #include "editor/document/outlinedocument.h"
 #include "platform/io/binaryreader.h"
 #include "support/datafilefixtures.h"
