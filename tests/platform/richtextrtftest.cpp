@@ -5,6 +5,7 @@
 #include "support/rtffixtures.h"
 #include "support/rvffixtures.h"
 
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,4 +257,24 @@ TEST(RtfReader, ParagraphSpacingBordersAndShadingBecomeTheParagraphStyle)
     EXPECT_EQ(second.LineSpacing, 20);
     EXPECT_EQ(second.LineSpacingType, RichLineSpacing::Pixels);
     EXPECT_EQ(second.BorderStyle, 0) << "\\pard ends the border";
+}
+
+TEST(RtfReader, InsertedRtfAddsOnlyTheStylesTheNoteLacksAndUndoesInOneStep)
+{
+    RichDocument document;
+    document.addPlainText(QStringLiteral("Hello"));
+    const QString before = RichItemDump::dump(document);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    ASSERT_TRUE(document.insertRtf(cursor, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\fs20  and {\\b bold}}"));
+    EXPECT_EQ(RichItemDump::dump(document).toStdString(), R"(- 0 text 0 P "Hello and " tag="" cp=-
+- 1 text 1 - "bold" tag="" cp=-
+)");
+    EXPECT_EQ(document.style().TextStyles.size(), 2);
+    document.undo();
+    EXPECT_EQ(RichItemDump::dump(document), before);
+    QString error;
+    EXPECT_FALSE(document.insertRtf(cursor, "{\\rtf1 {", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(RichItemDump::dump(document), before);
 }
