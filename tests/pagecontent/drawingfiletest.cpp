@@ -219,6 +219,31 @@ TEST_F(DrawingTest, EveryKindWritesAndReadsBackToTheSameBytes)
     EXPECT_EQ(drawingtest::render(again, 300, 200, 40), drawingtest::render(document, 300, 200, 40));
 }
 
+TEST_F(DrawingTest, TexturesChangedAfterASaveOrALoadAreTheirOwn)
+{
+    // Pictures converted for a file are kept for the next ones alike; a change must never reach another block.
+    QImage yellow(2, 2, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    for (int index = 0; index < 2; ++index)
+        add<Rect>(index, 0, 1, 1)->fill().setTexture(yellow);
+    const QByteArray first = document.writeDocumentStream();
+    QImage blue(2, 2, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    dynamic_cast<Rect *>(root()->child(0))->fill().setTexture(blue);
+    const QByteArray second = document.writeDocumentStream();
+    EXPECT_NE(second, first);
+
+    BlockDocument loaded;
+    ASSERT_TRUE(loaded.loadFromStream(second).ok());
+    EXPECT_EQ(loaded.root()->child(0)->fill().texture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(loaded.root()->child(1)->fill().texture().pixelColor(0, 0), QColor(Qt::yellow));
+    BlockDocument again;
+    ASSERT_TRUE(again.loadFromStream(second).ok());
+    again.root()->child(1)->fill().setTexture(blue);
+    EXPECT_EQ(loaded.root()->child(1)->fill().texture().pixelColor(0, 0), QColor(Qt::yellow));
+    EXPECT_EQ(loaded.writeDocumentStream(), second);
+}
+
 TEST_F(DrawingTest, EveryKindSurvivesTheTextForm)
 {
     fillWithEveryKind(document);

@@ -13,6 +13,7 @@
 #include "support/testoutput.h"
 
 #include <QBuffer>
+#include <functional>
 
 using namespace drawing;
 using drawingtest::DrawingTest;
@@ -209,6 +210,51 @@ TEST_F(DrawingTest, TextBlockDrawsItsTextLaidOutInTheBox)
     for (int x = 0; x < 200; ++x)
         dark += image.pixelColor(x, 25).lightness() < 100;
     EXPECT_GT(dark, 10);
+}
+
+TEST_F(DrawingTest, TextIsPaintedAgainAfterEveryChangeThatShapesIt)
+{
+    // Laid-out text and glyph outlines are kept between paints; each of these changes must still show.
+    const std::vector<std::pair<const char *, std::function<void(TextBlock &)>>> changes {
+        { "text", [](TextBlock &text) { text.setText("Other words"); } },
+        { "font size", [](TextBlock &text) { text.setFontSize(30); } },
+        { "font family", [](TextBlock &text) { text.setFontFamily("Courier New"); } },
+        { "bold", [](TextBlock &text) { text.setStyle(TextFontStyleBold); } },
+        { "italic", [](TextBlock &text) { text.setStyle(TextFontStyleItalic); } },
+        { "alignment", [](TextBlock &text) { text.setTextAlign(TextAlignNear); } },
+        { "vertical alignment", [](TextBlock &text) { text.setVerticalTextAlign(TextAlignFar); } },
+        { "box width", [](TextBlock &text) { text.setBlockBounds(false, 0, 0, 0.8, 1, 0); } },
+        { "colour", [](TextBlock &text) { text.fill().color = 0xFFFF0000; } },
+        { "unit", [](TextBlock &text) { text.rootOf()->document()->setUnitType(Centimeter); } },
+    };
+    for (const auto &[what, change] : changes) {
+        BlockDocument fresh;
+        auto *text = new TextBlock;
+        fresh.addBlock(text);
+        text->setBlockBounds(false, 0, 0, 2, 1, 0);
+        text->setFontSize(20);
+        text->setText("Some words");
+        const QImage before = drawingtest::render(fresh, 200, 100, kScale);
+        change(*text);
+        EXPECT_NE(drawingtest::render(fresh, 200, 100, kScale), before) << what;
+    }
+    // Outlines kept for one face never stand in for another's: the bold words have clearly more ink.
+    BlockDocument both;
+    for (const TextFontStyle style : { TextFontStyleRegular, TextFontStyleBold }) {
+        auto *text = new TextBlock;
+        both.addBlock(text);
+        text->setBlockBounds(false, 0, style == TextFontStyleBold ? 1 : 0, 2, 1, 0);
+        text->setFontSize(20);
+        text->setText("Some words");
+        text->setStyle(style);
+    }
+    const QImage image = drawingtest::render(both, 200, 200, kScale);
+    int ink[2] = { 0, 0 };
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x)
+            ink[y / 100] += 255 - image.pixelColor(x, y).lightness();
+    }
+    EXPECT_GT(ink[1], ink[0] * 1.15);
 }
 
 TEST_F(DrawingTest, TextWithoutWrapAndAlignedNearStartsAtTheLeftHoweverLong)
