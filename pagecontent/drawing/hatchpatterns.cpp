@@ -77,8 +77,8 @@ std::array<uint8_t, HatchPatterns::kSize> HatchPatterns::rows(FillPatternType pa
 QImage HatchPatterns::image(FillPatternType pattern, uint32_t foreground, uint32_t background)
 {
     // Pattern fills are painted for every hatched block on every repaint; the pictures are few and small.
-    static QHash<QString, QImage> cache;
-    const QString key = QStringLiteral("%1/%2/%3").arg(int(pattern)).arg(foreground).arg(background);
+    static QHash<QPair<quint64, uint32_t>, QImage> cache;
+    const QPair<quint64, uint32_t> key((quint64(pattern) << 32) | foreground, background);
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);

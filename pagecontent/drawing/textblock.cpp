@@ -264,6 +264,15 @@ QRectF TextBlock::getTextBounds()
     return path.isEmpty() ? QRectF() : path.boundingRect();
 }
 
+void TextBlock::paint(QPainter &painter)
+{
+    // Most blocks carry an empty inner text; with nothing of its own to show it costs no painter state.
+    const bool marksSnapPoints = hasState(kEditing) && showSnapPoints();
+    if (m_text.isEmpty() && childCount() == 0 && !marksSnapPoints)
+        return;
+    Block::paint(painter);
+}
+
 void TextBlock::draw(QPainter &painter)
 {
     const QPainterPath &path = buildPath();

@@ -34,6 +34,7 @@ public:
     QRectF getTextBounds();
 
     void draw(QPainter &painter) override;
+    void paint(QPainter &painter) override;
     QRectF getPaintBounds() const override;
     void copyFrom(const Block &source) override;
     bool readProperty(PropertyReader &property) override;
