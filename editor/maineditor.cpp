@@ -307,12 +307,18 @@ void TMainEditor::connectTree()
             vstFocusChanged(m_model->nodeOf(current));
         });
     connect(m_tree, &TOutlineTreeView::pageFocusRequested, this, &TMainEditor::focusPage);
-    // A node leaving the outline is no longer the shown one.
+    // The shown node leaves the outline only when no other node took the focus from it: nothing is shown then.
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
         [this](const QModelIndex &parent, int first, int last) {
             for (int row = first; row <= last && m_shownNode; ++row) {
-                if (m_shownNode->isInside(m_model->nodeOf(m_model->index(row, 0, parent))))
+                if (m_shownNode->isInside(m_model->nodeOf(m_model->index(row, 0, parent)))) {
                     m_shownNode = nullptr;
+                    m_shownItemKind = -1;
+                    m_header->clear();
+                    m_notePage->clear();
+                    m_pages->setCurrentWidget(m_notebookPage);
+                    m_notebookPage->showItem({}, QString());
+                }
             }
         });
 }

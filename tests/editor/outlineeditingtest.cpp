@@ -192,6 +192,15 @@ TEST_F(OutlineEditingTest, DeletingManyItemsAsksWithTheirNumber)
     EXPECT_EQ(childNames(), Names { "Inbox" });
     EXPECT_EQ(document().itemCount(), 1);
     EXPECT_TRUE(window->IsModified());
+
+    // With the last item gone, no item is shown.
+    focus(QStringLiteral("Inbox"));
+    prompts.answers = { mrYes };
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(document().itemCount(), 0);
+    EXPECT_EQ(window->focusedNode(), nullptr);
+    EXPECT_EQ(window->ShownItemKind(), -1);
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QString());
 }
 
 } // namespace
