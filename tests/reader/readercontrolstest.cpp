@@ -41,7 +41,11 @@ QImage rangeBarPicture()
     bar.setRange(1000);
     bar.setWindow(100);
     ThemeRangeBar(bar);
-    return bar.grab().toImage();
+    // Rendered over a known colour, so that pixels the bar leaves alone compare alike in both pictures.
+    QImage image(bar.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    bar.render(&image);
+    return image;
 }
 
 std::vector<QPoint> differingPixels(const QImage &a, const QImage &b)
