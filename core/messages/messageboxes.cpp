@@ -1,5 +1,6 @@
 // The message-box routines: every error, warning and question of the editor on the program's message box.
 #include "core/messages/messageboxes.h"
+#include "core/messages/helptopics.h"
 #include "platform/graphics/color.h"
 #include "ui/controlsbuild.h"
 #include "ui/tedynamess.h"
@@ -43,6 +44,9 @@ void setTitleColor(QLabel *title, TColor color)
 void prepare(TteDynaMess &box, quint8 kind, const QString &text, const QString &helpTopic)
 {
     box.HelpKey = helpTopic;
+    // Help opens the topic's page of the program's help, as every other Help button does.
+    QObject::disconnect(box.MMButton4, &QPushButton::clicked, &box, &TteDynaMess::MMButton4Click);
+    QObject::connect(box.MMButton4, &QPushButton::clicked, &box, [&box] { ShowHelpTopic(box.HelpKey); });
     box.MessageLabel->setText(text);
     ApplyMessageKind(box, kind);
 }

@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -63,6 +65,18 @@ void pressEscape(TteDynaMess &box)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
 }
+
+// Takes the URLs the desktop is asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 
 // A way to answer a box and the result it gives.
 struct AnswerCase
@@ -200,6 +214,27 @@ TEST(MessageBoxes, KindsSetCaptionTitleColourAndPicture)
     EXPECT_TRUE(other.ImageQuestion->isHidden());
 }
 
+TEST(MessageBoxes, HelpOpensTheTopicsPageAndLeavesTheBoxOpen)
+{
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    const auto page = ProgramFolder().writePath(QStringLiteral("Help/QuillboxPro/Topic.html"));
+    ASSERT_TRUE(page.has_value());
+    QFile file(*page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Seen seen;
+    answerNextBox(seen, [](TteDynaMess &box) {
+        box.MMButton4->click();
+        EXPECT_TRUE(box.isVisible());
+        box.Button2->click();
+    });
+    EXPECT_EQ(ShowMessageBox(mkInformation, QStringLiteral("Read the help."), QStringLiteral("Topic.html")), 6);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QFile::remove(*page);
+    EXPECT_EQ(opened.urls, QList<QUrl> { QUrl::fromLocalFile(*page) });
+}
+
 TEST(LocalizedText, GivesTheBuiltInText)
 {
     EXPECT_EQ(LocalizedText(TextNumbers::Save, QStringLiteral("&Save")), QStringLiteral("&Save"));
@@ -225,3 +260,5 @@ TEST(HelpTopics, AnEmptyTopicOpensTheWelcomePageAndTopicsStayInTheHelp)
     EXPECT_TRUE(HelpTopicUrl(QStringLiteral("Missing.html"), folder).isEmpty());
     EXPECT_TRUE(HelpTopicUrl(QStringLiteral("../../../../etc/passwd"), folder).isEmpty());
 }
+
+#include "messageboxestest.moc"
