@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
 namespace {
@@ -174,6 +176,26 @@ TEST_F(OutlineTransferTest, PastingIntoTheSameDocumentKeepsItsMarkersAndIcons)
     EXPECT_EQ(childNames().back(), QStringLiteral("Copy of Plan"));
     EXPECT_EQ(node(QStringLiteral("Copy of Plan"))->item.FlagId, 12);
     EXPECT_EQ(document().FlagMarkers.size(), 2u);
+}
+
+TEST_F(OutlineTransferTest, NothingIsCopiedWhileANameIsEditedAndAPasteWithoutFocusGoesLast)
+{
+    openProjects();
+    select({ QStringLiteral("Letter") });
+    trigger("qbaCopyOutlineItem");
+    focus(QStringLiteral("Plan"));
+    trigger("qbaRenameNavItem");
+    ASSERT_TRUE(window->vst()->editingName());
+    trigger("qbaCopyOutlineItem");
+    trigger("qbaPasteOutlineItem");
+    EXPECT_EQ(childNames(QStringLiteral("Projects")).size(), 3u);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->vst()->viewport()->findChild<QLineEdit *>(), &escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->vst()->editingName());
+    window->vst()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    trigger("qbaPasteOutlineItem");
+    EXPECT_EQ(childNames(), (Names { "Projects", "Letter", "Inbox", "Copy of Letter" }));
 }
 
 TEST_F(OutlineTransferTest, DuplicatingANotebookCopiesItsSubtreeAfterIt)
