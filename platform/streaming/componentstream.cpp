@@ -228,14 +228,16 @@ private:
     {
         properties.reserve(kTypicalPropertyCount);
         for (;;) {
-            StreamProperty property;
-            if (!readShortString(property.name))
+            QString name;
+            if (!readShortString(name))
                 return false;
-            if (property.name.isEmpty())
+            if (name.isEmpty())
                 return true;
+            // Read in place: the values of a big stream are many, and moving each one costs.
+            StreamProperty &property = properties.emplace_back();
+            property.name = std::move(name);
             if (!readValue(property.value, depth + 1))
                 return false;
-            properties.push_back(std::move(property));
         }
     }
 
@@ -383,10 +385,8 @@ private:
     {
         std::vector<CollectionItem> items;
         while (m_error.isEmpty() && !atEndOfList()) {
-            CollectionItem item;
-            if (!readCollectionItem(item, depth + 1))
+            if (!readCollectionItem(items.emplace_back(), depth + 1))
                 return false;
-            items.push_back(std::move(item));
         }
         value = StreamValue::fromCollection(std::move(items));
         return m_error.isEmpty();

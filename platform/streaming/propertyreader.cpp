@@ -12,9 +12,17 @@ PropertyReader::PropertyReader(const StreamProperty &property)
 
 bool PropertyReader::is(QStringView propertyName) const
 {
-    // Case folding maps one code unit to one, so names of different lengths never match.
-    return m_property.name.size() == propertyName.size()
-        && m_property.name.compare(propertyName, Qt::CaseInsensitive) == 0;
+    // Readers ask for many names in turn, so a mismatch must cost little. Case folding maps one code unit to one:
+    // names of different lengths never match; plain letters that differ at the start never match either.
+    const QString &name = m_property.name;
+    if (name.size() != propertyName.size())
+        return false;
+    if (QStringView(name) == propertyName)
+        return true;
+    if (!name.isEmpty() && name.front().unicode() < 0x80 && propertyName.front().unicode() < 0x80
+        && name.front().toCaseFolded() != propertyName.front().toCaseFolded())
+        return false;
+    return name.compare(propertyName, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::fail(const QString &reason)
