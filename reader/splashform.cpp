@@ -1,6 +1,8 @@
 // TSplashForm: the plain reader's start-up picture.
 #include "reader/splashform.h"
 
+#include "platform/clock/clock.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,12 +43,17 @@ void TSplashForm::showNow()
     show();
     repaint();
     QCoreApplication::processEvents();
-    m_shown.start();
+    m_shownAt = Clock::current().tickCount();
+}
+
+bool TSplashForm::shownLongEnough() const
+{
+    return m_shownAt < 0 || Clock::current().tickCount() - m_shownAt > MinimumShownMs;
 }
 
 void TSplashForm::closeWhenShownLongEnough()
 {
-    while (m_shown.isValid() && m_shown.elapsed() <= MinimumShownMs) {
+    while (!shownLongEnough()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, PumpIntervalMs);
         QThread::msleep(PumpIntervalMs);
     }

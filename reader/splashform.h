@@ -1,7 +1,6 @@
 // TSplashForm: the plain reader's start-up picture, shown while the main window is made.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 // Borderless and black, centred on the screen, with the program's name and version; it stays up at least
@@ -18,9 +17,11 @@ public:
 
     // Shows and paints the splash at once.
     void showNow();
+    // Whether more than MinimumShownMs have passed since the splash was shown.
+    bool shownLongEnough() const;
     // Waits, handling events, until the splash has been up long enough, then closes it.
     void closeWhenShownLongEnough();
 
 private:
-    QElapsedTimer m_shown;
+    qint64 m_shownAt = -1; // the tick count when shown
 };
