@@ -82,15 +82,21 @@ QByteArray RichView::saveRvf()
 
 QByteArray RichView::selectionRvf() const
 {
+    const std::unique_ptr<RichDocument> selection = selectionDocument();
+    return selection ? selection->saveRvf() : QByteArray();
+}
+
+std::unique_ptr<RichDocument> RichView::selectionDocument() const
+{
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
-        return QByteArray();
-    RichDocument copy;
-    copy.style() = m_document->style();
-    copy.clearContent();
-    QTextCursor target(&copy);
+        return nullptr;
+    auto copy = std::make_unique<RichDocument>();
+    copy->style() = m_document->style();
+    copy->clearContent();
+    QTextCursor target(copy.get());
     target.insertFragment(cursor.selection());
-    return copy.saveRvf();
+    return copy;
 }
 
 void RichView::clearContent()

@@ -48,6 +48,8 @@ public:
     QByteArray saveRvf();
     // The selection written as RVF with this view's sheet (empty without a selection).
     QByteArray selectionRvf() const;
+    // The selection as a document of its own with this view's sheet; null without a selection.
+    std::unique_ptr<RichDocument> selectionDocument() const;
     void clearContent();
 
     // --- caret and selection ---

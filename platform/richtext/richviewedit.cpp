@@ -1,6 +1,7 @@
 // RichViewEdit: inserting items, applying and converting styles, checkpoints, typing and the clipboard.
 #include "richviewedit.h"
 
+#include "platform/io/cp1252.h"
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
@@ -10,14 +11,18 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QUrl>
 #include <map>
 
 namespace {
@@ -40,6 +45,8 @@ QTextCharFormat styledFormat(const RVStyle &style, int styleNo, const QTextCharF
     }
     return format;
 }
+
+const QString RtfMimeType = QStringLiteral("text/rtf");
 
 // One run of a selection whose format a conversion replaces.
 struct FormatChange
@@ -197,6 +204,103 @@ bool RichViewEdit::insertRvf(const QByteArray &bytes)
     });
     reportLoadedControls(before);
     return true;
+}
+
+namespace {
+
+// The picture class stored for a picture file, by its extension; empty for pictures stored as PNG.
+QString pictureClassOf(const QString &suffix)
+{
+    static const QHash<QString, QString> classes {
+        { QStringLiteral("bmp"), QStringLiteral("TBitmap") },
+        { QStringLiteral("jpg"), QStringLiteral("TJPEGImage") },
+        { QStringLiteral("jpeg"), QStringLiteral("TJPEGImage") },
+        { QStringLiteral("jpe"), QStringLiteral("TJPEGImage") },
+        { QStringLiteral("png"), QStringLiteral("TPNGObject") },
+        { QStringLiteral("gif"), QStringLiteral("TGIFImage") },
+        { QStringLiteral("ico"), QStringLiteral("TIcon") },
+    };
+    return classes.value(suffix);
+}
+
+std::optional<RichPicture> pictureFile(const QString &fileName, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The loaders are chosen by the extension alone: a picture named ".rtf" is no picture.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (!QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
+        return std::nullopt;
+    QImageReader reader(&buffer, suffix.toLatin1());
+    reader.setDecideFormatFromContent(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    RichPicture picture;
+    picture.className = pictureClassOf(suffix);
+    picture.bytes = bytes;
+    if (picture.className.isEmpty()) {
+        // Kept as PNG, which every reader of notes decodes.
+        picture.className = pictureClassOf(QStringLiteral("png"));
+        picture.bytes.clear();
+        QBuffer png(&picture.bytes);
+        png.open(QIODevice::WriteOnly);
+        image.save(&png, "PNG");
+    }
+    return picture;
+}
+
+} // namespace
+
+bool RichViewEdit::insertRtf(const QByteArray &bytes)
+{
+    bool inserted = false;
+    edit([&](QTextCursor &cursor) {
+        // Inserted after the selection, which goes only once the RTF has been read.
+        QTextCursor after(&richDocument());
+        after.setPosition(cursor.selectionEnd());
+        inserted = richDocument().insertRtf(after, bytes);
+        if (inserted) {
+            cursor.removeSelectedText();
+            cursor = after;
+        }
+    });
+    return inserted;
+}
+
+bool RichViewEdit::insertDroppedFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (const std::optional<RichPicture> picture = pictureFile(fileName, bytes)) {
+        insertPicture(*picture);
+        return true;
+    }
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("rtf")) {
+        insertRtf(bytes);
+        return true;
+    }
+    if (suffix == QLatin1String("rvf") || suffix == QLatin1String("qbp") || suffix == QLatin1String("pnl")) {
+        insertRvf(bytes);
+        return true;
+    }
+    if (suffix == QLatin1String("txt")) {
+        insertText(Cp1252::decodeUtf8OrCp1252(bytes));
+        return true;
+    }
+    return false;
+}
+
+void RichViewEdit::editInPreviousStep(const std::function<void(QTextCursor &)> &change)
+{
+    QTextCursor cursor(&richDocument());
+    cursor.joinPreviousEditBlock();
+    change(cursor);
+    cursor.endEditBlock();
 }
 
 // --- styles ---
@@ -591,19 +695,33 @@ QMimeData *RichViewEdit::createMimeDataFromSelection() const
     QString text = cursor.selection().toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
     data->setText(text);
-    data->setData(QString::fromLatin1(Rvf::MimeType), selectionRvf());
+    const std::unique_ptr<RichDocument> selection = selectionDocument();
+    if (selection) {
+        data->setData(QString::fromLatin1(Rvf::MimeType), selection->saveRvf());
+        data->setData(RtfMimeType, selection->saveRtf());
+    }
     return data;
 }
 
 bool RichViewEdit::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasFormat(QString::fromLatin1(Rvf::MimeType)) || source->hasImage() || source->hasText();
+    return source->hasFormat(QString::fromLatin1(Rvf::MimeType)) || source->hasFormat(RtfMimeType) || source->hasImage()
+        || source->hasText() || source->hasUrls();
 }
 
 void RichViewEdit::insertFromMimeData(const QMimeData *source)
 {
+    bool droppedFile = false;
+    for (const QUrl &url : source->urls()) {
+        if (url.isLocalFile())
+            droppedFile = insertDroppedFile(url.toLocalFile()) || droppedFile;
+    }
+    if (droppedFile)
+        return;
     if (source->hasFormat(QString::fromLatin1(Rvf::MimeType))
         && insertRvf(source->data(QString::fromLatin1(Rvf::MimeType))))
+        return;
+    if (source->hasFormat(RtfMimeType) && insertRtf(source->data(RtfMimeType)))
         return;
     if (source->hasImage()) {
         const QImage image = qvariant_cast<QImage>(source->imageData());

@@ -36,6 +36,14 @@ public:
         RichVAlign vAlign = RichVAlign::Baseline, bool resizable = true);
     // Content in our RVF form, its styles matched to this sheet; false (nothing changed) for other bytes.
     bool insertRvf(const QByteArray &bytes);
+    // RTF, the styles it needs found in this sheet or appended; false (nothing changed) for unreadable RTF.
+    bool insertRtf(const QByteArray &bytes);
+    // One dropped file at the caret: a picture the picture loaders read, else by its extension RTF (".rtf"),
+    // RVF (".rvf", templates ".qbp", sticky notes ".pnl") or text (".txt"); true when it was taken (an RTF or RVF
+    // file that does not read is taken but adds nothing). Files that cannot be read are skipped without a message.
+    bool insertDroppedFile(const QString &fileName);
+    // An edit that joins the last undo step instead of making one of its own (the hyperlink scan).
+    void editInPreviousStep(const std::function<void(QTextCursor &)> &change);
 
     // --- styles ---
     // With a selection the selected text (and tabs) take the style; without one it becomes the style typed next.
