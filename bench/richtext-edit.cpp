@@ -1,6 +1,7 @@
 // Responsiveness of the rich-text editor in a 2 MB note with 200 tables: typing 1,000 characters and applying 100
 // text styles, against a plain QTextEdit holding the same content, in the same run.
 #include "platform/richtext/richviewedit.h"
+#include "richbenchnote.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTextTable>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -20,41 +22,6 @@ constexpr int StyleChanges = 100;
 constexpr int StyledLength = 12;
 constexpr QSize ViewSize(900, 700);
 
-const char *const Words[] = { "note", "quill", "outline", "board", "drawing", "anchor", "picture", "table", "style",
-    "paragraph", "reader", "the", "of", "and", "a", "notebook", "template", "phrase" };
-
-QString sentence(QRandomGenerator &random, int words)
-{
-    QStringList parts;
-    for (int index = 0; index < words; ++index)
-        parts.append(QString::fromLatin1(Words[random.bounded(int(std::size(Words)))]));
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(". ");
-}
-
-RVStyle manyStyles()
-{
-    RVStyle sheet;
-    for (int index = 1; index < StyleCount; ++index) {
-        TFontInfo style;
-        style.StyleName = QStringLiteral("Style %1").arg(index);
-        style.FontName = index % 2 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
-        style.Size = 8 + index % 10;
-        style.Color = rgbColor(index * 5, 255 - index * 5, index * 3);
-        style.Style = index % 4;
-        sheet.TextStyles.append(style);
-    }
-    return sheet;
-}
-
-RichContentItem textItem(int styleNo, const QString &text, bool paraStart)
-{
-    RichContentItem item;
-    item.styleNo = styleNo;
-    item.paraStart = paraStart;
-    item.text = text;
-    return item;
-}
-
 RichContentItem tableItem(QRandomGenerator &random)
 {
     auto table = std::make_shared<RichContentTable>();
@@ -65,7 +32,8 @@ RichContentItem tableItem(QRandomGenerator &random)
             RichContentCell cell;
             cell.row = row;
             cell.column = column;
-            cell.items.push_back(textItem(random.bounded(StyleCount), sentence(random, 4), true));
+            cell.items.push_back(
+                RichBenchNote::textItem(random.bounded(StyleCount), RichBenchNote::sentence(random, 4), true));
             table->cells.push_back(cell);
         }
     }
@@ -80,10 +48,11 @@ RichContent makeNote()
 {
     QRandomGenerator random(11);
     RichContent content;
-    content.sheet = manyStyles();
+    content.sheet = RichBenchNote::manyStyles(StyleCount);
     for (int paragraph = 0; paragraph < ParagraphCount; ++paragraph) {
         for (int run = 0; run < RunsPerParagraph; ++run)
-            content.items.push_back(textItem(random.bounded(StyleCount), sentence(random, 12), run == 0));
+            content.items.push_back(
+                RichBenchNote::textItem(random.bounded(StyleCount), RichBenchNote::sentence(random, 12), run == 0));
         if (paragraph % (ParagraphCount / TableCount) == 3)
             content.items.push_back(tableItem(random));
     }
@@ -130,28 +99,34 @@ void selectRange(QTextEdit &edit, int position)
     edit.setTextCursor(cursor);
 }
 
-template <typename Edit> void show(Edit &edit)
+void show(QTextEdit &edit)
 {
     edit.resize(ViewSize);
     edit.show();
     QApplication::processEvents();
 }
 
-void TypeAndStyleInRichViewEdit(benchmark::State &state)
+// Types and styles through the editor's own commands or a plain editor's format calls.
+void typeAndStyle(benchmark::State &state, QTextEdit &edit, const std::function<void(int styleNo)> &applyStyle)
 {
-    RichViewEdit edit;
-    edit.richDocument().setContent(benchNote());
     show(edit);
     const std::vector<int> positions = editPositions(*edit.document(), StyleChanges);
     for (auto _ : state) {
         typeAt(edit, positions[size_t(state.iterations()) % positions.size()]);
         for (int change = 0; change < StyleChanges; ++change) {
             selectRange(edit, positions[size_t(change)]);
-            edit.applyTextStyle(change % StyleCount);
+            applyStyle(change % StyleCount);
         }
         QApplication::processEvents();
     }
     state.counters["characters"] = double(edit.document()->characterCount());
+}
+
+void TypeAndStyleInRichViewEdit(benchmark::State &state)
+{
+    RichViewEdit edit;
+    edit.richDocument().setContent(benchNote());
+    typeAndStyle(state, edit, [&edit](int styleNo) { edit.applyTextStyle(styleNo); });
 }
 
 void TypeAndStyleInPlainTextEdit(benchmark::State &state)
@@ -160,17 +135,7 @@ void TypeAndStyleInPlainTextEdit(benchmark::State &state)
     source.setContent(benchNote());
     QTextEdit edit;
     edit.setDocument(source.clone(&edit));
-    show(edit);
-    const std::vector<int> positions = editPositions(*edit.document(), StyleChanges);
-    for (auto _ : state) {
-        typeAt(edit, positions[size_t(state.iterations()) % positions.size()]);
-        for (int change = 0; change < StyleChanges; ++change) {
-            selectRange(edit, positions[size_t(change)]);
-            edit.setCurrentCharFormat(source.style().charFormat(change % StyleCount));
-        }
-        QApplication::processEvents();
-    }
-    state.counters["characters"] = double(edit.document()->characterCount());
+    typeAndStyle(state, edit, [&](int styleNo) { edit.setCurrentCharFormat(source.style().charFormat(styleNo)); });
 }
 
 } // namespace

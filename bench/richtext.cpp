@@ -2,6 +2,7 @@
 // content: text in many styles, 50 pictures and 20 tables, loaded into a laid-out document.
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rvfwriter.h"
+#include "richbenchnote.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -19,17 +20,6 @@ constexpr int ParagraphCount = 500;
 constexpr int RunsPerParagraph = 8;
 constexpr int PictureSide = 48;
 constexpr qreal PageWidth = 800;
-
-const char *const Words[] = { "note", "quill", "outline", "board", "drawing", "anchor", "picture", "table", "style",
-    "paragraph", "reader", "the", "of", "and", "a", "notebook", "template", "phrase" };
-
-QString sentence(QRandomGenerator &random, int words)
-{
-    QStringList parts;
-    for (int index = 0; index < words; ++index)
-        parts.append(QString::fromLatin1(Words[random.bounded(int(std::size(Words)))]));
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(". ");
-}
 
 QByteArray noisePng(QRandomGenerator &random)
 {
@@ -53,36 +43,12 @@ struct BenchNote
     std::vector<std::pair<QUrl, QImage>> pictures;
 };
 
-RVStyle manyStyles()
-{
-    RVStyle sheet;
-    for (int index = 1; index < StyleCount; ++index) {
-        TFontInfo style;
-        style.StyleName = QStringLiteral("Style %1").arg(index);
-        style.FontName = index % 2 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
-        style.Size = 8 + index % 10;
-        style.Color = rgbColor(index * 5, 255 - index * 5, index * 3);
-        style.Style = index % 4;
-        sheet.TextStyles.append(style);
-    }
-    return sheet;
-}
-
 QString htmlSpan(const TFontInfo &style, const QString &text)
 {
     return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; color:%3;%4%5\">%6</span>")
         .arg(style.FontName, QString::number(style.Size), colorToQColor(style.Color).name(),
             style.bold() ? QStringLiteral(" font-weight:700;") : QString(),
             style.italic() ? QStringLiteral(" font-style:italic;") : QString(), text.toHtmlEscaped());
-}
-
-RichContentItem textItem(int styleNo, const QString &text, bool paraStart)
-{
-    RichContentItem item;
-    item.styleNo = styleNo;
-    item.paraStart = paraStart;
-    item.text = text;
-    return item;
 }
 
 RichContentItem tableItem(QRandomGenerator &random, QString &html)
@@ -94,11 +60,11 @@ RichContentItem tableItem(QRandomGenerator &random, QString &html)
     for (int row = 0; row < 4; ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < 4; ++column) {
-            const QString text = sentence(random, 3);
+            const QString text = RichBenchNote::sentence(random, 3);
             RichContentCell cell;
             cell.row = row;
             cell.column = column;
-            cell.items.push_back(textItem(0, text, true));
+            cell.items.push_back(RichBenchNote::textItem(0, text, true));
             table->cells.push_back(cell);
             html += QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
         }
@@ -134,7 +100,7 @@ BenchNote makeNote()
     QRandomGenerator random(7);
     BenchNote note;
     RichContent content;
-    content.sheet = manyStyles();
+    content.sheet = RichBenchNote::manyStyles(StyleCount);
     note.html = QStringLiteral("<html><body>");
     int pictures = 0;
     int tables = 0;
@@ -142,8 +108,8 @@ BenchNote makeNote()
         note.html += QStringLiteral("<p>");
         for (int run = 0; run < RunsPerParagraph; ++run) {
             const int styleNo = random.bounded(StyleCount);
-            const QString text = sentence(random, 12);
-            content.items.push_back(textItem(styleNo, text, run == 0));
+            const QString text = RichBenchNote::sentence(random, 12);
+            content.items.push_back(RichBenchNote::textItem(styleNo, text, run == 0));
             note.html += htmlSpan(content.sheet.TextStyles[styleNo], text);
         }
         if (pictures < PictureCount && paragraph % (ParagraphCount / PictureCount) == 1)

@@ -5,6 +5,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richwords.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
@@ -75,19 +76,6 @@ int positionInBlock(const QTextBlock &block, int linear)
     }
 }
 
-QList<QTextTableCell> cellsInOrder(QTextTable *table)
-{
-    QList<QTextTableCell> cells;
-    for (int row = 0; row < table->rows(); ++row) {
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() == row && cell.column() == column)
-                cells.append(cell);
-        }
-    }
-    return cells;
-}
-
 RichContentItems extractList(const RichDocument &document, const RichItemList &list);
 
 std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table)
@@ -97,7 +85,7 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     content->columns = table->columns();
     content->props = table->format().property(RichProperty::TableProps).value<RichTableProps>();
     content->props.rowBestHeights.resize(content->rows, 0);
-    for (const QTextTableCell &cell : cellsInOrder(table)) {
+    for (const QTextTableCell &cell : RichTableEditing::cellsOf(table)) {
         RichContentCell entry;
         entry.row = cell.row();
         entry.column = cell.column();
@@ -205,7 +193,7 @@ bool walkList(const RichDocument &document, const RichItemList &list, std::vecto
 bool walkCells(const RichDocument &document, QTextTable *table, std::vector<std::pair<int, int>> &path,
     RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit)
 {
-    QList<QTextTableCell> cells = cellsInOrder(table);
+    QList<QTextTableCell> cells = RichTableEditing::cellsOf(table);
     if (direction == RichWalkDirection::Backward)
         std::reverse(cells.begin(), cells.end());
     for (const QTextTableCell &cell : cells) {
@@ -453,7 +441,7 @@ void appendParagraphs(
     for (int index = 0; index < list.count(); ++index) {
         const RichItem &item = list.item(index);
         if (item.kind == RichItemKind::Table) {
-            for (const QTextTableCell &cell : cellsInOrder(item.table))
+            for (const QTextTableCell &cell : RichTableEditing::cellsOf(item.table))
                 appendParagraphs(document, document.cellList(item.table, cell.row(), cell.column()), what, paragraphs);
             continue;
         }
