@@ -8,8 +8,8 @@ bool strictlyBetween(int low, int value, int high)
     return low < value && value < high;
 }
 
-// Moves r so that its edge `edge` (the near one of the pair) lands on `line` when it comes within power:
-// from outside at once, from inside after accept agrees. towardsPositive: the outside lies below `line`.
+// Whether an edge at edgeValue comes within power of line: from outside at once, from inside (overlapping the
+// other rectangle) only when accept agrees. outsideBelow: the outside of line lies at smaller coordinates.
 bool pullEdge(int edgeValue, int line, int power, bool outsideBelow, const std::function<bool()> &accept)
 {
     const bool outside = outsideBelow ? strictlyBetween(line - power, edgeValue, line)
@@ -19,58 +19,63 @@ bool pullEdge(int edgeValue, int line, int power, bool outsideBelow, const std::
     return outside || (overlapping && accept());
 }
 
-bool snapToTarget(TMagnetRect &r, const TMagnetRect &x, int power, const std::function<bool()> &accept)
+// One axis of a rectangle: its low and high edges (left and right, or top and bottom).
+struct Span
 {
-    const int w = r.width();
-    const int h = r.height();
-    bool snapped = false;
-    if (r.right > x.left && x.right > r.left) {
-        if (pullEdge(r.bottom, x.top, power, true, accept)) {
-            r.bottom = x.top;
-            r.top = x.top - h;
-            snapped = true;
-        }
-        if (pullEdge(r.top, x.bottom, power, false, accept)) {
-            r.top = x.bottom;
-            r.bottom = x.bottom + h;
-            snapped = true;
-        }
+    int &low;
+    int &high;
+
+    void moveLowTo(int value)
+    {
+        high += value - low;
+        low = value;
     }
-    if (r.bottom > x.top && x.bottom > r.top) {
-        if (pullEdge(r.right, x.left, power, true, accept)) {
-            r.right = x.left;
-            r.left = x.left - w;
-            snapped = true;
-        }
-        if (pullEdge(r.left, x.right, power, false, accept)) {
-            r.left = x.right;
-            r.right = x.right + w;
-            snapped = true;
-        }
+    void moveHighTo(int value)
+    {
+        low += value - high;
+        high = value;
+    }
+};
+
+// Along one axis: r's high edge onto the target's low edge, then r's low edge onto the target's high edge.
+bool snapSpanToTarget(Span r, int targetLow, int targetHigh, int power, const std::function<bool()> &accept)
+{
+    bool snapped = false;
+    if (pullEdge(r.high, targetLow, power, true, accept)) {
+        r.moveHighTo(targetLow);
+        snapped = true;
+    }
+    if (pullEdge(r.low, targetHigh, power, false, accept)) {
+        r.moveLowTo(targetHigh);
+        snapped = true;
     }
     return snapped;
 }
 
+bool snapToTarget(TMagnetRect &r, const TMagnetRect &x, int power, const std::function<bool()> &accept)
+{
+    bool snapped = false;
+    if (r.right > x.left && x.right > r.left)
+        snapped = snapSpanToTarget({ r.top, r.bottom }, x.top, x.bottom, power, accept);
+    if (r.bottom > x.top && x.bottom > r.top)
+        snapped = snapSpanToTarget({ r.left, r.right }, x.left, x.right, power, accept) || snapped;
+    return snapped;
+}
+
+// Along one axis: the low edge onto the area's low edge, then the high edge onto its high edge, so the high
+// edge wins for a window nearly as large as the area.
+void snapSpanToArea(Span r, int areaLow, int areaHigh, int s, bool lowEdge, bool highEdge)
+{
+    if (lowEdge && strictlyBetween(areaLow - s, r.low, areaLow + s))
+        r.moveLowTo(areaLow);
+    if (highEdge && strictlyBetween(areaHigh - s, r.high, areaHigh + s))
+        r.moveHighTo(areaHigh);
+}
+
 void snapToArea(TMagnetRect &r, const TMagnetRect &a, int s, unsigned edges)
 {
-    const int w = r.width();
-    const int h = r.height();
-    if ((edges & meTop) && strictlyBetween(a.top - s, r.top, a.top + s)) {
-        r.top = a.top;
-        r.bottom = a.top + h;
-    }
-    if ((edges & meBottom) && strictlyBetween(a.bottom - s, r.bottom, a.bottom + s)) {
-        r.bottom = a.bottom;
-        r.top = a.bottom - h;
-    }
-    if ((edges & meLeft) && strictlyBetween(a.left - s, r.left, a.left + s)) {
-        r.left = a.left;
-        r.right = a.left + w;
-    }
-    if ((edges & meRight) && strictlyBetween(a.right - s, r.right, a.right + s)) {
-        r.right = a.right;
-        r.left = a.right - w;
-    }
+    snapSpanToArea({ r.top, r.bottom }, a.top, a.bottom, s, edges & meTop, edges & meBottom);
+    snapSpanToArea({ r.left, r.right }, a.left, a.right, s, edges & meLeft, edges & meRight);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/tedynamess.h"
 #include "ui/themecolors.h"
 #include "ui/themefont.h"
+#include "ui/windowsettling.h"
 #include "ui/winmagnetform.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnpanel.h"
@@ -58,15 +59,6 @@ std::vector<QPoint> differingPixels(const QImage &a, const QImage &b)
         }
     }
     return points;
-}
-
-void settle(FakeClock &clock)
-{
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    clock.tick(WindowMagnet::SettleDelay);
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
+#include "windowsettling.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@ struct BaseForm : ::testing::Test
 {
     void TearDown() override { SetThemeColor(clBtnFace); }
 };
-
-void settle(FakeClock &clock)
-{
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    clock.tick(WindowMagnet::SettleDelay);
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-}
 
 } // namespace
 
