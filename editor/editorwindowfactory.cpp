@@ -4,6 +4,8 @@
 #include "core/controller/appcontroller.h"
 #include "editor/documentlifecycle.h"
 #include "editor/maineditor.h"
+#include "editor/notepage.h"
+#include "editor/notetyping.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ MainEditorWindow *TEditorWindowFactory::createMainEditor(TAppController &control
 {
     auto *window = new TMainEditor(editorSettingsFrom(controller.settings()));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(&window->notePage()->typing(), &TNoteTyping::bubbleHintsCountChanged, &controller,
+        [&controller](int count) { controller.settings().WordSuggestBubbleHintsCount = count; });
     if (openFileName == DocumentNames::UntitledDataFile)
         window->lifecycle().NewDocument();
     return window;

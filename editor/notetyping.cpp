@@ -182,7 +182,10 @@ std::pair<QPoint, int> TNoteTyping::balloonPlace(QPoint itemTopLeft, QSize ballo
 void TNoteTyping::showSuggestionBalloon()
 {
     if (m_settings.WordSuggestBubbleHintsCount <= 0 || !m_balloon) {
-        m_settings.WordSuggestBubbleHintsCount = 0;
+        if (m_settings.WordSuggestBubbleHintsCount != 0) {
+            m_settings.WordSuggestBubbleHintsCount = 0;
+            emit bubbleHintsCountChanged(0);
+        }
         return;
     }
     const QRectF item = m_editor->itemRect(m_editor->currentItem());
@@ -194,7 +197,7 @@ void TNoteTyping::showSuggestionBalloon()
     const auto [anchor, tail] = balloonPlace(onScreen, m_balloon->size(), workAreaHeight);
     m_balloon->ShowBalloon(
         anchor.x(), anchor.y(), SuggestionTitle, SuggestionHelp, BalloonKindInformation, BalloonSeconds, tail);
-    --m_settings.WordSuggestBubbleHintsCount;
+    emit bubbleHintsCountChanged(--m_settings.WordSuggestBubbleHintsCount);
 }
 
 QString TNoteTyping::wordBeforeCaret(const QTextCursor &cursor) const

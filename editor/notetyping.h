@@ -44,6 +44,8 @@ public:
 signals:
     // Ctrl+Tab: the outline takes the focus.
     void outlineFocusRequested();
+    // "WordSuggestBubbleHintsCount" changed: the program setting follows.
+    void bubbleHintsCountChanged(int count);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

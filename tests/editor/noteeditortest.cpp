@@ -420,6 +420,9 @@ TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
     openAlpha();
     TBalloon *balloon = window->findChild<TBalloon *>();
     ASSERT_NE(balloon, nullptr);
+    std::vector<int> reportedCounts;
+    QObject::connect(&window->notePage()->typing(), &TNoteTyping::bubbleHintsCountChanged,
+        [&](int count) { reportedCounts.push_back(count); });
     keyClicks(rve(), QStringLiteral(" h"));
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(balloon->shownTitle(), QStringLiteral("Suggested Word"));
@@ -429,6 +432,7 @@ TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
     keyClicks(rve(), QStringLiteral("h"));
     EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
     EXPECT_FALSE(balloon->isVisible());
+    EXPECT_EQ(reportedCounts, std::vector<int> { 0 });
 }
 
 TEST(NoteTyping, TheBalloonPointsBelowTheCaretItemWithItsTailOnTheRoomySide)
