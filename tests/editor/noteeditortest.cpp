@@ -454,3 +454,38 @@ TEST(NoteTyping, TheBalloonPointsBelowTheCaretItemWithItsTailOnTheRoomySide)
         EXPECT_EQ(tail, c.tail) << c.item.x() << "," << c.item.y();
     }
 }
+
+TEST_F(NoteEditorTest, ClipboardCommandsActOnTheFocusedNote)
+{
+    openAlpha();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTextCursor cursor = rve()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    rve()->setTextCursor(cursor);
+    trigger("rvaDuplicate");
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello"));
+
+    clipboard->setText(QStringLiteral("!"));
+    rve()->moveCursor(QTextCursor::End);
+    trigger("rvaDuplicate");
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
+
+    trigger("qbaSelectAllAndCopy");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("HeHello!"));
+
+    window->action(QStringLiteral("qbaAutoCopyonSelect"))->setChecked(true);
+    cursor.setPosition(2);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    rve()->setTextCursor(cursor);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("He"));
+
+    // Without the focus in a note the commands leave everything alone.
+    window->vst()->setFocus();
+    clipboard->setText(QStringLiteral("kept"));
+    trigger("qbaSelectAllAndCopy");
+    trigger("rvaDuplicate");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
+    EXPECT_FALSE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
+}
