@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <map>
 
 namespace {
 
@@ -33,10 +34,12 @@ TEmbeddedControls::TEmbeddedControls(RichView &page)
 {
     fillAnnotationImages(*m_smallImages);
     fillAnnotationImages(*m_largeImages);
-    connect(m_page.verticalScrollBar(), &QScrollBar::valueChanged, this, &TEmbeddedControls::reposition);
-    connect(m_page.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TEmbeddedControls::reposition);
+    // Placing waits for the event loop: these signals also come in the middle of the page's own changes, when
+    // its items cannot be looked at.
+    connect(m_page.verticalScrollBar(), &QScrollBar::valueChanged, this, &TEmbeddedControls::scheduleReposition);
+    connect(m_page.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TEmbeddedControls::scheduleReposition);
     connect(m_page.richDocument().documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-        &TEmbeddedControls::reposition);
+        &TEmbeddedControls::scheduleReposition);
 }
 
 TEmbeddedControls::~TEmbeddedControls()
@@ -51,17 +54,23 @@ void TEmbeddedControls::clear()
     m_placed.clear();
 }
 
+void TEmbeddedControls::forEachControlItem(
+    const std::function<void(const RichItemRef &, const std::shared_ptr<PageObject> &)> &found) const
+{
+    m_page.richDocument().walk(RichWalkDirection::Forward, [&found](const RichItemPosition &position) {
+        const RichObjectPtr item = position.list->object(position.index);
+        if (item && item->kind == RichItemKind::Control && item->control.object)
+            found(RichItemRef { position.list, position.index }, item->control.object);
+        return true;
+    });
+}
+
 void TEmbeddedControls::rebuild()
 {
     clear();
-    m_page.richDocument().walk(RichWalkDirection::Forward, [this](const RichItemPosition &position) {
-        const RichObjectPtr item = position.list->object(position.index);
-        if (item && item->kind == RichItemKind::Control && item->control.object) {
-            if (QWidget *widget = makeWidget(item->control.object))
-                m_placed.push_back(
-                    { RichItemRef { position.list, position.index }, item->control.object.get(), widget });
-        }
-        return true;
+    forEachControlItem([this](const RichItemRef &, const std::shared_ptr<PageObject> &object) {
+        if (QWidget *widget = makeWidget(object))
+            m_placed.push_back({ object.get(), widget });
     });
     reposition();
 }
@@ -94,13 +103,30 @@ QWidget *TEmbeddedControls::widgetOf(const PageObject *object) const
     return nullptr;
 }
 
+void TEmbeddedControls::scheduleReposition()
+{
+    if (m_repositionPending || m_placed.empty())
+        return;
+    m_repositionPending = true;
+    QMetaObject::invokeMethod(this, &TEmbeddedControls::reposition, Qt::QueuedConnection);
+}
+
 void TEmbeddedControls::reposition()
 {
+    m_repositionPending = false;
+    if (m_placed.empty())
+        return;
+    std::map<const PageObject *, RichItemRef> places;
+    forEachControlItem(
+        [&places](const RichItemRef &item, const std::shared_ptr<PageObject> &object) { places[object.get()] = item; });
     const QPoint scroll(m_page.horizontalScrollBar()->value(), m_page.verticalScrollBar()->value());
     for (const Placed &placed : m_placed) {
         if (!placed.widget)
             continue;
-        const QRect rect = m_page.itemRect(placed.item).toAlignedRect().translated(-scroll);
+        const auto place = places.find(placed.object);
+        // A widget whose object left the page stays hidden until the widgets are made again.
+        const QRect rect
+            = place == places.end() ? QRect() : m_page.itemRect(place->second).toAlignedRect().translated(-scroll);
         placed.widget->setGeometry(rect);
         placed.widget->setVisible(!rect.isEmpty());
     }

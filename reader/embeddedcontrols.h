@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,16 +40,20 @@ public:
 private:
     struct Placed
     {
-        RichItemRef item;
         const PageObject *object;
         QPointer<QWidget> widget;
     };
+    // Calls found for every control item of the page with its current place (items are renumbered on change).
+    void forEachControlItem(
+        const std::function<void(const RichItemRef &, const std::shared_ptr<PageObject> &)> &found) const;
     QWidget *makeWidget(const std::shared_ptr<PageObject> &object);
     void clear();
+    void scheduleReposition();
     void reposition();
 
     RichView &m_page;
     TZarnPngImageList *m_smallImages;
     TZarnPngImageList *m_largeImages;
     std::vector<Placed> m_placed;
+    bool m_repositionPending = false;
 };

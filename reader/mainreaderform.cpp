@@ -1,12 +1,21 @@
 // TMainReaderForm: the reader's main window.
 #include "reader/mainreaderform.h"
 
+#include "pagecontent/board/boardfiller.h"
+#include "pagecontent/board/mindscape.h"
+#include "platform/clock/clock.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/picturedecoder.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
+#include "platform/richtext/richview.h"
+#include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/ebooktail.h"
+#include "reader/embeddedcontrols.h"
+#include "reader/notepageloader.h"
+#include "reader/picturepageview.h"
 #include "reader/readerdialogprompts.h"
 #include "reader/readerfolders.h"
 #include "reader/readerlinks.h"
@@ -17,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -49,6 +60,8 @@ constexpr int AutoScrollInterval = 50;
 constexpr int InstantSearchInterval = 1000;
 constexpr int SplitterMinimumSize = 100;
 constexpr int WindowFontPoints = 8;
+// A cover or logo stream of this many bytes or fewer holds no picture.
+constexpr int NoPictureBytes = 2;
 
 // The panels of the page area, in the order of PageArea's pages.
 enum PagePanel { RvePage, NotebookPage, ImagePage, DrawingPage };
@@ -104,8 +117,10 @@ TMainReaderForm::TMainReaderForm(
     createToolbars();
     createNavigator();
     createPageArea();
+    createPageViews();
     createStatusBar();
     createPagePopupMenu();
+    Settings = TBookSettingsApplier::allSwitchesOn();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(AutoScrollInterval);
@@ -219,6 +234,20 @@ void TMainReaderForm::createToolbars()
     tbMainToolbar->addSeparator();
     tbMainToolbar->addAction(actHistoryBack);
     tbMainToolbar->addAction(actHistoryForward);
+    tbMainToolbar->addSeparator();
+    // Each button gives its work to its command of the menu bar.
+    const auto addButton = [this](const char *name, const QString &caption, const char *menuCommand) {
+        QAction *button = tbMainToolbar->addAction(caption);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QAction::triggered, command(QString::fromLatin1(menuCommand)), &QAction::trigger);
+        return button;
+    };
+    tbPrint = addButton("tbPrint", QStringLiteral("Print..."), "actPrint");
+    tbShowNavigator = addButton("tbShowNavigator", QStringLiteral("Show or Hide the Navigator"), "actShowNavigator");
+    tbSearch = addButton("tbSearch", QStringLiteral("Search for Text"), "actPageSearch");
+    tbAddBookmark = addButton("tbAddBookmark", QStringLiteral("Add a Bookmark"), "actAddBookmark");
+    tbDeleteBookmark = addButton("tbDeleteBookmark", QStringLiteral("Delete Selected Bookmark"), "actDeleteBookmark");
+    tbEditBookmark = addButton("tbEditBookmark", QStringLiteral("Edit Selected Bookmark"), "actRenameBookmark");
 
     tbLogo = addToolBar(QStringLiteral("Logo"));
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
@@ -229,7 +258,14 @@ void TMainReaderForm::createToolbars()
     TBItem55->setObjectName(QStringLiteral("TBItem55"));
     PanelLogo = new QLabel(tbLogo);
     PanelLogo->setObjectName(QStringLiteral("PanelLogo"));
+    PanelLogo->installEventFilter(this);
     tbLogo->addWidget(PanelLogo);
+    connect(TBItem54, &QAction::triggered, this, [this] { launchAddress(Settings.WebAddress()); });
+    connect(TBItem55, &QAction::triggered, this, [this] { launchAddress(Settings.EmailAddress()); });
+    connect(command(QStringLiteral("actWebSite")), &QAction::triggered, this,
+        [this] { launchAddress(Settings.WebAddress()); });
+    connect(command(QStringLiteral("actSupportEmail")), &QAction::triggered, this,
+        [this] { launchAddress(Settings.EmailAddress()); });
     // The logo bar shows what the book's author gave: nothing until a book's settings fill it.
     tbLogo->hide();
 }
@@ -395,6 +431,8 @@ void TMainReaderForm::createPagePopupMenu()
         }
         QAction *original = command(QString::fromLatin1(name));
         QAction *item = PagePopupMenu->addAction(QString::fromLatin1(caption), original, &QAction::trigger);
+        if (original->objectName() == QLatin1String("actCopy"))
+            pmCopy = item;
         item->setVisible(original->isVisible());
         connect(original, &QAction::changed, item, [item, original] {
             item->setVisible(original->isVisible());
@@ -404,6 +442,33 @@ void TMainReaderForm::createPagePopupMenu()
     PanelRVE->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PanelRVE, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &point) { PagePopupMenu->popup(PanelRVE->mapToGlobal(point)); });
+    rv->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rv, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &point) { PagePopupMenu->popup(rv->viewport()->mapToGlobal(point)); });
+}
+
+void TMainReaderForm::createPageViews()
+{
+    rv = new RichView(PanelRVE);
+    rv->setObjectName(QStringLiteral("rv"));
+    rv->setFrameShape(QFrame::NoFrame);
+    PanelRVE->layout()->addWidget(rv);
+    PageControls = new TEmbeddedControls(*rv);
+    connect(rv, &RichView::jump, this,
+        [this](const QString &tag, const QString &text) { FollowLink(tag.isEmpty() ? text : tag); });
+    connect(command(QStringLiteral("actCopy")), &QAction::triggered, rv, &QTextEdit::copy);
+    connect(command(QStringLiteral("actSelectAll")), &QAction::triggered, rv, &QTextEdit::selectAll);
+
+    Board = new TMindscape(PanelNotebook);
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->board().ReadOnly = true;
+    PanelNotebook->layout()->addWidget(Board);
+    Board->installEventFilter(this);
+    connect(Board, &TMindscape::doubleClicked, this, &TMainReaderForm::focusCardNode);
+
+    ImageView = new TPicturePageView(PanelImage);
+    ImageView->setObjectName(QStringLiteral("ImageView"));
+    PanelImage->layout()->addWidget(ImageView);
 }
 
 QAction *TMainReaderForm::command(const QString &name) const
@@ -452,6 +517,9 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
             m_prompts->showMessage(mkError, result.message);
         return false;
     }
+    Settings = Book.document.PublicationSettings;
+    CoverStream = Book.document.coverPicture;
+    LogoStream = Book.document.logoPicture;
     fillContentsTree();
     return true;
 }
@@ -552,10 +620,134 @@ bool TMainReaderForm::AskItemPassword(const TOutlineNode *node)
 
 void TMainReaderForm::ShowNode(TOutlineNode *node)
 {
+    if (!node || LoadingTree)
+        return;
+    ShownTime = Clock::current().tickCount() / 1000;
+    PasswordRefused = false;
+    const TOutlineItem &item = node->item;
+    switch (item.Kind) {
+    case ItemKind::Notebook:
+        showNotebook(*node);
+        break;
+    case ItemKind::Image:
+        ImageView->showImageItem(item);
+        break;
+    case ItemKind::Painting:
+        ImageView->showPaintingItem(item);
+        break;
+    case ItemKind::Drawing:
+        break;
+    default:
+        showNote(item);
+        break;
+    }
+    PageArea->setCurrentIndex(pageOfKind(item.Kind));
+    UpdatePageCounter();
+}
+
+void TMainReaderForm::showNote(const TOutlineItem &item)
+{
+    LoadingPage = true;
+    if (item.Kind == ItemKind::Note) {
+        NotePageLoader::load(*rv, item, Zoom);
+    } else {
+        rv->clearContent(); // a kind with no page of its own shows an empty page, not the note before it
+    }
+    PageControls->rebuild();
+    LoadingPage = false;
+}
+
+void TMainReaderForm::showNotebook(const TOutlineNode &notebook)
+{
+    BoardFillOptions options;
+    options.treeFont = vst->font();
+    // A protected item's card keeps its comments and preview to itself until its password was given.
+    options.isOpen = [this](const TOutlineItem &item) {
+        return item.Password.isEmpty() || item.Password == ItemPasswords.RememberedItemPassword;
+    };
+    BoardFiller::fill(*Board, notebook, options);
+}
+
+void TMainReaderForm::focusCardNode()
+{
+    const TmmObjectBase *card = Board->board().FocusedCell();
+    if (!card || card->Id == -1)
+        return;
+    const int32_t id = card->Id;
+    TOutlineNode *node = findNode([id](const TOutlineItem &item) { return item.Id == id; });
     if (!node)
         return;
-    PageArea->setCurrentIndex(pageOfKind(node->item.Kind));
-    UpdatePageCounter();
+    vst->selectionModel()->clearSelection();
+    vst->selectionModel()->setCurrentIndex(m_contents->indexOf(node), QItemSelectionModel::ClearAndSelect);
+}
+
+void TMainReaderForm::ApplyBookSettings()
+{
+    TBookSettingsApplier(*this).apply();
+    if (CoverStream.size() > NoPictureBytes)
+        showCover();
+}
+
+void TMainReaderForm::showCover()
+{
+    SuppressShow = true;
+    if (!ApplyingSettings)
+        hide();
+    const QImage cover = PictureDecoder::decodeAny(CoverStream).image;
+    const int result = m_prompts->showCoverSplash(Settings.Title(), cover, Settings.FadeIn() == 1);
+    if (result == 2) {
+        // "&Close" ends the reader; the window closes once the showing it may be in the middle of is done.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    } else if (!ApplyingSettings) {
+        show();
+    }
+    SuppressShow = false;
+}
+
+void TMainReaderForm::LogoClicked()
+{
+    switch (Settings.ClickAction()) {
+    case TBookSettingsApplier::OpenWebSite:
+        launchAddress(Settings.WebAddress());
+        break;
+    case TBookSettingsApplier::WriteEmail:
+        launchAddress(Settings.EmailAddress());
+        break;
+    case TBookSettingsApplier::ShowAbout:
+        ShowDocumentInformation();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMainReaderForm::ShowDocumentInformation()
+{
+    // The document information dialog comes with the reader's dialogs; until then the request is announced
+    // and noted once.
+    static bool noted = false;
+    if (!noted) {
+        qInfo() << "The document information dialog is not built yet.";
+        noted = true;
+    }
+    emit documentInformationRequested();
+}
+
+void TMainReaderForm::launchAddress(const QString &address)
+{
+    if (!address.trimmed().isEmpty())
+        LaunchHyperlink(address.trimmed(), urlOpener);
+}
+
+bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == PanelLogo)
+            LogoClicked();
+        else if (watched == Board)
+            focusCardNode();
+    }
+    return TWinMagnetForm::eventFilter(watched, event);
 }
 
 void TMainReaderForm::UpdatePageCounter()
@@ -598,8 +790,10 @@ void TMainReaderForm::OpenFileCommand()
     m_openFilterIndex = request.filterIndex;
     if (chosen) {
         m_openFolder = QFileInfo(*chosen).absolutePath();
-        if (OpenBookFile(*chosen))
+        if (OpenBookFile(*chosen)) {
             OpenFilename = *chosen;
+            ApplyBookSettings();
+        }
     }
     UpdatePageCounter();
 }
@@ -645,6 +839,9 @@ void TMainReaderForm::showEvent(QShowEvent *event)
     TWinMagnetForm::showEvent(event);
     if (SuppressShow || event->spontaneous())
         return;
+    ApplyingSettings = true;
+    ApplyBookSettings();
+    ApplyingSettings = false;
     postMessage(this, WindowMessages::WM_READER_DEFERRED_START);
 }
 

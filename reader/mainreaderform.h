@@ -2,8 +2,10 @@
 #pragma once
 
 #include "editor/document/datafilehost.h"
+#include "editor/document/publicationsettings.h"
 #include "reader/itempasswordgate.h"
 #include "reader/readerbook.h"
+#include "reader/readerlinks.h"
 #include "reader/readerprompts.h"
 #include "ui/winmagnetform.h"
 
@@ -25,7 +27,11 @@ class QTimer;
 class QToolBar;
 class QTreeView;
 class QTreeWidget;
+class RichView;
 class TacFormMagnet;
+class TEmbeddedControls;
+class TMindscape;
+class TPicturePageView;
 class TContentsModel;
 class TExSplitter;
 class TOutlineIcons;
@@ -43,6 +49,8 @@ public:
     inline static const QString UntitledBook = QStringLiteral("untitled.qbe");
     // The rows of vstBookmarks carry the id of the item they mark under this role.
     static constexpr int BookmarkItemIdRole = Qt::UserRole;
+    // The navigator's tabs.
+    enum NavigatorTab { ContentsTab = 0, BookmarksTab = 1, SearchTab = 2 };
 
     // arguments: the command line without the program; programPath: the running program file, where an
     // appended book is looked for. Without prompts the window uses the real boxes and dialogs.
@@ -66,6 +74,14 @@ public:
     QAction *actSaveAsExe; // "Save as an EXE...", shown with "-canexe"
     QAction *actAutoScroll;
     QMenu *PagePopupMenu; // on the note page
+    QAction *pmCopy; // its "Copy selected text to clipboard"
+    // The main toolbar's commands that the book's settings show or hide; each gives its work to the menu's.
+    QAction *tbPrint;
+    QAction *tbShowNavigator;
+    QAction *tbSearch;
+    QAction *tbAddBookmark;
+    QAction *tbDeleteBookmark;
+    QAction *tbEditBookmark;
 
     // The navigator: the tab strip over the contents tree, the bookmarks and the search.
     QWidget *NavPanel;
@@ -88,6 +104,11 @@ public:
     QWidget *PanelNotebook;
     QWidget *PanelImage;
     QWidget *PanelDrawing;
+    // The note page, the notebook board and the picture view of images and paintings.
+    RichView *rv;
+    TMindscape *Board;
+    TPicturePageView *ImageView;
+    TEmbeddedControls *PageControls;
 
     QTimer *Timer1;
     QTimer *SearchTimer;
@@ -101,6 +122,16 @@ public:
     bool LoadingTree = false;
     bool SuppressShow = false;
     bool ApplyingSettings = false;
+    bool LoadingPage = false;
+    bool PasswordRefused = false;
+    // When the shown item was shown, in whole seconds of the tick count.
+    qint64 ShownTime = 0;
+    // The book's eBook settings, cover (JPEG) and logo (Windows bitmap); all switches on before a book is read.
+    TPublicationSettings Settings;
+    QByteArray CoverStream;
+    QByteArray LogoStream;
+    // Opens the author's addresses; the desktop's opener when empty.
+    UrlOpener urlOpener;
 
     int32_t NoteCount() const { return Book.NoteCount; }
     const QStringList &arguments() const { return m_arguments; }
@@ -128,6 +159,17 @@ public:
     // A later start of the same program handed over its command line.
     void HandOver(const QStringList &arguments);
     void UpdatePageCounter();
+    // Applies the book's settings to the window and shows its cover splash.
+    void ApplyBookSettings();
+    // A click on the logo: what the book's settings ask for.
+    void LogoClicked();
+    // The document information dialog with the book's title, author and copyright.
+    void ShowDocumentInformation();
+    // A command of the menu bar by its object name.
+    QAction *command(const QString &name) const;
+
+signals:
+    void documentInformationRequested();
 
 public slots:
     // "&Open an Existing File...".
@@ -149,8 +191,13 @@ private:
     void createPageArea();
     void createStatusBar();
     void createPagePopupMenu();
-    // A command of the menu bar by its object name.
-    QAction *command(const QString &name) const;
+    void createPageViews();
+    void showCover();
+    void showNote(const TOutlineItem &item);
+    void showNotebook(const TOutlineNode &notebook);
+    void focusCardNode();
+    void launchAddress(const QString &address);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void fillContentsTree();
     void applyTreeLook();
     void expandStoredNodes();

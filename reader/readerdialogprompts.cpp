@@ -1,6 +1,7 @@
 // TReaderDialogPrompts: the reader's real message box, password dialog and Open dialog.
 #include "reader/readerdialogprompts.h"
 
+#include "reader/customsplashform.h"
 #include "reader/inputpebform.h"
 
 #include <QFileDialog>
@@ -31,4 +32,11 @@ std::optional<QString> TReaderDialogPrompts::chooseBookFile(TBookFileRequest &re
         return std::nullopt;
     request.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles().first();
+}
+
+int TReaderDialogPrompts::showCoverSplash(const QString &title, const QImage &cover, bool fadeIn)
+{
+    TcustomSplashForm splash(m_window);
+    splash.setBook(title, cover, fadeIn);
+    return splash.exec();
 }

@@ -15,6 +15,7 @@ public:
     void showMessage(MessageKind kind, const QString &text) override;
     std::optional<QString> askPassword(const QString &caption, const QString &prompt) override;
     std::optional<QString> chooseBookFile(TBookFileRequest &request) override;
+    int showCoverSplash(const QString &title, const QImage &cover, bool fadeIn) override;
 
 private:
     QWidget *m_window;

@@ -3,6 +3,7 @@
 
 #include "core/messages/messageboxes.h"
 
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -28,4 +29,7 @@ public:
     virtual std::optional<QString> askPassword(const QString &caption, const QString &prompt) = 0;
     // The Open dialog: the chosen file, or nothing; request.filterIndex becomes the filter chosen.
     virtual std::optional<QString> chooseBookFile(TBookFileRequest &request) = 0;
+    // The cover splash, shown modally over the window with the book's title and cover: its modal result
+    // (1 "&Open...", 2 "&Close").
+    virtual int showCoverSplash(const QString &title, const QImage &cover, bool fadeIn) = 0;
 };

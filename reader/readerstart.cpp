@@ -1,9 +1,11 @@
 // RunReader: the reader process from start to end.
 #include "reader/readerstart.h"
 
+#include "platform/richtext/pageobjectfactory.h"
 #include "platform/singleinstance/singleinstance.h"
 #include "reader/mainreaderform.h"
 #include "reader/readerfolders.h"
+#include "reader/readerpageclasses.h"
 #include "reader/splashform.h"
 #include "ui/controlsbuild.h"
 #include "ui/namedicons.h"
@@ -32,6 +34,7 @@ int RunReader(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerProgramPictures();
+    registerReaderPageClasses(PageObjectFactory::instance());
     SetControlsBuild(TControlsBuild::Reader);
     const TReaderStart start { ProgramFileName(), QApplication::arguments().mid(1) };
 

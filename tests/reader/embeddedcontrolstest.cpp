@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -74,6 +75,7 @@ TEST_F(EmbeddedControls, WidgetsFollowThePageWhenItScrolls)
     const QPoint before = box->pos();
     ASSERT_GT(page.verticalScrollBar()->maximum(), 30);
     page.verticalScrollBar()->setValue(30);
+    QApplication::processEvents();
     EXPECT_EQ(box->pos(), before - QPoint(0, 30));
 }
 

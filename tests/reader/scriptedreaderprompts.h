@@ -17,6 +17,15 @@ public:
     std::vector<TBookFileRequest> fileRequests;
     QStringList messages;
     std::vector<MessageKind> messageKinds;
+    // The cover splash's answers in order; without one it continues to the book ("&Open...").
+    std::deque<int> coverAnswers;
+    struct Cover
+    {
+        QString title;
+        QImage picture;
+        bool fadeIn;
+    };
+    std::vector<Cover> covers;
 
     void showMessage(MessageKind kind, const QString &text) override
     {
@@ -32,6 +41,15 @@ public:
     {
         fileRequests.push_back(request);
         return next(files, "Open dialog");
+    }
+    int showCoverSplash(const QString &title, const QImage &cover, bool fadeIn) override
+    {
+        covers.push_back({ title, cover, fadeIn });
+        if (coverAnswers.empty())
+            return 1;
+        const int answer = coverAnswers.front();
+        coverAnswers.pop_front();
+        return answer;
     }
 
 private:

@@ -1,0 +1,155 @@
+// The reader's window shows each kind of item on its page: notes, notebook boards, images, paintings, drawings.
+#include "editor/document/passwordscrambler.h"
+#include "pagecontent/board/mindscape.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
+#include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/richview.h"
+#include "reader/embeddedcontrols.h"
+#include "reader/picturepageview.h"
+#include "reader/readerpageclasses.h"
+#include "readerwindowfixture.h"
+#include "support/samplebook.h"
+#include "support/testoutput.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+
+namespace {
+
+const QByteArray Password("secret");
+
+class ReaderPages : public ReaderWindowFixture
+{
+protected:
+    // The reader registers its page classes when it starts.
+    ReaderPages() { registerReaderPageClasses(PageObjectFactory::instance()); }
+    ~ReaderPages() override { PageObjectFactory::instance().setShowUnknown(true); }
+
+    std::unique_ptr<TMainReaderForm> sampleWindow(std::deque<std::optional<QString>> passwords = {})
+    {
+        return openBook(SampleBook::travelJournal(ScramblePassword(Password)), "4.0", std::move(passwords));
+    }
+    static const TmmObjectBase *cardOf(TMainReaderForm &window, int32_t id)
+    {
+        for (const auto &card : window.Board->board().Cells())
+            if (card->Id == id)
+                return card.get();
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ReaderPages, ANoteShowsItsTextTableAndObjectsReadOnly)
+{
+    auto window = sampleWindow();
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelRVE) << "the focused note is shown after the load";
+    const QString text = window->rv->richDocument().plainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Welcome to the Travel Journal")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Day 2: Hills")));
+    EXPECT_TRUE(window->rv->isReadOnly());
+    int annotations = 0;
+    window->rv->forEachControl(
+        [&](PageObject *object) { annotations += window->PageControls->widgetOf(object) != nullptr; });
+    EXPECT_EQ(annotations, 1) << "the annotation is live on the page";
+}
+
+TEST_F(ReaderPages, TheNotesStylesFollowTheZoom)
+{
+    auto window = sampleWindow();
+    window->Zoom = 150;
+    focusItem(*window, SampleBook::HarbourImageId); // away from the note and back
+    focusItem(*window, SampleBook::WelcomeNoteId);
+    EXPECT_EQ(window->rv->style().TextStyles[1].Size, 24) << "16 points at 150 %";
+    EXPECT_EQ(window->rv->style().TextStyles[0].Size, 15);
+}
+
+TEST_F(ReaderPages, ANotebookShowsItsChildrenAsCards)
+{
+    auto window = sampleWindow();
+    focusItem(*window, SampleBook::NotebookId);
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+    EXPECT_EQ(window->Board->board().Cells().size(), 6u) << "every child but none of another kind";
+    const TmmObjectBase *harbour = cardOf(*window, SampleBook::HarbourImageId);
+    ASSERT_TRUE(harbour);
+    EXPECT_EQ(QPoint(harbour->Left, harbour->Top), QPoint(200, 20));
+    EXPECT_EQ(harbour->PicturePosition, 2);
+    const TmmObjectBase *welcome = cardOf(*window, SampleBook::WelcomeNoteId);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->Text, QStringLiteral("Where the journey starts"));
+    EXPECT_TRUE(welcome->ShowPicture);
+}
+
+TEST_F(ReaderPages, AProtectedCardHidesItsCommentsAndPreviewUntilThePasswordIsGiven)
+{
+    auto window = sampleWindow({ QString::fromLatin1(Password) });
+    focusItem(*window, SampleBook::NotebookId);
+    const TmmObjectBase *locked = cardOf(*window, SampleBook::LockedNoteId);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->Title, QStringLiteral("Private diary"));
+    EXPECT_TRUE(locked->Text.isEmpty());
+    EXPECT_FALSE(locked->ShowPicture);
+
+    focusItem(*window, SampleBook::LockedNoteId);
+    EXPECT_EQ(prompts->passwordCaptions.size(), 1u);
+    focusItem(*window, SampleBook::NotebookId);
+    locked = cardOf(*window, SampleBook::LockedNoteId);
+    EXPECT_EQ(locked->Text, QStringLiteral("Not for everyone"));
+    EXPECT_TRUE(locked->ShowPicture);
+}
+
+TEST_F(ReaderPages, ADoubleClickOnACardShowsItsItem)
+{
+    auto window = sampleWindow();
+    window->resize(700, 500);
+    window->show();
+    focusItem(*window, SampleBook::NotebookId);
+    const TmmObjectBase *harbour = cardOf(*window, SampleBook::HarbourImageId);
+    window->Board->board().SetFocusedCell(const_cast<TmmObjectBase *>(harbour));
+    emit window->Board->doubleClicked();
+    EXPECT_EQ(window->focusedNode()->item.Id, int32_t(SampleBook::HarbourImageId));
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelImage);
+}
+
+TEST_F(ReaderPages, ImagesPaintingsAndDrawingsTakeTheirPanels)
+{
+    auto window = sampleWindow();
+    focusItem(*window, SampleBook::HarbourImageId);
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelImage);
+    EXPECT_EQ(window->ImageView->pictureView()->canvas().picture().size(), QSize(240, 160));
+
+    focusItem(*window, SampleBook::OldScanImageId);
+    EXPECT_TRUE(window->ImageView->pictureView()->canvas().picture().isNull());
+    EXPECT_EQ(window->ImageView->emptyPageName(), QStringLiteral("Old scan"));
+
+    focusItem(*window, SampleBook::SketchPaintingId);
+    EXPECT_EQ(window->ImageView->pictureView()->canvas().picture().size(), QSize(120, 90));
+
+    focusItem(*window, SampleBook::PlanDrawingId);
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelDrawing);
+}
+
+// Screenshots of the sample book's pages for review, on a real X display (make test runs "X11" tests on Xvfb).
+TEST_F(ReaderPages, ScreenshotsOfTheSampleBookOnX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "screenshots are taken on the X display";
+    auto window = sampleWindow();
+    window->resize(760, 520);
+    window->show();
+    const auto shoot = [&](int32_t id, const char *name) {
+        focusItem(*window, id);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString path = testOutputPath(QStringLiteral("reader-%1.png").arg(QLatin1String(name)));
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    };
+    shoot(SampleBook::WelcomeNoteId, "note");
+    shoot(SampleBook::NotebookId, "board");
+    shoot(SampleBook::HarbourImageId, "image");
+    shoot(SampleBook::SketchPaintingId, "painting");
+    shoot(SampleBook::OldScanImageId, "image-without-decoder");
+}

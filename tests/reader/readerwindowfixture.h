@@ -1,0 +1,56 @@
+// A reader window over a book file written by the fixture writers, with scripted prompts, for window tests.
+#pragma once
+
+#include "reader/contentsmodel.h"
+#include "reader/mainreaderform.h"
+#include "scriptedreaderprompts.h"
+#include "support/datafilefixtures.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+class ReaderWindowFixture : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ScriptedReaderPrompts *prompts = nullptr;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // A window that opened the book as its first parameter (a plain reader's program file).
+    std::unique_ptr<TMainReaderForm> openBook(const DataFileFixture::Document &book, const char *version = "4.0",
+        std::deque<std::optional<QString>> passwords = {})
+    {
+        const QString path = writeFile(QStringLiteral("book.qbe"), DataFileFixture::dataFile(version, book));
+        const QString program = writeFile(QStringLiteral("qbreader"),
+            QByteArray("\x7F"
+                       "ELF",
+                4));
+        auto scripted = std::make_unique<ScriptedReaderPrompts>();
+        scripted->passwords = std::move(passwords);
+        prompts = scripted.get();
+        return std::make_unique<TMainReaderForm>(QStringList { path }, program, std::move(scripted));
+    }
+
+    static void focusItem(TMainReaderForm &window, int32_t id)
+    {
+        TOutlineNode *node = nullptr;
+        const_cast<TOutlineNode &>(window.Book.document.root()).forEachDescendant([&](TOutlineNode &each, int32_t) {
+            if (!node && each.item.Id == id)
+                node = &each;
+        });
+        ASSERT_TRUE(node) << "no item " << id;
+        window.vst->selectionModel()->setCurrentIndex(
+            window.contentsModel().indexOf(node), QItemSelectionModel::ClearAndSelect);
+    }
+};
