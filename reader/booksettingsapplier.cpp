@@ -32,15 +32,8 @@ TBookSettingsApplier::TBookSettingsApplier(TMainReaderForm &window)
 
 TPublicationSettings TBookSettingsApplier::allSwitchesOn()
 {
-    TPublicationSettings settings;
-    settings.setShowMainToolbar(1);
-    settings.setShowNavigator(1);
-    settings.setAllowCopy(1);
-    settings.setAllowPrinting(1);
-    settings.setAllowHideNavigator(1);
-    settings.setAllowSearch(1);
+    TPublicationSettings settings = TPublicationSettings::newDocumentSettings();
     settings.setAllowBookmarkEditing(1);
-    settings.setAllowFontResizing(1);
     return settings;
 }
 

@@ -2,7 +2,7 @@
 #include "reader/mainreaderform.h"
 #include "editor/document/passwordscrambler.h"
 #include "reader/contentsmodel.h"
-#include "scriptedreaderprompts.h"
+#include "readerwindowfixture.h"
 #include "support/datafilefixtures.h"
 #include "support/standalonebook.h"
 
@@ -19,36 +19,9 @@ namespace fx = DataFileFixture;
 
 namespace {
 
-const QByteArray ProgramBytes("\x7F"
-                              "ELF not really a program",
-    25);
-
-class MainReaderFormTest : public ::testing::Test
+class MainReaderFormTest : public ReaderWindowFixture
 {
 protected:
-    QTemporaryDir folder;
-    ScriptedReaderPrompts *prompts = nullptr;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QString plainProgram() { return writeFile(QStringLiteral("qbreader"), ProgramBytes); }
-
-    std::unique_ptr<TMainReaderForm> makeWindow(
-        const QStringList &arguments, const QString &program, std::deque<std::optional<QString>> passwords = {})
-    {
-        auto scripted = std::make_unique<ScriptedReaderPrompts>();
-        scripted->passwords = std::move(passwords);
-        prompts = scripted.get();
-        return std::make_unique<TMainReaderForm>(arguments, program, std::move(scripted));
-    }
-
     static int32_t focusedId(const TMainReaderForm &window)
     {
         const TOutlineNode *node = window.focusedNode();

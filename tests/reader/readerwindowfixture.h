@@ -15,6 +15,11 @@
 class ReaderWindowFixture : public ::testing::Test
 {
 protected:
+    // What stands for the reader's program file.
+    inline static const QByteArray ProgramBytes = QByteArray("\x7F"
+                                                             "ELF not really a program",
+        25);
+
     QTemporaryDir folder;
     ScriptedReaderPrompts *prompts = nullptr;
 
@@ -27,19 +32,23 @@ protected:
         return path;
     }
 
-    // A window that opened the book as its first parameter (a plain reader's program file).
+    QString plainProgram() { return writeFile(QStringLiteral("qbreader"), ProgramBytes); }
+
+    std::unique_ptr<TMainReaderForm> makeWindow(
+        const QStringList &arguments, const QString &program, std::deque<std::optional<QString>> passwords = {})
+    {
+        auto scripted = std::make_unique<ScriptedReaderPrompts>();
+        scripted->passwords = std::move(passwords);
+        prompts = scripted.get();
+        return std::make_unique<TMainReaderForm>(arguments, program, std::move(scripted));
+    }
+
+    // A plain reader's window that opened the book as its first parameter.
     std::unique_ptr<TMainReaderForm> openBook(const DataFileFixture::Document &book, const char *version = "4.0",
         std::deque<std::optional<QString>> passwords = {})
     {
         const QString path = writeFile(QStringLiteral("book.qbe"), DataFileFixture::dataFile(version, book));
-        const QString program = writeFile(QStringLiteral("qbreader"),
-            QByteArray("\x7F"
-                       "ELF",
-                4));
-        auto scripted = std::make_unique<ScriptedReaderPrompts>();
-        scripted->passwords = std::move(passwords);
-        prompts = scripted.get();
-        return std::make_unique<TMainReaderForm>(QStringList { path }, program, std::move(scripted));
+        return makeWindow({ path }, plainProgram(), std::move(passwords));
     }
 
     static void focusItem(TMainReaderForm &window, int32_t id)
