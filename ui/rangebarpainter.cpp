@@ -174,6 +174,8 @@ void RangeBarPainter::paintFlatHandle(QPainter &painter, QRect rect, bool horizo
     const QColor hi = shiftChannels(m_colors.HandleColor, HandleRelief);
     const QColor lo = shiftChannels(m_colors.HandleColor, -HandleRelief);
     const QRect outer = rect;
+    // The outline's cut corners show the bar's own colour, as on an erased background.
+    FillSolid(painter, outer, m_colors.Color);
     rect.adjust(1, 1, -1, -1);
     if (pushed)
         DrawBevel(painter, rect, lo, m_colors.HandleColor, true);

@@ -61,6 +61,21 @@ TEST_F(RangeBarPainting, FlatStyleUnderATint)
             { "grip ridge, dark side", QPoint(22, 5), shiftChannels(face, -24) } });
 }
 
+TEST_F(RangeBarPainting, EveryPixelIsPaintedInBothStyles)
+{
+    for (TColor base : { rgbColor(170, 150, 120), clBtnFace }) {
+        SetThemeColor(base);
+        ThemeRangeBar(bar);
+        QImage image(bar.size(), QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        bar.render(&image);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_NE(QColor(image.pixel(x, y)), QColor(Qt::magenta)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(RangeBarPainting, ClassicStyleInThePlainSystemColours)
 {
     const QImage image = picture();
