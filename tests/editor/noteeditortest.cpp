@@ -382,6 +382,22 @@ TEST_F(NoteEditorTest, PastedTextAndRichTextArriveAndSurviveReopening)
     EXPECT_TRUE(holdsKind(document, RichItemKind::Table));
     EXPECT_TRUE(holdsKind(document, RichItemKind::Control));
     EXPECT_EQ(window->notePage()->anchors().CollectAnchors().front().name, QStringLiteral("top"));
+
+    // RTF from another program, when no note content of ours is offered.
+    auto *rtf = new QMimeData;
+    rtf->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b Bold} words}"));
+    rtf->setText(QStringLiteral("plain words"));
+    QGuiApplication::clipboard()->setMimeData(rtf);
+    rve()->moveCursor(QTextCursor::End);
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    saveAndReopen(file);
+    EXPECT_TRUE(noteText().endsWith(QStringLiteral("Bold words"))) << noteText().toStdString();
+    bool boldKept = false;
+    for (auto run = rve()->document()->lastBlock().begin(); !run.atEnd(); ++run) {
+        if (run.fragment().text() == QStringLiteral("Bold"))
+            boldKept = run.fragment().charFormat().font().bold();
+    }
+    EXPECT_TRUE(boldKept);
 }
 
 TEST_F(NoteEditorTest, ChangesInsideEmbeddedObjectsMarkTheDocumentModified)
