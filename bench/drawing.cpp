@@ -24,6 +24,8 @@ constexpr int kBlockCount = 10000;
 constexpr int kCanvasSide = 2000;
 constexpr double kPixelsPerUnit = 100; // the page is 20 x 20 units
 constexpr int kColumns = 100;
+// The cases of makeBlock: every kind that paints, with gradient, hatch and texture fills.
+constexpr int kKinds = 16;
 
 QByteArray smallPng()
 {
@@ -41,7 +43,7 @@ Block *makeBlock(int index)
     static const QByteArray png = smallPng();
     QImage texture(4, 4, QImage::Format_RGB32);
     texture.fill(Qt::yellow);
-    switch (index % 14) {
+    switch (index % kKinds) {
     case 0: {
         auto *rect = new Rect;
         rect->fill().style = FillLinearGradient;
@@ -84,9 +86,14 @@ Block *makeBlock(int index)
         meta->setBytes(png);
         return meta;
     }
+    case 15: {
+        auto *rect = new Rect;
+        rect->fill().style = FillPathGradientRect;
+        return rect;
+    }
     default: {
         VertexShape *shape = nullptr;
-        switch (index % 14) {
+        switch (index % kKinds) {
         case 9:
             shape = new Polygon;
             break;
@@ -98,6 +105,9 @@ Block *makeBlock(int index)
             break;
         case 12:
             shape = new FillSpline;
+            break;
+        case 13:
+            shape = new Bezier;
             break;
         default:
             shape = new FillBezier;
@@ -143,6 +153,30 @@ void paintDrawing(benchmark::State &state)
     }
 }
 BENCHMARK(paintDrawing)->Unit(benchmark::kMillisecond);
+
+// A drawing painted for the first time after loading: its texts are laid out as they are painted.
+void paintLoadedDrawing(benchmark::State &state)
+{
+    const QByteArray bytes = bigDrawing().writeDocumentStream();
+    QImage canvas(kCanvasSide, kCanvasSide, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BlockDocument document;
+        if (!document.loadFromStream(bytes))
+            state.SkipWithError("the drawing does not load");
+        canvas.fill(Qt::white);
+        state.ResumeTiming();
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kPixelsPerUnit, kPixelsPerUnit);
+        document.paint(painter);
+        painter.end();
+        state.PauseTiming();
+        document.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(paintLoadedDrawing)->Unit(benchmark::kMillisecond);
 
 void paintPlainRectangles(benchmark::State &state)
 {

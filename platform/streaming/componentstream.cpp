@@ -6,7 +6,9 @@
 #include "platform/io/cp1252.h"
 
 #include <QtEndian>
+#include <array>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -14,8 +16,6 @@ constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype signatureSize = 4;
 constexpr qsizetype shortStringMaximum = 255;
-// Room made at once for an object's properties, so that reading them does not move them again and again.
-constexpr size_t kTypicalPropertyCount = 16;
 
 QString decodeName(QByteArrayView bytes)
 {
@@ -224,9 +224,23 @@ private:
     }
 
     // Property entries until an empty name.
+    // The properties are gathered in a list kept for their depth and then moved into one of their exact number:
+    // a big stream holds a great many short lists, and room left over in each would add up to more than the rest.
     bool readProperties(std::vector<StreamProperty> &properties, int depth)
     {
-        properties.reserve(kTypicalPropertyCount);
+        if (depth < 0 || size_t(depth) >= m_gathered.size())
+            return gatherProperties(properties, depth);
+        std::vector<StreamProperty> &gathered = m_gathered[size_t(depth)];
+        gathered.clear();
+        const bool complete = gatherProperties(gathered, depth);
+        properties.reserve(properties.size() + gathered.size());
+        std::move(gathered.begin(), gathered.end(), std::back_inserter(properties));
+        gathered.clear();
+        return complete;
+    }
+
+    bool gatherProperties(std::vector<StreamProperty> &properties, int depth)
+    {
         for (;;) {
             QString name;
             if (!readShortString(name))
@@ -412,6 +426,8 @@ private:
 
     BinaryReader &m_reader;
     QString m_error;
+    // Deeper values never reach the properties of a shallower level while those are read, so one list per level.
+    std::array<std::vector<StreamProperty>, ComponentStream::maximumNesting + 2> m_gathered;
     RepeatedTexts<QString, decodeName> m_names;
     RepeatedTexts<QByteArray, copyBytes> m_shortTexts;
 };
