@@ -4,6 +4,7 @@
 #include "platform/graphics/color.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richtableformat.h"
 
 #include <QTextTable>
@@ -122,6 +123,7 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     }
     for (const RichContentCell &cell : content.cells)
         fillCell(table, cell);
+    RichTableEditing::applyColumnWidths(table);
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
     m_fresh = cursor.block().length() == 1;

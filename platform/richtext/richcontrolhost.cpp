@@ -94,6 +94,15 @@ void RichControlHost::place()
     }
 }
 
+void RichControlHost::dropAll()
+{
+    for (auto &[object, widget] : m_widgets) {
+        if (widget)
+            widget->deleteLater();
+    }
+    m_widgets.clear();
+}
+
 void RichControlHost::focusObjectOf(QWidget *focused)
 {
     const auto owns = [focused](const PageWidget *widget) { return widget && widget->isAncestorOf(focused); };

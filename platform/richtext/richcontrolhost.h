@@ -23,6 +23,8 @@ public:
     void place();
     // Places them once the current event is handled (edits come in bursts).
     void schedule();
+    // Drops every widget without a word: the document is being replaced.
+    void dropAll();
     PageWidget *widgetOf(const PageObject *object) const;
 
 signals:

@@ -151,6 +151,7 @@ void RichTableEditing::insertColumns(RichDocument &document, QTextTable *table, 
 {
     table->insertColumns(column, count);
     prepareCellsWithoutValues(document, table);
+    applyColumnWidths(table);
 }
 
 void RichTableEditing::removeRows(QTextTable *table, int row, int count)
@@ -165,6 +166,7 @@ void RichTableEditing::removeRows(QTextTable *table, int row, int count)
 void RichTableEditing::removeColumns(QTextTable *table, int column, int count)
 {
     table->removeColumns(column, count);
+    applyColumnWidths(table);
 }
 
 void RichTableEditing::splitCell(RichDocument &document, QTextTable *table, int row, int column)
@@ -210,10 +212,28 @@ void RichTableEditing::setTableProps(QTextTable *table, const RichTableProps &pr
     table->setFormat(format);
     for (const QTextTableCell &cell : cellsOf(table))
         setCellProps(table, cell, cellProps(cell));
+    applyColumnWidths(table);
 }
 
 void RichTableEditing::setCellProps(QTextTable *table, const QTextTableCell &cell, const RichCellProps &props)
 {
     QTextTableCell target = table->cellAt(cell.row(), cell.column());
     target.setFormat(RichTableFormat::cellFormat(props, tableProps(table)));
+}
+
+void RichTableEditing::applyColumnWidths(QTextTable *table)
+{
+    QList<QTextLength> widths(table->columns());
+    bool any = false;
+    for (const QTextTableCell &cell : cellsOf(table)) {
+        const int bestWidth = cellProps(cell).bestWidth;
+        QTextLength &width = widths[cell.column()];
+        if (cell.columnSpan() == 1 && bestWidth != 0 && width.type() == QTextLength::VariableLength) {
+            width = RichTableFormat::bestWidthLength(bestWidth);
+            any = true;
+        }
+    }
+    QTextTableFormat format = table->format();
+    format.setColumnWidthConstraints(any ? widths : QList<QTextLength>());
+    table->setFormat(format);
 }

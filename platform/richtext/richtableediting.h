@@ -36,6 +36,9 @@ RichCellProps cellProps(const QTextTableCell &cell);
 void setTableProps(QTextTable *table, const RichTableProps &props);
 void setCellProps(QTextTable *table, const QTextTableCell &cell, const RichCellProps &props);
 
+// Column widths from the cells' best widths (the first cell of a column that has one, merged cells aside).
+void applyColumnWidths(QTextTable *table);
+
 // The cells of a table, each once, row by row.
 QList<QTextTableCell> cellsOf(QTextTable *table);
 

@@ -6,15 +6,6 @@
 
 namespace {
 
-QTextLength tableWidth(int bestWidth)
-{
-    if (bestWidth > 0)
-        return QTextLength(QTextLength::FixedLength, bestWidth);
-    if (bestWidth < 0)
-        return QTextLength(QTextLength::PercentageLength, -bestWidth);
-    return QTextLength();
-}
-
 QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
 {
     switch (alignment) {
@@ -43,7 +34,7 @@ QTextTableFormat RichTableFormat::tableFormat(const RichTableProps &props)
     format.setMargin(props.borderVSpacing);
     if (props.color != clNone)
         format.setBackground(colorToQColor(props.color));
-    const QTextLength width = tableWidth(props.bestWidth);
+    const QTextLength width = bestWidthLength(props.bestWidth);
     if (width.type() != QTextLength::VariableLength)
         format.setWidth(width);
     format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
@@ -62,4 +53,13 @@ QTextTableCellFormat RichTableFormat::cellFormat(const RichCellProps &props, con
     format.setBorderBrush(colorToQColor(border));
     format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
     return format;
+}
+
+QTextLength RichTableFormat::bestWidthLength(int bestWidth)
+{
+    if (bestWidth > 0)
+        return QTextLength(QTextLength::FixedLength, bestWidth);
+    if (bestWidth < 0)
+        return QTextLength(QTextLength::PercentageLength, -bestWidth);
+    return QTextLength();
 }

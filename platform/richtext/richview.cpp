@@ -61,8 +61,16 @@ RichView::~RichView() = default;
 
 // --- content ---
 
+void RichView::destroyControls()
+{
+    for (PageObject *object : controls())
+        emit controlAction(RichControlAction::Destroy, object);
+    m_controls->dropAll();
+}
+
 RichLoadResult RichView::loadRvf(const QByteArray &bytes)
 {
+    destroyControls();
     beginQuietChange();
     const RichLoadResult result = m_document->loadRvf(bytes);
     m_document->clearUndoRedoStacks();
@@ -101,6 +109,7 @@ std::unique_ptr<RichDocument> RichView::selectionDocument() const
 
 void RichView::clearContent()
 {
+    destroyControls();
     beginQuietChange();
     m_document->clearContent();
     m_document->clearUndoRedoStacks();

@@ -139,6 +139,8 @@ protected:
 
 private:
     void checkCurrentStyles();
+    // The document is about to be replaced: its controls are reported destroyed and their widgets go.
+    void destroyControls();
     void showHint(QHelpEvent *event);
     QTextCursor cursorAtLinear(int linear) const;
     const QImage &backgroundPicture() const;

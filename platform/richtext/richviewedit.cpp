@@ -584,6 +584,7 @@ bool RichViewEdit::changeCells(const std::function<void(RichCellProps &)> &chang
             change(props);
             RichTableEditing::setCellProps(table, cell, props);
         }
+        RichTableEditing::applyColumnWidths(table);
     });
 }
 

@@ -210,3 +210,18 @@ TEST(RichViewEditControls, FocusInTheWidgetMakesItsObjectTheCurrentItem)
     EXPECT_EQ(current.index, note.boxItem().index);
     EXPECT_EQ(current.list->kind(current.index), RichItemKind::Control);
 }
+
+TEST(RichViewEditControls, LoadingAnotherNoteDestroysTheControlsAndTheirWidgets)
+{
+    BoxNote note;
+    ASSERT_NE(note.widget(), nullptr);
+    std::vector<std::pair<RichControlAction, PageObject *>> actions;
+    QObject::connect(&note.edit, &RichView::controlAction,
+        [&](RichControlAction action, PageObject *object) { actions.emplace_back(action, object); });
+    note.edit.loadRvf(RvfFixture::oneParagraph());
+    note.edit.placeControls();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions.front().first, RichControlAction::Destroy);
+    EXPECT_EQ(actions.front().second, note.box.get());
+    EXPECT_EQ(note.widget(), nullptr);
+}

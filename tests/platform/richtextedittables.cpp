@@ -266,12 +266,15 @@ TEST(RichViewEdit, TableAndCellValuesChangeInOneStepEachAndSurviveSaving)
     }));
     ASSERT_TRUE(edit.changeCells([](RichCellProps &cell) {
         cell.color = 0x00FF00;
+        cell.bestWidth = 120;
         cell.bestHeight = 40;
         cell.background.style = RichBackgroundStyle::Stretched;
     }));
     EXPECT_EQ(tableOf(edit)->format().width(), QTextLength(QTextLength::PercentageLength, 50));
     EXPECT_EQ(tableOf(edit)->cellAt(0, 1).format().background().color(), QColor(0, 0xFF, 0));
     EXPECT_EQ(tableOf(edit)->cellAt(0, 0).format().background().style(), Qt::NoBrush);
+    EXPECT_EQ(tableOf(edit)->format().columnWidthConstraints(),
+        QList<QTextLength>({ QTextLength(), QTextLength(QTextLength::FixedLength, 120) }));
 
     RichViewEdit loaded;
     ASSERT_EQ(loaded.loadRvf(edit.saveRvf()), RichLoadResult::Loaded);
@@ -288,12 +291,14 @@ TEST(RichViewEdit, TableAndCellValuesChangeInOneStepEachAndSurviveSaving)
     EXPECT_EQ(cell.color, TColor(0x00FF00));
     EXPECT_EQ(cell.bestHeight, 40);
     EXPECT_EQ(cell.background.style, RichBackgroundStyle::Stretched);
+    EXPECT_EQ(tableOf(loaded)->format().columnWidthConstraints().value(1), QTextLength(QTextLength::FixedLength, 120));
 
     edit.document()->undo();
     edit.document()->undo();
     edit.setTextCursor(tableOf(edit)->cellAt(0, 0).firstCursorPosition());
     EXPECT_EQ(edit.tableProps()->bestWidth, 0);
     EXPECT_EQ(tableOf(edit)->cellAt(0, 1).format().background().style(), Qt::NoBrush);
+    EXPECT_TRUE(tableOf(edit)->format().columnWidthConstraints().isEmpty());
 }
 
 TEST(RichViewEdit, RowHeightsFollowTheirRows)
