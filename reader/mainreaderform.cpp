@@ -513,6 +513,7 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     const TDataFileLoadResult result = Book.load(device, length, name, *this);
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
+        restoreCustomIcons();
         if (!result.message.isEmpty())
             m_prompts->showMessage(mkError, result.message);
         return false;
@@ -522,6 +523,17 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     LogoStream = Book.document.logoPicture;
     fillContentsTree();
     return true;
+}
+
+void TMainReaderForm::restoreCustomIcons()
+{
+    // The book still shown gets back the icons that the refused one's reading dropped: appended in the order
+    // they were read, they take the same places again.
+    m_icons->resetToBuiltIns();
+    Book.document.root().forEachDescendant([this](const TOutlineNode &node, int32_t) {
+        if (!node.item.IconStream.isEmpty())
+            m_icons->appendCustomIcon(node.item.IconStream);
+    });
 }
 
 void TMainReaderForm::fillContentsTree()

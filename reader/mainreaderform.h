@@ -198,6 +198,7 @@ private:
     void focusCardNode();
     void launchAddress(const QString &address);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void restoreCustomIcons();
     void fillContentsTree();
     void applyTreeLook();
     void expandStoredNodes();

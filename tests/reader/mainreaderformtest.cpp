@@ -5,8 +5,10 @@
 #include "readerwindowfixture.h"
 #include "support/datafilefixtures.h"
 #include "support/standalonebook.h"
+#include "ui/outlineicons.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -137,6 +139,32 @@ TEST_F(MainReaderFormTest, OpeningABookWithAPassword)
         EXPECT_EQ(prompts->fileRequests[0].title, QStringLiteral("Zarn eBook Reader - Open a file"));
         EXPECT_EQ(prompts->fileRequests[0].folder, folder.path());
     }
+}
+
+TEST_F(MainReaderFormTest, ARefusedBookLeavesTheShownBookItsCustomIcons)
+{
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    fx::Document document = fx::sampleDocument("4.0");
+    document.items[3].icon = png;
+    const QString shown = writeFile(QStringLiteral("icons.qbe"), fx::dataFile("4.0", document));
+    const QString locked = writeFile(QStringLiteral("locked.qbx"), fx::dataFile("4.0", lockedDocument("4.0")));
+    auto window = makeWindow({ shown }, plainProgram());
+    const QModelIndex notebook2 = window->contentsModel().index(1, 0);
+    const int customIcon = window->contentsModel().nodeOf(notebook2)->item.ImageIndex;
+    EXPECT_EQ(customIcon, window->treeIcons().treeIconCount() - 1);
+    const QImage before = window->treeIcons().treeImage(customIcon);
+
+    prompts->files = { locked };
+    prompts->passwords = { QStringLiteral("wrong") };
+    window->OpenFileCommand();
+    EXPECT_EQ(window->OpenFilename, shown);
+    EXPECT_EQ(window->treeIcons().treeIconCount(), customIcon + 1);
+    EXPECT_EQ(window->treeIcons().treeImage(customIcon), before);
 }
 
 TEST_F(MainReaderFormTest, AVersion25BookAsksForItsNotePassword)
