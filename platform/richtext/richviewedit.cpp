@@ -102,7 +102,8 @@ void RichViewEdit::insertText(const QString &text, const QString &tag)
         item.paraStart = line > 0;
         item.text = lines[line];
         item.tag = tag;
-        if (!item.text.isEmpty() || item.paraStart)
+        // An empty first line still carries the line break after it.
+        if (!item.text.isEmpty() || item.paraStart || lines.size() > 1)
             items.push_back(std::move(item));
     }
     insertItems(items);

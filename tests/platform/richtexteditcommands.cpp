@@ -82,6 +82,14 @@ const EditCase editCases[] = {
 - 3 text 2 - "link" tag="quillbox://id.7" cp=-
 - 4 text 0 P "Second" tag="" cp=-
 )" },
+    { "a leading line break starts a paragraph", 6, 0,
+        [](RichViewEdit &edit) { edit.insertText(QStringLiteral("\r\nY")); },
+        R"(- 0 text 0 P "Hello " tag="" cp=-
+- 1 text 0 P "Y" tag="" cp=-
+- 2 text 1 - "world" tag="" cp=-
+- 3 text 2 - "link" tag="quillbox://id.7" cp=-
+- 4 text 0 P "Second" tag="" cp=-
+)" },
     { "text replaces the selection", 0, 6, [](RichViewEdit &edit) { edit.insertText(QStringLiteral("Bye ")); },
         R"(- 0 text 0 P "Bye " tag="" cp=-
 - 1 text 1 - "world" tag="" cp=-
