@@ -202,6 +202,7 @@ TEST_F(ReaderControls, PngIconsAreLoadedByNameAndSizedWhenAsked)
     EXPECT_EQ(list.GetImageSize(0), QSize(32, 32));
     EXPECT_EQ(list.cachedImageCount(), 1);
     QImage canvas(40, 40, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
     QPainter painter(&canvas);
     list.draw(painter, 0, QPoint(0, 0), true);
     EXPECT_EQ(list.cachedImageCount(), 1); // drawing decodes nothing more
