@@ -2,8 +2,12 @@
 #include "reader/contentsmodel.h"
 
 #include "editor/document/outlinenode.h"
+#include "pagecontent/board/itemfont.h"
+#include "platform/graphics/color.h"
 #include "ui/outlineicons.h"
 
+#include <QFontMetrics>
+#include <QSize>
 #include <algorithm>
 
 namespace {
@@ -82,9 +86,56 @@ QVariant TContentsModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return node->item.Name;
-    if (role == Qt::DecorationRole)
-        return m_icons.treeIcon(node->item.ImageIndex);
-    return {};
+    const TOutlineItem &item = node->item;
+    switch (role) {
+    case Qt::DecorationRole:
+        return m_icons.treeIcon(iconOf(*node));
+    case Qt::FontRole:
+        return itemFont(*node);
+    case Qt::ForegroundRole:
+        if (item.FontColor != 0 && item.FontColor != NoItemFontColor)
+            return colorToQColor(TColor(item.FontColor));
+        return {};
+    case Qt::BackgroundRole:
+        if (item.BackColor > MinimumBackColor)
+            return colorToQColor(TColor(item.BackColor));
+        return {};
+    case Qt::SizeHintRole:
+        return QSize(-1,
+            std::max(MinimumRowHeight,
+                QFontMetrics(itemFont(*node)).boundingRect(QStringLiteral("Wy")).height() + RowPadding));
+    default:
+        return {};
+    }
+}
+
+void TContentsModel::setTreeFont(const QFont &font)
+{
+    m_treeFont = font;
+    if (m_root && !m_root->children().empty())
+        emit dataChanged(index(0, 0), index(int(m_root->children().size()) - 1, 0));
+    emit layoutChanged();
+}
+
+void TContentsModel::setExpanded(const QModelIndex &index, bool expanded)
+{
+    TOutlineNode *node = nodeOf(index);
+    if (!node)
+        return;
+    node->item.Expanded = expanded ? 1 : 0;
+    emit dataChanged(index, index, { Qt::DecorationRole });
+}
+
+QFont TContentsModel::itemFont(const TOutlineNode &node) const
+{
+    return ItemFont::of(node.item, m_treeFont, MaxItemFontSize);
+}
+
+int TContentsModel::iconOf(const TOutlineNode &node) const
+{
+    const TOutlineItem &item = node.item;
+    const bool open = item.Kind == ItemKind::Notebook && item.Expanded != 0 && !node.children().empty();
+    return open ? item.ImageIndex + OpenIconShift : item.ImageIndex;
 }
 
 Qt::ItemFlags TContentsModel::flags(const QModelIndex &index) const

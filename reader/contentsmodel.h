@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QFont>
 
 class TOutlineIcons;
 class TOutlineNode;
 
-// One row per item, one column: the item's name with its icon. The model shows the outline of the book it
-// is given and never changes it; after the book is replaced, setRoot is called again.
+// One row per item, one column: the item's name with its icon, in the item's own font, colours and style. The
+// model shows the outline of the book it is given and changes only the items' expanded flags; after the book is
+// replaced, setRoot is called again.
 class TContentsModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -17,6 +19,23 @@ public:
 
     // The invisible node whose children are the top-level items; nothing for no book.
     void setRoot(TOutlineNode *root);
+
+    // A notebook's "open" icon is this many places after its own.
+    static constexpr int OpenIconShift = 8;
+    // Item font sizes outside 1 .. MaxItemFontSize keep the tree's size.
+    static constexpr int MaxItemFontSize = 99;
+    static constexpr int MinimumRowHeight = 18;
+    static constexpr int RowPadding = 4;
+    // Row colours of items: a BackColor above this value.
+    static constexpr uint32_t MinimumBackColor = 200;
+
+    // The tree's font, on which each item's own font is built.
+    void setTreeFont(const QFont &font);
+    // The tree expanded or collapsed the node: it keeps the flag and may show another icon.
+    void setExpanded(const QModelIndex &index, bool expanded);
+
+    // The tree image a node shows: a notebook expanded with children shows its "open" icon.
+    int iconOf(const TOutlineNode &node) const;
 
     TOutlineNode *nodeOf(const QModelIndex &index) const;
     QModelIndex indexOf(const TOutlineNode *node) const;
@@ -30,7 +49,9 @@ public:
 
 private:
     const TOutlineNode *parentNodeOf(const QModelIndex &parent) const;
+    QFont itemFont(const TOutlineNode &node) const;
 
     TOutlineIcons &m_icons;
     TOutlineNode *m_root = nullptr;
+    QFont m_treeFont;
 };

@@ -299,6 +299,9 @@ void TMainReaderForm::createNavigator()
     vst->setModel(m_contents);
     connect(vst->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex &current) { nodeActivated(current); });
+    connect(
+        vst, &QTreeView::expanded, this, [this](const QModelIndex &index) { m_contents->setExpanded(index, true); });
+    connect(vst, &QTreeView::collapsed, this, &TMainReaderForm::nodeCollapsed);
 
     vstBookmarks = new QTreeWidget;
     vstBookmarks->setObjectName(QStringLiteral("vstBookmarks"));
@@ -573,6 +576,7 @@ void TMainReaderForm::applyTreeLook()
     font.setUnderline(record.Underline);
     font.setStrikeOut(record.StrikeOut);
     vst->setFont(font);
+    m_contents->setTreeFont(font);
     QPalette palette = vst->palette();
     palette.setColor(QPalette::Text, colorToQColor(static_cast<TColor>(record.FontColor)));
     palette.setColor(QPalette::Base, colorToQColor(static_cast<TColor>(record.BackColor)));
@@ -617,6 +621,16 @@ void TMainReaderForm::nodeActivated(const QModelIndex &index)
     TOutlineNode *node = m_contents->nodeOf(index);
     if (node && AskItemPassword(node))
         ShowNode(node);
+}
+
+void TMainReaderForm::nodeCollapsed(const QModelIndex &index)
+{
+    m_contents->setExpanded(index, false);
+    // Collapsing another node than the focused one focuses and selects it.
+    if (LoadingTree || index == vst->currentIndex())
+        return;
+    vst->selectionModel()->clearSelection();
+    vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TMainReaderForm::AskItemPassword(const TOutlineNode *node)

@@ -204,6 +204,7 @@ private:
     void expandStoredNodes();
     void selectFocusedItem();
     void nodeActivated(const QModelIndex &index);
+    void nodeCollapsed(const QModelIndex &index);
     void DeferredStart();
     void actOnParamPairs(const QStringList &params, qsizetype first);
     TOutlineNode *findNode(const std::function<bool(const TOutlineItem &)> &matches) const;

@@ -2,6 +2,7 @@
 #include "boardfiller.h"
 
 #include "editor/document/outlinenode.h"
+#include "pagecontent/board/itemfont.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/picturedecoder.h"
 #include "ui/themecolors.h"
@@ -18,20 +19,6 @@ bool showsAsCard(int32_t kind)
 {
     return kind == ItemKind::Notebook || kind == ItemKind::Note || kind == ItemKind::Image || kind == ItemKind::Painting
         || kind == ItemKind::Drawing;
-}
-
-QFont titleFont(const TOutlineItem &item, const QFont &treeFont)
-{
-    QFont font = treeFont;
-    if (!item.FontName.isEmpty())
-        font.setFamily(item.FontName);
-    if (item.FontSize >= 1 && item.FontSize <= kMaxFontSize)
-        font.setPointSize(item.FontSize);
-    font.setBold(item.Bold != 0);
-    font.setItalic(item.Italic != 0);
-    font.setUnderline(item.Underline != 0);
-    font.setStrikeOut(item.StrikeOut != 0);
-    return font;
 }
 
 void placeCard(TmmObjectBase &card, const TOutlineItem &item, int cardNumber)
@@ -110,7 +97,7 @@ void fill(TMindscape &board, const TOutlineNode &notebook, const BoardFillOption
         TmmObjectBase *card = board.AddCell(-1, -1);
         card->Id = item.Id;
         placeCard(*card, item, cardNumber++);
-        card->TitleFont = titleFont(item, options.treeFont);
+        card->TitleFont = ItemFont::of(item, options.treeFont, kMaxFontSize);
         // "No colour of its own" would paint an invisible title: such a card keeps the window's text colour.
         if (item.FontColor != NoItemFontColor)
             card->TitleFontColor = TColor(item.FontColor);

@@ -27,18 +27,30 @@ TZarnPaint::TZarnPaint(std::shared_ptr<PaintCanvas> canvas, QWidget *parent)
 TZarnPaint::~TZarnPaint()
 {
     m_canvas->onRepaint = nullptr;
-    m_canvas->OnColorPicked = nullptr;
-    m_canvas->OnPaintChange = nullptr;
+    m_canvas->OnColorPicked = m_hostColorPicked;
+    m_canvas->OnPaintChange = m_hostPaintChange;
 }
 
 void TZarnPaint::connectCanvas()
 {
+    // The canvas may already tell a host of its changes (a page's wiring): the widget tells it too, and gives
+    // its callbacks back when it goes.
+    m_hostColorPicked = m_canvas->OnColorPicked;
+    m_hostPaintChange = m_canvas->OnPaintChange;
     m_canvas->onRepaint = [this] {
         UpdateScrollBars();
         viewport()->update();
     };
-    m_canvas->OnColorPicked = [this] { emit colorPicked(); };
-    m_canvas->OnPaintChange = [this] { emit paintChanged(); };
+    m_canvas->OnColorPicked = [this] {
+        if (m_hostColorPicked)
+            m_hostColorPicked();
+        emit colorPicked();
+    };
+    m_canvas->OnPaintChange = [this] {
+        if (m_hostPaintChange)
+            m_hostPaintChange();
+        emit paintChanged();
+    };
 }
 
 void TZarnPaint::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 #include "pagecontent/paintcanvas/paintcanvas.h"
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <memory>
 
 // Shows the canvas's picture at its scale and placement, hands it the mouse, and keeps the scroll bars to the
@@ -40,5 +41,7 @@ private:
     void setBar(Qt::Orientation orientation, int onScreen, int page, int position);
 
     std::shared_ptr<PaintCanvas> m_canvas;
+    std::function<void()> m_hostColorPicked;
+    std::function<void()> m_hostPaintChange;
     bool m_updatingBars = false;
 };

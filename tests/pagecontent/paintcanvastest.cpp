@@ -352,3 +352,24 @@ TEST(ZarnPaint, ScrollBarsShowTheOnScreenSizeOnlyWhereThePictureIsLarger)
     EXPECT_EQ(bar->maximum() + bar->pageStep(), 800);
     EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
+
+TEST(ZarnPaint, TheWidgetKeepsTellingTheHostOfChanges)
+{
+    auto canvas = std::make_shared<PaintCanvas>();
+    canvas->setPicture(filled(20, 20, white));
+    int hostChanges = 0;
+    canvas->OnPaintChange = [&] { ++hostChanges; };
+    {
+        TZarnPaint view(canvas, nullptr);
+        int widgetChanges = 0;
+        QObject::connect(&view, &TZarnPaint::paintChanged, [&] { ++widgetChanges; });
+        canvas->Tool = PaintCanvas::ToolPen;
+        canvas->mouseDown(Qt::LeftButton, canvas->offset() + QPoint(2, 2));
+        canvas->mouseUp();
+        EXPECT_EQ(hostChanges, 1);
+        EXPECT_EQ(widgetChanges, 1);
+    }
+    canvas->mouseDown(Qt::LeftButton, canvas->offset() + QPoint(3, 3));
+    canvas->mouseUp();
+    EXPECT_EQ(hostChanges, 2) << "the host's callback is given back when the widget goes";
+}
