@@ -55,11 +55,13 @@ TEditorSettings editorSettingsFrom(const TProgramSettings &program)
 
 MainEditorWindow *TEditorWindowFactory::createMainEditor(TAppController &controller, const QString &openFileName)
 {
-    auto *window = new TMainEditor(editorSettingsFrom(controller.settings()));
+    auto *window = new TMainEditor(editorSettingsFrom(controller.settings()), nullptr, &controller);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&window->notePage()->typing(), &TNoteTyping::bubbleHintsCountChanged, &controller,
         [&controller](int count) { controller.settings().WordSuggestBubbleHintsCount = count; });
-    if (openFileName == DocumentNames::UntitledDataFile)
+    if (openFileName == DocumentNames::UntitledDataFile) {
+        window->setOpenFilename(openFileName);
         window->lifecycle().NewDocument();
+    }
     return window;
 }

@@ -2,6 +2,7 @@
 // page and their records as the outline's focus moves.
 #include "editor/maineditor.h"
 
+#include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "editor/documentlifecycle.h"
 #include "editor/editortrayicon.h"
@@ -23,6 +24,7 @@
 #include "editor/recentfilerows.h"
 #include "editor/screenupdate.h"
 #include "editor/windowprompts.h"
+#include "editor/windowsettings.h"
 #include "pagecontent/balloon/balloon.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
@@ -70,9 +72,12 @@ QString kindText(int32_t kind)
 
 } // namespace
 
-TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompts, QWidget *parent)
-    : TWinMagnetForm(parent)
+TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompts, TAppController *controller)
+    : TWinMagnetForm(nullptr)
     , m_settings(settings)
+    , m_controller(controller)
+    , m_ownLexicon(controller ? nullptr : std::make_unique<TWordLexicon>())
+    , m_lexicon(controller ? &controller->lexicon() : m_ownLexicon.get())
     , m_ownPrompts(prompts ? nullptr : std::make_unique<TWindowPrompts>(this))
     , m_prompts(prompts ? prompts : m_ownPrompts.get())
     , m_icons(std::make_unique<TOutlineIcons>())
@@ -122,6 +127,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_passwordPanel, &TPasswordPanel::unlockRequested, this, &TMainEditor::SpTBXButton5Click);
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainEditor::sessionEnding);
+    LoadWindowSettings();
     setWindowTitle(m_lifecycle->caption());
     applyOutlineFont();
     updateStatus();
@@ -141,7 +147,7 @@ void TMainEditor::createPages()
     m_header = new TItemHeader(this);
     m_pages = new QStackedWidget(this);
     TPageObjectWiring::registerEditorPageClasses();
-    m_notePage = new TNotePage(m_settings, TWordLexicon::processLexicon(), this, m_pages);
+    m_notePage = new TNotePage(m_settings, *m_lexicon, this, m_pages);
     m_notePage->typing().setBalloon(new TBalloon(this));
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
@@ -225,6 +231,8 @@ void TMainEditor::createActions()
 void TMainEditor::createWindowActions()
 {
     QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(addAction(windowMenu, QStringLiteral("qbaCreateNewEditor"), QStringLiteral("New Quillbox Window")),
+        &QAction::triggered, this, &TMainEditor::qbaCreateNewEditorExecute);
     connect(addAction(windowMenu, QStringLiteral("qbaCloseAllOtherWindows"),
                 QStringLiteral("Close All Editors Except Current")),
         &QAction::triggered, this, &TMainEditor::qbaCloseAllOtherWindowsExecute);
@@ -239,15 +247,35 @@ void TMainEditor::createWindowActions()
         connect(addAction(windowMenu, name, caption), &QAction::triggered, this,
             [this, size] { setSizeAtDesktopCorner(size); });
     }
+    windowMenu->addSeparator();
+    linkEditorWindowsList(windowMenu, nullptr);
+    createTrayMenu();
+}
+
+void TMainEditor::createTrayMenu()
+{
     QMenu *tray = m_tray->pmSysTray();
-    tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaShowAllEditors")));
+    QAction *afterWindowList = tray->addSeparator();
+    linkEditorWindowsList(tray, afterWindowList);
+    tray->addAction(action(QStringLiteral("qbaCreateNewEditor")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaMinimizeAllEditors")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaCloseAllOtherWindows")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaExit")));
+}
+
+void TMainEditor::linkEditorWindowsList(QMenu *menu, QAction *before)
+{
+    if (!m_controller)
+        return;
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, before] {
+        // Refilling deletes the items of the last opening, which takes them out of every menu.
+        m_controller->sbmiEditorWindowsPopup();
+        menu->insertActions(before, m_controller->sbmiEditorWindows()->actions());
+    });
 }
 
 void TMainEditor::createOutlineLookActions(QMenu *outline)
@@ -722,6 +750,14 @@ void TMainEditor::setSizeAtDesktopCorner(QSize size)
     setGeometry(QRect(desktop.topLeft(), size));
 }
 
+void TMainEditor::qbaCreateNewEditorExecute()
+{
+    if (!m_controller)
+        return;
+    SaveWindowSettings();
+    m_controller->NewEditorWindow();
+}
+
 void TMainEditor::qbaExitExecute()
 {
     m_lifecycle->EndingSession = true;
@@ -734,12 +770,29 @@ void TMainEditor::qbaSaveAndExitExecute()
         qbaExitExecute();
 }
 
+void TMainEditor::LoadWindowSettings()
+{
+    if (!m_controller || m_controller->commandLine().noLoadSettings())
+        return;
+    TWindowSettings values { OpenFilename() };
+    if (values.load(m_controller->registry()))
+        setOpenFilename(values.OpenFilename);
+}
+
+void TMainEditor::SaveWindowSettings()
+{
+    if (!m_controller || m_controller->commandLine().noLoadSettings())
+        return;
+    TWindowSettings { OpenFilename() }.save(m_controller->registry());
+}
+
 void TMainEditor::closeEvent(QCloseEvent *event)
 {
     if (!m_lifecycle->CloseQuery()) {
         event->ignore();
         return;
     }
+    SaveWindowSettings();
     m_lifecycle->SetAutosaveTimer(false);
     event->accept();
 }
@@ -750,6 +803,7 @@ bool TMainEditor::WMQueryEndSession()
     m_lifecycle->EndingSession = true;
     const bool mayEnd = m_lifecycle->CloseQuery();
     m_lifecycle->SetAutosaveTimer(false);
+    SaveWindowSettings();
     return mayEnd;
 }
 

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QSessionManager;
 class QStackedWidget;
+class TAppController;
 class TDocumentLifecycle;
 class TEditorTrayIcon;
 class TEditorPrompts;
@@ -30,6 +31,7 @@ class TOutlineModel;
 class TOutlineNode;
 class TOutlineTreeView;
 class TPasswordCommands;
+class TWordLexicon;
 class TPasswordPanel;
 struct TOutlineItem;
 
@@ -38,9 +40,10 @@ class TMainEditor : public TWinMagnetForm, public TDocumentView, public MainEdit
     Q_OBJECT
 
 public:
-    // prompts: how the window asks the user (nullptr: on screen). The settings are copied.
+    // prompts: how the window asks the user (nullptr: on screen). The settings are copied. The controller shares
+    // the process's lexicon, recent files and window list; a window made without one (tests, tools) keeps its own.
     explicit TMainEditor(
-        const TEditorSettings &settings = {}, TEditorPrompts *prompts = nullptr, QWidget *parent = nullptr);
+        const TEditorSettings &settings = {}, TEditorPrompts *prompts = nullptr, TAppController *controller = nullptr);
     ~TMainEditor() override;
 
     // --- the document ---
@@ -77,6 +80,10 @@ public:
     bool LoadingItem() const { return m_loadingItem; }
     TEditorSettings &settings() { return m_settings; }
     TEditorPrompts &prompts() const { return *m_prompts; }
+    // The controller that made the window; nullptr for a window made on its own.
+    TAppController *controller() const { return m_controller; }
+    // The word lexicon the note editor completes from: the controller's.
+    TWordLexicon &lexicon() const { return *m_lexicon; }
     // The status bar's hint label.
     QString hintCaption() const;
     // The controller is ending the program (closes are real closes).
@@ -120,11 +127,18 @@ public:
     bool quitting() const override { return Quitting; }
     bool destroying() const override { return m_destroying; }
 
+    // The window's own values in the settings (its open file); nothing without a controller or with
+    // "-noloadsettings".
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+
     // The end of the desktop session: true when it may end (a "Cancel" in the save question keeps it going).
     bool WMQueryEndSession();
 
 public slots:
     void qbaExitExecute();
+    // "New Quillbox Window": the new window starts with this window's values.
+    void qbaCreateNewEditorExecute();
     void qbaSaveAndExitExecute();
     void qbaMinimizeExecute();
     void qbaCloseAllOtherWindowsExecute();
@@ -154,6 +168,9 @@ private:
     void createActions();
     void createOutlineLookActions(QMenu *outline);
     void createWindowActions();
+    void createTrayMenu();
+    // The controller's list of editor windows, put in the menu before the given item each time the menu opens.
+    void linkEditorWindowsList(QMenu *menu, QAction *before);
     // Minimises as the system's minimise does: hidden when the window lives in the notification area.
     void minimizeWindow();
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
@@ -172,6 +189,9 @@ private:
     void sessionEnding(QSessionManager &manager);
 
     TEditorSettings m_settings;
+    TAppController *m_controller;
+    std::unique_ptr<TWordLexicon> m_ownLexicon;
+    TWordLexicon *m_lexicon;
     std::unique_ptr<TEditorPrompts> m_ownPrompts;
     TEditorPrompts *m_prompts;
     std::unique_ptr<TOutlineIcons> m_icons;

@@ -531,7 +531,8 @@ void TAppController::WMHotKey()
 
 void TAppController::sbmiEditorWindowsPopup()
 {
-    m_windowMenu->clear();
+    // Deleting the items takes them out of the editor windows' menus too, which clear() would leave them in.
+    qDeleteAll(m_windowMenu->actions());
     for (qsizetype index = m_editors.size() - 1; index >= 0; --index) {
         MainEditorWindow *editor = m_editors.at(index);
         QAction *item = m_windowMenu->addAction(QFileInfo(editor->OpenFilename()).fileName());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controller/namedcolors.h"
+#include "core/lexicon/wordlexicon.h"
 #include "core/settings/programsettings.h"
 #include "core/startup/commandline.h"
 #include "platform/richtext/rvstyle.h"
@@ -40,9 +41,13 @@ public:
     TProgramSettings &settings() { return m_settings; }
     const TProgramSettings &settings() const { return m_settings; }
     const TCommandLine &commandLine() const { return m_commandLine; }
+    // Where the settings are kept; editor windows keep their own values there too.
+    AbstractRegistry &registry() const { return m_registry; }
     const TNamedColors &namedColors() const { return m_namedColors; }
     // The shared style sheet of the editor windows.
     RVStyle gStyles;
+    // The word lexicon of the process, which every editor window's note editor learns from and completes with.
+    TWordLexicon &lexicon() { return WrdLexicon; }
     // The editor's Open dialog filter.
     static QString openFileFilter();
     // The folder the shared Open dialog starts in.
@@ -91,6 +96,8 @@ public:
 
     // The Window submenu that every editor window links into its menu; refilled each time it opens.
     QMenu *sbmiEditorWindows() const { return m_windowMenu; }
+    // Refills it: one item per editor window, the current one in bold; an item brings its window forward.
+    void sbmiEditorWindowsPopup();
 
     // The status window's content: 0 the loading text (hidden), 1 a macro playing, 2 a macro recording.
     void ShowStatusPanel(int kind);
@@ -140,7 +147,6 @@ private:
     void bringCurrentEditorForward();
     bool saveQuestionAllowsOpening(MainEditorWindow &editor);
     void closeSplash();
-    void sbmiEditorWindowsPopup();
     void createDataFolder();
     void createStatusPanel();
 
@@ -150,6 +156,7 @@ private:
     TAutostartEntry &m_autostart;
     TProgramSettings m_settings;
     TNamedColors m_namedColors;
+    TWordLexicon WrdLexicon;
     QList<MainEditorWindow *> m_editors;
     MainEditorWindow *m_currentEditor = nullptr;
     QPointer<TSplashForm> m_splash;

@@ -10,12 +10,6 @@ QString indexKey(const QString &text)
 
 } // namespace
 
-TWordLexicon &TWordLexicon::processLexicon()
-{
-    static TWordLexicon lexicon;
-    return lexicon;
-}
-
 TWordLexicon::WordIndex::const_iterator TWordLexicon::firstBeginningWith(const QString &text) const
 {
     const QString key = indexKey(text);

@@ -33,9 +33,6 @@ public:
     int wordCount() const { return int(m_words.size()); }
     void clear() { m_words.clear(); }
 
-    // The lexicon of this process (the controller's).
-    static TWordLexicon &processLexicon();
-
 private:
     using WordIndex = std::map<QString, QString>; // case-folded text -> the word as it was learned
 

@@ -104,12 +104,3 @@ TEST(WordLexicon, CompletionListsHoldAtMostTwentyWords)
     EXPECT_EQ(list.first(), QStringLiteral("word00"));
     EXPECT_EQ(list.last(), QStringLiteral("word19"));
 }
-
-TEST(WordLexicon, TheProcessKeepsOneLexiconForAllItsWindows)
-{
-    TWordLexicon &lexicon = TWordLexicon::processLexicon();
-    lexicon.LexiconAddWord(QStringLiteral("Quillbox"));
-    EXPECT_EQ(&TWordLexicon::processLexicon(), &lexicon);
-    EXPECT_EQ(TWordLexicon::processLexicon().LexiconFindWord(QStringLiteral("quill")), QStringLiteral("Quillbox"));
-    lexicon.clear();
-}

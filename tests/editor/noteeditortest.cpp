@@ -64,12 +64,7 @@ void click(QWidget *widget, const QPoint &at, Qt::KeyboardModifiers modifiers = 
 class NoteEditorTest : public EditorWindowTest
 {
 protected:
-    void SetUp() override { TWordLexicon::processLexicon().clear(); }
-    void TearDown() override
-    {
-        TWordLexicon::processLexicon().clear();
-        TNoteTyping::WordSuggestionPending = false;
-    }
+    void TearDown() override { TNoteTyping::WordSuggestionPending = false; }
 
     RichViewEdit *rve() const { return window->notePage()->rve(); }
 
@@ -78,6 +73,8 @@ protected:
     {
         const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
         openWindow(file);
+        for (const QString &word : lexiconWords)
+            window->lexicon().LexiconAddWord(word);
         window->activateWindow();
         focus(QStringLiteral("Alpha"));
         rve()->setFocus();
@@ -93,6 +90,9 @@ protected:
         focus(QStringLiteral("Alpha"));
     }
 
+    // The words the window's lexicon knows once openAlpha has opened it.
+    QStringList lexiconWords;
+
     QColor selectionColour() const { return rve()->palette().color(QPalette::Active, QPalette::Highlight); }
     void trigger(const char *action) const { window->action(QString::fromLatin1(action))->trigger(); }
 };
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(NoteEditorTest, CompletionFromTheLexiconIsSelectedInLimeAndReturnAcceptsIt)
 {
-    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    lexiconWords << QStringLiteral("hello");
     const QString file = openAlpha();
     keyClicks(rve(), QStringLiteral(" hel"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
@@ -123,7 +123,7 @@ TEST_F(NoteEditorTest, CompletionFromTheLexiconIsSelectedInLimeAndReturnAcceptsI
 
 TEST_F(NoteEditorTest, TypingOnReplacesTheCompletion)
 {
-    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    lexiconWords << QStringLiteral("hello");
     openAlpha();
     keyClicks(rve(), QStringLiteral(" helx"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello helx"));
@@ -136,9 +136,7 @@ TEST_F(NoteEditorTest, TypingOnReplacesTheCompletion)
 
 TEST_F(NoteEditorTest, WhatCompletesNothingIsTypedAsItIs)
 {
-    TWordLexicon &lexicon = TWordLexicon::processLexicon();
-    lexicon.LexiconAddWord(QStringLiteral("hello"));
-    lexicon.LexiconAddWord(QString(30, QLatin1Char('a')) + QStringLiteral("b"));
+    lexiconWords << QStringLiteral("hello") << QString(30, QLatin1Char('a')) + QStringLiteral("b");
     const struct
     {
         const char *what;
@@ -167,7 +165,7 @@ TEST_F(NoteEditorTest, WhatCompletesNothingIsTypedAsItIs)
 
 TEST_F(NoteEditorTest, UndoTakesBackTypingAndTheCompletionWithIt)
 {
-    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    lexiconWords << QStringLiteral("hello");
     openAlpha();
     keyClicks(rve(), QStringLiteral(" h"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
@@ -431,7 +429,7 @@ TEST_F(NoteEditorTest, ChangesInsideEmbeddedObjectsMarkTheDocumentModified)
 
 TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
 {
-    TWordLexicon::processLexicon().LexiconAddWord(QStringLiteral("hello"));
+    lexiconWords << QStringLiteral("hello");
     settings.WordSuggestBubbleHintsCount = 1;
     openAlpha();
     TBalloon *balloon = window->findChild<TBalloon *>();
