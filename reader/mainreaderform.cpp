@@ -15,6 +15,7 @@
 #include "reader/ebooktail.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/notepageloader.h"
+#include "reader/pagehint.h"
 #include "reader/picturepageview.h"
 #include "reader/readerdialogprompts.h"
 #include "reader/readerfolders.h"
@@ -459,6 +460,10 @@ void TMainReaderForm::createPageViews()
     PageControls = new TEmbeddedControls(*rv);
     connect(rv, &RichView::jump, this,
         [this](const QString &tag, const QString &text) { FollowLink(tag.isEmpty() ? text : tag); });
+    connect(rv, &RichView::itemHint, this, [this](const RichItemRef &item, QString &hint) {
+        if (rv->isJumpItem(item))
+            hint = PageHint::forLink(hint, rv->jumpTarget(item), [this](int32_t id) { return ItemNameById(id); });
+    });
     connect(command(QStringLiteral("actCopy")), &QAction::triggered, rv, &QTextEdit::copy);
     connect(command(QStringLiteral("actSelectAll")), &QAction::triggered, rv, &QTextEdit::selectAll);
 
@@ -781,6 +786,23 @@ void TMainReaderForm::UpdatePageCounter()
     const TOutlineNode *node = focusedNode();
     const int32_t number = node ? TReaderBook::NoteNumber(node->item) : 0;
     PageCounter->setText(QStringLiteral("%1 of %2").arg(std::max(number, 1)).arg(std::max(NoteCount(), 1)));
+    if (!node)
+        return;
+    command(QStringLiteral("actFirstNote"))->setEnabled(number > 1);
+    command(QStringLiteral("actPreviousNote"))->setEnabled(number > 1);
+    command(QStringLiteral("actNextNote"))->setEnabled(number < NoteCount());
+    command(QStringLiteral("actLastNote"))->setEnabled(number < NoteCount());
+}
+
+TOutlineNode *TMainReaderForm::FindNodeById(int32_t id) const
+{
+    return findNode([id](const TOutlineItem &item) { return item.Id == id; });
+}
+
+QString TMainReaderForm::ItemNameById(int32_t id) const
+{
+    const TOutlineNode *node = FindNodeById(id);
+    return node ? node->item.Name : QString();
 }
 
 void TMainReaderForm::FollowLink(const QString &link)

@@ -167,6 +167,9 @@ public:
     void ShowDocumentInformation();
     // A command of the menu bar by its object name.
     QAction *command(const QString &name) const;
+    // The first node in tree order whose item has the id, and that item's name; nothing and empty when absent.
+    TOutlineNode *FindNodeById(int32_t id) const;
+    QString ItemNameById(int32_t id) const;
 
 signals:
     void documentInformationRequested();

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
@@ -152,4 +153,29 @@ TEST_F(ReaderPages, ScreenshotsOfTheSampleBookOnX11)
     shoot(SampleBook::HarbourImageId, "image");
     shoot(SampleBook::SketchPaintingId, "painting");
     shoot(SampleBook::OldScanImageId, "image-without-decoder");
+}
+
+TEST_F(ReaderPages, ThePageCounterEnablesTheNoteCommandsThatLeadSomewhere)
+{
+    auto window = sampleWindow({ QString::fromLatin1(Password) });
+    const auto enabled = [&](const char *name) { return window->command(QString::fromLatin1(name))->isEnabled(); };
+    focusItem(*window, SampleBook::WelcomeNoteId);
+    EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 2"));
+    EXPECT_FALSE(enabled("actFirstNote"));
+    EXPECT_FALSE(enabled("actPreviousNote"));
+    EXPECT_TRUE(enabled("actNextNote"));
+    EXPECT_TRUE(enabled("actLastNote"));
+    focusItem(*window, SampleBook::LockedNoteId);
+    EXPECT_EQ(window->PageCounter->text(), QStringLiteral("2 of 2"));
+    EXPECT_TRUE(enabled("actFirstNote"));
+    EXPECT_FALSE(enabled("actLastNote"));
+}
+
+TEST_F(ReaderPages, ItemIdsAndNamesAreFoundInTreeOrder)
+{
+    auto window = sampleWindow();
+    ASSERT_TRUE(window->FindNodeById(SampleBook::HarbourImageId));
+    EXPECT_EQ(window->ItemNameById(SampleBook::HarbourImageId), QStringLiteral("Harbour"));
+    EXPECT_FALSE(window->FindNodeById(999));
+    EXPECT_TRUE(window->ItemNameById(999).isEmpty());
 }
