@@ -624,8 +624,17 @@ void TMainReaderForm::nodeActivated(const QModelIndex &index)
     if (LoadingTree)
         return;
     TOutlineNode *node = m_contents->nodeOf(index);
-    if (node && AskItemPassword(node))
+    if (!node)
+        return;
+    // A protected item's page is not left showing what came before while its password is asked for.
+    if (!node->item.Password.isEmpty() && node->item.Password != ItemPasswords.RememberedItemPassword) {
+        PageArea->currentWidget()->hide();
+        UpdatePageCounter();
+    }
+    if (AskItemPassword(node))
         ShowNode(node);
+    else
+        PasswordRefused = true;
 }
 
 void TMainReaderForm::nodeCollapsed(const QModelIndex &index)
@@ -673,6 +682,7 @@ void TMainReaderForm::ShowNode(TOutlineNode *node)
         break;
     }
     PageArea->setCurrentIndex(pageOfKind(item.Kind));
+    PageArea->currentWidget()->show();
     UpdatePageCounter();
 }
 

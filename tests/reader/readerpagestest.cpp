@@ -179,3 +179,18 @@ TEST_F(ReaderPages, ItemIdsAndNamesAreFoundInTreeOrder)
     EXPECT_FALSE(window->FindNodeById(999));
     EXPECT_TRUE(window->ItemNameById(999).isEmpty());
 }
+
+TEST_F(ReaderPages, ARefusedPasswordHidesThePageAndKeepsItsContent)
+{
+    auto window = sampleWindow({ std::nullopt, QString::fromLatin1(Password) });
+    focusItem(*window, SampleBook::LockedNoteId);
+    EXPECT_TRUE(window->PasswordRefused);
+    EXPECT_FALSE(window->PanelRVE->isVisibleTo(window.get())) << "the page is hidden while the item is refused";
+    EXPECT_TRUE(window->rv->richDocument().plainText().startsWith(QStringLiteral("Welcome")));
+
+    focusItem(*window, SampleBook::WelcomeNoteId);
+    focusItem(*window, SampleBook::LockedNoteId);
+    EXPECT_FALSE(window->PasswordRefused);
+    EXPECT_TRUE(window->PanelRVE->isVisibleTo(window.get()));
+    EXPECT_EQ(window->rv->richDocument().plainText(), QStringLiteral("Hello"));
+}
