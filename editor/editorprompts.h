@@ -1,6 +1,7 @@
 // TEditorPrompts: the questions, messages and file choices an editor window puts to the user.
 #pragma once
 
+#include "core/messages/messageboxes.h"
 #include "ui/modalresult.h"
 
 #include <QColor>
@@ -9,7 +10,13 @@
 #include <QStringList>
 #include <optional>
 
-enum class TMessageKind { Warning, Error, Information, Confirmation };
+// The kinds of the program's message boxes.
+enum class TMessageKind : quint8 {
+    Warning = mkWarning,
+    Error = mkError,
+    Information = mkInformation,
+    Confirmation = mkConfirmation
+};
 
 // What a file dialog is opened with; the filter is in the "Text|*.ext|Text|*.ext" form.
 struct TFileDialogRequest

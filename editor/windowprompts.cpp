@@ -1,107 +1,43 @@
 // The window's prompts on the program's message box form and Qt's file dialogs.
 #include "editor/windowprompts.h"
 
+#include "core/messages/messageboxes.h"
+#include "core/prompts/passwdform.h"
 #include "dialogs/passwdchangeform.h"
-#include "ui/tedynamess.h"
-#include "ui/zarnbutton.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
-#include <QInputDialog>
 #include <QLabel>
-
-namespace {
-
-const char *titleOf(TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Warning:
-        return "Warning";
-    case TMessageKind::Error:
-        return "Error";
-    case TMessageKind::Information:
-        return "Information";
-    default:
-        return "Confirmation";
-    }
-}
-
-QLabel *pictureOf(TteDynaMess &box, TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Warning:
-        return box.ImageExclamation;
-    case TMessageKind::Error:
-        return box.ImageError;
-    case TMessageKind::Information:
-        return box.ImageInformation;
-    default:
-        return box.ImageQuestion;
-    }
-}
-
-} // namespace
 
 TWindowPrompts::TWindowPrompts(QWidget *window)
     : m_window(window)
 {
 }
 
-// The message box is filled here until the application core's message routines are on main; they fill the same
-// form the same way.
-ModalResult TWindowPrompts::ask(
-    TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
-{
-    TteDynaMess box(m_window);
-    box.LargeLabel->setText(QString::fromLatin1(titleOf(kind)));
-    pictureOf(box, kind)->show();
-    box.MessageLabel->setText(text);
-    box.HelpKey = helpTopic;
-    box.MMButton4->setVisible(!helpTopic.isEmpty());
-    TzarnButton *buttons[] = { box.Button2, box.MMButton1, box.Button3 };
-    const qsizetype first = 3 - captions.size();
-    for (qsizetype index = 0; index < 3; ++index) {
-        // Fewer answers leave the first buttons out, so the last answer is always the cancel button.
-        const bool used = index >= first;
-        buttons[index]->setVisible(used);
-        if (used)
-            buttons[index]->setText(captions[index - first]);
-    }
-    box.ArrangeButtons();
-    const int result = box.exec();
-    if (captions.size() == 2)
-        return result == mrCancel ? mrNo : mrYes;
-    if (captions.size() == 1)
-        return mrOk;
-    return ModalResult(result);
-}
-
 ModalResult TWindowPrompts::askThreeChoices(
     TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
 {
-    return ask(kind, text, captions, helpTopic);
+    return ModalResult(
+        AskThreeChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1), captions.value(2)));
 }
 
+// The box closed by its frame or Esc counts as the second answer.
 ModalResult TWindowPrompts::askTwoChoices(
     TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
 {
-    return ask(kind, text, captions, helpTopic);
+    return AskTwoChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1)) == mrYes ? mrYes : mrNo;
 }
 
 void TWindowPrompts::showMessage(TMessageKind kind, const QString &text, const QString &helpTopic)
 {
-    ask(kind, text, { QStringLiteral("OK") }, helpTopic);
+    ShowMessageBox(quint8(kind), text, helpTopic);
 }
 
-// Stands in for the application core's password prompt until that is on main.
 std::optional<QString> TWindowPrompts::askPassword(const QString &caption, const QString &fileName)
 {
-    bool ok = false;
-    const QString typed
-        = QInputDialog::getText(m_window, caption, QFileInfo(fileName).fileName(), QLineEdit::Password, QString(), &ok);
-    return ok ? std::optional<QString>(typed) : std::nullopt;
+    QString typed;
+    return AskPassword(caption, fileName, typed) ? std::optional<QString>(typed) : std::nullopt;
 }
 
 QStringList TWindowPrompts::qtFilters(const QString &filter)

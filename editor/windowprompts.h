@@ -1,4 +1,5 @@
-// TWindowPrompts: the editor window's questions and dialogs on screen: message boxes, file dialogs, passwords.
+// TWindowPrompts: the editor window's questions and dialogs on screen: the program's message boxes and password
+// prompt, file, font and colour dialogs.
 #pragma once
 
 #include "editor/editorprompts.h"
@@ -26,7 +27,5 @@ public:
     static QStringList qtFilters(const QString &filter);
 
 private:
-    ModalResult ask(TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic);
-
     QWidget *m_window;
 };

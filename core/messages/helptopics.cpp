@@ -6,7 +6,10 @@
 
 QUrl HelpTopicUrl(const QString &topic, const ProgramFolder &programFolder)
 {
-    const QString page = topic.isEmpty() ? HelpTopics::Welcome : topic;
+    QString page = topic.isEmpty() ? HelpTopics::Welcome : topic;
+    // "::/" is how a topic names a page inside the help file; here the pages lie in the help folder.
+    if (page.startsWith(HelpTopics::InsideHelpFile))
+        page.remove(0, HelpTopics::InsideHelpFile.size());
     const auto path = programFolder.readPath(HelpTopics::HelpFolder + QLatin1Char('/') + page);
     return path ? QUrl::fromLocalFile(*path) : QUrl();
 }

@@ -7,7 +7,8 @@
 class ProgramFolder;
 
 // The help is a folder of HTML pages in the program folder, "Help/QuillboxPro/"; a topic names a page below it
-// ("Password Protection.html", "/Application Dialog Messages/Close without saving.htm"). An empty topic is
+// ("Password Protection.html", "/Application Dialog Messages/Close without saving.htm", also written with the help
+// file's "::/" in front: "::/Application Dialog Messages/Close without saving.htm"). An empty topic is
 // "Welcome.html". The page is handed to the desktop as one URL, never through a shell. Always true: a missing
 // page is reported on standard error.
 bool ShowHelpTopic(const QString &topic);
@@ -18,4 +19,5 @@ QUrl HelpTopicUrl(const QString &topic, const ProgramFolder &programFolder);
 namespace HelpTopics {
 inline const QString HelpFolder = QStringLiteral("Help/QuillboxPro");
 inline const QString Welcome = QStringLiteral("Welcome.html");
+inline const QString InsideHelpFile = QStringLiteral("::/");
 } // namespace HelpTopics

@@ -257,6 +257,8 @@ TEST(HelpTopics, AnEmptyTopicOpensTheWelcomePageAndTopicsStayInTheHelp)
         QUrl::fromLocalFile(help + QStringLiteral("/Password Protection.html")));
     EXPECT_EQ(HelpTopicUrl(QStringLiteral("/Application Dialog Messages/Close without saving.htm"), folder),
         QUrl::fromLocalFile(help + QStringLiteral("/Application Dialog Messages/Close without saving.htm")));
+    EXPECT_EQ(HelpTopicUrl(QStringLiteral("::/Application Dialog Messages/Close without saving.htm"), folder),
+        QUrl::fromLocalFile(help + QStringLiteral("/Application Dialog Messages/Close without saving.htm")));
     EXPECT_TRUE(HelpTopicUrl(QStringLiteral("Missing.html"), folder).isEmpty());
     EXPECT_TRUE(HelpTopicUrl(QStringLiteral("../../../../etc/passwd"), folder).isEmpty());
 }
