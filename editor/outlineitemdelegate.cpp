@@ -47,6 +47,7 @@ void TOutlineItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     QStyleOptionViewItem rest = option;
     const QVariant flag = index.data(OutlineRole::FlagIcon);
     if (flag.isValid()) {
+        paintCellBackground(painter, option, index);
         const QRect flagRect(option.rect.left(), option.rect.center().y() - PictureSize / 2, PictureSize, PictureSize);
         flag.value<QIcon>().paint(painter, flagRect);
         rest.rect.setLeft(rest.rect.left() + PictureSize);
@@ -55,6 +56,17 @@ void TOutlineItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     paintStaticText(painter, rest, index);
     if (index.data(OutlineRole::Locked).toBool())
         painter->drawImage(option.rect.topLeft(), m_icons.treeImage(OutlineIcon::LockMark));
+}
+
+// The row colour and the selection fill the whole cell, also under the flag picture drawn before the item.
+void TOutlineItemDelegate::paintCellBackground(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
 }
 
 void TOutlineItemDelegate::paintStaticText(

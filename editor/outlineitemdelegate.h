@@ -22,6 +22,7 @@ protected:
 private:
     // The focused row of a multiple selection is drawn bold, so it stands out among the selected rows.
     bool isFocusedAmongSeveral(const QModelIndex &index) const;
+    void paintCellBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintStaticText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     TOutlineIcons &m_icons;

@@ -225,6 +225,30 @@ TEST_F(OutlineViewTest, CollapsingMovesTheFocusOutOfTheCollapsedBranch)
     EXPECT_FALSE(notebook->item.Expanded);
 }
 
+TEST_F(OutlineViewTest, RowColourAndSelectionFillTheNameCellUnderTheFlagPicture)
+{
+    TOutlineNode *plan = notebook->children().front().get();
+    plan->item.BackColor = 0x00FFFF; // yellow
+    view->resize(400, 300);
+    view->focusNode(grandchild);
+    const QImage picture = view->viewport()->grab().toImage();
+    const struct
+    {
+        const TOutlineNode *node;
+        const char *row;
+    } rows[] = { { plan, "coloured" }, { grandchild, "selected" } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        const QRect cell = view->visualRect(model.indexOf(row.node));
+        // Below the 16-pixel flag picture at the cell's left edge, and at the far end of the name cell.
+        const QPoint underFlag(cell.left() + 1, cell.bottom());
+        const QPoint besideName(cell.right() - 2, cell.bottom());
+        EXPECT_EQ(picture.pixelColor(underFlag).name(), picture.pixelColor(besideName).name());
+    }
+    EXPECT_EQ(picture.pixelColor(view->visualRect(model.indexOf(plan)).bottomLeft() + QPoint(1, 0)).name(),
+        QColor(Qt::yellow).name());
+}
+
 TEST_F(OutlineViewTest, EnterAndCtrlTabAskForThePageDeleteForTheDeleteCommand)
 {
     int pageRequests = 0;
