@@ -50,7 +50,6 @@ namespace {
 
 constexpr QSize StartSize(1000, 700);
 constexpr int OutlineWidth = 280;
-constexpr int RecentFilesLimit = 20;
 
 QString kindText(int32_t kind)
 {
@@ -601,26 +600,40 @@ void TMainEditor::updateStatus()
     }
 }
 
-// Stands in for the controller's recent-files list until the controller is on main.
+TRecentList &TMainEditor::recentList()
+{
+    return m_controller ? m_controller->settings().MRUList : m_ownRecentFiles;
+}
+
+QStringList TMainEditor::recentFiles() const
+{
+    return m_controller ? m_controller->settings().MRUList.items() : m_ownRecentFiles.items();
+}
+
+void TMainEditor::recentFilesChanged()
+{
+    if (m_controller)
+        m_controller->MRUListChange();
+    else
+        RefreshRecentFiles();
+}
+
 void TMainEditor::addRecentFile(const QString &fileName)
 {
-    m_recentFiles.removeAll(fileName);
-    m_recentFiles.prepend(fileName);
-    while (m_recentFiles.size() > RecentFilesLimit)
-        m_recentFiles.removeLast();
-    RefreshRecentFiles();
+    recentList().add(fileName);
+    recentFilesChanged();
 }
 
 void TMainEditor::qbaClearFilesHistoryExecute()
 {
-    if (m_recentFiles.isEmpty())
+    if (recentFiles().isEmpty())
         return;
     const ModalResult answer = m_prompts->askThreeChoices(TMessageKind::Confirmation,
         QStringLiteral("Are you sure you want to clear the history of recently opened files?"),
         { QStringLiteral("Clear &All"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
     if (answer == mrYes) {
-        m_recentFiles.clear();
-        RefreshRecentFiles();
+        recentList().clear();
+        recentFilesChanged();
     }
 }
 
@@ -631,8 +644,8 @@ void TMainEditor::qbaMRURemoveEntryExecute(const QString &fileName)
                        "does NOT delete the file from the disk."),
         { QStringLiteral("Clear &File"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
     if (answer == mrYes) {
-        m_recentFiles.removeAll(fileName);
-        RefreshRecentFiles();
+        recentList().remove(fileName);
+        recentFilesChanged();
     }
 }
 
@@ -797,9 +810,14 @@ void TMainEditor::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool TMainEditor::quitting() const
+{
+    return m_controller ? m_controller->Quitting : m_quitting;
+}
+
 bool TMainEditor::WMQueryEndSession()
 {
-    Quitting = true;
+    (m_controller ? m_controller->Quitting : m_quitting) = true;
     m_lifecycle->EndingSession = true;
     const bool mayEnd = m_lifecycle->CloseQuery();
     m_lifecycle->SetAutosaveTimer(false);
@@ -860,7 +878,7 @@ bool TMainEditor::FollowInternalLink(const QString &link)
 
 void TMainEditor::RefreshRecentFiles()
 {
-    m_recentFileRows = RecentFileRows(m_recentFiles, OpenFilename());
+    m_recentFileRows = RecentFileRows(recentFiles(), OpenFilename());
 }
 
 // The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.

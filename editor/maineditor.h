@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/controller/maineditorwindow.h"
+#include "core/settings/recentlist.h"
 #include "editor/documentview.h"
 #include "editor/editorsettings.h"
 #include "editor/recentfilerows.h"
@@ -86,8 +87,6 @@ public:
     TWordLexicon &lexicon() const { return *m_lexicon; }
     // The status bar's hint label.
     QString hintCaption() const;
-    // The controller is ending the program (closes are real closes).
-    bool Quitting = false;
 
     // --- parts ---
     TOutlineTreeView *vst() const { return m_tree; }
@@ -104,7 +103,8 @@ public:
     TEditorTrayIcon &trayIcon() const { return *m_tray; }
     // Every editor window of the process, in the order the application lists its windows.
     static std::vector<TMainEditor *> editorWindows();
-    QStringList recentFiles() const { return m_recentFiles; }
+    // The controller's recent files, most recent first.
+    QStringList recentFiles() const;
     // The rows of the recent-files panel, as RefreshRecentFiles made them.
     const std::vector<TRecentFileRow> &recentFileRows() const { return m_recentFileRows; }
 
@@ -124,7 +124,8 @@ public:
     void setHintCaption(const QString &text) override;
     void addRecentFile(const QString &fileName) override;
     void minimiseInsteadOfClose() override;
-    bool quitting() const override { return Quitting; }
+    // The controller is ending the program (closes are real closes).
+    bool quitting() const override;
     bool destroying() const override { return m_destroying; }
 
     // The window's own values in the settings (its open file); nothing without a controller or with
@@ -171,6 +172,9 @@ private:
     void createTrayMenu();
     // The controller's list of editor windows, put in the menu before the given item each time the menu opens.
     void linkEditorWindowsList(QMenu *menu, QAction *before);
+    TRecentList &recentList();
+    // Every window of the controller shows the recent files again.
+    void recentFilesChanged();
     // Minimises as the system's minimise does: hidden when the window lives in the notification area.
     void minimizeWindow();
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
@@ -215,7 +219,9 @@ private:
     TOutlineNode *m_shownNode = nullptr; // the node whose item the page shows
     QLabel *m_hintLabel;
     QLabel *m_fileStatusLabel;
-    QStringList m_recentFiles;
+    // A window made without a controller keeps these itself.
+    TRecentList m_ownRecentFiles;
+    bool m_quitting = false;
     std::vector<TRecentFileRow> m_recentFileRows;
 
     bool m_shownOnce = false;

@@ -149,3 +149,30 @@ TEST_F(ControllerWindows, EveryWindowCompletesFromTheControllersLexicon)
     EXPECT_EQ(second.lexicon().LexiconFindWord(QStringLiteral("quill")), QStringLiteral("Quillbox"));
     EXPECT_EQ(start()->lexicon().wordCount(), 0); // every process starts with an empty one
 }
+
+TEST_F(ControllerWindows, AFileSavedOrOpenedInOneWindowIsARecentFileOfEvery)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    first.addRecentFile(notes);
+    EXPECT_EQ(controller->settings().MRUList.items(), QStringList { notes });
+    ASSERT_EQ(second.recentFileRows().size(), 1u);
+    EXPECT_EQ(second.recentFileRows().front().fileName, notes);
+}
+
+TEST_F(ControllerWindows, OnceTheSessionEndsEveryWindowClosesInsteadOfMinimising)
+{
+    auto controller = start();
+    controller->settings().MinimiseInsteadOfClose = true;
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &third = current(*controller);
+    EXPECT_FALSE(third.close());
+    EXPECT_TRUE(second.WMQueryEndSession());
+    EXPECT_TRUE(controller->Quitting);
+    EXPECT_TRUE(third.close());
+}
