@@ -5,9 +5,17 @@
 
 #include <QString>
 
+struct TProgramSettings;
+
 // The window reads these through its controller; a window made without one (tests, tools) uses the start values.
 struct TEditorSettings
 {
+    // The values as the controller holds them now.
+    static TEditorSettings fromProgram(const TProgramSettings &program);
+    // The values this copy changed since it was the copy before go into the controller's settings; the others
+    // stay as they are there, since another window may have changed them meanwhile.
+    void storeChanges(const TEditorSettings &before, TProgramSettings &program) const;
+
     bool ShowOutlineItemNumber = true;
     bool KeepHistoryTabs = false;
     bool MinimiseInsteadOfClose = false;
@@ -42,4 +50,6 @@ struct TEditorSettings
     QString DefNavName_PAINT_DOC = QStringLiteral("\"Painting\" ii");
     // "DefTreeFontName", "DefTreeFontSize", "DefTreeFontColor", "DefTreeBackColor" and the four style flags.
     TOutlineFontRecord DefTreeFont;
+
+    bool operator==(const TEditorSettings &) const = default;
 };

@@ -74,6 +74,7 @@ QString kindText(int32_t kind)
 TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompts, TAppController *controller)
     : TWinMagnetForm(nullptr)
     , m_settings(settings)
+    , m_settingsTaken(settings)
     , m_controller(controller)
     , m_ownLexicon(controller ? nullptr : std::make_unique<TWordLexicon>())
     , m_lexicon(controller ? &controller->lexicon() : m_ownLexicon.get())
@@ -217,6 +218,7 @@ void TMainEditor::createActions()
     connect(numbers, &QAction::toggled, this, [this](bool shown) {
         m_settings.ShowOutlineItemNumber = shown;
         m_model->setShowItemNumbers(shown);
+        storeSettingsChanges();
     });
     connect(addAction(outline, QStringLiteral("qbaOutlineSelectAll"), QStringLiteral("Select All Outline Items")),
         &QAction::triggered, m_tree, &TOutlineTreeView::selectAllNodes);
@@ -663,6 +665,9 @@ void TMainEditor::showEvent(QShowEvent *event)
 
 bool TMainEditor::event(QEvent *event)
 {
+    // Settings changed by commands of this window reach the others once the user turns to another window.
+    if (event->type() == QEvent::WindowDeactivate)
+        storeSettingsChanges();
     if (const auto *message = WindowMessageEvent::from(event)) {
         if (message->message() == WindowMessages::WM_DEFERRED_START)
             WMDeferredStart();
@@ -768,6 +773,7 @@ void TMainEditor::qbaCreateNewEditorExecute()
     if (!m_controller)
         return;
     SaveWindowSettings();
+    storeSettingsChanges();
     m_controller->NewEditorWindow();
 }
 
@@ -806,6 +812,7 @@ void TMainEditor::closeEvent(QCloseEvent *event)
         return;
     }
     SaveWindowSettings();
+    storeSettingsChanges();
     m_lifecycle->SetAutosaveTimer(false);
     event->accept();
 }
@@ -874,6 +881,28 @@ bool TMainEditor::FollowInternalLink(const QString &link)
     if (node->item.Kind == ItemKind::Note && !anchor.isEmpty() && !unlockPanelShown())
         m_notePage->GoToAnchor(anchor);
     return true;
+}
+
+void TMainEditor::ApplySettings()
+{
+    if (!m_controller)
+        return;
+    // What this window changed and has not handed on yet is kept.
+    m_settings.storeChanges(m_settingsTaken, m_controller->settings());
+    m_settings = TEditorSettings::fromProgram(m_controller->settings());
+    m_settingsTaken = m_settings;
+    m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
+    QAction *numbers = action(QStringLiteral("qbaShowNavAutoNumber"));
+    const QSignalBlocker quiet(numbers);
+    numbers->setChecked(m_settings.ShowOutlineItemNumber);
+}
+
+void TMainEditor::storeSettingsChanges()
+{
+    if (!m_controller || m_settings == m_settingsTaken)
+        return;
+    m_settings.storeChanges(m_settingsTaken, m_controller->settings());
+    m_controller->SettingsChanged();
 }
 
 void TMainEditor::RefreshRecentFiles()

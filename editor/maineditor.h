@@ -63,6 +63,7 @@ public:
     void executeNew() override;
     void executeSave() override;
     void executeMinimize() override { qbaMinimizeExecute(); }
+    void ApplySettings() override;
     void RefreshRecentFiles() override;
     void RefreshStylesPanel() override;
     void ApplyTheme() override;
@@ -175,6 +176,8 @@ private:
     TRecentList &recentList();
     // Every window of the controller shows the recent files again.
     void recentFilesChanged();
+    // The settings this window changed go to the controller, which hands them to every window.
+    void storeSettingsChanges();
     // Minimises as the system's minimise does: hidden when the window lives in the notification area.
     void minimizeWindow();
     QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
@@ -193,6 +196,8 @@ private:
     void sessionEnding(QSessionManager &manager);
 
     TEditorSettings m_settings;
+    // The values as last taken from the controller: what differs from them the window changed itself.
+    TEditorSettings m_settingsTaken;
     TAppController *m_controller;
     std::unique_ptr<TWordLexicon> m_ownLexicon;
     TWordLexicon *m_lexicon;

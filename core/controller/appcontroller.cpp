@@ -127,6 +127,12 @@ void TAppController::LoadSettings()
     ::LoadSettings(m_settings, m_registry);
 }
 
+void TAppController::SettingsChanged()
+{
+    for (MainEditorWindow *editor : m_editors)
+        editor->ApplySettings();
+}
+
 void TAppController::SaveSettings()
 {
     if (m_commandLine.noLoadSettings())

@@ -73,6 +73,8 @@ public:
     // Every editor window shows the recent files again.
     void MRUListChange();
 
+    // The settings were changed: every editor window takes them anew.
+    void SettingsChanged();
     // Both do nothing when the program runs on start values ("-noloadsettings").
     void LoadSettings();
     void SaveSettings();

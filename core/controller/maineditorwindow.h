@@ -34,7 +34,8 @@ public:
     virtual void executeSave() = 0;
     virtual void executeMinimize() = 0;
 
-    // Refreshing what the controller shares between windows.
+    // Refreshing what the controller shares between windows; ApplySettings takes the program settings anew.
+    virtual void ApplySettings() = 0;
     virtual void RefreshRecentFiles() = 0;
     virtual void RefreshStylesPanel() = 0;
     virtual void ApplyTheme() = 0;

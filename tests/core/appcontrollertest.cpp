@@ -58,6 +58,7 @@ public:
     }
     void executeSave() override { calls << QStringLiteral("save"); }
     void executeMinimize() override { calls << QStringLiteral("minimise"); }
+    void ApplySettings() override { ++settingsApplied; }
     void RefreshRecentFiles() override { ++recentFilesRefreshed; }
     void RefreshStylesPanel() override { }
     void ApplyTheme() override { }
@@ -81,6 +82,7 @@ public:
     bool modified = false;
     bool trayIcon = false;
     int recentFilesRefreshed = 0;
+    int settingsApplied = 0;
 
 private:
     QString m_openFileName;

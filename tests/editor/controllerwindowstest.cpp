@@ -176,3 +176,26 @@ TEST_F(ControllerWindows, OnceTheSessionEndsEveryWindowClosesInsteadOfMinimising
     EXPECT_TRUE(controller->Quitting);
     EXPECT_TRUE(third.close());
 }
+
+TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEveryOpenWindow)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    first.action(QStringLiteral("qbaShowNavAutoNumber"))->toggle();
+    EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
+    EXPECT_FALSE(second.settings().ShowOutlineItemNumber);
+    EXPECT_FALSE(second.action(QStringLiteral("qbaShowNavAutoNumber"))->isChecked());
+
+    // Each window hands on only what it changed itself, so neither undoes the other's change.
+    first.settings().AutoSaveMinutes = 5;
+    second.settings().LastOpenPicturePath = QStringLiteral("/pictures");
+    QEvent turnedAway(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&second, &turnedAway);
+    EXPECT_EQ(controller->settings().LastOpenPicturePath, QStringLiteral("/pictures"));
+    EXPECT_EQ(controller->settings().AutoSaveMinutes, 5);
+    EXPECT_EQ(first.settings().LastOpenPicturePath, QStringLiteral("/pictures"));
+    EXPECT_EQ(second.settings().AutoSaveMinutes, 5);
+    EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
+}
