@@ -90,12 +90,16 @@ Block::Block(const QString &className, bool withPoints, bool withText)
     : m_className(className)
     , m_points(this)
 {
-    m_name = freshComponentName(className);
-    m_blockName = DrawingGlobals::issueBlockName(m_name);
+    m_madeForStream = constructingForStream;
+    // A block made for a stream takes its component name from the stream, and its block name too when the
+    // stream gives one (else it is issued once the block is read).
+    if (!m_madeForStream) {
+        m_name = freshComponentName(className);
+        m_blockName = DrawingGlobals::issueBlockName(m_name);
+    }
     m_stroke.width = kBlockStrokeWidth;
     if (withPoints)
         addDefaultPoints();
-    m_madeForStream = constructingForStream;
     if (withText && !m_madeForStream)
         addInnerText();
     m_showSnapPoints = true;
@@ -533,6 +537,10 @@ void Block::loaded()
     m_reading = false;
     if (const BlockPoint *centre = pointOfKind(pkRotateCenter))
         m_rotationCenter = centre->position();
+    if (m_madeForStream && !m_blockNameRead) {
+        m_blockName = DrawingGlobals::issueBlockName(freshComponentName(m_className));
+        m_blockNameRead = true;
+    }
     if (m_madeForStream || m_children.empty())
         return;
     auto *text = dynamic_cast<TextBlock *>(m_children.front().get());

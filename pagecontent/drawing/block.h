@@ -278,6 +278,7 @@ private:
     bool m_reading = false;
     // Made for a stream: it has no inner text block of its own to drop once the stream's is read.
     bool m_madeForStream = false;
+    bool m_blockNameRead = false;
 };
 
 } // namespace drawing

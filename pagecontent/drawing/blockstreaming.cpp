@@ -186,9 +186,10 @@ bool Block::readProperty(PropertyReader &property)
         m_align = readEnum<BlockAlign>(property);
     else if (property.is(u"Hyperlink"))
         m_hyperlink = property.toText();
-    else if (property.is(u"BlockName"))
+    else if (property.is(u"BlockName")) {
         m_blockName = property.toText();
-    else if (property.is(u"Grouped"))
+        m_blockNameRead = true;
+    } else if (property.is(u"Grouped"))
         m_grouped = property.toBool();
     else if (property.is(u"Locked"))
         m_locked = property.toBool();

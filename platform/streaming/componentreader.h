@@ -27,11 +27,9 @@ public:
         const StreamComponent &record, StreamObject *owner = nullptr) const;
 
 private:
-    StreamStatus readRecord(const StreamComponent &record, StreamObject &object, StreamObject *owner,
-        std::vector<StreamObject *> &readOrder) const;
+    class ObjectBuilder;
+
     StreamStatus readProperties(const StreamComponent &record, StreamObject &object) const;
-    StreamStatus readChildren(const StreamComponent &record, StreamObject &object, StreamObject *owner,
-        std::vector<StreamObject *> &readOrder) const;
 
     const ClassRegistry &m_registry;
     ReadMode m_mode;

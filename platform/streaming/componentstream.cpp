@@ -86,6 +86,13 @@ public:
         return component;
     }
 
+    StreamStatus walk(ComponentVisitor &visitor)
+    {
+        if (!walkComponent(visitor, 0))
+            return StreamError { m_error };
+        return streamSuccess();
+    }
+
     bool readSignature()
     {
         if (m_reader.remaining() < signatureSize) {
@@ -180,26 +187,60 @@ private:
         return true;
     }
 
-    bool readComponent(StreamComponent &component, int depth)
+    // The prefix, names and properties of a component; its children follow.
+    bool readComponentHead(StreamComponent &component, int depth)
     {
         if (!enter(depth) || !readPrefix(component))
             return false;
         if (!readShortString(component.className) || !readShortString(component.name))
             return false;
-        if (!readProperties(component.properties, depth))
+        return readProperties(component.properties, depth);
+    }
+
+    // Whether another child component follows; the zero that ends the children is taken, an early end is an error.
+    bool childFollows()
+    {
+        if (m_reader.atEnd())
+            return failEarlyEnd();
+        if (peekByte() != 0)
+            return true;
+        m_reader.skip(1);
+        return false;
+    }
+
+    bool readComponent(StreamComponent &component, int depth)
+    {
+        if (!readComponentHead(component, depth))
             return false;
-        for (;;) {
-            if (m_reader.atEnd())
-                return failEarlyEnd();
-            if (peekByte() == 0) {
-                m_reader.skip(1);
-                return true;
-            }
+        while (childFollows()) {
             StreamComponent child;
             if (!readComponent(child, depth + 1))
                 return false;
             component.children.push_back(std::move(child));
         }
+        return m_error.isEmpty();
+    }
+
+    bool walkComponent(ComponentVisitor &visitor, int depth)
+    {
+        StreamComponent component;
+        if (!readComponentHead(component, depth))
+            return false;
+        const StreamStatus started = visitor.componentStarted(component);
+        if (!started) {
+            m_error = started.errorMessage();
+            return false;
+        }
+        // The component's values are not needed while its children are read.
+        component = StreamComponent();
+        while (childFollows()) {
+            if (!walkComponent(visitor, depth + 1))
+                return false;
+        }
+        if (!m_error.isEmpty())
+            return false;
+        visitor.componentEnded();
+        return true;
     }
 
     bool readPrefix(StreamComponent &component)
@@ -687,6 +728,21 @@ StreamResult<StreamComponent> read(BinaryReader &reader)
 StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 {
     return BinaryComponentParser(reader).parseComponent();
+}
+
+StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
+{
+    BinaryReader reader(bytes);
+    BinaryComponentParser parser(reader);
+    if (!parser.readSignature())
+        return StreamError { parser.error() };
+    return parser.walk(visitor);
+}
+
+StreamStatus check(QByteArrayView bytes)
+{
+    ComponentVisitor ignoring;
+    return walk(bytes, ignoring);
 }
 
 QByteArray write(const StreamComponent &component)

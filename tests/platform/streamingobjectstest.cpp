@@ -215,6 +215,31 @@ TEST(ComponentReader, StrictReadRefusesWhatTheModelDoesNotHave)
     }
 }
 
+TEST(ComponentReader, DamageAnywhereInAStreamChangesNothingAndIsTheErrorGiven)
+{
+    const ClassRegistry registry = drawingRegistry();
+    const QByteArray drawing = StreamFixtures::smallDrawing();
+    // Every component is whole but the last end marker is missing; with an unknown property first as well.
+    const QByteArray cutShort = drawing.chopped(1);
+    const QByteArray faultyAndCutShort = QByteArray(cutShort).replace("\x04"
+                                                                      "Left",
+        "\x04"
+        "Lift");
+    for (const QByteArray &stream : { cutShort, faultyAndCutShort }) {
+        TestNode document("BlockDocument");
+        const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
+        ASSERT_FALSE(status.ok());
+        EXPECT_TRUE(status.errorMessage().contains(QLatin1String("The component stream is damaged")))
+            << qPrintable(status.errorMessage());
+        EXPECT_EQ(document.unitType, 0);
+        EXPECT_TRUE(document.children.empty());
+        // Made anew: the damage is found before the top class is looked up.
+        const auto made = ComponentReader(registry, ReadMode::Strict).readNew(stream);
+        EXPECT_TRUE(made.errorMessage().contains(QLatin1String("The component stream is damaged")))
+            << qPrintable(made.errorMessage());
+    }
+}
+
 TEST(ComponentReader, ChildrenOfAClassThatTakesNoneAreAnError)
 {
     ClassRegistry registry = pageObjectRegistry();
