@@ -86,6 +86,14 @@ public:
         return component;
     }
 
+    // Every check of a full read, but no value is kept: nothing is decoded, copied or gathered.
+    StreamStatus check()
+    {
+        m_keepValues = false;
+        ComponentVisitor ignoring;
+        return walk(ignoring);
+    }
+
     StreamStatus walk(ComponentVisitor &visitor)
     {
         if (!walkComponent(visitor, 0))
@@ -283,11 +291,17 @@ private:
     bool gatherProperties(std::vector<StreamProperty> &properties, int depth)
     {
         for (;;) {
-            QString name;
-            if (!readShortString(name))
+            QByteArrayView nameBytes;
+            if (!readShortView(nameBytes))
                 return false;
-            if (name.isEmpty())
+            if (nameBytes.isEmpty())
                 return true;
+            if (!m_keepValues) {
+                if (!readValue(m_unkept, depth + 1))
+                    return false;
+                continue;
+            }
+            QString name = m_names.get(nameBytes);
             // Read in place: the values of a big stream are many, and moving each one costs.
             StreamProperty &property = properties.emplace_back();
             property.name = std::move(name);
@@ -373,13 +387,18 @@ private:
         QByteArrayView bytes;
         if (!readShortView(bytes))
             return false;
-        value = StreamValue::fromRawText(type, m_shortTexts.get(bytes));
+        if (m_keepValues)
+            value = StreamValue::fromRawText(type, m_shortTexts.get(bytes));
         return true;
     }
 
     bool readLongBytes(ValueType type, StreamValue &value)
     {
         qsizetype length = 0;
+        if (!m_keepValues) {
+            QByteArrayView skipped;
+            return readInt32Length(length) && readView(length, skipped);
+        }
         QByteArray bytes;
         if (!readInt32Length(length) || !readRaw(length, bytes))
             return false;
@@ -394,7 +413,10 @@ private:
             return false;
         if (count < 0 || count > m_reader.remaining() / 2)
             return fail(QStringLiteral("a length of %1 characters goes past the end").arg(count));
-        value = StreamValue::fromText(ValueType::WString, m_reader.readWide(count));
+        if (m_keepValues)
+            value = StreamValue::fromText(ValueType::WString, m_reader.readWide(count));
+        else
+            m_reader.skip(count * 2);
         return true;
     }
 
@@ -402,14 +424,16 @@ private:
     {
         QStringList members;
         for (;;) {
-            QString member;
-            if (!readShortString(member))
+            QByteArrayView member;
+            if (!readShortView(member))
                 return false;
             if (member.isEmpty())
                 break;
-            members.append(member);
+            if (m_keepValues)
+                members.append(m_names.get(member));
         }
-        value = StreamValue::fromSet(members);
+        if (m_keepValues)
+            value = StreamValue::fromSet(members);
         return true;
     }
 
@@ -430,9 +454,11 @@ private:
             StreamValue item;
             if (!readValue(item, depth + 1))
                 return false;
-            items.push_back(std::move(item));
+            if (m_keepValues)
+                items.push_back(std::move(item));
         }
-        value = StreamValue::fromList(std::move(items));
+        if (m_keepValues)
+            value = StreamValue::fromList(std::move(items));
         return m_error.isEmpty();
     }
 
@@ -440,10 +466,13 @@ private:
     {
         std::vector<CollectionItem> items;
         while (m_error.isEmpty() && !atEndOfList()) {
+            if (!m_keepValues)
+                items.clear();
             if (!readCollectionItem(items.emplace_back(), depth + 1))
                 return false;
         }
-        value = StreamValue::fromCollection(std::move(items));
+        if (m_keepValues)
+            value = StreamValue::fromCollection(std::move(items));
         return m_error.isEmpty();
     }
 
@@ -467,6 +496,9 @@ private:
 
     BinaryReader &m_reader;
     QString m_error;
+    // Off for a check: values are read and checked but not kept (a value still read lands in m_unkept).
+    bool m_keepValues = true;
+    StreamValue m_unkept;
     // Deeper values never reach the properties of a shallower level while those are read, so one list per level.
     std::array<std::vector<StreamProperty>, ComponentStream::maximumNesting + 2> m_gathered;
     RepeatedTexts<QString, decodeName> m_names;
@@ -534,6 +566,16 @@ private:
     char m_chunk[kChunkSize];
     qsizetype m_size = 0;
 };
+
+// The signature, then the component the parse function reads.
+template <typename Parse> StreamStatus parseSigned(QByteArrayView bytes, Parse parse)
+{
+    BinaryReader reader(bytes);
+    BinaryComponentParser parser(reader);
+    if (!parser.readSignature())
+        return StreamError { parser.error() };
+    return parse(parser);
+}
 
 void writeValue(ChunkWriter &writer, const StreamValue &value);
 
@@ -732,17 +774,12 @@ StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 {
-    BinaryReader reader(bytes);
-    BinaryComponentParser parser(reader);
-    if (!parser.readSignature())
-        return StreamError { parser.error() };
-    return parser.walk(visitor);
+    return parseSigned(bytes, [&visitor](BinaryComponentParser &parser) { return parser.walk(visitor); });
 }
 
 StreamStatus check(QByteArrayView bytes)
 {
-    ComponentVisitor ignoring;
-    return walk(bytes, ignoring);
+    return parseSigned(bytes, [](BinaryComponentParser &parser) { return parser.check(); });
 }
 
 QByteArray write(const StreamComponent &component)
