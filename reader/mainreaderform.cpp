@@ -11,6 +11,7 @@
 #include "platform/richtext/richview.h"
 #include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
+#include "reader/controls/loadpngicons.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/ebooktail.h"
 #include "reader/embeddedcontrols.h"
@@ -23,6 +24,7 @@
 #include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnpanel.h"
+#include "ui/zarnpngimagelist.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +122,7 @@ TMainReaderForm::TMainReaderForm(
     createPageArea();
     createPageViews();
     createStatusBar();
+    applyCommandPictures();
     createPagePopupMenu();
     Settings = TBookSettingsApplier::allSwitchesOn();
     Timer1 = new QTimer(this);
@@ -227,10 +230,6 @@ void TMainReaderForm::createToolbars()
     tbMainToolbar = addToolBar(QStringLiteral("Main Toolbar"));
     tbMainToolbar->setObjectName(QStringLiteral("tbMainToolbar"));
     tbMainToolbar->setMovable(false);
-    const QStyle *look = style();
-    actOpen->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    actHistoryBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-    actHistoryForward->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
     tbMainToolbar->addAction(actOpen);
     tbMainToolbar->addSeparator();
     tbMainToolbar->addAction(actHistoryBack);
@@ -269,6 +268,43 @@ void TMainReaderForm::createToolbars()
         [this] { launchAddress(Settings.EmailAddress()); });
     // The logo bar shows what the book's author gave: nothing until a book's settings fill it.
     tbLogo->hide();
+}
+
+// The commands' pictures, by their place in the two toolbar picture lists (32 and 16 pixels).
+void TMainReaderForm::applyCommandPictures()
+{
+    ImageList1 = new TZarnPngImageList(QSize(32, 32), this);
+    ImageList2 = new TZarnPngImageList(QSize(16, 16), this);
+    LoadPngIcons(*ImageList1, QStringLiteral("reader/IL1_"), kLastCommandPicture);
+    LoadPngIcons(*ImageList2, QStringLiteral("reader/IL2_"), kLastCommandPicture);
+    const struct {
+        const char *command;
+        int picture;
+    } commandPictures[] = {
+        { "actOpen", 0 },
+        { "actPrint", 1 },
+        { "tbPrint", 1 },
+        { "actCopy", 2 },
+        { "actHistoryBack", 3 },
+        { "actHistoryForward", 4 },
+        { "actFirstNote", 5 },
+        { "actPreviousNote", 6 },
+        { "actNextNote", 7 },
+        { "actLastNote", 8 },
+        { "actFontLarger", 9 },
+        { "actFontSmaller", 10 },
+        { "actFullScreen", 11 },
+        { "actShowNavigator", 12 },
+        { "tbShowNavigator", 12 },
+        { "actPageSearch", 13 },
+        { "tbSearch", 13 },
+    };
+    for (const auto &[name, picture] : commandPictures) {
+        QIcon icon = ImageList1->icon(picture);
+        icon.addPixmap(QPixmap::fromImage(ImageList2->image(picture)));
+        if (QAction *action = findChild<QAction *>(QString::fromLatin1(name)))
+            action->setIcon(icon);
+    }
 }
 
 void TMainReaderForm::createNavigator()
@@ -380,8 +416,6 @@ void TMainReaderForm::createStatusBar()
     PageCounter->setObjectName(QStringLiteral("PageCounter"));
     PageCounter->setContentsMargins(6, 0, 6, 0);
     const QStyle *look = style();
-    command(QStringLiteral("actPreviousNote"))->setIcon(look->standardIcon(QStyle::SP_MediaSeekBackward));
-    command(QStringLiteral("actNextNote"))->setIcon(look->standardIcon(QStyle::SP_MediaSeekForward));
     command(QStringLiteral("actPageUp"))->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     command(QStringLiteral("actPageDown"))->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     StatusBar->addAction(command(QStringLiteral("actPreviousNote")));

@@ -35,6 +35,7 @@ class TPicturePageView;
 class TContentsModel;
 class TExSplitter;
 class TOutlineIcons;
+class TZarnPngImageList;
 class TzarnPanel;
 
 class TMainReaderForm : public TWinMagnetForm, private TDataFileHost
@@ -61,6 +62,10 @@ public:
     // Menus and toolbars.
     QMenuBar *tbMainMenu;
     QToolBar *tbMainToolbar;
+    // The commands' pictures at 32 and 16 pixels.
+    TZarnPngImageList *ImageList1 = nullptr;
+    TZarnPngImageList *ImageList2 = nullptr;
+    static constexpr int kLastCommandPicture = 13;
     QToolBar *tbLogo;
     QAction *TBItem54; // the author's web site
     QAction *TBItem55; // the author's e-mail address
@@ -193,6 +198,7 @@ private:
     void createNavigator();
     void createPageArea();
     void createStatusBar();
+    void applyCommandPictures();
     void createPagePopupMenu();
     void createPageViews();
     void showCover();

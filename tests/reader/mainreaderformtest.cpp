@@ -6,6 +6,7 @@
 #include "support/datafilefixtures.h"
 #include "support/standalonebook.h"
 #include "ui/outlineicons.h"
+#include "ui/zarnpngimagelist.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -253,4 +254,23 @@ TEST_F(MainReaderFormTest, CanExeShowsSaveAsAnExe)
     EXPECT_TRUE(popupShowsSaveAsExe(*window));
     EXPECT_TRUE(window->HasParam(QStringLiteral("-canexe")));
     EXPECT_FALSE(window->HasParam(QStringLiteral("-CANEXE")));
+}
+
+TEST_F(MainReaderFormTest, CommandsShowTheReadersOwnPictures)
+{
+    auto window = makeWindow({}, plainProgram());
+    const struct {
+        const char *command;
+        int picture;
+    } cases[] = { { "actOpen", 0 }, { "actHistoryBack", 3 }, { "actNextNote", 7 }, { "tbShowNavigator", 12 },
+        { "actPageSearch", 13 } };
+    for (const auto &[name, picture] : cases) {
+        const QAction *action = window->findChild<QAction *>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        const QImage shown = action->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, window->ImageList1->image(picture).convertToFormat(QImage::Format_ARGB32)) << name;
+        EXPECT_FALSE(shown.isNull()) << name;
+    }
+    EXPECT_EQ(window->ImageList1->Count(), 14);
+    EXPECT_EQ(window->ImageList2->Count(), 14);
 }
