@@ -1,4 +1,4 @@
-// Loading note content: compressed content is unpacked first; RTF is kept as it is until the RTF reader exists.
+// Loading note content: compressed content is unpacked first, RTF goes through the RTF reader.
 #include "editor/notecontent.h"
 
 #include "core/compression/notecontentcompression.h"
@@ -7,7 +7,7 @@
 
 #include <QTextCursor>
 
-TNoteContentLoad LoadNoteContent(const RvfLoader &load, int32_t contentFormat, const QByteArray &content)
+TNoteContentLoad LoadNoteContent(const TNoteLoaders &load, int32_t contentFormat, const QByteArray &content)
 {
     TNoteContentLoad result;
     if (content.isEmpty())
@@ -15,15 +15,17 @@ TNoteContentLoad LoadNoteContent(const RvfLoader &load, int32_t contentFormat, c
     if (contentFormat == ContentFormat::CompressedRichText) {
         QByteArray unpacked;
         result.decompressed = DecompressNoteContent(content, unpacked);
-        result.keptAsIs = load(unpacked) == RichLoadResult::KeptForeign;
+        result.keptAsIs = load.rvf(unpacked) == RichLoadResult::KeptForeign;
         // Content that did not unpack is foreign as it stands; its record keeps the compressed marker.
         if (result.keptAsIs)
             result.decompressed = false;
         return result;
     }
-    // RTF content is read by the rich-text engine's RTF reader once it exists; until then RVF loading keeps the
-    // bytes behind a notice and saves them back unchanged.
-    result.keptAsIs = load(content) == RichLoadResult::KeptForeign;
+    if (contentFormat == ContentFormat::Rtf && load.rtf(content))
+        return result;
+    // RTF we cannot read goes the RVF way too, which keeps foreign bytes behind a notice and saves them back
+    // unchanged.
+    result.keptAsIs = load.rvf(content) == RichLoadResult::KeptForeign;
     return result;
 }
 
@@ -31,10 +33,12 @@ bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByt
 {
     if (content.isEmpty())
         return true;
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    if (contentFormat == ContentFormat::Rtf)
+        return document.insertRtf(end, content);
     QByteArray rvf = content;
     if (contentFormat == ContentFormat::CompressedRichText)
         DecompressNoteContent(content, rvf);
-    QTextCursor end(&document);
-    end.movePosition(QTextCursor::End);
     return document.insertRvf(end, rvf);
 }

@@ -76,8 +76,9 @@ void TNotePage::loadItem(TOutlineItem &item)
 {
     m_loading = true;
     m_editor->clearContent();
-    const TNoteContentLoad load = LoadNoteContent(
-        [this](const QByteArray &rvf) { return m_editor->loadRvf(rvf); }, item.ContentFormat, item.ContentStream);
+    const TNoteLoaders loaders { [this](const QByteArray &rvf) { return m_editor->loadRvf(rvf); },
+        [this](const QByteArray &rtf) { return m_editor->loadRtf(rtf); } };
+    const TNoteContentLoad load = LoadNoteContent(loaders, item.ContentFormat, item.ContentStream);
     m_keptAsIs = load.keptAsIs;
     if (load.decompressed)
         item.ContentFormat = ContentFormat::RichText;

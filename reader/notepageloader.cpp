@@ -14,15 +14,11 @@ namespace NotePageLoader {
 
 namespace {
 
-void loadRtf(RichView &)
+void loadRtf(RichView &page, const QByteArray &content)
 {
-    // RTF notes show once the rich-text engine reads RTF; until then the page stays empty, and the item's
-    // content is never changed by the reader.
-    static bool logged = false;
-    if (!logged) {
-        qInfo() << "RTF note content is not read yet; such notes show an empty page.";
-        logged = true;
-    }
+    // The reader never changes the item's content: RTF it cannot read leaves the page empty.
+    if (!page.loadRtf(content))
+        qInfo() << "A note's RTF content could not be read; its page stays empty.";
 }
 
 void loadCompressed(RichView &page, const QByteArray &content)
@@ -46,7 +42,7 @@ void load(RichView &page, const TOutlineItem &item, int zoom)
         if (item.ContentFormat == ContentFormat::CompressedRichText)
             loadCompressed(page, item.ContentStream);
         else if (item.ContentFormat == ContentFormat::Rtf)
-            loadRtf(page);
+            loadRtf(page, item.ContentStream);
         else
             page.loadRvf(item.ContentStream);
     }

@@ -68,17 +68,37 @@ void RichView::destroyControls()
     m_controls->dropAll();
 }
 
-RichLoadResult RichView::loadRvf(const QByteArray &bytes)
+void RichView::beginLoad()
 {
     destroyControls();
     beginQuietChange();
-    const RichLoadResult result = m_document->loadRvf(bytes);
+}
+
+void RichView::endLoad()
+{
     m_document->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
     endQuietChange();
     reportLoadedControls({});
     checkCurrentStyles();
+}
+
+RichLoadResult RichView::loadRvf(const QByteArray &bytes)
+{
+    beginLoad();
+    const RichLoadResult result = m_document->loadRvf(bytes);
+    endLoad();
     return result;
+}
+
+bool RichView::loadRtf(const QByteArray &bytes)
+{
+    beginLoad();
+    const bool loaded = m_document->loadRtf(bytes);
+    if (!loaded)
+        m_document->clearContent();
+    endLoad();
+    return loaded;
 }
 
 QByteArray RichView::saveRvf()

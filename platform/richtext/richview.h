@@ -44,6 +44,8 @@ public:
     // --- content ---
     // Loads without a change signal and with an empty undo history; every control is reported as loaded.
     RichLoadResult loadRvf(const QByteArray &bytes);
+    // Replaces the content with RTF; false (and the view emptied) when the bytes are not RTF we can read.
+    bool loadRtf(const QByteArray &bytes);
     // Reports every control as about to be saved, then writes the document.
     QByteArray saveRvf();
     // The selection written as RVF with this view's sheet (empty without a selection).
@@ -138,6 +140,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What every load does around reading the new content: the old controls go, the reading is no user change,
+    // and the loaded content starts without undo history, at its start.
+    void beginLoad();
+    void endLoad();
     void checkCurrentStyles();
     // The document is about to be replaced: its controls are reported destroyed and their widgets go.
     void destroyControls();

@@ -24,7 +24,8 @@ TEST(NoteContent, LoadsByTheContentFormat)
         { "plain RVF", 0, rvf, false, false, "Hello" },
         { "compressed", 25, CompressionFixture::compressedContent(rvf), true, false, "Hello" },
         { "marked compressed but plain", 25, rvf, false, false, "Hello" },
-        { "RTF until its reader exists", 35, "{\\rtf1 x}", false, true, nullptr },
+        { "RTF", 35, "{\\rtf1\\ansi Hello}", false, false, "Hello" },
+        { "damaged RTF", 35, "{\\rtf1 Hello", false, true, nullptr },
         { "damaged compressed", 25, QByteArray("\x10\x00\x00\x00zz", 6), false, true, nullptr },
         { "empty", 0, QByteArray(), false, false, "" },
     };
@@ -32,7 +33,9 @@ TEST(NoteContent, LoadsByTheContentFormat)
         SCOPED_TRACE(note.what);
         RichDocument document;
         const TNoteContentLoad load
-            = LoadNoteContent([&](const QByteArray &rvf) { return document.loadRvf(rvf); }, note.format, note.content);
+            = LoadNoteContent({ [&](const QByteArray &rvf) { return document.loadRvf(rvf); },
+                                  [&](const QByteArray &rtf) { return document.loadRtf(rtf); } },
+                note.format, note.content);
         EXPECT_EQ(load.decompressed, note.decompressed);
         EXPECT_EQ(load.keptAsIs, note.keptAsIs);
         if (note.text)
@@ -48,8 +51,9 @@ TEST(NoteContent, JoinedNotesFollowOneAnother)
     const QByteArray rvf = RvfFixture::oneParagraph();
     EXPECT_TRUE(AppendNoteContent(joined, 0, rvf));
     EXPECT_TRUE(AppendNoteContent(joined, 25, CompressionFixture::compressedContent(rvf)));
-    EXPECT_FALSE(AppendNoteContent(joined, 35, "{\\rtf1 x}"));
-    EXPECT_EQ(joined.plainText().count(QStringLiteral("Hello")), 2);
+    EXPECT_TRUE(AppendNoteContent(joined, 35, "{\\rtf1\\ansi Hello}"));
+    EXPECT_FALSE(AppendNoteContent(joined, 35, "{\\rtf1 Hello"));
+    EXPECT_EQ(joined.plainText().count(QStringLiteral("Hello")), 3);
 }
 
 TEST(FitThumbnail, KeepsSmallPicturesAndFitsLargeOnesKeepingTheirProportions)

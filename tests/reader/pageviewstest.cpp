@@ -74,11 +74,18 @@ TEST(NotePage, CompressedContentIsUnpackedFirst)
     EXPECT_EQ(page.richDocument().plainText(), QStringLiteral("Hello"));
 }
 
+TEST(NotePage, RtfContentIsReadAsRtf)
+{
+    RichView page;
+    NotePageLoader::load(page, noteItem("{\\rtf1\\ansi Hello {\\b bold}}", ContentFormat::Rtf), 100);
+    EXPECT_EQ(page.richDocument().plainText(), QStringLiteral("Hello bold"));
+}
+
 TEST(NotePage, ContentThePageCannotReadLeavesItEmptyWithoutAMessage)
 {
     RichView page;
     NotePageLoader::load(page, noteItem(RvfFixture::oneParagraph()), 100);
-    NotePageLoader::load(page, noteItem("{\\rtf1 Hello}", ContentFormat::Rtf), 100);
+    NotePageLoader::load(page, noteItem("{\\rtf1 Hello", ContentFormat::Rtf), 100);
     EXPECT_TRUE(page.richDocument().plainText().isEmpty()) << "the note shown before is gone";
 }
 
