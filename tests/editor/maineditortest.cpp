@@ -148,7 +148,7 @@ TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStori
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
     file.items[1].contentFormat = 35;
-    file.items[1].content = "{\\rtf1 rich text from elsewhere}";
+    file.items[1].content = "{\\rtf1 rich text cut short";
     file.items[2].content = "-8 1 3\r\ndamaged";
     openWindow(writeDataFile(QStringLiteral("foreign.qbx"), file));
     for (const char *name : { "Alpha", "Beta" }) {
@@ -160,6 +160,23 @@ TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStori
         EXPECT_EQ(node(name)->item.ContentStream, before.ContentStream);
         EXPECT_EQ(node(name)->item.ContentFormat, before.ContentFormat);
     }
+}
+
+TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 35;
+    file.items[1].content = "{\\rtf1\\ansi Rich {\\b text}}";
+    openWindow(writeDataFile(QStringLiteral("rtf.qbx"), file));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(window->notePage()->rve()->isReadOnly());
+    EXPECT_EQ(window->notePage()->rve()->richDocument().plainText(), QStringLiteral("Rich text"));
+    focus(QStringLiteral("Empty"));
+    const TOutlineItem &stored = node(QStringLiteral("Alpha"))->item;
+    EXPECT_EQ(stored.ContentFormat, 0);
+    RichDocument reread;
+    ASSERT_EQ(reread.loadRvf(stored.ContentStream), RichLoadResult::Loaded);
+    EXPECT_EQ(reread.plainText(), QStringLiteral("Rich text"));
 }
 
 TEST_F(EditorWindowTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
