@@ -3,9 +3,9 @@
 #include "editor/document/outlineclipboard.h"
 #include "editor/outlinemimedata.h"
 #include "outlinetesthelpers.h"
+#include "support/picturefixtures.h"
 #include "ui/outlineicons.h"
 
-#include <QBuffer>
 #include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -16,24 +16,13 @@ namespace {
 
 using Names = std::vector<QString>;
 
-QByteArray redIcon()
-{
-    QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "ICO");
-    return bytes;
-}
-
 // "Projects" as OutlineFixture has it, with the flag marker "Urgent" on "Plan" and a custom icon on "Budget".
 DataFileFixture::Document flaggedProjects()
 {
     DataFileFixture::Document document = OutlineFixture::projects();
     document.flags = { { 11, 1, QStringLiteral("Later") }, { 12, 3, QStringLiteral("Urgent") } };
     document.items[1].flagId = 12;
-    document.items[2].icon = redIcon();
+    document.items[2].icon = PictureFixtures::flatPictureFile(QSize(16, 16), Qt::red, "ICO");
     document.items[2].imageIndex = OutlineIcon::BuiltInCount;
     return document;
 }

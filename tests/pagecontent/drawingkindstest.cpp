@@ -10,9 +10,9 @@
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/vertexshape.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
+#include "support/picturefixtures.h"
 #include "support/testoutput.h"
 
-#include <QBuffer>
 #include <functional>
 
 using namespace drawing;
@@ -22,17 +22,6 @@ using drawingtest::pixelNear;
 namespace {
 constexpr double kScale = 100; // pixels per unit in the pictures below
 constexpr uint32_t kRed = 0xFFFF0000;
-
-QByteArray pngBytes(int width, int height, QColor colour)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 template <typename Shape> Shape *addVertexShape(Root *root, std::initializer_list<QPointF> vertices)
 {
@@ -314,7 +303,7 @@ TEST_F(DrawingTest, ImageBlockStretchesItsBitmapOverItsBox)
 TEST_F(DrawingTest, MetaImageDrawsItsDecodedBytesAndSizesToThePicture)
 {
     ZarnMetaImage *meta = add<ZarnMetaImage>(0, 0, 1, 1);
-    meta->setBytes(pngBytes(1000, 500, Qt::green));
+    meta->setBytes(PictureFixtures::flatPictureFile(QSize(1000, 500), Qt::green));
     meta->resetSize();
     EXPECT_NEAR(meta->width(), 4, 1e-9);
     EXPECT_NEAR(meta->height(), 2, 1e-9);

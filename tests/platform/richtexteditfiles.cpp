@@ -1,26 +1,16 @@
 // Files dropped on the editor: pictures by their loaders, RVF, templates and sticky notes, and text by extension.
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/picturefixtures.h"
 #include "support/rvffixtures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -43,7 +33,7 @@ TEST(RichViewEditFiles, DroppedFilesAreInsertedByWhatTheyHoldAndTheirExtension)
         bool taken;
         const char *dump;
     } cases[] = {
-        { "Picture.PNG", pngBytes(), true, R"(- 0 picture -3 P "TPNGObject" tag="" cp=-
+        { "Picture.PNG", PictureFixtures::flatPictureFile(QSize(4, 4), Qt::red), true, R"(- 0 picture -3 P "TPNGObject" tag="" cp=-
 )" },
         { "template.qbp", RvfFixture::oneParagraph(), true, R"(- 0 text 0 P "Hello" tag="" cp=-
 )" },
@@ -56,7 +46,7 @@ TEST(RichViewEditFiles, DroppedFilesAreInsertedByWhatTheyHoldAndTheirExtension)
 )" },
         { "latin.txt", QByteArray("caf\xe9"), true, R"(- 0 text 0 P "café" tag="" cp=-
 )" },
-        { "bitmap.rtf", pngBytes(), true, R"(- 0 text 0 P "" tag="" cp=-
+        { "bitmap.rtf", PictureFixtures::flatPictureFile(QSize(4, 4), Qt::red), true, R"(- 0 text 0 P "" tag="" cp=-
 )" },
         { "archive.zip", QByteArray("PK\x03\x04"), false, R"(- 0 text 0 P "" tag="" cp=-
 )" },

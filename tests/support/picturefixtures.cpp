@@ -85,4 +85,11 @@ QByteArray tiffOf(const QImage &image)
     return savedAs(image, "TIFF");
 }
 
+QByteArray flatPictureFile(QSize size, QColor colour, const char *format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return savedAs(picture, format);
+}
+
 } // namespace PictureFixtures

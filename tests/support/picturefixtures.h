@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 
 namespace PictureFixtures {
@@ -19,5 +20,7 @@ QImage squaresPicture();
 QByteArray pngOf(const QImage &image);
 QByteArray jpegOf(const QImage &image, int quality);
 QByteArray tiffOf(const QImage &image);
+// A picture of one opaque colour, written by Qt's writer of the format ("PNG", "ICO", ...).
+QByteArray flatPictureFile(QSize size, QColor colour, const char *format = "PNG");
 
 } // namespace PictureFixtures
