@@ -1,6 +1,7 @@
 // The document lifecycle: the questions before changes are dropped, opening, saving with backups, autosave.
 #include "editor/documentlifecycle.h"
 
+#include "core/messages/localizedtext.h"
 #include "core/utils/numbertext.h"
 #include "editor/backupcopy.h"
 #include "editor/document/datafilereader.h"
@@ -8,11 +9,11 @@
 #include "editor/editorprompts.h"
 #include "editor/editorsettings.h"
 #include "editor/newdocument.h"
-#include "ui/outlineicons.h"
 #include "platform/clock/clock.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/delphi/tdatetime.h"
 #include "platform/programfolder/programfolder.h"
+#include "ui/outlineicons.h"
 
 #include <QDebug>
 #include <QFile>
@@ -165,7 +166,9 @@ bool TDocumentLifecycle::askSaveQuestion()
         return true;
     const ModalResult answer = m_prompts.askThreeChoices(TMessageKind::Confirmation,
         Texts::SaveChanges.arg(nameWithoutFolder(m_openFilename)),
-        { QStringLiteral("&Save"), QStringLiteral("Do &Not Save"), QStringLiteral("&Cancel") },
+        { LocalizedText(TextNumbers::Save, QStringLiteral("&Save")),
+            LocalizedText(TextNumbers::DoNotSave, QStringLiteral("Do &Not Save")),
+            LocalizedText(TextNumbers::Cancel, QStringLiteral("&Cancel")) },
         Texts::CloseWithoutSavingTopic);
     if (answer == mrYes)
         return qbaSaveQbxFileExecute(); // a save that wrote nothing keeps the document and stops the command

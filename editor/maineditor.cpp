@@ -848,9 +848,9 @@ void TMainEditor::executeNew()
     m_lifecycle->qbaNewExecute();
 }
 
-void TMainEditor::executeSave()
+bool TMainEditor::askSaveQuestion()
 {
-    m_lifecycle->qbaSaveQbxFileExecute();
+    return m_lifecycle->askSaveQuestion();
 }
 
 int TMainEditor::focusedItemKind() const

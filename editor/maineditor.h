@@ -61,7 +61,7 @@ public:
     void setModified(bool modified) override { setIsModified(modified); }
     bool FollowInternalLink(const QString &link) override;
     void executeNew() override;
-    void executeSave() override;
+    bool askSaveQuestion() override;
     void executeMinimize() override { qbaMinimizeExecute(); }
     void ApplySettings() override;
     void RefreshRecentFiles() override;

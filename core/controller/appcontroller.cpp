@@ -5,7 +5,6 @@
 #include "core/controller/maineditorfactory.h"
 #include "core/controller/maineditorwindow.h"
 #include "core/controller/textstyles.h"
-#include "core/messages/localizedtext.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstorage.h"
 #include "core/startup/splashform.h"
@@ -31,7 +30,6 @@
 namespace {
 
 const QString UntitledDataFile = QStringLiteral("untitled.qbx");
-const QString CloseWithoutSavingTopic = QStringLiteral("Application Dialog Messages/Close without saving.htm");
 
 void showError(const QString &text)
 {
@@ -338,21 +336,6 @@ void TAppController::WMOpenFromOtherInstance(const QString &fileName)
     MRUListClick(fileName);
 }
 
-bool TAppController::saveQuestionAllowsOpening(MainEditorWindow &editor)
-{
-    if (!editor.ShownOnce() || !editor.IsModified())
-        return true;
-    const QString question
-        = QStringLiteral("Do you want to save changes to: %1").arg(QFileInfo(editor.OpenFilename()).fileName());
-    const int answer = AskThreeChoices(mkConfirmation, question, CloseWithoutSavingTopic,
-        LocalizedText(TextNumbers::Save, QStringLiteral("&Save")),
-        LocalizedText(TextNumbers::DoNotSave, QStringLiteral("Do &Not Save")),
-        LocalizedText(TextNumbers::Cancel, QStringLiteral("&Cancel")));
-    if (answer == 6)
-        editor.executeSave();
-    return answer == 6 || answer == 7;
-}
-
 void TAppController::MRUListClick(const QString &fileName)
 {
     if (fileName.isEmpty())
@@ -363,7 +346,7 @@ void TAppController::MRUListClick(const QString &fileName)
     }
     CreateFirstEditor();
     MainEditorWindow *editor = m_currentEditor;
-    if (!editor || !saveQuestionAllowsOpening(*editor))
+    if (!editor || !editor->askSaveQuestion())
         return;
     editor->setOpenFilename(fileName);
     if (editor->OpenFile(fileName)) {

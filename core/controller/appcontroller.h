@@ -147,7 +147,6 @@ private:
     void openLastFile(MainEditorWindow &editor);
     MainEditorWindow *createEditor(const QString &openFileName);
     void bringCurrentEditorForward();
-    bool saveQuestionAllowsOpening(MainEditorWindow &editor);
     void closeSplash();
     void createDataFolder();
     void createStatusPanel();

@@ -29,10 +29,12 @@ public:
     // Goes to the item of an internal link ("quillbox://id.5"); false when the document has no such item.
     virtual bool FollowInternalLink(const QString &link) = 0;
 
-    // The window's commands the controller runs: a new document, save, minimise.
+    // The window's commands the controller runs: a new document, minimise.
     virtual void executeNew() = 0;
-    virtual void executeSave() = 0;
     virtual void executeMinimize() = 0;
+    // The question before the window's unsaved changes are dropped, asked only when it has been shown and has
+    // changes; false when the caller must stop: "&Cancel", or "&Save" when nothing was saved.
+    virtual bool askSaveQuestion() = 0;
 
     // Refreshing what the controller shares between windows; ApplySettings takes the program settings anew.
     virtual void ApplySettings() = 0;

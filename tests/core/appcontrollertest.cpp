@@ -56,7 +56,13 @@ public:
         calls << QStringLiteral("new");
         m_openFileName = QStringLiteral("untitled.qbx");
     }
-    void executeSave() override { calls << QStringLiteral("save"); }
+    bool askSaveQuestion() override
+    {
+        if (!modified)
+            return true;
+        calls << QStringLiteral("save question");
+        return saveAnswer;
+    }
     void executeMinimize() override { calls << QStringLiteral("minimise"); }
     void ApplySettings() override { ++settingsApplied; }
     void RefreshRecentFiles() override { ++recentFilesRefreshed; }
@@ -80,6 +86,8 @@ public:
     static inline QString lastFile;
     QStringList calls;
     bool modified = false;
+    // The save question's outcome: false for "&Cancel" or a save that wrote nothing.
+    bool saveAnswer = true;
     bool trayIcon = false;
     int recentFilesRefreshed = 0;
     int settingsApplied = 0;
@@ -262,18 +270,19 @@ TEST_F(AppController, AHandedOverFileAskedForInThisWindowAsksToSaveFirst)
 
     QString question;
     answerNextBox(0, &question);
-    QTimer::singleShot(10, [] { answerNextBox(2); });
+    editor(0).saveAnswer = false;
     controller->WMOpenFromOtherInstance(handed);
     EXPECT_EQ(question, handed + QStringLiteral("\n\nWould you like to open the file in this Quillbox window?"));
-    // Cancelled at the save question: the document stays and nothing opens.
-    EXPECT_TRUE(editor(0).calls.isEmpty());
+    // Stopped at the save question: the document stays and nothing opens.
+    EXPECT_EQ(editor(0).calls, QStringList { "save question" });
     EXPECT_TRUE(editor(0).modified);
     EXPECT_EQ(m_factory.made.size(), 1);
 
+    editor(0).calls.clear();
     answerNextBox(0);
-    QTimer::singleShot(10, [] { answerNextBox(0); });
+    editor(0).saveAnswer = true;
     controller->WMOpenFromOtherInstance(handed);
-    EXPECT_EQ(editor(0).calls, (QStringList { "save", "open " + handed }));
+    EXPECT_EQ(editor(0).calls, (QStringList { "save question", "open " + handed }));
     EXPECT_FALSE(editor(0).modified);
     EXPECT_EQ(controller->settings().MRUList.items().value(0), handed);
 }

@@ -9,16 +9,32 @@
 #include "editor/maineditor.h"
 #include "platform/registry/registry.h"
 #include "support/datafilefixtures.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Presses the button at index (0 first, 1 second, 2 third) of the next message box and notes its text.
+void answerNextBox(int button, QString *text)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->MessageLabel->text();
+        TzarnButton *buttons[] = { box->Button2, box->MMButton1, box->Button3 };
+        buttons[button]->click();
+    });
+}
 
 class ControllerWindows : public ::testing::Test
 {
@@ -198,4 +214,23 @@ TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEvery
     EXPECT_EQ(first.settings().LastOpenPicturePath, QStringLiteral("/pictures"));
     EXPECT_EQ(second.settings().AutoSaveMinutes, 5);
     EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
+}
+
+TEST_F(ControllerWindows, ARecentFileOpenedOverChangesAsksTheWindowsSaveQuestionFirst)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.setIsModified(true);
+    QString question;
+    answerNextBox(2, &question);
+    controller->MRUListClick(notes);
+    EXPECT_EQ(question, QStringLiteral("Do you want to save changes to: untitled.qbx"));
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_TRUE(window.IsModified());
+
+    answerNextBox(1, &question);
+    controller->MRUListClick(notes);
+    EXPECT_EQ(window.OpenFilename(), notes);
+    EXPECT_FALSE(window.IsModified());
 }
