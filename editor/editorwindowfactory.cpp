@@ -4,15 +4,11 @@
 #include "core/controller/appcontroller.h"
 #include "editor/documentlifecycle.h"
 #include "editor/maineditor.h"
-#include "editor/notepage.h"
-#include "editor/notetyping.h"
 
 MainEditorWindow *TEditorWindowFactory::createMainEditor(TAppController &controller, const QString &openFileName)
 {
     auto *window = new TMainEditor(TEditorSettings::fromProgram(controller.settings()), nullptr, &controller);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(&window->notePage()->typing(), &TNoteTyping::bubbleHintsCountChanged, &controller,
-        [&controller](int count) { controller.settings().WordSuggestBubbleHintsCount = count; });
     if (openFileName == DocumentNames::UntitledDataFile) {
         window->setOpenFilename(openFileName);
         window->lifecycle().NewDocument();

@@ -123,6 +123,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
     connect(m_notePage, &TNotePage::contentChanged, this, &TMainEditor::markModified);
     connect(&m_notePage->typing(), &TNoteTyping::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
+    connect(&m_notePage->typing(), &TNoteTyping::bubbleHintsCountChanged, this, &TMainEditor::storeSettingsChanges);
     connect(m_header, &TItemHeader::edited, this, &TMainEditor::markModified);
     connect(m_passwordPanel, &TPasswordPanel::unlockRequested, this, &TMainEditor::SpTBXButton5Click);
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
