@@ -4,12 +4,14 @@
 #include "editor/outlineitemdelegate.h"
 #include "editor/outlinemodel.h"
 #include "platform/clock/clock.h"
+#include "platform/graphics/color.h"
 
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 
 namespace {
 
@@ -18,6 +20,13 @@ constexpr int NameColumnWidth = 150;
 constexpr int Indent = 12;
 const QString HeaderFontName = QStringLiteral("Verdana");
 constexpr int HeaderFontSize = 8;
+// Half the size of the expand button the tree lines leave free.
+constexpr int ButtonRadius = 5;
+
+bool hasNextSibling(const QModelIndex &index)
+{
+    return index.sibling(index.row() + 1, 0).isValid();
+}
 
 } // namespace
 
@@ -219,4 +228,37 @@ void TOutlineTreeView::dropEvent(QDropEvent *event)
     }
     setState(NoState);
     viewport()->update();
+}
+
+void TOutlineTreeView::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    QTreeView::drawBranches(painter, rect, index);
+    paintTreeLines(painter, rect, index);
+}
+
+void TOutlineTreeView::paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    const int step = indentation();
+    int columnLeft = rect.right() + 1 - step;
+    const int midX = columnLeft + step / 2;
+    const int midY = rect.top() + rect.height() / 2;
+    const int gap = model()->hasChildren(index) ? ButtonRadius : 0;
+    painter->save();
+    QPen dotted(colorToQColor(clBtnShadow), 1);
+    dotted.setDashPattern({ 1, 1 }); // every other pixel
+    painter->setPen(dotted);
+    // The row's own column: down from the previous sibling (or the parent), across to the item and on to the next.
+    const bool firstAtTop = !index.parent().isValid() && index.row() == 0;
+    if (!firstAtTop)
+        painter->drawLine(midX, rect.top(), midX, midY - gap);
+    if (hasNextSibling(index))
+        painter->drawLine(midX, midY + gap, midX, rect.bottom());
+    painter->drawLine(midX + gap, midY, columnLeft + step - 1, midY);
+    // Each ancestor that has a sibling below carries its line on through this row.
+    for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent()) {
+        columnLeft -= step;
+        if (hasNextSibling(ancestor))
+            painter->drawLine(columnLeft + step / 2, rect.top(), columnLeft + step / 2, rect.bottom());
+    }
+    painter->restore();
 }

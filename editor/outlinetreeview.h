@@ -54,11 +54,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:
     void nodeExpanded(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
 
+    // Dotted lines join each row to its parent and its siblings; they leave the expand button free.
+    void paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
     TAttachMode attachModeAt(const QModelIndex &target) const;
 
     TOutlineModel &m_model;

@@ -2,6 +2,7 @@
 #include "editor/outlinemodel.h"
 #include "editor/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/graphics/color.h"
 #include "ui/outlineicons.h"
 
 #include <QColor>
@@ -11,6 +12,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Pixels kept clear of the middle of a row when looking for the lines above and below it: those of the
+// expand button, and two for the line across to the item.
+constexpr int ButtonClearance = 6;
+constexpr int AcrossLineClearance = 2;
 
 TOutlineItem item(const char *name, int32_t kind, int32_t icon = -1)
 {
@@ -247,6 +253,45 @@ TEST_F(OutlineViewTest, RowColourAndSelectionFillTheNameCellUnderTheFlagPicture)
     }
     EXPECT_EQ(picture.pixelColor(view->visualRect(model.indexOf(plan)).bottomLeft() + QPoint(1, 0)).name(),
         QColor(Qt::yellow).name());
+}
+
+TEST_F(OutlineViewTest, TreeLinesJoinRowsToTheirSiblingsAndStopAtTheLastChild)
+{
+    view->resize(400, 300);
+    view->expandAll();
+    const QImage picture = view->viewport()->grab().toImage();
+    const QColor line = colorToQColor(clBtnShadow);
+    const int step = view->indentation();
+    // Dotted pixels of the line colour in the given column of a row, above and below its middle.
+    const auto dotsIn = [&](const TOutlineNode *node, int column, bool below) {
+        const QRect row = view->visualRect(model.indexOf(node));
+        const int x = row.left() - step * (column + 1) + step / 2;
+        const int middle = row.center().y();
+        const int clearance = model.hasChildren(model.indexOf(node)) ? ButtonClearance : AcrossLineClearance;
+        int dots = 0;
+        for (int y = below ? middle + clearance : row.top(); y <= (below ? row.bottom() : middle - clearance); ++y)
+            dots += picture.pixelColor(x, y) == line ? 1 : 0;
+        return dots;
+    };
+    const TOutlineNode *plan = notebook->children().front().get();
+    const struct
+    {
+        const char *where;
+        const TOutlineNode *node;
+        int column; // 0: the row's own column, 1: its parent's
+        bool below;
+        bool drawn;
+    } cases[] = {
+        { "a first child, up to its parent", plan, 0, false, true },
+        { "a first child, on to its sibling", plan, 0, true, true },
+        { "the parent's line past a first child", plan, 1, true, true },
+        { "a last child, up to its sibling", grandchild, 0, false, true },
+        { "below a last child", grandchild, 0, true, false },
+        { "below the last top-level row", noteWithChild, 0, true, false },
+        { "above the first top-level row", notebook, 0, false, false },
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(dotsIn(entry.node, entry.column, entry.below) > 0, entry.drawn) << entry.where;
 }
 
 TEST_F(OutlineViewTest, EnterAndCtrlTabAskForThePageDeleteForTheDeleteCommand)
