@@ -8,6 +8,7 @@
 #include "core/startup/splashform.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
+#include "ui/messageboxanswer.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnpanel.h"
@@ -109,20 +110,6 @@ public:
     QList<FakeEditor *> made;
     QStringList failingFiles;
 };
-
-// Answers the next message box with the button at its index (0 first, 1 second, 2 third) and notes its text.
-void answerNextBox(int button, QString *text = nullptr, bool tick = false)
-{
-    QTimer::singleShot(0, [button, text, tick] {
-        auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        if (text)
-            *text = box->MessageLabel->text();
-        box->cbdaa->setChecked(tick);
-        TzarnButton *buttons[] = { box->Button2, box->MMButton1, box->Button3 };
-        buttons[button]->click();
-    });
-}
 
 class AppController : public ::testing::Test
 {

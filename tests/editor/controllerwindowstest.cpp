@@ -1,5 +1,6 @@
 // Editor windows made by the application controller: the last file reopened at the next start, the Window menu
-// with the controller's list of windows, and the one word lexicon all windows share.
+// with the controller's list of windows, and what all windows share through the controller: the word lexicon,
+// the recent files, the quitting flag, the settings, and the save question before a recent file opens.
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
@@ -9,32 +10,17 @@
 #include "editor/maineditor.h"
 #include "platform/registry/registry.h"
 #include "support/datafilefixtures.h"
-#include "ui/tedynamess.h"
-#include "ui/zarnbutton.h"
+#include "ui/messageboxanswer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Presses the button at index (0 first, 1 second, 2 third) of the next message box and notes its text.
-void answerNextBox(int button, QString *text)
-{
-    QTimer::singleShot(0, [button, text] {
-        auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        *text = box->MessageLabel->text();
-        TzarnButton *buttons[] = { box->Button2, box->MMButton1, box->Button3 };
-        buttons[button]->click();
-    });
-}
 
 class ControllerWindows : public ::testing::Test
 {

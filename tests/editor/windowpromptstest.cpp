@@ -1,31 +1,6 @@
 // The editor window's on-screen prompts: the program's message box with the kind's caption, and its answers.
 #include "editor/windowprompts.h"
-#include "ui/tedynamess.h"
-#include "ui/zarnbutton.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <gtest/gtest.h>
-
-namespace {
-
-// Presses the button at index (0 first, 1 second, 2 third; -1 closes the box by its frame) of the next box and
-// notes its caption.
-void answerNextBox(int button, QString *caption)
-{
-    QTimer::singleShot(0, [button, caption] {
-        auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        *caption = box->windowTitle();
-        TzarnButton *buttons[] = { box->Button2, box->MMButton1, box->Button3 };
-        if (button < 0)
-            box->reject();
-        else
-            buttons[button]->click();
-    });
-}
-
-} // namespace
+#include "ui/messageboxanswer.h"
 
 TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAnswer)
 {
@@ -51,7 +26,7 @@ TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAns
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QString caption;
-        answerNextBox(c.button, &caption);
+        answerNextBox(c.button, nullptr, false, &caption);
         const ModalResult answer = c.captions.size() == 3
             ? prompts.askThreeChoices(c.kind, QStringLiteral("Question?"), c.captions, {})
             : prompts.askTwoChoices(c.kind, QStringLiteral("Question?"), c.captions, {});
