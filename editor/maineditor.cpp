@@ -4,6 +4,7 @@
 
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
+#include "core/utils/windowtools.h"
 #include "editor/documentlifecycle.h"
 #include "editor/editortrayicon.h"
 #include "editor/imagepage.h"
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -650,6 +652,28 @@ void TMainEditor::qbaMRURemoveEntryExecute(const QString &fileName)
         recentList().remove(fileName);
         recentFilesChanged();
     }
+}
+
+void TMainEditor::qbaMRUFileOpenExecute(const QString &fileName)
+{
+    if (!m_controller)
+        return;
+    m_controller->MRUListClick(fileName);
+    RefreshRecentFiles();
+}
+
+void TMainEditor::qbaMRUFileOpenNewWindowExecute(const QString &fileName)
+{
+    if (!m_controller)
+        return;
+    // A file that is gone gets no window: the controller's recent-file opening reports it.
+    if (QFileInfo::exists(fileName)) {
+        SaveWindowSettings();
+        storeSettingsChanges();
+        m_controller->NewEditorWindow();
+        ForceForegroundWindow(m_controller->CurrentMainEditor()->window());
+    }
+    m_controller->MRUListClick(fileName);
 }
 
 // --- lifecycle of the window ---

@@ -147,6 +147,10 @@ public slots:
     void qbaClearFilesHistoryExecute();
     // "Remove Entry From List of Files" for the recent-files panel's selected file.
     void qbaMRURemoveEntryExecute(const QString &fileName);
+    // "Open Selected File" and "Open in New Window" for the recent-files panel's selected file: the controller's
+    // recent-file opening (the save question, then the file in the current window).
+    void qbaMRUFileOpenExecute(const QString &fileName);
+    void qbaMRUFileOpenNewWindowExecute(const QString &fileName);
     void qbaShowAllEditorsExecute();
     void qbaMinimizeAllEditorsExecute();
     // "Set Size to ...": the window at the desktop's top-left corner with that size.

@@ -220,3 +220,25 @@ TEST_F(ControllerWindows, ARecentFileOpenedOverChangesAsksTheWindowsSaveQuestion
     EXPECT_EQ(window.OpenFilename(), notes);
     EXPECT_FALSE(window.IsModified());
 }
+
+TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    first.qbaMRUFileOpenNewWindowExecute(notes);
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(current(*controller).OpenFilename(), notes);
+    EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
+
+    const QString gone = m_folder.filePath(QStringLiteral("gone.qbx"));
+    QString message;
+    answerNextBox(0, &message);
+    first.qbaMRUFileOpenNewWindowExecute(gone);
+    EXPECT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Unable to open this file, it no longer exists.")));
+
+    controller->setCurrentMainEditor(&first); // the window whose panel is clicked is the active one
+    first.qbaMRUFileOpenExecute(notes);
+    EXPECT_EQ(first.OpenFilename(), notes);
+}
