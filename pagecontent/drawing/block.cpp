@@ -98,7 +98,9 @@ Block::Block(const QString &className, bool withPoints, bool withText)
         m_blockName = DrawingGlobals::issueBlockName(m_name);
     }
     m_stroke.width = kBlockStrokeWidth;
-    if (withPoints)
+    // The points of a block made for a stream come from the stream; should it give none, they are made once it
+    // is read.
+    if (withPoints && !m_madeForStream)
         addDefaultPoints();
     if (withText && !m_madeForStream)
         addInnerText();
@@ -524,6 +526,11 @@ void Block::copyFrom(const Block &source)
         copy->m_height = sourceChild->m_height;
         copy->m_grouped = true;
     }
+    copyPointsFrom(source);
+}
+
+void Block::copyPointsFrom(const Block &source)
+{
     m_points.clear();
     for (const auto &sourcePoint : source.m_points)
         m_points.add()->copyValuesFrom(*sourcePoint);
@@ -535,6 +542,11 @@ void Block::copyFrom(const Block &source)
 void Block::loaded()
 {
     m_reading = false;
+    if (m_madeForStream && !m_pointsRead) {
+        if (const std::unique_ptr<Block> made = BlockClasses::create(m_className))
+            copyPointsFrom(*made);
+        m_pointsRead = true;
+    }
     if (const BlockPoint *centre = pointOfKind(pkRotateCenter))
         m_rotationCenter = centre->position();
     if (m_madeForStream && !m_blockNameRead) {

@@ -227,6 +227,8 @@ protected:
 
 private:
     void addDefaultPoints();
+    // The source's points in place of this block's own, their links taken among the copies.
+    void copyPointsFrom(const Block &source);
     void readPoints(PropertyReader &property);
     void addInnerText();
     void moveRotatePoint(BlockPoint *point, double x, double y);
@@ -279,6 +281,7 @@ private:
     // Made for a stream: it has no inner text block of its own to drop once the stream's is read.
     bool m_madeForStream = false;
     bool m_blockNameRead = false;
+    bool m_pointsRead = false;
 };
 
 } // namespace drawing

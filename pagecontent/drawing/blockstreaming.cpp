@@ -219,6 +219,7 @@ void Block::readPoints(PropertyReader &property)
     if (property.failed() || count == 0)
         return;
     m_points.clear();
+    m_pointsRead = true;
     for (qsizetype index = 0; index < count && !property.failed(); ++index) {
         BlockPoint *point = m_points.add();
         property.readItem(index, [point](PropertyReader &item) { return readPointProperty(*point, item); });

@@ -180,6 +180,41 @@ TEST_F(DrawingTest, FixtureDrawingReadsIntoItsBlocks)
     EXPECT_EQ(reread(written), written);
 }
 
+TEST_F(DrawingTest, BlocksReadWithoutNamesOrPointsGetWhatTheyWouldBeMadeWith)
+{
+    const QByteArray text = "object BlockDocument: BlockDocument\n"
+                            "  object Root1: Root\n"
+                            "    object Rect1: Rect\n"
+                            "    end\n"
+                            "    object Line1: Line\n"
+                            "    end\n"
+                            "  end\n"
+                            "end\n";
+    ASSERT_TRUE(document.readDocumentText(text).ok());
+    ASSERT_EQ(root()->childCount(), 2);
+    const Rect madeRect;
+    const Line madeLine;
+    const Block *made[] = { &madeRect, &madeLine };
+    EXPECT_EQ(root()->child(0)->name(), "Rect1");
+    EXPECT_FALSE(root()->child(0)->blockName().isEmpty());
+    EXPECT_NE(root()->child(0)->blockName(), root()->child(1)->blockName());
+    for (int child = 0; child < 2; ++child) {
+        const BlockPoints &points = root()->child(child)->points();
+        const BlockPoints &expected = made[child]->points();
+        ASSERT_EQ(points.count(), expected.count()) << child;
+        for (int index = 0; index < expected.count(); ++index) {
+            const BlockPoint *point = points.at(index);
+            EXPECT_EQ(point->kind, expected.at(index)->kind) << child << ", " << index;
+            EXPECT_EQ(point->position(), expected.at(index)->position()) << child << ", " << index;
+            // The ends of a line turn about each other, among the block's own points.
+            const BlockPoint *centre = expected.at(index)->centerPoint;
+            ASSERT_EQ(point->centerPoint == nullptr, centre == nullptr) << child << ", " << index;
+            if (centre)
+                EXPECT_EQ(point->centerPoint->name, centre->name);
+        }
+    }
+}
+
 TEST_F(DrawingTest, FixtureDrawingPaintsItsRotatedRect)
 {
     ASSERT_TRUE(document.loadFromStream(drawingfixtures::rectDrawing()).ok());
