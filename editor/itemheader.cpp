@@ -15,12 +15,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
 // A custom date of 1.0 (31 Dec 1899 00:00) or less is no date.
 constexpr double LatestNoDate = 1.0;
 const QDateTime NoDate(QDate(1899, 12, 30), QTime(0, 0));
+// The header button fits the collapsed header's title line.
+constexpr int ButtonSize = 20;
 
 QString dateTimeText(double value)
 {
@@ -57,13 +60,22 @@ TItemHeader::TItemHeader(QWidget *parent)
     btnTodayAndNow = new QPushButton(QStringLiteral("Today and Now"), this);
     btnNextDay = new QPushButton(QStringLiteral("Next Day"), this);
 
+    TBXButton1 = new QToolButton(this);
+    TBXButton1->setObjectName(QStringLiteral("TBXButton1"));
+    TBXButton1->setToolTip(QStringLiteral("Open or Close this Header Display"));
+    TBXButton1->setAutoRaise(true);
+    TBXButton1->setFixedSize(ButtonSize, ButtonSize);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     auto *title = new QHBoxLayout;
     title->addWidget(imgDocTitle);
     title->addWidget(lblDocTitle, 1);
+    title->addWidget(TBXButton1);
     layout->addLayout(title);
-    auto *form = new QFormLayout;
+    m_details = new QWidget(this);
+    auto *form = new QFormLayout(m_details);
+    form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("ID Num:"), lblDocID);
     form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
     form->addRow(QStringLiteral("Size:"), lblDocModified);
@@ -83,8 +95,9 @@ TItemHeader::TItemHeader(QWidget *parent)
     date->addWidget(btnTodayAndNow);
     date->addWidget(btnNextDay);
     form->addRow(QStringLiteral("Custom Date:"), date);
-    layout->addLayout(form);
-    setFixedHeight(FullHeight);
+    layout->addWidget(m_details);
+    layout->addStretch(1);
+    setCollapsed(false);
     clear();
 
     const auto userEdit = [this] {
@@ -104,6 +117,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     connect(btnPreviousDay, &QPushButton::clicked, this, [this] { moveUserDate(-1); });
     connect(btnNextDay, &QPushButton::clicked, this, [this] { moveUserDate(1); });
     connect(btnTodayAndNow, &QPushButton::clicked, this, [this] { setUserDate(Delphi::Now()); });
+    connect(TBXButton1, &QToolButton::clicked, this, &TItemHeader::toggleHeight);
 }
 
 void TItemHeader::showItem(const TOutlineItem &item, const QImage &icon)
@@ -164,7 +178,20 @@ void TItemHeader::clear()
 
 void TItemHeader::toggleHeight()
 {
-    setFixedHeight(height() == SmallHeight ? FullHeight : SmallHeight);
+    setCollapsed(!collapsed());
+}
+
+bool TItemHeader::collapsed() const
+{
+    return height() == SmallHeight;
+}
+
+// The fields are hidden, not squeezed, so that the title line keeps its full height in a collapsed header.
+void TItemHeader::setCollapsed(bool collapsed)
+{
+    m_details->setVisible(!collapsed);
+    setFixedHeight(collapsed ? SmallHeight : FullHeight);
+    TBXButton1->setArrowType(collapsed ? Qt::DownArrow : Qt::UpArrow);
 }
 
 double TItemHeader::userDate() const

@@ -8,6 +8,7 @@ class QDateTimeEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class TzarnEdit;
 struct TOutlineItem;
 
@@ -39,6 +40,7 @@ public:
     QPushButton *btnPreviousDay;
     QPushButton *btnTodayAndNow;
     QPushButton *btnNextDay;
+    QToolButton *TBXButton1; // "Open or Close this Header Display"
 
     // Fills the header from the record; the kind's text comes with setItemType.
     void showItem(const TOutlineItem &item, const QImage &icon);
@@ -46,8 +48,9 @@ public:
     // Writes the header's fields back into the record.
     void storeItem(TOutlineItem &item) const;
     void clear();
-    // "Toggle Header Display".
+    // "Toggle Header Display": collapsed, the header shows its title line only.
     void toggleHeight();
+    bool collapsed() const;
 
     // The date in the date edit; 0 when it holds none.
     double userDate() const;
@@ -58,9 +61,11 @@ signals:
     void edited();
 
 private:
+    void setCollapsed(bool collapsed);
     void moveUserDate(int days);
     QWidget *labelled(const QString &caption, QWidget *field);
 
+    QWidget *m_details; // everything below the title line
     bool m_filling = false;
     // What the fields showed when the item was shown, to tell the user's edits.
     QString m_shownComments;
