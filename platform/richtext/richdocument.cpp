@@ -19,6 +19,13 @@
 
 namespace {
 
+// Whether the cursor's block is the first block of a table cell.
+bool startsTableCell(const QTextCursor &cursor)
+{
+    const QTextTable *table = cursor.currentTable();
+    return table && table->cellAt(cursor.block().position()).firstPosition() == cursor.block().position();
+}
+
 const QString ParagraphBreak = QStringLiteral("\r\n");
 
 bool isCheckpointFormat(const QTextFormat &format)
@@ -541,7 +548,13 @@ void RichDocument::restyle()
         format.setPageBreakPolicy(block.blockFormat().pageBreakPolicy());
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
-        cursor.setBlockCharFormat(m_style.charFormat(block.charFormat().intProperty(RichProperty::TextStyle)));
+        const QTextCharFormat blockChars = m_style.charFormat(block.charFormat().intProperty(RichProperty::TextStyle));
+        // The first block of a table cell shares its char format with the cell (spans, colours, borders): merge,
+        // never set.
+        if (startsTableCell(cursor))
+            cursor.mergeBlockCharFormat(blockChars);
+        else
+            cursor.setBlockCharFormat(blockChars);
         std::vector<QTextFragment> fragments;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
             fragments.push_back(it.fragment());

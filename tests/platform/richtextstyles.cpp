@@ -5,6 +5,7 @@
 #include "support/rvffixtures.h"
 
 #include <QTextCursor>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +104,41 @@ TEST(RichDocument, DeletingUnusedStylesDropsUnusedNonStandardOnes)
     document.deleteUnusedStyles();
     EXPECT_EQ(document.style().TextStyles.size(), 1);
     EXPECT_EQ(document.style().ParaStyles.size(), 1);
+}
+
+TEST(RichDocument, RestylingKeepsTheTablesCellsAsTheyWere)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(RvfFixture::everyItemKind()), RichLoadResult::Loaded);
+    const auto cellFormats = [&document] {
+        QList<QTextTableCellFormat> formats;
+        for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame)) {
+                for (int row = 0; row < table->rows(); ++row) {
+                    for (int column = 0; column < table->columns(); ++column) {
+                        const QTextTableCell cell = table->cellAt(row, column);
+                        formats << cell.format().toTableCellFormat();
+                        formats.back().setProperty(
+                            QTextFormat::UserProperty + 999, cell.columnSpan() * 10 + cell.rowSpan());
+                    }
+                }
+            }
+        }
+        return formats;
+    };
+    const QList<QTextTableCellFormat> before = cellFormats();
+    ASSERT_FALSE(before.isEmpty());
+    document.style().TextStyles[0].Size = 24;
+    document.restyle();
+    const QList<QTextTableCellFormat> after = cellFormats();
+    ASSERT_EQ(after.size(), before.size());
+    for (int index = 0; index < before.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(after[index].property(QTextFormat::UserProperty + 999),
+            before[index].property(QTextFormat::UserProperty + 999));
+        EXPECT_EQ(after[index].background(), before[index].background());
+        EXPECT_EQ(after[index].leftBorder(), before[index].leftBorder());
+    }
 }
 
 TEST(RichDocument, RestylingShowsAChangedStyle)
