@@ -205,8 +205,9 @@ private:
         return readProperties(component.properties, depth);
     }
 
-    // Whether another child component follows; the zero that ends the children is taken, an early end is an error.
-    bool childFollows()
+    // Whether another entry follows (a child component, a list item, a collection item); the zero that ends the
+    // entries is taken, an early end is an error.
+    bool entryFollows()
     {
         if (m_reader.atEnd())
             return failEarlyEnd();
@@ -220,7 +221,7 @@ private:
     {
         if (!readComponentHead(component, depth))
             return false;
-        while (childFollows()) {
+        while (entryFollows()) {
             StreamComponent child;
             if (!readComponent(child, depth + 1))
                 return false;
@@ -241,7 +242,7 @@ private:
         }
         // The component's values are not needed while its children are read.
         component = StreamComponent();
-        while (childFollows()) {
+        while (entryFollows()) {
             if (!walkComponent(visitor, depth + 1))
                 return false;
         }
@@ -437,43 +438,37 @@ private:
         return true;
     }
 
-    bool atEndOfList()
-    {
-        if (m_reader.atEnd())
-            return failEarlyEnd();
-        if (peekByte() != 0)
-            return false;
-        m_reader.skip(1);
-        return true;
-    }
-
     bool readList(StreamValue &value, int depth)
     {
         std::vector<StreamValue> items;
-        while (m_error.isEmpty() && !atEndOfList()) {
+        while (entryFollows()) {
             StreamValue item;
             if (!readValue(item, depth + 1))
                 return false;
             if (m_keepValues)
                 items.push_back(std::move(item));
         }
+        if (!m_error.isEmpty())
+            return false;
         if (m_keepValues)
             value = StreamValue::fromList(std::move(items));
-        return m_error.isEmpty();
+        return true;
     }
 
     bool readCollection(StreamValue &value, int depth)
     {
         std::vector<CollectionItem> items;
-        while (m_error.isEmpty() && !atEndOfList()) {
+        while (entryFollows()) {
             if (!m_keepValues)
                 items.clear();
             if (!readCollectionItem(items.emplace_back(), depth + 1))
                 return false;
         }
+        if (!m_error.isEmpty())
+            return false;
         if (m_keepValues)
             value = StreamValue::fromCollection(std::move(items));
-        return m_error.isEmpty();
+        return true;
     }
 
     bool readCollectionItem(CollectionItem &item, int depth)
