@@ -61,6 +61,16 @@ BlockPoint::BlockPoint(Block *owner)
 {
 }
 
+BlockPoint::BlockPoint(Block *owner, NameLater)
+    : m_owner(owner)
+{
+}
+
+void BlockPoint::nameAutomatically()
+{
+    name = automaticPointName();
+}
+
 BlockPoint::~BlockPoint()
 {
     // A point that goes away must not be left behind in the lists of other blocks' points.

@@ -16,6 +16,12 @@ class BlockPoint
 public:
     // A point of block (none for a free-standing point), with an automatic name "BlockPoint" + number.
     explicit BlockPoint(Block *owner = nullptr);
+    // A point whose name is still to come (from a stream); nameAutomatically gives it one should none come.
+    struct NameLater
+    {
+    };
+    BlockPoint(Block *owner, NameLater);
+    void nameAutomatically();
     ~BlockPoint();
     BlockPoint(const BlockPoint &) = delete;
     BlockPoint &operator=(const BlockPoint &) = delete;

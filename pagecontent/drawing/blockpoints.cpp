@@ -9,6 +9,12 @@ BlockPoint *BlockPoints::add()
     return m_points.back().get();
 }
 
+BlockPoint *BlockPoints::addNamedLater()
+{
+    m_points.push_back(std::make_unique<BlockPoint>(m_owner, BlockPoint::NameLater {}));
+    return m_points.back().get();
+}
+
 BlockPoint *BlockPoints::add(const QString &name, PointKind kind, double x, double y, PointAlign align)
 {
     BlockPoint *point = add();

@@ -22,6 +22,7 @@ public:
     BlockPoint *at(int index) const { return m_points.at(size_t(index)).get(); }
     BlockPoint *last() const { return m_points.empty() ? nullptr : m_points.back().get(); }
     BlockPoint *add();
+    BlockPoint *addNamedLater(); // see BlockPoint::NameLater
     // Appends a point with the given values (the other values at their defaults).
     BlockPoint *add(const QString &name, PointKind kind, double x, double y, PointAlign align = paScale);
     void clear();

@@ -221,8 +221,15 @@ void Block::readPoints(PropertyReader &property)
     m_points.clear();
     m_pointsRead = true;
     for (qsizetype index = 0; index < count && !property.failed(); ++index) {
-        BlockPoint *point = m_points.add();
-        property.readItem(index, [point](PropertyReader &item) { return readPointProperty(*point, item); });
+        // Points read nearly always bring their names: an automatic one is made only for a point without.
+        BlockPoint *point = m_points.addNamedLater();
+        bool named = false;
+        property.readItem(index, [point, &named](PropertyReader &item) {
+            named = named || item.is(u"Name");
+            return readPointProperty(*point, item);
+        });
+        if (!named)
+            point->nameAutomatically();
     }
 }
 

@@ -215,6 +215,30 @@ TEST_F(DrawingTest, BlocksReadWithoutNamesOrPointsGetWhatTheyWouldBeMadeWith)
     }
 }
 
+TEST_F(DrawingTest, PointsReadWithoutANameGetAnAutomaticOne)
+{
+    const QByteArray text = "object BlockDocument: BlockDocument\n"
+                            "  object Root1: Root\n"
+                            "    object Rect1: Rect\n"
+                            "      Points = <\n"
+                            "        item\n"
+                            "          X = 1.0\n"
+                            "        end\n"
+                            "        item\n"
+                            "          Name = 'corner'\n"
+                            "        end>\n"
+                            "    end\n"
+                            "  end\n"
+                            "end\n";
+    const StreamStatus status = document.readDocumentText(text);
+    ASSERT_TRUE(status.ok()) << qPrintable(status.errorMessage());
+    const BlockPoints &points = root()->child(0)->points();
+    ASSERT_EQ(points.count(), 2);
+    EXPECT_TRUE(points.at(0)->name.startsWith("BlockPoint")) << qPrintable(points.at(0)->name);
+    EXPECT_EQ(points.at(0)->x, 1.0);
+    EXPECT_EQ(points.at(1)->name, "corner");
+}
+
 TEST_F(DrawingTest, FixtureDrawingPaintsItsRotatedRect)
 {
     ASSERT_TRUE(document.loadFromStream(drawingfixtures::rectDrawing()).ok());
