@@ -152,7 +152,11 @@ StreamResult<QByteArray> BlockDocument::writeDocumentText() const
 StreamStatus BlockDocument::loadFromStream(QByteArrayView bytes)
 {
     clear();
-    return readDocumentStream(bytes);
+    StreamStatus status = readDocumentStream(bytes);
+    // A stream refused part of the way through leaves no half-read drawing behind.
+    if (!status)
+        clear();
+    return status;
 }
 
 StreamStatus BlockDocument::loadFromStreamAny(QByteArrayView bytes)

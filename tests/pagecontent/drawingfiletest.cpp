@@ -343,6 +343,7 @@ TEST_F(DrawingTest, StrictReadingRejectsUnknownClassesAndProperties)
     StreamStatus status = document.loadFromStream(drawingfixtures::drawingWithUnknownClass());
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.errorMessage().contains("Gadget")) << qPrintable(status.errorMessage());
+    EXPECT_EQ(document.root()->childCount(), 0) << "the block read before the refused one is not kept";
     status = document.loadFromStream(drawingfixtures::drawingWithUnknownProperty());
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.errorMessage().contains("Colour")) << qPrintable(status.errorMessage());

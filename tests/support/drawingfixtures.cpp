@@ -240,7 +240,8 @@ QByteArray emptyDrawing()
     return drawing({});
 }
 
-QByteArray rectDrawing()
+// The rectangle of rectDrawing as a child of the root.
+static QByteArray rectBlock()
 {
     QByteArray rect;
     shortString(rect, "Rect");
@@ -253,7 +254,12 @@ QByteArray rectDrawing()
     rect.append(kEnd);
     rect.append(textRecord());
     rect.append(kEnd);
-    return drawing(rect);
+    return rect;
+}
+
+QByteArray rectDrawing()
+{
+    return drawing(rectBlock());
 }
 
 QByteArray drawingWithUnknownClass()
@@ -263,7 +269,8 @@ QByteArray drawingWithUnknownClass()
     shortString(gadget, "Gadget1");
     gadget.append(kEnd);
     gadget.append(kEnd);
-    return drawing(gadget);
+    // After a whole block, so that a refused load shows whether it leaves that block behind.
+    return drawing(rectBlock() + gadget);
 }
 
 QByteArray drawingWithUnknownProperty()
