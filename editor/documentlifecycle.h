@@ -1,6 +1,7 @@
 // TDocumentLifecycle: an editor window's document: file name, modified state, new, open, save, close, autosave.
 #pragma once
 
+#include "core/controller/maineditorwindow.h"
 #include "editor/document/datafilehost.h"
 #include "editor/document/datafilewriter.h"
 #include "editor/document/outlinedocument.h"
@@ -15,7 +16,6 @@ class TOutlineIcons;
 struct TEditorSettings;
 
 namespace DocumentNames {
-inline const QString UntitledDataFile = QStringLiteral("untitled.qbx");
 inline const QString DataFileExtension = QStringLiteral("qbx");
 } // namespace DocumentNames
 

@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString UntitledDataFile = QStringLiteral("untitled.qbx");
-
 void showError(const QString &text)
 {
     ShowMessageBox(mkError, text);
@@ -168,7 +166,7 @@ void TAppController::WMDeferredStart()
         else
             openLastFile(*editor);
         m_openDialogFolder = QFileInfo(editor->OpenFilename()).absolutePath();
-        if (m_settings.StartMinimized && editor->OpenFilename() != UntitledDataFile)
+        if (m_settings.StartMinimized && editor->OpenFilename() != DocumentNames::UntitledDataFile)
             editor->executeMinimize();
     }
     closeSplash();
@@ -272,7 +270,7 @@ void TAppController::CreateFirstEditor()
 
 MainEditorWindow *TAppController::NewEditorWindow()
 {
-    return createEditor(UntitledDataFile);
+    return createEditor(DocumentNames::UntitledDataFile);
 }
 
 void TAppController::setCurrentMainEditor(MainEditorWindow *editor)

@@ -5,6 +5,11 @@
 
 class QWidget;
 
+namespace DocumentNames {
+// The file name of a document that has never been saved.
+inline const QString UntitledDataFile = QStringLiteral("untitled.qbx");
+} // namespace DocumentNames
+
 // The controller lives below the editor library, so it reaches editor windows only through this interface.
 // An editor window tells the controller when it is activated (TAppController::setCurrentMainEditor) and when it
 // closes (TAppController::mainEditorClosed); the last one to close posts WM_SHUTDOWN_APP to the controller.
