@@ -81,33 +81,45 @@ public:
         m_table.columns = std::max(m_table.columns, column);
     }
 
-    // Gives every place of the grid exactly one cell.
+    // Gives every place of the grid exactly one cell. A cell that does not fit with its spans keeps only its
+    // own place; a cell whose own place an earlier cell grew over gives its content to that cell.
     void complete(const RichContentItem &empty)
     {
         const int rows = m_table.rows;
         const int columns = m_table.columns;
-        std::vector<std::vector<bool>> covered(size_t(rows), std::vector<bool>(size_t(columns), false));
+        std::vector<std::vector<int>> coveredBy(size_t(rows), std::vector<int>(size_t(columns), -1));
+        std::vector<RichContentCell> placed;
         for (RichContentCell &cell : m_table.cells) {
-            if (!fits(covered, cell))
+            if (!fits(coveredBy, cell))
                 cell.rowSpan = cell.columnSpan = 1;
+            if (!fits(coveredBy, cell)) {
+                if (cell.row < rows && cell.column < columns) {
+                    const int owner = coveredBy[size_t(cell.row)][size_t(cell.column)];
+                    if (owner >= 0)
+                        appendContent(placed[size_t(owner)].items, cell.items);
+                }
+                continue;
+            }
             for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) {
                 for (int c = cell.column; c < cell.column + cell.columnSpan; ++c)
-                    covered[size_t(r)][size_t(c)] = true;
+                    coveredBy[size_t(r)][size_t(c)] = int(placed.size());
             }
+            placed.push_back(std::move(cell));
         }
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                if (covered[size_t(r)][size_t(c)])
+                if (coveredBy[size_t(r)][size_t(c)] >= 0)
                     continue;
                 RichContentCell cell;
                 cell.row = r;
                 cell.column = c;
                 cell.items = { empty };
-                m_table.cells.push_back(std::move(cell));
+                placed.push_back(std::move(cell));
             }
         }
-        std::stable_sort(m_table.cells.begin(), m_table.cells.end(),
+        std::stable_sort(placed.begin(), placed.end(),
             [](const auto &a, const auto &b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+        m_table.cells = std::move(placed);
     }
 
 private:
@@ -128,15 +140,15 @@ private:
     }
 
     // Whether the cell's rectangle lies inside the grid and on places no earlier cell took.
-    static bool fits(const std::vector<std::vector<bool>> &covered, const RichContentCell &cell)
+    static bool fits(const std::vector<std::vector<int>> &coveredBy, const RichContentCell &cell)
     {
-        if (cell.row + cell.rowSpan > int(covered.size()))
+        if (cell.row + cell.rowSpan > int(coveredBy.size()))
             return false;
         for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) {
-            if (cell.column + cell.columnSpan > int(covered[size_t(r)].size()))
+            if (cell.column + cell.columnSpan > int(coveredBy[size_t(r)].size()))
                 return false;
             for (int c = cell.column; c < cell.column + cell.columnSpan; ++c) {
-                if (covered[size_t(r)][size_t(c)])
+                if (coveredBy[size_t(r)][size_t(c)] >= 0)
                     return false;
             }
         }

@@ -144,6 +144,22 @@ TEST(RtfReader, VerticallyMergedCellsSpanRows)
     EXPECT_EQ(table.props.borderWidth, 0); // no border named
 }
 
+TEST(RtfReader, ACellThatAMergeGrewOverGivesItsTextToTheMergedCell)
+{
+    // "A" spans both columns and, merged down, both rows: the second row's own cell "B" lies under it.
+    const RichContent content = readOrFail("{\\rtf1\\ansi"
+                                           "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\intbl A\\cell\\cell\\row"
+                                           "\\trowd\\clvmrg\\cellx1000\\cellx2000\\intbl\\cell B\\cell\\row}");
+    EXPECT_EQ(dumpOf(content), R"(- 0 table -20 P "" tag="" cp=-
+0,0 0 text 1 P "A" tag="" cp=-
+0,0 1 text 1 P "B" tag="" cp=-
+)");
+    const RichContentTable &table = *content.items.front().table;
+    ASSERT_EQ(table.cells.size(), 1u);
+    EXPECT_EQ(table.cells[0].rowSpan, 2);
+    EXPECT_EQ(table.cells[0].columnSpan, 2);
+}
+
 TEST(RtfReader, RowsWithFewerCellsAreFilledUp)
 {
     const RichContent content = readOrFail(
