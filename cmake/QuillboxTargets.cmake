@@ -8,6 +8,23 @@ set(QB_PCH_HEADERS
   <QtCore/QObject> <QtCore/QVariant> <QtCore/QFile> <QtCore/QDir> <QtGui/QColor> <QtGui/QImage>
   <QtGui/QPainter> <vector> <string> <memory> <optional> <functional> <cstdint>)
 
+# One precompiled header serves every library and one every test program: each header is some 200 MB, and a
+# copy per target filled the disk of small build machines.
+function(qb_add_shared_pch name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Compiles the shared precompiled header.\n")
+  endif()
+  add_library(${name} STATIC ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+if(NOT QB_FUZZ)
+  qb_add_shared_pch(qb_pch HEADERS ${QB_PCH_HEADERS} DEPS Qt6::Core Qt6::Gui Qt6::Widgets)
+endif()
+
 # Ninja reruns moc only when a file it already knows changes, so a newly added header with Q_OBJECT would be
 # missed until something else changed. When the globbed sources of a target change, its moc step is made to run.
 function(qb_rerun_moc_when_sources_change name sources)
@@ -44,7 +61,7 @@ function(qb_add_library name)
     # Only the libraries a fuzz target links are built.
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   else()
-    target_precompile_headers(${name} PRIVATE ${QB_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM qb_pch)
   endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
@@ -59,7 +76,7 @@ function(qb_add_test_folder name)
   add_executable(${name} ${sources})
   qb_rerun_moc_when_sources_change(${name} "${sources}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qb_test_support GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${QB_PCH_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM qb_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
