@@ -195,11 +195,13 @@ template <> const QStringList &enumNames<PaperOrientation>();
 template <> const QStringList &enumNames<TextFontStyle>();
 template <> const QStringList &enumNames<TextAlignType>();
 
-template <typename Enum> QString enumName(Enum value)
+// A reference to the stored name, not a copy: files write these names by the million.
+template <typename Enum> const QString &enumName(Enum value)
 {
+    static const QString none;
     const QStringList &names = enumNames<Enum>();
     const int index = static_cast<int>(value);
-    return index >= 0 && index < names.size() ? names.at(index) : QString();
+    return index >= 0 && index < names.size() ? names.at(index) : none;
 }
 
 // The value of a stored name; case is ignored as the stream reader of the platform does.

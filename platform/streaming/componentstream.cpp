@@ -4,10 +4,9 @@
 #include "platform/io/binaryreader.h"
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
+#include "platform/streaming/streamencoder.h"
 
-#include <QtEndian>
 #include <array>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -15,7 +14,6 @@ namespace {
 constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype signatureSize = 4;
-constexpr qsizetype shortStringMaximum = 255;
 
 QString decodeName(QByteArrayView bytes)
 {
@@ -500,68 +498,6 @@ private:
     RepeatedTexts<QByteArray, copyBytes> m_shortTexts;
 };
 
-// The stream is put together in chunks handed to the BinaryWriter whole: appending a run at a time is far cheaper
-// than appending every byte and every short value on its own.
-class ChunkWriter
-{
-public:
-    explicit ChunkWriter(BinaryWriter &target)
-        : m_target(target)
-    {
-    }
-    ~ChunkWriter() { flush(); }
-    ChunkWriter(const ChunkWriter &) = delete;
-    ChunkWriter &operator=(const ChunkWriter &) = delete;
-
-    void addByte(uint8_t byte)
-    {
-        makeRoom(1);
-        m_chunk[m_size++] = char(byte);
-    }
-    void addBytes(QByteArrayView bytes)
-    {
-        if (bytes.size() > kChunkSize / 2) {
-            flush();
-            m_target.writeBytes(bytes);
-            return;
-        }
-        makeRoom(bytes.size());
-        std::memcpy(m_chunk + m_size, bytes.data(), size_t(bytes.size()));
-        m_size += bytes.size();
-    }
-    template <typename T> void addLittleEndian(T value)
-    {
-        makeRoom(qsizetype(sizeof(T)));
-        qToLittleEndian<T>(value, m_chunk + m_size);
-        m_size += qsizetype(sizeof(T));
-    }
-    // The writer itself, for the rare values it has its own encoding for.
-    BinaryWriter &target()
-    {
-        flush();
-        return m_target;
-    }
-
-private:
-    static constexpr qsizetype kChunkSize = 16384;
-
-    void makeRoom(qsizetype count)
-    {
-        if (m_size + count > kChunkSize)
-            flush();
-    }
-    void flush()
-    {
-        if (m_size > 0)
-            m_target.writeBytes(QByteArrayView(m_chunk, m_size));
-        m_size = 0;
-    }
-
-    BinaryWriter &m_target;
-    char m_chunk[kChunkSize];
-    qsizetype m_size = 0;
-};
-
 // The signature, then the component the parse function reads.
 template <typename Parse> StreamStatus parseSigned(QByteArrayView bytes, Parse parse)
 {
@@ -570,178 +506,6 @@ template <typename Parse> StreamStatus parseSigned(QByteArrayView bytes, Parse p
     if (!parser.readSignature())
         return StreamError { parser.error() };
     return parse(parser);
-}
-
-void writeValue(ChunkWriter &writer, const StreamValue &value);
-
-void writeShortBytes(ChunkWriter &writer, QByteArrayView bytes)
-{
-    const QByteArrayView cut = bytes.first(qMin(bytes.size(), shortStringMaximum));
-    writer.addByte(uint8_t(cut.size()));
-    writer.addBytes(cut);
-}
-
-void writeShortString(ChunkWriter &writer, const QString &text)
-{
-    // Class and property names are plain ASCII nearly always: they go in as they are, without an encoded copy.
-    const qsizetype length = qMin(text.size(), shortStringMaximum);
-    const QChar *units = text.constData();
-    char ascii[shortStringMaximum];
-    for (qsizetype index = 0; index < length; ++index) {
-        if (units[index].unicode() >= 0x80) {
-            writeShortBytes(writer, Cp1252::encode(text));
-            return;
-        }
-        ascii[index] = char(units[index].unicode());
-    }
-    writeShortBytes(writer, QByteArrayView(ascii, length));
-}
-
-void writeType(ChunkWriter &writer, ValueType type)
-{
-    writer.addByte(uint8_t(type));
-}
-
-void writeInt32PrefixedBytes(ChunkWriter &writer, QByteArrayView bytes)
-{
-    writer.addLittleEndian(int32_t(bytes.size()));
-    writer.addBytes(bytes);
-}
-
-void writeProperties(ChunkWriter &writer, const std::vector<StreamProperty> &properties)
-{
-    for (const StreamProperty &property : properties) {
-        writeShortString(writer, property.name);
-        writeValue(writer, property.value);
-    }
-    writer.addByte(0);
-}
-
-void writeInteger(ChunkWriter &writer, const StreamValue &value)
-{
-    writeType(writer, value.type());
-    switch (value.type()) {
-    case ValueType::Int8:
-        writer.addByte(uint8_t(int8_t(value.integer())));
-        break;
-    case ValueType::Int16:
-        writer.addLittleEndian(int16_t(value.integer()));
-        break;
-    case ValueType::Int32:
-        writer.addLittleEndian(int32_t(value.integer()));
-        break;
-    default:
-        writer.addLittleEndian(int64_t(value.integer()));
-        break;
-    }
-}
-
-void writeCompound(ChunkWriter &writer, const StreamValue &value)
-{
-    writeType(writer, value.type());
-    if (value.type() == ValueType::Set) {
-        for (const QString &member : value.setMembers())
-            writeShortString(writer, member);
-        writer.addByte(0);
-    } else if (value.type() == ValueType::List) {
-        for (const StreamValue &item : value.listItems())
-            writeValue(writer, item);
-        writer.addByte(0);
-    } else {
-        for (const CollectionItem &item : value.collectionItems()) {
-            if (item.order)
-                writeValue(writer, *item.order);
-            writeType(writer, ValueType::List);
-            writeProperties(writer, item.properties);
-        }
-        writer.addByte(0);
-    }
-}
-
-void writeValue(ChunkWriter &writer, const StreamValue &value)
-{
-    switch (value.type()) {
-    case ValueType::Int8:
-    case ValueType::Int16:
-    case ValueType::Int32:
-    case ValueType::Int64:
-        writeInteger(writer, value);
-        return;
-    case ValueType::Extended: {
-        writeType(writer, value.type());
-        const ExtendedFloat::Bytes &extended = value.extended().bytes();
-        writer.addBytes(QByteArrayView(extended.data(), qsizetype(extended.size())));
-        return;
-    }
-    case ValueType::Single:
-        writeType(writer, value.type());
-        writer.addLittleEndian(uint32_t(value.floatBits()));
-        return;
-    case ValueType::Date:
-        writeType(writer, value.type());
-        writer.addLittleEndian(uint64_t(value.floatBits()));
-        return;
-    case ValueType::Currency:
-        writeType(writer, value.type());
-        writer.addLittleEndian(int64_t(value.integer()));
-        return;
-    case ValueType::String:
-        // A text too long for one length byte is kept whole in the long form rather than cut.
-        if (value.bytes().size() > shortStringMaximum) {
-            writeType(writer, ValueType::LString);
-            writeInt32PrefixedBytes(writer, value.bytes());
-        } else {
-            writeType(writer, ValueType::String);
-            writeShortBytes(writer, value.bytes());
-        }
-        return;
-    case ValueType::Ident:
-        writeType(writer, value.type());
-        writeShortBytes(writer, value.bytes());
-        return;
-    case ValueType::LString:
-    case ValueType::Utf8String:
-    case ValueType::Binary:
-        writeType(writer, value.type());
-        writeInt32PrefixedBytes(writer, value.bytes());
-        return;
-    case ValueType::WString:
-        writeType(writer, value.type());
-        writer.target().writeInt32PrefixedWide(value.wide());
-        return;
-    case ValueType::Set:
-    case ValueType::List:
-    case ValueType::Collection:
-        writeCompound(writer, value);
-        return;
-    default: // Null, False, True, Nil: the type byte alone
-        writeType(writer, value.type());
-        return;
-    }
-}
-
-void writeComponentStart(ChunkWriter &writer, const StreamComponent &component)
-{
-    if (component.prefixFlags) {
-        const bool hasPosition = component.childPosition.has_value();
-        uint8_t flags = *component.prefixFlags & prefixFlagMask & ~ComponentHasChildPosition;
-        if (hasPosition)
-            flags |= ComponentHasChildPosition;
-        writer.addByte(prefixMarker | flags);
-        if (hasPosition)
-            writeValue(writer, *component.childPosition);
-    }
-    writeShortString(writer, component.className);
-    writeShortString(writer, component.name);
-    writeProperties(writer, component.properties);
-}
-
-void writeComponent(ChunkWriter &writer, const StreamComponent &component)
-{
-    writeComponentStart(writer, component);
-    for (const StreamComponent &child : component.children)
-        writeComponent(writer, child);
-    writer.addByte(0);
 }
 
 } // namespace
@@ -792,25 +556,12 @@ void write(BinaryWriter &writer, const StreamComponent &component)
 
 void writeComponent(BinaryWriter &writer, const StreamComponent &component)
 {
-    ChunkWriter chunks(writer);
-    ::writeComponent(chunks, component);
-}
-
-void writeComponentStart(BinaryWriter &writer, const StreamComponent &component)
-{
-    ChunkWriter chunks(writer);
-    ::writeComponentStart(chunks, component);
-}
-
-void writeComponentEnd(BinaryWriter &writer)
-{
-    writer.writeUInt8(0);
+    StreamEncoder(writer).writeComponent(component);
 }
 
 void writeValue(BinaryWriter &writer, const StreamValue &value)
 {
-    ChunkWriter chunks(writer);
-    ::writeValue(chunks, value);
+    StreamEncoder(writer).writeValue(value);
 }
 
 } // namespace ComponentStream

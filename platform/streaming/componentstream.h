@@ -59,10 +59,6 @@ StreamStatus check(QByteArrayView bytes);
 QByteArray write(const StreamComponent &component);
 void write(BinaryWriter &writer, const StreamComponent &component); // signature and component
 void writeComponent(BinaryWriter &writer, const StreamComponent &component);
-// A component in parts, for writers that make the children's records one at a time: the prefix, names and
-// properties (the record's children are not looked at), then each child, then the end.
-void writeComponentStart(BinaryWriter &writer, const StreamComponent &component);
-void writeComponentEnd(BinaryWriter &writer);
 void writeValue(BinaryWriter &writer, const StreamValue &value);
 
 } // namespace ComponentStream

@@ -4,6 +4,7 @@
 #include "platform/io/binarywriter.h"
 #include "platform/streaming/componentstream.h"
 #include "platform/streaming/propertywriter.h"
+#include "platform/streaming/streamencoder.h"
 
 namespace {
 StreamComponent recordWithoutChildren(const StreamObject &object)
@@ -17,13 +18,21 @@ StreamComponent recordWithoutChildren(const StreamObject &object)
     return record;
 }
 
-// Each object's record is written and dropped before its children are made: a big tree never stands whole.
-void writeObject(BinaryWriter &writer, const StreamObject &object)
+// An object without properties kept from a preserving read has nothing to merge: its properties go straight
+// into the stream. Each record is written before its children's: a big tree never stands whole.
+void writeObject(StreamEncoder &encoder, const StreamObject &object)
 {
-    ComponentStream::writeComponentStart(writer, recordWithoutChildren(object));
+    if (object.preservedProperties().isEmpty()) {
+        encoder.writeComponentHead(object.streamClassName(), object.componentName());
+        PropertyWriter direct(encoder);
+        object.writeProperties(direct);
+        encoder.writeEnd();
+    } else {
+        encoder.writeComponentStart(recordWithoutChildren(object));
+    }
     for (const StreamObject *child : object.streamChildren())
-        writeObject(writer, *child);
-    ComponentStream::writeComponentEnd(writer);
+        writeObject(encoder, *child);
+    encoder.writeEnd();
 }
 } // namespace
 
@@ -41,7 +50,10 @@ QByteArray write(const StreamObject &object)
 {
     BinaryWriter writer;
     writer.writeBytes(QByteArrayView(ComponentStream::signature));
-    writeObject(writer, object);
+    {
+        StreamEncoder encoder(writer);
+        writeObject(encoder, object);
+    }
     return writer.takeBytes();
 }
 

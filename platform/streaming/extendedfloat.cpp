@@ -1,6 +1,7 @@
 // Conversion between the 80-bit extended float and double.
 #include "extendedfloat.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,8 @@ constexpr uint64_t quietNanBit = uint64_t(1) << 62;
 constexpr int mantissaFractionBits = 63;
 constexpr int doubleFractionBits = 52;
 constexpr uint64_t doubleFractionMask = (uint64_t(1) << doubleFractionBits) - 1;
+constexpr uint64_t doubleExponentMask = uint64_t(0x7FF) << doubleFractionBits;
+constexpr int doubleExponentBias = 1023;
 } // namespace
 
 uint64_t ExtendedFloat::mantissa() const
@@ -43,6 +46,10 @@ ExtendedFloat ExtendedFloat::fromDouble(double value)
     } else if (std::isinf(value)) {
         exponent = exponentMask;
         mantissa = integerBit;
+    } else if (const uint64_t bits = std::bit_cast<uint64_t>(value); (bits & doubleExponentMask) != 0) {
+        // A normal double: its fraction gains the explicit integer bit, its exponent the wider bias.
+        exponent = uint16_t(int((bits & doubleExponentMask) >> doubleFractionBits) - doubleExponentBias + exponentBias);
+        mantissa = integerBit | ((bits & doubleFractionMask) << (mantissaFractionBits - doubleFractionBits));
     } else if (value != 0) {
         int binaryExponent = 0;
         const double fraction = std::frexp(std::fabs(value), &binaryExponent); // in [0.5, 1)

@@ -1,6 +1,7 @@
 // Collects the properties an object writes, each in the value type the stream writer chooses for it.
 #pragma once
 
+#include "platform/streaming/streamencoder.h"
 #include "platform/streaming/streamvalue.h"
 
 #include <QByteArrayView>
@@ -16,9 +17,18 @@
 //     writer.writeCountedBinary(u"ZarnDTPDocument"_s, documentBytes);
 //
 // What to leave out (a zero double, an empty text) is the object's decision.
+//
+// A writer made on a StreamEncoder encodes each property straight into the stream, without keeping it; the
+// default writer collects them (properties(), takeProperties()) for a component tree.
 class PropertyWriter
 {
 public:
+    PropertyWriter() = default;
+    explicit PropertyWriter(StreamEncoder &direct)
+        : m_direct(&direct)
+    {
+    }
+
     void writeInteger(const QString &name, int64_t value); // the smallest integer type that holds it
     void writeDouble(const QString &name, double value); // Extended
     void writeSingle(const QString &name, float value);
@@ -38,5 +48,9 @@ public:
     std::vector<StreamProperty> takeProperties() { return std::move(m_properties); }
 
 private:
+    void writeCollectionDirect(const QString &name, qsizetype count,
+        const std::function<void(qsizetype index, PropertyWriter &item)> &writeItem);
+
+    StreamEncoder *m_direct = nullptr;
     std::vector<StreamProperty> m_properties;
 };

@@ -58,13 +58,18 @@ StreamValue::StreamValue(ValueType type)
 
 StreamValue StreamValue::fromInteger(int64_t value)
 {
+    return fromInteger(integerTypeFor(value), value);
+}
+
+ValueType StreamValue::integerTypeFor(int64_t value)
+{
     if (fits<int8_t>(value))
-        return fromInteger(ValueType::Int8, value);
+        return ValueType::Int8;
     if (fits<int16_t>(value))
-        return fromInteger(ValueType::Int16, value);
+        return ValueType::Int16;
     if (fits<int32_t>(value))
-        return fromInteger(ValueType::Int32, value);
-    return fromInteger(ValueType::Int64, value);
+        return ValueType::Int32;
+    return ValueType::Int64;
 }
 
 StreamValue StreamValue::fromInteger(ValueType type, int64_t value)
@@ -126,12 +131,19 @@ StreamValue StreamValue::fromCurrency(int64_t tenThousandths)
 
 StreamValue StreamValue::fromText(const QString &text)
 {
+    QByteArray utf8;
+    const ValueType type = textTypeFor(text, utf8);
+    if (type == ValueType::Utf8String)
+        return fromRawText(type, utf8);
+    return fromText(type, text);
+}
+
+ValueType StreamValue::textTypeFor(const QString &text, QByteArray &utf8)
+{
     if (isPlainAscii(text))
-        return fromText(text.size() < shortStringLimit ? ValueType::String : ValueType::LString, text);
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.size() < 2 * text.size())
-        return fromRawText(ValueType::Utf8String, utf8);
-    return fromText(ValueType::WString, text);
+        return text.size() < shortStringLimit ? ValueType::String : ValueType::LString;
+    utf8 = text.toUtf8();
+    return utf8.size() < 2 * text.size() ? ValueType::Utf8String : ValueType::WString;
 }
 
 StreamValue StreamValue::fromText(ValueType type, const QString &text)

@@ -55,6 +55,7 @@ public:
     StreamValue &operator=(StreamValue &&other) noexcept;
 
     static StreamValue fromInteger(int64_t value); // the smallest of Int8, Int16, Int32, Int64
+    static ValueType integerTypeFor(int64_t value); // the type fromInteger gives the value
     static StreamValue fromInteger(ValueType type, int64_t value); // a chosen integer type (cut to its width)
     static StreamValue fromExtended(double value);
     static StreamValue fromExtended(const ExtendedFloat &value);
@@ -66,6 +67,8 @@ public:
     // Plain 7-bit text as String (LString from 256 bytes); other text as Utf8String when its UTF-8 form is shorter
     // than two bytes per character, else as WString.
     static StreamValue fromText(const QString &text);
+    // The type fromText gives the text; for text that is not plain 7-bit, utf8 receives its UTF-8 form.
+    static ValueType textTypeFor(const QString &text, QByteArray &utf8);
     // A chosen string type: String and LString encode through CP-1252, Utf8String through UTF-8.
     static StreamValue fromText(ValueType type, const QString &text);
     // Raw bytes of a String, LString, Ident or Utf8String exactly as a stream holds them.

@@ -10,6 +10,8 @@
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/vertexshape.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
+#include "platform/streaming/componentstream.h"
+#include "platform/streaming/componentwriter.h"
 #include "support/drawingfixtures.h"
 #include "support/testoutput.h"
 
@@ -276,6 +278,29 @@ TEST_F(DrawingTest, EveryKindWritesAndReadsBackToTheSameBytes)
     EXPECT_EQ(meta->bytes(), "\x89PNG not really");
     EXPECT_EQ(again.writeDocumentStream(), written);
     EXPECT_EQ(drawingtest::render(again, 300, 200, 40), drawingtest::render(document, 300, 200, 40));
+}
+
+TEST_F(DrawingTest, WritingStraightIntoTheStreamGivesTheBytesOfTheRecordTree)
+{
+    // Objects write their properties straight into the stream; the record tree (text form, merging with kept
+    // properties) goes through values first. Both must give one stream.
+    fillWithEveryKind(document);
+    double left = 0;
+    for (const QString &text : { QStringLiteral("mostly latin é"), QString(300, u'L'), QStringLiteral("десятьбукв") })
+        add<TextBlock>(left += 1, 3)->setText(text);
+    add<Rect>(3, 3)->setBlockName(QStringLiteral("Блок"));
+    Rect *target = add<Rect>(4, 0, 2, 2);
+    Line *connector = add<Line>(0, 1, 1, 1);
+    target->points().at(13)->attach(connector->findPoint("end"));
+    target->updateConnections(true);
+    const QByteArray direct = document.writeDocumentStream();
+    for (const int stringType : { 6, 12, 18, 20 })
+        EXPECT_TRUE(direct.contains(QByteArrayLiteral("Text") + char(stringType))) << "no text of type " << stringType;
+    EXPECT_TRUE(direct.contains("ConnectedPointsList"));
+    const QByteArray throughTree = ComponentStream::write(ComponentWriter::toRecord(document));
+    ASSERT_EQ(direct.size(), throughTree.size());
+    for (qsizetype at = 0; at < direct.size(); ++at)
+        ASSERT_EQ(uchar(direct.at(at)), uchar(throughTree.at(at))) << "first difference at byte " << at;
 }
 
 TEST_F(DrawingTest, TexturesChangedAfterASaveOrALoadAreTheirOwn)

@@ -130,6 +130,9 @@ TEST(ComponentStreamBinary, ExtendedFloatsConvertExactlyForValuesADoubleHolds)
         { 210.0, bytes({ 0, 0, 0, 0, 0, 0, 0, 0xD2, 0x06, 0x40 }) },
         // The double nearest 0.1 (0x3FB999999999999A) has 53 significant bits.
         { 0.1, bytes({ 0x00, 0xD0, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F }) },
+        // The largest and the smallest normal double.
+        { std::numeric_limits<double>::max(), bytes({ 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x43 }) },
+        { std::numeric_limits<double>::min(), bytes({ 0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0x3C }) },
         // The smallest subnormal double, 2^-1074.
         { std::numeric_limits<double>::denorm_min(), bytes({ 0, 0, 0, 0, 0, 0, 0, 0x80, 0xCD, 0x3B }) },
         { std::numeric_limits<double>::infinity(), bytes({ 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F }) },

@@ -1,0 +1,95 @@
+// Encodes the parts of a binary component stream (names, values, records) into a BinaryWriter.
+#pragma once
+
+#include "platform/streaming/streamcomponent.h"
+#include "platform/streaming/streamvalue.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstring>
+
+class BinaryWriter;
+
+// One encoder per value kind, shared by the writer of component trees (writeValue, writeComponent) and by
+// objects that write their properties straight into the stream (the other write functions): both give the
+// same bytes because both go through the same functions. The layout is the one ComponentStream describes.
+//
+// The encoder takes over the writer's bytes while it lives and writes into them in place, growing them a large
+// step at a time; the writer has them back, appended to, when the encoder is destroyed, and must not be used
+// before.
+class StreamEncoder
+{
+public:
+    explicit StreamEncoder(BinaryWriter &target);
+    ~StreamEncoder();
+    StreamEncoder(const StreamEncoder &) = delete;
+    StreamEncoder &operator=(const StreamEncoder &) = delete;
+
+    // Records: the prefix, names and properties of a component (its children not looked at), then each child,
+    // then the end.
+    void writeComponentStart(const StreamComponent &component);
+    void writeComponentHead(const QString &className, const QString &name);
+    void writeComponent(const StreamComponent &component);
+    // Ends a component's properties, its children, a list, a collection or a collection item.
+    void writeEnd() { addByte(0); }
+
+    // A class, component, property or set member name as a short string (cut to 255 bytes).
+    void writeName(const QString &name);
+    void writeValue(const StreamValue &value);
+
+    // Values from the program's own types, in the type StreamValue's from... functions pick for them.
+    void writeInteger(int64_t value);
+    void writeExtended(const ExtendedFloat &value);
+    void writeFloatBits(ValueType type, uint64_t bits); // Single and Date
+    void writeText(const QString &text);
+    void writeIdent(const QString &name);
+    void writeBool(bool value) { writeType(value ? ValueType::True : ValueType::False); }
+    void writeSet(const QStringList &members);
+    void writeBinary(QByteArrayView bytes);
+    // A binary value holding a 32-bit byte count and then the payload.
+    void writeCountedBinary(QByteArrayView payload);
+    // A collection: its type, then per item the start of the item and its property entries ended by writeEnd,
+    // then writeEnd. Items are written without order values.
+    void writeCollectionStart() { writeType(ValueType::Collection); }
+    void writeCollectionItemStart() { writeType(ValueType::List); }
+
+private:
+    // Room for count more bytes at the end of what is written.
+    char *room(qsizetype count)
+    {
+        if (m_size + count > m_capacity)
+            grow(count);
+        return m_data + m_size;
+    }
+    void grow(qsizetype count);
+    void addByte(uint8_t byte)
+    {
+        *room(1) = char(byte);
+        ++m_size;
+    }
+    void addBytes(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
+    }
+    template <typename T> void addLittleEndian(T value);
+
+    void writeType(ValueType type) { addByte(uint8_t(type)); }
+    void writeShortBytes(QByteArrayView bytes);
+    void writeInt32PrefixedBytes(QByteArrayView bytes);
+    void writeAsciiUnits(const QString &text); // plain 7-bit text, a byte per code unit
+    void writeIntegerOfType(ValueType type, int64_t value);
+    void writeWide(const QString &text);
+    void writeCompound(const StreamValue &value);
+    void writeProperties(const std::vector<StreamProperty> &properties);
+
+    BinaryWriter &m_target;
+    QByteArray m_bytes; // m_capacity bytes, of which the first m_size are written
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
