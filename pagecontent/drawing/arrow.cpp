@@ -52,9 +52,7 @@ QPainterPath Arrow::outlinePath() const
 
 void Arrow::draw(QPainter &painter)
 {
-    const QPainterPath path = outlinePath();
-    painter.fillPath(path, fill().makeBrush(0, 0, width(), height(), painter.worldTransform()));
-    painter.strokePath(path, stroke().makePen());
+    fillAndOutline(painter, outlinePath(), QRectF(0, 0, width(), height()));
 }
 
 bool Arrow::hitTest(double, double)

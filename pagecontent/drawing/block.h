@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace drawing {
 
@@ -222,6 +223,8 @@ protected:
     void addBoxSnapPoints();
     void addVertexSnapPoint();
     void paintSnapMarkers(QPainter &painter);
+    // Fills the path with the block's brush for the given box, then outlines it with its pen.
+    void fillAndOutline(QPainter &painter, const QPainterPath &path, const QRectF &brushBox);
     void paintChildren(QPainter &painter);
     void notifyTree(BlockNotificationCode code);
 

@@ -1,6 +1,7 @@
 // What a block does on screen and under the mouse: painting, selection outline, hit tests and mouse handling.
 #include "block.h"
 
+#include "pagecontent/drawing/devicefill.h"
 #include "pagecontent/drawing/drawingglobals.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
@@ -79,6 +80,14 @@ void Block::paint(QPainter &painter)
 }
 
 void Block::draw(QPainter &) { }
+
+void Block::fillAndOutline(QPainter &painter, const QPainterPath &path, const QRectF &brushBox)
+{
+    DeviceFill::fillPath(painter, path,
+        m_fill.makeBrush(
+            brushBox.left(), brushBox.top(), brushBox.right(), brushBox.bottom(), painter.worldTransform()));
+    painter.strokePath(path, m_stroke.makePen());
+}
 
 void Block::paintSnapMarkers(QPainter &painter)
 {

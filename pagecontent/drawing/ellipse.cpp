@@ -16,9 +16,7 @@ void Ellipse::draw(QPainter &painter)
     const QRectF box = cornerBox();
     QPainterPath path;
     path.addEllipse(box);
-    painter.fillPath(
-        path, fill().makeBrush(box.left(), box.top(), box.right(), box.bottom(), painter.worldTransform()));
-    painter.strokePath(path, stroke().makePen());
+    fillAndOutline(painter, path, box);
 }
 
 bool Ellipse::hitTest(double x, double y)

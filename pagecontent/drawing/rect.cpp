@@ -27,9 +27,7 @@ void Rect::draw(QPainter &painter)
     const QRectF box = cornerBox();
     QPainterPath path;
     path.addRect(box);
-    painter.fillPath(
-        path, fill().makeBrush(box.left(), box.top(), box.right(), box.bottom(), painter.worldTransform()));
-    painter.strokePath(path, stroke().makePen());
+    fillAndOutline(painter, path, box);
 }
 
 NewRect::NewRect()

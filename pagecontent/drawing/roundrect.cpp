@@ -54,11 +54,7 @@ QPainterPath RoundRect::outlinePath() const
 
 void RoundRect::draw(QPainter &painter)
 {
-    const QRectF box = cornerBox();
-    const QPainterPath path = outlinePath();
-    painter.fillPath(
-        path, fill().makeBrush(box.left(), box.top(), box.right(), box.bottom(), painter.worldTransform()));
-    painter.strokePath(path, stroke().makePen());
+    fillAndOutline(painter, outlinePath(), cornerBox());
 }
 
 } // namespace drawing

@@ -1,6 +1,8 @@
 // The outline of a drawing block and the pens it makes.
 #include "strokestyle.h"
 
+#include "pagecontent/drawing/devicefill.h"
+
 #include <QLineF>
 #include <QPainter>
 
@@ -101,8 +103,8 @@ void StrokeStyle::strokeOpenPath(QPainter &painter, const QPainterPath &path) co
     const int count = path.elementCount();
     const QPointF end = path.elementAt(count - 1), before = path.elementAt(count - 2);
     const QBrush fill(QColor::fromRgba(color));
-    painter.fillPath(anchorShape(cap, start, unitDirection(next, start), size), fill);
-    painter.fillPath(anchorShape(capEnd, end, unitDirection(before, end), size), fill);
+    DeviceFill::fillPath(painter, anchorShape(cap, start, unitDirection(next, start), size), fill);
+    DeviceFill::fillPath(painter, anchorShape(capEnd, end, unitDirection(before, end), size), fill);
 }
 
 } // namespace drawing

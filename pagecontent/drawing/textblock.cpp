@@ -2,6 +2,7 @@
 #include "textblock.h"
 
 #include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/devicefill.h"
 #include "pagecontent/drawing/drawingunits.h"
 #include "pagecontent/drawing/root.h"
 
@@ -278,7 +279,7 @@ void TextBlock::draw(QPainter &painter)
     const QPainterPath &path = buildPath();
     if (path.isEmpty())
         return;
-    painter.fillPath(path, fill().makeBrush(0, 0, width(), height(), painter.worldTransform()));
+    DeviceFill::fillPath(painter, path, fill().makeBrush(0, 0, width(), height(), painter.worldTransform()));
     if (!stroke().clear)
         painter.strokePath(path, stroke().makePen());
 }

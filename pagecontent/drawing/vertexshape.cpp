@@ -56,8 +56,7 @@ void VertexShape::draw(QPainter &painter)
         stroke().strokeOpenPath(painter, *path);
         return;
     }
-    painter.fillPath(*path, fill().makeBrush(0, 0, width(), height(), painter.worldTransform()));
-    painter.strokePath(*path, stroke().makePen());
+    fillAndOutline(painter, *path, QRectF(0, 0, width(), height()));
 }
 
 bool VertexShape::hitTest(double x, double y)
