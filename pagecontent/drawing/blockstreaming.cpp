@@ -158,6 +158,16 @@ bool readPointProperty(BlockPoint &point, PropertyReader &property)
     return true;
 }
 
+// Points live apart on the heap: while one is written, the memory of the next ones is fetched, which would
+// otherwise stall every point of a big drawing's save on a cache miss.
+void prefetchPointsAfter(const BlockPoints &points, int index)
+{
+    if (index + 2 < points.count())
+        __builtin_prefetch(points.at(index + 2));
+    if (index + 1 < points.count())
+        __builtin_prefetch(points.at(index + 1)->name.constData());
+}
+
 void writePoint(PropertyWriter &writer, const BlockPoint &point)
 {
     writeDoubleIfSet(writer, QStringLiteral("X"), point.x);
@@ -168,8 +178,10 @@ void writePoint(PropertyWriter &writer, const BlockPoint &point)
     writer.writeSet(QStringLiteral("Style"), point.connect ? kConnectStyle : QStringList());
     writer.writeIdent(QStringLiteral("MoveStyle"), enumName(point.moveStyle));
     writer.writeBool(QStringLiteral("Enabled"), point.enabled);
-    writeTextIfSet(writer, QStringLiteral("CenterPointName"), point.centerPointName());
-    writeTextIfSet(writer, QStringLiteral("ConnectedPointsList"), point.connectedPointsList());
+    if (point.centerPoint)
+        writeTextIfSet(writer, QStringLiteral("CenterPointName"), point.centerPointName());
+    if (!point.attachedPoints.isEmpty())
+        writeTextIfSet(writer, QStringLiteral("ConnectedPointsList"), point.connectedPointsList());
 }
 } // namespace
 
@@ -244,8 +256,10 @@ void Block::writeProperties(PropertyWriter &writer) const
     writer.writeBool(QStringLiteral("Locked"), m_locked);
     writeFill(writer, m_fill);
     writeStroke(writer, m_stroke);
-    writer.writeCollection(QStringLiteral("Points"), m_points.count(),
-        [this](qsizetype index, PropertyWriter &item) { writePoint(item, *m_points.at(int(index))); });
+    writer.writeCollection(QStringLiteral("Points"), m_points.count(), [this](qsizetype index, PropertyWriter &item) {
+        prefetchPointsAfter(m_points, int(index));
+        writePoint(item, *m_points.at(int(index)));
+    });
     writeDoubleIfSet(writer, QStringLiteral("Angle"), m_angle);
     writeDoubleIfSet(writer, QStringLiteral("Left"), m_left);
     writeDoubleIfSet(writer, QStringLiteral("Top"), m_top);

@@ -13,6 +13,28 @@ constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype shortStringMaximum = 255;
 constexpr qsizetype countSize = 4;
 constexpr qsizetype kFirstCapacity = 65536;
+
+// Copies plain 7-bit code units as bytes, four at a time; false (with out partly written) at the first unit that
+// is not plain 7-bit.
+inline bool copyAsciiUnits(const QChar *units, qsizetype count, char *out)
+{
+    constexpr uint64_t highBits = 0xFF80FF80FF80FF80;
+    qsizetype index = 0;
+    for (; index + 4 <= count; index += 4) {
+        const uint64_t four = qFromLittleEndian<uint64_t>(units + index);
+        if (four & highBits)
+            return false;
+        const uint32_t packed = uint32_t(
+            (four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+        qToLittleEndian<uint32_t>(packed, out + index);
+    }
+    for (; index < count; ++index) {
+        if (units[index].unicode() >= 0x80)
+            return false;
+        out[index] = char(units[index].unicode());
+    }
+    return true;
+}
 } // namespace
 
 StreamEncoder::StreamEncoder(BinaryWriter &target)
@@ -97,14 +119,10 @@ void StreamEncoder::writeName(const QString &name)
 {
     // Class and property names are plain ASCII nearly always: they go in as they are, without an encoded copy.
     const qsizetype length = qMin(name.size(), shortStringMaximum);
-    const QChar *units = name.constData();
     char *out = room(length + 1);
-    for (qsizetype index = 0; index < length; ++index) {
-        if (units[index].unicode() >= 0x80) {
-            writeShortBytes(Cp1252::encode(name));
-            return;
-        }
-        out[index + 1] = char(units[index].unicode());
+    if (!copyAsciiUnits(name.constData(), length, out + 1)) {
+        writeShortBytes(Cp1252::encode(name));
+        return;
     }
     out[0] = char(uint8_t(length));
     m_size += length + 1;
@@ -114,15 +132,6 @@ void StreamEncoder::writeInt32PrefixedBytes(QByteArrayView bytes)
 {
     addLittleEndian(int32_t(bytes.size()));
     addBytes(bytes);
-}
-
-void StreamEncoder::writeAsciiUnits(const QString &text)
-{
-    const QChar *units = text.constData();
-    char *out = room(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index)
-        out[index] = char(units[index].unicode());
-    m_size += text.size();
 }
 
 void StreamEncoder::writeWide(const QString &text)
@@ -179,25 +188,32 @@ void StreamEncoder::writeFloatBits(ValueType type, uint64_t bits)
 
 void StreamEncoder::writeText(const QString &text)
 {
+    if (writePlainText(text))
+        return;
     QByteArray utf8;
     const ValueType type = StreamValue::textTypeFor(text, utf8);
     writeType(type);
-    switch (type) {
-    case ValueType::String:
-        addByte(uint8_t(text.size()));
-        writeAsciiUnits(text);
-        return;
-    case ValueType::LString:
-        addLittleEndian(int32_t(text.size()));
-        writeAsciiUnits(text);
-        return;
-    case ValueType::Utf8String:
+    if (type == ValueType::Utf8String)
         writeInt32PrefixedBytes(utf8);
-        return;
-    default:
+    else
         writeWide(text);
-        return;
-    }
+}
+
+bool StreamEncoder::writePlainText(const QString &text)
+{
+    // Nearly every text is plain 7-bit: it is checked while it is copied, in one pass.
+    const ValueType type = StreamValue::plainTextType(text.size());
+    const qsizetype headSize = type == ValueType::String ? 2 : 1 + countSize;
+    char *out = room(headSize + text.size());
+    if (!copyAsciiUnits(text.constData(), text.size(), out + headSize))
+        return false;
+    out[0] = char(type);
+    if (type == ValueType::String)
+        out[1] = char(uint8_t(text.size()));
+    else
+        qToLittleEndian<int32_t>(int32_t(text.size()), out + 1);
+    m_size += headSize + text.size();
+    return true;
 }
 
 void StreamEncoder::writeIdent(const QString &name)

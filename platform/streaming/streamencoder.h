@@ -81,7 +81,7 @@ private:
     void writeType(ValueType type) { addByte(uint8_t(type)); }
     void writeShortBytes(QByteArrayView bytes);
     void writeInt32PrefixedBytes(QByteArrayView bytes);
-    void writeAsciiUnits(const QString &text); // plain 7-bit text, a byte per code unit
+    bool writePlainText(const QString &text); // false, writing nothing, for text that is not plain 7-bit
     void writeIntegerOfType(ValueType type, int64_t value);
     void writeWide(const QString &text);
     void writeCompound(const StreamValue &value);

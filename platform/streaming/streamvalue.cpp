@@ -11,11 +11,7 @@ constexpr qsizetype shortStringLimit = 256;
 
 bool isPlainAscii(const QString &text)
 {
-    for (QChar c : text) {
-        if (c.unicode() > 0x7F)
-            return false;
-    }
-    return true;
+    return QtPrivate::isAscii(QStringView(text));
 }
 
 // Plain 7-bit text is the same in every code page: Latin-1 conversion gives its bytes at a fraction of the cost.
@@ -141,9 +137,14 @@ StreamValue StreamValue::fromText(const QString &text)
 ValueType StreamValue::textTypeFor(const QString &text, QByteArray &utf8)
 {
     if (isPlainAscii(text))
-        return text.size() < shortStringLimit ? ValueType::String : ValueType::LString;
+        return plainTextType(text.size());
     utf8 = text.toUtf8();
     return utf8.size() < 2 * text.size() ? ValueType::Utf8String : ValueType::WString;
+}
+
+ValueType StreamValue::plainTextType(qsizetype length)
+{
+    return length < shortStringLimit ? ValueType::String : ValueType::LString;
 }
 
 StreamValue StreamValue::fromText(ValueType type, const QString &text)

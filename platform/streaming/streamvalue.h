@@ -69,6 +69,8 @@ public:
     static StreamValue fromText(const QString &text);
     // The type fromText gives the text; for text that is not plain 7-bit, utf8 receives its UTF-8 form.
     static ValueType textTypeFor(const QString &text, QByteArray &utf8);
+    // The type fromText gives plain 7-bit text of that many characters (String or LString).
+    static ValueType plainTextType(qsizetype length);
     // A chosen string type: String and LString encode through CP-1252, Utf8String through UTF-8.
     static StreamValue fromText(ValueType type, const QString &text);
     // Raw bytes of a String, LString, Ident or Utf8String exactly as a stream holds them.
