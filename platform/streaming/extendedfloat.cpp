@@ -3,21 +3,11 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
-constexpr int exponentBias = 16383;
 constexpr uint16_t exponentMask = 0x7FFF;
-constexpr uint16_t signBit = 0x8000;
-constexpr uint64_t integerBit = uint64_t(1) << 63;
 constexpr uint64_t quietNanBit = uint64_t(1) << 62;
-// The mantissa is read as an integer: value = mantissa * 2^(exponent - bias - 63).
-constexpr int mantissaFractionBits = 63;
-constexpr int doubleFractionBits = 52;
-constexpr uint64_t doubleFractionMask = (uint64_t(1) << doubleFractionBits) - 1;
-constexpr uint64_t doubleExponentMask = uint64_t(0x7FF) << doubleFractionBits;
-constexpr int doubleExponentBias = 1023;
 } // namespace
 
 uint64_t ExtendedFloat::mantissa() const
@@ -33,23 +23,17 @@ uint16_t ExtendedFloat::signAndExponent() const
     return uint16_t(m_bytes[8] | (m_bytes[9] << 8));
 }
 
-ExtendedFloat ExtendedFloat::fromDouble(double value)
+ExtendedFloat ExtendedFloat::fromUnusualDouble(double value)
 {
     uint64_t mantissa = 0;
     uint16_t exponent = 0;
     if (std::isnan(value)) {
-        uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
+        const uint64_t bits = std::bit_cast<uint64_t>(value);
         exponent = exponentMask;
-        mantissa
-            = integerBit | quietNanBit | ((bits & doubleFractionMask) << (mantissaFractionBits - doubleFractionBits));
+        mantissa = integerBit | quietNanBit | ((bits & doubleFractionMask) << (mantissaBits - doubleFractionBits));
     } else if (std::isinf(value)) {
         exponent = exponentMask;
         mantissa = integerBit;
-    } else if (const uint64_t bits = std::bit_cast<uint64_t>(value); (bits & doubleExponentMask) != 0) {
-        // A normal double: its fraction gains the explicit integer bit, its exponent the wider bias.
-        exponent = uint16_t(int((bits & doubleExponentMask) >> doubleFractionBits) - doubleExponentBias + exponentBias);
-        mantissa = integerBit | ((bits & doubleFractionMask) << (mantissaFractionBits - doubleFractionBits));
     } else if (value != 0) {
         int binaryExponent = 0;
         const double fraction = std::frexp(std::fabs(value), &binaryExponent); // in [0.5, 1)
@@ -58,12 +42,7 @@ ExtendedFloat ExtendedFloat::fromDouble(double value)
     }
     if (std::signbit(value))
         exponent |= signBit;
-    Bytes bytes {};
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = uint8_t(mantissa >> (8 * i));
-    bytes[8] = uint8_t(exponent);
-    bytes[9] = uint8_t(exponent >> 8);
-    return ExtendedFloat(bytes);
+    return ExtendedFloat(mantissa, exponent);
 }
 
 double ExtendedFloat::toDouble() const
@@ -78,7 +57,8 @@ double ExtendedFloat::toDouble() const
     } else {
         // Denormals have the exponent of the smallest normal value. A mantissa with at most 53 significant
         // bits converts exactly, so values a double holds come out exactly.
-        const int power = (exponent == 0 ? 1 : exponent) - exponentBias - mantissaFractionBits;
+        // The mantissa is read as an integer: value = mantissa * 2^(exponent - bias - 63).
+        const int power = (exponent == 0 ? 1 : exponent) - exponentBias - mantissaBits;
         magnitude = std::ldexp(static_cast<double>(bits), power);
     }
     return negative ? -magnitude : magnitude;

@@ -10,31 +10,9 @@
 namespace {
 constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
-constexpr qsizetype shortStringMaximum = 255;
 constexpr qsizetype countSize = 4;
 constexpr qsizetype kFirstCapacity = 65536;
 
-// Copies plain 7-bit code units as bytes, four at a time; false (with out partly written) at the first unit that
-// is not plain 7-bit.
-inline bool copyAsciiUnits(const QChar *units, qsizetype count, char *out)
-{
-    constexpr uint64_t highBits = 0xFF80FF80FF80FF80;
-    qsizetype index = 0;
-    for (; index + 4 <= count; index += 4) {
-        const uint64_t four = qFromLittleEndian<uint64_t>(units + index);
-        if (four & highBits)
-            return false;
-        const uint32_t packed = uint32_t(
-            (four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
-        qToLittleEndian<uint32_t>(packed, out + index);
-    }
-    for (; index < count; ++index) {
-        if (units[index].unicode() >= 0x80)
-            return false;
-        out[index] = char(units[index].unicode());
-    }
-    return true;
-}
 } // namespace
 
 StreamEncoder::StreamEncoder(BinaryWriter &target)
@@ -115,17 +93,9 @@ void StreamEncoder::writeShortBytes(QByteArrayView bytes)
     addBytes(cut);
 }
 
-void StreamEncoder::writeName(const QString &name)
+void StreamEncoder::writeEncodedName(const QString &name)
 {
-    // Class and property names are plain ASCII nearly always: they go in as they are, without an encoded copy.
-    const qsizetype length = qMin(name.size(), shortStringMaximum);
-    char *out = room(length + 1);
-    if (!copyAsciiUnits(name.constData(), length, out + 1)) {
-        writeShortBytes(Cp1252::encode(name));
-        return;
-    }
-    out[0] = char(uint8_t(length));
-    m_size += length + 1;
+    writeShortBytes(Cp1252::encode(name));
 }
 
 void StreamEncoder::writeInt32PrefixedBytes(QByteArrayView bytes)
@@ -168,13 +138,6 @@ void StreamEncoder::writeIntegerOfType(ValueType type, int64_t value)
 void StreamEncoder::writeInteger(int64_t value)
 {
     writeIntegerOfType(StreamValue::integerTypeFor(value), value);
-}
-
-void StreamEncoder::writeExtended(const ExtendedFloat &value)
-{
-    writeType(ValueType::Extended);
-    const ExtendedFloat::Bytes &bytes = value.bytes();
-    addBytes(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 void StreamEncoder::writeFloatBits(ValueType type, uint64_t bits)

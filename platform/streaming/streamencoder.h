@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -35,13 +37,30 @@ public:
     // Ends a component's properties, its children, a list, a collection or a collection item.
     void writeEnd() { addByte(0); }
 
-    // A class, component, property or set member name as a short string (cut to 255 bytes).
-    void writeName(const QString &name);
+    // A class, component, property or set member name as a short string (cut to 255 bytes). Class and property
+    // names are plain ASCII nearly always: they go in as they are, without an encoded copy.
+    void writeName(const QString &name)
+    {
+        const qsizetype length = std::min(name.size(), shortStringMaximum);
+        char *out = room(length + 1);
+        if (!copyAsciiUnits(name.constData(), length, out + 1)) {
+            writeEncodedName(name);
+            return;
+        }
+        out[0] = char(uint8_t(length));
+        m_size += length + 1;
+    }
     void writeValue(const StreamValue &value);
 
     // Values from the program's own types, in the type StreamValue's from... functions pick for them.
     void writeInteger(int64_t value);
-    void writeExtended(const ExtendedFloat &value);
+    void writeExtended(const ExtendedFloat &value)
+    {
+        char *out = room(1 + ExtendedFloat::byteCount);
+        out[0] = char(ValueType::Extended);
+        std::memcpy(out + 1, value.bytes().data(), ExtendedFloat::byteCount);
+        m_size += 1 + ExtendedFloat::byteCount;
+    }
     void writeFloatBits(ValueType type, uint64_t bits); // Single and Date
     void writeText(const QString &text);
     void writeIdent(const QString &name);
@@ -56,6 +75,31 @@ public:
     void writeCollectionItemStart() { writeType(ValueType::List); }
 
 private:
+    static constexpr qsizetype shortStringMaximum = 255;
+
+    // Copies plain 7-bit code units as bytes, four at a time; false (with out partly written) at the first unit
+    // that is not plain 7-bit.
+    static bool copyAsciiUnits(const QChar *units, qsizetype count, char *out)
+    {
+        constexpr uint64_t highBits = 0xFF80FF80FF80FF80;
+        qsizetype index = 0;
+        for (; index + 4 <= count; index += 4) {
+            const uint64_t four = qFromLittleEndian<uint64_t>(units + index);
+            if (four & highBits)
+                return false;
+            const uint32_t packed = uint32_t(
+                (four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+            qToLittleEndian<uint32_t>(packed, out + index);
+        }
+        for (; index < count; ++index) {
+            if (units[index].unicode() >= 0x80)
+                return false;
+            out[index] = char(units[index].unicode());
+        }
+        return true;
+    }
+    void writeEncodedName(const QString &name); // through the code page
+
     // Room for count more bytes at the end of what is written.
     char *room(qsizetype count)
     {
