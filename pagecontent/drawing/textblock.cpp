@@ -103,31 +103,31 @@ bool isPlainLatin(const QString &text, const QFont &font)
     return true;
 }
 
-// One line of text as outlines with its pen starting at origin, the way QPainterPath::addText places it: the
-// same shaping and glyph positions, each glyph's outline moved into place.
-void addTextLine(QPainterPath &path, QPointF origin, const QFont &font, const QString &text)
+// The glyphs of a laid-out line with its pen moved to origin, the way QPainterPath::addText places a line: the same
+// shaping and glyph positions.
+std::vector<QGlyphRun> placedGlyphRuns(const QTextLine &line, QPointF origin)
 {
-    if (!isPlainLatin(text, font)) {
-        path.addText(origin, font, text);
-        return;
-    }
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
-        return;
     // Glyph runs are placed on the line's baseline; the pen starts at the origin instead.
-    const QPointF pen(snappedToFixedPoint(origin.x()), snappedToFixedPoint(origin.y()) - line.ascent());
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index) {
-            const QPointF place = pen + positions.at(index);
-            path.addPath(glyphOutline(font, glyphs.at(index)).translated(place));
-        }
+    const QPointF shift(snappedToFixedPoint(origin.x()) - line.x(),
+        snappedToFixedPoint(origin.y()) - line.y() - line.ascent());
+    std::vector<QGlyphRun> placed;
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &position : positions)
+            position += shift;
+        run.setPositions(positions);
+        placed.push_back(run);
     }
+    return placed;
+}
+
+void addGlyphOutlines(QPainterPath &path, const QGlyphRun &run)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
+        path.addPath(glyphOutline(font, glyphs.at(index)).translated(positions.at(index)));
 }
 
 // Where a run of the given length starts inside a span, by alignment.
@@ -208,24 +208,45 @@ TextBlock::LayoutKey TextBlock::layoutKey() const
         int(m_textAlign), int(m_verticalTextAlign) };
 }
 
-const QPainterPath &TextBlock::buildPath()
+void TextBlock::layOutIfChanged()
 {
-    // Laying out text is the costly part of painting; the path is made again only when what shapes it changed.
+    // Laying out text is the costly part of painting; it is done again only when what shapes it changed.
     const LayoutKey key = layoutKey();
     if (!m_pathKey || !(*m_pathKey == key)) {
         layOut();
         m_pathKey = key;
+    }
+}
+
+const QPainterPath &TextBlock::buildPath()
+{
+    layOutIfChanged();
+    if (!m_pathMade) {
+        QPainterPath path;
+        for (const LaidOutLine &line : m_lines) {
+            if (line.plain) {
+                for (const QGlyphRun &run : line.glyphRuns)
+                    addGlyphOutlines(path, run);
+            } else {
+                path.addText(line.origin, m_layoutFont, line.text);
+            }
+        }
+        m_path = QTransform::fromScale(m_layoutScale, m_layoutScale).map(path);
+        m_pathMade = true;
     }
     return m_path;
 }
 
 void TextBlock::layOut()
 {
+    m_lines.clear();
     m_path = QPainterPath();
+    m_pathMade = false;
     const double em = emSize();
     if (m_text.isEmpty() || em <= 0)
         return;
     const double scale = em / kLayoutPixelSize;
+    m_layoutScale = scale;
     const Span across = horizontalBox(m_textAlign, m_wordWrap, width());
     const Span down = verticalBox(m_verticalTextAlign, height());
     const Span layoutAcross { across.start / scale, across.length / scale };
@@ -249,14 +270,38 @@ void TextBlock::layOut()
     layout.endLayout();
 
     const double top = alignedStart(m_verticalTextAlign, layoutDown, lineTop);
-    QPainterPath path;
+    m_layoutFont = font;
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        const QString lineText = text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+        LaidOutLine laidOut;
+        laidOut.text = text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
         const double left = alignedStart(m_textAlign, layoutAcross, line.naturalTextWidth());
-        addTextLine(path, QPointF(left, top + line.y() + line.ascent()), font, lineText);
+        laidOut.origin = QPointF(left, top + line.y() + line.ascent());
+        laidOut.plain = isPlainLatin(laidOut.text, font);
+        if (laidOut.plain)
+            laidOut.glyphRuns = placedGlyphRuns(line, laidOut.origin);
+        m_lines.push_back(std::move(laidOut));
     }
-    m_path = QTransform::fromScale(scale, scale).map(path);
+}
+
+bool TextBlock::drawsGlyphs() const
+{
+    // The font's own glyph pictures look the same as the filled outlines and cost far less, but take one plain
+    // colour and no outline.
+    return fill().style == FillSolid && stroke().clear
+        && std::all_of(m_lines.begin(), m_lines.end(), [](const LaidOutLine &line) { return line.plain; });
+}
+
+void TextBlock::drawGlyphs(QPainter &painter)
+{
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(m_layoutScale, m_layoutScale) * world);
+    painter.setPen(QColor::fromRgba(fill().color));
+    for (const LaidOutLine &line : m_lines) {
+        for (const QGlyphRun &run : line.glyphRuns)
+            painter.drawGlyphRun(QPointF(), run);
+    }
+    painter.setWorldTransform(world);
 }
 
 QRectF TextBlock::getTextBounds()
@@ -276,6 +321,11 @@ void TextBlock::paint(QPainter &painter)
 
 void TextBlock::draw(QPainter &painter)
 {
+    layOutIfChanged();
+    if (drawsGlyphs()) {
+        drawGlyphs(painter);
+        return;
+    }
     const QPainterPath &path = buildPath();
     if (path.isEmpty())
         return;

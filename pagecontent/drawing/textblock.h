@@ -3,7 +3,11 @@
 
 #include "pagecontent/drawing/block.h"
 
+#include <QFont>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <optional>
+#include <vector>
 
 namespace drawing {
 
@@ -48,9 +52,20 @@ private:
         int style, wrap, align, verticalAlign;
         bool operator==(const LayoutKey &other) const = default;
     };
+    // One laid-out line in layout pixels: where its pen starts and, for plain text, its glyphs placed there.
+    struct LaidOutLine
+    {
+        QString text;
+        QPointF origin;
+        bool plain = false;
+        std::vector<QGlyphRun> glyphRuns;
+    };
     double emSize() const;
     LayoutKey layoutKey() const;
+    void layOutIfChanged();
     void layOut();
+    bool drawsGlyphs() const;
+    void drawGlyphs(QPainter &painter);
 
     QString m_text;
     QString m_fontFamily = QStringLiteral("Verdana");
@@ -60,8 +75,14 @@ private:
     TextAlignType m_textAlign = TextAlignCenter;
     TextAlignType m_verticalTextAlign = TextAlignCenter;
 
-    QPainterPath m_path;
     std::optional<LayoutKey> m_pathKey;
+    std::vector<LaidOutLine> m_lines;
+    QFont m_layoutFont;
+    // Layout pixels to block space.
+    double m_layoutScale = 1;
+    // The outline of the laid-out lines, made when asked for.
+    QPainterPath m_path;
+    bool m_pathMade = false;
 };
 
 } // namespace drawing
