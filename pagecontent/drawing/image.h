@@ -22,6 +22,8 @@ public:
 
 private:
     QImage m_bitmap;
+    // Kept for drawing the bitmap turned.
+    QImage m_edgedBitmap;
 };
 
 } // namespace drawing

@@ -108,8 +108,8 @@ bool isPlainLatin(const QString &text, const QFont &font)
 std::vector<QGlyphRun> placedGlyphRuns(const QTextLine &line, QPointF origin)
 {
     // Glyph runs are placed on the line's baseline; the pen starts at the origin instead.
-    const QPointF shift(snappedToFixedPoint(origin.x()) - line.x(),
-        snappedToFixedPoint(origin.y()) - line.y() - line.ascent());
+    const QPointF shift(
+        snappedToFixedPoint(origin.x()) - line.x(), snappedToFixedPoint(origin.y()) - line.y() - line.ascent());
     std::vector<QGlyphRun> placed;
     for (QGlyphRun run : line.glyphRuns()) {
         QList<QPointF> positions = run.positions();

@@ -2,6 +2,7 @@
 #include "zarnmetaimage.h"
 
 #include "pagecontent/drawing/drawingglobals.h"
+#include "pagecontent/drawing/picturepainter.h"
 
 #include <QFile>
 #include <QPainter>
@@ -18,6 +19,7 @@ void ZarnMetaImage::setBytes(const QByteArray &bytes)
 {
     m_bytes = bytes;
     m_decodedValid = false;
+    m_edgedDecoded = QImage();
 }
 
 bool ZarnMetaImage::loadFromFile(const QString &fileName)
@@ -56,9 +58,7 @@ void ZarnMetaImage::resetSize()
 
 void ZarnMetaImage::draw(QPainter &painter)
 {
-    const QImage &picture = decoded();
-    if (!picture.isNull())
-        painter.drawImage(QRectF(0, 0, width(), height()), picture);
+    PicturePainter::draw(painter, QRectF(0, 0, width(), height()), decoded(), m_edgedDecoded);
 }
 
 void ZarnMetaImage::copyFrom(const Block &source)

@@ -34,6 +34,8 @@ private:
     QByteArray m_bytes;
     QImage m_decoded;
     bool m_decodedValid = false;
+    // Kept for drawing the picture turned.
+    QImage m_edgedDecoded;
 };
 
 } // namespace drawing

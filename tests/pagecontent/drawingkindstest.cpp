@@ -201,6 +201,80 @@ TEST_F(DrawingTest, TextBlockDrawsItsTextLaidOutInTheBox)
     EXPECT_GT(dark, 10);
 }
 
+namespace {
+struct Ink
+{
+    double amount = 0;
+    QPointF centre;
+};
+
+Ink inkOf(const QImage &image)
+{
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double dark = 255 - image.pixelColor(x, y).lightness();
+            ink.amount += dark;
+            ink.centre += QPointF(x, y) * dark;
+        }
+    }
+    if (ink.amount > 0)
+        ink.centre /= ink.amount;
+    return ink;
+}
+} // namespace
+
+TEST_F(DrawingTest, TextIsPaintedWhereItsOutlineLies)
+{
+    // Plain texts are painted from the font's glyphs, not from the outline that bounds and hit tests use: both
+    // must put the same ink in the same place.
+    struct Case
+    {
+        const char *what;
+        const char *text;
+        bool wrap;
+        TextAlignType align;
+        double angle;
+    };
+    const Case cases[] = {
+        { "one line", "Some words", true, TextAlignCenter, 0 },
+        { "wrapped lines", "Some words that wrap in the box", true, TextAlignNear, 0 },
+        { "line breaks", "Some\nwords\r\nbroken", false, TextAlignFar, 0 },
+        { "turned", "Some words", true, TextAlignCenter, 30 },
+    };
+    for (const Case &test : cases) {
+        BlockDocument drawing;
+        auto *text = new TextBlock;
+        drawing.addBlock(text);
+        text->setBlockBounds(false, 0.2, 0.2, 1.2, 1.2, 0);
+        text->setFontSize(16);
+        text->setWordWrap(test.wrap);
+        text->setTextAlign(test.align);
+        text->setText(QString::fromUtf8(test.text));
+        text->setAngle(test.angle);
+        QImage painted(160, 160, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::white);
+        QImage outline = painted;
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kScale, kScale);
+        drawing.paint(painter);
+        painter.end();
+        painter.begin(&outline);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kScale, kScale);
+        painter.setTransform(text->toPageTransform(), true);
+        painter.fillPath(text->buildPath(), Qt::black);
+        painter.end();
+        const Ink expected = inkOf(outline), actual = inkOf(painted);
+        ASSERT_GT(expected.amount, 0) << test.what;
+        EXPECT_NEAR(actual.amount / expected.amount, 1.0, 0.1) << test.what;
+        EXPECT_LT(QLineF(actual.centre, expected.centre).length(), 1.0) << test.what;
+        // The lines stand one under the other, as a block centred in the box (80 pixels down).
+        EXPECT_NEAR(actual.centre.y(), 80, 5) << test.what;
+    }
+}
+
 TEST_F(DrawingTest, TextIsPaintedAgainAfterEveryChangeThatShapesIt)
 {
     // Laid-out text and glyph outlines are kept between paints; each of these changes must still show.
@@ -298,6 +372,58 @@ TEST_F(DrawingTest, ImageBlockStretchesItsBitmapOverItsBox)
     EXPECT_TRUE(pixelNear(drawn, 20, 25, Qt::red));
     EXPECT_TRUE(pixelNear(drawn, 80, 25, Qt::blue));
     EXPECT_TRUE(pixelNear(drawn, 50, 75, Qt::white));
+}
+
+TEST_F(DrawingTest, TurnedPicturesPaintAsTheirBitmapDrawnOverTheTurnedBox)
+{
+    // Turned pictures do not go through QPainter::drawImage; their pixels, smoothed edges included, must not show it.
+    QImage picture(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            picture.setPixelColor(x, y, QColor(x * 80, y * 80, (x + y) % 2 * 255));
+    }
+    const std::vector<std::pair<const char *, std::function<Block *(BlockDocument &)>>> kinds {
+        { "Image",
+            [&picture](BlockDocument &drawing) {
+                auto *image = new Image;
+                drawing.addBlock(image);
+                image->setImage(picture);
+                return image;
+            } },
+        { "ZarnMetaImage",
+            [&picture](BlockDocument &drawing) {
+                auto *meta = new ZarnMetaImage;
+                drawing.addBlock(meta);
+                meta->setBytes(PictureFixtures::pngOf(picture));
+                return meta;
+            } },
+    };
+    for (const auto &[kind, make] : kinds) {
+        BlockDocument drawing;
+        Block *block = make(drawing);
+        block->setBlockBounds(false, 0.3, 0.2, 0.6, 0.5, 0);
+        block->setAngle(15);
+        QImage painted(120, 120, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::white);
+        QImage expected = painted;
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kScale, kScale);
+        drawing.paint(painter);
+        painter.end();
+        painter.begin(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kScale, kScale);
+        painter.setTransform(block->toPageTransform(), true);
+        painter.drawImage(QRectF(0, 0, 0.6, 0.5), picture);
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 120; ++x)
+                differing += !pixelNear(painted, x, y, expected.pixelColor(x, y), 12);
+        }
+        EXPECT_EQ(differing, 0) << kind;
+    }
 }
 
 TEST_F(DrawingTest, MetaImageDrawsItsDecodedBytesAndSizesToThePicture)
