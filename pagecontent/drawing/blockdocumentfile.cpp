@@ -70,13 +70,12 @@ void keepPlacement(Block &copy, const Block &source)
 
 bool BlockDocument::readProperty(PropertyReader &property)
 {
-    const QString &name = property.name();
     if (property.is(u"Tag")) {
         m_tag = property.toInt32();
     } else if (property.is(u"UnitType")) {
         if (const auto unit = readEnumProperty<UnitType>(property))
             setUnitType(*unit);
-    } else if (!name.startsWith(kPaperPrefix, Qt::CaseInsensitive)) {
+    } else if (!property.hasPrefix(kPaperPrefix)) {
         return false;
     } else if (property.is(u"Paper.Kind")) {
         if (const auto kind = readEnumProperty<PaperKind>(property))

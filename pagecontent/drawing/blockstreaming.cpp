@@ -38,40 +38,40 @@ void writeTextIfSet(PropertyWriter &writer, const QString &name, const QString &
         writer.writeText(name, text);
 }
 
-bool readFillProperty(FillStyle &fill, PropertyReader &property, QStringView name)
+bool readFillProperty(FillStyle &fill, PropertyReader &property)
 {
-    if (name.compare(u"Color", Qt::CaseInsensitive) == 0)
+    if (property.is(u"Fill.Color"))
         fill.color = readColour(property);
-    else if (name.compare(u"Style", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.Style"))
         fill.style = readEnum<FillStyleType>(property);
-    else if (name.compare(u"Pattern", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.Pattern"))
         fill.pattern = readEnum<FillPatternType>(property);
-    else if (name.compare(u"PatternColor", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.PatternColor"))
         fill.patternColor = readColour(property);
-    else if (name.compare(u"GradientColor", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.GradientColor"))
         fill.gradientColor = readColour(property);
-    else if (name.compare(u"GradientAngle", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.GradientAngle"))
         fill.gradientAngle = property.toDouble();
-    else if (name.compare(u"Texture.Data", Qt::CaseInsensitive) == 0) {
+    else if (property.is(u"Fill.Texture.Data")) {
         const QByteArray bytes = property.toCountedBinary();
         const std::optional<QImage> texture = BitmapData::fromBmp(bytes);
         if (!property.failed() && !texture)
             property.fail(QStringLiteral("the texture is no readable bitmap"));
         else if (texture)
             fill.setTexture(*texture);
-    } else if (name.compare(u"TextureWrapStyle", Qt::CaseInsensitive) == 0)
+    } else if (property.is(u"Fill.TextureWrapStyle"))
         fill.textureWrapStyle = readEnum<TextureWrapModeType>(property);
-    else if (name.compare(u"TextureScaleX", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureScaleX"))
         fill.textureScaleX = property.toDouble();
-    else if (name.compare(u"TextureScaleY", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureScaleY"))
         fill.textureScaleY = property.toDouble();
-    else if (name.compare(u"TextureOffsetX", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureOffsetX"))
         fill.textureOffsetX = property.toDouble();
-    else if (name.compare(u"TextureOffsetY", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureOffsetY"))
         fill.textureOffsetY = property.toDouble();
-    else if (name.compare(u"TextureShearX", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureShearX"))
         fill.textureShearX = property.toDouble();
-    else if (name.compare(u"TextureShearY", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Fill.TextureShearY"))
         fill.textureShearY = property.toDouble();
     else
         return false;
@@ -97,19 +97,19 @@ void writeFill(PropertyWriter &writer, const FillStyle &fill)
     writeDoubleIfSet(writer, QStringLiteral("Fill.TextureShearY"), fill.textureShearY);
 }
 
-bool readStrokeProperty(StrokeStyle &stroke, PropertyReader &property, QStringView name)
+bool readStrokeProperty(StrokeStyle &stroke, PropertyReader &property)
 {
-    if (name.compare(u"Clear", Qt::CaseInsensitive) == 0)
+    if (property.is(u"Stroke.Clear"))
         stroke.clear = property.toBool();
-    else if (name.compare(u"Cap", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Stroke.Cap"))
         stroke.cap = property.toInt32();
-    else if (name.compare(u"CapEnd", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Stroke.CapEnd"))
         stroke.capEnd = property.toInt32();
-    else if (name.compare(u"Color", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Stroke.Color"))
         stroke.color = readColour(property);
-    else if (name.compare(u"Pattern", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Stroke.Pattern"))
         stroke.pattern = readEnum<LinePatternType>(property);
-    else if (name.compare(u"Width", Qt::CaseInsensitive) == 0)
+    else if (property.is(u"Stroke.Width"))
         stroke.width = property.toDouble();
     else
         return false;
@@ -187,11 +187,10 @@ void writePoint(PropertyWriter &writer, const BlockPoint &point)
 
 bool Block::readProperty(PropertyReader &property)
 {
-    const QString &name = property.name();
-    if (name.startsWith(kFillPrefix, Qt::CaseInsensitive))
-        return readFillProperty(m_fill, property, QStringView(name).mid(kFillPrefix.size()));
-    if (name.startsWith(kStrokePrefix, Qt::CaseInsensitive))
-        return readStrokeProperty(m_stroke, property, QStringView(name).mid(kStrokePrefix.size()));
+    if (property.hasPrefix(kFillPrefix))
+        return readFillProperty(m_fill, property);
+    if (property.hasPrefix(kStrokePrefix))
+        return readStrokeProperty(m_stroke, property);
     if (property.is(u"Tag"))
         m_tag = property.toInt32();
     else if (property.is(u"Align"))
@@ -227,12 +226,11 @@ bool Block::readProperty(PropertyReader &property)
 void Block::readPoints(PropertyReader &property)
 {
     // An empty collection keeps the points the constructor made.
-    const qsizetype count = property.collectionSize();
-    if (property.failed() || count == 0)
+    if (!property.hasItem(0))
         return;
     m_points.clear();
     m_pointsRead = true;
-    for (qsizetype index = 0; index < count && !property.failed(); ++index) {
+    for (qsizetype index = 0; property.hasItem(index) && !property.failed(); ++index) {
         // Points read nearly always bring their names: an automatic one is made only for a point without.
         BlockPoint *point = m_points.addNamedLater();
         bool named = false;

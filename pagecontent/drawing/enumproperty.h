@@ -10,11 +10,11 @@ namespace drawing {
 template <typename Enum> std::optional<Enum> readEnumProperty(PropertyReader &property)
 {
     // Plain 7-bit names, as drawings store them, are looked up by their bytes without making a text of them.
-    const StreamValue &stored = property.value();
-    if (stored.type() == ValueType::Ident && QtPrivate::isAscii(QLatin1StringView(stored.bytes()))) {
+    const QLatin1StringView stored(property.storedBytes());
+    if (property.valueType() == ValueType::Ident && QtPrivate::isAscii(stored)) {
         const QStringList &names = enumNames<Enum>();
         for (int index = 0; index < names.size(); ++index) {
-            if (names.at(index).compare(QLatin1StringView(stored.bytes()), Qt::CaseInsensitive) == 0)
+            if (names.at(index).size() == stored.size() && names.at(index).compare(stored, Qt::CaseInsensitive) == 0)
                 return static_cast<Enum>(index);
         }
     }

@@ -1,14 +1,39 @@
 // Applying a component stream, or a component tree, to model objects.
 #include "componentreader.h"
 
+#include "platform/io/binarywriter.h"
+#include "platform/io/cp1252.h"
 #include "platform/streaming/componentstream.h"
 #include "platform/streaming/propertyreader.h"
 
 namespace {
+// Puts the names and values of a tree's component into the stream's form, as a stream walk hands them over.
+ComponentEntries encodeEntries(const StreamComponent &record, QByteArray &bytes)
+{
+    BinaryWriter writer;
+    std::vector<std::pair<qsizetype, qsizetype>> ends; // of each name and each value
+    for (const StreamProperty &property : record.properties) {
+        writer.writeBytes(Cp1252::encode(property.name));
+        const qsizetype nameEnd = writer.size();
+        ComponentStream::writeValue(writer, property.value);
+        ends.emplace_back(nameEnd, writer.size());
+    }
+    bytes = writer.takeBytes();
+    ComponentEntries component { record.className, record.name, {} };
+    qsizetype start = 0;
+    for (const auto &[nameEnd, valueEnd] : ends) {
+        component.properties.push_back({ QByteArrayView(bytes).sliced(start, nameEnd - start),
+            StreamValueView(QByteArrayView(bytes).sliced(nameEnd, valueEnd - nameEnd)) });
+        start = valueEnd;
+    }
+    return component;
+}
+
 // Hands a component tree to a visitor as the stream reader would hand the components it reads.
 StreamStatus visitTree(const StreamComponent &record, ComponentVisitor &visitor)
 {
-    StreamStatus status = visitor.componentStarted(record);
+    QByteArray bytes;
+    StreamStatus status = visitor.componentStarted(encodeEntries(record, bytes));
     for (auto child = record.children.begin(); status && child != record.children.end(); ++child)
         status = visitTree(*child, visitor);
     if (status)
@@ -16,7 +41,7 @@ StreamStatus visitTree(const StreamComponent &record, ComponentVisitor &visitor)
     return status;
 }
 
-QString describe(const StreamComponent &record)
+QString describe(const ComponentEntries &record)
 {
     return record.name.isEmpty() ? QStringLiteral("a \"%1\"").arg(record.className)
                                  : QStringLiteral("\"%1\" (%2)").arg(record.name, record.className);
@@ -35,7 +60,7 @@ public:
     {
     }
 
-    StreamStatus componentStarted(const StreamComponent &record) override
+    StreamStatus componentStarted(const ComponentEntries &record) override
     {
         StreamResult<StreamObject *> object = m_open.empty() ? topObject(record) : childObject(record);
         if (!object)
@@ -60,7 +85,7 @@ public:
     std::unique_ptr<StreamObject> takeCreated() { return std::move(m_created); }
 
 private:
-    StreamResult<StreamObject *> topObject(const StreamComponent &record)
+    StreamResult<StreamObject *> topObject(const ComponentEntries &record)
     {
         if (m_root)
             return m_root;
@@ -72,7 +97,7 @@ private:
         return m_created.get();
     }
 
-    StreamResult<StreamObject *> childObject(const StreamComponent &record)
+    StreamResult<StreamObject *> childObject(const ComponentEntries &record)
     {
         StreamResult<std::unique_ptr<StreamObject>> created = m_reader.m_registry.create(record.className, m_owner);
         if (!created)
@@ -100,13 +125,10 @@ ComponentReader::ComponentReader(const ClassRegistry &registry, ReadMode mode)
 {
 }
 
-// A stream is checked whole before anything is read from it, so a damaged one changes nothing; then each
+// The walk checks the stream whole before anything is read from it, so a damaged one changes nothing; then each
 // component is applied as it is read, and no tree of the whole stream is kept.
 StreamStatus ComponentReader::readInto(QByteArrayView stream, StreamObject &root) const
 {
-    StreamStatus checked = ComponentStream::check(stream);
-    if (!checked)
-        return checked;
     ObjectBuilder builder(*this, &root, &root);
     StreamStatus status = ComponentStream::walk(stream, builder);
     if (status)
@@ -125,9 +147,6 @@ StreamStatus ComponentReader::readInto(const StreamComponent &record, StreamObje
 
 StreamResult<std::unique_ptr<StreamObject>> ComponentReader::readNew(QByteArrayView stream, StreamObject *owner) const
 {
-    StreamStatus checked = ComponentStream::check(stream);
-    if (!checked)
-        return StreamError { checked.errorMessage() };
     ObjectBuilder builder(*this, nullptr, owner);
     StreamStatus status = ComponentStream::walk(stream, builder);
     if (!status)
@@ -147,23 +166,23 @@ StreamResult<std::unique_ptr<StreamObject>> ComponentReader::readNew(
     return builder.takeCreated();
 }
 
-StreamStatus ComponentReader::readProperties(const StreamComponent &record, StreamObject &object) const
+StreamStatus ComponentReader::readProperties(const ComponentEntries &record, StreamObject &object) const
 {
     PreservedProperties &preserved = object.preservedProperties();
     preserved.clear();
-    for (const StreamProperty &property : record.properties) {
-        PropertyReader reader(property);
+    for (const StreamPropertyView &entry : record.properties) {
+        PropertyReader reader(entry);
         const bool known = object.readProperty(reader);
         if (reader.failed())
             return StreamError { QStringLiteral("The property \"%1\" of %2 cannot be read: %3.")
-                                     .arg(property.name, describe(record), reader.error()) };
+                                     .arg(reader.name(), describe(record), reader.error()) };
         if (known && m_mode == ReadMode::Preserving)
-            preserved.recordModelled(property.name);
+            preserved.recordModelled(reader.name());
         else if (!known && m_mode == ReadMode::Preserving)
-            preserved.recordUnmodelled(property);
+            preserved.recordUnmodelled({ reader.name(), reader.value() });
         else if (!known)
             return StreamError { QStringLiteral("The stream gives %1 the property \"%2\", which it does not have.")
-                                     .arg(describe(record), property.name) };
+                                     .arg(describe(record), reader.name()) };
     }
     return streamSuccess();
 }

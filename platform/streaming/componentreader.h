@@ -13,6 +13,8 @@
 // the object's PreservedProperties and written back unchanged (page objects inside notes).
 enum class ReadMode { Strict, Preserving };
 
+struct ComponentEntries;
+
 class ComponentReader
 {
 public:
@@ -29,7 +31,7 @@ public:
 private:
     class ObjectBuilder;
 
-    StreamStatus readProperties(const StreamComponent &record, StreamObject &object) const;
+    StreamStatus readProperties(const ComponentEntries &record, StreamObject &object) const;
 
     const ClassRegistry &m_registry;
     ReadMode m_mode;

@@ -4,6 +4,7 @@
 #include "platform/io/binaryreader.h"
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
+#include "platform/streaming/checkedcomponentwalker.h"
 #include "platform/streaming/streamencoder.h"
 
 #include <array>
@@ -88,15 +89,17 @@ public:
     StreamStatus check()
     {
         m_keepValues = false;
-        ComponentVisitor ignoring;
-        return walk(ignoring);
-    }
-
-    StreamStatus walk(ComponentVisitor &visitor)
-    {
-        if (!walkComponent(visitor, 0))
+        if (!checkComponent(0))
             return StreamError { m_error };
         return streamSuccess();
+    }
+
+    StreamResult<StreamValue> parseValue()
+    {
+        StreamValue value;
+        if (!readValue(value, 0))
+            return StreamError { m_error };
+        return value;
     }
 
     bool readSignature()
@@ -228,26 +231,16 @@ private:
         return m_error.isEmpty();
     }
 
-    bool walkComponent(ComponentVisitor &visitor, int depth)
+    bool checkComponent(int depth)
     {
         StreamComponent component;
         if (!readComponentHead(component, depth))
             return false;
-        const StreamStatus started = visitor.componentStarted(component);
-        if (!started) {
-            m_error = started.errorMessage();
-            return false;
-        }
-        // The component's values are not needed while its children are read.
-        component = StreamComponent();
         while (entryFollows()) {
-            if (!walkComponent(visitor, depth + 1))
+            if (!checkComponent(depth + 1))
                 return false;
         }
-        if (!m_error.isEmpty())
-            return false;
-        visitor.componentEnded();
-        return true;
+        return m_error.isEmpty();
     }
 
     bool readPrefix(StreamComponent &component)
@@ -533,12 +526,21 @@ StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 {
-    return parseSigned(bytes, [&visitor](BinaryComponentParser &parser) { return parser.walk(visitor); });
+    StreamStatus checked = check(bytes);
+    if (!checked)
+        return checked;
+    return CheckedComponentWalker(bytes.sliced(signatureSize)).walk(visitor);
 }
 
 StreamStatus check(QByteArrayView bytes)
 {
     return parseSigned(bytes, [](BinaryComponentParser &parser) { return parser.check(); });
+}
+
+StreamResult<StreamValue> readValue(QByteArrayView bytes)
+{
+    BinaryReader reader(bytes);
+    return BinaryComponentParser(reader).parseValue();
 }
 
 QByteArray write(const StreamComponent &component)

@@ -4,6 +4,7 @@
 #include "platform/streaming/streamcomponent.h"
 #include "platform/streaming/streamresult.h"
 #include "platform/streaming/streamvalue.h"
+#include "platform/streaming/streamvalueview.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,18 +25,23 @@ class BinaryWriter;
 //                16 currency: int64 ten-thousandths | 17 date: 8-byte double | 18 wstring: int32 count + UTF-16LE
 //                19 int64 | 20 utf8string: int32 length + bytes
 //   shortstring = byte length + CP-1252 bytes (names longer than 255 bytes are cut when written)
+// A component as a walk hands it over: its names, and its property entries where they lie in the stream's
+// bytes (valid until the visitor returns).
+struct ComponentEntries
+{
+    QString className;
+    QString name;
+    std::vector<StreamPropertyView> properties;
+};
+
 // Takes the components of a stream one at a time as they are read, without a tree of the whole stream: a
-// component with its prefix, names and properties (its children left empty), then its children in the same way,
-// then its end. An error from the visitor stops the reading and is what the reading returns.
+// component with its names and properties, then its children in the same way, then its end. An error from the
+// visitor stops the reading and is what the reading returns.
 class ComponentVisitor
 {
 public:
     virtual ~ComponentVisitor() = default;
-    virtual StreamStatus componentStarted(const StreamComponent &component)
-    {
-        Q_UNUSED(component);
-        return streamSuccess();
-    }
+    virtual StreamStatus componentStarted(const ComponentEntries &component) = 0;
     virtual void componentEnded() { }
 };
 
@@ -51,10 +57,12 @@ StreamResult<StreamComponent> read(QByteArrayView bytes);
 StreamResult<StreamComponent> read(BinaryReader &reader);
 // Reads one component without the signature.
 StreamResult<StreamComponent> readComponent(BinaryReader &reader);
-// Reads the signature and one component like read, handing each component to the visitor as it is read.
+// Checks the bytes like check, then hands each component of them to the visitor as it is read.
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor);
 // The error read would give for the bytes, or success; no values are kept.
 StreamStatus check(QByteArrayView bytes);
+// One value (type byte and data) from the start of the bytes.
+StreamResult<StreamValue> readValue(QByteArrayView bytes);
 
 QByteArray write(const StreamComponent &component);
 void write(BinaryWriter &writer, const StreamComponent &component); // signature and component

@@ -1,28 +1,94 @@
 // Typed reads of one stream property.
 #include "propertyreader.h"
 
+#include "platform/io/binarywriter.h"
+#include "platform/io/cp1252.h"
+#include "platform/streaming/componentstream.h"
 #include "platform/streaming/countedbytes.h"
 
-#include <bit>
+namespace {
+constexpr qsizetype kFirstItemOffset = 1; // after the collection's type byte
+
+// ASCII letters compare without regard to case, every other byte as it is.
+bool sameAsciiIgnoringCase(uchar byte, char16_t character)
+{
+    if (byte == character)
+        return true;
+    const char16_t lower = character | 0x20;
+    return (byte | 0x20) == lower && lower >= u'a' && lower <= u'z';
+}
+
+// The end of the collection item whose first byte is at offset: its order value, list byte and entries.
+qsizetype itemEntriesStart(QByteArrayView collection, qsizetype offset)
+{
+    if (offset < collection.size() && uint8_t(collection[offset]) != uint8_t(ValueType::List))
+        offset += StreamValueView::extent(collection.sliced(offset));
+    return offset + 1;
+}
+
+qsizetype itemEnd(QByteArrayView collection, qsizetype offset)
+{
+    offset = itemEntriesStart(collection, offset);
+    while (offset < collection.size()) {
+        StreamPropertyView entry;
+        offset += StreamPropertyView::read(collection.sliced(offset), entry);
+        if (entry.name.isEmpty())
+            break;
+    }
+    return offset;
+}
+
+bool itemStartsAt(QByteArrayView collection, qsizetype offset)
+{
+    return offset < collection.size() && collection[offset] != 0;
+}
+} // namespace
+
+PropertyReader::PropertyReader(const StreamPropertyView &entry)
+    : m_name(entry.name)
+    , m_value(entry.value)
+{
+}
 
 PropertyReader::PropertyReader(const StreamProperty &property)
-    : m_property(property)
+    : m_treeName(property.name)
 {
+    BinaryWriter writer;
+    ComponentStream::writeValue(writer, property.value);
+    const QByteArray name = Cp1252::encode(property.name);
+    m_encoded = name + writer.takeBytes();
+    m_name = QByteArrayView(m_encoded).first(name.size());
+    m_value = StreamValueView(QByteArrayView(m_encoded).sliced(name.size()));
+}
+
+QString PropertyReader::name() const
+{
+    return m_treeName.isNull() ? Cp1252::decode(m_name) : m_treeName;
+}
+
+bool PropertyReader::matchesAt(qsizetype offset, QStringView text) const
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const uchar byte = uchar(m_name[offset + index]);
+        const char16_t character = text[index].unicode();
+        if (byte >= 0x80 || character >= 0x80) // rare: the full comparison
+            return QStringView(name()).sliced(offset, text.size()).compare(text, Qt::CaseInsensitive) == 0;
+        if (!sameAsciiIgnoringCase(byte, character))
+            return false;
+    }
+    return true;
 }
 
 bool PropertyReader::is(QStringView propertyName) const
 {
-    // Readers ask for many names in turn, so a mismatch must cost little. Case folding maps one code unit to one:
-    // names of different lengths never match; plain letters that differ at the start never match either.
-    const QString &name = m_property.name;
-    if (name.size() != propertyName.size())
-        return false;
-    if (QStringView(name) == propertyName)
-        return true;
-    if (!name.isEmpty() && name.front().unicode() < 0x80 && propertyName.front().unicode() < 0x80
-        && name.front().toCaseFolded() != propertyName.front().toCaseFolded())
-        return false;
-    return name.compare(propertyName, Qt::CaseInsensitive) == 0;
+    // Readers ask for many names in turn, so a mismatch must cost little. Each byte of a name is one character,
+    // and case folding maps one character to one: names of different lengths never match.
+    return m_name.size() == propertyName.size() && matchesAt(0, propertyName);
+}
+
+bool PropertyReader::hasPrefix(QStringView prefix) const
+{
+    return m_name.size() >= prefix.size() && matchesAt(0, prefix);
 }
 
 void PropertyReader::fail(const QString &reason)
@@ -33,21 +99,21 @@ void PropertyReader::fail(const QString &reason)
 
 void PropertyReader::failWrongType()
 {
-    fail(QStringLiteral("its value has the wrong type (value type %1)").arg(int(value().type())));
+    fail(QStringLiteral("its value has the wrong type (value type %1)").arg(int(m_value.type())));
 }
 
 int32_t PropertyReader::toInt32()
 {
-    const ValueType type = value().type();
+    const ValueType type = m_value.type();
     if (type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32)
-        return int32_t(value().integer());
+        return int32_t(*m_value.toInteger());
     failWrongType();
     return 0;
 }
 
 int64_t PropertyReader::toInt64()
 {
-    if (const auto integer = value().toInteger())
+    if (const auto integer = m_value.toInteger())
         return *integer;
     failWrongType();
     return 0;
@@ -55,8 +121,8 @@ int64_t PropertyReader::toInt64()
 
 double PropertyReader::toDouble()
 {
-    if (value().type() != ValueType::Int64) {
-        if (const auto number = value().toDouble())
+    if (m_value.type() != ValueType::Int64) {
+        if (const auto number = m_value.toDouble())
             return *number;
     }
     failWrongType();
@@ -65,14 +131,14 @@ double PropertyReader::toDouble()
 
 float PropertyReader::toSingle()
 {
-    if (value().type() == ValueType::Single)
-        return std::bit_cast<float>(uint32_t(value().floatBits()));
+    if (const auto single = m_value.toSingle())
+        return *single;
     return float(toDouble());
 }
 
 int64_t PropertyReader::toCurrency()
 {
-    if (const auto currency = value().toCurrency())
+    if (const auto currency = m_value.toCurrency())
         return *currency;
     failWrongType();
     return 0;
@@ -80,7 +146,7 @@ int64_t PropertyReader::toCurrency()
 
 QString PropertyReader::toText()
 {
-    if (auto text = value().toText())
+    if (auto text = m_value.toText())
         return *text;
     failWrongType();
     return {};
@@ -88,7 +154,7 @@ QString PropertyReader::toText()
 
 bool PropertyReader::toBool()
 {
-    if (const auto flag = value().toBool())
+    if (const auto flag = m_value.toBool())
         return *flag;
     failWrongType();
     return false;
@@ -96,7 +162,7 @@ bool PropertyReader::toBool()
 
 QString PropertyReader::toIdent()
 {
-    if (auto ident = value().toIdent())
+    if (auto ident = m_value.toIdent())
         return *ident;
     failWrongType();
     return {};
@@ -119,7 +185,7 @@ int PropertyReader::toEnum(std::initializer_list<QStringView> names)
 
 QStringList PropertyReader::toSet()
 {
-    if (auto members = value().toSet())
+    if (auto members = m_value.toSet())
         return *members;
     failWrongType();
     return {};
@@ -127,7 +193,7 @@ QStringList PropertyReader::toSet()
 
 QByteArray PropertyReader::toBinary()
 {
-    if (auto bytes = value().toBinary())
+    if (auto bytes = m_value.toBinary())
         return *bytes;
     failWrongType();
     return {};
@@ -135,37 +201,76 @@ QByteArray PropertyReader::toBinary()
 
 QByteArray PropertyReader::toCountedBinary()
 {
-    const QByteArray bytes = toBinary();
-    if (failed())
+    if (m_value.type() != ValueType::Binary) {
+        failWrongType();
         return {};
-    if (auto payload = CountedBytes::unwrap(bytes))
+    }
+    if (auto payload = CountedBytes::unwrap(m_value.storedBytes()))
         return *payload;
     fail(QStringLiteral("its byte count goes past the end of its value"));
     return {};
 }
 
+bool PropertyReader::isCollection()
+{
+    if (m_value.type() == ValueType::Collection)
+        return true;
+    failWrongType();
+    return false;
+}
+
 qsizetype PropertyReader::collectionSize()
 {
-    if (value().type() == ValueType::Collection)
-        return qsizetype(value().collectionItems().size());
-    failWrongType();
-    return 0;
+    if (!isCollection())
+        return 0;
+    const QByteArrayView collection = m_value.bytes();
+    qsizetype count = 0;
+    for (qsizetype offset = kFirstItemOffset; itemStartsAt(collection, offset); offset = itemEnd(collection, offset))
+        ++count;
+    return count;
+}
+
+bool PropertyReader::seekItem(qsizetype index)
+{
+    const QByteArrayView collection = m_value.bytes();
+    if (index < m_itemIndex) {
+        m_itemIndex = 0;
+        m_itemOffset = kFirstItemOffset;
+    }
+    for (; m_itemIndex < index && itemStartsAt(collection, m_itemOffset); ++m_itemIndex)
+        m_itemOffset = itemEnd(collection, m_itemOffset);
+    return m_itemIndex == index && itemStartsAt(collection, m_itemOffset);
+}
+
+bool PropertyReader::hasItem(qsizetype index)
+{
+    return isCollection() && index >= 0 && seekItem(index);
 }
 
 void PropertyReader::readItem(qsizetype index, const std::function<bool(PropertyReader &)> &readItemProperty)
 {
-    if (failed() || index < 0 || index >= collectionSize())
+    if (failed() || !hasItem(index))
         return;
-    for (const StreamProperty &property : value().collectionItems()[size_t(index)].properties) {
-        PropertyReader itemProperty(property);
+    const QByteArrayView collection = m_value.bytes();
+    qsizetype offset = itemEntriesStart(collection, m_itemOffset);
+    while (offset < collection.size()) {
+        StreamPropertyView entry;
+        offset += StreamPropertyView::read(collection.sliced(offset), entry);
+        if (entry.name.isEmpty())
+            break;
+        PropertyReader itemProperty(entry);
         const bool known = readItemProperty(itemProperty);
         if (itemProperty.failed()) {
-            fail(QStringLiteral("item %1, property \"%2\": %3").arg(index).arg(property.name, itemProperty.error()));
+            fail(QStringLiteral("item %1, property \"%2\": %3")
+                     .arg(index)
+                     .arg(itemProperty.name(), itemProperty.error()));
             return;
         }
         if (!known) {
-            fail(QStringLiteral("item %1 has no property \"%2\"").arg(index).arg(property.name));
+            fail(QStringLiteral("item %1 has no property \"%2\"").arg(index).arg(itemProperty.name()));
             return;
         }
     }
+    m_itemIndex = index + 1;
+    m_itemOffset = offset;
 }

@@ -1,7 +1,7 @@
 // One property of a stream as an object reads it: typed reads that note a value of the wrong type as an error.
 #pragma once
 
-#include "platform/streaming/streamvalue.h"
+#include "platform/streaming/streamvalueview.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,15 +15,26 @@
 //     return false; // not a property of this class
 //
 // A read of the wrong type returns a zero or empty value and notes the error; the component reader stops at it.
+// The property is read where it lies in the stream's bytes: its name is made into a text only when asked for.
 class PropertyReader
 {
 public:
+    // An entry of checked stream bytes; the bytes must outlive the reader.
+    explicit PropertyReader(const StreamPropertyView &entry);
+    // A property of a component tree, put into the stream's form first.
     explicit PropertyReader(const StreamProperty &property);
+    PropertyReader(const PropertyReader &) = delete;
+    PropertyReader &operator=(const PropertyReader &) = delete;
 
-    const QString &name() const { return m_property.name; }
-    const StreamValue &value() const { return m_property.value; }
+    QString name() const;
+    // The whole value, decoded (for properties kept as the stream had them).
+    StreamValue value() const { return m_value.toValue(); }
+    ValueType valueType() const { return m_value.type(); }
+    // The bytes of a String, LString, Ident, Utf8String or Binary value as the stream holds them.
+    QByteArrayView storedBytes() const { return m_value.storedBytes(); }
     // Property names compare without regard to case, as the stream's own reader did.
     bool is(QStringView propertyName) const;
+    bool hasPrefix(QStringView prefix) const;
 
     int32_t toInt32(); // Int8, Int16, Int32
     int64_t toInt64(); // the integer types, Int64 included
@@ -40,9 +51,11 @@ public:
     // A binary value holding a 32-bit byte count and that many bytes ("ZarnDTPDocument", "FlashMovie" ...).
     QByteArray toCountedBinary();
 
-    // Collections: the number of items, and one item's properties through readItemProperty (false: unknown
-    // property, an error).
+    // Collections: the number of items, whether an item is there, and one item's properties through
+    // readItemProperty (false: unknown property, an error). Items read in order are found at once; the others
+    // are looked for from the first.
     qsizetype collectionSize();
+    bool hasItem(qsizetype index);
     void readItem(qsizetype index, const std::function<bool(PropertyReader &itemProperty)> &readItemProperty);
 
     void fail(const QString &reason);
@@ -51,7 +64,17 @@ public:
 
 private:
     void failWrongType();
+    bool isCollection();
+    // Moves the item cursor to the item at index; false when the collection has no such item.
+    bool seekItem(qsizetype index);
+    bool matchesAt(qsizetype offset, QStringView text) const;
 
-    const StreamProperty &m_property;
+    QByteArray m_encoded; // the stream form of a tree's property
+    QString m_treeName; // a tree property's name as the tree has it
+    QByteArrayView m_name;
+    StreamValueView m_value;
     QString m_error;
+    // The item the cursor stands at: its index and where it starts in the value's bytes.
+    qsizetype m_itemIndex = 0;
+    qsizetype m_itemOffset = 1;
 };

@@ -1,0 +1,81 @@
+// Walking a checked component stream in place.
+#include "checkedcomponentwalker.h"
+
+#include "platform/io/cp1252.h"
+
+#include <algorithm>
+
+namespace {
+constexpr uint8_t prefixMarker = 0xF0;
+constexpr uint8_t prefixFlagMask = 0x0F;
+} // namespace
+
+StreamStatus CheckedComponentWalker::walk(ComponentVisitor &visitor)
+{
+    if (!walkComponent(visitor))
+        return StreamError { m_error };
+    return streamSuccess();
+}
+
+bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
+{
+    skipPrefix();
+    m_component.className = readShortString();
+    m_component.name = readShortString();
+    readProperties();
+    const StreamStatus started = visitor.componentStarted(m_component);
+    if (!started) {
+        m_error = started.errorMessage();
+        return false;
+    }
+    while (childFollows()) {
+        if (!walkComponent(visitor))
+            return false;
+    }
+    visitor.componentEnded();
+    return true;
+}
+
+void CheckedComponentWalker::skipPrefix()
+{
+    if (m_at >= m_bytes.size())
+        return;
+    const uint8_t first = uint8_t(m_bytes[m_at]);
+    if ((first & ~prefixFlagMask) != prefixMarker)
+        return;
+    ++m_at;
+    if (first & ComponentHasChildPosition)
+        m_at += StreamValueView::extent(rest());
+}
+
+QString CheckedComponentWalker::readShortString()
+{
+    if (m_at >= m_bytes.size())
+        return {};
+    const qsizetype length = std::min<qsizetype>(uint8_t(m_bytes[m_at]), m_bytes.size() - m_at - 1);
+    const QByteArrayView text = m_bytes.sliced(m_at + 1, length);
+    m_at += 1 + length;
+    return Cp1252::decode(text);
+}
+
+void CheckedComponentWalker::readProperties()
+{
+    m_component.properties.clear();
+    while (m_at < m_bytes.size()) {
+        StreamPropertyView entry;
+        m_at += StreamPropertyView::read(rest(), entry);
+        if (entry.name.isEmpty())
+            return;
+        m_component.properties.push_back(entry);
+    }
+}
+
+bool CheckedComponentWalker::childFollows()
+{
+    if (m_at >= m_bytes.size())
+        return false;
+    if (m_bytes[m_at] != 0)
+        return true;
+    ++m_at;
+    return false;
+}

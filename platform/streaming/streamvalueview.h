@@ -1,0 +1,61 @@
+// One value of a checked component stream, read where it lies in the stream's bytes.
+#pragma once
+
+#include "platform/streaming/streamvalue.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The bytes of one whole value: its type byte, then its data, as ComponentStream::check accepts them. Reads
+// decode from the bytes without copying them first; a big stream holds millions of values, and most of them are
+// read once into a model and never again. Every read stays inside the bytes even when they are not a whole
+// value, so a view never reads past what it was given.
+class StreamValueView
+{
+public:
+    StreamValueView() = default; // Null
+    explicit StreamValueView(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    // The number of bytes the value at the start of bytes takes, its type byte included; never more than bytes
+    // holds.
+    static qsizetype extent(QByteArrayView bytes);
+
+    ValueType type() const { return m_bytes.isEmpty() ? ValueType::Null : ValueType(uint8_t(m_bytes.front())); }
+    QByteArrayView bytes() const { return m_bytes; }
+
+    std::optional<int64_t> toInteger() const; // Int8, Int16, Int32, Int64
+    std::optional<double> toDouble() const; // Extended, Single, Date and the integer types
+    std::optional<float> toSingle() const; // Single only
+    std::optional<int64_t> toCurrency() const; // ten-thousandths
+    std::optional<QString> toText() const; // String, LString, WString, Utf8String
+    std::optional<QString> toIdent() const;
+    std::optional<bool> toBool() const;
+    std::optional<QStringList> toSet() const;
+    std::optional<QByteArray> toBinary() const;
+    // The bytes of a String, LString, Ident, Utf8String or Binary value as the stream holds them; empty for
+    // other types.
+    QByteArrayView storedBytes() const;
+    // The whole value, decoded.
+    StreamValue toValue() const;
+
+private:
+    QByteArrayView data() const { return m_bytes.sliced(1); }
+
+    QByteArrayView m_bytes;
+};
+
+// A property entry where it lies: the name's bytes (CP-1252) and the value.
+struct StreamPropertyView
+{
+    QByteArrayView name;
+    StreamValueView value;
+
+    // Reads the entry at the start of bytes and gives the number of bytes it takes; an empty name ends a list
+    // of entries (one byte).
+    static qsizetype read(QByteArrayView bytes, StreamPropertyView &entry);
+};
