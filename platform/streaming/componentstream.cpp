@@ -5,6 +5,7 @@
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
 #include "platform/streaming/checkedcomponentwalker.h"
+#include "platform/streaming/componentstreamscan.h"
 #include "platform/streaming/streamencoder.h"
 
 #include <array>
@@ -534,6 +535,10 @@ StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 
 StreamStatus check(QByteArrayView bytes)
 {
+    // Nearly every stream is whole: the quick scan says so, and only a refused one is parsed to word the fault.
+    if (bytes.startsWith(QByteArrayView(signature))
+        && ComponentStreamScan::acceptsComponent(bytes.sliced(signatureSize)))
+        return streamSuccess();
     return parseSigned(bytes, [](BinaryComponentParser &parser) { return parser.check(); });
 }
 

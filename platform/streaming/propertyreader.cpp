@@ -44,26 +44,19 @@ bool itemStartsAt(QByteArrayView collection, qsizetype offset)
 }
 } // namespace
 
-PropertyReader::PropertyReader(const StreamPropertyView &entry)
-    : m_name(entry.name)
-    , m_value(entry.value)
-{
-}
-
 PropertyReader::PropertyReader(const StreamProperty &property)
-    : m_treeName(property.name)
 {
     BinaryWriter writer;
     ComponentStream::writeValue(writer, property.value);
     const QByteArray name = Cp1252::encode(property.name);
-    m_encoded = name + writer.takeBytes();
-    m_name = QByteArrayView(m_encoded).first(name.size());
-    m_value = StreamValueView(QByteArrayView(m_encoded).sliced(name.size()));
+    m_encoded = std::make_unique<const QByteArray>(name + writer.takeBytes());
+    m_name = QByteArrayView(*m_encoded).first(name.size());
+    m_value = StreamValueView(QByteArrayView(*m_encoded).sliced(name.size()));
 }
 
 QString PropertyReader::name() const
 {
-    return m_treeName.isNull() ? Cp1252::decode(m_name) : m_treeName;
+    return Cp1252::decode(m_name);
 }
 
 bool PropertyReader::matchesAt(qsizetype offset, QStringView text) const
@@ -77,18 +70,6 @@ bool PropertyReader::matchesAt(qsizetype offset, QStringView text) const
             return false;
     }
     return true;
-}
-
-bool PropertyReader::is(QStringView propertyName) const
-{
-    // Readers ask for many names in turn, so a mismatch must cost little. Each byte of a name is one character,
-    // and case folding maps one character to one: names of different lengths never match.
-    return m_name.size() == propertyName.size() && matchesAt(0, propertyName);
-}
-
-bool PropertyReader::hasPrefix(QStringView prefix) const
-{
-    return m_name.size() >= prefix.size() && matchesAt(0, prefix);
 }
 
 void PropertyReader::fail(const QString &reason)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 // An object's readProperty gets one of these per property, in stream order:
 //
@@ -20,7 +21,11 @@ class PropertyReader
 {
 public:
     // An entry of checked stream bytes; the bytes must outlive the reader.
-    explicit PropertyReader(const StreamPropertyView &entry);
+    explicit PropertyReader(const StreamPropertyView &entry)
+        : m_name(entry.name)
+        , m_value(entry.value)
+    {
+    }
     // A property of a component tree, put into the stream's form first.
     explicit PropertyReader(const StreamProperty &property);
     PropertyReader(const PropertyReader &) = delete;
@@ -33,8 +38,18 @@ public:
     // The bytes of a String, LString, Ident, Utf8String or Binary value as the stream holds them.
     QByteArrayView storedBytes() const { return m_value.storedBytes(); }
     // Property names compare without regard to case, as the stream's own reader did.
-    bool is(QStringView propertyName) const;
-    bool hasPrefix(QStringView prefix) const;
+    bool is(QStringView propertyName) const
+    {
+        // Readers ask for many names in turn, so a mismatch must cost little: each byte of a name is one
+        // character, and case folding maps one character to one, so names of different lengths never match, nor
+        // do names whose first plain characters differ by more than case.
+        return m_name.size() == propertyName.size() && !plainlyDiffersAtStart(propertyName)
+            && matchesAt(0, propertyName);
+    }
+    bool hasPrefix(QStringView prefix) const
+    {
+        return m_name.size() >= prefix.size() && !plainlyDiffersAtStart(prefix) && matchesAt(0, prefix);
+    }
 
     int32_t toInt32(); // Int8, Int16, Int32
     int64_t toInt64(); // the integer types, Int64 included
@@ -68,9 +83,16 @@ private:
     // Moves the item cursor to the item at index; false when the collection has no such item.
     bool seekItem(qsizetype index);
     bool matchesAt(qsizetype offset, QStringView text) const;
+    bool plainlyDiffersAtStart(QStringView text) const
+    {
+        if (text.isEmpty())
+            return false;
+        const char16_t first = uchar(m_name.front());
+        const char16_t wanted = text.front().unicode();
+        return (first | wanted) < 0x80 && ((first ^ wanted) & ~char16_t(0x20)) != 0;
+    }
 
-    QByteArray m_encoded; // the stream form of a tree's property
-    QString m_treeName; // a tree property's name as the tree has it
+    std::unique_ptr<const QByteArray> m_encoded; // the stream form of a tree's property
     QByteArrayView m_name;
     StreamValueView m_value;
     QString m_error;

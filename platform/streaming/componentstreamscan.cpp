@@ -1,0 +1,202 @@
+// The quick wholeness check of a component stream.
+#include "componentstreamscan.h"
+
+#include "platform/streaming/componentstream.h"
+
+#include <QtEndian>
+
+namespace {
+constexpr uint8_t prefixMarker = 0xF0;
+constexpr uint8_t prefixFlagMask = 0x0F;
+
+bool isIntegerType(uint8_t type)
+{
+    return type == uint8_t(ValueType::Int8) || type == uint8_t(ValueType::Int16) || type == uint8_t(ValueType::Int32)
+        || type == uint8_t(ValueType::Int64);
+}
+
+// The data size of the types whose data has a fixed size; -1 for the others.
+constexpr qsizetype fixedDataSize(uint8_t type)
+{
+    switch (ValueType(type)) {
+    case ValueType::Null:
+    case ValueType::False:
+    case ValueType::True:
+    case ValueType::Nil:
+        return 0;
+    case ValueType::Int8:
+        return 1;
+    case ValueType::Int16:
+        return 2;
+    case ValueType::Int32:
+    case ValueType::Single:
+        return 4;
+    case ValueType::Int64:
+    case ValueType::Currency:
+    case ValueType::Date:
+        return 8;
+    case ValueType::Extended:
+        return ExtendedFloat::byteCount;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes)
+    : m_at(reinterpret_cast<const uint8_t *>(bytes.data()))
+    , m_end(m_at + bytes.size())
+{
+}
+
+bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes)
+{
+    ComponentStreamScan scan(bytes);
+    return scan.component(0) && !scan.m_damaged;
+}
+
+bool ComponentStreamScan::skip(qsizetype count)
+{
+    if (count < 0 || count > left())
+        return false;
+    m_at += count;
+    return true;
+}
+
+bool ComponentStreamScan::entryFollows()
+{
+    if (m_at == m_end) {
+        m_damaged = true;
+        return false;
+    }
+    if (*m_at != 0)
+        return true;
+    ++m_at;
+    return false;
+}
+
+bool ComponentStreamScan::component(int depth)
+{
+    if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString() || !properties(depth))
+        return false;
+    while (entryFollows()) {
+        if (!component(depth + 1))
+            return false;
+    }
+    return !m_damaged;
+}
+
+bool ComponentStreamScan::prefix()
+{
+    if (m_at == m_end)
+        return false;
+    const uint8_t first = *m_at;
+    if ((first & ~prefixFlagMask) != prefixMarker)
+        return true;
+    ++m_at;
+    return !(first & ComponentHasChildPosition) || integerValue();
+}
+
+bool ComponentStreamScan::integerValue()
+{
+    return m_at < m_end && isIntegerType(*m_at) && value(0);
+}
+
+bool ComponentStreamScan::shortString()
+{
+    return m_at < m_end && skip(1 + qsizetype(*m_at));
+}
+
+bool ComponentStreamScan::properties(int depth)
+{
+    for (;;) {
+        if (m_at == m_end)
+            return false;
+        const uint8_t nameLength = *m_at;
+        if (!skip(1 + qsizetype(nameLength)))
+            return false;
+        if (nameLength == 0)
+            return true;
+        if (!value(depth + 1))
+            return false;
+    }
+}
+
+bool ComponentStreamScan::value(int depth)
+{
+    if (depth >= ComponentStream::maximumNesting || m_at == m_end)
+        return false;
+    const uint8_t type = *m_at++;
+    if (type > lastValueType)
+        return false;
+    const qsizetype fixed = fixedDataSize(type);
+    if (fixed >= 0)
+        return skip(fixed);
+    return variableValue(type, depth);
+}
+
+bool ComponentStreamScan::variableValue(uint8_t type, int depth)
+{
+    switch (ValueType(type)) {
+    case ValueType::String:
+    case ValueType::Ident:
+        return shortString();
+    case ValueType::LString:
+    case ValueType::Utf8String:
+    case ValueType::Binary:
+        return counted(1);
+    case ValueType::WString:
+        return counted(2);
+    case ValueType::Set:
+        return set();
+    case ValueType::List:
+        return list(depth);
+    default:
+        return collection(depth);
+    }
+}
+
+bool ComponentStreamScan::counted(qsizetype unitSize)
+{
+    if (left() < 4)
+        return false;
+    const qsizetype count = qFromLittleEndian<int32_t>(m_at);
+    m_at += 4;
+    return count >= 0 && count <= left() / unitSize && skip(count * unitSize);
+}
+
+bool ComponentStreamScan::set()
+{
+    for (;;) {
+        if (m_at == m_end)
+            return false;
+        const uint8_t length = *m_at;
+        if (!skip(1 + qsizetype(length)))
+            return false;
+        if (length == 0)
+            return true;
+    }
+}
+
+bool ComponentStreamScan::list(int depth)
+{
+    while (entryFollows()) {
+        if (!value(depth + 1))
+            return false;
+    }
+    return !m_damaged;
+}
+
+bool ComponentStreamScan::collection(int depth)
+{
+    while (entryFollows()) {
+        if (*m_at != uint8_t(ValueType::List) && !(isIntegerType(*m_at) && value(depth + 1)))
+            return false;
+        if (m_at == m_end || *m_at != uint8_t(ValueType::List))
+            return false;
+        ++m_at;
+        if (!properties(depth + 1))
+            return false;
+    }
+    return !m_damaged;
+}

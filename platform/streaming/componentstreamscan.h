@@ -1,0 +1,40 @@
+// A quick pass over a component stream that tells whether it is whole, without saying what is wrong.
+#pragma once
+
+#include <QByteArrayView>
+#include <cstdint>
+
+// Follows the layout of ComponentStream (componentstream.h) with the same limits: lengths within the bytes, known
+// value types, integer order values and child positions, at most ComponentStream::maximumNesting levels. It
+// accepts nothing the full parser refuses, and it is several times faster, as it keeps and decodes nothing. On a
+// refusal the full parser reads the bytes again to find and word the fault.
+class ComponentStreamScan
+{
+public:
+    // Whether the bytes start with one whole component (the signature already taken).
+    static bool acceptsComponent(QByteArrayView bytes);
+
+private:
+    explicit ComponentStreamScan(QByteArrayView bytes);
+
+    bool component(int depth);
+    bool prefix();
+    bool shortString();
+    bool properties(int depth);
+    bool value(int depth);
+    bool integerValue();
+    bool variableValue(uint8_t type, int depth);
+    bool counted(qsizetype unitSize);
+    bool set();
+    bool list(int depth);
+    bool collection(int depth);
+    // Whether another entry follows; the zero that ends the entries is taken. False at the end of the bytes too,
+    // which is then noted as damage.
+    bool entryFollows();
+    bool skip(qsizetype count);
+    qsizetype left() const { return m_end - m_at; }
+
+    const uint8_t *m_at;
+    const uint8_t *m_end;
+    bool m_damaged = false;
+};
