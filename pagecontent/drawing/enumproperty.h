@@ -9,12 +9,12 @@ namespace drawing {
 // The value named by the property's identifier; an unknown name or another value type fails the property.
 template <typename Enum> std::optional<Enum> readEnumProperty(PropertyReader &property)
 {
-    // Plain 7-bit names, as drawings store them, are looked up by their bytes without making a text of them.
-    const QLatin1StringView stored(property.storedBytes());
-    if (property.valueType() == ValueType::Ident && QtPrivate::isAscii(stored)) {
+    // Names are looked up by their bytes, without making a text of them.
+    if (property.valueType() == ValueType::Ident) {
+        const QByteArrayView stored = property.storedBytes();
         const QStringList &names = enumNames<Enum>();
         for (int index = 0; index < names.size(); ++index) {
-            if (names.at(index).size() == stored.size() && names.at(index).compare(stored, Qt::CaseInsensitive) == 0)
+            if (names.at(index).size() == stored.size() && PropertyReader::startsWithName(stored, names.at(index)))
                 return static_cast<Enum>(index);
         }
     }

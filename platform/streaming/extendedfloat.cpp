@@ -50,6 +50,16 @@ double ExtendedFloat::toDouble() const
     const uint16_t exponent = signAndExponent() & exponentMask;
     const bool negative = signAndExponent() & signBit;
     const uint64_t bits = mantissa();
+    // Nearly every stored value is one a double holds as a normal number: its bits are put together directly.
+    const int unbiased = int(exponent) - exponentBias;
+    constexpr uint64_t roundedOffBits = (uint64_t(1) << (mantissaBits - doubleFractionBits)) - 1;
+    if ((bits & integerBit) && (bits & roundedOffBits) == 0 && unbiased >= 1 - doubleExponentBias
+        && unbiased <= doubleExponentBias) {
+        const uint64_t doubleBits = (negative ? uint64_t(1) << 63 : 0)
+            | (uint64_t(unbiased + doubleExponentBias) << doubleFractionBits)
+            | ((bits >> (mantissaBits - doubleFractionBits)) & doubleFractionMask);
+        return std::bit_cast<double>(doubleBits);
+    }
     double magnitude;
     if (exponent == exponentMask) {
         magnitude

@@ -9,15 +9,6 @@
 namespace {
 constexpr qsizetype kFirstItemOffset = 1; // after the collection's type byte
 
-// ASCII letters compare without regard to case, every other byte as it is.
-bool sameAsciiIgnoringCase(uchar byte, char16_t character)
-{
-    if (byte == character)
-        return true;
-    const char16_t lower = character | 0x20;
-    return (byte | 0x20) == lower && lower >= u'a' && lower <= u'z';
-}
-
 // The end of the collection item whose first byte is at offset: its order value, list byte and entries.
 qsizetype itemEntriesStart(QByteArrayView collection, qsizetype offset)
 {
@@ -59,17 +50,9 @@ QString PropertyReader::name() const
     return Cp1252::decode(m_name);
 }
 
-bool PropertyReader::matchesAt(qsizetype offset, QStringView text) const
+bool PropertyReader::startsWithNameOutsideAscii(QByteArrayView stored, QStringView wanted)
 {
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const uchar byte = uchar(m_name[offset + index]);
-        const char16_t character = text[index].unicode();
-        if (byte >= 0x80 || character >= 0x80) // rare: the full comparison
-            return QStringView(name()).sliced(offset, text.size()).compare(text, Qt::CaseInsensitive) == 0;
-        if (!sameAsciiIgnoringCase(byte, character))
-            return false;
-    }
-    return true;
+    return QStringView(Cp1252::decode(stored.first(wanted.size()))).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::fail(const QString &reason)

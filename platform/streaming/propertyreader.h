@@ -38,17 +38,36 @@ public:
     // The bytes of a String, LString, Ident, Utf8String or Binary value as the stream holds them.
     QByteArrayView storedBytes() const { return m_value.storedBytes(); }
     // Property names compare without regard to case, as the stream's own reader did.
+    // A literal's length is known when it is compiled: the names are not searched for their ends at every call.
+    template <qsizetype Size> bool is(const char16_t (&propertyName)[Size]) const
+    {
+        return is(QStringView(propertyName, Size - 1));
+    }
     bool is(QStringView propertyName) const
     {
-        // Readers ask for many names in turn, so a mismatch must cost little: each byte of a name is one
-        // character, and case folding maps one character to one, so names of different lengths never match, nor
-        // do names whose first plain characters differ by more than case.
-        return m_name.size() == propertyName.size() && !plainlyDiffersAtStart(propertyName)
-            && matchesAt(0, propertyName);
+        return m_name.size() == propertyName.size() && startsWithName(m_name, propertyName);
     }
     bool hasPrefix(QStringView prefix) const
     {
-        return m_name.size() >= prefix.size() && !plainlyDiffersAtStart(prefix) && matchesAt(0, prefix);
+        return m_name.size() >= prefix.size() && startsWithName(m_name, prefix);
+    }
+    // Whether stored (CP-1252 bytes of a name or an identifier) starts with wanted, without regard to case.
+    // Readers ask for many names in turn, so a mismatch must cost little: each byte is one character, and case
+    // folding maps one character to one, so plain characters that differ by more than case never match.
+    static bool startsWithName(QByteArrayView stored, QStringView wanted)
+    {
+        for (qsizetype index = 0; index < wanted.size(); ++index) {
+            const char16_t byte = uchar(stored[index]);
+            const char16_t character = wanted[index].unicode();
+            if (byte == character)
+                continue;
+            if ((byte | character) >= 0x80)
+                return startsWithNameOutsideAscii(stored, wanted);
+            const char16_t lower = character | 0x20;
+            if ((byte | 0x20) != lower || lower < u'a' || lower > u'z')
+                return false;
+        }
+        return true;
     }
 
     int32_t toInt32(); // Int8, Int16, Int32
@@ -82,15 +101,7 @@ private:
     bool isCollection();
     // Moves the item cursor to the item at index; false when the collection has no such item.
     bool seekItem(qsizetype index);
-    bool matchesAt(qsizetype offset, QStringView text) const;
-    bool plainlyDiffersAtStart(QStringView text) const
-    {
-        if (text.isEmpty())
-            return false;
-        const char16_t first = uchar(m_name.front());
-        const char16_t wanted = text.front().unicode();
-        return (first | wanted) < 0x80 && ((first ^ wanted) & ~char16_t(0x20)) != 0;
-    }
+    static bool startsWithNameOutsideAscii(QByteArrayView stored, QStringView wanted);
 
     std::unique_ptr<const QByteArray> m_encoded; // the stream form of a tree's property
     QByteArrayView m_name;
