@@ -4,6 +4,7 @@
 #include "pagecontent/drawing/bitmapdata.h"
 #include "pagecontent/drawing/enumproperty.h"
 #include "pagecontent/drawing/root.h"
+#include "platform/io/cp1252.h"
 #include "platform/streaming/propertyreader.h"
 #include "platform/streaming/propertywriter.h"
 
@@ -126,6 +127,20 @@ void writeStroke(PropertyWriter &writer, const StrokeStyle &stroke)
     writeDoubleIfSet(writer, QStringLiteral("Stroke.Width"), stroke.width);
 }
 
+// Whether the style set holds psConnect, its only member; read from the stored bytes, as most points have one.
+bool readPointStyle(PropertyReader &property)
+{
+    bool connect = false;
+    qsizetype cursor = 0;
+    for (QByteArrayView member = property.nextSetMember(cursor); !member.isEmpty();
+         member = property.nextSetMember(cursor)) {
+        if (member.size() != kConnectMember.size() || !PropertyReader::startsWithName(member, kConnectMember))
+            property.fail(QStringLiteral("\"%1\" is no point style").arg(Cp1252::decode(member)));
+        connect = true;
+    }
+    return connect;
+}
+
 bool readPointProperty(BlockPoint &point, PropertyReader &property)
 {
     if (property.is(u"X"))
@@ -138,14 +153,9 @@ bool readPointProperty(BlockPoint &point, PropertyReader &property)
         point.align = readEnum<PointAlign>(property);
     else if (property.is(u"Kind"))
         point.kind = readEnum<PointKind>(property);
-    else if (property.is(u"Style")) {
-        const QStringList members = property.toSet();
-        for (const QString &member : members) {
-            if (member.compare(kConnectMember, Qt::CaseInsensitive) != 0)
-                property.fail(QStringLiteral("\"%1\" is no point style").arg(member));
-        }
-        point.connect = !members.isEmpty();
-    } else if (property.is(u"MoveStyle"))
+    else if (property.is(u"Style"))
+        point.connect = readPointStyle(property);
+    else if (property.is(u"MoveStyle"))
         point.moveStyle = readEnum<MoveStyle>(property);
     else if (property.is(u"Enabled"))
         point.enabled = property.toBool();

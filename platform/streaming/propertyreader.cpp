@@ -155,6 +155,16 @@ QStringList PropertyReader::toSet()
     return {};
 }
 
+QByteArrayView PropertyReader::nextSetMember(qsizetype &cursor)
+{
+    if (m_value.type() != ValueType::Set) {
+        failWrongType();
+        return {};
+    }
+    cursor = std::max<qsizetype>(cursor, 1); // past the type byte
+    return m_value.setMemberAt(cursor);
+}
+
 QByteArray PropertyReader::toBinary()
 {
     if (auto bytes = m_value.toBinary())

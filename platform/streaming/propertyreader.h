@@ -81,6 +81,9 @@ public:
     // An identifier value as its index in names (compared without regard to case); an unknown name is an error.
     int toEnum(std::initializer_list<QStringView> names);
     QStringList toSet();
+    // The members of a set one by one as stored, without making texts of them: cursor starts at 0, and an
+    // empty member follows the last.
+    QByteArrayView nextSetMember(qsizetype &cursor);
     QByteArray toBinary();
     // A binary value holding a 32-bit byte count and that many bytes ("ZarnDTPDocument", "FlashMovie" ...).
     QByteArray toCountedBinary();

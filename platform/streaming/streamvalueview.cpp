@@ -268,15 +268,20 @@ std::optional<QStringList> StreamValueView::toSet() const
     if (type() != ValueType::Set)
         return std::nullopt;
     QStringList members;
-    qsizetype at = 1;
-    while (at < m_bytes.size()) {
-        const qsizetype end = std::min(shortStringEnd(m_bytes, at), m_bytes.size());
-        if (end == at + 1)
-            break;
-        members.append(decodeAnsi(m_bytes.sliced(at + 1, end - at - 1)));
-        at = end;
-    }
+    qsizetype offset = 1;
+    for (QByteArrayView member = setMemberAt(offset); !member.isEmpty(); member = setMemberAt(offset))
+        members.append(decodeAnsi(member));
     return members;
+}
+
+QByteArrayView StreamValueView::setMemberAt(qsizetype &offset) const
+{
+    if (type() != ValueType::Set || offset < 1 || offset >= m_bytes.size())
+        return {};
+    const qsizetype end = std::min(shortStringEnd(m_bytes, offset), m_bytes.size());
+    const QByteArrayView member = m_bytes.sliced(offset + 1, end - offset - 1);
+    offset = end;
+    return member;
 }
 
 std::optional<QByteArray> StreamValueView::toBinary() const

@@ -36,6 +36,9 @@ public:
     std::optional<QString> toIdent() const;
     std::optional<bool> toBool() const;
     std::optional<QStringList> toSet() const;
+    // The member of a Set value that starts at offset (1 for the first), as stored; empty after the last. The
+    // offset moves on to the next member.
+    QByteArrayView setMemberAt(qsizetype &offset) const;
     std::optional<QByteArray> toBinary() const;
     // The bytes of a String, LString, Ident, Utf8String or Binary value as the stream holds them; empty for
     // other types.
