@@ -15,32 +15,6 @@ bool isIntegerType(uint8_t type)
         || type == uint8_t(ValueType::Int64);
 }
 
-// The data size of the types whose data has a fixed size; -1 for the others.
-constexpr qsizetype fixedDataSize(uint8_t type)
-{
-    switch (ValueType(type)) {
-    case ValueType::Null:
-    case ValueType::False:
-    case ValueType::True:
-    case ValueType::Nil:
-        return 0;
-    case ValueType::Int8:
-        return 1;
-    case ValueType::Int16:
-        return 2;
-    case ValueType::Int32:
-    case ValueType::Single:
-        return 4;
-    case ValueType::Int64:
-    case ValueType::Currency:
-    case ValueType::Date:
-        return 8;
-    case ValueType::Extended:
-        return ExtendedFloat::byteCount;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes)
@@ -129,7 +103,7 @@ bool ComponentStreamScan::value(int depth)
     const uint8_t type = *m_at++;
     if (type > lastValueType)
         return false;
-    const qsizetype fixed = fixedDataSize(type);
+    const qsizetype fixed = StreamValueView::fixedDataSize(ValueType(type));
     if (fixed >= 0)
         return skip(fixed);
     return variableValue(type, depth);

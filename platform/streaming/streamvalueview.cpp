@@ -133,20 +133,9 @@ qsizetype valueEnd(QByteArrayView bytes, qsizetype at)
 {
     const auto type = ValueType(byteAt(bytes, at));
     const qsizetype data = at + 1;
+    if (const qsizetype fixed = StreamValueView::fixedDataSize(type); fixed >= 0)
+        return data + fixed;
     switch (type) {
-    case ValueType::Int8:
-        return data + 1;
-    case ValueType::Int16:
-        return data + 2;
-    case ValueType::Int32:
-    case ValueType::Single:
-        return data + 4;
-    case ValueType::Int64:
-    case ValueType::Currency:
-    case ValueType::Date:
-        return data + 8;
-    case ValueType::Extended:
-        return data + ExtendedFloat::byteCount;
     case ValueType::String:
     case ValueType::Ident:
         return shortStringEnd(bytes, data);
@@ -160,7 +149,7 @@ qsizetype valueEnd(QByteArrayView bytes, qsizetype at)
     case ValueType::List:
     case ValueType::Collection:
         return compoundEnd(type, bytes, data);
-    default: // Null, False, True, Nil and what no check lets through: the type byte alone
+    default: // what no check lets through: the type byte alone
         return data;
     }
 }
@@ -322,7 +311,15 @@ qsizetype StreamPropertyView::read(QByteArrayView bytes, StreamPropertyView &ent
         entry.value = StreamValueView();
         return std::min<qsizetype>(1, bytes.size());
     }
-    const qsizetype valueSize = StreamValueView::extent(bytes.sliced(nameEnd));
-    entry.value = StreamValueView(bytes.sliced(nameEnd, valueSize));
+    const QByteArrayView rest = bytes.sliced(nameEnd);
+    // Most values are numbers, flags and short texts: their size is read off at once.
+    qsizetype valueSize = StreamValueView::fixedDataSize(ValueType(byteAt(rest, 0)));
+    if (valueSize >= 0)
+        valueSize += 1;
+    else if (const auto type = ValueType(byteAt(rest, 0)); type == ValueType::String || type == ValueType::Ident)
+        valueSize = 2 + byteAt(rest, 1);
+    if (valueSize < 1 || valueSize > rest.size())
+        valueSize = StreamValueView::extent(rest);
+    entry.value = StreamValueView(rest.first(valueSize));
     return nameEnd + valueSize;
 }

@@ -24,6 +24,32 @@ public:
     // The number of bytes the value at the start of bytes takes, its type byte included; never more than bytes
     // holds.
     static qsizetype extent(QByteArrayView bytes);
+    // The data size of the types whose data has a fixed size; -1 for the others.
+    static constexpr qsizetype fixedDataSize(ValueType type)
+    {
+        switch (type) {
+        case ValueType::Null:
+        case ValueType::False:
+        case ValueType::True:
+        case ValueType::Nil:
+            return 0;
+        case ValueType::Int8:
+            return 1;
+        case ValueType::Int16:
+            return 2;
+        case ValueType::Int32:
+        case ValueType::Single:
+            return 4;
+        case ValueType::Int64:
+        case ValueType::Currency:
+        case ValueType::Date:
+            return 8;
+        case ValueType::Extended:
+            return ExtendedFloat::byteCount;
+        default:
+            return -1;
+        }
+    }
 
     ValueType type() const { return m_bytes.isEmpty() ? ValueType::Null : ValueType(uint8_t(m_bytes.front())); }
     QByteArrayView bytes() const { return m_bytes; }
