@@ -168,14 +168,22 @@ bool readPointProperty(BlockPoint &point, PropertyReader &property)
     return true;
 }
 
-// Points live apart on the heap: while one is written, the memory of the next ones is fetched, which would
-// otherwise stall every point of a big drawing's save on a cache miss.
-void prefetchPointsAfter(const BlockPoints &points, int index)
+// Points live apart on the heap: their memory is fetched a few points ahead of their writing, which would
+// otherwise stall every point of a big drawing's save on cache misses. The objects go first, their names (found
+// through the objects) when the objects have had time to arrive.
+constexpr int kPointsFetchedAhead = 4;
+constexpr int kNamesFetchedAhead = 2;
+
+void prefetchPoint(const BlockPoints &points, int index)
 {
-    if (index + 2 < points.count())
-        __builtin_prefetch(points.at(index + 2));
-    if (index + 1 < points.count())
-        __builtin_prefetch(points.at(index + 1)->name.constData());
+    if (index < points.count())
+        __builtin_prefetch(points.at(index));
+}
+
+void prefetchPointName(const BlockPoints &points, int index)
+{
+    if (index < points.count())
+        __builtin_prefetch(points.at(index)->name.constData());
 }
 
 void writePoint(PropertyWriter &writer, const BlockPoint &point)
@@ -262,10 +270,15 @@ void Block::writeProperties(PropertyWriter &writer) const
     writeTextIfSet(writer, QStringLiteral("BlockName"), m_blockName);
     writer.writeBool(QStringLiteral("Grouped"), m_grouped);
     writer.writeBool(QStringLiteral("Locked"), m_locked);
+    for (int index = 0; index < kPointsFetchedAhead; ++index)
+        prefetchPoint(m_points, index);
     writeFill(writer, m_fill);
     writeStroke(writer, m_stroke);
+    for (int index = 0; index < kNamesFetchedAhead; ++index)
+        prefetchPointName(m_points, index);
     writer.writeCollection(QStringLiteral("Points"), m_points.count(), [this](qsizetype index, PropertyWriter &item) {
-        prefetchPointsAfter(m_points, int(index));
+        prefetchPoint(m_points, int(index) + kPointsFetchedAhead);
+        prefetchPointName(m_points, int(index) + kNamesFetchedAhead);
         writePoint(item, *m_points.at(int(index)));
     });
     writeDoubleIfSet(writer, QStringLiteral("Angle"), m_angle);

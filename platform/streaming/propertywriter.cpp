@@ -20,57 +20,9 @@ void PropertyWriter::writeValue(const QString &name, StreamValue value)
     m_properties.push_back({ name, std::move(value) });
 }
 
-void PropertyWriter::writeInteger(const QString &name, int64_t value)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromInteger(value));
-    m_direct->writeName(name);
-    m_direct->writeInteger(value);
-}
-
-void PropertyWriter::writeDouble(const QString &name, double value)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromExtended(value));
-    m_direct->writeName(name);
-    m_direct->writeExtended(ExtendedFloat::fromDouble(value));
-}
-
 void PropertyWriter::writeSingle(const QString &name, float value)
 {
     writeValue(name, StreamValue::fromSingle(value));
-}
-
-void PropertyWriter::writeText(const QString &name, const QString &text)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromText(text));
-    m_direct->writeName(name);
-    m_direct->writeText(text);
-}
-
-void PropertyWriter::writeBool(const QString &name, bool value)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromBool(value));
-    m_direct->writeName(name);
-    m_direct->writeBool(value);
-}
-
-void PropertyWriter::writeIdent(const QString &name, const QString &ident)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromIdent(ident));
-    m_direct->writeName(name);
-    m_direct->writeIdent(ident);
-}
-
-void PropertyWriter::writeSet(const QString &name, const QStringList &members)
-{
-    if (!m_direct)
-        return writeValue(name, StreamValue::fromSet(members));
-    m_direct->writeName(name);
-    m_direct->writeSet(members);
 }
 
 void PropertyWriter::writeBinary(const QString &name, const QByteArray &bytes)

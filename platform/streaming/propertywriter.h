@@ -29,13 +29,50 @@ public:
     {
     }
 
-    void writeInteger(const QString &name, int64_t value); // the smallest integer type that holds it
-    void writeDouble(const QString &name, double value); // Extended
+    // The frequent kinds are inline: a big drawing writes millions of them.
+    void writeInteger(const QString &name, int64_t value) // the smallest integer type that holds it
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromInteger(value));
+        m_direct->writeName(name);
+        m_direct->writeInteger(value);
+    }
+    void writeDouble(const QString &name, double value) // Extended
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromExtended(value));
+        m_direct->writeName(name);
+        m_direct->writeExtended(ExtendedFloat::fromDouble(value));
+    }
     void writeSingle(const QString &name, float value);
-    void writeText(const QString &name, const QString &text); // the string type the text needs
-    void writeBool(const QString &name, bool value);
-    void writeIdent(const QString &name, const QString &ident);
-    void writeSet(const QString &name, const QStringList &members);
+    void writeText(const QString &name, const QString &text) // the string type the text needs
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromText(text));
+        m_direct->writeName(name);
+        m_direct->writeText(text);
+    }
+    void writeBool(const QString &name, bool value)
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromBool(value));
+        m_direct->writeName(name);
+        m_direct->writeBool(value);
+    }
+    void writeIdent(const QString &name, const QString &ident)
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromIdent(ident));
+        m_direct->writeName(name);
+        m_direct->writeIdent(ident);
+    }
+    void writeSet(const QString &name, const QStringList &members)
+    {
+        if (!m_direct)
+            return writeValue(name, StreamValue::fromSet(members));
+        m_direct->writeName(name);
+        m_direct->writeSet(members);
+    }
     void writeBinary(const QString &name, const QByteArray &bytes);
     // A binary value holding a 32-bit byte count and then the payload.
     void writeCountedBinary(const QString &name, QByteArrayView payload);

@@ -10,7 +10,6 @@
 namespace {
 constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
-constexpr qsizetype countSize = 4;
 constexpr qsizetype kFirstCapacity = 65536;
 
 } // namespace
@@ -135,11 +134,6 @@ void StreamEncoder::writeIntegerOfType(ValueType type, int64_t value)
     }
 }
 
-void StreamEncoder::writeInteger(int64_t value)
-{
-    writeIntegerOfType(StreamValue::integerTypeFor(value), value);
-}
-
 void StreamEncoder::writeFloatBits(ValueType type, uint64_t bits)
 {
     writeType(type);
@@ -149,10 +143,8 @@ void StreamEncoder::writeFloatBits(ValueType type, uint64_t bits)
         addLittleEndian(bits);
 }
 
-void StreamEncoder::writeText(const QString &text)
+void StreamEncoder::writeOtherText(const QString &text)
 {
-    if (writePlainText(text))
-        return;
     QByteArray utf8;
     const ValueType type = StreamValue::textTypeFor(text, utf8);
     writeType(type);
@@ -160,29 +152,6 @@ void StreamEncoder::writeText(const QString &text)
         writeInt32PrefixedBytes(utf8);
     else
         writeWide(text);
-}
-
-bool StreamEncoder::writePlainText(const QString &text)
-{
-    // Nearly every text is plain 7-bit: it is checked while it is copied, in one pass.
-    const ValueType type = StreamValue::plainTextType(text.size());
-    const qsizetype headSize = type == ValueType::String ? 2 : 1 + countSize;
-    char *out = room(headSize + text.size());
-    if (!copyAsciiUnits(text.constData(), text.size(), out + headSize))
-        return false;
-    out[0] = char(type);
-    if (type == ValueType::String)
-        out[1] = char(uint8_t(text.size()));
-    else
-        qToLittleEndian<int32_t>(int32_t(text.size()), out + 1);
-    m_size += headSize + text.size();
-    return true;
-}
-
-void StreamEncoder::writeIdent(const QString &name)
-{
-    writeType(ValueType::Ident);
-    writeName(name);
 }
 
 void StreamEncoder::writeSet(const QStringList &members)

@@ -53,7 +53,7 @@ public:
     void writeValue(const StreamValue &value);
 
     // Values from the program's own types, in the type StreamValue's from... functions pick for them.
-    void writeInteger(int64_t value);
+    void writeInteger(int64_t value) { writeIntegerOfType(StreamValue::integerTypeFor(value), value); }
     void writeExtended(const ExtendedFloat &value)
     {
         char *out = room(1 + ExtendedFloat::byteCount);
@@ -62,8 +62,16 @@ public:
         m_size += 1 + ExtendedFloat::byteCount;
     }
     void writeFloatBits(ValueType type, uint64_t bits); // Single and Date
-    void writeText(const QString &text);
-    void writeIdent(const QString &name);
+    void writeText(const QString &text)
+    {
+        if (!writePlainText(text))
+            writeOtherText(text);
+    }
+    void writeIdent(const QString &name)
+    {
+        writeType(ValueType::Ident);
+        writeName(name);
+    }
     void writeBool(bool value) { writeType(value ? ValueType::True : ValueType::False); }
     void writeSet(const QStringList &members);
     void writeBinary(QByteArrayView bytes);
@@ -75,7 +83,8 @@ public:
     void writeCollectionItemStart() { writeType(ValueType::List); }
 
 private:
-    static constexpr qsizetype shortStringMaximum = 255;
+    static constexpr qsizetype shortStringMaximum = StreamValue::shortStringMaximum;
+    static constexpr qsizetype countSize = 4; // the 32-bit lengths and counts
 
     // Copies plain 7-bit code units as bytes, four at a time; false (with out partly written) at the first unit
     // that is not plain 7-bit.
@@ -125,7 +134,24 @@ private:
     void writeType(ValueType type) { addByte(uint8_t(type)); }
     void writeShortBytes(QByteArrayView bytes);
     void writeInt32PrefixedBytes(QByteArrayView bytes);
-    bool writePlainText(const QString &text); // false, writing nothing, for text that is not plain 7-bit
+    // Nearly every text is plain 7-bit: it is checked while it is copied, in one pass. False, having written
+    // nothing, for other text.
+    bool writePlainText(const QString &text)
+    {
+        const ValueType type = StreamValue::plainTextType(text.size());
+        const qsizetype headSize = type == ValueType::String ? 2 : 1 + countSize;
+        char *out = room(headSize + text.size());
+        if (!copyAsciiUnits(text.constData(), text.size(), out + headSize))
+            return false;
+        out[0] = char(type);
+        if (type == ValueType::String)
+            out[1] = char(uint8_t(text.size()));
+        else
+            qToLittleEndian<int32_t>(int32_t(text.size()), out + 1);
+        m_size += headSize + text.size();
+        return true;
+    }
+    void writeOtherText(const QString &text); // as UTF-8 or UTF-16
     void writeIntegerOfType(ValueType type, int64_t value);
     void writeWide(const QString &text);
     void writeCompound(const StreamValue &value);

@@ -7,8 +7,6 @@
 #include <limits>
 
 namespace {
-constexpr qsizetype shortStringLimit = 256;
-
 bool isPlainAscii(const QString &text)
 {
     return QtPrivate::isAscii(QStringView(text));
@@ -20,10 +18,6 @@ QByteArray ansiBytes(const QString &text)
     return isPlainAscii(text) ? text.toLatin1() : Cp1252::encode(text);
 }
 
-template <typename T> bool fits(int64_t value)
-{
-    return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
-}
 } // namespace
 
 struct StreamValue::Compound
@@ -55,17 +49,6 @@ StreamValue::StreamValue(ValueType type)
 StreamValue StreamValue::fromInteger(int64_t value)
 {
     return fromInteger(integerTypeFor(value), value);
-}
-
-ValueType StreamValue::integerTypeFor(int64_t value)
-{
-    if (fits<int8_t>(value))
-        return ValueType::Int8;
-    if (fits<int16_t>(value))
-        return ValueType::Int16;
-    if (fits<int32_t>(value))
-        return ValueType::Int32;
-    return ValueType::Int64;
 }
 
 StreamValue StreamValue::fromInteger(ValueType type, int64_t value)
@@ -140,11 +123,6 @@ ValueType StreamValue::textTypeFor(const QString &text, QByteArray &utf8)
         return plainTextType(text.size());
     utf8 = text.toUtf8();
     return utf8.size() < 2 * text.size() ? ValueType::Utf8String : ValueType::WString;
-}
-
-ValueType StreamValue::plainTextType(qsizetype length)
-{
-    return length < shortStringLimit ? ValueType::String : ValueType::LString;
 }
 
 StreamValue StreamValue::fromText(ValueType type, const QString &text)

@@ -55,7 +55,17 @@ public:
     StreamValue &operator=(StreamValue &&other) noexcept;
 
     static StreamValue fromInteger(int64_t value); // the smallest of Int8, Int16, Int32, Int64
-    static ValueType integerTypeFor(int64_t value); // the type fromInteger gives the value
+    // The type fromInteger gives the value.
+    static ValueType integerTypeFor(int64_t value)
+    {
+        if (value == int8_t(value))
+            return ValueType::Int8;
+        if (value == int16_t(value))
+            return ValueType::Int16;
+        if (value == int32_t(value))
+            return ValueType::Int32;
+        return ValueType::Int64;
+    }
     static StreamValue fromInteger(ValueType type, int64_t value); // a chosen integer type (cut to its width)
     static StreamValue fromExtended(double value);
     static StreamValue fromExtended(const ExtendedFloat &value);
@@ -70,7 +80,11 @@ public:
     // The type fromText gives the text; for text that is not plain 7-bit, utf8 receives its UTF-8 form.
     static ValueType textTypeFor(const QString &text, QByteArray &utf8);
     // The type fromText gives plain 7-bit text of that many characters (String or LString).
-    static ValueType plainTextType(qsizetype length);
+    static ValueType plainTextType(qsizetype length)
+    {
+        return length <= shortStringMaximum ? ValueType::String : ValueType::LString;
+    }
+    static constexpr qsizetype shortStringMaximum = 255; // the most a length byte counts
     // A chosen string type: String and LString encode through CP-1252, Utf8String through UTF-8.
     static StreamValue fromText(ValueType type, const QString &text);
     // Raw bytes of a String, LString, Ident or Utf8String exactly as a stream holds them.

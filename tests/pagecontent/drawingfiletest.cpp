@@ -286,7 +286,8 @@ TEST_F(DrawingTest, WritingStraightIntoTheStreamGivesTheBytesOfTheRecordTree)
     // properties) goes through values first. Both must give one stream.
     fillWithEveryKind(document);
     double left = 0;
-    for (const QString &text : { QStringLiteral("mostly latin é"), QString(300, u'L'), QStringLiteral("десятьбукв") })
+    for (const QString &text :
+        { QStringLiteral("mostly latin é"), QString(255, u'S'), QString(256, u'L'), QStringLiteral("десятьбукв") })
         add<TextBlock>(left += 1, 3)->setText(text);
     add<Rect>(3, 3)->setBlockName(QStringLiteral("Блок"));
     Rect *target = add<Rect>(4, 0, 2, 2);
