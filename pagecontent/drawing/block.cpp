@@ -277,7 +277,8 @@ void Block::setShowSnapPoints(bool show)
 BlockPoint *Block::findPoint(const QString &name) const
 {
     for (const auto &point : m_points) {
-        if (point->name.compare(name, Qt::CaseInsensitive) == 0)
+        // Names equal but for case have the same length; the length rules out most points at once.
+        if (point->name.size() == name.size() && point->name.compare(name, Qt::CaseInsensitive) == 0)
             return point.get();
     }
     return nullptr;

@@ -548,12 +548,16 @@ void Root::paint(QPainter &painter)
 {
     for (int index = 0; index < childCount(); ++index)
         child(index)->paint(painter);
-    BlockNotification selection(bnDrawSelection, this);
-    selection.graphics = &painter;
-    sendNotification(selection);
-    Block *focused = focusedBlock();
-    if (focused && focused != this)
-        focused->drawSelection(painter);
+    // Selection outlines show in the edit state only. It is set and cleared on the root and every block follows,
+    // so outside it the two walks through the whole tree would find nothing to draw.
+    if (hasState(kEditing)) {
+        BlockNotification selection(bnDrawSelection, this);
+        selection.graphics = &painter;
+        sendNotification(selection);
+        Block *focused = focusedBlock();
+        if (focused && focused != this)
+            focused->drawSelection(painter);
+    }
     if (rubberBandInProgress()) {
         painter.setPen(previewPen(kRubberBandColor));
         painter.setBrush(Qt::NoBrush);

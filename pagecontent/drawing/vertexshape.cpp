@@ -13,6 +13,18 @@ namespace {
 constexpr double kHitMarginPixels = 5;
 constexpr uint32_t kControlPolygonColor = 0xAA808080;
 const QString kVertexName = QStringLiteral("vertex");
+
+// Whether the name holds "vertex". QString::contains sets up a general search on every call, which costs more than
+// the painting of a small shape when it runs over every point at every paint.
+bool namesVertex(QStringView name)
+{
+    const QStringView vertex(kVertexName);
+    for (qsizetype start = 0; start + vertex.size() <= name.size(); ++start) {
+        if (name[start] == vertex[0] && name.sliced(start, vertex.size()) == vertex)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 VertexShape::VertexShape(const QString &className, bool filled)
@@ -35,7 +47,7 @@ QList<QPointF> VertexShape::vertices() const
 {
     QList<QPointF> result;
     for (const auto &point : points()) {
-        if (point->name.contains(kVertexName))
+        if (namesVertex(point->name))
             result << point->position();
     }
     return result;
