@@ -23,7 +23,7 @@ constexpr double kFarReach = 20000;
 constexpr double kHalfReach = 10000;
 constexpr uint32_t kTextColor = 0xFF000000;
 
-QFont fontFor(const QString &family, TextFontStyle style)
+QFont makeFont(const QString &family, TextFontStyle style)
 {
     QFont font(family);
     font.setPixelSize(int(kLayoutPixelSize));
@@ -32,6 +32,20 @@ QFont fontFor(const QString &family, TextFontStyle style)
     font.setUnderline(style == TextFontStyleUnderline);
     font.setStrikeOut(style == TextFontStyleStrikeout);
     return font;
+}
+
+// A font made once for all texts of a family and style: a copy shares the font engine the first one found, where
+// a new font looks it up again on every layout.
+QFont fontFor(const QString &family, TextFontStyle style)
+{
+    constexpr qsizetype kMostKept = 64;
+    thread_local QHash<QPair<QString, int>, QFont> fonts;
+    const QPair<QString, int> key(family, int(style));
+    if (const auto found = fonts.constFind(key); found != fonts.constEnd())
+        return *found;
+    if (fonts.size() >= kMostKept)
+        fonts.clear();
+    return *fonts.insert(key, makeFont(family, style));
 }
 
 struct Span
