@@ -263,6 +263,8 @@ void Block::readPoints(PropertyReader &property)
 
 void Block::writeProperties(PropertyWriter &writer) const
 {
+    if (!m_points.isEmpty())
+        __builtin_prefetch(std::to_address(m_points.begin()));
     if (m_tag != 0)
         writer.writeInteger(QStringLiteral("Tag"), m_tag);
     writer.writeIdent(QStringLiteral("Align"), enumName(m_align));
@@ -273,9 +275,9 @@ void Block::writeProperties(PropertyWriter &writer) const
     for (int index = 0; index < kPointsFetchedAhead; ++index)
         prefetchPoint(m_points, index);
     writeFill(writer, m_fill);
-    writeStroke(writer, m_stroke);
     for (int index = 0; index < kNamesFetchedAhead; ++index)
         prefetchPointName(m_points, index);
+    writeStroke(writer, m_stroke);
     writer.writeCollection(QStringLiteral("Points"), m_points.count(), [this](qsizetype index, PropertyWriter &item) {
         prefetchPoint(m_points, int(index) + kPointsFetchedAhead);
         prefetchPointName(m_points, int(index) + kNamesFetchedAhead);

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 class BinaryWriter;
 
@@ -86,12 +89,21 @@ private:
     static constexpr qsizetype shortStringMaximum = StreamValue::shortStringMaximum;
     static constexpr qsizetype countSize = 4; // the 32-bit lengths and counts
 
-    // Copies plain 7-bit code units as bytes, four at a time; false (with out partly written) at the first unit
-    // that is not plain 7-bit.
+    // Copies plain 7-bit code units as bytes, eight or four at a time; false (with out partly written) at the first
+    // unit that is not plain 7-bit.
     static bool copyAsciiUnits(const QChar *units, qsizetype count, char *out)
     {
         constexpr uint64_t highBits = 0xFF80FF80FF80FF80;
         qsizetype index = 0;
+#ifdef __SSE2__
+        const __m128i highUnitBits = _mm_set1_epi16(short(0xFF80));
+        for (; index + 8 <= count; index += 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, highUnitBits), _mm_setzero_si128())) != 0xFFFF)
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + index), _mm_packus_epi16(eight, eight));
+        }
+#endif
         for (; index + 4 <= count; index += 4) {
             const uint64_t four = qFromLittleEndian<uint64_t>(units + index);
             if (four & highBits)
@@ -131,7 +143,10 @@ private:
     }
     template <typename T> void addLittleEndian(T value);
 
-    void writeType(ValueType type) { addByte(uint8_t(type)); }
+    void writeType(ValueType type)
+    {
+        addByte(uint8_t(type));
+    }
     void writeShortBytes(QByteArrayView bytes);
     void writeInt32PrefixedBytes(QByteArrayView bytes);
     // Nearly every text is plain 7-bit: it is checked while it is copied, in one pass. False, having written
