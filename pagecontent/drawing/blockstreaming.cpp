@@ -168,16 +168,24 @@ bool readPointProperty(BlockPoint &point, PropertyReader &property)
     return true;
 }
 
-// Points live apart on the heap: their memory is fetched a few points ahead of their writing, which would
-// otherwise stall every point of a big drawing's save on cache misses. The objects go first, their names (found
-// through the objects) when the objects have had time to arrive.
-constexpr int kPointsFetchedAhead = 4;
-constexpr int kNamesFetchedAhead = 2;
+// Blocks and their points live apart on the heap, their names elsewhere again: their memory is fetched ahead of
+// its writing, which would otherwise stall a big drawing's save on one cache miss after another. Points are
+// fetched a few points ahead, their names (found through the points) when the points have had time to arrive.
+constexpr int kPointsFetchedAhead = 6;
+constexpr int kNamesFetchedAhead = 3;
+constexpr size_t kCacheLine = 64;
+
+void prefetchLines(const void *start, size_t size)
+{
+    const char *bytes = static_cast<const char *>(start);
+    for (size_t offset = 0; offset < size; offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
 
 void prefetchPoint(const BlockPoints &points, int index)
 {
     if (index < points.count())
-        __builtin_prefetch(points.at(index));
+        prefetchLines(points.at(index), sizeof(BlockPoint));
 }
 
 void prefetchPointName(const BlockPoints &points, int index)
@@ -263,6 +271,8 @@ void Block::readPoints(PropertyReader &property)
 
 void Block::writeProperties(PropertyWriter &writer) const
 {
+    prefetchLines(this, sizeof(Block));
+    __builtin_prefetch(m_blockName.constData());
     if (!m_points.isEmpty())
         __builtin_prefetch(std::to_address(m_points.begin()));
     if (m_tag != 0)
