@@ -25,7 +25,9 @@ StreamEncoder::StreamEncoder(BinaryWriter &target)
 
 StreamEncoder::~StreamEncoder()
 {
+    // Streams are kept (undo snapshots, clipboard): the room grown ahead is given back, which costs no copy.
     m_bytes.resize(m_size);
+    m_bytes.squeeze();
     m_target = BinaryWriter(std::move(m_bytes));
 }
 
