@@ -28,5 +28,9 @@ public:
     StreamResult<std::unique_ptr<StreamObject>> create(const QString &className, StreamObject *owner) const;
 
 private:
+    void forgetSpellingsOf(const QString &lowerName);
+
     QHash<QString, Factory> m_factories; // by lower-case name
+    // By the name as registered, which streams nearly always use: found without making a lower-case copy.
+    QHash<QString, Factory> m_factoriesAsSpelled;
 };

@@ -527,10 +527,16 @@ StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 {
-    StreamStatus checked = check(bytes);
-    if (!checked)
-        return checked;
-    return CheckedComponentWalker(bytes.sliced(signatureSize)).walk(visitor);
+    // The scan measures the values the walk would have to measure again.
+    std::vector<qsizetype> valueSizes;
+    if (!bytes.startsWith(QByteArrayView(signature))
+        || !ComponentStreamScan::acceptsComponent(bytes.sliced(signatureSize), &valueSizes)) {
+        StreamStatus checked = check(bytes);
+        if (!checked)
+            return checked;
+        valueSizes.clear();
+    }
+    return CheckedComponentWalker(bytes.sliced(signatureSize), std::move(valueSizes)).walk(visitor);
 }
 
 StreamStatus check(QByteArrayView bytes)

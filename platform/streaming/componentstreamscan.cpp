@@ -17,15 +17,16 @@ bool isIntegerType(uint8_t type)
 
 } // namespace
 
-ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes)
+ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes, std::vector<qsizetype> *valueSizes)
     : m_at(reinterpret_cast<const uint8_t *>(bytes.data()))
     , m_end(m_at + bytes.size())
+    , m_valueSizes(valueSizes)
 {
 }
 
-bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes)
+bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, std::vector<qsizetype> *valueSizes)
 {
-    ComponentStreamScan scan(bytes);
+    ComponentStreamScan scan(bytes, valueSizes);
     return scan.component(0) && !scan.m_damaged;
 }
 
@@ -51,7 +52,8 @@ bool ComponentStreamScan::entryFollows()
 
 bool ComponentStreamScan::component(int depth)
 {
-    if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString() || !properties(depth))
+    if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString()
+        || !properties(depth, true))
         return false;
     while (entryFollows()) {
         if (!component(depth + 1))
@@ -81,7 +83,7 @@ bool ComponentStreamScan::shortString()
     return m_at < m_end && skip(1 + qsizetype(*m_at));
 }
 
-bool ComponentStreamScan::properties(int depth)
+bool ComponentStreamScan::properties(int depth, bool ofComponent)
 {
     for (;;) {
         if (m_at == m_end)
@@ -91,9 +93,29 @@ bool ComponentStreamScan::properties(int depth)
             return false;
         if (nameLength == 0)
             return true;
+        if (depth + 1 < ComponentStream::maximumNesting && simpleValue())
+            continue;
+        const uint8_t *start = m_at;
         if (!value(depth + 1))
             return false;
+        if (ofComponent && m_valueSizes)
+            m_valueSizes->push_back(m_at - start);
     }
+}
+
+bool ComponentStreamScan::simpleValue()
+{
+    if (m_at == m_end)
+        return false;
+    const auto type = ValueType(*m_at);
+    if (!StreamValueView::hasSimpleSize(type))
+        return false;
+    const qsizetype fixed = StreamValueView::fixedDataSize(type);
+    const qsizetype size = fixed >= 0 ? 1 + fixed : left() >= 2 ? 2 + qsizetype(m_at[1]) : 0;
+    if (size < 1 || size > left())
+        return false;
+    m_at += size;
+    return true;
 }
 
 bool ComponentStreamScan::value(int depth)
@@ -169,7 +191,7 @@ bool ComponentStreamScan::collection(int depth)
         if (m_at == m_end || *m_at != uint8_t(ValueType::List))
             return false;
         ++m_at;
-        if (!properties(depth + 1))
+        if (!properties(depth + 1, false))
             return false;
     }
     return !m_damaged;

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <cstdint>
+#include <vector>
 
 // Follows the layout of ComponentStream (componentstream.h) with the same limits: lengths within the bytes, known
 // value types, integer order values and child positions, at most ComponentStream::maximumNesting levels. It
@@ -11,16 +12,21 @@
 class ComponentStreamScan
 {
 public:
-    // Whether the bytes start with one whole component (the signature already taken).
-    static bool acceptsComponent(QByteArrayView bytes);
+    // Whether the bytes start with one whole component (the signature already taken). With valueSizes, the byte
+    // sizes of the values of components' properties that have no simple size (StreamValueView::hasSimpleSize)
+    // are added in stream order: a reader that walks the components again need not measure them a second time.
+    static bool acceptsComponent(QByteArrayView bytes, std::vector<qsizetype> *valueSizes = nullptr);
 
 private:
-    explicit ComponentStreamScan(QByteArrayView bytes);
+    ComponentStreamScan(QByteArrayView bytes, std::vector<qsizetype> *valueSizes);
 
     bool component(int depth);
     bool prefix();
     bool shortString();
-    bool properties(int depth);
+    // A component's property entries note the sizes of their values; a collection item's do not.
+    bool properties(int depth, bool ofComponent);
+    // A number, a flag or a short text, taken at once; false for other values (nothing taken).
+    bool simpleValue();
     bool value(int depth);
     bool integerValue();
     bool variableValue(uint8_t type, int depth);
@@ -36,5 +42,6 @@ private:
 
     const uint8_t *m_at;
     const uint8_t *m_end;
+    std::vector<qsizetype> *m_valueSizes;
     bool m_damaged = false;
 };

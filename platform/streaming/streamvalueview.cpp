@@ -35,26 +35,6 @@ QString decodeAnsi(QByteArrayView bytes)
     return QString::fromLatin1(bytes);
 }
 
-// Short texts come back again and again in a drawing (the names of the points every block has): each is made
-// once and then shared while it stays in its slot.
-QString sharedShortText(QByteArrayView bytes)
-{
-    constexpr qsizetype kLongestShared = 32;
-    constexpr size_t kSlotCount = 64;
-    if (bytes.size() > kLongestShared)
-        return decodeAnsi(bytes);
-    size_t hash = size_t(bytes.size());
-    for (const char byte : bytes)
-        hash = hash * 31 + uchar(byte);
-    thread_local std::array<QString, kSlotCount> recentTexts;
-    QString &slot = recentTexts[hash % kSlotCount];
-    // Only the same bytes give the same text: a byte CP-1252 decodes other than Latin-1 gives a character
-    // Latin-1 has not.
-    if (slot.size() != bytes.size() || slot != QLatin1StringView(bytes))
-        slot = decodeAnsi(bytes);
-    return slot;
-}
-
 QString decodeWide(QByteArrayView units)
 {
     QString text(units.size() / 2, Qt::Uninitialized);
@@ -221,7 +201,7 @@ std::optional<QString> StreamValueView::toText() const
 {
     switch (type()) {
     case ValueType::String:
-        return sharedShortText(storedBytes());
+        return decodeShared(storedBytes());
     case ValueType::LString:
         return decodeAnsi(storedBytes());
     case ValueType::Utf8String:
@@ -295,6 +275,24 @@ QByteArrayView StreamValueView::storedBytes() const
     default:
         return {};
     }
+}
+
+QString StreamValueView::decodeShared(QByteArrayView bytes)
+{
+    constexpr qsizetype kLongestShared = 32;
+    constexpr size_t kSlotCount = 64;
+    if (bytes.size() > kLongestShared)
+        return decodeAnsi(bytes);
+    size_t hash = size_t(bytes.size());
+    for (const char byte : bytes)
+        hash = hash * 31 + uchar(byte);
+    thread_local std::array<QString, kSlotCount> recentTexts;
+    QString &slot = recentTexts[hash % kSlotCount];
+    // Only the same bytes give the same text: a byte CP-1252 decodes other than Latin-1 gives a character
+    // Latin-1 has not.
+    if (slot.size() != bytes.size() || slot != QLatin1StringView(bytes))
+        slot = decodeAnsi(bytes);
+    return slot;
 }
 
 StreamValue StreamValueView::toValue() const

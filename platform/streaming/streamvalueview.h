@@ -24,6 +24,11 @@ public:
     // The number of bytes the value at the start of bytes takes, its type byte included; never more than bytes
     // holds.
     static qsizetype extent(QByteArrayView bytes);
+    // Numbers, flags and short texts: their size is read off their first bytes.
+    static constexpr bool hasSimpleSize(ValueType type)
+    {
+        return fixedDataSize(type) >= 0 || type == ValueType::String || type == ValueType::Ident;
+    }
     // The data size of the types whose data has a fixed size; -1 for the others.
     static constexpr qsizetype fixedDataSize(ValueType type)
     {
@@ -71,6 +76,10 @@ public:
     QByteArrayView storedBytes() const;
     // The whole value, decoded.
     StreamValue toValue() const;
+
+    // CP-1252 text that comes back again and again in a stream (class and point names): a short one is made once
+    // and then shared while it is among the texts seen last.
+    static QString decodeShared(QByteArrayView bytes);
 
 private:
     QByteArrayView data() const { return m_bytes.sliced(1); }
