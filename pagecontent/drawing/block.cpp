@@ -277,8 +277,10 @@ void Block::setShowSnapPoints(bool show)
 BlockPoint *Block::findPoint(const QString &name) const
 {
     for (const auto &point : m_points) {
-        // Names equal but for case have the same length; the length rules out most points at once.
-        if (point->name.size() == name.size() && point->name.compare(name, Qt::CaseInsensitive) == 0)
+        // Names equal but for case have the same length, so the length rules out most points at once; names are
+        // mostly asked for as they are written, which a plain comparison finds fastest.
+        if (point->name.size() == name.size()
+            && (point->name == name || point->name.compare(name, Qt::CaseInsensitive) == 0))
             return point.get();
     }
     return nullptr;
