@@ -11,7 +11,6 @@ namespace {
 constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype kFirstCapacity = 65536;
-
 } // namespace
 
 StreamEncoder::StreamEncoder(BinaryWriter &target)
