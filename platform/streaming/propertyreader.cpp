@@ -221,30 +221,32 @@ bool PropertyReader::hasItem(qsizetype index)
     return isCollection() && index >= 0 && seekItem(index);
 }
 
-void PropertyReader::readItem(qsizetype index, const std::function<bool(PropertyReader &)> &readItemProperty)
+bool PropertyReader::startItem(qsizetype index, qsizetype &offset)
 {
     if (failed() || !hasItem(index))
-        return;
+        return false;
+    offset = itemEntriesStart(m_value.bytes(), m_itemOffset);
+    return true;
+}
+
+bool PropertyReader::nextItemEntry(qsizetype &offset, StreamPropertyView &entry) const
+{
     const QByteArrayView collection = m_value.bytes();
-    qsizetype offset = itemEntriesStart(collection, m_itemOffset);
-    while (offset < collection.size()) {
-        StreamPropertyView entry;
-        offset += StreamPropertyView::read(collection.sliced(offset), entry);
-        if (entry.name.isEmpty())
-            break;
-        PropertyReader itemProperty(entry);
-        const bool known = readItemProperty(itemProperty);
-        if (itemProperty.failed()) {
-            fail(QStringLiteral("item %1, property \"%2\": %3")
-                     .arg(index)
-                     .arg(itemProperty.name(), itemProperty.error()));
-            return;
-        }
-        if (!known) {
-            fail(QStringLiteral("item %1 has no property \"%2\"").arg(index).arg(itemProperty.name()));
-            return;
-        }
+    if (offset >= collection.size())
+        return false;
+    offset += StreamPropertyView::read(collection.sliced(offset), entry);
+    return !entry.name.isEmpty();
+}
+
+bool PropertyReader::acceptItemProperty(qsizetype index, const PropertyReader &itemProperty, bool known)
+{
+    if (itemProperty.failed()) {
+        fail(QStringLiteral("item %1, property \"%2\": %3").arg(index).arg(itemProperty.name(), itemProperty.error()));
+        return false;
     }
-    m_itemIndex = index + 1;
-    m_itemOffset = offset;
+    if (!known) {
+        fail(QStringLiteral("item %1 has no property \"%2\"").arg(index).arg(itemProperty.name()));
+        return false;
+    }
+    return true;
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -93,7 +92,22 @@ public:
     // are looked for from the first.
     qsizetype collectionSize();
     bool hasItem(qsizetype index);
-    void readItem(qsizetype index, const std::function<bool(PropertyReader &itemProperty)> &readItemProperty);
+    template <typename ReadItemProperty> void readItem(qsizetype index, ReadItemProperty &&readItemProperty)
+    {
+        // A template, not a function object: the collections of a big stream hold millions of item properties.
+        qsizetype offset = 0;
+        if (!startItem(index, offset))
+            return;
+        StreamPropertyView entry;
+        while (nextItemEntry(offset, entry)) {
+            PropertyReader itemProperty(entry);
+            const bool known = readItemProperty(itemProperty);
+            if (!acceptItemProperty(index, itemProperty, known))
+                return;
+        }
+        m_itemIndex = index + 1;
+        m_itemOffset = offset;
+    }
 
     void fail(const QString &reason);
     bool failed() const { return !m_error.isEmpty(); }
@@ -104,6 +118,12 @@ private:
     bool isCollection();
     // Moves the item cursor to the item at index; false when the collection has no such item.
     bool seekItem(qsizetype index);
+    // Moves to the item at index and gives where its property entries begin; false when there is none to read.
+    bool startItem(qsizetype index, qsizetype &offset);
+    // The entry at offset, and offset moved past it; false at the end of the item's entries.
+    bool nextItemEntry(qsizetype &offset, StreamPropertyView &entry) const;
+    // Notes an item property that failed or that the reader did not know; false then.
+    bool acceptItemProperty(qsizetype index, const PropertyReader &itemProperty, bool known);
     static bool startsWithNameOutsideAscii(QByteArrayView stored, QStringView wanted);
 
     std::unique_ptr<const QByteArray> m_encoded; // the stream form of a tree's property
