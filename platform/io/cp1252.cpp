@@ -25,6 +25,9 @@ QChar toUnicode(unsigned char byte)
 
 QString decode(QByteArrayView bytes)
 {
+    // Names and texts are plain 7-bit text nearly always, which Latin-1 makes at a fraction of the cost.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes)))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = toUnicode(static_cast<unsigned char>(bytes[i]));

@@ -17,15 +17,6 @@ constexpr uint8_t prefixMarker = 0xF0;
 constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype signatureSize = 4;
 
-QString decodeName(QByteArrayView bytes)
-{
-    for (const char byte : bytes) {
-        if (uchar(byte) >= 0x80)
-            return Cp1252::decode(bytes);
-    }
-    return QString::fromLatin1(bytes);
-}
-
 QByteArray copyBytes(QByteArrayView bytes)
 {
     return bytes.toByteArray();
@@ -488,7 +479,7 @@ private:
     StreamValue m_unkept;
     // Deeper values never reach the properties of a shallower level while those are read, so one list per level.
     std::array<std::vector<StreamProperty>, ComponentStream::maximumNesting + 2> m_gathered;
-    RepeatedTexts<QString, decodeName> m_names;
+    RepeatedTexts<QString, Cp1252::decode> m_names;
     RepeatedTexts<QByteArray, copyBytes> m_shortTexts;
 };
 

@@ -83,16 +83,20 @@ bool ComponentStreamScan::shortString()
     return m_at < m_end && skip(1 + qsizetype(*m_at));
 }
 
+ComponentStreamScan::EntryName ComponentStreamScan::nextEntryName()
+{
+    if (m_at == m_end)
+        return EntryName::Damaged;
+    const uint8_t length = *m_at;
+    if (!skip(1 + qsizetype(length)))
+        return EntryName::Damaged;
+    return length == 0 ? EntryName::Ended : EntryName::Follows;
+}
+
 bool ComponentStreamScan::properties(int depth, bool ofComponent)
 {
-    for (;;) {
-        if (m_at == m_end)
-            return false;
-        const uint8_t nameLength = *m_at;
-        if (!skip(1 + qsizetype(nameLength)))
-            return false;
-        if (nameLength == 0)
-            return true;
+    EntryName name;
+    while ((name = nextEntryName()) == EntryName::Follows) {
         if (depth + 1 < ComponentStream::maximumNesting && simpleValue())
             continue;
         const uint8_t *start = m_at;
@@ -101,6 +105,7 @@ bool ComponentStreamScan::properties(int depth, bool ofComponent)
         if (ofComponent && m_valueSizes)
             m_valueSizes->push_back(m_at - start);
     }
+    return name == EntryName::Ended;
 }
 
 bool ComponentStreamScan::simpleValue()
@@ -163,15 +168,9 @@ bool ComponentStreamScan::counted(qsizetype unitSize)
 
 bool ComponentStreamScan::set()
 {
-    for (;;) {
-        if (m_at == m_end)
-            return false;
-        const uint8_t length = *m_at;
-        if (!skip(1 + qsizetype(length)))
-            return false;
-        if (length == 0)
-            return true;
-    }
+    EntryName member;
+    while ((member = nextEntryName()) == EntryName::Follows) { }
+    return member == EntryName::Ended;
 }
 
 bool ComponentStreamScan::list(int depth)

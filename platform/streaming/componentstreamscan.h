@@ -23,6 +23,9 @@ private:
     bool component(int depth);
     bool prefix();
     bool shortString();
+    // A property name or a set member: an empty one ends the entries.
+    enum class EntryName { Follows, Ended, Damaged };
+    EntryName nextEntryName();
     // A component's property entries note the sizes of their values; a collection item's do not.
     bool properties(int depth, bool ofComponent);
     // A number, a flag or a short text, taken at once; false for other values (nothing taken).

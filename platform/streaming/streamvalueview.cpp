@@ -25,16 +25,6 @@ uint8_t byteAt(QByteArrayView bytes, qsizetype at)
     return at >= 0 && at < bytes.size() ? uint8_t(bytes[at]) : 0;
 }
 
-// Names and identifiers are plain 7-bit text nearly always, which Latin-1 makes at a fraction of the cost.
-QString decodeAnsi(QByteArrayView bytes)
-{
-    for (const char byte : bytes) {
-        if (uchar(byte) >= 0x80)
-            return Cp1252::decode(bytes);
-    }
-    return QString::fromLatin1(bytes);
-}
-
 QString decodeWide(QByteArrayView units)
 {
     QString text(units.size() / 2, Qt::Uninitialized);
@@ -203,7 +193,7 @@ std::optional<QString> StreamValueView::toText() const
     case ValueType::String:
         return decodeShared(storedBytes());
     case ValueType::LString:
-        return decodeAnsi(storedBytes());
+        return Cp1252::decode(storedBytes());
     case ValueType::Utf8String:
         return QString::fromUtf8(storedBytes());
     case ValueType::WString: {
@@ -220,7 +210,7 @@ std::optional<QString> StreamValueView::toIdent() const
 {
     if (type() != ValueType::Ident)
         return std::nullopt;
-    return decodeAnsi(storedBytes());
+    return Cp1252::decode(storedBytes());
 }
 
 std::optional<bool> StreamValueView::toBool() const
@@ -239,7 +229,7 @@ std::optional<QStringList> StreamValueView::toSet() const
     QStringList members;
     qsizetype offset = 1;
     for (QByteArrayView member = setMemberAt(offset); !member.isEmpty(); member = setMemberAt(offset))
-        members.append(decodeAnsi(member));
+        members.append(Cp1252::decode(member));
     return members;
 }
 
@@ -282,7 +272,7 @@ QString StreamValueView::decodeShared(QByteArrayView bytes)
     constexpr qsizetype kLongestShared = 32;
     constexpr size_t kSlotCount = 64;
     if (bytes.size() > kLongestShared)
-        return decodeAnsi(bytes);
+        return Cp1252::decode(bytes);
     size_t hash = size_t(bytes.size());
     for (const char byte : bytes)
         hash = hash * 31 + uchar(byte);
@@ -291,7 +281,7 @@ QString StreamValueView::decodeShared(QByteArrayView bytes)
     // Only the same bytes give the same text: a byte CP-1252 decodes other than Latin-1 gives a character
     // Latin-1 has not.
     if (slot.size() != bytes.size() || slot != QLatin1StringView(bytes))
-        slot = decodeAnsi(bytes);
+        slot = Cp1252::decode(bytes);
     return slot;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/io/binaryreader.h"
 #include "platform/io/binarywriter.h"
 #include "platform/streaming/componentstream.h"
+#include "platform/streaming/propertyreader.h"
 #include "support/streamfixtures.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,45 @@ QByteArray valueBytes(const StreamValue &value)
     ComponentStream::writeValue(writer, value);
     return writer.takeBytes();
 }
+
+// What a walk hands over, decoded: each component's names and properties in the order they came (children are
+// not nested: the full read's tree is flattened the same way to compare).
+class RecordingVisitor : public ComponentVisitor
+{
+public:
+    StreamStatus componentStarted(const ComponentEntries &component) override
+    {
+        StreamComponent record { component.className, component.name, {}, {}, {}, {} };
+        for (const StreamPropertyView &entry : component.properties) {
+            const PropertyReader property(entry);
+            record.properties.push_back({ property.name(), property.value() });
+        }
+        components.push_back(std::move(record));
+        return streamSuccess();
+    }
+    std::vector<StreamComponent> components;
+};
+
+void flatten(const StreamComponent &component, std::vector<StreamComponent> &flat)
+{
+    flat.push_back({ component.className, component.name, {}, {}, component.properties, {} });
+    for (const StreamComponent &child : component.children)
+        flatten(child, flat);
+}
 } // namespace
+
+TEST(ComponentStreamBinary, AWalkHandsOverWhatTheFullReadGives)
+{
+    for (const QByteArray &stream : { StreamFixtures::everyValueType(), StreamFixtures::annotationPageObject() }) {
+        const StreamResult<StreamComponent> read = ComponentStream::read(stream);
+        ASSERT_TRUE(read.ok());
+        std::vector<StreamComponent> expected;
+        flatten(read.value(), expected);
+        RecordingVisitor visitor;
+        ASSERT_TRUE(ComponentStream::walk(stream, visitor).ok());
+        EXPECT_EQ(visitor.components, expected);
+    }
+}
 
 TEST(ComponentStreamBinary, ReadsEveryValueTypeFromHandSpelledBytes)
 {
@@ -198,14 +237,18 @@ TEST(ComponentStreamBinary, DamagedStreamsGiveAMessageNotACrash)
         EXPECT_FALSE(read.ok()) << entry.what;
         EXPECT_TRUE(read.errorMessage().contains(QLatin1String(entry.message)))
             << entry.what << ": " << qPrintable(read.errorMessage());
+        // The check before a walk finds the same fault.
+        EXPECT_EQ(ComponentStream::check(entry.stream).errorMessage(), read.errorMessage()) << entry.what;
     }
 }
 
 TEST(ComponentStreamBinary, EveryCutOfAStreamIsAnError)
 {
     const QByteArray good = StreamFixtures::everyValueType();
-    for (qsizetype length = 0; length < good.size(); ++length)
+    for (qsizetype length = 0; length < good.size(); ++length) {
         EXPECT_FALSE(ComponentStream::read(good.left(length)).ok()) << length;
+        EXPECT_FALSE(ComponentStream::check(good.left(length)).ok()) << length;
+    }
 }
 
 TEST(ComponentStreamBinary, AbsurdNestingIsAnError)
@@ -220,4 +263,6 @@ TEST(ComponentStreamBinary, AbsurdNestingIsAnError)
         components += bytes({ 0x01, 'T', 0x00, 0x00 });
     components += QByteArray(depth, '\x00');
     EXPECT_TRUE(ComponentStream::read(components).errorMessage().contains(QLatin1String("nests deeper")));
+    for (const QByteArray &stream : { lists, components })
+        EXPECT_TRUE(ComponentStream::check(stream).errorMessage().contains(QLatin1String("nests deeper")));
 }

@@ -1,4 +1,5 @@
 // Model objects through component streams: the class registry, strict reading, preserving reading.
+#include "platform/io/cp1252.h"
 #include "platform/streaming/classregistry.h"
 #include "platform/streaming/componentreader.h"
 #include "platform/streaming/componentwriter.h"
@@ -158,6 +159,41 @@ TEST(ClassRegistry, CreatesOnlyRegisteredClassesWhateverTheCase)
     const auto unknown = registry.create("TShellExecutor", nullptr);
     ASSERT_FALSE(unknown.ok());
     EXPECT_TRUE(unknown.errorMessage().contains(QLatin1String("\"TShellExecutor\", which is not known")));
+}
+
+TEST(ClassRegistry, ARegistrationUnderAnotherSpellingReplacesTheClass)
+{
+    ClassRegistry registry = pageObjectRegistry();
+    registry.registerClass("TZARNRVANNOTATE", [](StreamObject *) { return std::unique_ptr<StreamObject>(); });
+    // The new factory makes nothing, whichever spelling the stream uses.
+    for (const char *spelling : { "TZarnRVAnnotate", "TZARNRVANNOTATE", "tzarnrvannotate" })
+        EXPECT_FALSE(registry.create(spelling, nullptr).ok()) << spelling;
+    registry.registerClass<TestAnnotation>("TZarnRVAnnotate");
+    registry.unregisterClass("tzarnrvannotate");
+    EXPECT_FALSE(registry.contains("TZarnRVAnnotate"));
+    EXPECT_FALSE(registry.create("TZarnRVAnnotate", nullptr).ok());
+}
+
+TEST(PropertyReader, NamesCompareWithoutRegardToCaseBeyondPlainLetters)
+{
+    // clang-format off
+    const struct {
+        QByteArray stored; // CP-1252, as a stream holds it
+        const char16_t *wanted;
+        bool same;
+    } cases[] = {
+        { "Fill.Color", u"fill.color", true },
+        { "Fill.Color", u"Fill.Colour", false },
+        { "H\xF6he", u"H\u00D6HE", true }, // o umlaut against its capital
+        { "H\xF6he", u"Hohe", false },
+        { "@Tag", u"`Tag", false }, // differ by the case bit, but are no letters
+        { "\x8A" "ber", u"\u0161ber", true }, // S caron against its small form, a byte that is not Latin-1
+    };
+    // clang-format on
+    for (const auto &entry : cases) {
+        const PropertyReader property(StreamProperty { Cp1252::decode(entry.stored), StreamValue::fromInteger(1) });
+        EXPECT_EQ(property.is(QStringView(entry.wanted)), entry.same) << entry.stored.constData();
+    }
 }
 
 TEST(ComponentReader, StrictReadBuildsTheTreeAndRunsLoadedInReadingOrder)
