@@ -208,6 +208,33 @@ struct Ink
     QPointF centre;
 };
 
+// A drawing painted smoothed onto white, and what it should look like: the reference drawn in the space of the
+// block, smoothed the same way.
+struct PaintedAndExpected
+{
+    QImage painted;
+    QImage expected;
+};
+
+PaintedAndExpected paintBesideReference(
+    BlockDocument &drawing, const Block &block, int side, const std::function<void(QPainter &)> &reference)
+{
+    PaintedAndExpected result { QImage(side, side, QImage::Format_ARGB32_Premultiplied), QImage() };
+    result.painted.fill(Qt::white);
+    result.expected = result.painted;
+    QPainter painter(&result.painted);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    drawing.paint(painter);
+    painter.end();
+    painter.begin(&result.expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    painter.setTransform(block.toPageTransform(), true);
+    reference(painter);
+    return result;
+}
+
 Ink inkOf(const QImage &image)
 {
     Ink ink;
@@ -252,21 +279,9 @@ TEST_F(DrawingTest, TextIsPaintedWhereItsOutlineLies)
         text->setTextAlign(test.align);
         text->setText(QString::fromUtf8(test.text));
         text->setAngle(test.angle);
-        QImage painted(160, 160, QImage::Format_ARGB32_Premultiplied);
-        painted.fill(Qt::white);
-        QImage outline = painted;
-        QPainter painter(&painted);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kScale, kScale);
-        drawing.paint(painter);
-        painter.end();
-        painter.begin(&outline);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kScale, kScale);
-        painter.setTransform(text->toPageTransform(), true);
-        painter.fillPath(text->buildPath(), Qt::black);
-        painter.end();
-        const Ink expected = inkOf(outline), actual = inkOf(painted);
+        const PaintedAndExpected images = paintBesideReference(
+            drawing, *text, 160, [text](QPainter &painter) { painter.fillPath(text->buildPath(), Qt::black); });
+        const Ink expected = inkOf(images.expected), actual = inkOf(images.painted);
         ASSERT_GT(expected.amount, 0) << test.what;
         EXPECT_NEAR(actual.amount / expected.amount, 1.0, 0.1) << test.what;
         EXPECT_LT(QLineF(actual.centre, expected.centre).length(), 1.0) << test.what;
@@ -403,20 +418,8 @@ TEST_F(DrawingTest, TurnedPicturesPaintAsTheirBitmapDrawnOverTheTurnedBox)
         Block *block = make(drawing);
         block->setBlockBounds(false, 0.3, 0.2, 0.6, 0.5, 0);
         block->setAngle(15);
-        QImage painted(120, 120, QImage::Format_ARGB32_Premultiplied);
-        painted.fill(Qt::white);
-        QImage expected = painted;
-        QPainter painter(&painted);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kScale, kScale);
-        drawing.paint(painter);
-        painter.end();
-        painter.begin(&expected);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kScale, kScale);
-        painter.setTransform(block->toPageTransform(), true);
-        painter.drawImage(QRectF(0, 0, 0.6, 0.5), picture);
-        painter.end();
+        const auto [painted, expected] = paintBesideReference(drawing, *block, 120,
+            [&picture](QPainter &painter) { painter.drawImage(QRectF(0, 0, 0.6, 0.5), picture); });
         int differing = 0;
         for (int y = 0; y < 120; ++y) {
             for (int x = 0; x < 120; ++x)
