@@ -545,12 +545,14 @@ void Block::copyPointsFrom(const Block &source)
 void Block::loaded()
 {
     m_reading = false;
+    // Points read from the stream gave the rotation centre as they were read.
+    const bool pointsFromStream = m_pointsRead;
     if (m_madeForStream && !m_pointsRead) {
         if (const std::unique_ptr<Block> made = BlockClasses::create(m_className))
             copyPointsFrom(*made);
         m_pointsRead = true;
     }
-    if (const BlockPoint *centre = pointOfKind(pkRotateCenter))
+    if (const BlockPoint *centre = pointsFromStream ? nullptr : pointOfKind(pkRotateCenter))
         m_rotationCenter = centre->position();
     if (m_madeForStream && !m_blockNameRead) {
         m_blockName = DrawingGlobals::issueBlockName(freshComponentName(m_className));

@@ -256,6 +256,7 @@ void Block::readPoints(PropertyReader &property)
         return;
     m_points.clear();
     m_pointsRead = true;
+    const BlockPoint *centre = nullptr;
     for (qsizetype index = 0; property.hasItem(index) && !property.failed(); ++index) {
         // Points read nearly always bring their names: an automatic one is made only for a point without.
         BlockPoint *point = m_points.addNamedLater();
@@ -266,7 +267,12 @@ void Block::readPoints(PropertyReader &property)
         });
         if (!named)
             point->nameAutomatically();
+        if (point->kind == pkRotateCenter)
+            centre = point;
     }
+    // Taken while the points are at hand: a big drawing's points are long out of the cache once it is all read.
+    if (centre)
+        m_rotationCenter = centre->position();
 }
 
 void Block::writeProperties(PropertyWriter &writer) const
