@@ -30,14 +30,6 @@ bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, std::vector<qsi
     return scan.component(0) && !scan.m_damaged;
 }
 
-bool ComponentStreamScan::skip(qsizetype count)
-{
-    if (count < 0 || count > left())
-        return false;
-    m_at += count;
-    return true;
-}
-
 bool ComponentStreamScan::entryFollows()
 {
     if (m_at == m_end) {
@@ -83,16 +75,6 @@ bool ComponentStreamScan::shortString()
     return m_at < m_end && skip(1 + qsizetype(*m_at));
 }
 
-ComponentStreamScan::EntryName ComponentStreamScan::nextEntryName()
-{
-    if (m_at == m_end)
-        return EntryName::Damaged;
-    const uint8_t length = *m_at;
-    if (!skip(1 + qsizetype(length)))
-        return EntryName::Damaged;
-    return length == 0 ? EntryName::Ended : EntryName::Follows;
-}
-
 bool ComponentStreamScan::properties(int depth, bool ofComponent)
 {
     EntryName name;
@@ -106,21 +88,6 @@ bool ComponentStreamScan::properties(int depth, bool ofComponent)
             m_valueSizes->push_back(m_at - start);
     }
     return name == EntryName::Ended;
-}
-
-bool ComponentStreamScan::simpleValue()
-{
-    if (m_at == m_end)
-        return false;
-    const auto type = ValueType(*m_at);
-    if (!StreamValueView::hasSimpleSize(type))
-        return false;
-    const qsizetype fixed = StreamValueView::fixedDataSize(type);
-    const qsizetype size = fixed >= 0 ? 1 + fixed : left() >= 2 ? 2 + qsizetype(m_at[1]) : 0;
-    if (size < 1 || size > left())
-        return false;
-    m_at += size;
-    return true;
 }
 
 bool ComponentStreamScan::value(int depth)

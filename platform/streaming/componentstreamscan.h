@@ -1,6 +1,8 @@
 // A quick pass over a component stream that tells whether it is whole, without saying what is wrong.
 #pragma once
 
+#include "platform/streaming/streamvalueview.h"
+
 #include <QByteArrayView>
 #include <cstdint>
 #include <vector>
@@ -25,11 +27,33 @@ private:
     bool shortString();
     // A property name or a set member: an empty one ends the entries.
     enum class EntryName { Follows, Ended, Damaged };
-    EntryName nextEntryName();
+    // The scan's steps for every property: kept in line, as a big stream holds millions of properties.
+    EntryName nextEntryName()
+    {
+        if (m_at == m_end)
+            return EntryName::Damaged;
+        const uint8_t length = *m_at;
+        if (!skip(1 + qsizetype(length)))
+            return EntryName::Damaged;
+        return length == 0 ? EntryName::Ended : EntryName::Follows;
+    }
     // A component's property entries note the sizes of their values; a collection item's do not.
     bool properties(int depth, bool ofComponent);
     // A number, a flag or a short text, taken at once; false for other values (nothing taken).
-    bool simpleValue();
+    bool simpleValue()
+    {
+        if (m_at == m_end)
+            return false;
+        const auto type = ValueType(*m_at);
+        if (!StreamValueView::hasSimpleSize(type))
+            return false;
+        const qsizetype fixed = StreamValueView::fixedDataSize(type);
+        const qsizetype size = fixed >= 0 ? 1 + fixed : left() >= 2 ? 2 + qsizetype(m_at[1]) : 0;
+        if (size < 1 || size > left())
+            return false;
+        m_at += size;
+        return true;
+    }
     bool value(int depth);
     bool integerValue();
     bool variableValue(uint8_t type, int depth);
@@ -40,7 +64,13 @@ private:
     // Whether another entry follows; the zero that ends the entries is taken. False at the end of the bytes too,
     // which is then noted as damage.
     bool entryFollows();
-    bool skip(qsizetype count);
+    bool skip(qsizetype count)
+    {
+        if (count < 0 || count > left())
+            return false;
+        m_at += count;
+        return true;
+    }
     qsizetype left() const { return m_end - m_at; }
 
     const uint8_t *m_at;

@@ -25,6 +25,20 @@ uint8_t byteAt(QByteArrayView bytes, qsizetype at)
     return at >= 0 && at < bytes.size() ? uint8_t(bytes[at]) : 0;
 }
 
+// Whether text is bytes read as Latin-1. Only the same bytes give a text that CP-1252 decoding made: a byte that
+// it decodes other than Latin-1 gives a character Latin-1 has not.
+bool holdsLatin1(const QString &text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    const QChar *characters = text.constData();
+    for (qsizetype index = 0; index < bytes.size(); ++index) {
+        if (characters[index].unicode() != uchar(bytes[index]))
+            return false;
+    }
+    return true;
+}
+
 QString decodeWide(QByteArrayView units)
 {
     QString text(units.size() / 2, Qt::Uninitialized);
@@ -278,9 +292,7 @@ QString StreamValueView::decodeShared(QByteArrayView bytes)
         hash = hash * 31 + uchar(byte);
     thread_local std::array<QString, kSlotCount> recentTexts;
     QString &slot = recentTexts[hash % kSlotCount];
-    // Only the same bytes give the same text: a byte CP-1252 decodes other than Latin-1 gives a character
-    // Latin-1 has not.
-    if (slot.size() != bytes.size() || slot != QLatin1StringView(bytes))
+    if (!holdsLatin1(slot, bytes))
         slot = Cp1252::decode(bytes);
     return slot;
 }
