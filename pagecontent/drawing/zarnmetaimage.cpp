@@ -18,8 +18,7 @@ ZarnMetaImage::ZarnMetaImage()
 void ZarnMetaImage::setBytes(const QByteArray &bytes)
 {
     m_bytes = bytes;
-    m_decodedValid = false;
-    m_edgedDecoded = QImage();
+    m_picture.reset();
 }
 
 bool ZarnMetaImage::loadFromFile(const QString &fileName)
@@ -31,22 +30,20 @@ bool ZarnMetaImage::loadFromFile(const QString &fileName)
     return true;
 }
 
-const QImage &ZarnMetaImage::decoded()
+SharedPicture &ZarnMetaImage::picture()
 {
     // Decoding on every paint would dominate drawing; the bytes change rarely.
-    if (!m_decodedValid) {
-        m_decoded = m_bytes.isEmpty() ? QImage() : QImage::fromData(m_bytes);
-        m_decodedValid = true;
-    }
-    return m_decoded;
+    if (!m_picture)
+        m_picture = SharedPicture::of(m_bytes);
+    return *m_picture;
 }
 
 void ZarnMetaImage::resetSize()
 {
-    const QImage &picture = decoded();
-    if (picture.isNull())
+    const QImage &decoded = picture().decoded;
+    if (decoded.isNull())
         return;
-    double w = picture.width(), h = picture.height();
+    double w = decoded.width(), h = decoded.height();
     if (w > kLargestNaturalSide || h > kLargestNaturalSide) {
         const double scale = kLargestNaturalSide / std::max(w, h);
         w *= scale;
@@ -58,7 +55,8 @@ void ZarnMetaImage::resetSize()
 
 void ZarnMetaImage::draw(QPainter &painter)
 {
-    PicturePainter::draw(painter, QRectF(0, 0, width(), height()), decoded(), m_edgedDecoded);
+    SharedPicture &shown = picture();
+    PicturePainter::draw(painter, QRectF(0, 0, width(), height()), shown.decoded, shown.edged);
 }
 
 void ZarnMetaImage::copyFrom(const Block &source)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "pagecontent/drawing/block.h"
+#include "pagecontent/drawing/sharedpicture.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <memory>
 
 namespace drawing {
 
@@ -29,13 +31,11 @@ public:
     void writeProperties(PropertyWriter &writer) const override;
 
 private:
-    const QImage &decoded();
+    SharedPicture &picture();
 
     QByteArray m_bytes;
-    QImage m_decoded;
-    bool m_decodedValid = false;
-    // Kept for drawing the picture turned.
-    QImage m_edgedDecoded;
+    // Decoded on first use.
+    std::shared_ptr<SharedPicture> m_picture;
 };
 
 } // namespace drawing

@@ -441,6 +441,30 @@ TEST_F(DrawingTest, MetaImageDrawsItsDecodedBytesAndSizesToThePicture)
     EXPECT_TRUE(pixelNear(drawn, 50, 50, Qt::green));
 }
 
+TEST_F(DrawingTest, MetaImagesWithTheSameBytesKeepTheirOwnPictureWhenOneChanges)
+{
+    const QByteArray green = PictureFixtures::flatPictureFile(QSize(8, 8), Qt::green);
+    ZarnMetaImage *upright = add<ZarnMetaImage>(0, 0, 0.4, 0.4);
+    ZarnMetaImage *turned = add<ZarnMetaImage>(0.5, 0.5, 0.4, 0.4);
+    upright->setBytes(green);
+    turned->setBytes(green);
+    turned->setAngle(30);
+    const QImage bothGreen = drawingtest::render(document, 100, 100, kScale);
+    EXPECT_TRUE(pixelNear(bothGreen, 20, 20, Qt::green));
+    EXPECT_TRUE(pixelNear(bothGreen, 70, 70, Qt::green));
+
+    turned->setBytes(PictureFixtures::flatPictureFile(QSize(8, 8), Qt::red));
+    const QImage oneRed = drawingtest::render(document, 100, 100, kScale);
+    EXPECT_TRUE(pixelNear(oneRed, 20, 20, Qt::green));
+    EXPECT_TRUE(pixelNear(oneRed, 70, 70, Qt::red));
+
+    upright->setBytes("not a picture");
+    turned->setBytes(green);
+    const QImage onlyTurned = drawingtest::render(document, 100, 100, kScale);
+    EXPECT_TRUE(pixelNear(onlyTurned, 20, 20, Qt::white));
+    EXPECT_TRUE(pixelNear(onlyTurned, 70, 70, Qt::green));
+}
+
 TEST_F(DrawingTest, UndecodableMetaImageDrawsNothingAndKeepsItsSize)
 {
     ZarnMetaImage *meta = add<ZarnMetaImage>(0, 0, 1, 1);
