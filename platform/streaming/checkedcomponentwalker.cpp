@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr uint8_t prefixMarker = 0xF0;
-constexpr uint8_t prefixFlagMask = 0x0F;
-} // namespace
-
 StreamStatus CheckedComponentWalker::walk(ComponentVisitor &visitor)
 {
     if (!walkComponent(visitor))
@@ -41,7 +36,7 @@ void CheckedComponentWalker::skipPrefix()
     if (m_at >= m_bytes.size())
         return;
     const uint8_t first = uint8_t(m_bytes[m_at]);
-    if ((first & ~prefixFlagMask) != prefixMarker)
+    if (!ComponentStream::isPrefix(first))
         return;
     ++m_at;
     if (first & ComponentHasChildPosition)

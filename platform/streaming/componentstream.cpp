@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t prefixMarker = 0xF0;
-constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype signatureSize = 4;
 
 QByteArray copyBytes(QByteArrayView bytes)
@@ -240,10 +238,10 @@ private:
         if (m_reader.atEnd())
             return failEarlyEnd();
         const uint8_t first = peekByte();
-        if ((first & ~prefixFlagMask) != prefixMarker)
+        if (!ComponentStream::isPrefix(first))
             return true;
         m_reader.skip(1);
-        const uint8_t flags = first & prefixFlagMask;
+        const uint8_t flags = first & ComponentStream::prefixFlagMask;
         component.prefixFlags = flags;
         if (!(flags & ComponentHasChildPosition))
             return true;

@@ -48,6 +48,13 @@ public:
 namespace ComponentStream {
 
 inline constexpr char signature[] = "TPF0";
+// The optional prefix byte of a component: the marker in the high bits, ComponentFlag bits in the low ones.
+inline constexpr uint8_t prefixMarker = 0xF0;
+inline constexpr uint8_t prefixFlagMask = 0x0F;
+inline constexpr bool isPrefix(uint8_t byte)
+{
+    return (byte & ~prefixFlagMask) == prefixMarker;
+}
 // Components, lists and collections nest at most this deep; deeper streams are taken as damaged.
 inline constexpr int maximumNesting = 200;
 

@@ -6,8 +6,6 @@
 #include <QtEndian>
 
 namespace {
-constexpr uint8_t prefixMarker = 0xF0;
-constexpr uint8_t prefixFlagMask = 0x0F;
 
 bool isIntegerType(uint8_t type)
 {
@@ -59,7 +57,7 @@ bool ComponentStreamScan::prefix()
     if (m_at == m_end)
         return false;
     const uint8_t first = *m_at;
-    if ((first & ~prefixFlagMask) != prefixMarker)
+    if (!ComponentStream::isPrefix(first))
         return true;
     ++m_at;
     return !(first & ComponentHasChildPosition) || integerValue();
