@@ -3,13 +3,12 @@
 
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
+#include "platform/streaming/componentstream.h"
 
 #include <QtEndian>
 #include <algorithm>
 
 namespace {
-constexpr uint8_t prefixMarker = 0xF0;
-constexpr uint8_t prefixFlagMask = 0x0F;
 constexpr qsizetype kFirstCapacity = 65536;
 } // namespace
 
@@ -50,10 +49,10 @@ void StreamEncoder::writeComponentStart(const StreamComponent &component)
 {
     if (component.prefixFlags) {
         const bool hasPosition = component.childPosition.has_value();
-        uint8_t flags = *component.prefixFlags & prefixFlagMask & ~ComponentHasChildPosition;
+        uint8_t flags = *component.prefixFlags & ComponentStream::prefixFlagMask & ~ComponentHasChildPosition;
         if (hasPosition)
             flags |= ComponentHasChildPosition;
-        addByte(prefixMarker | flags);
+        addByte(ComponentStream::prefixMarker | flags);
         if (hasPosition)
             writeValue(*component.childPosition);
     }
