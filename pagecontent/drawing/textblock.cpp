@@ -4,6 +4,7 @@
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/devicefill.h"
 #include "pagecontent/drawing/drawingunits.h"
+#include "pagecontent/drawing/plaintextlayout.h"
 #include "pagecontent/drawing/root.h"
 
 #include <QFontMetricsF>
@@ -102,11 +103,16 @@ double snappedToFixedPoint(double position)
     return double(int(position * 64)) / 64;
 }
 
+bool hasLinesAlong(const QFont &font)
+{
+    return font.underline() || font.strikeOut() || font.overline();
+}
+
 // Text the kept outlines serve: Latin letters, figures and signs, which the text engine shapes as one run (other
 // scripts make runs of their own, each starting on its own snapped pen position), and no lines along it.
 bool isPlainLatin(const QString &text, const QFont &font)
 {
-    if (font.underline() || font.strikeOut() || font.overline())
+    if (hasLinesAlong(font))
         return false;
     constexpr char16_t kFirstPrintable = 0x20;
     constexpr char16_t kFirstGreek = 0x0370;
@@ -133,6 +139,23 @@ std::vector<QGlyphRun> placedGlyphRuns(const QTextLine &line, QPointF origin)
         placed.push_back(run);
     }
     return placed;
+}
+
+// The glyphs of a line laid out without the text engine, placed as placedGlyphRuns places the engine's.
+QGlyphRun placedGlyphRun(
+    const PlainTextLayout &layout, const PlainTextLayout::Line &line, double lineTop, QPointF origin)
+{
+    const double baseline = lineTop + layout.ascent();
+    const QPointF shift(snappedToFixedPoint(origin.x()), snappedToFixedPoint(origin.y()) - lineTop - layout.ascent());
+    QList<QPointF> positions;
+    positions.reserve(line.penStarts.size());
+    for (const double penStart : line.penStarts)
+        positions.append(QPointF(penStart, baseline) + shift);
+    QGlyphRun run;
+    run.setRawFont(layout.rawFont());
+    run.setGlyphIndexes(line.glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 void addGlyphOutlines(QPainterPath &path, const QGlyphRun &run)
@@ -270,6 +293,9 @@ void TextBlock::layOut()
     text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
     text.replace(u'\n', QChar::LineSeparator).replace(u'\r', QChar::LineSeparator);
     const QFont font = fontFor(m_fontFamily, m_style);
+    m_layoutFont = font;
+    if (layOutPlainText(text, layoutAcross.start, layoutAcross.length, layoutDown.start, layoutDown.length))
+        return;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -284,7 +310,6 @@ void TextBlock::layOut()
     layout.endLayout();
 
     const double top = alignedStart(m_verticalTextAlign, layoutDown, lineTop);
-    m_layoutFont = font;
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
         LaidOutLine laidOut;
@@ -296,6 +321,30 @@ void TextBlock::layOut()
             laidOut.glyphRuns = placedGlyphRuns(line, laidOut.origin);
         m_lines.push_back(std::move(laidOut));
     }
+}
+
+bool TextBlock::layOutPlainText(
+    const QString &text, double acrossStart, double acrossLength, double downStart, double downLength)
+{
+    // Most texts are plain Latin in one font: laid out without the general text engine, alike and much sooner.
+    PlainTextLayout plain;
+    if (hasLinesAlong(m_layoutFont) || !plain.layOut(text, m_layoutFont, m_wordWrap, std::max(acrossLength, 0.0)))
+        return false;
+    const Span across { acrossStart, acrossLength };
+    const double height = plain.lineHeight();
+    const double top = alignedStart(m_verticalTextAlign, { downStart, downLength }, height * plain.lines().size());
+    double lineTop = 0;
+    for (const PlainTextLayout::Line &line : plain.lines()) {
+        LaidOutLine laidOut;
+        laidOut.text = text.mid(line.start, line.length);
+        const double left = alignedStart(m_textAlign, across, line.naturalWidth);
+        laidOut.origin = QPointF(left, top + lineTop + plain.ascent());
+        laidOut.plain = true;
+        laidOut.glyphRuns.push_back(placedGlyphRun(plain, line, lineTop, laidOut.origin));
+        m_lines.push_back(std::move(laidOut));
+        lineTop += height;
+    }
+    return true;
 }
 
 bool TextBlock::drawsGlyphs() const

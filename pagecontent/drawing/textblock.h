@@ -64,6 +64,9 @@ private:
     LayoutKey layoutKey() const;
     void layOutIfChanged();
     void layOut();
+    // Lays out plain Latin text without the general text engine; false when the text is not plain.
+    bool layOutPlainText(
+        const QString &text, double acrossStart, double acrossLength, double downStart, double downLength);
     bool drawsGlyphs() const;
     void drawGlyphs(QPainter &painter);
 
