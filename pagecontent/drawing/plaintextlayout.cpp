@@ -6,9 +6,9 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <array>
-#include <optional>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace drawing {
 
@@ -138,9 +138,8 @@ private:
         // A line of the character alone is as much wider than its advance as the glyph reaches past it.
         facts.rightBearing = character == kSpace ? 0 : toFixed(shaped.advance) - toFixed(shaped.naturalWidth);
         // A space alone gives no glyph run; its advance is still the line's.
-        const bool shapedAlike = shaped.single
-            ? shaped.run.rawFont() == m_raw && shaped.run.glyphIndexes() == glyphs
-            : character == kSpace;
+        const bool shapedAlike = shaped.single ? shaped.run.rawFont() == m_raw && shaped.run.glyphIndexes() == glyphs
+                                               : character == kSpace;
         facts.plain = shapedAlike && toFixed(shaped.advance) == facts.advance;
     }
 

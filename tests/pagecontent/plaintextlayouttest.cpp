@@ -9,17 +9,8 @@
 using drawing::PlainTextLayout;
 
 namespace {
-struct ReferenceLine
-{
-    qsizetype start = 0;
-    qsizetype length = 0;
-    double naturalWidth = 0;
-    QList<quint32> glyphs;
-    QList<double> penStarts;
-};
-
 // The layout QTextLayout makes, the way text blocks use it.
-std::vector<ReferenceLine> referenceLayout(const QString &text, const QFont &font, bool wrap, double width)
+std::vector<PlainTextLayout::Line> referenceLayout(const QString &text, const QFont &font, bool wrap, double width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -33,10 +24,10 @@ std::vector<ReferenceLine> referenceLayout(const QString &text, const QFont &fon
         top += line.height();
     }
     layout.endLayout();
-    std::vector<ReferenceLine> lines;
+    std::vector<PlainTextLayout::Line> lines;
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        ReferenceLine reference { line.textStart(), line.textLength(), line.naturalTextWidth(), {}, {} };
+        PlainTextLayout::Line reference { line.textStart(), line.textLength(), line.naturalTextWidth(), {}, {} };
         for (const QGlyphRun &run : line.glyphRuns()) {
             reference.glyphs += run.glyphIndexes();
             for (const QPointF &position : run.positions())
@@ -75,11 +66,11 @@ void expectSameLayout(const QString &text, const QFont &font, bool wrap, double 
         EXPECT_EQ(refusal, MayRefuse) << context.toStdString();
         return;
     }
-    const std::vector<ReferenceLine> expected = referenceLayout(text, font, wrap, width);
+    const std::vector<PlainTextLayout::Line> expected = referenceLayout(text, font, wrap, width);
     ASSERT_EQ(plain.lines().size(), expected.size()) << context.toStdString();
     for (size_t index = 0; index < expected.size(); ++index) {
         const PlainTextLayout::Line &line = plain.lines().at(index);
-        const ReferenceLine &reference = expected.at(index);
+        const PlainTextLayout::Line &reference = expected.at(index);
         const std::string where = context.toStdString() + " line " + std::to_string(index);
         EXPECT_EQ(line.start, reference.start) << where;
         EXPECT_EQ(line.length, reference.length) << where;
@@ -110,8 +101,7 @@ TEST(PlainTextLayout, BreaksAndPlacesLikeTheTextEngine)
     const QStringList texts { QStringLiteral("Block 1234"), QStringLiteral("T5"), QStringLiteral("AVATAR Wave To"),
         QStringLiteral("a  b   c"), QStringLiteral("  leading and trailing  "), QStringLiteral("one-two/three,four"),
         QStringLiteral("Ünïcödé Latin çà"), QStringLiteral("(quoted) \"words\" and 10.5%"),
-        QStringLiteral("Wwwwwwwwwwwwwwwwwwwwwww"), QStringLiteral(" "),
-        QStringLiteral("x") };
+        QStringLiteral("Wwwwwwwwwwwwwwwwwwwwwww"), QStringLiteral(" "), QStringLiteral("x") };
     const double widths[] { 0, 1, 40, 130, 200, 333.3, 700, 5000 };
     for (const QFont &font : { layoutFont(), layoutFont(true), layoutFont(false, true) }) {
         for (const QString &text : texts) {
