@@ -141,21 +141,16 @@ std::vector<QGlyphRun> placedGlyphRuns(const QTextLine &line, QPointF origin)
     return placed;
 }
 
-// The glyphs of a line laid out without the text engine, placed as placedGlyphRuns places the engine's.
-QGlyphRun placedGlyphRun(
-    const PlainTextLayout &layout, const PlainTextLayout::Line &line, double lineTop, QPointF origin)
+// Places the glyphs of a line laid out without the text engine with its pen at origin, as placedGlyphRuns places the
+// engine's.
+void placeGlyphs(const PlainTextLayout &layout, const PlainTextLayout::Line &line, double lineTop, QPointF origin,
+    QList<quint32> &glyphs, QList<QPointF> &positions)
 {
     const double baseline = lineTop + layout.ascent();
     const QPointF shift(snappedToFixedPoint(origin.x()), snappedToFixedPoint(origin.y()) - lineTop - layout.ascent());
-    QList<QPointF> positions;
-    positions.reserve(line.penStarts.size());
+    glyphs += line.glyphs;
     for (const double penStart : line.penStarts)
         positions.append(QPointF(penStart, baseline) + shift);
-    QGlyphRun run;
-    run.setRawFont(layout.rawFont());
-    run.setGlyphIndexes(line.glyphs);
-    run.setPositions(positions);
-    return run;
 }
 
 void addGlyphOutlines(QPainterPath &path, const QGlyphRun &run)
@@ -333,17 +328,23 @@ bool TextBlock::layOutPlainText(
     const Span across { acrossStart, acrossLength };
     const double height = plain.lineHeight();
     const double top = alignedStart(m_verticalTextAlign, { downStart, downLength }, height * plain.lines().size());
+    // All lines go into one glyph run, drawn at once.
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
     double lineTop = 0;
     for (const PlainTextLayout::Line &line : plain.lines()) {
-        LaidOutLine laidOut;
-        laidOut.text = text.mid(line.start, line.length);
         const double left = alignedStart(m_textAlign, across, line.naturalWidth);
-        laidOut.origin = QPointF(left, top + lineTop + plain.ascent());
-        laidOut.plain = true;
-        laidOut.glyphRuns.push_back(placedGlyphRun(plain, line, lineTop, laidOut.origin));
-        m_lines.push_back(std::move(laidOut));
+        placeGlyphs(plain, line, lineTop, QPointF(left, top + lineTop + plain.ascent()), glyphs, positions);
         lineTop += height;
     }
+    QGlyphRun run;
+    run.setRawFont(plain.rawFont());
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    LaidOutLine laidOut;
+    laidOut.plain = true;
+    laidOut.glyphRuns.push_back(run);
+    m_lines.push_back(std::move(laidOut));
     return true;
 }
 

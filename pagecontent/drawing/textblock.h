@@ -52,7 +52,8 @@ private:
         int style, wrap, align, verticalAlign;
         bool operator==(const LayoutKey &other) const = default;
     };
-    // One laid-out line in layout pixels: where its pen starts and, for plain text, its glyphs placed there.
+    // One laid-out line in layout pixels: where its pen starts and, for plain text, its glyphs placed there. The
+    // lines of a text laid out without the text engine are kept as one, their glyphs in one run.
     struct LaidOutLine
     {
         QString text;
