@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -209,6 +210,12 @@ bool shapeText(const QString &text, FontFacts &facts, std::vector<ShapedCharacte
             out.advance = *kerned;
         }
     }
+    // Between letters, figures and spaces a line breaks only after spaces, which the line breaker sees itself.
+    const bool lettersAndSpaces = std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character.unicode() < 0x80 && (character.isLetterOrNumber() || character == u' ');
+    });
+    if (lettersAndSpaces)
+        return true;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
         shaped[at].breakBefore = true;

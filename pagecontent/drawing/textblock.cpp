@@ -331,6 +331,8 @@ bool TextBlock::layOutPlainText(
     // All lines go into one glyph run, drawn at once.
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
     double lineTop = 0;
     for (const PlainTextLayout::Line &line : plain.lines()) {
         const double left = alignedStart(m_textAlign, across, line.naturalWidth);
