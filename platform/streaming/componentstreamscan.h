@@ -42,14 +42,8 @@ private:
     // A number, a flag or a short text, taken at once; false for other values (nothing taken).
     bool simpleValue()
     {
-        if (m_at == m_end)
-            return false;
-        const auto type = ValueType(*m_at);
-        if (!StreamValueView::hasSimpleSize(type))
-            return false;
-        const qsizetype fixed = StreamValueView::fixedDataSize(type);
-        const qsizetype size = fixed >= 0 ? 1 + fixed : left() >= 2 ? 2 + qsizetype(m_at[1]) : 0;
-        if (size < 1 || size > left())
+        const qsizetype size = StreamValueView::simpleSize(m_at, left());
+        if (size < 0)
             return false;
         m_at += size;
         return true;

@@ -313,12 +313,8 @@ qsizetype StreamPropertyView::read(QByteArrayView bytes, StreamPropertyView &ent
     }
     const QByteArrayView rest = bytes.sliced(nameEnd);
     // Most values are numbers, flags and short texts: their size is read off at once.
-    qsizetype valueSize = StreamValueView::fixedDataSize(ValueType(byteAt(rest, 0)));
-    if (valueSize >= 0)
-        valueSize += 1;
-    else if (const auto type = ValueType(byteAt(rest, 0)); type == ValueType::String || type == ValueType::Ident)
-        valueSize = 2 + byteAt(rest, 1);
-    if (valueSize < 1 || valueSize > rest.size())
+    qsizetype valueSize = StreamValueView::simpleSize(reinterpret_cast<const uint8_t *>(rest.data()), rest.size());
+    if (valueSize < 0)
         valueSize = StreamValueView::extent(rest);
     entry.value = StreamValueView(rest.first(valueSize));
     return nameEnd + valueSize;

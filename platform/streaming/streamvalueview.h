@@ -29,6 +29,16 @@ public:
     {
         return fixedDataSize(type) >= 0 || type == ValueType::String || type == ValueType::Ident;
     }
+    // The size of the number, flag or short text value at at, its type byte included; -1 for other values and for
+    // one the available bytes do not hold whole.
+    static qsizetype simpleSize(const uint8_t *at, qsizetype available)
+    {
+        if (available < 1 || !hasSimpleSize(ValueType(*at)))
+            return -1;
+        const qsizetype fixed = fixedDataSize(ValueType(*at));
+        const qsizetype size = fixed >= 0 ? 1 + fixed : available >= 2 ? 2 + qsizetype(at[1]) : -1;
+        return size <= available ? size : -1;
+    }
     // The data size of the types whose data has a fixed size; -1 for the others.
     static constexpr qsizetype fixedDataSize(ValueType type)
     {
