@@ -211,7 +211,8 @@ void loadDrawing(benchmark::State &state)
             state.SkipWithError("the drawing does not load");
     }
 }
-BENCHMARK(loadDrawing)->Unit(benchmark::kMillisecond);
+// The blocks are read on several threads: the time that counts is the time the caller waits.
+BENCHMARK(loadDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)

@@ -281,7 +281,7 @@ BlockPoint *Block::findPoint(const QString &name) const
         // mostly asked for as they are written, which a plain comparison finds fastest.
         if (point->name.size() == name.size()
             && (point->name == name || point->name.compare(name, Qt::CaseInsensitive) == 0))
-            return point.get();
+            return point;
     }
     return nullptr;
 }
@@ -308,7 +308,7 @@ BlockPoint *Block::pointOfKind(PointKind kind) const
     BlockPoint *found = nullptr;
     for (const auto &point : m_points) {
         if (point->kind == kind)
-            found = point.get();
+            found = point;
     }
     return found;
 }

@@ -283,7 +283,7 @@ void Block::mouseMove(ShiftState, double x, double y, QPoint)
     }
     for (const auto &point : m_points) {
         BlockNotification notification(bnDisconnect, this);
-        notification.point = point.get();
+        notification.point = point;
         sendNotification(notification);
     }
     const QPointF shift = localToPage(QPointF(x, y)) - localToPage(m_mouseDownPosition);
@@ -329,7 +329,7 @@ void Block::coolHotPoints()
     for (const auto &point : m_points) {
         if (point->enabled && point->hot) {
             point->hot = false;
-            sendHoverPoint(point.get());
+            sendHoverPoint(point);
         }
     }
 }
@@ -453,10 +453,12 @@ void Block::setEditMode(int mode)
             [](PointKind k) { return k == pkFreePoint; } },
     };
     if (mode >= kEditResize && mode <= kEditSegment && hasState(kRules[mode].permission)) {
+        // A block still being read keeps the flags its stream gives its points, whenever it joins its parent.
+        const ModeRule &rule = kRules[mode];
         for (const auto &point : m_points) {
-            if (kRules[mode].disables(point->kind))
+            if (!m_reading && rule.disables(point->kind))
                 point->enabled = false;
-            else if (kRules[mode].enables(point->kind))
+            else if (!m_reading && rule.enables(point->kind))
                 point->enabled = true;
         }
         m_editMode = mode;

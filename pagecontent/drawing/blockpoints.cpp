@@ -1,18 +1,52 @@
-// The ordered points of one drawing block.
+// The ordered points of one drawing block, kept in slabs.
 #include "blockpoints.h"
+
+#include <algorithm>
+#include <new>
 
 namespace drawing {
 
+namespace {
+// Most blocks have between 13 and 31 points: a first slab of 16 holds a plain block's, and every later slab is as
+// big as all before it.
+constexpr int kFirstSlabPlaces = 16;
+} // namespace
+
+// A slab's header; its points follow it.
+struct alignas(BlockPoint) BlockPoints::Slab
+{
+    Slab *previous;
+    int places;
+
+    BlockPoint *place(int index) { return reinterpret_cast<BlockPoint *>(this + 1) + index; }
+};
+
+BlockPoints::~BlockPoints()
+{
+    clear();
+}
+
+void *BlockPoints::placeForPoint()
+{
+    if (m_placesLeft == 0) {
+        const int places = std::max(kFirstSlabPlaces, count());
+        void *memory = ::operator new(sizeof(Slab) + sizeof(BlockPoint) * size_t(places));
+        m_lastSlab = new (memory) Slab { m_lastSlab, places };
+        m_placesLeft = places;
+    }
+    return m_lastSlab->place(m_lastSlab->places - m_placesLeft--);
+}
+
 BlockPoint *BlockPoints::add()
 {
-    m_points.push_back(std::make_unique<BlockPoint>(m_owner));
-    return m_points.back().get();
+    m_points.push_back(new (placeForPoint()) BlockPoint(m_owner));
+    return m_points.back();
 }
 
 BlockPoint *BlockPoints::addNamedLater()
 {
-    m_points.push_back(std::make_unique<BlockPoint>(m_owner, BlockPoint::NameLater {}));
-    return m_points.back().get();
+    m_points.push_back(new (placeForPoint()) BlockPoint(m_owner, BlockPoint::NameLater {}));
+    return m_points.back();
 }
 
 BlockPoint *BlockPoints::add(const QString &name, PointKind kind, double x, double y, PointAlign align)
@@ -30,18 +64,28 @@ BlockPoint *BlockPoints::add(const QString &name, PointKind kind, double x, doub
 void BlockPoints::clear()
 {
     // Points refer to each other as centre points; drop the references before any point goes.
-    for (const auto &point : m_points)
+    for (BlockPoint *point : m_points)
         point->centerPoint = nullptr;
+    for (BlockPoint *point : m_points)
+        point->~BlockPoint();
     m_points.clear();
+    freeSlabs();
+}
+
+void BlockPoints::freeSlabs()
+{
+    while (m_lastSlab) {
+        Slab *previous = m_lastSlab->previous;
+        ::operator delete(m_lastSlab);
+        m_lastSlab = previous;
+    }
+    m_placesLeft = 0;
 }
 
 int BlockPoints::indexOf(const BlockPoint *point) const
 {
-    for (size_t index = 0; index < m_points.size(); ++index) {
-        if (m_points[index].get() == point)
-            return int(index);
-    }
-    return -1;
+    const auto found = std::find(m_points.begin(), m_points.end(), point);
+    return found == m_points.end() ? -1 : int(found - m_points.begin());
 }
 
 } // namespace drawing

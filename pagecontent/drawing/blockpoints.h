@@ -3,11 +3,13 @@
 
 #include "pagecontent/drawing/blockpoint.h"
 
-#include <memory>
 #include <vector>
 
 namespace drawing {
 
+// A block's points are made a slab of several at a time and stay where they are made until the collection is
+// cleared: points refer to each other by address, and a big drawing holds hundreds of thousands of them, which
+// one allocation each would make slow to read and to free.
 class BlockPoints
 {
 public:
@@ -15,12 +17,15 @@ public:
         : m_owner(owner)
     {
     }
+    ~BlockPoints();
+    BlockPoints(const BlockPoints &) = delete;
+    BlockPoints &operator=(const BlockPoints &) = delete;
 
     Block *owner() const { return m_owner; }
     int count() const { return int(m_points.size()); }
     bool isEmpty() const { return m_points.empty(); }
-    BlockPoint *at(int index) const { return m_points.at(size_t(index)).get(); }
-    BlockPoint *last() const { return m_points.empty() ? nullptr : m_points.back().get(); }
+    BlockPoint *at(int index) const { return m_points.at(size_t(index)); }
+    BlockPoint *last() const { return m_points.empty() ? nullptr : m_points.back(); }
     BlockPoint *add();
     BlockPoint *addNamedLater(); // see BlockPoint::NameLater
     // Appends a point with the given values (the other values at their defaults).
@@ -32,8 +37,15 @@ public:
     auto end() const { return m_points.end(); }
 
 private:
+    struct Slab;
+    // Room for one more point, in the last slab or a new one.
+    void *placeForPoint();
+    void freeSlabs();
+
     Block *m_owner;
-    std::vector<std::unique_ptr<BlockPoint>> m_points;
+    std::vector<BlockPoint *> m_points;
+    Slab *m_lastSlab = nullptr;
+    int m_placesLeft = 0; // in the last slab
 };
 
 } // namespace drawing

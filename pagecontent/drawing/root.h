@@ -44,6 +44,8 @@ public:
     void addChild(Block *block) override;
     void handleNotification(BlockNotification &notification) override;
     void loaded() override;
+    // A big drawing's blocks are read on several threads: a block reads nothing of other blocks or of the page.
+    bool readsChildrenApart() const override { return true; }
     void paint(QPainter &painter) override;
     // Page positions and the control pixel position of the event.
     void mouseDown(MouseButton button, ShiftState shift, double x, double y, QPoint pixel) override;

@@ -4,6 +4,44 @@
 #include "platform/io/cp1252.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+// Children read apart are handed out to the threads this many at a time; fewer children than two handfuls are
+// not worth a thread.
+constexpr size_t kChildrenPerHandout = 16;
+constexpr size_t kFewestChildrenApart = 2 * kChildrenPerHandout;
+constexpr unsigned kMostThreads = 16;
+
+// Runs job(0) to job(count - 1) on this thread and as many others as the machine has cores for, and returns once
+// all have run.
+template <typename Job> void runSpread(size_t count, const Job &job)
+{
+    const size_t handouts = (count + kChildrenPerHandout - 1) / kChildrenPerHandout;
+    const size_t threadCount
+        = std::min<size_t>({ std::max(1u, std::thread::hardware_concurrency()), kMostThreads, handouts });
+    std::atomic<size_t> nextHandout { 0 };
+    const auto work = [&] {
+        for (size_t handout = nextHandout++; handout < handouts; handout = nextHandout++) {
+            const size_t end = std::min(count, (handout + 1) * kChildrenPerHandout);
+            for (size_t index = handout * kChildrenPerHandout; index < end; ++index)
+                job(index);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t helper = 1; helper < threadCount; ++helper)
+        helpers.emplace_back(work);
+    work();
+}
+} // namespace
+
+CheckedComponentWalker::CheckedComponentWalker(QByteArrayView bytes, const ComponentStreamMap *map, Position start)
+    : m_bytes(bytes)
+    , m_map(map)
+{
+    moveTo(start);
+}
 
 StreamStatus CheckedComponentWalker::walk(ComponentVisitor &visitor)
 {
@@ -12,8 +50,16 @@ StreamStatus CheckedComponentWalker::walk(ComponentVisitor &visitor)
     return streamSuccess();
 }
 
+void CheckedComponentWalker::moveTo(Position position)
+{
+    m_at = position.offset;
+    m_nextValueSize = position.valueSizes;
+    m_nextComponent = position.components;
+}
+
 bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
 {
+    ++m_nextComponent;
     skipPrefix();
     m_component.className = StreamValueView::decodeShared(readShortString());
     m_component.name = Cp1252::decode(readShortString());
@@ -23,11 +69,64 @@ bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
         m_error = started.errorMessage();
         return false;
     }
+    const bool apart = m_map && visitor.readsChildrenApart();
+    if (!(apart ? walkChildrenApart(visitor) : walkChildren(visitor)))
+        return false;
+    visitor.componentEnded();
+    return true;
+}
+
+bool CheckedComponentWalker::walkChildren(ComponentVisitor &visitor)
+{
     while (childFollows()) {
         if (!walkComponent(visitor))
             return false;
     }
-    visitor.componentEnded();
+    return true;
+}
+
+std::vector<CheckedComponentWalker::Position> CheckedComponentWalker::skipChildren()
+{
+    std::vector<Position> children;
+    while (childFollows()) {
+        children.push_back(position());
+        const ComponentStreamMap::ComponentEnd &end = m_map->componentEnds.at(m_nextComponent);
+        moveTo({ end.offset, end.valueSizes, end.components });
+    }
+    return children;
+}
+
+bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor)
+{
+    const std::vector<Position> children = skipChildren();
+    const Position after = position();
+    if (children.size() < kFewestChildrenApart) {
+        for (const Position &child : children) {
+            moveTo(child);
+            if (!walkComponent(visitor))
+                return false;
+        }
+        moveTo(after);
+        return true;
+    }
+    std::vector<std::unique_ptr<ComponentVisitor>> visitors(children.size());
+    for (auto &childVisitor : visitors)
+        childVisitor = visitor.visitorForChildApart();
+    std::vector<StreamStatus> outcomes(children.size(), streamSuccess());
+    runSpread(children.size(), [&](size_t index) {
+        CheckedComponentWalker walker(m_bytes, m_map, children[index]);
+        if (!walker.walkComponent(*visitors[index]))
+            outcomes[index] = StreamError { walker.m_error };
+    });
+    for (size_t index = 0; index < children.size(); ++index) {
+        const StreamStatus taken
+            = outcomes[index] ? visitor.takeChildReadApart(std::move(visitors[index])) : outcomes[index];
+        if (!taken) {
+            m_error = taken.errorMessage();
+            return false;
+        }
+    }
+    moveTo(after);
     return true;
 }
 
@@ -69,14 +168,14 @@ StreamPropertyView CheckedComponentWalker::readEntry()
     const qsizetype nameLength = std::min<qsizetype>(uint8_t(m_bytes[m_at]), m_bytes.size() - m_at - 1);
     const qsizetype valueStart = m_at + 1 + nameLength;
     if (nameLength == 0 || valueStart >= m_bytes.size()
-        || StreamValueView::hasSimpleSize(ValueType(uint8_t(m_bytes[valueStart])))
-        || m_nextValueSize >= m_valueSizes.size()) {
+        || StreamValueView::hasSimpleSize(ValueType(uint8_t(m_bytes[valueStart]))) || !m_map
+        || m_nextValueSize >= m_map->valueSizes.size()) {
         StreamPropertyView entry;
         m_at += StreamPropertyView::read(rest(), entry);
         return entry;
     }
     const QByteArrayView name = m_bytes.sliced(m_at + 1, nameLength);
-    const qsizetype valueSize = std::min(m_valueSizes[m_nextValueSize++], m_bytes.size() - valueStart);
+    const qsizetype valueSize = std::min(m_map->valueSizes[m_nextValueSize++], m_bytes.size() - valueStart);
     m_at = valueStart + valueSize;
     return { name, StreamValueView(m_bytes.sliced(valueStart, valueSize)) };
 }

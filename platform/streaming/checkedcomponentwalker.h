@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/streaming/componentstream.h"
+#include "platform/streaming/componentstreamscan.h"
 
 #include <QByteArrayView>
 #include <vector>
@@ -12,17 +13,34 @@
 class CheckedComponentWalker
 {
 public:
-    // valueSizes: what ComponentStreamScan noted of the bytes, or nothing; values are measured where it holds none.
-    CheckedComponentWalker(QByteArrayView component, std::vector<qsizetype> valueSizes)
+    // map: what ComponentStreamScan noted of the bytes, or nothing. Values are measured where it holds none, and
+    // children are read apart (ComponentVisitor::readsChildrenApart) only with it.
+    CheckedComponentWalker(QByteArrayView component, const ComponentStreamMap *map)
         : m_bytes(component)
-        , m_valueSizes(std::move(valueSizes))
+        , m_map(map)
     {
     }
 
     StreamStatus walk(ComponentVisitor &visitor);
 
 private:
+    // Where a component begins, and how far the map's notes have come there.
+    struct Position
+    {
+        qsizetype offset = 0;
+        size_t valueSizes = 0;
+        size_t components = 0;
+    };
+
+    CheckedComponentWalker(QByteArrayView bytes, const ComponentStreamMap *map, Position start);
+    Position position() const { return { m_at, m_nextValueSize, m_nextComponent }; }
+    void moveTo(Position position);
+
     bool walkComponent(ComponentVisitor &visitor);
+    bool walkChildren(ComponentVisitor &visitor);
+    // The children's positions, found through the map without reading them; the walk stands after them then.
+    std::vector<Position> skipChildren();
+    bool walkChildrenApart(ComponentVisitor &visitor);
     void skipPrefix();
     QByteArrayView readShortString();
     void readProperties();
@@ -33,8 +51,9 @@ private:
 
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
-    std::vector<qsizetype> m_valueSizes;
+    const ComponentStreamMap *m_map;
     size_t m_nextValueSize = 0;
+    size_t m_nextComponent = 0;
     // One component's names and entries at a time; reused, as a stream holds a great many components.
     ComponentEntries m_component;
     QString m_error;

@@ -75,6 +75,25 @@ public:
 
     void componentEnded() override { m_open.pop_back(); }
 
+    bool readsChildrenApart() const override { return m_open.back()->readsChildrenApart(); }
+
+    // A child read apart is made for the same owner as the children read here.
+    std::unique_ptr<ComponentVisitor> visitorForChildApart() override
+    {
+        auto builder = std::make_unique<ObjectBuilder>(m_reader, nullptr, m_owner);
+        builder->m_ownerKept = true;
+        return builder;
+    }
+
+    StreamStatus takeChildReadApart(std::unique_ptr<ComponentVisitor> child) override
+    {
+        auto &childBuilder = static_cast<ObjectBuilder &>(*child);
+        StreamStatus adopted = m_open.back()->adoptChild(childBuilder.takeCreated());
+        if (adopted)
+            m_readOrder.insert(m_readOrder.end(), childBuilder.m_readOrder.begin(), childBuilder.m_readOrder.end());
+        return adopted;
+    }
+
     // The objects read, each once its properties and children are in.
     void runLoaded() const
     {
@@ -93,7 +112,8 @@ private:
         if (!created)
             return StreamError { created.errorMessage() };
         m_created = std::move(created).value();
-        m_owner = m_created.get();
+        if (!m_ownerKept)
+            m_owner = m_created.get();
         return m_created.get();
     }
 
@@ -114,6 +134,7 @@ private:
     const ComponentReader &m_reader;
     StreamObject *m_root;
     StreamObject *m_owner;
+    bool m_ownerKept = false; // the top object made is not the owner of the objects below it
     std::unique_ptr<StreamObject> m_created;
     std::vector<StreamObject *> m_open;
     std::vector<StreamObject *> m_readOrder;

@@ -516,16 +516,16 @@ StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 {
-    // The scan measures the values the walk would have to measure again.
-    std::vector<qsizetype> valueSizes;
+    // The scan measures the values the walk would have to measure again, and where each component ends.
+    ComponentStreamMap map;
     if (!bytes.startsWith(QByteArrayView(signature))
-        || !ComponentStreamScan::acceptsComponent(bytes.sliced(signatureSize), &valueSizes)) {
+        || !ComponentStreamScan::acceptsComponent(bytes.sliced(signatureSize), &map)) {
         StreamStatus checked = check(bytes);
         if (!checked)
             return checked;
-        valueSizes.clear();
+        return CheckedComponentWalker(bytes.sliced(signatureSize), nullptr).walk(visitor);
     }
-    return CheckedComponentWalker(bytes.sliced(signatureSize), std::move(valueSizes)).walk(visitor);
+    return CheckedComponentWalker(bytes.sliced(signatureSize), &map).walk(visitor);
 }
 
 StreamStatus check(QByteArrayView bytes)

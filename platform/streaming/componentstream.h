@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <memory>
 
 class BinaryReader;
 class BinaryWriter;
@@ -43,6 +44,14 @@ public:
     virtual ~ComponentVisitor() = default;
     virtual StreamStatus componentStarted(const ComponentEntries &component) = 0;
     virtual void componentEnded() { }
+
+    // A walk of scanned bytes asks, once a component has started, whether its children may be read apart: each
+    // child by a visitor of its own from visitorForChildApart, several at once on other threads. The visitors of
+    // the children come back in stream order to takeChildReadApart once all are read; a child whose reading
+    // failed ends the walk with its error, and the children after it are not taken.
+    virtual bool readsChildrenApart() const { return false; }
+    virtual std::unique_ptr<ComponentVisitor> visitorForChildApart() { return nullptr; }
+    virtual StreamStatus takeChildReadApart(std::unique_ptr<ComponentVisitor>) { return streamSuccess(); }
 };
 
 namespace ComponentStream {

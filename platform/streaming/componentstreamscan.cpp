@@ -15,16 +15,17 @@ bool isIntegerType(uint8_t type)
 
 } // namespace
 
-ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes, std::vector<qsizetype> *valueSizes)
-    : m_at(reinterpret_cast<const uint8_t *>(bytes.data()))
-    , m_end(m_at + bytes.size())
-    , m_valueSizes(valueSizes)
+ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map)
+    : m_begin(reinterpret_cast<const uint8_t *>(bytes.data()))
+    , m_at(m_begin)
+    , m_end(m_begin + bytes.size())
+    , m_map(map)
 {
 }
 
-bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, std::vector<qsizetype> *valueSizes)
+bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, ComponentStreamMap *map)
 {
-    ComponentStreamScan scan(bytes, valueSizes);
+    ComponentStreamScan scan(bytes, map);
     return scan.component(0) && !scan.m_damaged;
 }
 
@@ -42,6 +43,9 @@ bool ComponentStreamScan::entryFollows()
 
 bool ComponentStreamScan::component(int depth)
 {
+    const size_t index = m_map ? m_map->componentEnds.size() : 0;
+    if (m_map)
+        m_map->componentEnds.emplace_back();
     if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString()
         || !properties(depth, true))
         return false;
@@ -49,6 +53,8 @@ bool ComponentStreamScan::component(int depth)
         if (!component(depth + 1))
             return false;
     }
+    if (m_map)
+        m_map->componentEnds[index] = { m_at - m_begin, m_map->valueSizes.size(), m_map->componentEnds.size() };
     return !m_damaged;
 }
 
@@ -82,8 +88,8 @@ bool ComponentStreamScan::properties(int depth, bool ofComponent)
         const uint8_t *start = m_at;
         if (!value(depth + 1))
             return false;
-        if (ofComponent && m_valueSizes)
-            m_valueSizes->push_back(m_at - start);
+        if (ofComponent && m_map)
+            m_map->valueSizes.push_back(m_at - start);
     }
     return name == EntryName::Ended;
 }

@@ -7,6 +7,23 @@
 #include <cstdint>
 #include <vector>
 
+// What a scan notes of a whole stream, for a walk over the same bytes that follows it.
+struct ComponentStreamMap
+{
+    // Where a component ends, and how far the notes had come there.
+    struct ComponentEnd
+    {
+        qsizetype offset = 0; // of the byte after the zero that ends the component's children
+        size_t valueSizes = 0; // noted before that byte
+        size_t components = 0; // begun before that byte
+    };
+    // The byte sizes of the values of components' properties that have no simple size
+    // (StreamValueView::hasSimpleSize), in stream order: a walk need not measure them a second time.
+    std::vector<qsizetype> valueSizes;
+    // Every component's end, in the order the components begin: a walk can step over a component whole.
+    std::vector<ComponentEnd> componentEnds;
+};
+
 // Follows the layout of ComponentStream (componentstream.h) with the same limits: lengths within the bytes, known
 // value types, integer order values and child positions, at most ComponentStream::maximumNesting levels. It
 // accepts nothing the full parser refuses, and it is several times faster, as it keeps and decodes nothing. On a
@@ -14,13 +31,12 @@
 class ComponentStreamScan
 {
 public:
-    // Whether the bytes start with one whole component (the signature already taken). With valueSizes, the byte
-    // sizes of the values of components' properties that have no simple size (StreamValueView::hasSimpleSize)
-    // are added in stream order: a reader that walks the components again need not measure them a second time.
-    static bool acceptsComponent(QByteArrayView bytes, std::vector<qsizetype> *valueSizes = nullptr);
+    // Whether the bytes start with one whole component (the signature already taken). With a map, what a walk
+    // can use is noted in it; offsets count from the start of the bytes.
+    static bool acceptsComponent(QByteArrayView bytes, ComponentStreamMap *map = nullptr);
 
 private:
-    ComponentStreamScan(QByteArrayView bytes, std::vector<qsizetype> *valueSizes);
+    ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map);
 
     bool component(int depth);
     bool prefix();
@@ -67,8 +83,9 @@ private:
     }
     qsizetype left() const { return m_end - m_at; }
 
+    const uint8_t *m_begin;
     const uint8_t *m_at;
     const uint8_t *m_end;
-    std::vector<qsizetype> *m_valueSizes;
+    ComponentStreamMap *m_map;
     bool m_damaged = false;
 };

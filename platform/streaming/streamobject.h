@@ -31,6 +31,10 @@ public:
     // A child record of this object's stream record, already read. The default takes no children.
     virtual StreamStatus adoptChild(std::unique_ptr<StreamObject> child);
     virtual std::vector<const StreamObject *> streamChildren() const { return {}; }
+    // Whether a stream's children of this object may be made and read on other threads, apart from this object
+    // and from each other, and adopted in stream order once all are read. Their classes must then make and read
+    // objects without touching what other threads use.
+    virtual bool readsChildrenApart() const { return false; }
 
     // After every object of the stream has been read, in reading order.
     virtual void loaded() { }

@@ -364,6 +364,48 @@ TEST_F(DrawingTest, WriterPicksValueTypesByValue)
         -1);
 }
 
+TEST_F(DrawingTest, ABigDrawingReadsBackWholeWithItsLinksAcrossTheDrawing)
+{
+    // Enough blocks to be read on several threads, and a connector joining the first block to a late one.
+    for (int copy = 0; copy < 5; ++copy)
+        fillWithEveryKind(document);
+    ASSERT_GE(root()->childCount(), 64);
+    Block *first = root()->child(0);
+    Block *lateLine = root()->child(root()->childCount() - 12);
+    ASSERT_EQ(lateLine->className(), QStringLiteral("Line"));
+    first->points().at(13)->attach(lateLine->findPoint("end"));
+    const QByteArray written = document.writeDocumentStream();
+
+    BlockDocument again;
+    ASSERT_TRUE(again.loadFromStream(written).ok());
+    EXPECT_EQ(again.writeDocumentStream(), written);
+    ASSERT_EQ(again.root()->childCount(), root()->childCount());
+    EXPECT_EQ(again.root()->child(root()->childCount() - 12)->findPoint("end")->attachedTo, again.root()->child(0));
+}
+
+TEST_F(DrawingTest, TheFirstRefusedBlockOfABigDrawingIsTheErrorAndNothingIsKept)
+{
+    for (int copy = 0; copy < 5; ++copy)
+        fillWithEveryKind(document);
+    root()->child(30)->setHyperlink("first fault");
+    root()->child(70)->setHyperlink("second fault");
+    QByteArray written = document.writeDocumentStream();
+    written.replace("Hyperlink\x06\x0B"
+                    "first fault",
+        "Hyperlonk\x06\x0B"
+        "first fault");
+    written.replace("Hyperlink\x06\x0C"
+                    "second fault",
+        "Hyperlank\x06\x0C"
+        "second fault");
+
+    BlockDocument again;
+    const StreamStatus status = again.loadFromStream(written);
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(status.errorMessage().contains("Hyperlonk")) << qPrintable(status.errorMessage());
+    EXPECT_EQ(again.root()->childCount(), 0);
+}
+
 TEST_F(DrawingTest, StrictReadingRejectsUnknownClassesAndProperties)
 {
     StreamStatus status = document.loadFromStream(drawingfixtures::drawingWithUnknownClass());

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 using StreamFixtures::bytes;
 
@@ -35,6 +37,8 @@ public:
             text = property.toText();
         else
             return false;
+        if (text == u"refused")
+            property.fail(QStringLiteral("the text is refused"));
         return true;
     }
     void writeProperties(PropertyWriter &writer) const override
@@ -66,6 +70,8 @@ public:
         if (m_loadLog)
             m_loadLog->push_back(componentName());
     }
+    // Like a drawing's root, which has its blocks read on several threads.
+    bool readsChildrenApart() const override { return m_className == u"Root"; }
 
     int unitType = 0;
     uint32_t fillColor = 0;
@@ -219,6 +225,72 @@ TEST(ComponentReader, StrictReadBuildsTheTreeAndRunsLoadedInReadingOrder)
 
     // Written back, the same bytes.
     EXPECT_EQ(ComponentWriter::write(document), StreamFixtures::smallDrawing());
+}
+
+// A document whose root holds rects, each with a text block, written by the writer.
+QByteArray drawingOfRects(int rectCount, const std::function<QString(int)> &textOf)
+{
+    TestNode document("BlockDocument");
+    document.setComponentName("BlockDocument");
+    auto root = std::make_unique<TestNode>("Root");
+    root->setComponentName("Root");
+    for (int index = 0; index < rectCount; ++index) {
+        auto rect = std::make_unique<TestNode>("Rect");
+        rect->setComponentName(QStringLiteral("Rect%1").arg(index));
+        rect->left = index;
+        auto text = std::make_unique<TestNode>("TextBlock");
+        text->setComponentName(QStringLiteral("TextBlock%1").arg(index));
+        text->text = textOf(index);
+        rect->children.push_back(std::move(text));
+        root->children.push_back(std::move(rect));
+    }
+    document.children.push_back(std::move(root));
+    return ComponentWriter::write(document);
+}
+
+TEST(ComponentReader, ChildrenReadApartComeInStreamOrderWithTheirOwnChildren)
+{
+    // Few children are read in line, many on several threads: both give what the stream holds, in its order.
+    for (const int rectCount : { 3, 500 }) {
+        const QByteArray stream = drawingOfRects(rectCount, [](int index) { return QString::number(index * 7); });
+        std::vector<QString> loadLog;
+        const ClassRegistry registry = drawingRegistry(&loadLog);
+        TestNode document("BlockDocument", &loadLog);
+        const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
+        ASSERT_TRUE(status.ok()) << qPrintable(status.errorMessage());
+
+        ASSERT_EQ(document.children.size(), 1u);
+        const auto &root = static_cast<TestNode &>(*document.children[0]);
+        ASSERT_EQ(root.children.size(), size_t(rectCount));
+        std::vector<QString> expectedLog { "BlockDocument", "Root" };
+        for (int index = 0; index < rectCount; ++index) {
+            const auto &rect = static_cast<TestNode &>(*root.children[size_t(index)]);
+            EXPECT_EQ(rect.left, index);
+            ASSERT_EQ(rect.children.size(), 1u);
+            EXPECT_EQ(static_cast<TestNode &>(*rect.children[0]).text, QString::number(index * 7));
+            expectedLog.push_back(QStringLiteral("Rect%1").arg(index));
+            expectedLog.push_back(QStringLiteral("TextBlock%1").arg(index));
+        }
+        EXPECT_EQ(loadLog, expectedLog) << rectCount;
+        EXPECT_EQ(ComponentWriter::write(document), stream) << rectCount;
+    }
+}
+
+TEST(ComponentReader, TheFirstRefusedChildInStreamOrderIsTheErrorGiven)
+{
+    const ClassRegistry registry = drawingRegistry();
+    for (const int rectCount : { 3, 500 }) {
+        // Refused twice; the later refusal may well be read first, on another thread.
+        const int firstRefused = rectCount / 2;
+        const QByteArray stream = drawingOfRects(rectCount, [&](int index) {
+            return index == firstRefused || index == rectCount - 1 ? QStringLiteral("refused") : QString();
+        });
+        TestNode document("BlockDocument");
+        const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
+        ASSERT_FALSE(status.ok());
+        EXPECT_TRUE(status.errorMessage().contains(QStringLiteral("\"TextBlock%1\"").arg(firstRefused)))
+            << qPrintable(status.errorMessage());
+    }
 }
 
 TEST(ComponentReader, StrictReadRefusesWhatTheModelDoesNotHave)
