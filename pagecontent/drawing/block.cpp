@@ -423,8 +423,12 @@ void Block::handleTreeNotification(BlockNotification &notification)
             notification.resultBlock = this;
         break;
     case bnResolveLinks:
-        for (const auto &point : m_points)
-            point->resolveLinks();
+        // Only a few points of a drawing are linked: the others are not visited.
+        if (m_pointLinksRead) {
+            for (const auto &point : m_points)
+                point->resolveLinks();
+            m_pointLinksRead = false;
+        }
         break;
     case bnCollectSelected:
         if (isFocusedOrSelected() && notification.list)

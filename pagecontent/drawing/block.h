@@ -285,6 +285,7 @@ private:
     bool m_madeForStream = false;
     bool m_blockNameRead = false;
     bool m_pointsRead = false;
+    bool m_pointLinksRead = false; // points read with links to resolve once the whole drawing is read
 };
 
 } // namespace drawing

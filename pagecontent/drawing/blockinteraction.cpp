@@ -454,12 +454,13 @@ void Block::setEditMode(int mode)
     };
     if (mode >= kEditResize && mode <= kEditSegment && hasState(kRules[mode].permission)) {
         // A block still being read keeps the flags its stream gives its points, whenever it joins its parent.
-        const ModeRule &rule = kRules[mode];
-        for (const auto &point : m_points) {
-            if (!m_reading && rule.disables(point->kind))
-                point->enabled = false;
-            else if (!m_reading && rule.enables(point->kind))
-                point->enabled = true;
+        if (!m_reading) {
+            for (const auto &point : m_points) {
+                if (kRules[mode].disables(point->kind))
+                    point->enabled = false;
+                else if (kRules[mode].enables(point->kind))
+                    point->enabled = true;
+            }
         }
         m_editMode = mode;
     }

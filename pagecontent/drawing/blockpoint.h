@@ -40,6 +40,7 @@ public:
     void setConnectedPointsList(const QString &list) { m_storedConnectedList = list; }
     QString storedCenterPointName() const { return m_storedCenterName; }
     QString storedConnectedPointsList() const { return m_storedConnectedList; }
+    bool hasStoredLinks() const { return !m_storedCenterName.isEmpty() || !m_storedConnectedList.isEmpty(); }
 
     // Finds the centre point and the attached points named by the stored texts.
     void resolveLinks();

@@ -269,6 +269,7 @@ void Block::readPoints(PropertyReader &property)
             point->nameAutomatically();
         if (point->kind == pkRotateCenter)
             centre = point;
+        m_pointLinksRead = m_pointLinksRead || point->hasStoredLinks();
     }
     // Taken while the points are at hand: a big drawing's points are long out of the cache once it is all read.
     if (centre)
