@@ -169,8 +169,14 @@ void Block::addChild(Block *block)
         = block->m_parent ? block->m_parent->removeChild(block) : std::unique_ptr<Block>(block);
     if (hasState(kEditing))
         block->setState(block->state() | kEditing);
-    block->setSnapToGrid(m_snapToGrid);
-    block->setEditMode(m_editMode);
+    // The blocks below one still being read took its values as they joined it: when its own values are the
+    // parent's already, theirs are too, and a big drawing's blocks read on other threads are not visited again.
+    const bool readWithOurValues
+        = block->m_reading && block->m_snapToGrid == m_snapToGrid && block->m_editMode == m_editMode;
+    if (!readWithOurValues) {
+        block->setSnapToGrid(m_snapToGrid);
+        block->setEditMode(m_editMode);
+    }
     block->m_parent = this;
     m_children.push_back(std::move(owned));
 }
