@@ -64,6 +64,16 @@ bool reachesTheBlocks(BlockNotificationCode code)
 
 thread_local bool constructingForStream = false;
 
+constexpr size_t kChildrenFetchedAhead = 3;
+
+void prefetchObject(const Block *block)
+{
+    constexpr size_t kCacheLine = 64;
+    const char *bytes = reinterpret_cast<const char *>(block);
+    for (size_t offset = 0; offset < sizeof(Block); offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
 QString freshComponentName(const QString &className)
 {
     return className + QUuid::createUuid().toString(QUuid::Id128).toUpper();
@@ -112,6 +122,12 @@ Block::Block(const QString &className, bool withPoints, bool withText)
 Block::~Block()
 {
     // Children go first, so that their connector ends let go of this block's snap points while it still stands.
+    // A big drawing's blocks are long out of the cache: a few are fetched ahead of the one that goes.
+    for (size_t index = 0; index < m_children.size(); ++index) {
+        if (index + kChildrenFetchedAhead < m_children.size())
+            prefetchObject(m_children[index + kChildrenFetchedAhead].get());
+        m_children[index].reset();
+    }
     m_children.clear();
     m_points.clear();
 }
@@ -138,6 +154,9 @@ void Block::replaceAllPoints()
 
 void Block::addBoxSnapPoints()
 {
+    // A block made for a stream takes its points from the stream, or from a block made anew should it give none.
+    if (m_madeForStream)
+        return;
     m_points.add(QString(), pkSnapPoint, 0, 0.5);
     m_points.add(QString(), pkSnapPoint, 0.5, 0);
     m_points.add(QString(), pkSnapPoint, 1, 0.5);
@@ -147,6 +166,8 @@ void Block::addBoxSnapPoints()
 
 void Block::addVertexSnapPoint()
 {
+    if (m_madeForStream)
+        return;
     m_points.add(QString(), pkBlockSnapPoint, 0.5, 0.5);
 }
 

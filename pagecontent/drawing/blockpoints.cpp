@@ -10,6 +10,8 @@ namespace {
 // Most blocks have between 13 and 31 points: a first slab of 16 holds a plain block's, and every later slab is as
 // big as all before it.
 constexpr int kFirstSlabPlaces = 16;
+// What comes before a text's characters: its share count among them.
+constexpr qsizetype kNameHeaderSize = sizeof(QArrayData) / sizeof(QChar);
 } // namespace
 
 // A slab's header; its points follow it.
@@ -33,6 +35,7 @@ void *BlockPoints::placeForPoint()
         void *memory = ::operator new(sizeof(Slab) + sizeof(BlockPoint) * size_t(places));
         m_lastSlab = new (memory) Slab { m_lastSlab, places };
         m_placesLeft = places;
+        m_points.reserve(m_points.size() + size_t(places));
     }
     return m_lastSlab->place(m_lastSlab->places - m_placesLeft--);
 }
@@ -63,9 +66,12 @@ BlockPoint *BlockPoints::add(const QString &name, PointKind kind, double x, doub
 
 void BlockPoints::clear()
 {
-    // Points refer to each other as centre points; drop the references before any point goes.
-    for (BlockPoint *point : m_points)
+    // Points refer to each other as centre points; drop the references before any point goes. Their names lie
+    // elsewhere on the heap: they are fetched meanwhile, as a big drawing's are long out of the cache.
+    for (BlockPoint *point : m_points) {
         point->centerPoint = nullptr;
+        __builtin_prefetch(point->name.constData() - kNameHeaderSize);
+    }
     for (BlockPoint *point : m_points)
         point->~BlockPoint();
     m_points.clear();

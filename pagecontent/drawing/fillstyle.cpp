@@ -133,7 +133,12 @@ void FillStyle::setTexture(const QImage &picture)
 {
     if (picture.isNull())
         return;
-    m_texture = picture.convertToFormat(QImage::Format_RGB888);
+    // The blocks of a drawing read from a file share a few textures: each is converted once. A picture's cache
+    // key names its very pixels.
+    thread_local std::pair<qint64, QImage> lastConverted;
+    if (lastConverted.second.isNull() || lastConverted.first != picture.cacheKey())
+        lastConverted = { picture.cacheKey(), picture.convertToFormat(QImage::Format_RGB888) };
+    m_texture = lastConverted.second;
 }
 
 QTransform FillStyle::textureMatrix() const

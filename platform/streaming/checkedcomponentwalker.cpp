@@ -14,8 +14,8 @@ constexpr size_t kChildrenPerHandout = 16;
 constexpr size_t kFewestChildrenApart = 2 * kChildrenPerHandout;
 constexpr unsigned kMostThreads = 16;
 
-// Runs job(0) to job(count - 1) on this thread and as many others as the machine has cores for, and returns once
-// all have run.
+// Runs job(first, end) over the ranges of 0 to count on this thread and as many others as the machine has cores
+// for, and returns once all have run.
 template <typename Job> void runSpread(size_t count, const Job &job)
 {
     const size_t handouts = (count + kChildrenPerHandout - 1) / kChildrenPerHandout;
@@ -23,11 +23,8 @@ template <typename Job> void runSpread(size_t count, const Job &job)
         = std::min<size_t>({ std::max(1u, std::thread::hardware_concurrency()), kMostThreads, handouts });
     std::atomic<size_t> nextHandout { 0 };
     const auto work = [&] {
-        for (size_t handout = nextHandout++; handout < handouts; handout = nextHandout++) {
-            const size_t end = std::min(count, (handout + 1) * kChildrenPerHandout);
-            for (size_t index = handout * kChildrenPerHandout; index < end; ++index)
-                job(index);
-        }
+        for (size_t handout = nextHandout++; handout < handouts; handout = nextHandout++)
+            job(handout * kChildrenPerHandout, std::min(count, (handout + 1) * kChildrenPerHandout));
     };
     std::vector<std::jthread> helpers;
     for (size_t helper = 1; helper < threadCount; ++helper)
@@ -113,10 +110,13 @@ bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor)
     for (auto &childVisitor : visitors)
         childVisitor = visitor.visitorForChildApart();
     std::vector<StreamStatus> outcomes(children.size(), streamSuccess());
-    runSpread(children.size(), [&](size_t index) {
-        CheckedComponentWalker walker(m_bytes, m_map, children[index]);
-        if (!walker.walkComponent(*visitors[index]))
-            outcomes[index] = StreamError { walker.m_error };
+    runSpread(children.size(), [&](size_t first, size_t end) {
+        CheckedComponentWalker walker(m_bytes, m_map, children[first]);
+        for (size_t index = first; index < end; ++index) {
+            walker.moveTo(children[index]);
+            if (!walker.walkComponent(*visitors[index]))
+                outcomes[index] = StreamError { walker.m_error };
+        }
     });
     for (size_t index = 0; index < children.size(); ++index) {
         const StreamStatus taken
