@@ -17,7 +17,7 @@ constexpr int kDotsPerMetre = 3780;
 template <typename Key, typename Value> class RecentConversions
 {
 public:
-    const Value *find(const Key &key) const
+    template <typename Wanted> const Value *find(const Wanted &key) const
     {
         for (const Entry &entry : m_entries) {
             if (entry.filled && entry.key == key)
@@ -64,7 +64,7 @@ QByteArray BitmapData::encode(const QImage &picture)
     return BmpWriter::write(stamped, kBitsPerPixel).value_or(QByteArray());
 }
 
-std::optional<QImage> BitmapData::fromBmp(const QByteArray &bytes)
+std::optional<QImage> BitmapData::fromBmp(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -74,7 +74,7 @@ std::optional<QImage> BitmapData::fromBmp(const QByteArray &bytes)
     QImage picture;
     if (!picture.loadFromData(bytes, "BMP"))
         return std::nullopt;
-    read.add(bytes, picture);
+    read.add(bytes.toByteArray(), picture);
     return picture;
 }
 

@@ -14,7 +14,7 @@ public:
     // both ways; alpha is dropped. Empty for a null picture.
     static QByteArray toBmp(const QImage &picture);
     // Nothing when the bytes are no picture; an empty picture for no bytes.
-    static std::optional<QImage> fromBmp(const QByteArray &bytes);
+    static std::optional<QImage> fromBmp(QByteArrayView bytes);
 
 private:
     static QByteArray encode(const QImage &picture);

@@ -7,9 +7,9 @@
 namespace drawing {
 
 namespace {
-// Most blocks have between 13 and 31 points: a first slab of 16 holds a plain block's, and every later slab is as
-// big as all before it.
-constexpr int kFirstSlabPlaces = 16;
+// Most blocks have between 13 and 20 points (and their inner text blocks 13): a first slab holds them all, and
+// every later slab is as big as all before it.
+constexpr int kFirstSlabPlaces = 20;
 // What comes before a text's characters: its share count among them.
 constexpr qsizetype kNameHeaderSize = sizeof(QArrayData) / sizeof(QChar);
 } // namespace

@@ -54,8 +54,7 @@ bool readFillProperty(FillStyle &fill, PropertyReader &property)
     else if (property.is(u"Fill.GradientAngle"))
         fill.gradientAngle = property.toDouble();
     else if (property.is(u"Fill.Texture.Data")) {
-        const QByteArray bytes = property.toCountedBinary();
-        const std::optional<QImage> texture = BitmapData::fromBmp(bytes);
+        const std::optional<QImage> texture = BitmapData::fromBmp(property.countedBinaryBytes());
         if (!property.failed() && !texture)
             property.fail(QStringLiteral("the texture is no readable bitmap"));
         else if (texture)

@@ -52,8 +52,7 @@ bool Image::readProperty(PropertyReader &property)
 {
     if (!property.is(u"Image.Data"))
         return Block::readProperty(property);
-    const QByteArray bytes = property.toCountedBinary();
-    const std::optional<QImage> picture = BitmapData::fromBmp(bytes);
+    const std::optional<QImage> picture = BitmapData::fromBmp(property.countedBinaryBytes());
     if (!property.failed() && !picture)
         property.fail(QStringLiteral("the picture is no readable bitmap"));
     else if (picture)

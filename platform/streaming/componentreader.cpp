@@ -82,6 +82,10 @@ public:
     {
         auto builder = std::make_unique<ObjectBuilder>(m_reader, nullptr, m_owner);
         builder->m_ownerKept = true;
+        // Room for a block and its inner text, which most children are.
+        constexpr size_t kObjectsOfAChild = 4;
+        builder->m_open.reserve(kObjectsOfAChild);
+        builder->m_readOrder.reserve(kObjectsOfAChild);
         return builder;
     }
 

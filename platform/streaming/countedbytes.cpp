@@ -15,16 +15,22 @@ QByteArray wrap(QByteArrayView payload)
 
 std::optional<QByteArray> unwrap(QByteArrayView value)
 {
+    const std::optional<QByteArrayView> payload = payloadOf(value);
+    if (!payload)
+        return std::nullopt;
+    return payload->toByteArray();
+}
+
+std::optional<QByteArrayView> payloadOf(QByteArrayView value)
+{
+    constexpr qsizetype kCountSize = 4;
     BinaryReader reader(value);
     const int32_t count = reader.readInt32();
-    if (!reader.ok())
+    if (!reader.ok() || count > value.size() - kCountSize)
         return std::nullopt;
     if (count <= 0)
-        return QByteArray();
-    QByteArray payload = reader.readBytes(count);
-    if (!reader.ok())
-        return std::nullopt;
-    return payload;
+        return QByteArrayView();
+    return value.sliced(kCountSize, count);
 }
 
 } // namespace CountedBytes

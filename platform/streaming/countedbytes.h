@@ -11,5 +11,7 @@ QByteArray wrap(QByteArrayView payload);
 // A count of 0 or less gives an empty payload; a count past the end gives nothing. Bytes after the payload
 // are not looked at.
 std::optional<QByteArray> unwrap(QByteArrayView value);
+// The same as a view of the value's bytes.
+std::optional<QByteArrayView> payloadOf(QByteArrayView value);
 
 } // namespace CountedBytes

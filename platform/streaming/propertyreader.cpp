@@ -175,11 +175,16 @@ QByteArray PropertyReader::toBinary()
 
 QByteArray PropertyReader::toCountedBinary()
 {
+    return countedBinaryBytes().toByteArray();
+}
+
+QByteArrayView PropertyReader::countedBinaryBytes()
+{
     if (m_value.type() != ValueType::Binary) {
         failWrongType();
         return {};
     }
-    if (auto payload = CountedBytes::unwrap(m_value.storedBytes()))
+    if (auto payload = CountedBytes::payloadOf(m_value.storedBytes()))
         return *payload;
     fail(QStringLiteral("its byte count goes past the end of its value"));
     return {};

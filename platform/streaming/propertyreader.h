@@ -86,6 +86,8 @@ public:
     QByteArray toBinary();
     // A binary value holding a 32-bit byte count and that many bytes ("ZarnDTPDocument", "FlashMovie" ...).
     QByteArray toCountedBinary();
+    // The same as a view of the stream's bytes, which it must not outlive.
+    QByteArrayView countedBinaryBytes();
 
     // Collections: the number of items, whether an item is there, and one item's properties through
     // readItemProperty (false: unknown property, an error). Items read in order are found at once; the others
