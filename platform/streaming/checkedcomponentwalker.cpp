@@ -8,23 +8,21 @@
 #include <thread>
 
 namespace {
-// Children read apart are handed out to the threads this many at a time; fewer children than two handfuls are
-// not worth a thread.
-constexpr size_t kChildrenPerHandout = 16;
-constexpr size_t kFewestChildrenApart = 2 * kChildrenPerHandout;
+// Children read apart are read in runs of this many; fewer children than two runs are not worth a thread.
+constexpr size_t kChildrenPerRun = 16;
+constexpr size_t kFewestChildrenApart = 2 * kChildrenPerRun;
 constexpr unsigned kMostThreads = 16;
 
-// Runs job(first, end) over the ranges of 0 to count on this thread and as many others as the machine has cores
-// for, and returns once all have run.
+// Runs job(0) to job(count - 1) on this thread and as many others as the machine has cores for, and returns once
+// all have run.
 template <typename Job> void runSpread(size_t count, const Job &job)
 {
-    const size_t handouts = (count + kChildrenPerHandout - 1) / kChildrenPerHandout;
     const size_t threadCount
-        = std::min<size_t>({ std::max(1u, std::thread::hardware_concurrency()), kMostThreads, handouts });
-    std::atomic<size_t> nextHandout { 0 };
+        = std::min<size_t>({ std::max(1u, std::thread::hardware_concurrency()), kMostThreads, count });
+    std::atomic<size_t> next { 0 };
     const auto work = [&] {
-        for (size_t handout = nextHandout++; handout < handouts; handout = nextHandout++)
-            job(handout * kChildrenPerHandout, std::min(count, (handout + 1) * kChildrenPerHandout));
+        for (size_t index = next++; index < count; index = next++)
+            job(index);
     };
     std::vector<std::jthread> helpers;
     for (size_t helper = 1; helper < threadCount; ++helper)
@@ -56,7 +54,7 @@ void CheckedComponentWalker::moveTo(Position position)
 
 bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
 {
-    ++m_nextComponent;
+    const size_t index = m_nextComponent++;
     skipPrefix();
     m_component.className = StreamValueView::decodeShared(readShortString());
     m_component.name = Cp1252::decode(readShortString());
@@ -67,7 +65,7 @@ bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
         return false;
     }
     const bool apart = m_map && visitor.readsChildrenApart();
-    if (!(apart ? walkChildrenApart(visitor) : walkChildren(visitor)))
+    if (!(apart ? walkChildrenApart(visitor, index) : walkChildren(visitor)))
         return false;
     visitor.componentEnded();
     return true;
@@ -82,20 +80,22 @@ bool CheckedComponentWalker::walkChildren(ComponentVisitor &visitor)
     return true;
 }
 
-std::vector<CheckedComponentWalker::Position> CheckedComponentWalker::skipChildren()
+std::vector<CheckedComponentWalker::Position> CheckedComponentWalker::skipChildren(size_t parent)
 {
-    std::vector<Position> children;
-    while (childFollows()) {
-        children.push_back(position());
+    // Counted by the map: the bytes between the children, a big stream's worth apart, are not read.
+    std::vector<Position> children(m_map->componentEnds.at(parent).children);
+    for (Position &child : children) {
+        child = position();
         const ComponentStreamMap::ComponentEnd &end = m_map->componentEnds.at(m_nextComponent);
         moveTo({ end.offset, end.valueSizes, end.components });
     }
+    childFollows(); // the zero that ends them
     return children;
 }
 
-bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor)
+bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor, size_t parent)
 {
-    const std::vector<Position> children = skipChildren();
+    const std::vector<Position> children = skipChildren(parent);
     const Position after = position();
     if (children.size() < kFewestChildrenApart) {
         for (const Position &child : children) {
@@ -106,21 +106,35 @@ bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor)
         moveTo(after);
         return true;
     }
-    std::vector<std::unique_ptr<ComponentVisitor>> visitors(children.size());
-    for (auto &childVisitor : visitors)
-        childVisitor = visitor.visitorForChildApart();
-    std::vector<StreamStatus> outcomes(children.size(), streamSuccess());
-    runSpread(children.size(), [&](size_t first, size_t end) {
-        CheckedComponentWalker walker(m_bytes, m_map, children[first]);
-        for (size_t index = first; index < end; ++index) {
-            walker.moveTo(children[index]);
-            if (!walker.walkComponent(*visitors[index]))
-                outcomes[index] = StreamError { walker.m_error };
+    struct Run
+    {
+        std::unique_ptr<ComponentVisitor> visitor;
+        size_t first = 0;
+        size_t end = 0;
+        size_t whole = 0; // children read whole
+        StreamStatus status = streamSuccess();
+    };
+    std::vector<Run> runs((children.size() + kChildrenPerRun - 1) / kChildrenPerRun);
+    for (size_t index = 0; index < runs.size(); ++index) {
+        runs[index].visitor = visitor.visitorForChildrenApart();
+        runs[index].first = index * kChildrenPerRun;
+        runs[index].end = std::min(children.size(), runs[index].first + kChildrenPerRun);
+    }
+    runSpread(runs.size(), [&](size_t index) {
+        Run &run = runs[index];
+        CheckedComponentWalker walker(m_bytes, m_map, children[run.first]);
+        for (size_t child = run.first; child < run.end; ++child, ++run.whole) {
+            walker.moveTo(children[child]);
+            if (!walker.walkComponent(*run.visitor)) {
+                run.status = StreamError { walker.m_error };
+                break;
+            }
         }
     });
-    for (size_t index = 0; index < children.size(); ++index) {
-        const StreamStatus taken
-            = outcomes[index] ? visitor.takeChildReadApart(std::move(visitors[index])) : outcomes[index];
+    for (Run &run : runs) {
+        StreamStatus taken = visitor.takeChildrenReadApart(*run.visitor, run.whole);
+        if (taken)
+            taken = run.status;
         if (!taken) {
             m_error = taken.errorMessage();
             return false;

@@ -38,9 +38,10 @@ private:
 
     bool walkComponent(ComponentVisitor &visitor);
     bool walkChildren(ComponentVisitor &visitor);
-    // The children's positions, found through the map without reading them; the walk stands after them then.
-    std::vector<Position> skipChildren();
-    bool walkChildrenApart(ComponentVisitor &visitor);
+    // The positions of the children of the component numbered parent, found through the map without reading
+    // them; the walk stands after them then.
+    std::vector<Position> skipChildren(size_t parent);
+    bool walkChildrenApart(ComponentVisitor &visitor, size_t parent);
     void skipPrefix();
     QByteArrayView readShortString();
     void readProperties();

@@ -41,6 +41,18 @@ StreamStatus visitTree(const StreamComponent &record, ComponentVisitor &visitor)
     return status;
 }
 
+constexpr size_t kObjectsFetchedAhead = 3;
+
+void prefetchObject(const StreamObject *object)
+{
+    // The start of an object: its type and the members a parent sets as it adopts it.
+    constexpr int kCacheLine = 64;
+    constexpr int kLinesFetched = 4;
+    const char *bytes = reinterpret_cast<const char *>(object);
+    for (int line = 0; line < kLinesFetched; ++line)
+        __builtin_prefetch(bytes + line * kCacheLine);
+}
+
 QString describe(const ComponentEntries &record)
 {
     return record.name.isEmpty() ? QStringLiteral("a \"%1\"").arg(record.className)
@@ -77,25 +89,32 @@ public:
 
     bool readsChildrenApart() const override { return m_open.back()->readsChildrenApart(); }
 
-    // A child read apart is made for the same owner as the children read here.
-    std::unique_ptr<ComponentVisitor> visitorForChildApart() override
+    // Children read apart are made for the same owner as the children read here.
+    std::unique_ptr<ComponentVisitor> visitorForChildrenApart() override
     {
-        auto builder = std::make_unique<ObjectBuilder>(m_reader, nullptr, m_owner);
-        builder->m_ownerKept = true;
-        // Room for a block and its inner text, which most children are.
-        constexpr size_t kObjectsOfAChild = 4;
-        builder->m_open.reserve(kObjectsOfAChild);
-        builder->m_readOrder.reserve(kObjectsOfAChild);
-        return builder;
+        auto run = std::make_unique<ObjectBuilder>(m_reader, nullptr, m_owner);
+        run->m_readsRun = true;
+        return run;
     }
 
-    StreamStatus takeChildReadApart(std::unique_ptr<ComponentVisitor> child) override
+    StreamStatus takeChildrenReadApart(ComponentVisitor &run, size_t wholeCount) override
     {
-        auto &childBuilder = static_cast<ObjectBuilder &>(*child);
-        StreamStatus adopted = m_open.back()->adoptChild(childBuilder.takeCreated());
-        if (adopted)
-            m_readOrder.insert(m_readOrder.end(), childBuilder.m_readOrder.begin(), childBuilder.m_readOrder.end());
-        return adopted;
+        auto &builder = static_cast<ObjectBuilder &>(run);
+        StreamObject &parent = *m_open.back();
+        for (size_t index = 0; index < wholeCount; ++index) {
+            // Read on other threads, the children are out of this one's cache: the next few are fetched meanwhile.
+            if (index + kObjectsFetchedAhead < wholeCount)
+                prefetchObject(builder.m_runObjects[index + kObjectsFetchedAhead].get());
+            StreamStatus adopted = parent.adoptChild(std::move(builder.m_runObjects[index]));
+            if (!adopted)
+                return adopted;
+            const auto readOrder = builder.m_readOrder.begin();
+            const size_t readEnd
+                = index + 1 < builder.m_runStarts.size() ? builder.m_runStarts[index + 1] : builder.m_readOrder.size();
+            m_readOrder.insert(
+                m_readOrder.end(), readOrder + qsizetype(builder.m_runStarts[index]), readOrder + qsizetype(readEnd));
+        }
+        return streamSuccess();
     }
 
     // The objects read, each once its properties and children are in.
@@ -115,9 +134,13 @@ private:
         StreamResult<std::unique_ptr<StreamObject>> created = m_reader.m_registry.create(record.className, m_owner);
         if (!created)
             return StreamError { created.errorMessage() };
+        if (m_readsRun) {
+            m_runStarts.push_back(m_readOrder.size());
+            m_runObjects.push_back(std::move(created).value());
+            return m_runObjects.back().get();
+        }
         m_created = std::move(created).value();
-        if (!m_ownerKept)
-            m_owner = m_created.get();
+        m_owner = m_created.get();
         return m_created.get();
     }
 
@@ -138,8 +161,11 @@ private:
     const ComponentReader &m_reader;
     StreamObject *m_root;
     StreamObject *m_owner;
-    bool m_ownerKept = false; // the top object made is not the owner of the objects below it
     std::unique_ptr<StreamObject> m_created;
+    // Reading a run of children apart: each is a top object, made for the same owner as the objects below it.
+    bool m_readsRun = false;
+    std::vector<std::unique_ptr<StreamObject>> m_runObjects;
+    std::vector<size_t> m_runStarts; // where each one's objects begin in the reading order
     std::vector<StreamObject *> m_open;
     std::vector<StreamObject *> m_readOrder;
 };

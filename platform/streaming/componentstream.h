@@ -45,13 +45,14 @@ public:
     virtual StreamStatus componentStarted(const ComponentEntries &component) = 0;
     virtual void componentEnded() { }
 
-    // A walk of scanned bytes asks, once a component has started, whether its children may be read apart: each
-    // child by a visitor of its own from visitorForChildApart, several at once on other threads. The visitors of
-    // the children come back in stream order to takeChildReadApart once all are read; a child whose reading
-    // failed ends the walk with its error, and the children after it are not taken.
+    // A walk of scanned bytes asks, once a component has started, whether its children may be read apart: runs of
+    // consecutive children, each run by a visitor of its own from visitorForChildrenApart, several runs at once
+    // on other threads. Once all are read, the runs' visitors come back in stream order to takeChildrenReadApart
+    // with the number of their children read whole; a child whose reading failed ends the walk with its error,
+    // and the children after it are not taken.
     virtual bool readsChildrenApart() const { return false; }
-    virtual std::unique_ptr<ComponentVisitor> visitorForChildApart() { return nullptr; }
-    virtual StreamStatus takeChildReadApart(std::unique_ptr<ComponentVisitor>) { return streamSuccess(); }
+    virtual std::unique_ptr<ComponentVisitor> visitorForChildrenApart() { return nullptr; }
+    virtual StreamStatus takeChildrenReadApart(ComponentVisitor &, size_t) { return streamSuccess(); }
 };
 
 namespace ComponentStream {

@@ -49,12 +49,14 @@ bool ComponentStreamScan::component(int depth)
     if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString()
         || !properties(depth, true))
         return false;
-    while (entryFollows()) {
+    size_t children = 0;
+    for (; entryFollows(); ++children) {
         if (!component(depth + 1))
             return false;
     }
     if (m_map)
-        m_map->componentEnds[index] = { m_at - m_begin, m_map->valueSizes.size(), m_map->componentEnds.size() };
+        m_map->componentEnds[index]
+            = { m_at - m_begin, m_map->valueSizes.size(), m_map->componentEnds.size(), children };
     return !m_damaged;
 }
 

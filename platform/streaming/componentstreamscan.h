@@ -16,6 +16,7 @@ struct ComponentStreamMap
         qsizetype offset = 0; // of the byte after the zero that ends the component's children
         size_t valueSizes = 0; // noted before that byte
         size_t components = 0; // begun before that byte
+        size_t children = 0;
     };
     // The byte sizes of the values of components' properties that have no simple size
     // (StreamValueView::hasSimpleSize), in stream order: a walk need not measure them a second time.
