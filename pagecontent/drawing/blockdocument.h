@@ -51,6 +51,9 @@ public:
     QString componentName() const override { return m_name; }
     void setComponentName(const QString &name) override { m_name = name; }
     bool readProperty(PropertyReader &property) override;
+    // A drawing's stream names only block classes, which are made and read on any thread: a big drawing's blocks
+    // are read while the stream is still being checked.
+    bool readsGrandchildrenAhead() const override { return true; }
     void writeProperties(PropertyWriter &writer) const override;
     StreamStatus adoptChild(std::unique_ptr<StreamObject> child) override;
     std::vector<const StreamObject *> streamChildren() const override;

@@ -2,23 +2,21 @@
 #include "checkedcomponentwalker.h"
 
 #include "platform/io/cp1252.h"
+#include "platform/streaming/componentreadahead.h"
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
 namespace {
-// Children read apart are read in runs of this many; fewer children than two runs are not worth a thread.
-constexpr size_t kChildrenPerRun = 16;
-constexpr size_t kFewestChildrenApart = 2 * kChildrenPerRun;
-constexpr unsigned kMostThreads = 16;
+// Fewer children than two runs are not worth a thread.
+constexpr size_t kFewestChildrenApart = 2 * CheckedComponentWalker::kChildrenPerRun;
 
 // Runs job(0) to job(count - 1) on this thread and as many others as the machine has cores for, and returns once
 // all have run.
 template <typename Job> void runSpread(size_t count, const Job &job)
 {
-    const size_t threadCount
-        = std::min<size_t>({ std::max(1u, std::thread::hardware_concurrency()), kMostThreads, count });
+    const size_t threadCount = std::min(CheckedComponentWalker::threadsToUse(), count);
     std::atomic<size_t> next { 0 };
     const auto work = [&] {
         for (size_t index = next++; index < count; index = next++)
@@ -30,6 +28,12 @@ template <typename Job> void runSpread(size_t count, const Job &job)
     work();
 }
 } // namespace
+
+size_t CheckedComponentWalker::threadsToUse()
+{
+    constexpr unsigned kMostThreads = 16;
+    return std::min(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+}
 
 CheckedComponentWalker::CheckedComponentWalker(QByteArrayView bytes, const ComponentStreamMap *map, Position start)
     : m_bytes(bytes)
@@ -64,7 +68,7 @@ bool CheckedComponentWalker::walkComponent(ComponentVisitor &visitor)
         m_error = started.errorMessage();
         return false;
     }
-    const bool apart = m_map && visitor.readsChildrenApart();
+    const bool apart = m_map && !m_map->componentEnds.empty() && visitor.readsChildrenApart();
     if (!(apart ? walkChildrenApart(visitor, index) : walkChildren(visitor)))
         return false;
     visitor.componentEnded();
@@ -97,6 +101,13 @@ bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor, size_t
 {
     const std::vector<Position> children = skipChildren(parent);
     const Position after = position();
+    if (const std::vector<Run *> readAhead = m_readAhead ? m_readAhead->runsOf(parent) : std::vector<Run *>();
+        !readAhead.empty()) {
+        if (!takeRuns(visitor, readAhead))
+            return false;
+        moveTo(after);
+        return true;
+    }
     if (children.size() < kFewestChildrenApart) {
         for (const Position &child : children) {
             moveTo(child);
@@ -106,41 +117,48 @@ bool CheckedComponentWalker::walkChildrenApart(ComponentVisitor &visitor, size_t
         moveTo(after);
         return true;
     }
-    struct Run
-    {
-        std::unique_ptr<ComponentVisitor> visitor;
-        size_t first = 0;
-        size_t end = 0;
-        size_t whole = 0; // children read whole
-        StreamStatus status = streamSuccess();
-    };
     std::vector<Run> runs((children.size() + kChildrenPerRun - 1) / kChildrenPerRun);
+    std::vector<Run *> inOrder;
     for (size_t index = 0; index < runs.size(); ++index) {
+        const auto first = children.begin() + qsizetype(index * kChildrenPerRun);
         runs[index].visitor = visitor.visitorForChildrenApart();
-        runs[index].first = index * kChildrenPerRun;
-        runs[index].end = std::min(children.size(), runs[index].first + kChildrenPerRun);
+        runs[index].children.assign(
+            first, first + qsizetype(std::min(kChildrenPerRun, size_t(children.end() - first))));
+        inOrder.push_back(&runs[index]);
     }
-    runSpread(runs.size(), [&](size_t index) {
-        Run &run = runs[index];
-        CheckedComponentWalker walker(m_bytes, m_map, children[run.first]);
-        for (size_t child = run.first; child < run.end; ++child, ++run.whole) {
-            walker.moveTo(children[child]);
-            if (!walker.walkComponent(*run.visitor)) {
-                run.status = StreamError { walker.m_error };
-                break;
-            }
+    runSpread(runs.size(), [&](size_t index) { readRun(m_bytes, m_map, runs[index]); });
+    if (!takeRuns(visitor, inOrder))
+        return false;
+    moveTo(after);
+    return true;
+}
+
+void CheckedComponentWalker::readRun(QByteArrayView bytes, const ComponentStreamMap *map, Run &run)
+{
+    if (run.children.empty())
+        return;
+    CheckedComponentWalker walker(bytes, map ? map : &run.map, run.children.front());
+    for (const Position &child : run.children) {
+        walker.moveTo(child);
+        if (!walker.walkComponent(*run.visitor)) {
+            run.status = StreamError { walker.m_error };
+            return;
         }
-    });
-    for (Run &run : runs) {
-        StreamStatus taken = visitor.takeChildrenReadApart(*run.visitor, run.whole);
+        ++run.whole;
+    }
+}
+
+bool CheckedComponentWalker::takeRuns(ComponentVisitor &visitor, std::span<Run *const> runs)
+{
+    for (Run *run : runs) {
+        StreamStatus taken = visitor.takeChildrenReadApart(*run->visitor, run->whole);
         if (taken)
-            taken = run.status;
+            taken = run->status;
         if (!taken) {
             m_error = taken.errorMessage();
             return false;
         }
     }
-    moveTo(after);
     return true;
 }
 

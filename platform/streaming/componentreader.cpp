@@ -88,6 +88,7 @@ public:
     void componentEnded() override { m_open.pop_back(); }
 
     bool readsChildrenApart() const override { return m_open.back()->readsChildrenApart(); }
+    bool readsGrandchildrenAhead() const override { return m_root && m_root->readsGrandchildrenAhead(); }
 
     // Children read apart are made for the same owner as the children read here.
     std::unique_ptr<ComponentVisitor> visitorForChildrenApart() override

@@ -5,6 +5,7 @@
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
 #include "platform/streaming/checkedcomponentwalker.h"
+#include "platform/streaming/componentreadahead.h"
 #include "platform/streaming/componentstreamscan.h"
 #include "platform/streaming/streamencoder.h"
 
@@ -516,16 +517,25 @@ StreamResult<StreamComponent> readComponent(BinaryReader &reader)
 
 StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
 {
-    // The scan measures the values the walk would have to measure again, and where each component ends.
+    if (!bytes.startsWith(QByteArrayView(signature)))
+        return check(bytes);
+    // The scan measures the values the walk would have to measure again, and where each component ends; the
+    // grandchildren of a big stream are read meanwhile.
+    const QByteArrayView component = bytes.sliced(signatureSize);
     ComponentStreamMap map;
-    if (!bytes.startsWith(QByteArrayView(signature))
-        || !ComponentStreamScan::acceptsComponent(bytes.sliced(signatureSize), &map)) {
+    std::unique_ptr<ComponentReadAhead> readAhead;
+    if (component.size() >= kBytesWorthReadingAhead && visitor.readsGrandchildrenAhead())
+        readAhead = std::make_unique<ComponentReadAhead>(component, visitor);
+    if (!ComponentStreamScan::acceptsComponent(component, &map, readAhead.get())) {
+        readAhead.reset();
         StreamStatus checked = check(bytes);
         if (!checked)
             return checked;
-        return CheckedComponentWalker(bytes.sliced(signatureSize), nullptr).walk(visitor);
+        return CheckedComponentWalker(component, nullptr).walk(visitor);
     }
-    return CheckedComponentWalker(bytes.sliced(signatureSize), &map).walk(visitor);
+    if (readAhead)
+        readAhead->finish();
+    return CheckedComponentWalker(component, &map, readAhead.get()).walk(visitor);
 }
 
 StreamStatus check(QByteArrayView bytes)

@@ -51,6 +51,10 @@ public:
     // with the number of their children read whole; a child whose reading failed ends the walk with its error,
     // and the children after it are not taken.
     virtual bool readsChildrenApart() const { return false; }
+    // Whether the grandchildren of the top component may be read, as above, before the walk reaches them and
+    // while the stream is still being checked: they are taken for a component that then reads its children
+    // apart, and dropped otherwise.
+    virtual bool readsGrandchildrenAhead() const { return false; }
     virtual std::unique_ptr<ComponentVisitor> visitorForChildrenApart() { return nullptr; }
     virtual StreamStatus takeChildrenReadApart(ComponentVisitor &, size_t) { return streamSuccess(); }
 };
@@ -67,6 +71,9 @@ inline constexpr bool isPrefix(uint8_t byte)
 }
 // Components, lists and collections nest at most this deep; deeper streams are taken as damaged.
 inline constexpr int maximumNesting = 200;
+// Streams from this size on have their top component's grandchildren read while they are checked, when the
+// visitor allows it.
+inline constexpr qsizetype kBytesWorthReadingAhead = 1 << 20;
 
 // Reads the signature and one component from the start of the bytes; what follows it is not looked at.
 StreamResult<StreamComponent> read(QByteArrayView bytes);

@@ -15,18 +15,19 @@ bool isIntegerType(uint8_t type)
 
 } // namespace
 
-ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map)
+ComponentStreamScan::ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map, GrandchildListener *listener)
     : m_begin(reinterpret_cast<const uint8_t *>(bytes.data()))
     , m_at(m_begin)
     , m_end(m_begin + bytes.size())
     , m_map(map)
+    , m_listener(map ? listener : nullptr)
 {
 }
 
-bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, ComponentStreamMap *map)
+bool ComponentStreamScan::acceptsComponent(QByteArrayView bytes, ComponentStreamMap *map, GrandchildListener *listener)
 {
-    ComponentStreamScan scan(bytes, map);
-    return scan.component(0) && !scan.m_damaged;
+    ComponentStreamScan scan(bytes, map, listener);
+    return scan.component(0, 0) && !scan.m_damaged;
 }
 
 bool ComponentStreamScan::entryFollows()
@@ -41,9 +42,11 @@ bool ComponentStreamScan::entryFollows()
     return false;
 }
 
-bool ComponentStreamScan::component(int depth)
+bool ComponentStreamScan::component(int depth, size_t parent)
 {
+    const qsizetype start = m_at - m_begin;
     const size_t index = m_map ? m_map->componentEnds.size() : 0;
+    const size_t firstValueSize = m_map ? m_map->valueSizes.size() : 0;
     if (m_map)
         m_map->componentEnds.emplace_back();
     if (depth >= ComponentStream::maximumNesting || !prefix() || !shortString() || !shortString()
@@ -51,13 +54,18 @@ bool ComponentStreamScan::component(int depth)
         return false;
     size_t children = 0;
     for (; entryFollows(); ++children) {
-        if (!component(depth + 1))
+        if (!component(depth + 1, index))
             return false;
     }
+    if (m_damaged)
+        return false;
     if (m_map)
         m_map->componentEnds[index]
             = { m_at - m_begin, m_map->valueSizes.size(), m_map->componentEnds.size(), children };
-    return !m_damaged;
+    constexpr int kGrandchildDepth = 2;
+    if (m_listener && depth == kGrandchildDepth)
+        m_listener->grandchildScanned(parent, start, std::span(m_map->valueSizes).subspan(firstValueSize));
+    return true;
 }
 
 bool ComponentStreamScan::prefix()

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // What a scan notes of a whole stream, for a walk over the same bytes that follows it.
@@ -25,6 +26,15 @@ struct ComponentStreamMap
     std::vector<ComponentEnd> componentEnds;
 };
 
+// Told by a scan with a map of each grandchild of the top component as soon as it has passed it whole: where it
+// starts, and the sizes the map noted of its values.
+class GrandchildListener
+{
+public:
+    virtual ~GrandchildListener() = default;
+    virtual void grandchildScanned(size_t parent, qsizetype start, std::span<const qsizetype> valueSizes) = 0;
+};
+
 // Follows the layout of ComponentStream (componentstream.h) with the same limits: lengths within the bytes, known
 // value types, integer order values and child positions, at most ComponentStream::maximumNesting levels. It
 // accepts nothing the full parser refuses, and it is several times faster, as it keeps and decodes nothing. On a
@@ -34,12 +44,14 @@ class ComponentStreamScan
 public:
     // Whether the bytes start with one whole component (the signature already taken). With a map, what a walk
     // can use is noted in it; offsets count from the start of the bytes.
-    static bool acceptsComponent(QByteArrayView bytes, ComponentStreamMap *map = nullptr);
+    static bool acceptsComponent(
+        QByteArrayView bytes, ComponentStreamMap *map = nullptr, GrandchildListener *listener = nullptr);
 
 private:
-    ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map);
+    ComponentStreamScan(QByteArrayView bytes, ComponentStreamMap *map, GrandchildListener *listener);
 
-    bool component(int depth);
+    // parent: the number of the parent component in the map.
+    bool component(int depth, size_t parent);
     bool prefix();
     bool shortString();
     // A property name or a set member: an empty one ends the entries.
@@ -88,5 +100,6 @@ private:
     const uint8_t *m_at;
     const uint8_t *m_end;
     ComponentStreamMap *m_map;
+    GrandchildListener *m_listener;
     bool m_damaged = false;
 };

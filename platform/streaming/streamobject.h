@@ -35,6 +35,10 @@ public:
     // and from each other, and adopted in stream order once all are read. Their classes must then make and read
     // objects without touching what other threads use.
     virtual bool readsChildrenApart() const { return false; }
+    // Whether, read as the top of a stream, the grandchildren of this object may be read ahead on other threads
+    // (ComponentVisitor::readsGrandchildrenAhead): every class its stream may name must then make and read
+    // objects without touching what other threads use.
+    virtual bool readsGrandchildrenAhead() const { return false; }
 
     // After every object of the stream has been read, in reading order.
     virtual void loaded() { }

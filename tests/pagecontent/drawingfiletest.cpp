@@ -104,6 +104,14 @@ void fillWithEveryKind(BlockDocument &document)
     inner->setGrouped(true);
     inner->setLocked(true);
 }
+
+// A drawing big enough for its blocks to be read while its stream is still being checked.
+void fillWithEnoughToReadAhead(BlockDocument &document)
+{
+    constexpr int kCopies = 24;
+    for (int copy = 0; copy < kCopies; ++copy)
+        fillWithEveryKind(document);
+}
 } // namespace
 
 TEST_F(DrawingTest, NewDrawingSavesAsTheHandWrittenBytes)
@@ -366,15 +374,14 @@ TEST_F(DrawingTest, WriterPicksValueTypesByValue)
 
 TEST_F(DrawingTest, ABigDrawingReadsBackWholeWithItsLinksAcrossTheDrawing)
 {
-    // Enough blocks to be read on several threads, and a connector joining the first block to a late one.
-    for (int copy = 0; copy < 5; ++copy)
-        fillWithEveryKind(document);
-    ASSERT_GE(root()->childCount(), 64);
+    // Enough blocks to be read while the stream is checked, and a connector joining the first block to a late one.
+    fillWithEnoughToReadAhead(document);
     Block *first = root()->child(0);
     Block *lateLine = root()->child(root()->childCount() - 12);
     ASSERT_EQ(lateLine->className(), QStringLiteral("Line"));
     first->points().at(13)->attach(lateLine->findPoint("end"));
     const QByteArray written = document.writeDocumentStream();
+    ASSERT_GE(written.size(), ComponentStream::kBytesWorthReadingAhead);
 
     BlockDocument again;
     ASSERT_TRUE(again.loadFromStream(written).ok());
@@ -385,8 +392,7 @@ TEST_F(DrawingTest, ABigDrawingReadsBackWholeWithItsLinksAcrossTheDrawing)
 
 TEST_F(DrawingTest, TheFirstRefusedBlockOfABigDrawingIsTheErrorAndNothingIsKept)
 {
-    for (int copy = 0; copy < 5; ++copy)
-        fillWithEveryKind(document);
+    fillWithEnoughToReadAhead(document);
     root()->child(30)->setHyperlink("first fault");
     root()->child(70)->setHyperlink("second fault");
     QByteArray written = document.writeDocumentStream();

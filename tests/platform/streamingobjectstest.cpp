@@ -2,6 +2,7 @@
 #include "platform/io/cp1252.h"
 #include "platform/streaming/classregistry.h"
 #include "platform/streaming/componentreader.h"
+#include "platform/streaming/componentstream.h"
 #include "platform/streaming/componentwriter.h"
 #include "platform/streaming/countedbytes.h"
 #include "platform/streaming/propertyreader.h"
@@ -70,8 +71,9 @@ public:
         if (m_loadLog)
             m_loadLog->push_back(componentName());
     }
-    // Like a drawing's root, which has its blocks read on several threads.
+    // Like a drawing and its root, which has its blocks read on several threads.
     bool readsChildrenApart() const override { return m_className == u"Root"; }
+    bool readsGrandchildrenAhead() const override { return m_className == u"BlockDocument"; }
 
     int unitType = 0;
     uint32_t fillColor = 0;
@@ -87,7 +89,7 @@ private:
 ClassRegistry drawingRegistry(std::vector<QString> *loadLog = nullptr)
 {
     ClassRegistry registry;
-    for (const char *name : { "Root", "Rect", "TextBlock" })
+    for (const char *name : { "Root", "Layer", "Rect", "TextBlock" })
         registry.registerClass(
             name, [name, loadLog](StreamObject *) { return std::make_unique<TestNode>(name, loadLog); });
     return registry;
@@ -227,13 +229,14 @@ TEST(ComponentReader, StrictReadBuildsTheTreeAndRunsLoadedInReadingOrder)
     EXPECT_EQ(ComponentWriter::write(document), StreamFixtures::smallDrawing());
 }
 
-// A document whose root holds rects, each with a text block, written by the writer.
-QByteArray drawingOfRects(int rectCount, const std::function<QString(int)> &textOf)
+// A document whose root (or another middle component) holds rects, each with a text block, written by the writer.
+QByteArray drawingOfRects(int rectCount, const std::function<QString(int)> &textOf, const char *middleClass = "Root")
 {
     TestNode document("BlockDocument");
     document.setComponentName("BlockDocument");
-    auto root = std::make_unique<TestNode>("Root");
-    root->setComponentName("Root");
+    document.unitType = 2;
+    auto middle = std::make_unique<TestNode>(middleClass);
+    middle->setComponentName(middleClass);
     for (int index = 0; index < rectCount; ++index) {
         auto rect = std::make_unique<TestNode>("Rect");
         rect->setComponentName(QStringLiteral("Rect%1").arg(index));
@@ -242,55 +245,99 @@ QByteArray drawingOfRects(int rectCount, const std::function<QString(int)> &text
         text->setComponentName(QStringLiteral("TextBlock%1").arg(index));
         text->text = textOf(index);
         rect->children.push_back(std::move(text));
-        root->children.push_back(std::move(rect));
+        middle->children.push_back(std::move(rect));
     }
-    document.children.push_back(std::move(root));
+    document.children.push_back(std::move(middle));
     return ComponentWriter::write(document);
+}
+
+// How a document's rects are read: in line, on several threads once the stream is checked, or while it is checked.
+struct RectReading
+{
+    const char *what;
+    int rectCount;
+    int textLength; // the rects' texts are at least this long
+    const char *middleClass;
+    bool readAhead; // the stream is big enough for its grandchildren to be read while it is checked
+};
+// clang-format off
+const RectReading kRectReadings[] = {
+    { "few children, read in line", 3, 0, "Root", false },
+    { "many children, read on several threads", 500, 0, "Root", false },
+    { "a big stream, read while it is checked", 2200, 500, "Root", true },
+    { "a big stream whose middle component reads its children in line", 2200, 500, "Layer", true },
+};
+// clang-format on
+
+QString rectText(int index, int length)
+{
+    return QString::number(index * 7).leftJustified(length, u'.');
 }
 
 TEST(ComponentReader, ChildrenReadApartComeInStreamOrderWithTheirOwnChildren)
 {
-    // Few children are read in line, many on several threads: both give what the stream holds, in its order.
-    for (const int rectCount : { 3, 500 }) {
-        const QByteArray stream = drawingOfRects(rectCount, [](int index) { return QString::number(index * 7); });
+    for (const RectReading &reading : kRectReadings) {
+        const QByteArray stream = drawingOfRects(
+            reading.rectCount, [&](int index) { return rectText(index, reading.textLength); }, reading.middleClass);
+        ASSERT_EQ(stream.size() >= ComponentStream::kBytesWorthReadingAhead, reading.readAhead) << reading.what;
         std::vector<QString> loadLog;
         const ClassRegistry registry = drawingRegistry(&loadLog);
         TestNode document("BlockDocument", &loadLog);
         const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
-        ASSERT_TRUE(status.ok()) << qPrintable(status.errorMessage());
+        ASSERT_TRUE(status.ok()) << reading.what << ": " << qPrintable(status.errorMessage());
 
         ASSERT_EQ(document.children.size(), 1u);
-        const auto &root = static_cast<TestNode &>(*document.children[0]);
-        ASSERT_EQ(root.children.size(), size_t(rectCount));
-        std::vector<QString> expectedLog { "BlockDocument", "Root" };
-        for (int index = 0; index < rectCount; ++index) {
-            const auto &rect = static_cast<TestNode &>(*root.children[size_t(index)]);
+        const auto &middle = static_cast<TestNode &>(*document.children[0]);
+        ASSERT_EQ(middle.children.size(), size_t(reading.rectCount)) << reading.what;
+        std::vector<QString> expectedLog { "BlockDocument", reading.middleClass };
+        for (int index = 0; index < reading.rectCount; ++index) {
+            const auto &rect = static_cast<TestNode &>(*middle.children[size_t(index)]);
             EXPECT_EQ(rect.left, index);
             ASSERT_EQ(rect.children.size(), 1u);
-            EXPECT_EQ(static_cast<TestNode &>(*rect.children[0]).text, QString::number(index * 7));
+            EXPECT_EQ(static_cast<TestNode &>(*rect.children[0]).text, rectText(index, reading.textLength));
             expectedLog.push_back(QStringLiteral("Rect%1").arg(index));
             expectedLog.push_back(QStringLiteral("TextBlock%1").arg(index));
         }
-        EXPECT_EQ(loadLog, expectedLog) << rectCount;
-        EXPECT_EQ(ComponentWriter::write(document), stream) << rectCount;
+        EXPECT_EQ(loadLog, expectedLog) << reading.what;
+        EXPECT_EQ(ComponentWriter::write(document), stream) << reading.what;
     }
 }
 
 TEST(ComponentReader, TheFirstRefusedChildInStreamOrderIsTheErrorGiven)
 {
     const ClassRegistry registry = drawingRegistry();
-    for (const int rectCount : { 3, 500 }) {
+    for (const RectReading &reading : kRectReadings) {
         // Refused twice; the later refusal may well be read first, on another thread.
-        const int firstRefused = rectCount / 2;
-        const QByteArray stream = drawingOfRects(rectCount, [&](int index) {
-            return index == firstRefused || index == rectCount - 1 ? QStringLiteral("refused") : QString();
-        });
+        const int firstRefused = reading.rectCount / 2;
+        const QByteArray stream = drawingOfRects(
+            reading.rectCount,
+            [&](int index) {
+                const bool refused = index == firstRefused || index == reading.rectCount - 1;
+                return refused ? QStringLiteral("refused") : rectText(index, reading.textLength);
+            },
+            reading.middleClass);
         TestNode document("BlockDocument");
         const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
-        ASSERT_FALSE(status.ok());
+        ASSERT_FALSE(status.ok()) << reading.what;
         EXPECT_TRUE(status.errorMessage().contains(QStringLiteral("\"TextBlock%1\"").arg(firstRefused)))
-            << qPrintable(status.errorMessage());
+            << reading.what << ": " << qPrintable(status.errorMessage());
     }
+}
+
+TEST(ComponentReader, DamageAtTheEndOfABigStreamChangesNothing)
+{
+    // Most of the rects are read ahead by the time the scan finds the last end marker missing.
+    const RectReading &big = kRectReadings[2];
+    const QByteArray stream
+        = drawingOfRects(big.rectCount, [&](int index) { return rectText(index, big.textLength); }).chopped(1);
+    const ClassRegistry registry = drawingRegistry();
+    TestNode document("BlockDocument");
+    const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(status.errorMessage().contains(QLatin1String("The component stream is damaged")))
+        << qPrintable(status.errorMessage());
+    EXPECT_EQ(document.unitType, 0);
+    EXPECT_TRUE(document.children.empty());
 }
 
 TEST(ComponentReader, StrictReadRefusesWhatTheModelDoesNotHave)
