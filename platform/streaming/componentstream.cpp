@@ -524,7 +524,7 @@ StreamStatus walk(QByteArrayView bytes, ComponentVisitor &visitor)
     const QByteArrayView component = bytes.sliced(signatureSize);
     ComponentStreamMap map;
     std::unique_ptr<ComponentReadAhead> readAhead;
-    if (component.size() >= kBytesWorthReadingAhead && visitor.readsGrandchildrenAhead())
+    if (component.size() >= bytesWorthReadingAhead && visitor.readsGrandchildrenAhead())
         readAhead = std::make_unique<ComponentReadAhead>(component, visitor);
     if (!ComponentStreamScan::acceptsComponent(component, &map, readAhead.get())) {
         readAhead.reset();

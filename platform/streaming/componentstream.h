@@ -73,7 +73,7 @@ inline constexpr bool isPrefix(uint8_t byte)
 inline constexpr int maximumNesting = 200;
 // Streams from this size on have their top component's grandchildren read while they are checked, when the
 // visitor allows it.
-inline constexpr qsizetype kBytesWorthReadingAhead = 1 << 20;
+inline constexpr qsizetype bytesWorthReadingAhead = 1 << 20;
 
 // Reads the signature and one component from the start of the bytes; what follows it is not looked at.
 StreamResult<StreamComponent> read(QByteArrayView bytes);

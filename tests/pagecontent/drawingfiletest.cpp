@@ -381,7 +381,7 @@ TEST_F(DrawingTest, ABigDrawingReadsBackWholeWithItsLinksAcrossTheDrawing)
     ASSERT_EQ(lateLine->className(), QStringLiteral("Line"));
     first->points().at(13)->attach(lateLine->findPoint("end"));
     const QByteArray written = document.writeDocumentStream();
-    ASSERT_GE(written.size(), ComponentStream::kBytesWorthReadingAhead);
+    ASSERT_GE(written.size(), ComponentStream::bytesWorthReadingAhead);
 
     BlockDocument again;
     ASSERT_TRUE(again.loadFromStream(written).ok());

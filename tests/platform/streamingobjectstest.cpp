@@ -279,7 +279,7 @@ TEST(ComponentReader, ChildrenReadApartComeInStreamOrderWithTheirOwnChildren)
     for (const RectReading &reading : kRectReadings) {
         const QByteArray stream = drawingOfRects(
             reading.rectCount, [&](int index) { return rectText(index, reading.textLength); }, reading.middleClass);
-        ASSERT_EQ(stream.size() >= ComponentStream::kBytesWorthReadingAhead, reading.readAhead) << reading.what;
+        ASSERT_EQ(stream.size() >= ComponentStream::bytesWorthReadingAhead, reading.readAhead) << reading.what;
         std::vector<QString> loadLog;
         const ClassRegistry registry = drawingRegistry(&loadLog);
         TestNode document("BlockDocument", &loadLog);
