@@ -138,14 +138,19 @@ void CheckedComponentWalker::readRun(QByteArrayView bytes, const ComponentStream
     if (run.children.empty())
         return;
     CheckedComponentWalker walker(bytes, map ? map : &run.map, run.children.front());
+    // The entries of the thread's last run make room for this one's: a big stream is read in many runs, and
+    // growing a list anew for each costs the heap dear.
+    thread_local std::vector<StreamPropertyView> entriesOfLastRun;
+    walker.m_component.properties = std::move(entriesOfLastRun);
     for (const Position &child : run.children) {
         walker.moveTo(child);
         if (!walker.walkComponent(*run.visitor)) {
             run.status = StreamError { walker.m_error };
-            return;
+            break;
         }
         ++run.whole;
     }
+    entriesOfLastRun = std::move(walker.m_component.properties);
 }
 
 bool CheckedComponentWalker::takeRuns(ComponentVisitor &visitor, std::span<Run *const> runs)
