@@ -105,10 +105,32 @@ QString BlockPoint::connectedPointsList() const
     return entries.join(u',');
 }
 
+void BlockPoint::setCenterPointName(const QString &name)
+{
+    if (m_storedLinks || !name.isEmpty())
+        storedLinks().centerName = name;
+}
+
+void BlockPoint::setConnectedPointsList(const QString &list)
+{
+    if (m_storedLinks || !list.isEmpty())
+        storedLinks().connectedList = list;
+}
+
+BlockPoint::StoredLinks &BlockPoint::storedLinks()
+{
+    if (!m_storedLinks)
+        m_storedLinks = std::make_unique<StoredLinks>();
+    return *m_storedLinks;
+}
+
 void BlockPoint::resolveLinks()
 {
-    resolveCenter(m_storedCenterName);
-    resolveConnections(m_storedConnectedList);
+    if (!m_storedLinks)
+        return;
+    const StoredLinks links = *m_storedLinks;
+    resolveCenter(links.centerName);
+    resolveConnections(links.connectedList);
 }
 
 void BlockPoint::copyValuesFrom(const BlockPoint &source)
@@ -121,8 +143,8 @@ void BlockPoint::copyValuesFrom(const BlockPoint &source)
     moveStyle = source.moveStyle;
     align = source.align;
     enabled = source.enabled;
-    m_storedCenterName = source.centerPointName();
-    m_storedConnectedList = source.m_storedConnectedList;
+    setCenterPointName(source.centerPointName());
+    setConnectedPointsList(source.storedConnectedPointsList());
 }
 
 void BlockPoint::copyFrom(const BlockPoint &source)
@@ -140,7 +162,7 @@ void BlockPoint::resolveCenter(const QString &centreName)
 
 void BlockPoint::resolveConnections(const QString &list)
 {
-    m_storedConnectedList = list;
+    setConnectedPointsList(list);
     if (list.isEmpty() || !m_owner)
         return;
     for (const QString &entry : splitCommaText(list)) {

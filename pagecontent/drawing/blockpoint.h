@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <memory>
 
 namespace drawing {
 
@@ -36,11 +37,14 @@ public:
     // The attached connector points as "blockname=pointname" entries joined by ",".
     QString connectedPointsList() const;
     // Only store the text; links are resolved by resolveLinks (after reading) and copyFrom.
-    void setCenterPointName(const QString &name) { m_storedCenterName = name; }
-    void setConnectedPointsList(const QString &list) { m_storedConnectedList = list; }
-    QString storedCenterPointName() const { return m_storedCenterName; }
-    QString storedConnectedPointsList() const { return m_storedConnectedList; }
-    bool hasStoredLinks() const { return !m_storedCenterName.isEmpty() || !m_storedConnectedList.isEmpty(); }
+    void setCenterPointName(const QString &name);
+    void setConnectedPointsList(const QString &list);
+    QString storedCenterPointName() const { return m_storedLinks ? m_storedLinks->centerName : QString(); }
+    QString storedConnectedPointsList() const { return m_storedLinks ? m_storedLinks->connectedList : QString(); }
+    bool hasStoredLinks() const
+    {
+        return m_storedLinks && (!m_storedLinks->centerName.isEmpty() || !m_storedLinks->connectedList.isEmpty());
+    }
 
     // Finds the centre point and the attached points named by the stored texts.
     void resolveLinks();
@@ -58,8 +62,8 @@ public:
     QString name;
     PointAlign align = paScale;
     PointKind kind = pkLeft;
-    bool connect = false; // the psConnect member of the point's Style set
     MoveStyle moveStyle = msFree;
+    bool connect = false; // the psConnect member of the point's Style set
     bool enabled = true;
 
     BlockPoint *centerPoint = nullptr;
@@ -73,9 +77,16 @@ private:
     void resolveCenter(const QString &name);
     void resolveConnections(const QString &list);
 
+    // The link texts as read or copied: few points have any, and a big drawing has hundreds of thousands of points.
+    struct StoredLinks
+    {
+        QString centerName;
+        QString connectedList;
+    };
+    StoredLinks &storedLinks();
+
     Block *m_owner = nullptr;
-    QString m_storedCenterName;
-    QString m_storedConnectedList;
+    std::unique_ptr<StoredLinks> m_storedLinks;
 };
 
 } // namespace drawing
