@@ -126,6 +126,9 @@ Block::~Block()
     for (size_t index = 0; index < m_children.size(); ++index) {
         if (index + kChildrenFetchedAhead < m_children.size())
             prefetchObject(m_children[index + kChildrenFetchedAhead].get());
+        // The next block has arrived by now: its points are fetched in turn.
+        if (index + 1 < m_children.size())
+            m_children[index + 1]->m_points.prefetch();
         m_children[index].reset();
     }
     m_children.clear();

@@ -88,6 +88,17 @@ void BlockPoints::freeSlabs()
     m_placesLeft = 0;
 }
 
+void BlockPoints::prefetch() const
+{
+    constexpr size_t kCacheLine = 64;
+    if (!m_lastSlab)
+        return;
+    const char *bytes = reinterpret_cast<const char *>(m_lastSlab);
+    const size_t size = sizeof(Slab) + sizeof(BlockPoint) * size_t(m_lastSlab->places - m_placesLeft);
+    for (size_t offset = 0; offset < size; offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
 int BlockPoints::indexOf(const BlockPoint *point) const
 {
     const auto found = std::find(m_points.begin(), m_points.end(), point);

@@ -31,6 +31,8 @@ public:
     // Appends a point with the given values (the other values at their defaults).
     BlockPoint *add(const QString &name, PointKind kind, double x, double y, PointAlign align = paScale);
     void clear();
+    // Asks for the points' memory ahead of a walk over them.
+    void prefetch() const;
     int indexOf(const BlockPoint *point) const;
 
     auto begin() const { return m_points.begin(); }
