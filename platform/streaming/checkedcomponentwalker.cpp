@@ -22,9 +22,7 @@ template <typename Job> void runSpread(size_t count, const Job &job)
         for (size_t index = next++; index < count; index = next++)
             job(index);
     };
-    std::vector<std::jthread> helpers;
-    for (size_t helper = 1; helper < threadCount; ++helper)
-        helpers.emplace_back(work);
+    const std::vector<std::jthread> helpers = CheckedComponentWalker::startHelpers(threadCount - 1, work);
     work();
 }
 } // namespace
@@ -33,6 +31,18 @@ size_t CheckedComponentWalker::threadsToUse()
 {
     constexpr unsigned kMostThreads = 16;
     return std::min(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+}
+
+std::vector<std::jthread> CheckedComponentWalker::startHelpers(size_t count, const std::function<void()> &work)
+{
+    std::vector<std::jthread> helpers;
+    try {
+        while (helpers.size() < count)
+            helpers.emplace_back(work);
+    } catch (const std::system_error &) {
+        // The threads started do the work between them.
+    }
+    return helpers;
 }
 
 CheckedComponentWalker::CheckedComponentWalker(QByteArrayView bytes, const ComponentStreamMap *map, Position start)

@@ -5,8 +5,10 @@
 #include "platform/streaming/componentstreamscan.h"
 
 #include <QByteArrayView>
+#include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 // Hands each component to a visitor, parents before their children, with its property entries as views of the
@@ -27,6 +29,9 @@ public:
     // Children read apart are read in runs of this many, on as many threads as threadsToUse says.
     static constexpr size_t kChildrenPerRun = 16;
     static size_t threadsToUse();
+    // Starts up to count threads running work; fewer when the system will not start more, as the caller's own
+    // thread does the work too.
+    static std::vector<std::jthread> startHelpers(size_t count, const std::function<void()> &work);
     // Consecutive siblings read apart from the rest of the walk, by a visitor of their own.
     struct Run
     {

@@ -6,8 +6,8 @@ ComponentReadAhead::ComponentReadAhead(QByteArrayView bytes, ComponentVisitor &v
     , m_visitor(visitor)
 {
     // This thread scans: the others read.
-    for (size_t helper = 1; helper < CheckedComponentWalker::threadsToUse(); ++helper)
-        m_helpers.emplace_back([this] { readRuns(); });
+    m_helpers
+        = CheckedComponentWalker::startHelpers(CheckedComponentWalker::threadsToUse() - 1, [this] { readRuns(); });
 }
 
 ComponentReadAhead::~ComponentReadAhead()
