@@ -324,22 +324,6 @@ TEST(ComponentReader, TheFirstRefusedChildInStreamOrderIsTheErrorGiven)
     }
 }
 
-TEST(ComponentReader, DamageAtTheEndOfABigStreamChangesNothing)
-{
-    // Most of the rects are read ahead by the time the scan finds the last end marker missing.
-    const RectReading &big = kRectReadings[2];
-    const QByteArray stream
-        = drawingOfRects(big.rectCount, [&](int index) { return rectText(index, big.textLength); }).chopped(1);
-    const ClassRegistry registry = drawingRegistry();
-    TestNode document("BlockDocument");
-    const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
-    ASSERT_FALSE(status.ok());
-    EXPECT_TRUE(status.errorMessage().contains(QLatin1String("The component stream is damaged")))
-        << qPrintable(status.errorMessage());
-    EXPECT_EQ(document.unitType, 0);
-    EXPECT_TRUE(document.children.empty());
-}
-
 TEST(ComponentReader, StrictReadRefusesWhatTheModelDoesNotHave)
 {
     const ClassRegistry registry = drawingRegistry();
@@ -380,7 +364,11 @@ TEST(ComponentReader, DamageAnywhereInAStreamChangesNothingAndIsTheErrorGiven)
                                                                       "Left",
         "\x04"
         "Lift");
-    for (const QByteArray &stream : { cutShort, faultyAndCutShort }) {
+    // A big one too, most of whose rects are read ahead by the time the scan finds the last end marker missing.
+    const RectReading &big = kRectReadings[2];
+    const QByteArray bigCutShort
+        = drawingOfRects(big.rectCount, [&](int index) { return rectText(index, big.textLength); }).chopped(1);
+    for (const QByteArray &stream : { cutShort, faultyAndCutShort, bigCutShort }) {
         TestNode document("BlockDocument");
         const StreamStatus status = ComponentReader(registry, ReadMode::Strict).readInto(stream, document);
         ASSERT_FALSE(status.ok());
