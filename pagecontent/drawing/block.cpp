@@ -5,6 +5,7 @@
 #include "pagecontent/drawing/drawingglobals.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
+#include "platform/memory/prefetch.h"
 
 #include <QPainter>
 #include <QUuid>
@@ -66,14 +67,6 @@ thread_local bool constructingForStream = false;
 
 constexpr size_t kChildrenFetchedAhead = 3;
 
-void prefetchObject(const Block *block)
-{
-    constexpr size_t kCacheLine = 64;
-    const char *bytes = reinterpret_cast<const char *>(block);
-    for (size_t offset = 0; offset < sizeof(Block); offset += kCacheLine)
-        __builtin_prefetch(bytes + offset);
-}
-
 QString freshComponentName(const QString &className)
 {
     return className + QUuid::createUuid().toString(QUuid::Id128).toUpper();
@@ -125,7 +118,7 @@ Block::~Block()
     // A big drawing's blocks are long out of the cache: a few are fetched ahead of the one that goes.
     for (size_t index = 0; index < m_children.size(); ++index) {
         if (index + kChildrenFetchedAhead < m_children.size())
-            prefetchObject(m_children[index + kChildrenFetchedAhead].get());
+            prefetchBytes(m_children[index + kChildrenFetchedAhead].get(), sizeof(Block));
         // The next block has arrived by now: its points are fetched in turn.
         if (index + 1 < m_children.size())
             m_children[index + 1]->m_points.prefetch();

@@ -1,6 +1,8 @@
 // The ordered points of one drawing block, kept in slabs.
 #include "blockpoints.h"
 
+#include "platform/memory/prefetch.h"
+
 #include <algorithm>
 #include <new>
 
@@ -90,13 +92,8 @@ void BlockPoints::freeSlabs()
 
 void BlockPoints::prefetch() const
 {
-    constexpr size_t kCacheLine = 64;
-    if (!m_lastSlab)
-        return;
-    const char *bytes = reinterpret_cast<const char *>(m_lastSlab);
-    const size_t size = sizeof(Slab) + sizeof(BlockPoint) * size_t(m_lastSlab->places - m_placesLeft);
-    for (size_t offset = 0; offset < size; offset += kCacheLine)
-        __builtin_prefetch(bytes + offset);
+    if (m_lastSlab)
+        prefetchBytes(m_lastSlab, sizeof(Slab) + sizeof(BlockPoint) * size_t(m_lastSlab->places - m_placesLeft));
 }
 
 int BlockPoints::indexOf(const BlockPoint *point) const

@@ -5,6 +5,7 @@
 #include "pagecontent/drawing/enumproperty.h"
 #include "pagecontent/drawing/root.h"
 #include "platform/io/cp1252.h"
+#include "platform/memory/prefetch.h"
 #include "platform/streaming/propertyreader.h"
 #include "platform/streaming/propertywriter.h"
 
@@ -172,19 +173,11 @@ bool readPointProperty(BlockPoint &point, PropertyReader &property)
 // fetched a few points ahead, their names (found through the points) when the points have had time to arrive.
 constexpr int kPointsFetchedAhead = 6;
 constexpr int kNamesFetchedAhead = 3;
-constexpr size_t kCacheLine = 64;
-
-void prefetchLines(const void *start, size_t size)
-{
-    const char *bytes = static_cast<const char *>(start);
-    for (size_t offset = 0; offset < size; offset += kCacheLine)
-        __builtin_prefetch(bytes + offset);
-}
 
 void prefetchPoint(const BlockPoints &points, int index)
 {
     if (index < points.count())
-        prefetchLines(points.at(index), sizeof(BlockPoint));
+        prefetchBytes(points.at(index), sizeof(BlockPoint));
 }
 
 void prefetchPointName(const BlockPoints &points, int index)
@@ -277,7 +270,7 @@ void Block::readPoints(PropertyReader &property)
 
 void Block::writeProperties(PropertyWriter &writer) const
 {
-    prefetchLines(this, sizeof(Block));
+    prefetchBytes(this, sizeof(Block));
     __builtin_prefetch(m_blockName.constData());
     if (!m_points.isEmpty())
         __builtin_prefetch(std::to_address(m_points.begin()));

@@ -3,6 +3,7 @@
 
 #include "platform/io/binarywriter.h"
 #include "platform/io/cp1252.h"
+#include "platform/memory/prefetch.h"
 #include "platform/streaming/componentstream.h"
 #include "platform/streaming/propertyreader.h"
 
@@ -43,15 +44,8 @@ StreamStatus visitTree(const StreamComponent &record, ComponentVisitor &visitor)
 
 constexpr size_t kObjectsFetchedAhead = 3;
 
-void prefetchObject(const StreamObject *object)
-{
-    // The start of an object: its type and the members a parent sets as it adopts it.
-    constexpr int kCacheLine = 64;
-    constexpr int kLinesFetched = 4;
-    const char *bytes = reinterpret_cast<const char *>(object);
-    for (int line = 0; line < kLinesFetched; ++line)
-        __builtin_prefetch(bytes + line * kCacheLine);
-}
+// The start of an object: its type and the members a parent sets as it adopts it.
+constexpr size_t kObjectStartFetched = 256;
 
 QString describe(const ComponentEntries &record)
 {
@@ -105,7 +99,7 @@ public:
         for (size_t index = 0; index < wholeCount; ++index) {
             // Read on other threads, the children are out of this one's cache: the next few are fetched meanwhile.
             if (index + kObjectsFetchedAhead < wholeCount)
-                prefetchObject(builder.m_runObjects[index + kObjectsFetchedAhead].get());
+                prefetchBytes(builder.m_runObjects[index + kObjectsFetchedAhead].get(), kObjectStartFetched);
             StreamStatus adopted = parent.adoptChild(std::move(builder.m_runObjects[index]));
             if (!adopted)
                 return adopted;
