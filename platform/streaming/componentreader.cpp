@@ -103,12 +103,12 @@ public:
             StreamStatus adopted = parent.adoptChild(std::move(builder.m_runObjects[index]));
             if (!adopted)
                 return adopted;
-            const auto readOrder = builder.m_readOrder.begin();
-            const size_t readEnd
-                = index + 1 < builder.m_runStarts.size() ? builder.m_runStarts[index + 1] : builder.m_readOrder.size();
-            m_readOrder.insert(
-                m_readOrder.end(), readOrder + qsizetype(builder.m_runStarts[index]), readOrder + qsizetype(readEnd));
         }
+        // The objects of the children read whole, which end where the next child's begin.
+        const size_t readEnd
+            = wholeCount < builder.m_runStarts.size() ? builder.m_runStarts[wholeCount] : builder.m_readOrder.size();
+        m_readOrder.insert(
+            m_readOrder.end(), builder.m_readOrder.begin(), builder.m_readOrder.begin() + qsizetype(readEnd));
         return streamSuccess();
     }
 
