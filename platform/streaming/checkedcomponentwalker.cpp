@@ -16,6 +16,8 @@ constexpr size_t kFewestChildrenApart = 2 * CheckedComponentWalker::kChildrenPer
 // all have run.
 template <typename Job> void runSpread(size_t count, const Job &job)
 {
+    if (count == 0)
+        return;
     const size_t threadCount = std::min(CheckedComponentWalker::threadsToUse(), count);
     std::atomic<size_t> next { 0 };
     const auto work = [&] {
