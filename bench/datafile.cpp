@@ -1,7 +1,7 @@
 // Speed and peak memory of loading and saving a large 4.0 data file (20,000 items, 100 MB of content), against
 // plain reading and writing of the same number of bytes in the same run.
-#include "editor/document/datafilereader.h"
-#include "editor/document/datafilewriter.h"
+#include "document/datafilereader.h"
+#include "document/datafilewriter.h"
 #include "support/compressionfixtures.h"
 
 #include <QCoreApplication>

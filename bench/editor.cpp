@@ -1,13 +1,13 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
 // document alone; switching between two 1 MB notes, against storing one note and loading the other.
 #include "core/lexicon/wordlexicon.h"
-#include "editor/document/datafilereader.h"
-#include "editor/document/datafilewriter.h"
-#include "editor/documentlifecycle.h"
-#include "editor/editorprompts.h"
-#include "editor/maineditor.h"
-#include "editor/notepage.h"
-#include "editor/outlinetreeview.h"
+#include "document/datafilereader.h"
+#include "document/datafilewriter.h"
+#include "editor/note/notepage.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/window/documentlifecycle.h"
+#include "editor/window/editorprompts.h"
+#include "editor/window/maineditor.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // TContentsModel: the book's outline behind the contents tree.
 #include "reader/contentsmodel.h"
 
-#include "editor/document/outlinenode.h"
+#include "document/outlinenode.h"
 #include "pagecontent/board/itemfont.h"
 #include "platform/graphics/color.h"
 #include "ui/outlineicons.h"

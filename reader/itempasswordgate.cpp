@@ -1,7 +1,7 @@
 // TItemPasswordGate: the question before a password-protected item of the book is shown.
 #include "reader/itempasswordgate.h"
 
-#include "editor/document/passwordscrambler.h"
+#include "document/passwordscrambler.h"
 
 TItemPasswordGate::Answer TItemPasswordGate::check(
     const QByteArray &storedPassword, const std::function<std::optional<QString>()> &askPassword)

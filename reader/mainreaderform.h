@@ -1,8 +1,8 @@
 // TMainReaderForm: the reader's main window: menus, toolbars, navigator, page area, and the book it shows.
 #pragma once
 
-#include "editor/document/datafilehost.h"
-#include "editor/document/publicationsettings.h"
+#include "document/datafilehost.h"
+#include "document/publicationsettings.h"
 #include "reader/itempasswordgate.h"
 #include "reader/readerbook.h"
 #include "reader/readerlinks.h"

@@ -2,7 +2,7 @@
 #include "notepageloader.h"
 
 #include "core/compression/notecontentcompression.h"
-#include "editor/document/outlineitem.h"
+#include "document/outlineitem.h"
 #include "platform/richtext/richview.h"
 #include "reader/pagestylezoom.h"
 

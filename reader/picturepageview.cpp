@@ -1,7 +1,7 @@
 // TPicturePageView: decoding an item's picture onto the page.
 #include "picturepageview.h"
 
-#include "editor/document/outlineitem.h"
+#include "document/outlineitem.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/graphics/picturedecoder.h"

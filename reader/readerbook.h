@@ -1,8 +1,8 @@
 // TReaderBook: the book the reader shows, read from a data file, a publication file or a stand-alone eBook.
 #pragma once
 
-#include "editor/document/datafilereader.h"
-#include "editor/document/outlinedocument.h"
+#include "document/datafilereader.h"
+#include "document/outlinedocument.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/startup/programstart.h"
-#include "editor/editorwindowfactory.h"
+#include "editor/window/editorwindowfactory.h"
 #include "ui/namedicons.h"
 
 int main(int argc, char *argv[])

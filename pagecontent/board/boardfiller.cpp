@@ -1,7 +1,7 @@
 // BoardFiller: a notebook's children as cards.
 #include "boardfiller.h"
 
-#include "editor/document/outlinenode.h"
+#include "document/outlinenode.h"
 #include "pagecontent/board/itemfont.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/picturedecoder.h"

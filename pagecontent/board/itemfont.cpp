@@ -1,7 +1,7 @@
 // ItemFont: an item's title font.
 #include "itemfont.h"
 
-#include "editor/document/outlineitem.h"
+#include "document/outlineitem.h"
 
 namespace ItemFont {
 

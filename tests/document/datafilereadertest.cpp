@@ -1,6 +1,6 @@
 // The data-file reader on files of every version written from their layouts.
+#include "document/passwordscrambler.h"
 #include "documenttesthost.h"
-#include "editor/document/passwordscrambler.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/delphi/tdatetime.h"
 #include "support/datafilefixtures.h"

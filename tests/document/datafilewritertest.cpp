@@ -1,8 +1,8 @@
 // The data-file writers: hand-written golden bytes, canonical re-saves and what the 3.6 layout drops.
-#include "editor/document/datafilewriter.h"
+#include "document/datafilewriter.h"
 #include "core/compression/notecontentcompression.h"
+#include "document/passwordscrambler.h"
 #include "documenttesthost.h"
-#include "editor/document/passwordscrambler.h"
 #include "platform/io/cp1252.h"
 #include "support/datafilefixtures.h"
 #include "support/testoutput.h"

@@ -1,7 +1,7 @@
 // The records a document keeps beside its outline: publication settings, bookmarks and the outline font.
-#include "editor/document/bookmarkrecord.h"
-#include "editor/document/outlinefontrecord.h"
-#include "editor/document/publicationsettings.h"
+#include "document/bookmarkrecord.h"
+#include "document/outlinefontrecord.h"
+#include "document/publicationsettings.h"
 #include "platform/io/binaryreader.h"
 #include "platform/io/binarywriter.h"
 

@@ -1,7 +1,7 @@
 // Test helpers of the document tests: a window stand-in for the reader, and loading bytes.
 #pragma once
 
-#include "editor/document/datafilereader.h"
+#include "document/datafilereader.h"
 
 #include <QBuffer>
 

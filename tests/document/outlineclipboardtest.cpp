@@ -1,7 +1,7 @@
 // The outline's clipboard data: the item bytes are the data file's, the structure holds subtrees, short data is
 // read safely.
-#include "editor/document/outlineclipboard.h"
-#include "editor/document/outlinedocument.h"
+#include "document/outlineclipboard.h"
+#include "document/outlinedocument.h"
 #include "platform/io/binaryreader.h"
 #include "support/datafilefixtures.h"
 

@@ -1,5 +1,5 @@
 // Password scrambling: the running key, round trips and the stored form of typed passwords.
-#include "editor/document/passwordscrambler.h"
+#include "document/passwordscrambler.h"
 
 #include <gtest/gtest.h>
 

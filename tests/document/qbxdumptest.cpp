@@ -1,6 +1,6 @@
 // The qbxdump test tool: JSON of a file's records and items, re-saves, and failures with the message.
+#include "document/passwordscrambler.h"
 #include "documenttesthost.h"
-#include "editor/document/passwordscrambler.h"
 #include "support/datafilefixtures.h"
 #include "support/testoutput.h"
 
@@ -73,8 +73,9 @@ TEST(Qbxdump, PrintsTheDocumentAndResavesIt)
         QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
 
     const QString out = testOutputPath(QStringLiteral("qbxdump-resaved.qbx"));
-    const ToolRun resave = qbxdump({ QStringLiteral("--password"), QStringLiteral("sesame"), QStringLiteral("--compress"),
-        QStringLiteral("on"), QStringLiteral("--resave"), QStringLiteral("36"), path, out });
+    const ToolRun resave
+        = qbxdump({ QStringLiteral("--password"), QStringLiteral("sesame"), QStringLiteral("--compress"),
+            QStringLiteral("on"), QStringLiteral("--resave"), QStringLiteral("36"), path, out });
     ASSERT_EQ(resave.exitCode, 0) << resave.err.constData();
     QFile resaved(out);
     ASSERT_TRUE(resaved.open(QIODevice::ReadOnly));

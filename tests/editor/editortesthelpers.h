@@ -1,12 +1,12 @@
 // Helpers of the editor window tests: fixture data files on disk and a shown window with scripted prompts.
 #pragma once
 
-#include "editor/document/outlinedocument.h"
-#include "editor/documentlifecycle.h"
-#include "editor/maineditor.h"
-#include "editor/notepage.h"
-#include "editor/outlinemodel.h"
-#include "editor/outlinetreeview.h"
+#include "document/outlinedocument.h"
+#include "editor/note/notepage.h"
+#include "editor/outline/outlinemodel.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/window/documentlifecycle.h"
+#include "editor/window/maineditor.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "scriptedprompts.h"

@@ -1,7 +1,7 @@
 // Helpers of the outline command tests: a small outline on disk, its names by level, and the window's commands.
 #pragma once
 
-#include "editor/outlineactions.h"
+#include "editor/outline/outlineactions.h"
 #include "editortesthelpers.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Test stand-in for the window's prompts: answers from a script, and a record of everything asked and shown.
 #pragma once
 
-#include "editor/editorprompts.h"
+#include "editor/window/editorprompts.h"
 
 #include <deque>
 #include <gtest/gtest.h>

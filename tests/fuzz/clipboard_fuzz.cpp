@@ -1,5 +1,5 @@
 // Fuzz target: reading copied outline items and flag markers from arbitrary clipboard or drop bytes.
-#include "editor/document/outlineclipboard.h"
+#include "document/outlineclipboard.h"
 
 #include <cstddef>
 #include <cstdint>

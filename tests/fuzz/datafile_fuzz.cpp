@@ -1,6 +1,6 @@
 // Fuzz target: reading a data file of any version from arbitrary bytes, by the editor's rules and by rules that
 // keep the items read before a cut (as the eBook reader reads books).
-#include "editor/document/datafilereader.h"
+#include "document/datafilereader.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Filling a notebook's board from its children: positions, fonts, looks, and cards of protected items.
 #include "pagecontent/board/boardfiller.h"
-#include "editor/document/outlinenode.h"
+#include "document/outlinenode.h"
 #include "pagecontent/board/mindscape.h"
 #include "support/picturefixtures.h"
 

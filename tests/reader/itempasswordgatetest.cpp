@@ -1,6 +1,6 @@
 // The question before a protected item is shown.
 #include "reader/itempasswordgate.h"
-#include "editor/document/passwordscrambler.h"
+#include "document/passwordscrambler.h"
 
 #include <gtest/gtest.h>
 

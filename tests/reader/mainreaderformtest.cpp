@@ -1,6 +1,6 @@
 // The reader's main window: finding and loading its book, passwords, the command line and hand-overs.
 #include "reader/mainreaderform.h"
-#include "editor/document/passwordscrambler.h"
+#include "document/passwordscrambler.h"
 #include "reader/contentsmodel.h"
 #include "readerwindowfixture.h"
 #include "support/datafilefixtures.h"
@@ -259,7 +259,8 @@ TEST_F(MainReaderFormTest, CanExeShowsSaveAsAnExe)
 TEST_F(MainReaderFormTest, CommandsShowTheReadersOwnPictures)
 {
     auto window = makeWindow({}, plainProgram());
-    const struct {
+    const struct
+    {
         const char *command;
         int picture;
     } cases[] = { { "actOpen", 0 }, { "actHistoryBack", 3 }, { "actNextNote", 7 }, { "tbShowNavigator", 12 },

@@ -1,5 +1,5 @@
 // The reader's page views: note pages at a zoom, image and painting pages, and the page classes it registers.
-#include "editor/document/outlineitem.h"
+#include "document/outlineitem.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/richtext/pageobjectfactory.h"

@@ -1,5 +1,5 @@
 // The reader's window shows each kind of item on its page: notes, notebook boards, images, paintings, drawings.
-#include "editor/document/passwordscrambler.h"
+#include "document/passwordscrambler.h"
 #include "pagecontent/board/mindscape.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/pageobjectfactory.h"

@@ -112,6 +112,9 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // A developer tool: it draws nothing on screen, so it needs no display unless told to use one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const bool resave = !arguments.isEmpty() && arguments.first() == QLatin1String("--resave");

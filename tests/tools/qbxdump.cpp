@@ -1,8 +1,8 @@
 // qbxdump: prints a data file's document records and items as JSON, or re-saves it in the 4.0 or 3.6 layout.
 //   qbxdump [--password TEXT] FILE
 //   qbxdump [--password TEXT] [--compress on|off] --resave 40|36 FILE OUT
-#include "editor/document/datafilereader.h"
-#include "editor/document/datafilewriter.h"
+#include "document/datafilereader.h"
+#include "document/datafilewriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

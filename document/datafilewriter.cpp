@@ -1,0 +1,201 @@
+// The data-file writers: the document records as the reader reads them, then every item in outline order, in the
+// 4.0 item layout or as 320-byte records of the 3.6 layout.
+#include "datafilewriter.h"
+
+#include "core/compression/notecontentcompression.h"
+#include "document/itemfields40.h"
+#include "platform/io/binarywriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int32_t PublicationSettingsLength = TPublicationSettings::Size;
+constexpr uint32_t SystemWindowColor = 0x80000005;
+constexpr qsizetype LegacyNameRoom = 80;
+
+bool put(QIODevice &device, const QByteArray &bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+void writeWideBlock(BinaryWriter &writer, const QString &text)
+{
+    writer.writeInt32(static_cast<int32_t>(text.size() * 2));
+    writer.writeWide(text);
+}
+
+void padTo(BinaryWriter &writer, qsizetype recordStart, qsizetype offset)
+{
+    writer.writeZeros(recordStart + offset - writer.size());
+}
+
+void writeShortStringBytes(BinaryWriter &writer, const QByteArray &bytes, qsizetype room)
+{
+    const QByteArray kept = bytes.left(room);
+    writer.writeUInt8(static_cast<uint8_t>(kept.size()));
+    writer.writeBytes(kept);
+}
+
+QByteArray documentRecords(const TOutlineDocument &document, TDataFileLayout layout)
+{
+    const TDataFileVersion version
+        = layout == TDataFileLayout::Version40 ? TDataFileVersion::V40 : TDataFileVersion::V36;
+    BinaryWriter writer;
+    writer.writeBytes(DataFileFormat::signatureOf(version));
+    const qsizetype passwordStart = writer.size();
+    writeShortStringBytes(writer, document.FilePassword, DataFileFormat::WrittenPasswordLength);
+    padTo(writer, passwordStart, DataFileFormat::PasswordBlockSize);
+    writer.writeInt32(document.focusedItemId);
+    writer.writeInt32(PublicationSettingsLength);
+    writer.writeBytes(document.PublicationSettings.bytes());
+    writer.writeInt32PrefixedBytes(document.coverPicture);
+    writer.writeInt32PrefixedBytes(document.logoPicture);
+    document.outlineFont.write(writer);
+    writer.writeInt32PrefixedBytes(document.backgroundPicture);
+    writer.writeInt32(static_cast<int32_t>(document.bookmarks.size()));
+    for (const TBookmarkRecord &bookmark : document.bookmarks)
+        bookmark.write(writer);
+    if (layout == TDataFileLayout::Version36) {
+        writer.writeInt32(0); // the 3.6 layout has no flag markers
+        return writer.takeBytes();
+    }
+    writer.writeInt32(static_cast<int32_t>(document.FlagMarkers.size()));
+    for (const TvFlags &marker : document.FlagMarkers) {
+        writer.writeInt32(marker.Id);
+        writer.writeInt32(marker.ImageIndex);
+        writeWideBlock(writer, marker.Name);
+    }
+    return writer.takeBytes();
+}
+
+bool carriesContentIn36(const TOutlineItem &item)
+{
+    return item.Kind == ItemKind::Notebook || item.Kind == ItemKind::Note;
+}
+
+// The kind and icon a 3.6 record can hold: other kinds become notes, custom icons the kind's own.
+std::pair<int32_t, int32_t> kindAndIconIn36(const TOutlineItem &item)
+{
+    if (!carriesContentIn36(item))
+        return { ItemKind::Note, DefaultIconOfKind(ItemKind::Note) };
+    if (item.ImageIndex >= DataFileFormat::BuiltInIconCount)
+        return { item.Kind, DefaultIconOfKind(item.Kind) };
+    return { item.Kind, item.ImageIndex };
+}
+
+int32_t contentFormatIn36(const TOutlineItem &item, const TDataFileWriteOptions &options)
+{
+    if (!options.compressNotes || !carriesContentIn36(item))
+        return item.ContentFormat;
+    return item.ContentFormat == ContentFormat::Rtf ? ContentFormat::Rtf : ContentFormat::CompressedRichText;
+}
+
+QByteArray contentIn36(const TOutlineItem &item, const TDataFileWriteOptions &options)
+{
+    if (!carriesContentIn36(item) || item.ContentStream.isEmpty())
+        return {};
+    if (options.compressNotes && item.ContentFormat == ContentFormat::RichText) {
+        QByteArray compressed;
+        CompressNoteContent(item.ContentStream, compressed);
+        return compressed;
+    }
+    return item.ContentStream;
+}
+
+// The 320-byte record (offsets as the reader reads them) and the content block.
+QByteArray item36(const TOutlineItem &item, int32_t depth, const TDataFileWriteOptions &options)
+{
+    const auto [kind, icon] = kindAndIconIn36(item);
+    BinaryWriter writer;
+    writer.writeUInt8(item.Expanded);
+    padTo(writer, 0, 4);
+    writer.writeInt32(item.Id);
+    writer.writeShortString(item.Name.left(LegacyNameRoom));
+    padTo(writer, 0, 92);
+    writer.writeInt32(depth);
+    writer.writeInt32(0);
+    writer.writeUInt32(SystemWindowColor);
+    writer.writeInt32(kind);
+    writer.writeInt32(icon);
+    writer.writeInt32(-1); // the scroll position is not kept
+    padTo(writer, 0, 140);
+    writer.writeShortString(item.FontName.left(ItemShortStringRoom));
+    padTo(writer, 0, 208);
+    writer.writeUInt32(item.FontColor);
+    writer.writeInt32(item.FontSize);
+    writer.writeUInt8(item.Bold);
+    writer.writeUInt8(item.Italic);
+    writer.writeUInt8(item.Underline);
+    writeShortStringBytes(writer, item.Password, ItemShortStringRoom);
+    padTo(writer, 0, 288);
+    writer.writeDouble(item.Created);
+    writer.writeDouble(item.CustomDate);
+    writer.writeDouble(item.ReservedDate);
+    writer.writeInt32(contentFormatIn36(item, options));
+    writer.writeUInt8(item.StrikeOut);
+    padTo(writer, 0, DataFileFormat::ItemRecordSize);
+    writer.writeInt32PrefixedBytes(contentIn36(item, options));
+    return writer.takeBytes();
+}
+
+int existingFileVersion(const QString &fileName, TDataFileVersion version, int versionNumber)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < DataFileFormat::MinimumFileSize)
+        return -1;
+    return file.read(DataFileFormat::SignatureSize) == DataFileFormat::signatureOf(version) ? versionNumber : 1;
+}
+
+} // namespace
+
+QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
+{
+    BinaryWriter writer;
+    writer.writeInt32(depth);
+    ItemFields40::FieldWriter fields(writer);
+    ItemFields40::transferFixedFields(fields, item);
+    writer.writeInt32PrefixedAnsi(item.CardFontName.left(ItemShortStringRoom));
+    writer.writeInt32PrefixedAnsi(item.FontName.left(ItemShortStringRoom));
+    writer.writeInt32PrefixedBytes(item.Password.left(ItemShortStringRoom));
+    for (const QString *text : { &item.Name, &item.Author, &item.Keywords, &item.Comments })
+        writeWideBlock(writer, *text);
+    writer.writeInt32PrefixedBytes(item.IconStream);
+    writer.writeInt32PrefixedBytes(item.PreviewStream);
+    writer.writeInt32PrefixedBytes(item.ContentStream);
+    return writer.takeBytes();
+}
+
+bool WriteDataFile(
+    QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout, const TDataFileWriteOptions &options)
+{
+    bool written = put(device, documentRecords(document, layout));
+    document.root().forEachDescendant([&](const TOutlineNode &node, int32_t depth) {
+        if (written) {
+            written = put(device,
+                layout == TDataFileLayout::Version40 ? WriteItem40(node.item, depth)
+                                                     : item36(node.item, depth, options));
+        }
+    });
+    return written;
+}
+
+TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
+    const TDataFileWriteOptions &options)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && WriteDataFile(file, document, layout, options) && file.commit())
+        return { true, {} };
+    return { false, QStringLiteral("The file could not be saved: %1").arg(file.errorString()) };
+}
+
+int ExistingFileVersion40(const QString &fileName)
+{
+    return existingFileVersion(fileName, TDataFileVersion::V40, 40);
+}
+
+int ExistingFileVersion36(const QString &fileName)
+{
+    return existingFileVersion(fileName, TDataFileVersion::V36, 36);
+}

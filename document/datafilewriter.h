@@ -1,0 +1,38 @@
+// Writing a document as a data file in the 4.0 layout or the older 3.6 layout.
+#pragma once
+
+#include "document/outlinedocument.h"
+
+#include <QIODevice>
+#include <QString>
+
+enum class TDataFileLayout { Version40, Version36 };
+
+struct TDataFileWriteOptions
+{
+    // The setting "WantToCompressNotes": the 3.6 layout stores notebook and note content compressed.
+    bool compressNotes = false;
+};
+
+struct TDataFileSaveResult
+{
+    bool ok = false;
+    QString message; // why the save failed
+};
+
+// Writes the whole file to the device; false when the device refuses a write.
+bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout,
+    const TDataFileWriteOptions &options = {});
+// Writes a temporary file beside fileName and renames it over the old file only when everything was written, so a
+// failed save leaves the old file whole.
+TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
+    const TDataFileWriteOptions &options = {});
+
+// One item in the 4.0 layout: its depth, the fixed fields, the three 8-bit texts (at most 64 characters), the four
+// UTF-16 texts with their byte counts and the three streams with theirs.
+QByteArray WriteItem40(const TOutlineItem &item, int32_t depth);
+
+// What is on disk before a save: -1 no file or one too short to be a data file, 40 (36) a file of the 4.0 (3.6)
+// layout, 1 any other file.
+int ExistingFileVersion40(const QString &fileName);
+int ExistingFileVersion36(const QString &fileName);

@@ -1,0 +1,124 @@
+// The note page: a note's content in the editor, its selection and scroll position kept in its record.
+#include "editor/note/notepage.h"
+
+#include "document/outlineitem.h"
+#include "editor/note/noteclicks.h"
+#include "editor/note/notecontent.h"
+#include "editor/note/noteoverlay.h"
+#include "editor/note/notepaste.h"
+#include "editor/note/notetyping.h"
+#include "editor/note/pageobjectwiring.h"
+#include "editor/window/editorsettings.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_editor(new RichViewEdit(this))
+    , m_document(&m_editor->richDocument())
+    , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
+    , m_clicks(new TNoteClicks(m_editor, window, this))
+    , m_overlay(new TNoteOverlay(m_editor))
+    , m_paste(new TNotePaste(m_editor, settings, this))
+    , m_pageObjects(new TPageObjectWiring(
+          m_editor, [this] { noteChanged(); }, this))
+{
+    setObjectName(QStringLiteral("PanelRVE"));
+    m_editor->setObjectName(QStringLiteral("rve"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_editor);
+    connect(m_editor, &RichView::change, this, &TNotePage::noteChanged);
+    applyMarginSetting();
+}
+
+void TNotePage::noteChanged()
+{
+    if (!m_loading)
+        emit contentChanged();
+}
+
+void TNotePage::applyMarginSetting()
+{
+    m_overlay->setGuidesShown(m_settings.ShowHelperNoteMargins);
+}
+
+bool TNotePage::GoToAnchor(const QString &name)
+{
+    const std::optional<RichItemRef> anchor = anchors().findAnchor(name);
+    if (!anchor)
+        return false;
+    m_editor->scrollToY(int(m_editor->checkpointY(*anchor)));
+    return true;
+}
+
+TNoteAnchors::InsertResult TNotePage::insertAnchorAtCaret()
+{
+    return anchors().insertAnchor(m_editor->textCursor().position());
+}
+
+TNotePage::~TNotePage() = default;
+
+void TNotePage::clear()
+{
+    m_loading = true;
+    m_editor->clearContent();
+    m_loading = false;
+    m_keptAsIs = false;
+}
+
+void TNotePage::loadItem(TOutlineItem &item)
+{
+    m_loading = true;
+    m_editor->clearContent();
+    const TNoteLoaders loaders { [this](const QByteArray &rvf) { return m_editor->loadRvf(rvf); },
+        [this](const QByteArray &rtf) { return m_editor->loadRtf(rtf); } };
+    const TNoteContentLoad load = LoadNoteContent(loaders, item.ContentFormat, item.ContentStream);
+    m_keptAsIs = load.keptAsIs;
+    if (load.decompressed)
+        item.ContentFormat = ContentFormat::RichText;
+    m_editor->setReadOnly(m_keptAsIs);
+    m_document->deleteUnusedStyles();
+    if (!item.ContentStream.isEmpty())
+        restoreSelection(item);
+    else
+        m_editor->moveCursor(QTextCursor::Start);
+    m_loading = false;
+}
+
+void TNotePage::restoreSelection(const TOutlineItem &item)
+{
+    if (item.ScrollPos < 0)
+        return;
+    const int characters = m_document->characterCount();
+    const int start = std::clamp(m_document->positionFromLinear(item.SelStart), 0, characters - 1);
+    const int end = std::clamp(m_document->positionFromLinear(item.SelStart + item.SelLength), 0, characters - 1);
+    QTextCursor cursor(m_document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(cursor);
+    m_editor->verticalScrollBar()->setValue(item.ScrollPos);
+    m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
+}
+
+void TNotePage::storeItem(TOutlineItem &item)
+{
+    const QTextCursor cursor = m_editor->textCursor();
+    const int start = m_document->linearFromPosition(cursor.selectionStart());
+    item.SelStart = start;
+    item.SelLength = m_document->linearFromPosition(cursor.selectionEnd()) - start;
+    item.CaretPosition = m_document->linearFromPosition(cursor.position());
+    item.ScrollPos = m_editor->verticalScrollBar()->value();
+    item.HScrollPos = m_editor->horizontalScrollBar()->value();
+    if (!m_keptAsIs) {
+        item.ContentStream = m_editor->saveRvf();
+        item.ContentFormat = ContentFormat::RichText;
+    }
+    if (item.SummaryLength > 0)
+        item.Comments = m_document->plainText().left(AutoCommentsLength).trimmed();
+}

@@ -1,0 +1,76 @@
+// TNotePage: the note editor `rve` of the page area, loading a note record and storing it back.
+#pragma once
+
+#include <QWidget>
+
+#include "editor/note/noteanchors.h"
+
+class RichDocument;
+class RichViewEdit;
+class TNoteClicks;
+class TNoteOverlay;
+class TNotePaste;
+class TPageObjectWiring;
+class TNoteTyping;
+class TWordLexicon;
+struct TEditorSettings;
+struct TOutlineItem;
+
+// Everything the window needs of the note editor goes through this class.
+class TNotePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Characters of a note's text that "Auto" comments take.
+    static constexpr int AutoCommentsLength = 300;
+
+    // window: receives WM_SELECT_PARAGRAPHS after a triple click. The settings are the window's own.
+    TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent = nullptr);
+    ~TNotePage() override;
+
+    RichViewEdit *rve() const { return m_editor; }
+    RichDocument &document() const { return *m_document; }
+
+    // Shows the note: its content, then its selection and scroll position. The record's ContentFormat becomes
+    // plain rich text when compressed content was unpacked.
+    void loadItem(TOutlineItem &item);
+    // Writes the shown note back: selection, caret and scroll positions, and the content as RVF (content kept
+    // as it is stays unchanged). With "Auto" comments the comments become the start of the text.
+    void storeItem(TOutlineItem &item);
+    // Empties the page (no note shown).
+    void clear();
+
+    TNoteTyping &typing() const { return *m_typing; }
+    TNoteClicks &clicks() const { return *m_clicks; }
+    TNoteOverlay &overlay() const { return *m_overlay; }
+    // "ShowHelperNoteMargins" changed.
+    void applyMarginSetting();
+
+    // --- anchors ---
+    TNoteAnchors anchors() const { return TNoteAnchors(*m_document); }
+    // Scrolls so that the first anchor of that name is at the top of the view; false (nothing scrolls) without one.
+    bool GoToAnchor(const QString &name);
+    // An anchor at the caret, numbered after those the note has.
+    TNoteAnchors::InsertResult insertAnchorAtCaret();
+
+signals:
+    // The user changed the note's text.
+    void contentChanged();
+
+private:
+    void restoreSelection(const TOutlineItem &item);
+    // rveChange: the note or something inside it changed (nothing while a note is being loaded).
+    void noteChanged();
+
+    TEditorSettings &m_settings;
+    RichViewEdit *m_editor;
+    RichDocument *m_document;
+    TNoteTyping *m_typing;
+    TNoteClicks *m_clicks;
+    TNoteOverlay *m_overlay;
+    TNotePaste *m_paste;
+    TPageObjectWiring *m_pageObjects;
+    bool m_loading = false;
+    bool m_keptAsIs = false;
+};

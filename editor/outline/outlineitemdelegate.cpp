@@ -1,0 +1,106 @@
+// The outline's item delegate: the flag picture before the icon, "(n)" after a notebook's name, the lock mark.
+#include "editor/outline/outlineitemdelegate.h"
+
+#include "editor/outline/outlinemodel.h"
+#include "platform/graphics/color.h"
+#include "ui/outlineicons.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QPainter>
+
+namespace {
+
+constexpr int PictureSize = 16;
+constexpr int StaticTextGap = 4;
+
+} // namespace
+
+TOutlineItemDelegate::TOutlineItemDelegate(TOutlineIcons &icons, QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , m_icons(icons)
+    , m_view(view)
+{
+}
+
+bool TOutlineItemDelegate::isFocusedAmongSeveral(const QModelIndex &index) const
+{
+    const QItemSelectionModel *selection = m_view->selectionModel();
+    return selection && selection->currentIndex().internalPointer() == index.internalPointer()
+        && selection->selectedRows().size() > 1;
+}
+
+void TOutlineItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (isFocusedAmongSeveral(index))
+        option->font.setBold(true);
+}
+
+void TOutlineItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.column() != OutlineColumn::Name) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem rest = option;
+    const QVariant flag = index.data(OutlineRole::FlagIcon);
+    if (flag.isValid()) {
+        paintCellBackground(painter, option, index);
+        const QRect flagRect(option.rect.left(), option.rect.center().y() - PictureSize / 2, PictureSize, PictureSize);
+        flag.value<QIcon>().paint(painter, flagRect);
+        rest.rect.setLeft(rest.rect.left() + PictureSize);
+    }
+    QStyledItemDelegate::paint(painter, rest, index);
+    paintStaticText(painter, rest, index);
+    if (index.data(OutlineRole::Locked).toBool())
+        painter->drawImage(option.rect.topLeft(), m_icons.treeImage(OutlineIcon::LockMark));
+}
+
+// The row colour and the selection fill the whole cell, also under the flag picture drawn before the item.
+void TOutlineItemDelegate::paintCellBackground(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+}
+
+void TOutlineItemDelegate::paintStaticText(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString staticText = index.data(OutlineRole::StaticText).toString();
+    if (staticText.isEmpty())
+        return;
+    QStyleOptionViewItem text = option;
+    initStyleOption(&text, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &text, widget);
+    const int nameWidth = QFontMetrics(text.font).horizontalAdvance(text.text);
+    const QRect staticRect = textRect.adjusted(nameWidth + StaticTextGap, 0, 0, 0);
+    const bool focusedWithKeyboard = (option.state & QStyle::State_HasFocus)
+        || (m_view->hasFocus() && m_view->selectionModel() && m_view->selectionModel()->currentIndex() == index);
+    painter->save();
+    painter->setFont(text.font);
+    painter->setPen(focusedWithKeyboard ? option.palette.color(QPalette::HighlightedText) : colorToQColor(clNavy));
+    painter->drawText(staticRect, Qt::AlignLeft | Qt::AlignVCenter, staticText);
+    painter->restore();
+}
+
+QSize TOutlineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(index.data(OutlineRole::RowHeight).toInt());
+    if (index.column() == OutlineColumn::Name) {
+        if (index.data(OutlineRole::FlagIcon).isValid())
+            size.setWidth(size.width() + PictureSize);
+        const QString staticText = index.data(OutlineRole::StaticText).toString();
+        if (!staticText.isEmpty())
+            size.setWidth(size.width() + StaticTextGap + option.fontMetrics.horizontalAdvance(staticText));
+    }
+    return size;
+}

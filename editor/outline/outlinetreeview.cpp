@@ -1,0 +1,264 @@
+// The outline tree: a QTreeView over the outline model with the outline's header, search and keys.
+#include "editor/outline/outlinetreeview.h"
+
+#include "editor/outline/outlineitemdelegate.h"
+#include "editor/outline/outlinemodel.h"
+#include "platform/clock/clock.h"
+#include "platform/graphics/color.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+
+constexpr int HeaderHeight = 19;
+constexpr int NameColumnWidth = 150;
+constexpr int Indent = 12;
+const QString HeaderFontName = QStringLiteral("Verdana");
+constexpr int HeaderFontSize = 8;
+// Half the size of the expand button the tree lines leave free.
+constexpr int ButtonRadius = 5;
+
+bool hasNextSibling(const QModelIndex &index)
+{
+    return index.sibling(index.row() + 1, 0).isValid();
+}
+
+} // namespace
+
+TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent)
+    : QTreeView(parent)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("vst"));
+    setModel(&model);
+    setItemDelegate(new TOutlineItemDelegate(icons, this));
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setIndentation(Indent);
+    setUniformRowHeights(false);
+    setExpandsOnDoubleClick(true);
+    setAllColumnsShowFocus(true);
+    QHeaderView *columns = header();
+    columns->setFixedHeight(HeaderHeight);
+    columns->setFont(QFont(HeaderFontName, HeaderFontSize));
+    columns->setSectionsMovable(true);
+    columns->setSortIndicatorShown(true);
+    columns->setStretchLastSection(false);
+    columns->resizeSection(OutlineColumn::Name, NameColumnWidth);
+    connect(this, &QTreeView::expanded, this, &TOutlineTreeView::nodeExpanded);
+    connect(this, &QTreeView::collapsed, this, &TOutlineTreeView::nodeCollapsed);
+}
+
+TOutlineNode *TOutlineTreeView::focusedNode() const
+{
+    return m_model.nodeOf(currentIndex());
+}
+
+void TOutlineTreeView::focusNode(TOutlineNode *node, ScrollHint hint)
+{
+    const QModelIndex index = m_model.indexOf(node);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        expand(parent);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (index.isValid())
+        scrollTo(index, hint);
+}
+
+void TOutlineTreeView::selectAllNodes()
+{
+    TOutlineDocument *document = m_model.document();
+    if (!document)
+        return;
+    QItemSelection all;
+    const auto addChildren = [&](const TOutlineNode &parent) {
+        if (parent.children().empty())
+            return;
+        all.select(m_model.indexOf(parent.children().front().get()),
+            m_model.indexOf(parent.children().back().get(), OutlineColumn::Count - 1));
+    };
+    addChildren(document->root());
+    document->root().forEachDescendant([&](const TOutlineNode &node, int32_t) { addChildren(node); });
+    selectionModel()->select(all, QItemSelectionModel::Select);
+}
+
+void TOutlineTreeView::applyExpandedStates()
+{
+    TOutlineDocument *document = m_model.document();
+    if (!document)
+        return;
+    // Collected first: expanding a node writes its Expanded value back through nodeExpanded().
+    std::vector<QModelIndex> toExpand;
+    document->root().forEachDescendant([&](TOutlineNode &node, int32_t) {
+        if (node.item.Expanded && !node.children().empty())
+            toExpand.push_back(m_model.indexOf(&node));
+    });
+    for (const QModelIndex &index : toExpand)
+        expand(index);
+}
+
+void TOutlineTreeView::nodeExpanded(const QModelIndex &index)
+{
+    m_model.setExpanded(index, true);
+}
+
+void TOutlineTreeView::nodeCollapsed(const QModelIndex &index)
+{
+    m_model.setExpanded(index, false);
+    const TOutlineNode *collapsedNode = m_model.nodeOf(index);
+    const TOutlineNode *focused = focusedNode();
+    if (focused && focused != collapsedNode && focused->isInside(collapsedNode))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TOutlineTreeView::keyboardSearch(const QString &search)
+{
+    const qint64 now = Clock::current().tickCount();
+    const bool continuing = !m_searchText.isEmpty() && now - m_lastSearchTick <= IncrementalSearchTimeoutMs;
+    m_searchText = continuing ? m_searchText + search : search;
+    m_lastSearchTick = now;
+    // A new search starts after the focused node; a longer text first tries the node found so far.
+    if (TOutlineNode *found = m_model.findIncremental(m_searchText, focusedNode(), continuing))
+        focusNode(found);
+}
+
+void TOutlineTreeView::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrlTab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || ctrlTab) {
+        event->accept();
+        emit pageFocusRequested();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit deleteRequested();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+bool TOutlineTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const QModelIndex name = index.siblingAtColumn(OutlineColumn::Name);
+    if (!QTreeView::edit(name, trigger, event))
+        return false;
+    m_editedIndex = name;
+    emit nameEditingStarted(m_model.nodeOf(name));
+    return true;
+}
+
+void TOutlineTreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    TOutlineNode *edited = m_model.nodeOf(m_editedIndex);
+    m_editedIndex = QPersistentModelIndex();
+    emit nameEditingEnded(edited);
+}
+
+void TOutlineTreeView::setDragHandler(TOutlineDragHandler *handler)
+{
+    m_dragHandler = handler;
+    setDragEnabled(handler != nullptr);
+    setAcceptDrops(handler != nullptr);
+    setDropIndicatorShown(true);
+    setDragDropMode(handler ? DragDrop : NoDragDrop);
+}
+
+void TOutlineTreeView::startDrag(Qt::DropActions)
+{
+    QMimeData *data = m_dragHandler ? m_dragHandler->dragData() : nullptr;
+    if (!data)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
+}
+
+// Whether a drop is taken is decided row by row as the pointer moves.
+void TOutlineTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_dragHandler)
+        QTreeView::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void TOutlineTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeView::dragMoveEvent(event);
+    const TOutlineNode *target = m_model.nodeOf(indexAt(event->position().toPoint()));
+    if (!target || !m_dragHandler || !m_dragHandler->acceptsDrop(event->mimeData(), target))
+        event->ignore();
+    else
+        event->accept();
+}
+
+TAttachMode TOutlineTreeView::attachModeAt(const QModelIndex &target) const
+{
+    if (!target.isValid())
+        return TAttachMode::NoWhere;
+    switch (dropIndicatorPosition()) {
+    case AboveItem:
+        return TAttachMode::InsertBefore;
+    case OnItem:
+        return TAttachMode::AddChildLast;
+    case BelowItem:
+        return TAttachMode::InsertAfter;
+    default:
+        return TAttachMode::NoWhere;
+    }
+}
+
+void TOutlineTreeView::dropEvent(QDropEvent *event)
+{
+    const QModelIndex target = indexAt(event->position().toPoint());
+    TOutlineNode *targetNode = m_model.nodeOf(target);
+    if (targetNode && m_dragHandler && m_dragHandler->acceptsDrop(event->mimeData(), targetNode)) {
+        event->setDropAction(m_dragHandler->drop(
+            event->mimeData(), targetNode, attachModeAt(target), event->modifiers(), event->possibleActions()));
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    setState(NoState);
+    viewport()->update();
+}
+
+void TOutlineTreeView::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    QTreeView::drawBranches(painter, rect, index);
+    paintTreeLines(painter, rect, index);
+}
+
+void TOutlineTreeView::paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    const int step = indentation();
+    int columnLeft = rect.right() + 1 - step;
+    const int midX = columnLeft + step / 2;
+    const int midY = rect.top() + rect.height() / 2;
+    const int gap = model()->hasChildren(index) ? ButtonRadius : 0;
+    painter->save();
+    QPen dotted(colorToQColor(clBtnShadow), 1);
+    dotted.setDashPattern({ 1, 1 }); // every other pixel
+    painter->setPen(dotted);
+    // The row's own column: down from the previous sibling (or the parent), across to the item and on to the next.
+    const bool firstAtTop = !index.parent().isValid() && index.row() == 0;
+    if (!firstAtTop)
+        painter->drawLine(midX, rect.top(), midX, midY - gap);
+    if (hasNextSibling(index))
+        painter->drawLine(midX, midY + gap, midX, rect.bottom());
+    painter->drawLine(midX + gap, midY, columnLeft + step - 1, midY);
+    // Each ancestor that has a sibling below carries its line on through this row.
+    for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent()) {
+        columnLeft -= step;
+        if (hasNextSibling(ancestor))
+            painter->drawLine(columnLeft + step / 2, rect.top(), columnLeft + step / 2, rect.bottom());
+    }
+    painter->restore();
+}

@@ -1,0 +1,72 @@
+// TOutlineTreeView: the outline tree `vst`: header, selection, incremental search, collapsing and its keys.
+#pragma once
+
+#include "editor/outline/outlinedraghandler.h"
+
+#include <QTreeView>
+
+class TOutlineDragHandler;
+class TOutlineIcons;
+class TOutlineModel;
+class TOutlineNode;
+
+class TOutlineTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    // How long typed letters add up to one search text.
+    static constexpr int IncrementalSearchTimeoutMs = 3000;
+
+    TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent = nullptr);
+
+    TOutlineModel &outlineModel() const { return m_model; }
+    TOutlineNode *focusedNode() const;
+    // Makes the node the focused and only selected node, opening its parents and scrolling it into view.
+    void focusNode(TOutlineNode *node, ScrollHint hint = EnsureVisible);
+    // Selects every node, those inside collapsed notebooks too.
+    void selectAllNodes();
+    // The expanded state of every node follows its record's Expanded value.
+    void applyExpandedStates();
+
+    void keyboardSearch(const QString &search) override;
+    using QTreeView::edit;
+
+    // Nodes are dragged and dropped through the handler (none: no dragging).
+    void setDragHandler(TOutlineDragHandler *handler);
+    // A name is being edited in place.
+    bool editingName() const { return state() == EditingState; }
+
+signals:
+    // Delete in the tree: the outline's delete command.
+    void deleteRequested();
+    // Enter, or Ctrl+Tab: the keyboard focus moves into the item's page.
+    void pageFocusRequested();
+    // vstEditing and vstEdited: editing a node's name in place starts and ends.
+    void nameEditingStarted(TOutlineNode *node);
+    void nameEditingEnded(TOutlineNode *node);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+
+private:
+    void nodeExpanded(const QModelIndex &index);
+    void nodeCollapsed(const QModelIndex &index);
+
+    // Dotted lines join each row to its parent and its siblings; they leave the expand button free.
+    void paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
+    TAttachMode attachModeAt(const QModelIndex &target) const;
+
+    TOutlineModel &m_model;
+    TOutlineDragHandler *m_dragHandler = nullptr;
+    QPersistentModelIndex m_editedIndex;
+    QString m_searchText;
+    qint64 m_lastSearchTick = 0;
+};

@@ -1,0 +1,464 @@
+// The document lifecycle: the questions before changes are dropped, opening, saving with backups, autosave.
+#include "editor/window/documentlifecycle.h"
+
+#include "core/messages/localizedtext.h"
+#include "core/utils/numbertext.h"
+#include "document/datafilereader.h"
+#include "editor/window/backupcopy.h"
+#include "editor/window/documentview.h"
+#include "editor/window/editorprompts.h"
+#include "editor/window/editorsettings.h"
+#include "editor/window/newdocument.h"
+#include "platform/clock/clock.h"
+#include "platform/delphi/formatdatetime.h"
+#include "platform/delphi/tdatetime.h"
+#include "platform/programfolder/programfolder.h"
+#include "ui/outlineicons.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Zarn ") + QStringLiteral("Quillbox Pro 4.3");
+const QString ChangedMark = QStringLiteral(" (Has Changed) ");
+const QString DialogTitlePrefix = QStringLiteral("Zarn Quillbox Pro - ");
+const QString DefaultNoteTemplate = QStringLiteral("Templates\\Default.qbp");
+
+namespace Texts {
+const QString SaveChanges = QStringLiteral("Do you want to save changes to: %1");
+const QString CloseWithoutSavingTopic = QStringLiteral("::/Application Dialog Messages/Close without saving.htm");
+const QString ReplaceOlderLayout = QStringLiteral("If you save this file now, you will not be able to open this file "
+                                                  "in an older version of Quillbox.\r\n\r\nAre you sure you want to "
+                                                  "save this file?");
+const QString ReplaceWithLayout36
+    = QStringLiteral("You are about to save a version 3.6 qbx file over a version 4 format. You will be able to open "
+                     "this file in Quillbox 3.6 and Quillbox Pro v4. Some formatting features will be lost.\r\n\r\n"
+                     "Are you sure you want to save this file?");
+const QString OpenFilter = QStringLiteral("Quillbox Data files (*.qbx)|*.qbx|Template Note files (*.qbp)|*.qbp|Rich "
+                                          "Text Format files (*.rtf)|*.rtf|Quillbox Drawing files (*.qbd)|*.qbd");
+const QString SaveFilter = QStringLiteral("QuillboxPro v4 files|*.qbx|Quillbox v3.6 files|*.qbx");
+const QString LastSavedOn = QStringLiteral("Last saved on: ");
+const QString AutosavingIn = QStringLiteral(" Autosaving in %1 seconds");
+const QString Autosaving = QStringLiteral(" Autosaving...");
+const QString Autosaved = QStringLiteral(" Autosaved");
+const QString AutosaveFailed = QStringLiteral(" Autosave failed: %1");
+const QString AutosaveWaits = QStringLiteral(" Not autosaved: the file on disk is of an older layout; save it to "
+                                             "replace it");
+const QString FileMissing = QStringLiteral("Unable to open this file, it no longer exists.");
+const QString SingleItemFilesLater
+    = QStringLiteral("Unable to open this file: note templates, RTF, drawing and painting files open in a window "
+                     "mode of their own, which this version does not offer yet.");
+} // namespace Texts
+
+constexpr int SaveFilterV36 = 2;
+constexpr int SecondsPerMinute = 60;
+constexpr qint64 LastMinute = 60;
+
+QString extensionOf(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().toLower();
+}
+
+QString nameWithoutFolder(const QString &fileName)
+{
+    return QFileInfo(fileName).fileName();
+}
+
+} // namespace
+
+TDocumentLifecycle::TDocumentLifecycle(TDocumentView &view, TEditorPrompts &prompts, const TEditorSettings &settings,
+    TOutlineIcons &icons, QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_prompts(prompts)
+    , m_settings(settings)
+    , m_icons(icons)
+    , m_timer1(AutosaveTickMs, this)
+{
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    connect(&m_timer1, &ClockTimer::timeout, this, &TDocumentLifecycle::Timer1Timer);
+    m_caption = caption();
+}
+
+TDocumentLifecycle::~TDocumentLifecycle() = default;
+
+void TDocumentLifecycle::setOpenFilename(const QString &fileName)
+{
+    m_openFilename = fileName;
+    m_holdsDataFile = extensionOf(fileName) == DocumentNames::DataFileExtension;
+    updateCaption();
+}
+
+void TDocumentLifecycle::setIsModified(bool modified)
+{
+    if (modified == m_isModified)
+        return;
+    m_isModified = modified;
+    updateCaption();
+    emit modifiedChanged(modified);
+}
+
+QString TDocumentLifecycle::caption() const
+{
+    QString text = ProgramTitle + QStringLiteral(" - ") + nameWithoutFolder(m_openFilename);
+    if (m_isModified)
+        text += ChangedMark;
+    return text;
+}
+
+void TDocumentLifecycle::updateCaption()
+{
+    const QString text = caption();
+    if (text != m_caption) {
+        m_caption = text;
+        emit captionChanged(text);
+    }
+}
+
+QString TDocumentLifecycle::fileStatusText() const
+{
+    QString text = m_fileSize > 0 ? ByteSizeText(m_fileSize) : QString();
+    if (m_lastSaveTime > 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral("  ");
+        text += Texts::LastSavedOn + Delphi::FormatDateTime(QStringLiteral("c"), m_lastSaveTime);
+    }
+    return text;
+}
+
+qint64 TDocumentLifecycle::nowSeconds() const
+{
+    return Clock::current().tickCount() / 1000;
+}
+
+QString TDocumentLifecycle::initialFolder() const
+{
+    if (m_settings.AlwaysUseDataDefaultFolder && QFileInfo(m_settings.DataDefaultFolder).isDir())
+        return m_settings.DataDefaultFolder;
+    if (!m_dialogFolder.isEmpty())
+        return m_dialogFolder;
+    const QFileInfo open(m_openFilename);
+    return open.path() == QStringLiteral(".") ? QString() : open.absolutePath();
+}
+
+// The controller's shared file dialog for data files; it remembers the folder of the file chosen.
+std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(bool save, const QString &title, const QString &filter)
+{
+    TFileDialogRequest request;
+    request.save = save;
+    request.title = DialogTitlePrefix + title;
+    request.initialFolder = initialFolder();
+    request.defaultExtension = DocumentNames::DataFileExtension;
+    request.filter = filter;
+    std::optional<TFileChoice> choice = m_prompts.chooseFile(request);
+    if (choice)
+        m_dialogFolder = QFileInfo(choice->fileName).absolutePath();
+    return choice;
+}
+
+// --- the question before changes are dropped ---
+
+bool TDocumentLifecycle::askSaveQuestion()
+{
+    if (!m_isModified || !ShownOnce)
+        return true;
+    const ModalResult answer = m_prompts.askThreeChoices(TMessageKind::Confirmation,
+        Texts::SaveChanges.arg(nameWithoutFolder(m_openFilename)),
+        { LocalizedText(TextNumbers::Save, QStringLiteral("&Save")),
+            LocalizedText(TextNumbers::DoNotSave, QStringLiteral("Do &Not Save")),
+            LocalizedText(TextNumbers::Cancel, QStringLiteral("&Cancel")) },
+        Texts::CloseWithoutSavingTopic);
+    if (answer == mrYes)
+        return qbaSaveQbxFileExecute(); // a save that wrote nothing keeps the document and stops the command
+    return answer == mrNo;
+}
+
+// --- new and open ---
+
+void TDocumentLifecycle::replaceDocument(TOutlineDocument document)
+{
+    m_document = std::move(document);
+    m_view.showDocument();
+}
+
+std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
+{
+    if (m_settings.WantBlankNotes)
+        return std::nullopt;
+    if (const auto path = ProgramFolder().readPath(DefaultNoteTemplate)) {
+        QFile file(*path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    return std::nullopt;
+}
+
+void TDocumentLifecycle::NewDocument()
+{
+    m_icons.resetToBuiltIns();
+    replaceDocument(NewDataDocument(m_settings.DefTreeFont, defaultNoteContent()));
+    setIsModified(false);
+}
+
+void TDocumentLifecycle::resetToEmptyDocument()
+{
+    m_icons.resetToBuiltIns();
+    setOpenFilename(DocumentNames::UntitledDataFile);
+    replaceDocument(EmptyDataDocument(m_settings.DefTreeFont));
+    setIsModified(false);
+}
+
+void TDocumentLifecycle::qbaNewExecute()
+{
+    if (!askSaveQuestion())
+        return;
+    setOpenFilename(DocumentNames::UntitledDataFile);
+    NewDocument();
+}
+
+void TDocumentLifecycle::qbaFileOpenExecute()
+{
+    if (!askSaveQuestion())
+        return;
+    const std::optional<TFileChoice> choice = chooseDataFile(false, QStringLiteral("Open a file"), Texts::OpenFilter);
+    if (!choice)
+        return;
+    setOpenFilename(choice->fileName);
+    if (OpenFile(choice->fileName)) {
+        setOpenFilename(choice->fileName);
+        m_view.addRecentFile(choice->fileName);
+    } else {
+        setOpenFilename(DocumentNames::UntitledDataFile);
+    }
+    setIsModified(false);
+}
+
+bool TDocumentLifecycle::OpenFile(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        m_prompts.showMessage(TMessageKind::Error, fileName + QStringLiteral("\r\n\r\n") + Texts::FileMissing);
+        return false;
+    }
+    SetAutosaveTimer(false);
+    const QString extension = extensionOf(fileName);
+    bool opened = false;
+    if (extension == DocumentNames::DataFileExtension) {
+        opened = loadDataFile(fileName);
+        if (!opened)
+            resetToEmptyDocument();
+    } else {
+        opened = openSingleItemFile(fileName);
+    }
+    SetAutosaveTimer(true);
+    return opened;
+}
+
+bool TDocumentLifecycle::loadDataFile(const QString &fileName)
+{
+    m_icons.resetToBuiltIns();
+    RememberedItemPassword.clear();
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    m_lastSaveTime = 0;
+    TOutlineDocument loaded;
+    const TDataFileLoadResult result = LoadDataFile(fileName, *this, loaded);
+    if (!result.ok) {
+        // A cancelled password prompt needs no message; every other failure says why.
+        if (!result.message.isEmpty())
+            m_prompts.showMessage(TMessageKind::Error, result.message, result.helpTopic);
+        return false;
+    }
+    m_fileSize = QFileInfo(fileName).size();
+    replaceDocument(std::move(loaded));
+    setIsModified(false);
+    return true;
+}
+
+// Single-note, drawing and painting files open in window modes of their own, which come with a later version;
+// until then such a file is refused without touching the open document.
+bool TDocumentLifecycle::openSingleItemFile(const QString &fileName)
+{
+    static bool logged = false;
+    if (!logged) {
+        qInfo() << "Single-item files are not opened yet:" << fileName;
+        logged = true;
+    }
+    m_prompts.showMessage(TMessageKind::Error, Texts::SingleItemFilesLater);
+    return false;
+}
+
+// --- save ---
+
+bool TDocumentLifecycle::qbaSaveQbxFileExecute()
+{
+    SetAutosaveTimer(false);
+    m_view.StoreCurrentItem();
+    const bool saved = SaveToFile(m_openFilename, 1);
+    SetAutosaveTimer(true);
+    return saved;
+}
+
+bool TDocumentLifecycle::SaveToFile(const QString &fileName, int filterIndex)
+{
+    if (extensionOf(fileName) != DocumentNames::DataFileExtension)
+        return false; // single-item files are saved by their own window modes
+    if (fileName == DocumentNames::UntitledDataFile)
+        return qbaSaveAsExecute();
+    return filterIndex == SaveFilterV36 ? SaveDataFileV36(fileName) : SaveDataFile(fileName);
+}
+
+bool TDocumentLifecycle::qbaSaveAsExecute()
+{
+    m_view.StoreCurrentItem();
+    if (extensionOf(m_openFilename) != DocumentNames::DataFileExtension)
+        return false;
+    const std::optional<TFileChoice> choice = chooseDataFile(true, QStringLiteral("Save file"), Texts::SaveFilter);
+    if (!choice)
+        return false;
+    SetAutosaveTimer(false);
+    const bool saved = SaveToFile(choice->fileName, choice->filterIndex);
+    if (saved && choice->filterIndex == 1) {
+        setOpenFilename(choice->fileName);
+        m_view.addRecentFile(choice->fileName);
+        setIsModified(false);
+    }
+    SetAutosaveTimer(true);
+    return saved;
+}
+
+TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString &fileName, TDataFileLayout layout)
+{
+    const bool layout40 = layout == TDataFileLayout::Version40;
+    const int existing = layout40 ? ExistingFileVersion40(fileName) : ExistingFileVersion36(fileName);
+    if (existing == 1) {
+        const ModalResult answer = layout40
+            ? m_prompts.askThreeChoices(TMessageKind::Warning, Texts::ReplaceOlderLayout,
+                { QStringLiteral("&Save File"), QStringLiteral("Do &Not Save"), QStringLiteral("&Cancel") }, {})
+            : m_prompts.askTwoChoices(TMessageKind::Warning, Texts::ReplaceWithLayout36,
+                { QStringLiteral("&Save as Version 3.6"), QStringLiteral("Do &Not Save") }, {});
+        if (answer != mrYes)
+            return { SaveOutcome::Declined, {} };
+    }
+    MakeBackupCopy(fileName, m_settings);
+    m_document.focusedItemId = m_view.focusedItemId();
+    const TDataFileSaveResult result = ::SaveDataFile(fileName, m_document, layout, { m_settings.WantToCompressNotes });
+    return { result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.message };
+}
+
+bool TDocumentLifecycle::reportSave(const DataFileSave &save)
+{
+    if (save.outcome == SaveOutcome::Failed)
+        m_prompts.showMessage(TMessageKind::Error, save.message);
+    return save.outcome == SaveOutcome::Saved;
+}
+
+void TDocumentLifecycle::noteSaved(const QString &fileName)
+{
+    setIsModified(false);
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    m_lastSaveTime = Delphi::Now();
+    m_fileSize = QFileInfo(fileName).size();
+    m_autosaveDeclinedFile.clear();
+    m_view.addRecentFile(fileName);
+}
+
+bool TDocumentLifecycle::SaveDataFile(const QString &fileName)
+{
+    if (!reportSave(writeDataFile(fileName, TDataFileLayout::Version40)))
+        return false;
+    noteSaved(fileName);
+    return true;
+}
+
+bool TDocumentLifecycle::SaveDataFileV36(const QString &fileName)
+{
+    if (!reportSave(writeDataFile(fileName, TDataFileLayout::Version36)))
+        return false;
+    // A copy in the older layout under another name leaves the open file's own changes unsaved.
+    if (QFileInfo(fileName) == QFileInfo(m_openFilename))
+        setIsModified(false);
+    return true;
+}
+
+// --- close ---
+
+bool TDocumentLifecycle::CloseQuery()
+{
+    if (!EndingSession && !m_view.quitting() && m_settings.MinimiseInsteadOfClose) {
+        m_view.minimiseInsteadOfClose();
+        return false;
+    }
+    EndingSession = false;
+    if (!m_isModified || !ShownOnce)
+        return true;
+    switch (m_settings.AskUserIfModified) {
+    case 0:
+        return askSaveQuestion();
+    case 1:
+        return qbaSaveQbxFileExecute(); // a failed save keeps the window and its changes
+    default:
+        return true;
+    }
+}
+
+// --- autosave ---
+
+void TDocumentLifecycle::SetAutosaveTimer(bool enabled)
+{
+    m_timer1.setEnabled(enabled && m_settings.EnableAutoSave);
+}
+
+void TDocumentLifecycle::Timer1Timer()
+{
+    if (m_view.destroying() || !m_settings.EnableAutoSave || !m_isModified || !ShownOnce
+        || m_openFilename == DocumentNames::UntitledDataFile || !m_holdsDataFile)
+        return;
+    const qint64 period = qint64(m_settings.AutoSaveMinutes) * SecondsPerMinute;
+    const qint64 elapsed = nowSeconds() - m_lastLoadOrSaveSeconds;
+    const qint64 left = period - elapsed;
+    if (left >= 1 && left <= LastMinute)
+        m_view.setHintCaption(Texts::AutosavingIn.arg(left));
+    if (elapsed >= period)
+        autosave();
+}
+
+void TDocumentLifecycle::autosave()
+{
+    m_timer1.stop();
+    if (m_autosaveDeclinedFile == m_openFilename && ExistingFileVersion40(m_openFilename) == 1) {
+        m_view.setHintCaption(Texts::AutosaveWaits);
+    } else {
+        m_view.setHintCaption(Texts::Autosaving);
+        m_view.StoreCurrentItem();
+        const DataFileSave save = writeDataFile(m_openFilename, TDataFileLayout::Version40);
+        if (save.outcome == SaveOutcome::Saved) {
+            noteSaved(m_openFilename);
+            m_view.setHintCaption(Texts::Autosaved);
+        } else if (save.outcome == SaveOutcome::Declined) {
+            m_autosaveDeclinedFile = m_openFilename;
+            m_view.setHintCaption(Texts::AutosaveWaits);
+        } else {
+            m_view.setHintCaption(Texts::AutosaveFailed.arg(save.message));
+        }
+    }
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    SetAutosaveTimer(true);
+}
+
+// --- the data-file reader's host ---
+
+std::optional<QString> TDocumentLifecycle::askFilePassword(const QString &caption, const QString &fileName)
+{
+    return m_prompts.askPassword(caption, fileName);
+}
+
+TOutlineFontRecord TDocumentLifecycle::defaultOutlineFont() const
+{
+    return m_settings.DefTreeFont;
+}
+
+std::optional<int32_t> TDocumentLifecycle::appendCustomIcon(const QByteArray &iconFile)
+{
+    return m_icons.appendCustomIcon(iconFile);
+}

@@ -1,0 +1,93 @@
+// The window's prompts on the program's message box form and Qt's file dialogs.
+#include "editor/window/windowprompts.h"
+
+#include "core/messages/messageboxes.h"
+#include "core/prompts/passwdform.h"
+#include "dialogs/passwdchangeform.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+
+TWindowPrompts::TWindowPrompts(QWidget *window)
+    : m_window(window)
+{
+}
+
+ModalResult TWindowPrompts::askThreeChoices(
+    TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+{
+    return ModalResult(
+        AskThreeChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1), captions.value(2)));
+}
+
+// The box closed by its frame or Esc counts as the second answer.
+ModalResult TWindowPrompts::askTwoChoices(
+    TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+{
+    return AskTwoChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1)) == mrYes ? mrYes : mrNo;
+}
+
+void TWindowPrompts::showMessage(TMessageKind kind, const QString &text, const QString &helpTopic)
+{
+    ShowMessageBox(quint8(kind), text, helpTopic);
+}
+
+std::optional<QString> TWindowPrompts::askPassword(const QString &caption, const QString &fileName)
+{
+    QString typed;
+    return AskPassword(caption, fileName, typed) ? std::optional<QString>(typed) : std::nullopt;
+}
+
+QStringList TWindowPrompts::qtFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
+        filters << parts[index] + QStringLiteral(" (") + parts[index + 1] + QLatin1Char(')');
+    return filters;
+}
+
+std::optional<TFileChoice> TWindowPrompts::chooseFile(const TFileDialogRequest &request)
+{
+    QFileDialog dialog(m_window, request.title, request.initialFolder);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    const QStringList filters = qtFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TFileChoice { dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1 };
+}
+
+std::optional<QString> TWindowPrompts::changePassword(
+    const QString &caption, const QString &label, const QString &currentPassword)
+{
+    TPasswdChangeForm form(m_window);
+    form.setWindowTitle(caption);
+    form.lblName->setText(label);
+    form.ExistingPassword = currentPassword;
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.NewPassword();
+}
+
+// Qt's font dialog has no colour; the outline keeps the colour it has.
+std::optional<std::pair<QFont, QColor>> TWindowPrompts::chooseFont(const QFont &font, const QColor &color)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, m_window);
+    return ok ? std::optional(std::pair { chosen, color }) : std::nullopt;
+}
+
+std::optional<QColor> TWindowPrompts::chooseColor(const QColor &color)
+{
+    const QColor chosen = QColorDialog::getColor(color, m_window);
+    return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+}

@@ -1,0 +1,31 @@
+// TWindowPrompts: the editor window's questions and dialogs on screen: the program's message boxes and password
+// prompt, file, font and colour dialogs.
+#pragma once
+
+#include "editor/window/editorprompts.h"
+
+class QWidget;
+
+class TWindowPrompts : public TEditorPrompts
+{
+public:
+    explicit TWindowPrompts(QWidget *window);
+
+    ModalResult askThreeChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override;
+    ModalResult askTwoChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override;
+    void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &fileName) override;
+    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override;
+    std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &font, const QColor &color) override;
+    std::optional<QColor> chooseColor(const QColor &color) override;
+    std::optional<QString> changePassword(
+        const QString &caption, const QString &label, const QString &currentPassword) override;
+
+    // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
+    static QStringList qtFilters(const QString &filter);
+
+private:
+    QWidget *m_window;
+};

@@ -1,0 +1,505 @@
+// The note editor in the window: word completion, its keys, triple clicks, anchors, change tracking and undo,
+// each surviving save and reopen.
+#include "core/lexicon/wordlexicon.h"
+#include "editor/note/noteclicks.h"
+#include "editor/note/notecommands.h"
+#include "editor/note/noteoverlay.h"
+#include "editor/note/notetyping.h"
+#include "editortesthelpers.h"
+#include "pagecontent/balloon/balloon.h"
+#include "pagecontent/pageobjects/nestedtextobject.h"
+#include "pagecontent/pageobjects/paintpageobject.h"
+#include "platform/clock/fakeclock.h"
+#include "platform/richtext/rvfformat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+// Key and mouse input as the platform delivers it (press, then release).
+void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void keyClicks(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        keyClick(widget, Qt::Key(QKeySequence(character).isEmpty() ? 0 : QKeySequence(character)[0].key()),
+            Qt::NoModifier, QString(character));
+}
+
+void mouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// A second click as the platform reports it: press, release, then a double click and its release.
+void doubleClick(QWidget *widget, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(widget, QEvent::MouseButtonPress, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+    mouse(widget, QEvent::MouseButtonDblClick, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+}
+
+void click(QWidget *widget, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(widget, QEvent::MouseButtonPress, at, modifiers);
+    mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
+}
+
+class NoteEditorTest : public EditorWindowTest
+{
+protected:
+    void TearDown() override { TNoteTyping::WordSuggestionPending = false; }
+
+    RichViewEdit *rve() const { return window->notePage()->rve(); }
+
+    // The note "Alpha" ("Hello") of a saved file, shown with the caret at its end and the keyboard focus in it.
+    QString openAlpha()
+    {
+        const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
+        openWindow(file);
+        for (const QString &word : lexiconWords)
+            window->lexicon().LexiconAddWord(word);
+        window->activateWindow();
+        focus(QStringLiteral("Alpha"));
+        rve()->setFocus();
+        rve()->moveCursor(QTextCursor::End);
+        return file;
+    }
+
+    void saveAndReopen(const QString &file)
+    {
+        ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+        window.reset();
+        openWindow(file);
+        focus(QStringLiteral("Alpha"));
+    }
+
+    // The words the window's lexicon knows once openAlpha has opened it.
+    QStringList lexiconWords;
+
+    QColor selectionColour() const { return rve()->palette().color(QPalette::Active, QPalette::Highlight); }
+    void trigger(const char *action) const { window->action(QString::fromLatin1(action))->trigger(); }
+};
+
+} // namespace
+
+TEST_F(NoteEditorTest, CompletionFromTheLexiconIsSelectedInLimeAndReturnAcceptsIt)
+{
+    lexiconWords << QStringLiteral("hello");
+    const QString file = openAlpha();
+    keyClicks(rve(), QStringLiteral(" hel"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("lo"));
+    EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
+    EXPECT_EQ(selectionColour(), TNoteTyping::suggestionBackground());
+
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello "));
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_EQ(rve()->textCursor().position(), rve()->document()->characterCount() - 1);
+    EXPECT_FALSE(TNoteTyping::WordSuggestionPending);
+    EXPECT_NE(selectionColour(), TNoteTyping::suggestionBackground());
+    EXPECT_TRUE(window->IsModified());
+
+    saveAndReopen(file);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello "));
+}
+
+TEST_F(NoteEditorTest, TypingOnReplacesTheCompletion)
+{
+    lexiconWords << QStringLiteral("hello");
+    openAlpha();
+    keyClicks(rve(), QStringLiteral(" helx"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello helx"));
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_FALSE(TNoteTyping::WordSuggestionPending);
+    // RETURN without a completion shown starts a new paragraph.
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_EQ(rve()->document()->blockCount(), 2);
+}
+
+TEST_F(NoteEditorTest, WhatCompletesNothingIsTypedAsItIs)
+{
+    lexiconWords << QStringLiteral("hello") << QString(30, QLatin1Char('a')) + QStringLiteral("b");
+    const struct
+    {
+        const char *what;
+        bool suggestionsOn;
+        QString typed;
+        QString text;
+    } cases[] = {
+        // The blank replaces the completion shown for "hel" and is not looked up itself.
+        { "a blank after a known beginning", true, QStringLiteral(" hel "), QStringLiteral("Hello hel ") },
+        { "the whole word as the lexicon holds it", true, QStringLiteral(" hello"), QStringLiteral("Hello hello") },
+        { "a query of 31 characters", true, QStringLiteral(" ") + QString(31, QLatin1Char('a')),
+            QStringLiteral("Hello ") + QString(31, QLatin1Char('a')) },
+        { "suggestions switched off", false, QStringLiteral(" hel"), QStringLiteral("Hello hel") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.SuggestWordsWhileTyping = c.suggestionsOn;
+        openAlpha();
+        keyClicks(rve(), c.typed);
+        if (TNoteTyping::WordSuggestionPending)
+            keyClick(rve(), Qt::Key_Return);
+        EXPECT_EQ(noteText(), c.text);
+        TNoteTyping::WordSuggestionPending = false;
+    }
+}
+
+TEST_F(NoteEditorTest, UndoTakesBackTypingAndTheCompletionWithIt)
+{
+    lexiconWords << QStringLiteral("hello");
+    openAlpha();
+    keyClicks(rve(), QStringLiteral(" h"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
+    ASSERT_TRUE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
+    trigger("qbaUndo");
+    EXPECT_EQ(noteText(), QStringLiteral("Hello "));
+    trigger("qbaUndo");
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+}
+
+TEST_F(NoteEditorTest, CtrlTabGoesToTheOutlineAndCtrlArrowsScrollWithoutMovingTheCaret)
+{
+    openAlpha();
+    typeIntoNote(QString(200, QLatin1Char('\n')));
+    rve()->moveCursor(QTextCursor::Start);
+    const int caret = rve()->textCursor().position();
+    QScrollBar *bar = rve()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    keyClick(rve(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), TNoteTyping::CtrlScrollSteps * bar->singleStep());
+    keyClick(rve(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(rve()->textCursor().position(), caret);
+
+    keyClick(rve(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window->vst()->hasFocus());
+    EXPECT_FALSE(noteText().contains(QLatin1Char('\t')));
+}
+
+TEST_F(NoteEditorTest, TripleClickSelectsTheParagraphAndWithCtrlTheLine)
+{
+    FakeClock clock;
+    clock.tick(10000);
+    openAlpha();
+    typeIntoNote(QStringLiteral(" world\nsecond paragraph"));
+    rve()->resize(400, 300);
+    const QPoint onFirst = rve()->cursorRect(QTextCursor(rve()->document()->firstBlock())).center() + QPoint(20, 0);
+    const auto tripleClick = [&](Qt::KeyboardModifiers modifiers) {
+        doubleClick(rve()->viewport(), onFirst, modifiers);
+        clock.tick(300);
+        click(rve()->viewport(), onFirst, modifiers);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    tripleClick(Qt::NoModifier);
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("Hello world"));
+    EXPECT_EQ(window->notePage()->clicks().LastDoubleClickTick, 0u);
+
+    // A third click that comes too late is an ordinary click.
+    doubleClick(rve()->viewport(), onFirst);
+    clock.tick(TNoteClicks::TripleClickMs);
+    click(rve()->viewport(), onFirst);
+    QCoreApplication::processEvents();
+    EXPECT_NE(rve()->textCursor().selectedText(), QStringLiteral("Hello world"));
+
+    rve()->resize(60, 300); // "Hello world" wraps: the first line is only part of the paragraph
+    clock.tick(5000);
+    tripleClick(Qt::ControlModifier);
+    const QString line = rve()->textCursor().selectedText().trimmed();
+    EXPECT_FALSE(line.isEmpty());
+    EXPECT_TRUE(QStringLiteral("Hello world").startsWith(line)) << line.toStdString();
+    EXPECT_NE(line, QStringLiteral("Hello world"));
+}
+
+TEST_F(NoteEditorTest, AnchorsAreAddedRenamedJumpedToAndRemovedAndSurviveReopening)
+{
+    const QString file = openAlpha();
+    typeIntoNote(QString(100, QLatin1Char('\n')) + QStringLiteral("far down"));
+    rve()->moveCursor(QTextCursor::End);
+    trigger("qbaAnchorInsert");
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 100, QStringLiteral("Anchor_1") } }));
+    EXPECT_TRUE(window->IsModified());
+    trigger("qbaAnchorInsert");
+    EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("There's an Anchor here already.") });
+
+    ASSERT_TRUE(window->notePage()->anchors().RenameAnchor(
+        QStringLiteral("Anchor_1"), *TNoteAnchors::typedName(QStringLiteral("far end"))));
+    rve()->moveCursor(QTextCursor::Start);
+    trigger("qbaAnchorInsert");
+    saveAndReopen(file);
+
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") }, { 1, 100, QStringLiteral("far_end") } }));
+    QScrollBar *bar = rve()->verticalScrollBar();
+    bar->setValue(0);
+    EXPECT_TRUE(window->FollowInternalLink(QStringLiteral("quillbox://id.2#far_end")));
+    EXPECT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    EXPECT_FALSE(window->notePage()->GoToAnchor(QStringLiteral("Far_end")));
+    EXPECT_EQ(bar->value(), scrolled);
+
+    ASSERT_TRUE(window->notePage()->anchors().RemoveAnchor(QStringLiteral("far_end")));
+    EXPECT_TRUE(window->IsModified());
+    saveAndReopen(file);
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
+        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") } }));
+}
+
+TEST_F(NoteEditorTest, ChangesMarkTheDocumentModifiedButShowingANoteDoesNot)
+{
+    openAlpha();
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(window->IsModified());
+    keyClicks(rve(), QStringLiteral("!"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(NoteEditorTest, OverlayMarksAnchorsAtTheLeftAndShowsMarginGuidesWhenAsked)
+{
+    settings.ShowHelperNoteMargins = true;
+    openAlpha();
+    TNoteOverlay &guides = window->notePage()->overlay();
+    EXPECT_TRUE(guides.anchorMarks().empty());
+    typeIntoNote(QStringLiteral("\nsecond"));
+    trigger("qbaAnchorInsert");
+    const std::optional<RichItemRef> anchor = window->notePage()->anchors().findAnchor(QStringLiteral("Anchor_1"));
+    ASSERT_TRUE(anchor);
+    const int lineTop = int(rve()->checkpointY(*anchor));
+    EXPECT_GT(lineTop, int(rve()->document()->documentMargin()));
+    EXPECT_EQ(guides.anchorMarks(), std::vector<QPoint> { QPoint(TNoteOverlay::AnchorMarkX, lineTop) });
+
+    EXPECT_TRUE(guides.guidesShown());
+    const auto [left, textEnd, rightEdge] = guides.guideXs();
+    const int margin = int(rve()->document()->documentMargin());
+    EXPECT_EQ(left, margin);
+    EXPECT_EQ(textEnd, int(rve()->document()->size().width()) - margin);
+    EXPECT_EQ(rightEdge, textEnd + margin);
+
+    window->settings().ShowHelperNoteMargins = false;
+    window->notePage()->applyMarginSetting();
+    EXPECT_FALSE(guides.guidesShown());
+}
+
+namespace {
+
+// The picture objects of the note's top level, in order.
+std::vector<RichPicture> picturesOf(const RichDocument &document)
+{
+    std::vector<RichPicture> pictures;
+    for (int index = 0; index < document.itemCount(); ++index) {
+        if (document.itemKind(index) == RichItemKind::Picture)
+            pictures.push_back(document.topLevel().object(index)->picture);
+    }
+    return pictures;
+}
+
+bool holdsKind(const RichDocument &document, RichItemKind kind)
+{
+    for (int index = 0; index < document.itemCount(); ++index) {
+        if (document.itemKind(index) == kind)
+            return true;
+    }
+    return false;
+}
+
+QImage redSquare()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+} // namespace
+
+TEST_F(NoteEditorTest, PastedPicturesBecomeJpegPicturesWhenTheSettingsSaySo)
+{
+    const struct
+    {
+        bool asJpeg;
+        const char *className;
+        QByteArray magic;
+    } cases[] = {
+        { true, "TJPEGImage", QByteArray("\xFF\xD8", 2) },
+        { false, "TPNGObject", QByteArray("\x89PNG", 4) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.className);
+        settings.PasteImagesAsJPG = c.asJpeg;
+        const QString file = openAlpha();
+        QGuiApplication::clipboard()->setImage(redSquare());
+        keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(window->IsModified());
+        saveAndReopen(file);
+        const std::vector<RichPicture> pictures = picturesOf(window->notePage()->document());
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].className, QString::fromLatin1(c.className));
+        EXPECT_TRUE(pictures[0].bytes.startsWith(c.magic));
+        EXPECT_EQ(noteText().left(5), QStringLiteral("Hello"));
+    }
+}
+
+TEST_F(NoteEditorTest, PastedTextAndRichTextArriveAndSurviveReopening)
+{
+    const QString file = openAlpha();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" plain"));
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello plain"));
+
+    auto *rich = new QMimeData;
+    rich->setData(QString::fromLatin1(Rvf::MimeType), RvfFixture::everyItemKind());
+    rich->setText(QStringLiteral("not this"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    rve()->moveCursor(QTextCursor::End);
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    saveAndReopen(file);
+
+    const RichDocument &document = window->notePage()->document();
+    EXPECT_TRUE(noteText().startsWith(QStringLiteral("Hello plainHello worldlink"))) << noteText().toStdString();
+    EXPECT_FALSE(noteText().contains(QStringLiteral("not this")));
+    EXPECT_TRUE(holdsKind(document, RichItemKind::Table));
+    EXPECT_TRUE(holdsKind(document, RichItemKind::Control));
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors().front().name, QStringLiteral("top"));
+
+    // RTF from another program, when no note content of ours is offered.
+    auto *rtf = new QMimeData;
+    rtf->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b Bold} words}"));
+    rtf->setText(QStringLiteral("plain words"));
+    QGuiApplication::clipboard()->setMimeData(rtf);
+    rve()->moveCursor(QTextCursor::End);
+    keyClick(rve(), Qt::Key_V, Qt::ControlModifier);
+    saveAndReopen(file);
+    EXPECT_TRUE(noteText().endsWith(QStringLiteral("Bold words"))) << noteText().toStdString();
+    bool boldKept = false;
+    for (auto run = rve()->document()->lastBlock().begin(); !run.atEnd(); ++run) {
+        if (run.fragment().text() == QStringLiteral("Bold"))
+            boldKept = run.fragment().charFormat().font().bold();
+    }
+    EXPECT_TRUE(boldKept);
+}
+
+TEST_F(NoteEditorTest, ChangesInsideEmbeddedObjectsMarkTheDocumentModified)
+{
+    const QString file = openAlpha();
+    auto box = std::make_shared<NestedTextObject>();
+    box->document().addPlainText(QStringLiteral("inside"));
+    rve()->insertControl(box, QStringLiteral("ZarnRVE1"), 120, 60);
+    auto painting = std::make_shared<PaintPageObject>();
+    painting->canvas()->setPicture(redSquare());
+    rve()->insertControl(painting, QStringLiteral("ZarnPaint1"), 8, 8);
+    saveAndReopen(file);
+    ASSERT_FALSE(window->IsModified());
+
+    std::vector<PageObject *> objects;
+    rve()->forEachControl([&](PageObject *object) { objects.push_back(object); });
+    ASSERT_EQ(objects.size(), 2u);
+    auto *reopenedBox = dynamic_cast<NestedTextObject *>(objects[0]);
+    auto *reopenedPainting = dynamic_cast<PaintPageObject *>(objects[1]);
+    ASSERT_TRUE(reopenedBox && reopenedPainting);
+    EXPECT_EQ(reopenedBox->document().plainText(), QStringLiteral("inside"));
+    EXPECT_EQ(reopenedPainting->canvas()->Tool, PaintCanvas::ToolPen);
+
+    QTextCursor(&reopenedBox->document()).insertText(QStringLiteral("more "));
+    EXPECT_TRUE(window->IsModified());
+    window->setIsModified(false);
+    ASSERT_TRUE(reopenedPainting->canvas()->OnPaintChange);
+    reopenedPainting->canvas()->OnPaintChange();
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
+{
+    lexiconWords << QStringLiteral("hello");
+    settings.WordSuggestBubbleHintsCount = 1;
+    openAlpha();
+    TBalloon *balloon = window->findChild<TBalloon *>();
+    ASSERT_NE(balloon, nullptr);
+    std::vector<int> reportedCounts;
+    QObject::connect(&window->notePage()->typing(), &TNoteTyping::bubbleHintsCountChanged,
+        [&](int count) { reportedCounts.push_back(count); });
+    keyClicks(rve(), QStringLiteral(" h"));
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->shownTitle(), QStringLiteral("Suggested Word"));
+    EXPECT_EQ(window->settings().WordSuggestBubbleHintsCount, 0);
+    keyClick(rve(), Qt::Key_Return);
+    EXPECT_FALSE(balloon->isVisible());
+    keyClicks(rve(), QStringLiteral("h"));
+    EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_EQ(reportedCounts, std::vector<int> { 0 });
+}
+
+TEST(NoteTyping, TheBalloonPointsBelowTheCaretItemWithItsTailOnTheRoomySide)
+{
+    const QSize balloon(200, 100);
+    const struct
+    {
+        QPoint item;
+        int tail;
+    } cases[] = {
+        { QPoint(10, 10), TBalloon::TopLeft },
+        { QPoint(500, 10), TBalloon::TopRight },
+        { QPoint(10, 700), TBalloon::BottomLeft },
+        { QPoint(500, 700), TBalloon::BottomRight },
+    };
+    for (const auto &c : cases) {
+        const auto [anchor, tail] = TNoteTyping::balloonPlace(c.item, balloon, 768);
+        EXPECT_EQ(anchor, c.item + QPoint(4, 20));
+        EXPECT_EQ(tail, c.tail) << c.item.x() << "," << c.item.y();
+    }
+}
+
+TEST_F(NoteEditorTest, ClipboardCommandsActOnTheFocusedNote)
+{
+    openAlpha();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTextCursor cursor = rve()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    rve()->setTextCursor(cursor);
+    trigger("rvaDuplicate");
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello"));
+
+    clipboard->setText(QStringLiteral("!"));
+    rve()->moveCursor(QTextCursor::End);
+    trigger("rvaDuplicate");
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
+
+    trigger("qbaSelectAllAndCopy");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("HeHello!"));
+
+    window->action(QStringLiteral("qbaAutoCopyonSelect"))->setChecked(true);
+    cursor.setPosition(2);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    rve()->setTextCursor(cursor);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("He"));
+
+    // Without the focus in a note the commands leave everything alone.
+    window->vst()->setFocus();
+    clipboard->setText(QStringLiteral("kept"));
+    trigger("qbaSelectAllAndCopy");
+    trigger("rvaDuplicate");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+    EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
+    EXPECT_FALSE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
+}

@@ -1,0 +1,234 @@
+// Adding items: where each add command puts the new item, its record, its name and the page it starts with.
+#include "editor/outline/outlineadding.h"
+#include "editor/pages/imagepage.h"
+#include "editor/pages/itemheader.h"
+#include "outlinetesthelpers.h"
+#include "platform/graphics/imageformat.h"
+#include "support/picturefixtures.h"
+#include "support/testoutput.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace {
+
+class OutlineAddingTest : public OutlineWindowTest
+{
+protected:
+    void SetUp() override { settings.WantBlankNotes = false; }
+
+    void unfocus() const
+    {
+        window->vst()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    }
+
+    QString templatePath() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/quillbox/Templates/Default.qbp");
+    }
+};
+
+TEST_F(OutlineAddingTest, EachAddCommandPlacesItsKindWhereTheFocusSays)
+{
+    struct Case
+    {
+        const char *focused; // nullptr: nothing focused
+        const char *action;
+        const char *parent; // "": the top level
+        const char *name;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        { "Projects", "qbaAddNote", "Projects", "Note 4", ItemKind::Note },
+        { "Plan", "qbaAddNote", "Projects", "Note 4", ItemKind::Note },
+        { nullptr, "qbaAddNote", "", "Note 4", ItemKind::Note },
+        { "Plan", "qbaAddSubNote", "Plan", "Note 1", ItemKind::Note },
+        { "Letter", "qbaAddNotebook", "", "Notebook 4", ItemKind::Notebook },
+        { "Plan", "qbaAddSubNoteBook", "Plan", "Notebook 1", ItemKind::Notebook },
+        { "Inbox", "qbaAddDrawing", "Inbox", "Drawing 1", ItemKind::Drawing },
+        { "Old", "qbaAddSubDrawing", "Old", "Drawing 1", ItemKind::Drawing },
+        { "Letter", "qbaAddPainting", "", "Painting 4", ItemKind::Painting },
+        { "Letter", "qbaAddSubPainting", "Letter", "Painting 1", ItemKind::Painting },
+    };
+    for (const Case &add : cases) {
+        SCOPED_TRACE(add.action);
+        SCOPED_TRACE(add.focused ? add.focused : "(none)");
+        openProjects();
+        if (add.focused)
+            focus(QString::fromLatin1(add.focused));
+        else
+            unfocus();
+        window->outlineActions().adding().editNameOfNewItems = false;
+        trigger(add.action);
+        const std::vector<QString> siblings = childNames(QString::fromLatin1(add.parent));
+        ASSERT_FALSE(siblings.empty());
+        EXPECT_EQ(siblings.back(), QString::fromLatin1(add.name));
+        const TOutlineNode *added = window->focusedNode();
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->item.Name, QString::fromLatin1(add.name));
+        EXPECT_EQ(added->item.Kind, add.kind);
+        EXPECT_EQ(added->item.ImageIndex, DefaultIconOfKind(add.kind));
+        EXPECT_EQ(added->item.Id, 8);
+        EXPECT_EQ(document().idCounter, 8);
+        EXPECT_GT(added->item.Created, 0);
+        EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QString::fromLatin1(add.name));
+        EXPECT_TRUE(window->IsModified());
+        // The sub commands need a focused node.
+        unfocus();
+        window->outlineActions().updateActions();
+        EXPECT_EQ(window->action(QStringLiteral("qbaAddSubNote"))->isEnabled(), false);
+    }
+}
+
+TEST_F(OutlineAddingTest, ANewItemTakesTheRecordDefaultsAndADrawingAnEmptyDocument)
+{
+    openProjects();
+    focus(QStringLiteral("Inbox"));
+    trigger("qbaAddDrawing");
+    TOutlineItem defaults = window->focusedNode()->item;
+    EXPECT_FALSE(defaults.ContentStream.isEmpty());
+    EXPECT_EQ(defaults.ContentStream.left(4), QByteArray("TPF0"));
+    defaults.ContentStream.clear();
+    TOutlineItem expected;
+    expected.Id = 8;
+    expected.Name = QStringLiteral("Drawing 1");
+    expected.Kind = ItemKind::Drawing;
+    expected.ImageIndex = DefaultIconOfKind(ItemKind::Drawing);
+    expected.Created = defaults.Created;
+    EXPECT_EQ(defaults, expected);
+}
+
+TEST_F(OutlineAddingTest, TheNewNameIsEditedInPlaceAndABlankOneIsRefused)
+{
+    openProjects();
+    focus(QStringLiteral("Inbox"));
+    trigger("qbaAddNote");
+    ASSERT_TRUE(window->vst()->editingName());
+    auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Note 1"));
+    editor->setText(QStringLiteral("   "));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->vst()->editingName());
+    EXPECT_EQ(childNames(QStringLiteral("Inbox")), std::vector<QString> { QStringLiteral("Note 1") });
+}
+
+TEST_F(OutlineAddingTest, ANoteStartsFromTheDefaultTemplateUnlessBlankNotesAreWanted)
+{
+    QDir().mkpath(QFileInfo(templatePath()).absolutePath());
+    QFile templateFile(templatePath());
+    ASSERT_TRUE(templateFile.open(QIODevice::WriteOnly));
+    templateFile.write(RvfFixture::oneParagraph());
+    templateFile.close();
+    const struct
+    {
+        bool blank;
+        bool templateExists;
+        const char *text;
+    } cases[] = { { false, true, "Hello" }, { true, true, "" }, { false, false, "" } };
+    for (const auto &note : cases) {
+        SCOPED_TRACE(note.text);
+        if (!note.templateExists)
+            QFile::remove(templatePath());
+        settings.WantBlankNotes = note.blank;
+        openProjects();
+        trigger("qbaAddNote");
+        EXPECT_EQ(noteText(), QString::fromLatin1(note.text));
+    }
+    QFile::remove(templatePath());
+}
+
+TEST_F(OutlineAddingTest, AnImageTakesItsFilesBytesNameFormatAndPreview)
+{
+    const QImage picture = PictureFixtures::squaresPicture().scaled(128, 60);
+    const QByteArray jpeg = PictureFixtures::jpegOf(picture, 95);
+    const QString photo = writeFile(QStringLiteral("Holiday.photo.JPEG"), jpeg);
+    openProjects();
+    focus(QStringLiteral("Inbox"));
+    prompts.files.push_back(TFileChoice { photo, 1 });
+    trigger("qbaAddSubImage");
+    const TOutlineItem &image = window->focusedNode()->item;
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Add Image To Quillbox Outline"));
+    EXPECT_EQ(image.Name, QStringLiteral("Holiday.photo"));
+    EXPECT_EQ(image.Kind, ItemKind::Image);
+    EXPECT_EQ(image.ImageIndex, 183);
+    EXPECT_EQ(image.ImageFormat, ImageFormat::Jpeg);
+    EXPECT_EQ(image.ContentStream, jpeg);
+    const QImage preview = QImage::fromData(image.PreviewStream, "BMP");
+    EXPECT_EQ(preview.size(), QSize(64, 30));
+    EXPECT_EQ(window->settings().LastOpenPicturePath, folder.path());
+    EXPECT_EQ(window->outlineActions().adding().editNameOfNewItems, true);
+    // The image page shows the decoded picture.
+    EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelImage"));
+    EXPECT_EQ(window->imagePage()->picture().size(), QSize(128, 60));
+    EXPECT_EQ(window->PanelDocHeader()->lblDocType->text(), QStringLiteral("Image/Photograph"));
+    EXPECT_EQ(prompts.fileRequests.back().initialFolder, QString());
+    window->grab().save(testOutputPath(QStringLiteral("outline-image-item.png")));
+
+    // The next picture dialog starts in the folder of the last picture.
+    prompts.files.push_back(
+        TFileChoice { writeFile(QStringLiteral("scan.tiff"), PictureFixtures::tiffOf(picture)), 1 });
+    trigger("qbaAddImage");
+    EXPECT_EQ(prompts.fileRequests.back().initialFolder, folder.path());
+    const TOutlineItem &tiff = window->focusedNode()->item;
+    EXPECT_EQ(tiff.Name, QStringLiteral("scan"));
+    EXPECT_EQ(tiff.ImageFormat, 0);
+    EXPECT_TRUE(tiff.PreviewStream.isEmpty());
+    EXPECT_TRUE(window->imagePage()->picture().isNull());
+}
+
+TEST_F(OutlineAddingTest, ACancelledOrVanishedPictureAddsNothing)
+{
+    openProjects();
+    prompts.files.push_back(std::nullopt);
+    trigger("qbaAddImage");
+    prompts.files.push_back(TFileChoice { path(QStringLiteral("gone.png")), 1 });
+    trigger("qbaAddImage");
+    EXPECT_EQ(childNames(QStringLiteral("Projects")).size(), 3u);
+    EXPECT_EQ(document().idCounter, 7);
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(OutlineAddingTest, ANewItemUnderASortedParentIsPlacedByTheSort)
+{
+    openProjects();
+    node(QStringLiteral("Projects"))->item.ChildSortMode = 100; // by name, ascending
+    focus(QStringLiteral("Projects"));
+    window->outlineActions().adding().editNameOfNewItems = false;
+    trigger("qbaAddNote");
+    // "Note 4" sorts between "Budget" and "Plan"... after the three are put in name order.
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (std::vector<QString> { "Archive", "Budget", "Note 4", "Plan" }));
+    node(QStringLiteral("Projects"))->item.ChildSortMode = 0;
+    focus(QStringLiteral("Projects"));
+    trigger("qbaAddNotebook");
+    EXPECT_EQ(childNames(QStringLiteral("Projects")).back(), QStringLiteral("Notebook 5"));
+}
+
+TEST_F(OutlineAddingTest, AddedItemsSurviveSavingAndReopening)
+{
+    const QString photo = writeFile(QStringLiteral("dot.gif"), PictureFixtures::whitePixelGif());
+    openProjects();
+    window->outlineActions().adding().editNameOfNewItems = false;
+    focus(QStringLiteral("Inbox"));
+    trigger("qbaAddNote");
+    typeIntoNote(QStringLiteral("kept"));
+    prompts.files.push_back(TFileChoice { photo, 1 });
+    trigger("qbaAddImage");
+    trigger("qbaAddDrawing");
+    saveAndReopen();
+    EXPECT_EQ(childNames(QStringLiteral("Inbox")), (std::vector<QString> { "Note 1", "dot", "Drawing 3" }));
+    focus(QStringLiteral("Note 1"));
+    EXPECT_EQ(noteText(), QStringLiteral("kept"));
+    focus(QStringLiteral("dot"));
+    EXPECT_EQ(window->imagePage()->picture().size(), QSize(1, 1));
+    EXPECT_EQ(node(QStringLiteral("dot"))->item.ImageFormat, ImageFormat::Gif);
+    EXPECT_EQ(node(QStringLiteral("Drawing 3"))->item.Id, 10);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// Outline editing: renaming in place, the four moves and deleting with the question.
+#include "editor/outline/outlineediting.h"
+#include "editor/pages/itemheader.h"
+#include "outlinetesthelpers.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using Names = std::vector<QString>;
+
+class OutlineEditingTest : public OutlineWindowTest
+{
+protected:
+    // Renames the focused item by typing into the tree's in-place editor.
+    void renameFocused(const QString &typed)
+    {
+        trigger("qbaRenameNavItem");
+        auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &enter);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->vst()->editingName());
+    }
+};
+
+TEST_F(OutlineEditingTest, RenamingKeepsTheNameAsTypedAndRefusesABlankOne)
+{
+    openProjects();
+    focus(QStringLiteral("Budget"));
+    renameFocused(QStringLiteral("   "));
+    EXPECT_EQ(window->focusedNode()->item.Name, QStringLiteral("Budget"));
+    EXPECT_FALSE(window->IsModified());
+
+    renameFocused(QStringLiteral(" Costs "));
+    EXPECT_EQ(window->focusedNode()->item.Name, QStringLiteral(" Costs "));
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral(" Costs "));
+    EXPECT_TRUE(window->IsModified());
+    // While the name was edited it showed without its number; now the number is back.
+    EXPECT_EQ(window->outlineModel().data(window->outlineModel().indexOf(window->focusedNode())).toString(),
+        QStringLiteral("2.  Costs "));
+    saveAndReopen();
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", " Costs ", "Archive" }));
+}
+
+TEST_F(OutlineEditingTest, ARenamedItemIsPlacedByItsParentsSortMode)
+{
+    openProjects();
+    node(QStringLiteral("Projects"))->item.ChildSortMode = 100;
+    focus(QStringLiteral("Plan"));
+    renameFocused(QStringLiteral("Zebra"));
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Archive", "Budget", "Zebra" }));
+}
+
+TEST_F(OutlineEditingTest, MovesGoInFourDirectionsWithTheirSubtrees)
+{
+    struct Case
+    {
+        const char *focused;
+        const char *action;
+        const char *parent; // whose children are checked ("" the top level)
+        Names children;
+    };
+    const Case cases[] = {
+        { "Budget", "qbaMoveUp", "Projects", { "Budget", "Plan", "Archive" } },
+        { "Plan", "qbaMoveUp", "Projects", { "Plan", "Budget", "Archive" } },
+        { "Archive", "qbaMoveUp", "Projects", { "Plan", "Archive", "Budget" } },
+        { "Plan", "qbaMoveDown", "Projects", { "Budget", "Plan", "Archive" } },
+        { "Archive", "qbaMoveDown", "Projects", { "Plan", "Budget", "Archive" } },
+        { "Budget", "qbaMoveRight", "Plan", { "Budget" } },
+        { "Plan", "qbaMoveRight", "Projects", { "Plan", "Budget", "Archive" } },
+        { "Budget", "qbaMoveLeft", "", { "Projects", "Budget", "Letter", "Inbox" } },
+        { "Letter", "qbaMoveLeft", "", { "Projects", "Inbox", "Letter" } },
+        { "Old", "qbaMoveLeft", "Projects", { "Plan", "Budget", "Archive", "Old" } },
+        { "Archive", "qbaMoveLeft", "", { "Projects", "Archive", "Letter", "Inbox" } },
+    };
+    for (const Case &move : cases) {
+        SCOPED_TRACE(move.action);
+        SCOPED_TRACE(move.focused);
+        openProjects();
+        node(QStringLiteral("Projects"))->item.ChildSortMode = 100;
+        TOutlineNode *moved = node(QString::fromLatin1(move.focused));
+        focus(QString::fromLatin1(move.focused));
+        trigger(move.action);
+        EXPECT_EQ(childNames(QString::fromLatin1(move.parent)), move.children);
+        EXPECT_EQ(window->focusedNode(), moved);
+        EXPECT_TRUE(window->IsModified());
+        if (moved->parent() != &document().root())
+            EXPECT_EQ(moved->parent()->item.ChildSortMode, 0);
+    }
+    // The subtree went along, and the move survives saving.
+    EXPECT_EQ(childNames(QStringLiteral("Archive")), Names { "Old" });
+    saveAndReopen();
+    EXPECT_EQ(childNames(), (Names { "Projects", "Archive", "Letter", "Inbox" }));
+    EXPECT_EQ(childNames(QStringLiteral("Archive")), Names { "Old" });
+}
+
+TEST_F(OutlineEditingTest, CaseCommandsChangeEverySelectedName)
+{
+    openProjects();
+    node(QStringLiteral("Plan"))->item.Name = QStringLiteral("first plan.draft(two)");
+    select({ QStringLiteral("first plan.draft(two)"), QStringLiteral("Budget") });
+    const struct
+    {
+        const char *action;
+        const char *plan;
+        const char *budget;
+    } cases[] = { { "qbaItemUppercase", "FIRST PLAN.DRAFT(TWO)", "BUDGET" },
+        { "qbaItemLowercase", "first plan.draft(two)", "budget" },
+        { "qbaItemPropercase", "First Plan.Draft(Two)", "Budget" } };
+    TOutlineNode *plan = node(QStringLiteral("first plan.draft(two)"));
+    TOutlineNode *budget = node(QStringLiteral("Budget"));
+    for (const auto &change : cases) {
+        trigger(change.action);
+        EXPECT_EQ(plan->item.Name, QString::fromLatin1(change.plan));
+        EXPECT_EQ(budget->item.Name, QString::fromLatin1(change.budget));
+    }
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("First Plan.Draft(Two)"));
+    EXPECT_EQ(node(QStringLiteral("Letter"))->item.Name, QStringLiteral("Letter"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(OutlineEditingTest, ANoteTakesItsSelectedTextAsItsName)
+{
+    openProjects();
+    focus(QStringLiteral("Plan"));
+    typeIntoNote(QStringLiteral("  Minutes of the meeting  "));
+    window->notePage()->rve()->selectAll();
+    window->notePage()->rve()->setFocus();
+    trigger("qbaSetOutlineNameToSelected");
+    EXPECT_EQ(node(QStringLiteral("Minutes of the meeting"))->item.Kind, ItemKind::Note);
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("Minutes of the meeting"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(OutlineEditingTest, DeletingOneItemAsksByNameAndFocusesTheItemBefore)
+{
+    openProjects();
+    focus(QStringLiteral("Archive"));
+    prompts.answers = { mrNo, mrCancel };
+    trigger("qbaDeleteNavItem");
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(childNames(QStringLiteral("Projects")).size(), 3u);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(prompts.questions.front(), QStringLiteral("Are you sure you want to delete, Archive"));
+    EXPECT_EQ(prompts.questionButtons.front(), (QStringList { "&Delete", "Do &Not Delete", "&Cancel" }));
+
+    // The Delete key in the tree runs the command too.
+    prompts.answers = { mrYes };
+    QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->vst(), &deleteKey);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget" }));
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Budget")));
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("Budget"));
+    EXPECT_TRUE(window->IsModified());
+
+    // The item before a first child is its parent; before the last top-level item, the end of the one above.
+    prompts.answers = { mrYes, mrYes };
+    focus(QStringLiteral("Plan"));
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Projects")));
+    focus(QStringLiteral("Inbox"));
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Letter")));
+    saveAndReopen();
+    EXPECT_EQ(childNames(), (Names { "Projects", "Letter" }));
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), Names { "Budget" });
+    EXPECT_EQ(document().itemCount(), 3);
+}
+
+TEST_F(OutlineEditingTest, DeletingManyItemsAsksWithTheirNumber)
+{
+    openProjects();
+    select({ QStringLiteral("Budget"), QStringLiteral("Old"), QStringLiteral("Letter") });
+    prompts.answers = { mrYes };
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("Are you sure you want to delete the 3 items?"));
+    EXPECT_EQ(childNames(), (Names { "Projects", "Inbox" }));
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Archive" }));
+    EXPECT_TRUE(childNames(QStringLiteral("Archive")).empty());
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Plan")));
+
+    // A selected item inside another selected one goes with it.
+    select({ QStringLiteral("Projects"), QStringLiteral("Plan") });
+    prompts.answers = { mrYes };
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(childNames(), Names { "Inbox" });
+    EXPECT_EQ(document().itemCount(), 1);
+    EXPECT_TRUE(window->IsModified());
+
+    // With the last item gone, no item is shown.
+    focus(QStringLiteral("Inbox"));
+    prompts.answers = { mrYes };
+    trigger("qbaDeleteNavItem");
+    EXPECT_EQ(document().itemCount(), 0);
+    EXPECT_EQ(window->focusedNode(), nullptr);
+    EXPECT_EQ(window->ShownItemKind(), -1);
+    EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QString());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// Outline sorting: every column in both directions, equal keys in their order, the child sort modes and the header.
+#include "editor/outline/outlinesorting.h"
+#include "editor/outline/outlineadding.h"
+#include "outlinetesthelpers.h"
+
+#include <QHeaderView>
+
+namespace {
+
+using Names = std::vector<QString>;
+using Ids = std::vector<int32_t>;
+
+// Four top-level items (ids 1 to 4) whose keys in one column are 2, 1, 2, 0; every other column is equal.
+DataFileFixture::Document keyedBy(int column)
+{
+    const int keys[] = { 2, 1, 2, 0 };
+    DataFileFixture::Document document;
+    document.flags
+        = { { 21, 1, QStringLiteral("Blue") }, { 22, 2, QStringLiteral("red") }, { 23, 3, QStringLiteral("Red") } };
+    for (uint32_t index = 0; index < 4; ++index) {
+        const int key = keys[index];
+        // Texts of equal key differ in letter case only.
+        const QString text = key == 0 ? QStringLiteral("a")
+            : key == 1                ? QStringLiteral("B")
+            : index == 0              ? QStringLiteral("c")
+                                      : QStringLiteral("C");
+        auto item = EditorFixture::item(0, index + 1, "Item", 2, 16);
+        switch (column) {
+        case OutlineColumn::Name:
+            item.name = text;
+            break;
+        case OutlineColumn::CreatedOn:
+            item.created = 40000 + 1000 * key;
+            break;
+        case OutlineColumn::Size:
+            item.content = QByteArray(key, 'x');
+            break;
+        case OutlineColumn::CustomDate:
+            item.customDate = 40000 + 1000 * key;
+            break;
+        case OutlineColumn::Author:
+            item.author = text;
+            break;
+        case OutlineColumn::Keywords:
+            item.keywords = text;
+            break;
+        case OutlineColumn::FlagMarker:
+            item.flagId = key == 0 ? 0 : key == 1 ? 21 : 22 + (index == 0 ? 0 : 1);
+            break;
+        case OutlineColumn::Comments:
+            item.comments = text;
+            break;
+        }
+        document.items.push_back(item);
+    }
+    return document;
+}
+
+class OutlineSortingTest : public OutlineWindowTest
+{
+protected:
+    TOutlineSorting &sorting() const { return window->outlineActions().sorting(); }
+
+    Ids topIds() const
+    {
+        Ids ids;
+        for (const auto &child : document().root().children())
+            ids.push_back(child->item.Id);
+        return ids;
+    }
+
+    QHeaderView *header() const { return window->vst()->header(); }
+};
+
+TEST_F(OutlineSortingTest, EveryColumnSortsBothWaysAndEqualKeysKeepTheirOrder)
+{
+    for (int column = 0; column < OutlineColumn::Count; ++column) {
+        SCOPED_TRACE(column);
+        const QString name = QStringLiteral("keyed%1.qbx").arg(column);
+        openWindow(writeDataFile(name, keyedBy(column)));
+        sorting().sortAllItemsBy((column + 1) % OutlineColumn::Count);
+        EXPECT_EQ(topIds(), (Ids { 1, 2, 3, 4 }));
+        sorting().sortAllItemsBy(column);
+        EXPECT_EQ(topIds(), (Ids { 4, 2, 1, 3 }));
+        trigger("qbaSortOutlineAllItemsD");
+        EXPECT_EQ(topIds(), (Ids { 1, 3, 2, 4 }));
+        EXPECT_TRUE(window->action(QStringLiteral("qbaSortOutlineAllItemsD"))->isChecked());
+        EXPECT_FALSE(window->action(QStringLiteral("qbaSortOutlineAllItemsA"))->isChecked());
+        trigger("qbaSortOutlineAllItemsA");
+        EXPECT_EQ(topIds(), (Ids { 4, 2, 1, 3 }));
+        EXPECT_TRUE(window->IsModified());
+    }
+}
+
+TEST_F(OutlineSortingTest, ClickingAHeaderTwiceSortsTheFocusedItemsChildrenUpThenDown)
+{
+    openProjects();
+    focus(QStringLiteral("Projects"));
+    EXPECT_EQ(header()->sortIndicatorSection(), -1);
+    emit header()->sectionClicked(OutlineColumn::Name);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Archive", "Budget", "Plan" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 100);
+    EXPECT_EQ(header()->sortIndicatorSection(), OutlineColumn::Name);
+    EXPECT_EQ(header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit header()->sectionClicked(OutlineColumn::Name);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
+    EXPECT_EQ(header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(window->IsModified());
+    saveAndReopen();
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
+}
+
+TEST_F(OutlineSortingTest, TheHeaderShowsTheFocusedItemsMode)
+{
+    const struct
+    {
+        int32_t mode;
+        int section;
+        Qt::SortOrder order;
+    } modes[] = { { 203, 3, Qt::DescendingOrder }, { 107, 7, Qt::AscendingOrder }, { 0, -1, Qt::AscendingOrder },
+        { 150, -1, Qt::AscendingOrder }, { 208, -1, Qt::DescendingOrder } };
+    openProjects();
+    for (const auto &mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        node(QStringLiteral("Inbox"))->item.ChildSortMode = mode.mode;
+        focus(QStringLiteral("Letter"));
+        focus(QStringLiteral("Inbox"));
+        EXPECT_EQ(sorting().sortColumn(), mode.section);
+        EXPECT_EQ(header()->sortIndicatorSection(), mode.section);
+        EXPECT_EQ(sorting().descending(), mode.order == Qt::DescendingOrder);
+    }
+}
+
+TEST_F(OutlineSortingTest, SortingAllItemsReordersChildrenOnlyUnderItemsWithAMode)
+{
+    openProjects();
+    node(QStringLiteral("Projects"))->item.ChildSortMode = 100; // by name
+    node(QStringLiteral("Archive"))->item.Author = QStringLiteral("a");
+    node(QStringLiteral("Budget"))->item.Author = QStringLiteral("z");
+    node(QStringLiteral("Letter"))->item.Author = QStringLiteral("b");
+    focus(QStringLiteral("Letter"));
+    sorting().sortAllItemsBy(OutlineColumn::Author);
+    // The top level by author (no author first), the children of "Projects" by their mode's column.
+    EXPECT_EQ(childNames(), (Names { "Projects", "Inbox", "Letter" }));
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Archive", "Budget", "Plan" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 100);
+    EXPECT_EQ(node(QStringLiteral("Archive"))->item.ChildSortMode, 0);
+}
+
+TEST_F(OutlineSortingTest, SubItemCommandsSetTheModeAndSwitchingOffClearsIt)
+{
+    openProjects();
+    focus(QStringLiteral("Projects"));
+    sorting().sortSubItemsBy(OutlineColumn::Name);
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 100);
+    trigger("qbaSortOutlineChildItemsD");
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    window->findChild<QAction *>(QStringLiteral("SwitchOffAutomaticSorting"))->trigger();
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 0);
+    EXPECT_EQ(header()->sortIndicatorSection(), -1);
+    // Unsorted children keep their order when one is added.
+    window->outlineActions().adding().editNameOfNewItems = false;
+    trigger("qbaAddSubNoteBook");
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive", "Notebook 4" }));
+}
+
+TEST(OutlineSortingText, LettersAToZCompareWithoutCaseAndOtherCharactersByCode)
+{
+    const struct
+    {
+        const char16_t *a;
+        const char16_t *b;
+        int order;
+    } pairs[] = { { u"abc", u"ABC", 0 }, { u"a", u"B", -1 }, { u"Z", u"a", 1 }, { u"ab", u"abc", -1 },
+        { u"_", u"a", 1 }, { u"é", u"É", 1 }, { u"", u"", 0 } };
+    for (const auto &pair : pairs) {
+        const int order = TOutlineSorting::compareText(QString::fromUtf16(pair.a), QString::fromUtf16(pair.b));
+        EXPECT_EQ((order > 0) - (order < 0), pair.order) << QString::fromUtf16(pair.a).toStdString();
+    }
+}
+
+} // namespace

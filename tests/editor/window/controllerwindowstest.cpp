@@ -1,0 +1,244 @@
+// Editor windows made by the application controller: the last file reopened at the next start, the Window menu
+// with the controller's list of windows, and what all windows share through the controller: the word lexicon,
+// the recent files, the quitting flag, the settings, and the save question before a recent file opens.
+#include "core/controller/appcontroller.h"
+#include "core/lexicon/wordlexicon.h"
+#include "core/settings/autostartentry.h"
+#include "editor/window/documentlifecycle.h"
+#include "editor/window/editortrayicon.h"
+#include "editor/window/editorwindowfactory.h"
+#include "editor/window/maineditor.h"
+#include "platform/registry/registry.h"
+#include "support/datafilefixtures.h"
+#include "ui/messageboxanswer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControllerWindows : public ::testing::Test
+{
+protected:
+    ControllerWindows() { m_registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(storeFile())); }
+
+    ~ControllerWindows() override
+    {
+        for (TMainEditor *window : TMainEditor::editorWindows())
+            delete window;
+    }
+
+    QString storeFile() const { return m_folder.filePath(QStringLiteral("registry.json")); }
+
+    QString writeDataFile(const QString &name)
+    {
+        DataFileFixture::Document document;
+        DataFileFixture::Item note;
+        note.id = 1;
+        note.name = QStringLiteral("Note");
+        note.kind = 2;
+        document.items = { note };
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DataFileFixture::dataFile("4.0", document));
+        return file.fileName();
+    }
+
+    std::unique_ptr<TAppController> start(const QStringList &parameters = {})
+    {
+        auto controller
+            = std::make_unique<TAppController>(TCommandLine(parameters), m_factory, *m_registry, m_autostart);
+        QCoreApplication::sendPostedEvents(controller.get());
+        QCoreApplication::processEvents();
+        return controller;
+    }
+
+    static TMainEditor &current(const TAppController &controller)
+    {
+        return dynamic_cast<TMainEditor &>(*controller.CurrentMainEditor());
+    }
+
+    // Closes the window as its close box does and lets it go.
+    static void closeWindow(TMainEditor &window)
+    {
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir m_folder;
+    TEditorWindowFactory m_factory;
+    std::unique_ptr<Registry> m_registry;
+    TAutostartEntry m_autostart { m_folder.filePath(QStringLiteral("QuillboxPro.desktop")), QStringLiteral("/q") };
+};
+
+} // namespace
+
+TEST_F(ControllerWindows, TheFileOpenWhenTheWindowClosedOpensAtTheNextStart)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    {
+        auto controller = start();
+        EXPECT_EQ(current(*controller).OpenFilename(), QStringLiteral("untitled.qbx"));
+        controller->MRUListClick(notes);
+        closeWindow(current(*controller));
+    }
+    auto controller = start();
+    EXPECT_EQ(current(*controller).OpenFilename(), notes);
+    EXPECT_EQ(current(*controller).lifecycle().document().root().children().size(), 1u);
+}
+
+TEST_F(ControllerWindows, WithoutLoadingSettingsTheLastFileIsNeitherReadNorWritten)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    {
+        auto controller = start();
+        controller->MRUListClick(notes);
+        closeWindow(current(*controller));
+    }
+    {
+        auto controller = start({ QStringLiteral("-noloadsettings") });
+        EXPECT_EQ(current(*controller).OpenFilename(), QStringLiteral("untitled.qbx"));
+        closeWindow(current(*controller));
+    }
+    auto controller = start();
+    EXPECT_EQ(current(*controller).OpenFilename(), notes);
+}
+
+TEST_F(ControllerWindows, TheWindowMenuListsTheControllersWindowsAndMakesNewOnes)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    TMainEditor &second = current(*controller);
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
+    controller->setCurrentMainEditor(&first);
+    controller->MRUListClick(notes);
+
+    // Each opening lists the windows afresh, in the window's menu and in its notification-area menu alike.
+    QMenu *windowMenu = nullptr;
+    for (QAction *entry : second.menuBar()->actions()) {
+        if (entry->text() == QStringLiteral("&Window"))
+            windowMenu = entry->menu();
+    }
+    ASSERT_NE(windowMenu, nullptr);
+    for (QMenu *menu : { windowMenu, windowMenu, second.trayIcon().pmSysTray() }) {
+        emit menu->aboutToShow();
+        QStringList listed;
+        for (QAction *item : menu->actions()) {
+            if (item->toolTip() == notes || item->toolTip() == QStringLiteral("untitled.qbx"))
+                listed << item->text() + (item->font().bold() ? QStringLiteral(" (current)") : QString());
+        }
+        EXPECT_EQ(listed, (QStringList { QStringLiteral("untitled.qbx"), QStringLiteral("notes.qbx (current)") }));
+    }
+}
+
+TEST_F(ControllerWindows, EveryWindowCompletesFromTheControllersLexicon)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    first.lexicon().LexiconAddWord(QStringLiteral("Quillbox"));
+    EXPECT_EQ(&second.lexicon(), &controller->lexicon());
+    EXPECT_EQ(second.lexicon().LexiconFindWord(QStringLiteral("quill")), QStringLiteral("Quillbox"));
+    EXPECT_EQ(start()->lexicon().wordCount(), 0); // every process starts with an empty one
+}
+
+TEST_F(ControllerWindows, AFileSavedOrOpenedInOneWindowIsARecentFileOfEvery)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    first.addRecentFile(notes);
+    EXPECT_EQ(controller->settings().MRUList.items(), QStringList { notes });
+    ASSERT_EQ(second.recentFileRows().size(), 1u);
+    EXPECT_EQ(second.recentFileRows().front().fileName, notes);
+}
+
+TEST_F(ControllerWindows, OnceTheSessionEndsEveryWindowClosesInsteadOfMinimising)
+{
+    auto controller = start();
+    controller->settings().MinimiseInsteadOfClose = true;
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &third = current(*controller);
+    EXPECT_FALSE(third.close());
+    EXPECT_TRUE(second.WMQueryEndSession());
+    EXPECT_TRUE(controller->Quitting);
+    EXPECT_TRUE(third.close());
+}
+
+TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEveryOpenWindow)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    first.action(QStringLiteral("qbaShowNavAutoNumber"))->toggle();
+    EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
+    EXPECT_FALSE(second.settings().ShowOutlineItemNumber);
+    EXPECT_FALSE(second.action(QStringLiteral("qbaShowNavAutoNumber"))->isChecked());
+
+    // Each window hands on only what it changed itself, so neither undoes the other's change.
+    first.settings().AutoSaveMinutes = 5;
+    second.settings().LastOpenPicturePath = QStringLiteral("/pictures");
+    QEvent turnedAway(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&second, &turnedAway);
+    EXPECT_EQ(controller->settings().LastOpenPicturePath, QStringLiteral("/pictures"));
+    EXPECT_EQ(controller->settings().AutoSaveMinutes, 5);
+    EXPECT_EQ(first.settings().LastOpenPicturePath, QStringLiteral("/pictures"));
+    EXPECT_EQ(second.settings().AutoSaveMinutes, 5);
+    EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
+}
+
+TEST_F(ControllerWindows, ARecentFileOpenedOverChangesAsksTheWindowsSaveQuestionFirst)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.setIsModified(true);
+    QString question;
+    answerNextBox(2, &question);
+    controller->MRUListClick(notes);
+    EXPECT_EQ(question, QStringLiteral("Do you want to save changes to: untitled.qbx"));
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_TRUE(window.IsModified());
+
+    answerNextBox(1, &question);
+    controller->MRUListClick(notes);
+    EXPECT_EQ(window.OpenFilename(), notes);
+    EXPECT_FALSE(window.IsModified());
+}
+
+TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    first.qbaMRUFileOpenNewWindowExecute(notes);
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(current(*controller).OpenFilename(), notes);
+    EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
+
+    const QString gone = m_folder.filePath(QStringLiteral("gone.qbx"));
+    QString message;
+    answerNextBox(0, &message);
+    first.qbaMRUFileOpenNewWindowExecute(gone);
+    EXPECT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Unable to open this file, it no longer exists.")));
+
+    controller->setCurrentMainEditor(&first); // the window whose panel is clicked is the active one
+    first.qbaMRUFileOpenExecute(notes);
+    EXPECT_EQ(first.OpenFilename(), notes);
+}

@@ -1,0 +1,278 @@
+// The document lifecycle in a shown window: the save question, saving in both layouts with backups, closing,
+// the end of the session and autosave on the fake clock.
+#include "document/datafilewriter.h"
+#include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray Signature40 = "Zarn - Quillbox v4.0 - ";
+const QByteArray Signature36 = "Zarn - Quillbox v3.6 - ";
+
+class DocumentLifecycleTest : public EditorWindowTest
+{
+protected:
+    // A shown window on a modified copy of the every-kind document.
+    QString openModified(const char *version = "4.0")
+    {
+        const QString file = writeDataFile(QStringLiteral("doc.qbx"), EditorFixture::everyKind(), version);
+        openWindow(file);
+        typeIntoNote(QStringLiteral(" changed"));
+        EXPECT_TRUE(window->IsModified());
+        return file;
+    }
+};
+
+TEST_F(DocumentLifecycleTest, SaveQuestionAnswersDecideWhatNewDoes)
+{
+    const struct
+    {
+        ModalResult answer;
+        bool fileSaved;
+        bool newDocument;
+    } cases[] = {
+        { mrYes, true, true },
+        { mrNo, false, true },
+        { mrCancel, false, false },
+    };
+    for (const auto &answer : cases) {
+        SCOPED_TRACE(answer.answer);
+        const QString file = openModified();
+        const QByteArray before = readFile(file);
+        prompts.answers = { answer.answer };
+        window->lifecycle().qbaNewExecute();
+        EXPECT_EQ(prompts.questions.back(), QStringLiteral("Do you want to save changes to: doc.qbx"));
+        EXPECT_EQ(prompts.questionButtons.back(),
+            (QStringList { QStringLiteral("&Save"), QStringLiteral("Do &Not Save"), QStringLiteral("&Cancel") }));
+        EXPECT_EQ(readFile(file) != before, answer.fileSaved);
+        EXPECT_EQ(window->OpenFilename() == QStringLiteral("untitled.qbx"), answer.newDocument);
+        EXPECT_EQ(window->IsModified(), !answer.newDocument);
+        if (answer.newDocument) {
+            ASSERT_EQ(document().root().children().size(), 1u);
+            EXPECT_EQ(document().root().children()[0]->item.Name, QStringLiteral("Notebook 1"));
+            EXPECT_EQ(document().root().children()[0]->children()[0]->item.Name, QStringLiteral("Note 1"));
+            EXPECT_EQ(document().FlagMarkers.size(), 10u);
+        }
+    }
+}
+
+TEST_F(DocumentLifecycleTest, SaveThatWritesNothingStopsNewAndKeepsTheChanges)
+{
+    // "Save" on an untitled document opens Save As; cancelling it keeps everything.
+    showWindow();
+    window->lifecycle().qbaNewExecute();
+    typeIntoNote(QStringLiteral("unsaved"));
+    prompts.answers = { mrYes };
+    prompts.files = { std::nullopt };
+    window->lifecycle().qbaNewExecute();
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_NE(noteText().indexOf(QStringLiteral("unsaved")), -1);
+
+    // A save that fails (its folder is gone) says so and stops the command too.
+    const QString file = openModified();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+    prompts.answers = { mrYes };
+    window->lifecycle().qbaNewExecute();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->OpenFilename(), file);
+}
+
+TEST_F(DocumentLifecycleTest, SaveAsTheOlderLayoutWritesACopyAndKeepsTheWindowOnItsFile)
+{
+    const QString file = openModified();
+    const QString copy = path(QStringLiteral("copy36.qbx"));
+    prompts.files = { TFileChoice { copy, 2 } };
+    EXPECT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    EXPECT_TRUE(readFile(copy).startsWith(Signature36));
+    EXPECT_EQ(window->OpenFilename(), file);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("doc.qbx")));
+
+    prompts.files = { TFileChoice { path(QStringLiteral("copy40.qbx")), 1 } };
+    EXPECT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    EXPECT_EQ(window->OpenFilename(), path(QStringLiteral("copy40.qbx")));
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->recentFiles().front(), path(QStringLiteral("copy40.qbx")));
+}
+
+TEST_F(DocumentLifecycleTest, WritersAskBeforeReplacingAFileOfTheOtherLayout)
+{
+    const struct
+    {
+        const char *onDisk;
+        int filterIndex;
+        ModalResult answer;
+        bool asked;
+        QByteArray signatureAfter;
+    } cases[] = {
+        { "4.0", 1, mrCancel, false, Signature40 },
+        { "3.6", 1, mrNo, true, Signature36 },
+        { "3.6", 1, mrYes, true, Signature40 },
+        { "4.0", 2, mrNo, true, Signature40 },
+        { "4.0", 2, mrYes, true, Signature36 },
+        { "3.6", 2, mrCancel, false, Signature36 },
+    };
+    for (const auto &save : cases) {
+        SCOPED_TRACE(std::string(save.onDisk) + " saved as " + std::to_string(save.filterIndex));
+        openModified();
+        const QString target = writeDataFile(QStringLiteral("target.qbx"), EditorFixture::everyKind(), save.onDisk);
+        prompts.questions.clear();
+        if (save.asked)
+            prompts.answers = { save.answer };
+        window->lifecycle().SaveToFile(target, save.filterIndex);
+        EXPECT_EQ(prompts.questions.size(), save.asked ? 1u : 0u);
+        EXPECT_TRUE(readFile(target).startsWith(save.signatureAfter));
+    }
+}
+
+TEST_F(DocumentLifecycleTest, BackupCopiesFollowTheSettings)
+{
+    settings.AlwaysMakeBak = true;
+    const QString file = openModified();
+    const QByteArray original = readFile(file);
+    writeFile(QStringLiteral("doc.bak"), "older backup");
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    EXPECT_EQ(readFile(path(QStringLiteral("doc.bak"))), original);
+
+    QDir(folder.path()).mkdir(QStringLiteral("backups"));
+    window->settings().AlwaysBakInOtherFolder = true;
+    window->settings().OtherBakFolder = path(QStringLiteral("backups"));
+    const QByteArray saved = readFile(file);
+    typeIntoNote(QStringLiteral(" again"));
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    EXPECT_EQ(readFile(path(QStringLiteral("backups/doc.bak"))), saved);
+
+    window->settings().OtherBakFolder = path(QStringLiteral("missing"));
+    typeIntoNote(QStringLiteral(" and again"));
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing/doc.bak"))));
+}
+
+TEST_F(DocumentLifecycleTest, ClosingFollowsAskUserIfModified)
+{
+    const struct
+    {
+        int askUserIfModified;
+        std::deque<ModalResult> answers;
+        bool closes;
+        bool saved;
+    } cases[] = {
+        { 0, { mrCancel }, false, false },
+        { 0, { mrNo }, true, false },
+        { 0, { mrYes }, true, true },
+        { 1, {}, true, true },
+        { 2, {}, true, false },
+    };
+    for (const auto &close : cases) {
+        SCOPED_TRACE(close.askUserIfModified);
+        settings.AskUserIfModified = close.askUserIfModified;
+        const QString file = openModified();
+        const QByteArray before = readFile(file);
+        prompts.answers = close.answers;
+        EXPECT_EQ(window->close(), close.closes);
+        EXPECT_EQ(readFile(file) != before, close.saved);
+    }
+}
+
+TEST_F(DocumentLifecycleTest, SessionEndAnsweredWithCancelKeepsWindowAndChanges)
+{
+    openModified();
+    prompts.answers = { mrCancel };
+    EXPECT_FALSE(window->WMQueryEndSession());
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DocumentLifecycleTest, MinimiseInsteadOfCloseKeepsTheWindowUnlessItReallyCloses)
+{
+    settings.MinimiseInsteadOfClose = true;
+    openModified();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(prompts.questions.empty());
+    prompts.answers = { mrNo };
+    window->qbaExitExecute();
+    EXPECT_FALSE(window->isVisible());
+}
+
+class AutosaveTest : public DocumentLifecycleTest
+{
+protected:
+    FakeClock clock;
+
+    // Moves the clock on by whole timer periods and gives the hint shown after each.
+    std::vector<QString> hintsOver(int periods)
+    {
+        std::vector<QString> hints;
+        for (int period = 0; period < periods; ++period) {
+            window->setHintCaption(QString());
+            clock.tick(TDocumentLifecycle::AutosaveTickMs);
+            hints.push_back(window->hintCaption());
+        }
+        return hints;
+    }
+};
+
+TEST_F(AutosaveTest, CountsDownInTheLastMinuteThenSaves)
+{
+    settings.EnableAutoSave = true;
+    settings.AutoSaveMinutes = 2;
+    const QString file = openModified();
+    const QByteArray before = readFile(file);
+    EXPECT_EQ(hintsOver(4),
+        (std::vector<QString> { QString(), QStringLiteral(" Autosaving in 60 seconds"),
+            QStringLiteral(" Autosaving in 30 seconds"), QStringLiteral(" Autosaved") }));
+    EXPECT_NE(readFile(file), before);
+    EXPECT_FALSE(window->IsModified());
+    // Nothing more happens while nothing changes.
+    EXPECT_EQ(hintsOver(4), std::vector<QString>(4));
+}
+
+TEST_F(AutosaveTest, AFileOfTheOlderLayoutIsAskedAboutOnceAndLeftAlone)
+{
+    settings.EnableAutoSave = true;
+    settings.AutoSaveMinutes = 1;
+    const QString file = openModified("3.6");
+    const QByteArray before = readFile(file);
+    prompts.answers = { mrNo };
+    hintsOver(2);
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    const std::vector<QString> later = hintsOver(4);
+    EXPECT_EQ(prompts.questions.size(), 1u); // not asked again every period
+    EXPECT_TRUE(later.back().startsWith(QStringLiteral(" Not autosaved")));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(AutosaveTest, AFailedAutosaveSaysSoAndKeepsTheChanges)
+{
+    settings.EnableAutoSave = true;
+    settings.AutoSaveMinutes = 1;
+    const QString file = openModified();
+    QFile::remove(file);
+    QDir(folder.path()).removeRecursively();
+    const std::vector<QString> hints = hintsOver(2);
+    EXPECT_TRUE(hints.back().startsWith(QStringLiteral(" Autosave failed")));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(AutosaveTest, UntitledDocumentsAndDisabledAutosaveAreNotSaved)
+{
+    settings.EnableAutoSave = false;
+    settings.AutoSaveMinutes = 1;
+    const QString file = openModified();
+    const QByteArray before = readFile(file);
+    EXPECT_EQ(hintsOver(4), std::vector<QString>(4));
+    EXPECT_EQ(readFile(file), before);
+
+    window->settings().EnableAutoSave = true;
+    window->lifecycle().SetAutosaveTimer(true);
+    window->setOpenFilename(QStringLiteral("untitled.qbx"));
+    EXPECT_EQ(hintsOver(4), std::vector<QString>(4));
+}
+
+} // namespace

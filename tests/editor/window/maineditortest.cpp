@@ -1,0 +1,267 @@
+// The editor window with data files: opening every version, walking the outline, showing and storing items.
+#include "editor/pages/itemheader.h"
+#include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
+#include "platform/delphi/tdatetime.h"
+#include "support/compressionfixtures.h"
+#include "support/testoutput.h"
+
+#include "ui/zarnedit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+std::vector<QString> namesInOrder(const TOutlineDocument &document)
+{
+    std::vector<QString> names;
+    document.root().forEachDescendant([&](const TOutlineNode &node, int32_t) { names.push_back(node.item.Name); });
+    return names;
+}
+
+TEST_F(EditorWindowTest, OpensDataFilesOfEveryVersionAndWalksTheirOutline)
+{
+    for (const char *version : { "1.0", "1.5", "2.1", "2.5", "3.0", "3.6", "4.0" }) {
+        SCOPED_TRACE(version);
+        const QString file
+            = writeDataFile(QStringLiteral("v%1.qbx").arg(version), DataFileFixture::sampleDocument(version), version);
+        openWindow(file);
+        EXPECT_EQ(namesInOrder(document()),
+            (std::vector<QString> { "Notebook 1", "First note", "Second note", "Notebook 2" }));
+        EXPECT_TRUE(prompts.messages.empty());
+        // Walking the outline shows each item on the page of its kind.
+        for (const QString &name : namesInOrder(document())) {
+            focus(name);
+            EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), name);
+            EXPECT_EQ(window->ShownItemKind(), node(name)->item.Kind);
+        }
+        EXPECT_FALSE(window->IsModified());
+    }
+}
+
+TEST_F(EditorWindowTest, OpeningShowsTheFocusedItemOfTheFile)
+{
+    // The file and the window's picture are kept for review (the file also opens with "make run").
+    const QString file = testOutputPath(QStringLiteral("editor-every-kind.qbx"));
+    QFile::remove(file);
+    QFile::copy(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()), file);
+    openWindow(file);
+    window->grab().save(testOutputPath(QStringLiteral("editor-window.png")));
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Beta")));
+    EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelRVE"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+    EXPECT_TRUE(window->vst()->isExpanded(window->outlineModel().indexOf(node(QStringLiteral("Notebook")))));
+}
+
+TEST_F(EditorWindowTest, EachItemKindShowsItsPageAndKeepsItsRecord)
+{
+    struct Case
+    {
+        const char *name;
+        const char *page;
+        const char *kindText;
+    };
+    const Case cases[] = {
+        { "Notebook", "PanelNotebook", "NoteBook" },
+        { "Alpha", "PanelRVE", "Note - Rich Format Text Document" },
+        { "Picture", "PanelImage", "Image/Photograph" },
+        { "Doodle", "PanelImage", "Painting/Doodle" },
+        { "Sketch", "PanelDrawing", "Drawing" },
+    };
+    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()));
+    for (const Case &kind : cases) {
+        SCOPED_TRACE(kind.name);
+        const TOutlineItem before = node(kind.name)->item;
+        focus(kind.name);
+        EXPECT_EQ(window->shownPage()->objectName(), kind.page);
+        EXPECT_EQ(window->PanelDocHeader()->lblDocType->text(), kind.kindText);
+        focus(QStringLiteral("Empty"));
+        if (before.Kind != ItemKind::Note)
+            EXPECT_EQ(node(kind.name)->item, before);
+    }
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(EditorWindowTest, EditedNoteAndHeaderSurviveSwitchingSavingAndReopening)
+{
+    const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
+    openWindow(file);
+    focus(QStringLiteral("Alpha"));
+    typeIntoNote(QStringLiteral(" world"));
+    window->PanelDocHeader()->edAuthor->setText(QStringLiteral("Ann"));
+    EXPECT_TRUE(window->IsModified());
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello world"));
+
+    // Typed on the shown note and saved without leaving it: Save stores the shown item first.
+    typeIntoNote(QStringLiteral("!"));
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    EXPECT_FALSE(window->IsModified());
+    window.reset();
+
+    openWindow(file);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello world!"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Author, QStringLiteral("Ann"));
+    // Items whose views come later are written back as they were read.
+    EXPECT_EQ(node(QStringLiteral("Sketch"))->item.ContentStream, QByteArray("drawing bytes"));
+    EXPECT_EQ(node(QStringLiteral("Sketch"))->item.PreviewStream, QByteArray("preview bytes"));
+    EXPECT_EQ(node(QStringLiteral("Picture"))->item.ImageFormat, 2);
+    EXPECT_EQ(node(QStringLiteral("Notebook"))->item.ContentStream, QByteArray("board bytes"));
+}
+
+TEST_F(EditorWindowTest, NoteLeftWithItsSelectionComesBackWithIt)
+{
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
+    focus(QStringLiteral("Alpha"));
+    QTextCursor cursor(&window->notePage()->document());
+    cursor.setPosition(1);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    window->notePage()->rve()->setTextCursor(cursor);
+    focus(QStringLiteral("Notebook"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelStart, 1);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelLength, 3);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(window->notePage()->rve()->textCursor().selectedText(), QStringLiteral("ell"));
+}
+
+TEST_F(EditorWindowTest, CompressedNoteBecomesPlainRichTextOnceShown)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 25;
+    file.items[1].content = CompressionFixture::compressedContent(RvfFixture::oneParagraph());
+    openWindow(writeDataFile(QStringLiteral("packed.qbx"), file));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentFormat, 0);
+    focus(QStringLiteral("Beta"));
+    EXPECT_TRUE(node(QStringLiteral("Alpha"))->item.ContentStream.startsWith("-8"));
+}
+
+TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStoring)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 35;
+    file.items[1].content = "{\\rtf1 rich text cut short";
+    file.items[2].content = "-8 1 3\r\ndamaged";
+    openWindow(writeDataFile(QStringLiteral("foreign.qbx"), file));
+    for (const char *name : { "Alpha", "Beta" }) {
+        SCOPED_TRACE(name);
+        const TOutlineItem before = node(name)->item;
+        focus(name);
+        EXPECT_TRUE(window->notePage()->rve()->isReadOnly());
+        focus(QStringLiteral("Empty"));
+        EXPECT_EQ(node(name)->item.ContentStream, before.ContentStream);
+        EXPECT_EQ(node(name)->item.ContentFormat, before.ContentFormat);
+    }
+}
+
+TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 35;
+    file.items[1].content = "{\\rtf1\\ansi Rich {\\b text}}";
+    openWindow(writeDataFile(QStringLiteral("rtf.qbx"), file));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(window->notePage()->rve()->isReadOnly());
+    EXPECT_EQ(window->notePage()->rve()->richDocument().plainText(), QStringLiteral("Rich text"));
+    focus(QStringLiteral("Empty"));
+    const TOutlineItem &stored = node(QStringLiteral("Alpha"))->item;
+    EXPECT_EQ(stored.ContentFormat, 0);
+    RichDocument reread;
+    ASSERT_EQ(reread.loadRvf(stored.ContentStream), RichLoadResult::Loaded);
+    EXPECT_EQ(reread.plainText(), QStringLiteral("Rich text"));
+}
+
+TEST_F(EditorWindowTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
+{
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
+    focus(QStringLiteral("Alpha"));
+    window->PanelDocHeader()->cbAutoComments->setChecked(true);
+    focus(QStringLiteral("Beta"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SummaryLength, 300);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Hello"));
+    window->PanelDocHeader()->edComments->setPlainText(QStringLiteral("typed\nby hand"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.SummaryLength, 0);
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.Comments, QStringLiteral("typed\nby hand"));
+}
+
+TEST_F(EditorWindowTest, CustomDateOfOneOrLessIsNoDateAndAnUntouchedDateIsKeptExactly)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].customDate = 1.0;
+    file.items[2].customDate = 45123.123456789;
+    openWindow(writeDataFile(QStringLiteral("dates.qbx"), file));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(window->PanelDocHeader()->userDate(), 0);
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.CustomDate, 45123.123456789);
+}
+
+TEST_F(EditorWindowTest, AFileThatFailsToOpenSaysWhyAndLeavesAnEmptyDocument)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        { "short.qbx", QByteArray(26, 'x') },
+        { "foreign.qbx", QByteArray(200, 'x') },
+        { "cut.qbx", DataFileFixture::dataFile("4.0", EditorFixture::everyKind()).chopped(40) },
+    };
+    showWindow();
+    for (const auto &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        prompts.messages.clear();
+        prompts.files = { TFileChoice { writeFile(QString::fromLatin1(bad.name), bad.bytes), 1 } };
+        window->lifecycle().qbaFileOpenExecute();
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(window->OpenFilename(), QStringLiteral("untitled.qbx"));
+        EXPECT_EQ(namesInOrder(document()), std::vector<QString> { QStringLiteral("Note") });
+        EXPECT_EQ(window->ShownItemKind(), ItemKind::Note);
+        EXPECT_FALSE(window->IsModified());
+    }
+}
+
+TEST_F(EditorWindowTest, TitleNamesTheFileAndItsChangedState)
+{
+    openWindow(writeDataFile(QStringLiteral("title.qbx"), EditorFixture::everyKind()));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx"));
+    window->setIsModified(true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx (Has Changed) "));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorWindowTest, DayButtonsMoveTheCustomDateStartingFromNowWithoutOne)
+{
+    FakeClock clock(QDateTime(QDate(2024, 3, 10), QTime(9, 30)));
+    openWindow(writeDataFile(QStringLiteral("dates.qbx"), EditorFixture::everyKind()));
+    TItemHeader &header = *window->PanelDocHeader();
+    const double now = Delphi::Now();
+    header.btnNextDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now + 1);
+    header.btnPreviousDay->click();
+    header.btnPreviousDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
+    header.setUserDate(0);
+    header.btnPreviousDay->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
+    header.btnTodayAndNow->click();
+    EXPECT_DOUBLE_EQ(header.userDate(), now);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_DOUBLE_EQ(node(QStringLiteral("Beta"))->item.CustomDate, now);
+    EXPECT_TRUE(window->IsModified());
+}
+
+} // namespace

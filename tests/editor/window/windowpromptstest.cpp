@@ -1,0 +1,36 @@
+// The editor window's on-screen prompts: the program's message box with the kind's caption, and its answers.
+#include "editor/window/windowprompts.h"
+#include "ui/messageboxanswer.h"
+
+TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAnswer)
+{
+    const QStringList three { QStringLiteral("&Save"), QStringLiteral("Do &Not Save"), QStringLiteral("&Cancel") };
+    const QStringList two { QStringLiteral("&Save as Version 3.6"), QStringLiteral("Do &Not Save") };
+    const struct
+    {
+        const char *what;
+        TMessageKind kind;
+        QStringList captions;
+        int button;
+        ModalResult answer;
+        const char *caption;
+    } cases[] = {
+        { "three: first", TMessageKind::Confirmation, three, 0, mrYes, "Quillbox Pro - Confirmation" },
+        { "three: second", TMessageKind::Confirmation, three, 1, mrNo, "Quillbox Pro - Confirmation" },
+        { "three: closed", TMessageKind::Confirmation, three, -1, mrCancel, "Quillbox Pro - Confirmation" },
+        { "two: first", TMessageKind::Warning, two, 0, mrYes, "Quillbox Pro - Warning" },
+        { "two: closed", TMessageKind::Warning, two, -1, mrNo, "Quillbox Pro - Warning" },
+    };
+    QWidget window;
+    TWindowPrompts prompts(&window);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString caption;
+        answerNextBox(c.button, nullptr, false, &caption);
+        const ModalResult answer = c.captions.size() == 3
+            ? prompts.askThreeChoices(c.kind, QStringLiteral("Question?"), c.captions, {})
+            : prompts.askTwoChoices(c.kind, QStringLiteral("Question?"), c.captions, {});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption));
+    }
+}
