@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +25,12 @@ struct ToolRun
 
 ToolRun qbxdump(const QStringList &arguments)
 {
+    // The tool needs no display: it runs here with none and no platform chosen.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qbxdump"), arguments);
     process.waitForFinished(30000);
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
