@@ -1,6 +1,8 @@
 // TMacroFile: the ".qbm" text form of a recorded macro: a "MessageCount" line and one line per event.
 #include "core/macros/macrofile.h"
 
+#include "core/macros/virtualkeys.h"
+
 #include <QList>
 #include <optional>
 
@@ -34,10 +36,6 @@ constexpr MessageName MessageNames[] = {
     { 521, "MBUTTONDBLCLK" },
     { 522, "MOUSEWHEEL" },
 };
-
-// The set-1 scan codes of the letter keys of a US keyboard, A to Z.
-constexpr quint8 LetterScanCodes[26] = { 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C };
 
 bool writesLetters(quint32 message)
 {
@@ -136,9 +134,9 @@ const char *TMacroFile::messageName(quint32 message)
 
 char TMacroFile::letterOfKeyCode(qint32 paramL)
 {
-    for (int letter = 0; letter < 26; ++letter)
-        if (paramL == LetterScanCodes[letter] * 256 + 'A' + letter)
-            return char('a' + letter);
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (paramL == keyCodeOfLetter(letter))
+            return letter;
     return 0;
 }
 
@@ -146,8 +144,7 @@ qint32 TMacroFile::keyCodeOfLetter(char letter)
 {
     if (letter < 'a' || letter > 'z')
         return 0;
-    const int index = letter - 'a';
-    return LetterScanCodes[index] * 256 + 'A' + index;
+    return *VirtualKeys::keyCodeOf(Qt::Key_A + (letter - 'a'), {});
 }
 
 QByteArray TMacroFile::write(const std::vector<TMacroEvent> &events)
