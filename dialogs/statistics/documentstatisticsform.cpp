@@ -86,6 +86,7 @@ QProgressBar *TDocumentStatisticsForm::addScore(
     grid.addWidget(captionLabel, row, 0);
     value = new QLabel(QStringLiteral("0.00 "));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-000.00 % ")));
     grid.addWidget(value, row, 1);
     auto *bar = new QProgressBar;
     bar->setRange(0, maximum);
