@@ -1,9 +1,9 @@
 // Exporting items: the Export button's checks, file names, the hooks of the HTML writer and the two walks.
 #include "dialogs/itemexport.h"
 
-#include "core/compression/notecontentcompression.h"
 #include "core/utils/filenames.h"
 #include "dialogs/itemjoin.h"
+#include "document/exportfile.h"
 #include "document/exportnames.h"
 #include "document/outlinedocument.h"
 #include "platform/graphics/jpegcodec.h"
@@ -27,17 +27,6 @@ bool looksLikeEmailAddress(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("^[^\\s@:/]+@[^\\s@:/]+\\.[^\\s@:/]+$"));
     return shape.match(text.trimmed()).hasMatch();
-}
-
-bool loadNote(RichDocument &document, const TOutlineItem &item)
-{
-    QTextCursor cursor(&document);
-    if (item.ContentFormat == ContentFormat::Rtf)
-        return document.insertRtf(cursor, item.ContentStream);
-    QByteArray rvf = item.ContentStream;
-    if (item.ContentFormat == ContentFormat::CompressedRichText && !DecompressNoteContent(item.ContentStream, rvf))
-        return false;
-    return document.insertRvf(cursor, rvf);
 }
 
 } // namespace
@@ -191,15 +180,6 @@ QByteArray TItemExport::formatted(const RichDocument &document, const QString &t
     }
 }
 
-std::optional<QString> TItemExport::writeFile(const QString &fileName, const QByteArray &bytes) const
-{
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
-        return std::nullopt;
-    return QStringLiteral("The file could not be written: %1\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(fileName), file.errorString());
-}
-
 TExportOutcome TItemExport::exportOneFile() const
 {
     TExportOutcome outcome;
@@ -214,7 +194,7 @@ TExportOutcome TItemExport::exportOneFile() const
     TItemJoin(m_document, joined).join(join);
     const QString name = ItemExportRules::OneFileName(m_request.formatRow, m_request.fileName);
     const QString path = QDir(m_request.folder).filePath(name);
-    outcome.error = writeFile(path, formatted(joined, name, true));
+    outcome.error = ExportFile::Write(path, formatted(joined, name, true));
     if (!outcome.error)
         outcome.written << path;
     return outcome;
@@ -252,11 +232,12 @@ TExportOutcome TItemExport::exportPerItem() const
         QByteArray bytes = item.ContentStream;
         if (item.Kind == ItemKind::Note) {
             RichDocument note;
-            if (!loadNote(note, item))
+            QTextCursor start(&note);
+            if (!TItemJoin::InsertNote(note, start, item))
                 continue;
             bytes = formatted(note, item.Name, false);
         }
-        outcome.error = writeFile(path, bytes);
+        outcome.error = ExportFile::Write(path, bytes);
         if (!outcome.error)
             outcome.written << path;
     }

@@ -87,8 +87,6 @@ public:
     QString hyperlinkTarget(const QString &target) const;
 
 private:
-    std::optional<QString> writeFile(const QString &fileName, const QByteArray &bytes) const;
-
     const TOutlineDocument &m_document;
     TExportRequest m_request;
 };

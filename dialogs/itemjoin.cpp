@@ -180,14 +180,8 @@ void TItemJoin::insertSingleItem(QTextCursor &cursor, RichContentItem item)
 bool TItemJoin::appendContent(const TOutlineItem &item, QTextCursor &cursor)
 {
     switch (item.Kind) {
-    case ItemKind::Note: {
-        if (item.ContentFormat == ContentFormat::Rtf)
-            return m_target.insertRtf(cursor, item.ContentStream);
-        QByteArray rvf = item.ContentStream;
-        if (item.ContentFormat == ContentFormat::CompressedRichText && !DecompressNoteContent(item.ContentStream, rvf))
-            return false;
-        return m_target.insertRvf(cursor, rvf);
-    }
+    case ItemKind::Note:
+        return InsertNote(m_target, cursor, item);
     case ItemKind::Image:
     case ItemKind::Painting: {
         RichContentItem picture;
@@ -215,6 +209,16 @@ void TItemJoin::keepOnly(int fromLinear, int toLinear)
     QTextCursor head(&m_target);
     head.setPosition(from, QTextCursor::KeepAnchor);
     head.removeSelectedText();
+}
+
+bool TItemJoin::InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item)
+{
+    if (item.ContentFormat == ContentFormat::Rtf)
+        return document.insertRtf(cursor, item.ContentStream);
+    QByteArray rvf = item.ContentStream;
+    if (item.ContentFormat == ContentFormat::CompressedRichText && !DecompressNoteContent(item.ContentStream, rvf))
+        return false;
+    return document.insertRvf(cursor, rvf);
 }
 
 QStringList TItemJoin::PageTitles(const std::vector<TJoinedItem> &items, const QList<int> &pageStarts)

@@ -52,6 +52,9 @@ public:
     // The title of each page: the item whose content the page starts in (pageStarts: the document position where
     // each page begins).
     static QStringList PageTitles(const std::vector<TJoinedItem> &items, const QList<int> &pageStarts);
+    // A note's content at the cursor by its content format (compressed, RTF or our own); false when it is not
+    // ours to read, and then nothing is inserted.
+    static bool InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item);
 
 private:
     // The start of the item's first paragraph, or -1 when its content could not be read.

@@ -1,6 +1,8 @@
 // Stand-alone eBooks and publication files, each written whole or not at all.
 #include "document/ebookwriter.h"
 
+#include "document/exportfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +23,6 @@ QString cannotRead(const QString &fileName, const QString &reason)
     return QStringLiteral("The file could not be read: %1\r\n\r\n%2").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-QString cannotWrite(const QString &fileName, const QString &reason)
-{
-    return QStringLiteral("The file could not be written: %1\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
-}
-
 // Appends the whole file; its length when copied.
 std::optional<QString> appendFile(QSaveFile &target, const QString &sourceName, qint64 &copied)
 {
@@ -39,7 +35,7 @@ std::optional<QString> appendFile(QSaveFile &target, const QString &sourceName, 
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             return cannotRead(sourceName, source.errorString());
         if (target.write(chunk) != chunk.size())
-            return cannotWrite(target.fileName(), target.errorString());
+            return ExportFile::CannotWriteMessage(target.fileName(), target.errorString());
         copied += chunk.size();
     }
     return std::nullopt;
@@ -48,7 +44,7 @@ std::optional<QString> appendFile(QSaveFile &target, const QString &sourceName, 
 std::optional<QString> commit(QSaveFile &target)
 {
     if (!target.commit())
-        return cannotWrite(target.fileName(), target.errorString());
+        return ExportFile::CannotWriteMessage(target.fileName(), target.errorString());
     return std::nullopt;
 }
 
@@ -69,7 +65,7 @@ std::optional<QString> TEBookWriter::writeStandalone(
 {
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly))
-        return cannotWrite(target, output.errorString());
+        return ExportFile::CannotWriteMessage(target, output.errorString());
     qint64 programLength = 0;
     qint64 bookLength = 0;
     if (auto error = appendFile(output, readerProgram, programLength))
@@ -77,16 +73,16 @@ std::optional<QString> TEBookWriter::writeStandalone(
     if (auto error = appendFile(output, bookFile, bookLength))
         return error;
     if (programLength > INT32_MAX)
-        return cannotWrite(target, QStringLiteral("The reader program is too large."));
+        return ExportFile::CannotWriteMessage(target, QStringLiteral("The reader program is too large."));
     char tail[TailSize];
     qToLittleEndian<int32_t>(static_cast<int32_t>(programLength), tail);
     qToLittleEndian<uint32_t>(Magic, tail + 4);
     if (output.write(tail, TailSize) != TailSize)
-        return cannotWrite(target, output.errorString());
+        return ExportFile::CannotWriteMessage(target, output.errorString());
     const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     if (!output.setPermissions(executable))
-        return cannotWrite(target, output.errorString());
+        return ExportFile::CannotWriteMessage(target, output.errorString());
     return commit(output);
 }
 
@@ -94,7 +90,7 @@ std::optional<QString> TEBookWriter::writePublicationFile(const QString &bookFil
 {
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly))
-        return cannotWrite(target, output.errorString());
+        return ExportFile::CannotWriteMessage(target, output.errorString());
     qint64 bookLength = 0;
     if (auto error = appendFile(output, bookFile, bookLength))
         return error;

@@ -2,6 +2,7 @@
 #include "document/outlinetreeexport.h"
 
 #include "document/ansihtml.h"
+#include "document/exportfile.h"
 #include "document/exportnames.h"
 #include "document/outlinedocument.h"
 #include "platform/graphics/color.h"
@@ -214,15 +215,6 @@ QByteArray TOutlineTreeExport::encoded(const QString &text) const
     return m_request.format == TTreeExportFormat::Text ? Cp1252::encode(text) : AnsiHtml::Encoded(text);
 }
 
-std::optional<QString> TOutlineTreeExport::writeFile(const QString &fileName, const QByteArray &bytes) const
-{
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
-        return std::nullopt;
-    return QStringLiteral("The file could not be written: %1\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(fileName), file.errorString());
-}
-
 std::optional<QString> TOutlineTreeExport::writePictures() const
 {
     const QString base = folder() + QLatin1Char('/');
@@ -230,7 +222,7 @@ std::optional<QString> TOutlineTreeExport::writePictures() const
         const std::optional<QByteArray> jpeg
             = JpegCodec::encode(QImage::fromData(m_document.backgroundPicture), JpegQuality, false);
         if (jpeg)
-            if (auto error = writeFile(base + QStringLiteral("background.jpg"), *jpeg))
+            if (auto error = ExportFile::Write(base + QStringLiteral("background.jpg"), *jpeg))
                 return error;
     }
     std::set<int> indexes;
@@ -255,7 +247,7 @@ std::optional<QString> TOutlineTreeExport::writePictures() const
         const QString name = QStringLiteral("treeicon_%1%2")
                                  .arg(index)
                                  .arg(m_request.picturesAsJpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
-        if (auto error = writeFile(base + name, bytes))
+        if (auto error = ExportFile::Write(base + name, bytes))
             return error;
     }
     return std::nullopt;
@@ -267,13 +259,13 @@ TTreeExportResult TOutlineTreeExport::write() const
         return {};
     const bool frameset = m_request.format == TTreeExportFormat::HtmlFrameSet;
     const QString outlineFile = frameset ? framesetOutlineFileName() : targetFileName();
-    if (auto error = writeFile(outlineFile, encoded(outlineText())))
+    if (auto error = ExportFile::Write(outlineFile, encoded(outlineText())))
         return { false, error };
     if (isHtml())
         if (auto error = writePictures())
             return { false, error };
     if (frameset)
-        if (auto error = writeFile(targetFileName(), encoded(framesetText())))
+        if (auto error = ExportFile::Write(targetFileName(), encoded(framesetText())))
             return { false, error };
     return { true, std::nullopt };
 }

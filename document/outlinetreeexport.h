@@ -9,6 +9,7 @@
 #include <optional>
 
 class TOutlineDocument;
+struct TOutlineItem;
 
 // The save dialog's filter index of each format.
 enum class TTreeExportFormat { Text = 1, Html = 2, HtmlFrameSet = 3, HelpContents = 4 };
@@ -59,11 +60,10 @@ private:
     QString baseName() const;
     bool isHtml() const;
     QString headText() const;
-    QString itemLine(const struct TOutlineItem &item, int level) const;
+    QString itemLine(const TOutlineItem &item, int level) const;
     QString iconTag(int imageIndex) const;
     QString helpContentsItem(const TOutlineItem &item, const QString &indent) const;
     QByteArray encoded(const QString &text) const;
-    std::optional<QString> writeFile(const QString &fileName, const QByteArray &bytes) const;
     std::optional<QString> writePictures() const;
 
     const TOutlineDocument &m_document;

@@ -1,6 +1,7 @@
 // Exporting items: the Export button's checks, file names, per-item files, overwriting, errors and HTML hooks.
 #include "dialogs/itemexport.h"
 #include "document/outlinedocument.h"
+#include "support/filebytes.h"
 #include "support/notefixtures.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
@@ -20,18 +21,6 @@ TOutlineItem item(int32_t kind, const QString &name, const QByteArray &content, 
     result.ContentStream = content;
     result.ImageFormat = imageFormat;
     return result;
-}
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 TExportRequest allItems(const QString &folder, int row)
@@ -97,8 +86,8 @@ TEST(ItemExport, EachItemGoesToItsOwnFileUnderItsCleanedName)
     ASSERT_FALSE(outcome.error.has_value());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
         (QStringList { "...qbd", "Paint.png", "Photo.jpg", "Report 1.rtf" }));
-    EXPECT_EQ(fileBytes(folder.filePath("Photo.jpg")), QByteArray("JPEGBYTES"));
-    EXPECT_TRUE(fileBytes(folder.filePath("Report 1.rtf")).contains("Report body"));
+    EXPECT_EQ(readFileBytes(folder.filePath("Photo.jpg")), QByteArray("JPEGBYTES"));
+    EXPECT_TRUE(readFileBytes(folder.filePath("Report 1.rtf")).contains("Report body"));
 }
 
 TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
@@ -110,12 +99,12 @@ TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
     for (const bool overwrite : { true, false }) {
         SCOPED_TRACE(overwrite);
         QTemporaryDir folder;
-        ASSERT_TRUE(writeBytes(folder.filePath("Photo.jpg"), "OLD"));
+        ASSERT_TRUE(writeFileBytes(folder.filePath("Photo.jpg"), "OLD"));
         TExportRequest request = allItems(folder.path(), ExportText);
         request.overwrite = overwrite;
         ASSERT_FALSE(TItemExport(document, request).exportPerItem().error.has_value());
-        EXPECT_EQ(fileBytes(folder.filePath("Same.txt")), overwrite ? QByteArray("second") : QByteArray("first"));
-        EXPECT_EQ(fileBytes(folder.filePath("Photo.jpg")), overwrite ? QByteArray("NEW") : QByteArray("OLD"));
+        EXPECT_EQ(readFileBytes(folder.filePath("Same.txt")), overwrite ? QByteArray("second") : QByteArray("first"));
+        EXPECT_EQ(readFileBytes(folder.filePath("Photo.jpg")), overwrite ? QByteArray("NEW") : QByteArray("OLD"));
     }
 }
 
@@ -162,7 +151,7 @@ TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
     request.picturesAsJpeg = true;
     const TExportOutcome outcome = TItemExport(document, request).exportOneFile();
     ASSERT_FALSE(outcome.error.has_value());
-    const QByteArray html = fileBytes(folder.filePath("book.htm"));
+    const QByteArray html = readFileBytes(folder.filePath("book.htm"));
     EXPECT_TRUE(html.contains("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">"));
     EXPECT_TRUE(html.contains("Hello &amp; welcome"));
     const QStringList jpegs = QDir(folder.path()).entryList({ "*.jpg" }, QDir::Files);

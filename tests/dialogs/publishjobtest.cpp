@@ -1,5 +1,6 @@
 // Publishing: the stand-alone eBook's bytes, the publication file, and every way it stops.
 #include "dialogs/publishjob.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 struct PublishFolder
 {
     QTemporaryDir root;
@@ -28,7 +17,7 @@ struct PublishFolder
     QString document = root.filePath(QStringLiteral("Notes.qbx"));
     QString out = root.filePath(QStringLiteral("out"));
 
-    PublishFolder() { writeBytes(reader, QByteArray("READER-PROGRAM")); }
+    PublishFolder() { writeFileBytes(reader, QByteArray("READER-PROGRAM")); }
 
     TPublishJob job(bool standalone, const QByteArray &saved = QByteArray("SAVED-BOOK"))
     {
@@ -38,7 +27,7 @@ struct PublishFolder
         result.standalone = standalone;
         result.readerProgram = reader;
         result.documentFileName = document;
-        result.saveDocument = [this, saved] { return writeBytes(document, saved); };
+        result.saveDocument = [this, saved] { return writeFileBytes(document, saved); };
         return result;
     }
 };
@@ -53,7 +42,8 @@ TEST(PublishJob, AStandaloneEBookIsTheReaderTheSavedFileAndTheTail)
     EXPECT_EQ(outcome.status, QStringLiteral("Publishing Complete"));
     EXPECT_EQ(outcome.kindText, QStringLiteral("Stand-alone publication"));
     EXPECT_EQ(outcome.target, folder.out + QStringLiteral("/Notes"));
-    EXPECT_EQ(fileBytes(outcome.target), QByteArray("READER-PROGRAMSAVED-BOOK\x0E\x00\x00\x00\x2E\x22\x6B\x3D", 32));
+    EXPECT_EQ(
+        readFileBytes(outcome.target), QByteArray("READER-PROGRAMSAVED-BOOK\x0E\x00\x00\x00\x2E\x22\x6B\x3D", 32));
     EXPECT_EQ(QFileInfo(outcome.target).permissions() & 0x7077, QFileDevice::Permissions(0x7055));
     EXPECT_EQ(outcome.sizeText, QStringLiteral("32 bytes"));
 }
@@ -68,7 +58,7 @@ TEST(PublishJob, APublicationFileEqualsTheSavedFile)
     EXPECT_EQ(outcome.folder, job.defaultFolder);
     EXPECT_EQ(outcome.target, job.defaultFolder + QStringLiteral("/Notes.qbe"));
     EXPECT_EQ(outcome.kindText, QStringLiteral("Quillbox Publication File"));
-    EXPECT_EQ(fileBytes(outcome.target), QByteArray("SAVED-BOOK"));
+    EXPECT_EQ(readFileBytes(outcome.target), QByteArray("SAVED-BOOK"));
 }
 
 TEST(PublishJob, EveryFailureStopsWithItsReasonAndKeepsTheEarlierEBook)
@@ -76,7 +66,7 @@ TEST(PublishJob, EveryFailureStopsWithItsReasonAndKeepsTheEarlierEBook)
     PublishFolder folder;
     ASSERT_TRUE(folder.job(true).run().complete);
     const QString earlier = folder.out + QStringLiteral("/Notes");
-    const QByteArray earlierBytes = fileBytes(earlier);
+    const QByteArray earlierBytes = readFileBytes(earlier);
 
     const struct
     {
@@ -88,7 +78,7 @@ TEST(PublishJob, EveryFailureStopsWithItsReasonAndKeepsTheEarlierEBook)
         { "failed save", [](TPublishJob &job) { job.saveDocument = [] { return false; }; }, "not saved" },
         { "unwritable folder",
             [&](TPublishJob &job) {
-                writeBytes(folder.root.filePath("plain-file"), "x");
+                writeFileBytes(folder.root.filePath("plain-file"), "x");
                 job.folder = folder.root.filePath("plain-file/sub");
             },
             "plain-file" },
@@ -96,7 +86,7 @@ TEST(PublishJob, EveryFailureStopsWithItsReasonAndKeepsTheEarlierEBook)
             [&](TPublishJob &job) {
                 QDir(folder.out).mkdir("Blocked");
                 job.documentFileName = folder.root.filePath("Blocked.qbx");
-                job.saveDocument = [&folder] { return writeBytes(folder.root.filePath("Blocked.qbx"), "B"); };
+                job.saveDocument = [&folder] { return writeFileBytes(folder.root.filePath("Blocked.qbx"), "B"); };
             },
             "Blocked" },
     };
@@ -110,7 +100,7 @@ TEST(PublishJob, EveryFailureStopsWithItsReasonAndKeepsTheEarlierEBook)
         ASSERT_TRUE(outcome.reason.has_value());
         EXPECT_TRUE(outcome.reason->contains(QString::fromLatin1(testCase.reasonPart)))
             << outcome.reason->toStdString();
-        EXPECT_EQ(fileBytes(earlier), earlierBytes);
+        EXPECT_EQ(readFileBytes(earlier), earlierBytes);
     }
     EXPECT_EQ(QDir(folder.out).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Notes") });
 }

@@ -1,6 +1,7 @@
 // The outline tree export: the four formats against hand-written files, file names, pictures and failures.
 #include "document/outlinetreeexport.h"
 #include "document/outlinedocument.h"
+#include "support/filebytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -65,12 +66,6 @@ TTreeExportRequest request(TTreeExportFormat format, const QString &fileName = Q
     result.format = format;
     result.chosenFileName = fileName;
     return result;
-}
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const char *const HtmlHead = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
@@ -182,10 +177,11 @@ TEST(OutlineTreeExport, WritesEachFormatAsTheHandWrittenFile)
         ASSERT_TRUE(result.written);
         const bool frameset = testCase.format == TTreeExportFormat::HtmlFrameSet;
         const TOutlineTreeExport exporter(document, chosen);
-        EXPECT_EQ(
-            fileBytes(frameset ? exporter.framesetOutlineFileName() : exporter.targetFileName()), testCase.expected);
-        if (frameset)
-            EXPECT_EQ(fileBytes(exporter.targetFileName()), QByteArray(FrameSet));
+        EXPECT_EQ(readFileBytes(frameset ? exporter.framesetOutlineFileName() : exporter.targetFileName()),
+            testCase.expected);
+        if (frameset) {
+            EXPECT_EQ(readFileBytes(exporter.targetFileName()), QByteArray(FrameSet));
+        }
     }
 }
 
@@ -241,7 +237,7 @@ TEST(OutlineTreeExport, WritesIconsAndTheBackgroundBesideTheHtml)
             ASSERT_FALSE(icon.isNull()) << index;
             EXPECT_EQ(icon.size(), QSize(16, 16));
         }
-        const QByteArray page = fileBytes(folder.filePath(QStringLiteral("tree.html")));
+        const QByteArray page = readFileBytes(folder.filePath(QStringLiteral("tree.html")));
         EXPECT_TRUE(page.contains("<body bgcolor=\"#ffffff\" background=\"background.jpg\">"));
         EXPECT_TRUE(page.contains(("\"treeicon_5" + extension + "\"").toLatin1()));
         EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("background.jpg"))).isNull());
