@@ -8,46 +8,74 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// Where the settings keep one of the two lines.
+struct LineFields
+{
+    bool TProgramSettings::*showOnPage;
+    QString TProgramSettings::*text;
+    qint32 TProgramSettings::*alignment;
+    QString TProgramSettings::*fontName;
+    qint32 TProgramSettings::*fontSize;
+    qint32 TProgramSettings::*fontColor;
+    bool TProgramSettings::*bold;
+    bool TProgramSettings::*italic;
+    bool TProgramSettings::*underline;
+    bool TProgramSettings::*strikeOut;
+};
+
+constexpr LineFields HeaderFields { &TProgramSettings::header_showonpage, &TProgramSettings::header_text,
+    &TProgramSettings::header_alignment, &TProgramSettings::header_FontName, &TProgramSettings::header_FontSize,
+    &TProgramSettings::header_FontColor, &TProgramSettings::header_FontBold, &TProgramSettings::header_FontItalic,
+    &TProgramSettings::header_FontUnderline, &TProgramSettings::header_FontStrikeout };
+
+constexpr LineFields FooterFields { &TProgramSettings::footer_showonpage, &TProgramSettings::footer_text,
+    &TProgramSettings::footer_alignment, &TProgramSettings::footer_FontName, &TProgramSettings::footer_FontSize,
+    &TProgramSettings::footer_FontColor, &TProgramSettings::footer_FontBold, &TProgramSettings::footer_FontItalic,
+    &TProgramSettings::footer_FontUnderline, &TProgramSettings::footer_FontStrikeout };
+
+TPrintLineSettings readLine(const TProgramSettings &settings, const LineFields &fields)
+{
+    return { settings.*fields.showOnPage, settings.*fields.text, settings.*fields.alignment, settings.*fields.fontName,
+        settings.*fields.fontSize, settings.*fields.fontColor, settings.*fields.bold, settings.*fields.italic,
+        settings.*fields.underline, settings.*fields.strikeOut };
+}
+
+void storeLine(const TPrintLineSettings &line, TProgramSettings &settings, const LineFields &fields)
+{
+    settings.*fields.showOnPage = line.showOnPage;
+    settings.*fields.text = line.text;
+    settings.*fields.alignment = line.alignment;
+    settings.*fields.fontName = line.fontName;
+    settings.*fields.fontSize = line.fontSize;
+    settings.*fields.fontColor = line.fontColor;
+    settings.*fields.bold = line.bold;
+    settings.*fields.italic = line.italic;
+    settings.*fields.underline = line.underline;
+    settings.*fields.strikeOut = line.strikeOut;
+}
+
+} // namespace
+
 TPrintLineSettings TPrintLineSettings::header(const TProgramSettings &settings)
 {
-    return { settings.header_showonpage, settings.header_text, settings.header_alignment, settings.header_FontName,
-        settings.header_FontSize, settings.header_FontColor, settings.header_FontBold, settings.header_FontItalic,
-        settings.header_FontUnderline, settings.header_FontStrikeout };
+    return readLine(settings, HeaderFields);
 }
 
 TPrintLineSettings TPrintLineSettings::footer(const TProgramSettings &settings)
 {
-    return { settings.footer_showonpage, settings.footer_text, settings.footer_alignment, settings.footer_FontName,
-        settings.footer_FontSize, settings.footer_FontColor, settings.footer_FontBold, settings.footer_FontItalic,
-        settings.footer_FontUnderline, settings.footer_FontStrikeout };
+    return readLine(settings, FooterFields);
 }
 
 void TPrintLineSettings::storeAsHeader(TProgramSettings &settings) const
 {
-    settings.header_showonpage = showOnPage;
-    settings.header_text = text;
-    settings.header_alignment = alignment;
-    settings.header_FontName = fontName;
-    settings.header_FontSize = fontSize;
-    settings.header_FontColor = fontColor;
-    settings.header_FontBold = bold;
-    settings.header_FontItalic = italic;
-    settings.header_FontUnderline = underline;
-    settings.header_FontStrikeout = strikeOut;
+    storeLine(*this, settings, HeaderFields);
 }
 
 void TPrintLineSettings::storeAsFooter(TProgramSettings &settings) const
 {
-    settings.footer_showonpage = showOnPage;
-    settings.footer_text = text;
-    settings.footer_alignment = alignment;
-    settings.footer_FontName = fontName;
-    settings.footer_FontSize = fontSize;
-    settings.footer_FontColor = fontColor;
-    settings.footer_FontBold = bold;
-    settings.footer_FontItalic = italic;
-    settings.footer_FontUnderline = underline;
-    settings.footer_FontStrikeout = strikeOut;
+    storeLine(*this, settings, FooterFields);
 }
 
 QFont TPrintLineSettings::font() const

@@ -1,6 +1,7 @@
 // Exporting items: the Export button's checks, file names, per-item files, overwriting, errors and HTML hooks.
 #include "dialogs/itemexport.h"
 #include "document/outlinedocument.h"
+#include "outlinetestitems.h"
 #include "support/filebytes.h"
 #include "support/notefixtures.h"
 #include "support/qtprinters.h"
@@ -12,16 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TOutlineItem item(int32_t kind, const QString &name, const QByteArray &content, int32_t imageFormat = 0)
-{
-    TOutlineItem result;
-    result.Kind = kind;
-    result.Name = name;
-    result.ContentStream = content;
-    result.ImageFormat = imageFormat;
-    return result;
-}
 
 TExportRequest allItems(const QString &folder, int row)
 {
@@ -73,12 +64,12 @@ TEST(ItemExportRules, OneFileNames)
 TEST(ItemExport, EachItemGoesToItsOwnFileUnderItsCleanedName)
 {
     TOutlineDocument document;
-    document.root().appendChild(item(ItemKind::Note, "Re/port: 1", NoteFixture::paragraphs({ "Report body" })));
-    TOutlineNode *box = document.root().appendChild(item(ItemKind::Notebook, "Box", {}));
-    box->appendChild(item(ItemKind::Image, "Photo", "JPEGBYTES", 101));
-    box->appendChild(item(ItemKind::Painting, "Paint", "PNGBYTES"));
-    box->appendChild(item(ItemKind::Drawing, "..", "DRAWING"));
-    TOutlineItem locked = item(ItemKind::Note, "Locked", NoteFixture::paragraphs({ "Secret" }));
+    document.root().appendChild(testItem(ItemKind::Note, "Re/port: 1", NoteFixture::paragraphs({ "Report body" })));
+    TOutlineNode *box = document.root().appendChild(testItem(ItemKind::Notebook, "Box", {}));
+    box->appendChild(testItem(ItemKind::Image, "Photo", "JPEGBYTES", 0, 101));
+    box->appendChild(testItem(ItemKind::Painting, "Paint", "PNGBYTES"));
+    box->appendChild(testItem(ItemKind::Drawing, "..", "DRAWING"));
+    TOutlineItem locked = testItem(ItemKind::Note, "Locked", NoteFixture::paragraphs({ "Secret" }));
     locked.Password = "pw";
     box->appendChild(locked);
     QTemporaryDir folder;
@@ -93,9 +84,9 @@ TEST(ItemExport, EachItemGoesToItsOwnFileUnderItsCleanedName)
 TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
 {
     TOutlineDocument document;
-    document.root().appendChild(item(ItemKind::Note, "Same", NoteFixture::paragraphs({ "first" })));
-    document.root().appendChild(item(ItemKind::Note, "Same", NoteFixture::paragraphs({ "second" })));
-    document.root().appendChild(item(ItemKind::Image, "Photo", "NEW", 101));
+    document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "first" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "second" })));
+    document.root().appendChild(testItem(ItemKind::Image, "Photo", "NEW", 0, 101));
     for (const bool overwrite : { true, false }) {
         SCOPED_TRACE(overwrite);
         QTemporaryDir folder;
@@ -111,8 +102,8 @@ TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
 TEST(ItemExport, AFileThatCannotBeWrittenStopsTheExportAndIsNamed)
 {
     TOutlineDocument document;
-    document.root().appendChild(item(ItemKind::Note, "Blocked", NoteFixture::paragraphs({ "x" })));
-    document.root().appendChild(item(ItemKind::Note, "Later", NoteFixture::paragraphs({ "y" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Blocked", NoteFixture::paragraphs({ "x" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Later", NoteFixture::paragraphs({ "y" })));
     QTemporaryDir folder;
     QDir(folder.path()).mkdir("Blocked.txt");
     const TExportOutcome outcome = TItemExport(document, allItems(folder.path(), ExportText)).exportPerItem();
@@ -124,7 +115,7 @@ TEST(ItemExport, AFileThatCannotBeWrittenStopsTheExportAndIsNamed)
 TEST(ItemExport, HyperlinkTargetsOfInternalLinksAndAddresses)
 {
     TOutlineDocument document;
-    TOutlineItem target = item(ItemKind::Note, "Target: Name", {});
+    TOutlineItem target = testItem(ItemKind::Note, "Target: Name", {});
     target.Id = 7;
     document.root().appendChild(target);
     const TItemExport exporter(document, allItems({}, ExportHtml));
@@ -142,8 +133,8 @@ TEST(ItemExport, HyperlinkTargetsOfInternalLinksAndAddresses)
 TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
 {
     TOutlineDocument document;
-    document.root().appendChild(item(ItemKind::Note, "Intro", NoteFixture::paragraphs({ "Hello & welcome" })));
-    document.root().appendChild(item(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 102));
+    document.root().appendChild(testItem(ItemKind::Note, "Intro", NoteFixture::paragraphs({ "Hello & welcome" })));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
     QTemporaryDir folder;
     TExportRequest request = allItems(folder.path(), ExportHtml);
     request.oneFile = true;

@@ -1,6 +1,7 @@
 // Joining items: scopes, separators, titles, locked items and each kind, against hand-written item dumps.
 #include "dialogs/itemjoin.h"
 #include "document/outlinedocument.h"
+#include "outlinetestitems.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemdump.h"
 #include "support/compressionfixtures.h"
@@ -12,17 +13,6 @@
 #include <set>
 
 namespace {
-
-TOutlineItem item(int32_t kind, const QString &name, const QByteArray &content, int32_t format = 0)
-{
-    TOutlineItem result;
-    result.Kind = kind;
-    result.Name = name;
-    result.ContentStream = content;
-    result.ContentFormat = kind == ItemKind::Note ? format : 0;
-    result.ImageFormat = kind == ItemKind::Image ? format : 0;
-    return result;
-}
 
 // Alpha; Box (notebook) over " Beta " (compressed), Pic (PNG image), Locked (password "x"), Empty; Gamma (RTF).
 struct JoinOutline
@@ -36,18 +26,19 @@ struct JoinOutline
 
     JoinOutline()
     {
-        alpha = document.root().appendChild(item(ItemKind::Note, "Alpha", NoteFixture::paragraphs({ "Alpha text" })));
-        box = document.root().appendChild(item(ItemKind::Notebook, "Box", {}));
-        beta = box->appendChild(item(ItemKind::Note, " Beta ",
+        alpha
+            = document.root().appendChild(testItem(ItemKind::Note, "Alpha", NoteFixture::paragraphs({ "Alpha text" })));
+        box = document.root().appendChild(testItem(ItemKind::Notebook, "Box", {}));
+        beta = box->appendChild(testItem(ItemKind::Note, " Beta ",
             CompressionFixture::compressedContent(NoteFixture::paragraphs({ "Beta one", "Beta two" })),
             ContentFormat::CompressedRichText));
-        pic = box->appendChild(item(ItemKind::Image, "Pic", RvfFixture::tinyPng(), 102));
-        TOutlineItem locked = item(ItemKind::Note, "Locked", NoteFixture::paragraphs({ "Secret" }));
+        pic = box->appendChild(testItem(ItemKind::Image, "Pic", RvfFixture::tinyPng(), 0, 102));
+        TOutlineItem locked = testItem(ItemKind::Note, "Locked", NoteFixture::paragraphs({ "Secret" }));
         locked.Password = "x";
         box->appendChild(locked);
-        box->appendChild(item(ItemKind::Note, "Empty", {}));
+        box->appendChild(testItem(ItemKind::Note, "Empty", {}));
         gamma = document.root().appendChild(
-            item(ItemKind::Note, "Gamma", "{\\rtf1\\ansi Gamma text}", ContentFormat::Rtf));
+            testItem(ItemKind::Note, "Gamma", "{\\rtf1\\ansi Gamma text}", ContentFormat::Rtf));
     }
 };
 
