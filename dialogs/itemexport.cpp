@@ -1,0 +1,245 @@
+// Exporting items: the Export button's checks, file names, the hooks of the HTML writer and the two walks.
+#include "dialogs/itemexport.h"
+
+#include "core/utils/filenames.h"
+#include "dialogs/itemjoin.h"
+#include "document/exportfile.h"
+#include "document/exportnames.h"
+#include "document/outlinedocument.h"
+#include "platform/graphics/jpegcodec.h"
+#include "platform/richtext/htmlwriter.h"
+#include "platform/richtext/plaintextwriter.h"
+#include "platform/richtext/richdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int JpegQuality = 90;
+const QString InternalLinkPrefix = QStringLiteral("quillbox://id.");
+
+bool looksLikeEmailAddress(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[^\\s@:/]+@[^\\s@:/]+\\.[^\\s@:/]+$"));
+    return shape.match(text.trimmed()).hasMatch();
+}
+
+} // namespace
+
+namespace ItemExportRules {
+
+std::optional<TExportProblem> Check(const TExportRequest &request)
+{
+    if (request.folder.isEmpty() || !QFileInfo(request.folder).isDir())
+        return TExportProblem { QStringLiteral("Please choose a valid folder to export your Notes into."),
+            TExportField::Folder };
+    if (request.formatRow < ExportQbp || request.formatRow > ExportCssHtml)
+        return TExportProblem { QStringLiteral("Please choose a File Format to export your Notes as."),
+            TExportField::Format };
+    if (request.oneFile && request.fileName.isEmpty())
+        return TExportProblem { QStringLiteral("Please enter a filename. You don't need to enter the file extension."),
+            TExportField::FileName };
+    return std::nullopt;
+}
+
+QString CleanedFileName(const QString &typed)
+{
+    return ExportNames::CleanName(typed).trimmed();
+}
+
+QString OneFileName(int row, const QString &fileName)
+{
+    if (row == ExportHtml || row == ExportCssHtml)
+        return fileName.contains(QStringLiteral(".htm"), Qt::CaseInsensitive) ? fileName
+                                                                              : fileName + QStringLiteral(".htm");
+    const QString base = QFileInfo(fileName).suffix().isEmpty()
+        ? fileName
+        : fileName.left(fileName.size() - QFileInfo(fileName).suffix().size() - 1);
+    return base + NoteExtension(row);
+}
+
+QString NoteExtension(int row)
+{
+    switch (row) {
+    case ExportQbp:
+        return QStringLiteral(".qbp");
+    case ExportRtf:
+        return QStringLiteral(".rtf");
+    case ExportText:
+    case ExportUnicodeText:
+        return QStringLiteral(".txt");
+    default:
+        return QStringLiteral(".html");
+    }
+}
+
+} // namespace ItemExportRules
+
+TItemExport::TItemExport(const TOutlineDocument &document, TExportRequest request)
+    : m_document(document)
+    , m_request(std::move(request))
+{
+}
+
+QString TItemExport::ItemNameOfId(int id) const
+{
+    QString name;
+    bool found = false;
+    if (id < 0)
+        return name;
+    m_document.root().forEachDescendant([&](const TOutlineNode &node, int32_t) {
+        if (!found && node.item.Id == id) {
+            name = node.item.Name;
+            found = true;
+        }
+    });
+    return name;
+}
+
+QString TItemExport::hyperlinkTarget(const QString &target) const
+{
+    if (target.trimmed().startsWith(InternalLinkPrefix, Qt::CaseInsensitive)) {
+        QString rest = target.trimmed();
+        rest.remove(InternalLinkPrefix, Qt::CaseInsensitive);
+        const qsizetype hash = rest.indexOf(QLatin1Char('#'));
+        bool isNumber = false;
+        const int id = (hash < 0 ? rest : rest.left(hash)).toInt(&isNumber);
+        QString file = ExportNames::CleanName(ItemNameOfId(isNumber ? id : -1)) + QStringLiteral(".html");
+        if (hash >= 0)
+            file += rest.mid(hash);
+        return file;
+    }
+    if (looksLikeEmailAddress(target) && !target.contains(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+        return QStringLiteral("mailto:") + target.trimmed();
+    return target;
+}
+
+HtmlWriteOptions TItemExport::htmlOptions(const QString &title, bool oneFile) const
+{
+    HtmlWriteOptions options;
+    options.title = title;
+    options.styleSheet = m_request.formatRow == ExportCssHtml;
+    options.pictureFolder = m_request.folder;
+    options.overwritePictures = oneFile;
+    options.extraHtml = [](HtmlArea area) {
+        return area == HtmlArea::Head ? QStringLiteral("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">")
+                                      : QString();
+    };
+    options.hyperlinkTarget = [this](const QString &target, const RichContentItem &item) {
+        return hyperlinkTarget(target.isEmpty() && item.kind == RichItemKind::Text ? item.text : target);
+    };
+    const bool jpeg = m_request.picturesAsJpeg;
+    options.savePicture = [jpeg](const HtmlPicture &picture) -> std::optional<QString> {
+        const bool listPicture = picture.kind == RichItemKind::Bullet || picture.kind == RichItemKind::Hotspot;
+        if (!picture.object || (!jpeg && !listPicture))
+            return std::nullopt;
+        QString name = listPicture ? QStringLiteral("bullet_%1.png").arg(picture.object->image.imageIndex)
+                                   : QFileInfo(picture.location).fileName();
+        QImage image(picture.image.size(), QImage::Format_ARGB32);
+        image.fill(jpeg ? picture.background : QColor(Qt::transparent));
+        QPainter(&image).drawImage(0, 0, picture.image);
+        QByteArray bytes;
+        if (jpeg) {
+            name = QFileInfo(name).completeBaseName() + QStringLiteral(".jpg");
+            bytes = JpegCodec::encode(image, JpegQuality, false).value_or(QByteArray());
+        }
+        const QString path = QDir(picture.folder).filePath(name);
+        const bool saved = jpeg ? [&] {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        }()
+                                : image.save(path, "PNG", 0);
+        if (!saved)
+            return std::nullopt;
+        return name;
+    };
+    return options;
+}
+
+QByteArray TItemExport::formatted(const RichDocument &document, const QString &title, bool oneFile) const
+{
+    switch (m_request.formatRow) {
+    case ExportQbp:
+        return document.saveRvf();
+    case ExportRtf:
+        return document.saveRtf();
+    case ExportText:
+        return PlainTextWriter::write(document, PlainTextEncoding::Ansi);
+    case ExportUnicodeText:
+        return PlainTextWriter::write(document, PlainTextEncoding::Unicode);
+    case ExportHtml:
+    case ExportCssHtml:
+        return HtmlWriter::write(document, htmlOptions(title, oneFile)).html;
+    default:
+        return QByteArray();
+    }
+}
+
+TExportOutcome TItemExport::exportOneFile() const
+{
+    TExportOutcome outcome;
+    RichDocument joined;
+    TJoinRequest join;
+    join.scope = m_request.which == TExportWhich::AllContent ? 1 : m_request.which == TExportWhich::SameLevel ? 2 : 0;
+    join.separator = m_request.separator;
+    join.showTitles = m_request.showTitle;
+    join.focused = focused;
+    join.isSelected = isSelected;
+    join.rememberedItemPassword = rememberedItemPassword;
+    TItemJoin(m_document, joined).join(join);
+    const QString name = ItemExportRules::OneFileName(m_request.formatRow, m_request.fileName);
+    const QString path = QDir(m_request.folder).filePath(name);
+    outcome.error = ExportFile::Write(path, formatted(joined, name, true));
+    if (!outcome.error)
+        outcome.written << path;
+    return outcome;
+}
+
+TExportOutcome TItemExport::exportPerItem() const
+{
+    TExportOutcome outcome;
+    std::vector<std::pair<const TOutlineNode *, int>> walk;
+    m_document.root().forEachDescendant(
+        [&](const TOutlineNode &node, int32_t level) { walk.emplace_back(&node, level); });
+    size_t start = 0;
+    if (m_request.which == TExportWhich::SameLevel && focused) {
+        const TOutlineNode *parent = focused->parent();
+        const TOutlineNode *first = parent && !parent->children().empty() ? parent->children().front().get() : focused;
+        while (start < walk.size() && walk[start].first != first)
+            ++start;
+    }
+    const int baseLevel = start < walk.size() ? walk[start].second : 0;
+    const QString noteExtension = ItemExportRules::NoteExtension(m_request.formatRow);
+    for (size_t index = start; index < walk.size() && !outcome.error; ++index) {
+        const auto [node, level] = walk[index];
+        if (m_request.which == TExportWhich::SameLevel && level < baseLevel)
+            break;
+        if (m_request.which == TExportWhich::OnlySelected && !(isSelected && isSelected(*node)))
+            continue;
+        const TOutlineItem &item = node->item;
+        if (item.Kind == ItemKind::Notebook || item.ContentStream.isEmpty())
+            continue;
+        if (!item.Password.isEmpty() && item.Password != rememberedItemPassword)
+            continue;
+        const QString path = QDir(m_request.folder).filePath(ExportNames::ItemFileName(item, noteExtension));
+        if (QFileInfo::exists(path) && !m_request.overwrite)
+            continue;
+        QByteArray bytes = item.ContentStream;
+        if (item.Kind == ItemKind::Note) {
+            RichDocument note;
+            QTextCursor start(&note);
+            if (!TItemJoin::InsertNote(note, start, item))
+                continue;
+            bytes = formatted(note, item.Name, false);
+        }
+        outcome.error = ExportFile::Write(path, bytes);
+        if (!outcome.error)
+            outcome.written << path;
+    }
+    return outcome;
+}

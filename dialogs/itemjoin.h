@@ -1,0 +1,74 @@
+// TItemJoin: items of the outline joined into one rich document, for printing, preview and one-file export.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QTextCursor;
+class RichDocument;
+class TOutlineDocument;
+class TOutlineNode;
+struct RichContentItem;
+struct TOutlineItem;
+
+// Scope: 0 selected items, 1 all items, 2 the focused item's siblings with their descendants, 3 the stored
+// selection of the first selected note. Separator: 0 nothing, 1 one empty line, 2 two, 3/4/5 a grey divider line
+// of width 1, 2 or 4.
+struct TJoinRequest
+{
+    int scope = 0;
+    int separator = 0;
+    bool showTitles = false;
+    // Printing: drawings count as joined items; with separatePages every item but the first starts a new page and
+    // gets neither separator nor title.
+    bool forPrinting = false;
+    bool separatePages = false;
+    const TOutlineNode *focused = nullptr;
+    std::function<bool(const TOutlineNode &)> isSelected;
+    // Locked items are joined only when their password is this one (scrambled).
+    QByteArray rememberedItemPassword;
+};
+
+// Where a joined item begins in the document, with its title (its trimmed name).
+struct TJoinedItem
+{
+    QString title;
+    int startPosition = 0;
+};
+
+class TItemJoin
+{
+public:
+    TItemJoin(const TOutlineDocument &document, RichDocument &target);
+
+    // Replaces the target's content by the joined items. Items without content, locked items and content that
+    // cannot be read are passed over without a message.
+    std::vector<TJoinedItem> join(const TJoinRequest &request);
+
+    // The title of each page: the item whose content the page starts in (pageStarts: the document position where
+    // each page begins).
+    static QStringList PageTitles(const std::vector<TJoinedItem> &items, const QList<int> &pageStarts);
+    // A note's content at the cursor by its content format (compressed, RTF or our own); false when it is not
+    // ours to read, and then nothing is inserted.
+    static bool InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item);
+
+private:
+    // The start of the item's first paragraph, or -1 when its content could not be read.
+    int appendItem(const TOutlineItem &item, const TJoinRequest &request, bool first);
+    // An empty paragraph at the end to fill: the document's first one while it is unused, else a new one.
+    QTextCursor newParagraph();
+    // The separator's paragraphs; the start of the first, or -1 for none.
+    int appendSeparator(int separator);
+    void insertSingleItem(QTextCursor &cursor, RichContentItem item);
+    bool appendContent(const TOutlineItem &item, QTextCursor &cursor);
+    void keepOnly(int fromLinear, int toLinear);
+
+    const TOutlineDocument &m_document;
+    RichDocument &m_target;
+    bool m_unused = true;
+    int m_contentLinearStart = 0;
+};

@@ -1,0 +1,151 @@
+// Exporting items: the Export button's checks, file names, per-item files, overwriting, errors and HTML hooks.
+#include "dialogs/itemexport.h"
+#include "document/outlinedocument.h"
+#include "outlinetestitems.h"
+#include "support/filebytes.h"
+#include "support/notefixtures.h"
+#include "support/qtprinters.h"
+#include "support/rvffixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TExportRequest allItems(const QString &folder, int row)
+{
+    TExportRequest request;
+    request.folder = folder;
+    request.formatRow = row;
+    request.which = TExportWhich::AllContent;
+    return request;
+}
+
+} // namespace
+
+TEST(ItemExportRules, TheExportButtonsChecks)
+{
+    QTemporaryDir folder;
+    const auto check = [&](const QString &path, int row, bool oneFile, const QString &name) {
+        TExportRequest request;
+        request.folder = path;
+        request.formatRow = row;
+        request.oneFile = oneFile;
+        request.fileName = name;
+        return ItemExportRules::Check(request);
+    };
+    EXPECT_EQ(check({}, 1, false, {})->focus, TExportField::Folder);
+    EXPECT_EQ(check(folder.filePath("missing"), 1, false, {})->message,
+        QStringLiteral("Please choose a valid folder to export your Notes into."));
+    EXPECT_EQ(check(folder.path(), -1, false, {})->message,
+        QStringLiteral("Please choose a File Format to export your Notes as."));
+    EXPECT_EQ(check(folder.path(), 4, true, {})->focus, TExportField::FileName);
+    EXPECT_FALSE(check(folder.path(), 4, true, QStringLiteral("notes")).has_value());
+    EXPECT_EQ(ItemExportRules::CleanedFileName(QStringLiteral(" a/b:c? ")), QStringLiteral("abc"));
+}
+
+TEST(ItemExportRules, OneFileNames)
+{
+    const struct
+    {
+        int row;
+        const char *typed;
+        const char *name;
+    } cases[] = { { ExportHtml, "notes", "notes.htm" }, { ExportCssHtml, "a.HTML", "a.HTML" },
+        { ExportRtf, "notes.txt", "notes.rtf" }, { ExportQbp, "x", "x.qbp" }, { ExportText, "x.y.z", "x.y.txt" },
+        { ExportUnicodeText, "u", "u.txt" } };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(ItemExportRules::OneFileName(testCase.row, QString::fromLatin1(testCase.typed)),
+            QString::fromLatin1(testCase.name));
+}
+
+TEST(ItemExport, EachItemGoesToItsOwnFileUnderItsCleanedName)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "Re/port: 1", NoteFixture::paragraphs({ "Report body" })));
+    TOutlineNode *box = document.root().appendChild(testItem(ItemKind::Notebook, "Box", {}));
+    box->appendChild(testItem(ItemKind::Image, "Photo", "JPEGBYTES", 0, 101));
+    box->appendChild(testItem(ItemKind::Painting, "Paint", "PNGBYTES"));
+    box->appendChild(testItem(ItemKind::Drawing, "..", "DRAWING"));
+    TOutlineItem locked = testItem(ItemKind::Note, "Locked", NoteFixture::paragraphs({ "Secret" }));
+    locked.Password = "pw";
+    box->appendChild(locked);
+    QTemporaryDir folder;
+    const TExportOutcome outcome = TItemExport(document, allItems(folder.path(), ExportRtf)).exportPerItem();
+    ASSERT_FALSE(outcome.error.has_value());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList { "...qbd", "Paint.png", "Photo.jpg", "Report 1.rtf" }));
+    EXPECT_EQ(readFileBytes(folder.filePath("Photo.jpg")), QByteArray("JPEGBYTES"));
+    EXPECT_TRUE(readFileBytes(folder.filePath("Report 1.rtf")).contains("Report body"));
+}
+
+TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "first" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "second" })));
+    document.root().appendChild(testItem(ItemKind::Image, "Photo", "NEW", 0, 101));
+    for (const bool overwrite : { true, false }) {
+        SCOPED_TRACE(overwrite);
+        QTemporaryDir folder;
+        ASSERT_TRUE(writeFileBytes(folder.filePath("Photo.jpg"), "OLD"));
+        TExportRequest request = allItems(folder.path(), ExportText);
+        request.overwrite = overwrite;
+        ASSERT_FALSE(TItemExport(document, request).exportPerItem().error.has_value());
+        EXPECT_EQ(readFileBytes(folder.filePath("Same.txt")), overwrite ? QByteArray("second") : QByteArray("first"));
+        EXPECT_EQ(readFileBytes(folder.filePath("Photo.jpg")), overwrite ? QByteArray("NEW") : QByteArray("OLD"));
+    }
+}
+
+TEST(ItemExport, AFileThatCannotBeWrittenStopsTheExportAndIsNamed)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "Blocked", NoteFixture::paragraphs({ "x" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Later", NoteFixture::paragraphs({ "y" })));
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("Blocked.txt");
+    const TExportOutcome outcome = TItemExport(document, allItems(folder.path(), ExportText)).exportPerItem();
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(outcome.error->contains(QStringLiteral("Blocked.txt")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("Later.txt")));
+}
+
+TEST(ItemExport, HyperlinkTargetsOfInternalLinksAndAddresses)
+{
+    TOutlineDocument document;
+    TOutlineItem target = testItem(ItemKind::Note, "Target: Name", {});
+    target.Id = 7;
+    document.root().appendChild(target);
+    const TItemExport exporter(document, allItems({}, ExportHtml));
+    const struct
+    {
+        const char *link;
+        const char *target;
+    } cases[] = { { "quillbox://id.7#Top", "Target Name.html#Top" }, { " QUILLBOX://ID.7 ", "Target Name.html" },
+        { "quillbox://id.99", ".html" }, { "quillbox://id.x", ".html" }, { "me@example.org", "mailto:me@example.org" },
+        { "MAILTO:me@example.org", "MAILTO:me@example.org" }, { "http://example.org/a@b", "http://example.org/a@b" } };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(exporter.hyperlinkTarget(QString::fromLatin1(testCase.link)), QString::fromLatin1(testCase.target));
+}
+
+TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "Intro", NoteFixture::paragraphs({ "Hello & welcome" })));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    QTemporaryDir folder;
+    TExportRequest request = allItems(folder.path(), ExportHtml);
+    request.oneFile = true;
+    request.fileName = QStringLiteral("book");
+    request.picturesAsJpeg = true;
+    const TExportOutcome outcome = TItemExport(document, request).exportOneFile();
+    ASSERT_FALSE(outcome.error.has_value());
+    const QByteArray html = readFileBytes(folder.filePath("book.htm"));
+    EXPECT_TRUE(html.contains("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">"));
+    EXPECT_TRUE(html.contains("Hello &amp; welcome"));
+    const QStringList jpegs = QDir(folder.path()).entryList({ "*.jpg" }, QDir::Files);
+    ASSERT_EQ(jpegs.size(), 1);
+    EXPECT_TRUE(html.contains(("src=\"" + jpegs.front() + "\"").toUtf8()));
+}
