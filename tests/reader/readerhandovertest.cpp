@@ -90,7 +90,8 @@ TEST(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
     const QString shownBook = writeBook(folder.filePath(QStringLiteral("shown.qbe")), shown);
     fx::Document locked = bookWithoutCover();
     locked.password = ScramblePassword(QByteArray("book key"));
-    locked.items[1].name = QStringLiteral("Locked note"); // the focused note
+    locked.items[2].name = QStringLiteral("Locked note");
+    locked.focusedId = 11;
     const QString lockedBook = writeBook(folder.filePath(QStringLiteral("locked.qbe")), locked);
 
     // A runtime folder of the test's own keeps the hand-over away from any reader the user runs.
@@ -123,7 +124,7 @@ TEST(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
         { "book, cancelled", { lockedBook }, "cancel", { filePrompt, secondNote } },
         { "book, wrong password", { lockedBook }, "ok Book Key", { filePrompt, incorrect, secondNote } },
         { "book, right password", { lockedBook }, "ok book key",
-            { filePrompt, QStringLiteral("shown Locked note|PanelRVE|note text") } },
+            { filePrompt, QStringLiteral("shown Locked note|PanelRVE|second") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
