@@ -1,6 +1,7 @@
-# The project's commands: make run, make test, make bench, make fuzz (README.md).
+# The project's commands: make run, make test, make sanitize, make bench, make fuzz (README.md).
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
+SANITIZE_BUILD ?= build-asan
 FUZZ_SECONDS ?= 30
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -9,7 +10,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 export CCACHE_MAXSIZE := 5G
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test sanitize bench fuzz clean
 
 all: build
 
@@ -31,6 +32,10 @@ run: build
 test: build
 	scripts/run-tests $(BUILD)
 
+# The hand-over between two reader processes, built and run with AddressSanitizer and UBSan.
+sanitize: deps
+	scripts/run-sanitized $(SANITIZE_BUILD)
+
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
@@ -38,4 +43,4 @@ fuzz: deps
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

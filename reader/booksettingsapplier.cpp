@@ -149,11 +149,11 @@ void TBookSettingsApplier::followCommands()
 
 void TBookSettingsApplier::applyLogoPicture()
 {
-    if (m_window.LogoStream.size() > kNoPictureBytes) {
-        const QImage logo = PictureDecoder::decodeAny(m_window.LogoStream).image;
-        if (!logo.isNull())
-            m_window.PanelLogo->setPixmap(QPixmap::fromImage(logo));
-    }
+    // A book without a logo shows none, not the logo of the book before it.
+    QImage logo;
+    if (m_window.LogoStream.size() > kNoPictureBytes)
+        logo = PictureDecoder::decodeAny(m_window.LogoStream).image;
+    m_window.PanelLogo->setPixmap(logo.isNull() ? QPixmap() : QPixmap::fromImage(logo));
     // The logo bar shows only what the book's author gave.
     const bool logoShown
         = !m_window.PanelLogo->pixmap().isNull() || m_window.TBItem54->isVisible() || m_window.TBItem55->isVisible();

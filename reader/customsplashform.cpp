@@ -3,16 +3,15 @@
 
 #include "platform/clock/clocktimer.h"
 #include "reader/coverpicture.h"
+#include "reader/dialogplacement.h"
 #include "ui/modalresult.h"
 #include "ui/zarnpanel.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 TcustomSplashForm::TcustomSplashForm(QWidget *owner)
@@ -78,15 +77,10 @@ void TcustomSplashForm::showEvent(QShowEvent *event)
 void TcustomSplashForm::fitToPicture()
 {
     const QSize picture = m_picture->picture().size();
-    if (picture.width() <= SmallPicture.width() || picture.height() <= SmallPicture.height())
-        return;
-    const QSize window(picture.width() + 2 * PictureMargin + 2,
-        TitleHeight + CreditHeight + ButtonsHeight + picture.height() + 2 * PictureMargin + 2);
-    resize(window);
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QSize free = screen->size() - window;
-        move(free.width() / 2, free.height() / 2);
-    }
+    if (picture.width() > SmallPicture.width() && picture.height() > SmallPicture.height())
+        resize(picture.width() + 2 * PictureMargin + 2,
+            TitleHeight + CreditHeight + ButtonsHeight + picture.height() + 2 * PictureMargin + 2);
+    CentreOnOwnerOrScreen(*this);
 }
 
 void TcustomSplashForm::fadeStep()

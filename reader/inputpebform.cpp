@@ -1,6 +1,7 @@
 // TInputPEBForm: the reader's password dialog.
 #include "reader/inputpebform.h"
 
+#include "reader/dialogplacement.h"
 #include "ui/modalresult.h"
 #include "ui/namedicons.h"
 #include "ui/zarnbutton.h"
@@ -57,6 +58,13 @@ TInputPEBForm::TInputPEBForm(QWidget *parent)
     buttons->addWidget(CancelButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
     setFixedWidth(360);
+}
+
+void TInputPEBForm::showEvent(QShowEvent *event)
+{
+    adjustSize();
+    CentreOnOwnerOrScreen(*this);
+    TWinMagnetDialog::showEvent(event);
 }
 
 bool InputPassword(QString &text, const QString &caption, const QString &prompt, bool masked, QWidget *parent)

@@ -21,6 +21,10 @@ public:
     QLineEdit *Edit1;
     TzarnButton *OkButton;
     TzarnButton *CancelButton;
+
+protected:
+    // Comes up centred on its window, or on the screen before the window shows.
+    void showEvent(QShowEvent *event) override;
 };
 
 // Asks for a password: caption and prompt from the arguments, the edit starting with text and masked with "*"

@@ -11,12 +11,13 @@
 #include "platform/richtext/richview.h"
 #include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
-#include "reader/controls/loadpngicons.h"
 #include "reader/controls/acformmagnet.h"
+#include "reader/controls/loadpngicons.h"
 #include "reader/ebooktail.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/notepageloader.h"
 #include "reader/pagehint.h"
+#include "reader/pagenotice.h"
 #include "reader/picturepageview.h"
 #include "reader/readerdialogprompts.h"
 #include "reader/readerfolders.h"
@@ -58,6 +59,9 @@ const QString IncorrectPassword = QStringLiteral("The password you entered was i
 const QString LinkTargetMissing = QStringLiteral("Unable to find the item where this Hyperlink links to.");
 const QString ItemIdLink = QStringLiteral("quillbox://id.");
 const QString ItemNameLink = QStringLiteral("quillbox://go.");
+const QString BookIncomplete
+    = QStringLiteral("%1 is incomplete: it breaks off early, and only the items before the break are shown.");
+const QString AppendedBookDamaged = QStringLiteral("The book carried by %1 is damaged and cannot be read.");
 
 constexpr int AutoScrollInterval = 50;
 constexpr int InstantSearchInterval = 1000;
@@ -67,7 +71,7 @@ constexpr int WindowFontPoints = 8;
 constexpr int NoPictureBytes = 2;
 
 // The panels of the page area, in the order of PageArea's pages.
-enum PagePanel { RvePage, NotebookPage, ImagePage, DrawingPage };
+enum PagePanel { RvePage, NotebookPage, ImagePage, DrawingPage, ProtectedPage };
 
 QWidget *windowColouredPanel(const QString &name)
 {
@@ -87,6 +91,12 @@ QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, co
     return action;
 }
 
+// A parameter that is no option names a file.
+bool namesFile(const QString &parameter)
+{
+    return !parameter.isEmpty() && !parameter.startsWith(u'-');
+}
+
 int pageOfKind(int32_t kind)
 {
     switch (kind) {
@@ -103,6 +113,43 @@ int pageOfKind(int32_t kind)
 }
 
 } // namespace
+
+const QStringList TMainReaderForm::CommandsWithoutWork = {
+    QStringLiteral("actPrinterSetup"),
+    QStringLiteral("actPrint"),
+    QStringLiteral("tbPrint"),
+    QStringLiteral("actSaveAsExe"),
+    QStringLiteral("actAddBookmark"),
+    QStringLiteral("actRenameBookmark"),
+    QStringLiteral("actDeleteBookmark"),
+    QStringLiteral("tbAddBookmark"),
+    QStringLiteral("tbDeleteBookmark"),
+    QStringLiteral("tbEditBookmark"),
+    QStringLiteral("actFontLarger"),
+    QStringLiteral("actFontSmaller"),
+    QStringLiteral("actFontNormal"),
+    QStringLiteral("actDocumentInformation"),
+    QStringLiteral("actFullScreen"),
+    QStringLiteral("actNormalWindow"),
+    QStringLiteral("actShowNavigator"),
+    QStringLiteral("tbShowNavigator"),
+    QStringLiteral("actShowMainToolbar"),
+    QStringLiteral("actColorTheme"),
+    QStringLiteral("actHistoryBack"),
+    QStringLiteral("actHistoryForward"),
+    QStringLiteral("actNextNote"),
+    QStringLiteral("actPreviousNote"),
+    QStringLiteral("actFirstNote"),
+    QStringLiteral("actLastNote"),
+    QStringLiteral("actPageTop"),
+    QStringLiteral("actPageBottom"),
+    QStringLiteral("actPageUp"),
+    QStringLiteral("actPageDown"),
+    QStringLiteral("actPageSearch"),
+    QStringLiteral("tbSearch"),
+    QStringLiteral("actAbout"),
+    QStringLiteral("actAutoScroll"),
+};
 
 TMainReaderForm::TMainReaderForm(
     const QStringList &arguments, const QString &programPath, std::unique_ptr<TReaderPrompts> prompts, QWidget *parent)
@@ -136,14 +183,10 @@ TMainReaderForm::TMainReaderForm(
     resize(InitialClientSize);
     setMinimumSize(MinimumClientSize);
 
-    const QString first = m_arguments.value(0);
-    if (!first.isEmpty() && QFileInfo(first).isFile()) {
-        if (OpenBookFile(first))
-            OpenFilename = first;
-    } else if (HasAppendedBook()) {
+    if (!openBookParameter(m_arguments.value(0)) && HasAppendedBook())
         LoadAppendedBook();
-    }
     m_openFolder = QFileInfo(OpenFilename).absolutePath();
+    disableCommandsWithoutWork();
     UpdatePageCounter();
 }
 
@@ -277,7 +320,8 @@ void TMainReaderForm::applyCommandPictures()
     ImageList2 = new TZarnPngImageList(QSize(16, 16), this);
     LoadPngIcons(*ImageList1, QStringLiteral("reader/IL1_"), kLastCommandPicture);
     LoadPngIcons(*ImageList2, QStringLiteral("reader/IL2_"), kLastCommandPicture);
-    const struct {
+    const struct
+    {
         const char *command;
         int picture;
     } commandPictures[] = {
@@ -339,6 +383,13 @@ void TMainReaderForm::createNavigator()
     connect(
         vst, &QTreeView::expanded, this, [this](const QModelIndex &index) { m_contents->setExpanded(index, true); });
     connect(vst, &QTreeView::collapsed, this, &TMainReaderForm::nodeCollapsed);
+    // A click on the protected item whose password was not given asks again; a click that first moved the focus
+    // there has asked already.
+    vst->viewport()->installEventFilter(this);
+    connect(vst, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (PasswordRefused && index == vst->currentIndex() && index == m_currentAtPress)
+            nodeActivated(index);
+    });
 
     vstBookmarks = new QTreeWidget;
     vstBookmarks->setObjectName(QStringLiteral("vstBookmarks"));
@@ -389,7 +440,8 @@ void TMainReaderForm::createPageArea()
     PanelNotebook = windowColouredPanel(QStringLiteral("PanelNotebook"));
     PanelImage = windowColouredPanel(QStringLiteral("PanelImage"));
     PanelDrawing = windowColouredPanel(QStringLiteral("PanelDrawing"));
-    for (QWidget *panel : { PanelRVE, PanelNotebook, PanelImage, PanelDrawing }) {
+    PanelProtected = windowColouredPanel(QStringLiteral("PanelProtected"));
+    for (QWidget *panel : { PanelRVE, PanelNotebook, PanelImage, PanelDrawing, PanelProtected }) {
         new QVBoxLayout(panel); // the page views are added to it
         panel->layout()->setContentsMargins(0, 0, 0, 0);
         PageArea->addWidget(panel);
@@ -511,6 +563,11 @@ void TMainReaderForm::createPageViews()
     ImageView = new TPicturePageView(PanelImage);
     ImageView->setObjectName(QStringLiteral("ImageView"));
     PanelImage->layout()->addWidget(ImageView);
+
+    DrawingNotice = new TPageNotice(QStringLiteral("DrawingNotice"), PanelDrawing);
+    PanelDrawing->layout()->addWidget(DrawingNotice);
+    ProtectedNotice = new TPageNotice(QStringLiteral("ProtectedNotice"), PanelProtected);
+    PanelProtected->layout()->addWidget(ProtectedNotice);
 }
 
 QAction *TMainReaderForm::command(const QString &name) const
@@ -531,12 +588,31 @@ bool TMainReaderForm::HasAppendedBook() const
 void TMainReaderForm::LoadAppendedBook()
 {
     QFile program(m_programPath);
-    if (!program.open(QIODevice::ReadOnly))
+    std::optional<TEBookTail> tail;
+    if (program.open(QIODevice::ReadOnly))
+        tail = TEBookTail::read(program);
+    if (!tail || !program.seek(tail->bookOffset)) {
+        m_prompts->showMessage(mkError, AppendedBookDamaged.arg(QFileInfo(m_programPath).fileName()));
         return;
-    const std::optional<TEBookTail> tail = TEBookTail::read(program);
-    if (!tail || !program.seek(tail->bookOffset))
-        return;
+    }
     LoadBook(program, tail->bookLength, ProgramName());
+}
+
+bool TMainReaderForm::openBookParameter(const QString &first)
+{
+    if (QFileInfo(first).isFile()) {
+        if (OpenBookFile(first))
+            OpenFilename = first;
+        return true;
+    }
+    if (namesFile(first))
+        reportMissingFile(first);
+    return false;
+}
+
+void TMainReaderForm::reportMissingFile(const QString &path)
+{
+    m_prompts->showMessage(mkError, path + QStringLiteral("\n\n") + MissingFile);
 }
 
 bool TMainReaderForm::OpenBookFile(const QString &path)
@@ -549,7 +625,6 @@ bool TMainReaderForm::OpenBookFile(const QString &path)
 
 bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &name)
 {
-    ItemPasswords.forget();
     m_icons->resetToBuiltIns();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TDataFileLoadResult result = Book.load(device, length, name, *this);
@@ -560,11 +635,32 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
             m_prompts->showMessage(mkError, result.message);
         return false;
     }
+    // From here on every view shows the new book; a refused one above left the shown book whole.
+    ItemPasswords.forget();
     Settings = Book.document.PublicationSettings;
     CoverStream = Book.document.coverPicture;
     LogoStream = Book.document.logoPicture;
+    clearPageViews();
     fillContentsTree();
+    if (result.itemsCut)
+        m_prompts->showMessage(mkWarning, BookIncomplete.arg(name));
     return true;
+}
+
+void TMainReaderForm::clearPageViews()
+{
+    LoadingPage = true;
+    rv->clearContent();
+    PageControls->rebuild();
+    LoadingPage = false;
+    Board->Clear();
+    Board->UpdateView();
+    ImageView->clear();
+    DrawingNotice->clear();
+    ProtectedNotice->clear();
+    PasswordRefused = false;
+    PageArea->setCurrentIndex(RvePage);
+    PageArea->currentWidget()->show();
 }
 
 void TMainReaderForm::restoreCustomIcons()
@@ -594,8 +690,7 @@ void TMainReaderForm::fillContentsTree()
     LoadingTree = false;
     if (TOutlineNode *focused = focusedNode()) {
         vst->scrollTo(m_contents->indexOf(focused), QAbstractItemView::PositionAtCenter);
-        if (AskItemPassword(focused))
-            ShowNode(focused);
+        showNodeOrNotice(focused);
     }
 }
 
@@ -665,10 +760,25 @@ void TMainReaderForm::nodeActivated(const QModelIndex &index)
         PageArea->currentWidget()->hide();
         UpdatePageCounter();
     }
+    showNodeOrNotice(node);
+}
+
+void TMainReaderForm::showNodeOrNotice(TOutlineNode *node)
+{
     if (AskItemPassword(node))
         ShowNode(node);
     else
-        PasswordRefused = true;
+        showProtectedNotice(*node);
+}
+
+// Until its password is given, the page of a protected item says so; a click on the item asks again.
+void TMainReaderForm::showProtectedNotice(const TOutlineNode &node)
+{
+    PasswordRefused = true;
+    ProtectedNotice->showNotice(node.item.Name, ProtectedItemNotice);
+    PageArea->setCurrentIndex(ProtectedPage);
+    PageArea->currentWidget()->show();
+    UpdatePageCounter();
 }
 
 void TMainReaderForm::nodeCollapsed(const QModelIndex &index)
@@ -710,6 +820,7 @@ void TMainReaderForm::ShowNode(TOutlineNode *node)
         ImageView->showPaintingItem(item);
         break;
     case ItemKind::Drawing:
+        DrawingNotice->showNotice(item.Name, DrawingItemNotice);
         break;
     default:
         showNote(item);
@@ -759,6 +870,7 @@ void TMainReaderForm::focusCardNode()
 void TMainReaderForm::ApplyBookSettings()
 {
     TBookSettingsApplier(*this).apply();
+    disableCommandsWithoutWork();
     if (CoverStream.size() > NoPictureBytes)
         showCover();
 }
@@ -816,6 +928,8 @@ void TMainReaderForm::launchAddress(const QString &address)
 
 bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == vst->viewport())
+        m_currentAtPress = vst->currentIndex();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == PanelLogo)
             LogoClicked();
@@ -832,10 +946,21 @@ void TMainReaderForm::UpdatePageCounter()
     PageCounter->setText(QStringLiteral("%1 of %2").arg(std::max(number, 1)).arg(std::max(NoteCount(), 1)));
     if (!node)
         return;
-    command(QStringLiteral("actFirstNote"))->setEnabled(number > 1);
-    command(QStringLiteral("actPreviousNote"))->setEnabled(number > 1);
-    command(QStringLiteral("actNextNote"))->setEnabled(number < NoteCount());
-    command(QStringLiteral("actLastNote"))->setEnabled(number < NoteCount());
+    const auto enable = [this](const char *name, bool enabled) {
+        const QString commandName = QString::fromLatin1(name);
+        command(commandName)->setEnabled(enabled && !CommandsWithoutWork.contains(commandName));
+    };
+    enable("actFirstNote", number > 1);
+    enable("actPreviousNote", number > 1);
+    enable("actNextNote", number < NoteCount());
+    enable("actLastNote", number < NoteCount());
+}
+
+void TMainReaderForm::disableCommandsWithoutWork()
+{
+    for (const QString &name : CommandsWithoutWork)
+        command(name)->setEnabled(false);
+    btnSearch->setEnabled(false);
 }
 
 TOutlineNode *TMainReaderForm::FindNodeById(int32_t id) const
@@ -871,7 +996,11 @@ void TMainReaderForm::FollowLink(const QString &link)
     const QModelIndex index = m_contents->indexOf(target);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         vst->expand(parent);
-    vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // Led again to the protected item whose password was not given, the reader asks again.
+    if (index == vst->currentIndex() && PasswordRefused)
+        nodeActivated(index);
+    else
+        vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     vst->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
@@ -893,11 +1022,18 @@ void TMainReaderForm::OpenFileCommand()
 void TMainReaderForm::HandOver(const QStringList &arguments)
 {
     const QString first = arguments.value(0);
-    if (!first.isEmpty() && QFileInfo(first).isFile()) {
-        if (OpenBookFile(first))
+    if (QFileInfo(first).isFile()) {
+        // A book opened here is shown as one chosen in the Open dialog: with its settings applied.
+        if (OpenBookFile(first)) {
             OpenFilename = first;
+            ApplyBookSettings();
+        }
         UpdatePageCounter();
         actOnParamPairs(arguments, 1);
+        return;
+    }
+    if (namesFile(first)) {
+        reportMissingFile(first);
         return;
     }
     actOnParamPairs(arguments, 0);
@@ -934,7 +1070,18 @@ void TMainReaderForm::showEvent(QShowEvent *event)
     ApplyingSettings = true;
     ApplyBookSettings();
     ApplyingSettings = false;
+    // The reader starts as the active window, so its menu bar is not painted as an inactive one's.
+    activateWindow();
     postMessage(this, WindowMessages::WM_READER_DEFERRED_START);
+}
+
+void TMainReaderForm::changeEvent(QEvent *event)
+{
+    TWinMagnetForm::changeEvent(event);
+    // The menu bar's labels follow whether the reader is active; the active and inactive colours of the
+    // palette are the same, so nothing else repaints it.
+    if (event->type() == QEvent::ActivationChange)
+        tbMainMenu->update();
 }
 
 void TMainReaderForm::customEvent(QEvent *event)

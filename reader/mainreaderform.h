@@ -9,6 +9,7 @@
 #include "reader/readerprompts.h"
 #include "ui/winmagnetform.h"
 
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ class RichView;
 class TacFormMagnet;
 class TEmbeddedControls;
 class TMindscape;
+class TPageNotice;
 class TPicturePageView;
 class TContentsModel;
 class TExSplitter;
@@ -48,6 +50,12 @@ public:
     static constexpr QSize MinimumClientSize { 480, 312 };
     inline static const QString DefaultCaption = QStringLiteral("Zarn eBook Reader");
     inline static const QString UntitledBook = QStringLiteral("untitled.qbe");
+    inline static const QString MissingFile = QStringLiteral("Unable to open this file, it no longer exists.");
+    inline static const QString ProtectedItemNotice
+        = QStringLiteral("This item is protected with a password. Click it in the contents to enter the password.");
+    inline static const QString DrawingItemNotice = QStringLiteral("Drawing");
+    // The menu bar's and toolbars' commands that have no work yet: they stay disabled.
+    static const QStringList CommandsWithoutWork;
     // The rows of vstBookmarks carry the id of the item they mark under this role.
     static constexpr int BookmarkItemIdRole = Qt::UserRole;
     // The navigator's tabs.
@@ -109,10 +117,14 @@ public:
     QWidget *PanelNotebook;
     QWidget *PanelImage;
     QWidget *PanelDrawing;
+    // Says that the focused item is protected while its password was not given.
+    QWidget *PanelProtected;
     // The note page, the notebook board and the picture view of images and paintings.
     RichView *rv;
     TMindscape *Board;
     TPicturePageView *ImageView;
+    TPageNotice *DrawingNotice;
+    TPageNotice *ProtectedNotice;
     TEmbeddedControls *PageControls;
 
     QTimer *Timer1;
@@ -186,6 +198,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void customEvent(QEvent *event) override;
 
 private:
@@ -204,6 +217,14 @@ private:
     void showCover();
     void showNote(const TOutlineItem &item);
     void showNotebook(const TOutlineNode &notebook);
+    void showNodeOrNotice(TOutlineNode *node);
+    void showProtectedNotice(const TOutlineNode &node);
+    void clearPageViews();
+    void focusNode(TOutlineNode *node);
+    void disableCommandsWithoutWork();
+    // Opens the book the first parameter names; false when it names no file there (a missing one is reported).
+    bool openBookParameter(const QString &first);
+    void reportMissingFile(const QString &path);
     void focusCardNode();
     void launchAddress(const QString &address);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -225,4 +246,6 @@ private:
     TContentsModel *m_contents;
     QString m_openFolder;
     int m_openFilterIndex = 1;
+    // The contents tree's focused row when the mouse was last pressed on it.
+    QPersistentModelIndex m_currentAtPress;
 };

@@ -54,6 +54,11 @@ void TPicturePageView::showPaintingItem(const TOutlineItem &item)
     showPicture(picture, item.Name);
 }
 
+void TPicturePageView::clear()
+{
+    showPicture(QImage(), QString());
+}
+
 void TPicturePageView::showPicture(const QImage &picture, const QString &name)
 {
     m_view->canvas().setPicture(picture);

@@ -27,6 +27,8 @@ public:
     void showImageItem(const TOutlineItem &item);
     // A transparent 400 x 400 canvas, replaced by the item's PNG when it has one.
     void showPaintingItem(const TOutlineItem &item);
+    // An empty page without a name, as before any item was shown.
+    void clear();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

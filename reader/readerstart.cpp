@@ -30,7 +30,7 @@ bool TReaderStart::showsSplash() const
     return programFileName.toLower() == PlainReaderName && !parameters.contains(QStringLiteral("-nosplash"));
 }
 
-int RunReader(int argc, char *argv[])
+int RunReader(int argc, char *argv[], const TReaderStarted &started)
 {
     QApplication app(argc, argv);
     registerProgramPictures();
@@ -58,5 +58,7 @@ int RunReader(int argc, char *argv[])
     }
     window.show();
     ApplyThemeColor(ReaderThemeColor);
+    if (started)
+        started(window, instance);
     return app.exec();
 }

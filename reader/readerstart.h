@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+
+class SingleInstance;
+class TMainReaderForm;
 
 // The words that decide how the reader starts, from its program file name and its parameters.
 struct TReaderStart
@@ -15,6 +19,10 @@ struct TReaderStart
     bool showsSplash() const;
 };
 
+// Called once the main window is shown, before the event loop runs, with the window and the instance that
+// takes the hand-overs (a program that drives the reader connects to them here).
+using TReaderStarted = std::function<void(TMainReaderForm &window, SingleInstance &instance)>;
+
 // Starts the reader: a second start of the same program file hands its parameters to the running one and
 // ends; otherwise the main window is made (with the splash first) and runs until it is closed.
-int RunReader(int argc, char *argv[]);
+int RunReader(int argc, char *argv[], const TReaderStarted &started = {});

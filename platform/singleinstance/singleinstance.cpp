@@ -104,5 +104,8 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     }
     socket->write(&HandOverMessage::kReceived, 1);
     socket->disconnectFromServer();
-    emit messageReceived(*texts);
+    // What the message starts may wait for the user in an event loop of its own (a password prompt), while the
+    // socket ends and is deleted: the message is acted on once this socket's handler has returned.
+    QMetaObject::invokeMethod(
+        this, [this, message = *texts] { emit messageReceived(message); }, Qt::QueuedConnection);
 }

@@ -30,7 +30,8 @@ public:
     QString socketPath() const { return m_socketPath; }
 
 signals:
-    // On the primary: the message a later start handed over.
+    // On the primary: the message a later start handed over, sent from the event loop after the connection
+    // that brought it was answered, so a receiver may run an event loop of its own.
     void messageReceived(const QStringList &message);
 
 private:

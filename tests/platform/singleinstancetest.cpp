@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -130,6 +133,32 @@ TEST(SingleInstance, ASecondProcessHandsItsTextsToThePrimary)
     ASSERT_TRUE(processEventsUntil([&] { return received.has_value(); }));
     EXPECT_EQ(*received, kHandedOverTexts);
     EXPECT_EQ(second.exitCode(), 2);
+}
+
+// A receiver that asks its user something runs an event loop of its own; meanwhile the handing-over start ends
+// and its connection is closed and deleted. The primary lives on and takes the next hand-over.
+TEST(SingleInstance, AReceiverMayWaitInAnEventLoopOfItsOwn)
+{
+    SingleInstance primary(uniqueName("Waiting"));
+    ASSERT_EQ(primary.becomePrimaryOrHandOver({}, 2000), SingleInstance::Outcome::Primary);
+    QStringList received;
+    std::unique_ptr<Peer> sender;
+    QObject::connect(&primary, &SingleInstance::messageReceived, [&](const QStringList &texts) {
+        received += texts;
+        QEventLoop prompt;
+        // The sender has ended once its exit code is there; the loop runs on until the closed connection
+        // was deleted.
+        EXPECT_EQ(sender->exitCode(), 2);
+        QTimer::singleShot(200, &prompt, &QEventLoop::quit);
+        prompt.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+
+    for (const char *text : { "first", "second" }) {
+        sender = std::make_unique<Peer>(QStringList { uniqueName("Waiting"), text });
+        ASSERT_TRUE(processEventsUntil([&] { return received.contains(QLatin1String(text)); })) << text;
+    }
+    EXPECT_TRUE(primary.isPrimary());
 }
 
 TEST(SingleInstance, ThisProcessHandsOverToAPrimaryInAnother)

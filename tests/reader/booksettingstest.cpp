@@ -80,34 +80,23 @@ TEST_F(BookSettings, EachSwitchShowsOrHidesItsControlsAndCommands)
             { true, true, true, true }, { false, false, false, false } },
         { "AllowPrinting",
             [&](W &w) {
-                return QList<bool> { w.tbPrint->isVisible(), vis(w, "actPrinterSetup"), vis(w, "actPrint"),
-                    en(w, "actPrint") };
-            },
-            { true, true, true, true }, { false, false, false, false } },
-        { "AllowHideNavigator",
-            [&](W &w) {
-                return QList<bool> { w.tbShowNavigator->isVisible(), en(w, "actShowNavigator") };
-            },
-            { true, true }, { false, false } },
-        { "AllowSearch",
-            [&](W &w) {
-                return QList<bool> { w.tbSearch->isVisible(), w.NavTabs->isTabVisible(W::SearchTab),
-                    en(w, "actPageSearch") };
+                return QList<bool> { w.tbPrint->isVisible(), vis(w, "actPrinterSetup"), vis(w, "actPrint") };
             },
             { true, true, true }, { false, false, false } },
+        { "AllowHideNavigator", [&](W &w) { return QList<bool> { w.tbShowNavigator->isVisible() }; }, { true },
+            { false } },
+        { "AllowSearch",
+            [&](W &w) {
+                return QList<bool> { w.tbSearch->isVisible(), w.NavTabs->isTabVisible(W::SearchTab) };
+            },
+            { true, true }, { false, false } },
         { "AllowBookmarkEditing",
             [&](W &w) {
                 return QList<bool> { w.tbAddBookmark->isVisible(), w.tbDeleteBookmark->isVisible(),
-                    w.tbEditBookmark->isVisible(), en(w, "actAddBookmark"), en(w, "actRenameBookmark"),
-                    en(w, "actDeleteBookmark") };
+                    w.tbEditBookmark->isVisible() };
             },
-            { true, true, true, true, true, true }, { false, false, false, false, false, false } },
-        { "AllowFontResizing",
-            [&](W &w) {
-                return QList<bool> { en(w, "actFontLarger"), en(w, "actFontSmaller"), en(w, "actFontNormal"),
-                    w.Zoom == 150 };
-            },
-            { true, true, true, true }, { false, false, false, false } },
+            { true, true, true }, { false, false, false } },
+        { "AllowFontResizing", [&](W &w) { return QList<bool> { w.Zoom == 150 }; }, { true }, { false } },
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -116,6 +105,9 @@ TEST_F(BookSettings, EachSwitchShowsOrHidesItsControlsAndCommands)
             window->Zoom = 150;
             window->ApplyBookSettings();
             EXPECT_EQ(cases[i].states(*window), on ? cases[i].on : cases[i].off) << (on ? "on" : "off");
+            // No switch enables a command that has no work yet.
+            for (const QString &name : W::CommandsWithoutWork)
+                EXPECT_FALSE(window->command(name)->isEnabled()) << name.toStdString();
         }
         auto window = openBook(book(withSwitch(i, 2)));
         window->Zoom = 150;
@@ -155,7 +147,7 @@ TEST_F(BookSettings, BeforeABookIsReadEverySwitchIsOn)
     EXPECT_TRUE(window->tbMainToolbar->isVisibleTo(window.get()));
     EXPECT_TRUE(window->tbPrint->isVisible());
     EXPECT_TRUE(window->tbAddBookmark->isVisible());
-    EXPECT_TRUE(window->command(QStringLiteral("actFontLarger"))->isEnabled());
+    EXPECT_TRUE(window->command(QStringLiteral("actCopy"))->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn eBook Reader"));
 }
 

@@ -1,9 +1,12 @@
 // The reader's main window: finding and loading its book, passwords, the command line and hand-overs.
 #include "reader/mainreaderform.h"
 #include "document/passwordscrambler.h"
+#include "pagecontent/board/mindscape.h"
 #include "reader/contentsmodel.h"
 #include "readerwindowfixture.h"
 #include "support/datafilefixtures.h"
+#include "support/picturefixtures.h"
+#include "support/samplebook.h"
 #include "support/standalonebook.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnpngimagelist.h"
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -89,15 +93,19 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
 {
     const QByteArray standalone = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
     const QString cutTail = writeFile(QStringLiteral("Cut Book"), standalone.left(standalone.size() - 2));
+    const QString missing = folder.filePath(QStringLiteral("missing.qbe"));
     const struct
     {
         const char *name;
         QStringList arguments;
         QString program;
+        QStringList messages;
     } cases[] = {
-        { "plain reader", {}, plainProgram() },
-        { "missing book named", { folder.filePath(QStringLiteral("missing.qbe")) }, plainProgram() },
-        { "tail cut off", {}, cutTail },
+        { "plain reader", {}, plainProgram(), {} },
+        { "only options", { QStringLiteral("-id"), QStringLiteral("7") }, plainProgram(), {} },
+        { "missing book named", { missing }, plainProgram(),
+            { missing + QStringLiteral("\n\nUnable to open this file, it no longer exists.") } },
+        { "tail cut off", {}, cutTail, {} }, // no longer a stand-alone eBook: the plain reader
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +114,98 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
         EXPECT_EQ(window->contentsModel().rowCount(), 0);
         EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
         EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 1"));
-        EXPECT_TRUE(prompts->messages.empty());
+        EXPECT_EQ(prompts->messages, c.messages);
+    }
+}
+
+TEST_F(MainReaderFormTest, ADamagedOrIncompleteBookSaysSo)
+{
+    const QByteArray whole = fx::dataFile("4.0", fx::sampleDocument("4.0"));
+    fx::Document noItems = fx::sampleDocument("4.0");
+    noItems.items.clear();
+    // Cut inside the first item's record, and inside the last item's content.
+    const QByteArray cutInFirstItem = whole.left(fx::dataFile("4.0", noItems).size() + 40);
+    const QByteArray cutInLastContent = whole.left(whole.size() - 4);
+    const QByteArray pointsOutside = StandaloneBook::bytes(ProgramBytes, whole).chopped(8)
+        + QByteArray::fromHex("ffffff7f2e226b3d"); // an offset beyond the file
+    const struct
+    {
+        const char *name;
+        QString program;
+        QStringList arguments;
+        int topLevelItems;
+        QString message;
+    } cases[] = {
+        { "book cut in its first item", plainProgram(), { writeFile(QStringLiteral("first.qbe"), cutInFirstItem) }, 0,
+            QStringLiteral(" is incomplete: it breaks off early, and only the items before the break are shown.") },
+        { "book cut in its last content", plainProgram(), { writeFile(QStringLiteral("last.qbe"), cutInLastContent) },
+            2, QStringLiteral(" is incomplete: it breaks off early, and only the items before the break are shown.") },
+        { "eBook cut in its first item",
+            writeFile(QStringLiteral("Short Book"), StandaloneBook::bytes(ProgramBytes, cutInFirstItem)), {}, 0,
+            QStringLiteral(" is incomplete: it breaks off early") },
+        { "eBook whose tail points outside", writeFile(QStringLiteral("Lost Book"), pointsOutside), {}, 0,
+            QStringLiteral("The book carried by Lost Book is damaged and cannot be read.") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = makeWindow(c.arguments, c.program);
+        EXPECT_EQ(window->contentsModel().rowCount(), c.topLevelItems);
+        ASSERT_EQ(prompts->messages.size(), 1u);
+        EXPECT_TRUE(prompts->messages[0].contains(c.message)) << prompts->messages[0].toStdString();
+    }
+}
+
+TEST_F(MainReaderFormTest, ALoadedBookReplacesEveryViewAndARefusedOneLeavesThemAll)
+{
+    // The book shown first: a title, a logo, and its notebook's board on the page.
+    fx::Document first = fx::sampleDocument("4.0");
+    first.settings = SampleBook::settings("First book");
+    first.cover.clear();
+    first.logo = PictureFixtures::quadrantBmp();
+    first.focusedId = 10;
+    const QString firstBook = writeFile(QStringLiteral("first.qbe"), fx::dataFile("4.0", first));
+    // The next: another title, no logo, no focused item.
+    fx::Document next = fx::sampleDocument("4.0");
+    next.settings = SampleBook::settings("Next book");
+    next.cover.clear();
+    next.logo.clear();
+    next.focusedId = 0xFFFFFFFF;
+    next.items.resize(1);
+    const QString nextBook = writeFile(QStringLiteral("next.qbe"), fx::dataFile("4.0", next));
+    const QString lockedBook = writeFile(QStringLiteral("locked.qbx"), fx::dataFile("4.0", lockedDocument("4.0")));
+    const QString notABook = writeFile(QStringLiteral("notes.qbe"), QByteArray(200, 'x'));
+    const QString cutBook = writeFile(QStringLiteral("cut.qbe"), fx::dataFile("4.0", next).chopped(30));
+
+    const struct
+    {
+        const char *name;
+        QString chosen;
+        std::optional<QString> password;
+        bool replaced;
+        int topLevelItems;
+    } cases[] = {
+        { "a book", nextBook, {}, true, 1 },
+        { "a book cut short", cutBook, {}, true, 0 },
+        { "a book refused by its password", lockedBook, QStringLiteral("wrong"), false, 2 },
+        { "a file that is no book", notABook, {}, false, 2 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = makeWindow({ firstBook }, plainProgram());
+        window->ApplyBookSettings();
+        ASSERT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+        ASSERT_FALSE(window->PanelLogo->pixmap().isNull());
+        prompts->files = { c.chosen };
+        if (c.password)
+            prompts->passwords = { c.password };
+        window->OpenFileCommand();
+        EXPECT_EQ(window->OpenFilename, c.replaced ? c.chosen : firstBook);
+        EXPECT_EQ(window->contentsModel().rowCount(), c.topLevelItems);
+        EXPECT_EQ(window->windowTitle(), c.replaced ? QStringLiteral("Next book") : QStringLiteral("First book"));
+        EXPECT_EQ(window->PanelLogo->pixmap().isNull(), c.replaced);
+        EXPECT_EQ(window->PageArea->currentWidget(), c.replaced ? window->PanelRVE : window->PanelNotebook);
+        EXPECT_EQ(window->Board->board().Cells().empty(), c.replaced);
+        EXPECT_EQ(prompts->messages.size(), c.replaced && c.topLevelItems > 0 ? 0u : 1u);
     }
 }
 
@@ -233,6 +332,15 @@ TEST_F(MainReaderFormTest, AHandOverOpensTheBookAndFollowsItsItemArguments)
     EXPECT_EQ(window->OpenFilename, second);
     EXPECT_EQ(focusedId(*window), 14);
     window->HandOver({ QStringLiteral("-id"), QStringLiteral("11") });
+    EXPECT_EQ(focusedId(*window), 11);
+
+    // A book handed over shows with its settings; a missing one is reported and changes nothing.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Title"));
+    const QString missing = folder.filePath(QStringLiteral("gone.qbe"));
+    window->HandOver({ missing, QStringLiteral("-id"), QStringLiteral("12") });
+    EXPECT_EQ(prompts->messages,
+        QStringList { missing + QStringLiteral("\n\nUnable to open this file, it no longer exists.") });
+    EXPECT_EQ(window->OpenFilename, second);
     EXPECT_EQ(focusedId(*window), 11);
 }
 

@@ -5,12 +5,14 @@
 #include "platform/richtext/pageobjectfactory.h"
 #include "platform/richtext/richview.h"
 #include "reader/embeddedcontrols.h"
+#include "reader/pagenotice.h"
 #include "reader/picturepageview.h"
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -131,6 +133,8 @@ TEST_F(ReaderPages, ImagesPaintingsAndDrawingsTakeTheirPanels)
 
     focusItem(*window, SampleBook::PlanDrawingId);
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelDrawing);
+    // The reader does not draw drawings: the page says what the item is, as the editor's page does.
+    EXPECT_EQ(window->DrawingNotice->shownText(), QStringLiteral("Route plan\nDrawing"));
 }
 
 // Screenshots of the sample book's pages for review, on a real X display (make test runs "X11" tests on Xvfb).
@@ -155,20 +159,16 @@ TEST_F(ReaderPages, ScreenshotsOfTheSampleBookOnX11)
     shoot(SampleBook::OldScanImageId, "image-without-decoder");
 }
 
-TEST_F(ReaderPages, ThePageCounterEnablesTheNoteCommandsThatLeadSomewhere)
+TEST_F(ReaderPages, ThePageCounterCountsTheNotesAndLeavesTheNoteCommandsWithoutWorkDisabled)
 {
     auto window = sampleWindow({ QString::fromLatin1(Password) });
     const auto enabled = [&](const char *name) { return window->command(QString::fromLatin1(name))->isEnabled(); };
     focusItem(*window, SampleBook::WelcomeNoteId);
     EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 2"));
-    EXPECT_FALSE(enabled("actFirstNote"));
-    EXPECT_FALSE(enabled("actPreviousNote"));
-    EXPECT_TRUE(enabled("actNextNote"));
-    EXPECT_TRUE(enabled("actLastNote"));
+    EXPECT_FALSE(enabled("actNextNote"));
     focusItem(*window, SampleBook::LockedNoteId);
     EXPECT_EQ(window->PageCounter->text(), QStringLiteral("2 of 2"));
-    EXPECT_TRUE(enabled("actFirstNote"));
-    EXPECT_FALSE(enabled("actLastNote"));
+    EXPECT_FALSE(enabled("actFirstNote"));
 }
 
 TEST_F(ReaderPages, ItemIdsAndNamesAreFoundInTreeOrder)
@@ -193,4 +193,51 @@ TEST_F(ReaderPages, ARefusedPasswordHidesThePageAndKeepsItsContent)
     EXPECT_FALSE(window->PasswordRefused);
     EXPECT_TRUE(window->PanelRVE->isVisibleTo(window.get()));
     EXPECT_EQ(window->rv->richDocument().plainText(), QStringLiteral("Hello"));
+}
+
+TEST_F(ReaderPages, ARefusedItemSaysItIsProtectedAndAClickOnItAsksAgain)
+{
+    auto window = sampleWindow({ std::nullopt, QStringLiteral("wrong"), QString::fromLatin1(Password) });
+    window->show();
+    QApplication::processEvents();
+    focusItem(*window, SampleBook::LockedNoteId);
+    const QString notice = QStringLiteral("Private diary\n") + TMainReaderForm::ProtectedItemNotice;
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelProtected);
+    EXPECT_EQ(window->ProtectedNotice->shownText(), notice);
+
+    const auto clickFocusedRow = [&] {
+        QWidget *rows = window->vst->viewport();
+        const QPoint point = window->vst->visualRect(window->vst->currentIndex()).center();
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, point, rows->mapToGlobal(point), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(rows, &event);
+        }
+    };
+    clickFocusedRow(); // the wrong password
+    EXPECT_EQ(prompts->passwordCaptions.size(), 2u);
+    EXPECT_EQ(prompts->messages, QStringList { QStringLiteral("The password you entered was incorrect.") });
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelProtected);
+    EXPECT_EQ(window->ProtectedNotice->shownText(), notice);
+
+    clickFocusedRow(); // the right one
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelRVE);
+    EXPECT_EQ(window->rv->richDocument().plainText(), QStringLiteral("Hello"));
+    clickFocusedRow(); // a shown item is not asked for again
+    EXPECT_EQ(prompts->passwordCaptions.size(), 3u);
+}
+
+// Until their work is built the commands without it are disabled, and so leave the page keys to the page.
+TEST_F(ReaderPages, NoEnabledCommandTakesThePageKeys)
+{
+    auto window = sampleWindow();
+    window->show();
+    QApplication::processEvents();
+    focusItem(*window, SampleBook::WelcomeNoteId);
+    for (const QKeySequence key : { QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown),
+             QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End) }) {
+        for (const QAction *action : window->findChildren<QAction *>())
+            EXPECT_FALSE(action->isEnabled() && action->shortcuts().contains(key))
+                << action->objectName().toStdString() << " takes " << key.toString().toStdString();
+    }
 }

@@ -1,0 +1,138 @@
+// The reader as the hand-over tests run it in a process of its own, with a stand-in for its user. It runs as
+// the reader does and talks over its standard streams:
+//   it prints "ready" once the window is up;
+//   "prompt CAPTION" when a password dialog comes up, which waits for a line "ok TEXT" or "cancel";
+//   "message TEXT" for a message box and "dialog CAPTION" for any other dialog, which it closes at once;
+//   "shown ITEM|PANEL|TEXT" after each hand-over: the focused item, the page panel in front and what it says.
+#include "platform/richtext/richview.h"
+#include "platform/singleinstance/singleinstance.h"
+#include "reader/inputpebform.h"
+#include "reader/mainreaderform.h"
+#include "reader/pagenotice.h"
+#include "reader/readerstart.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QStackedWidget>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <unistd.h>
+
+namespace {
+
+constexpr int LookIntervalMs = 20;
+
+void printLine(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+QString oneLine(const QString &text)
+{
+    return text.simplified();
+}
+
+QString shownPage(const TMainReaderForm &window)
+{
+    const TOutlineNode *node = window.focusedNode();
+    const QWidget *panel = window.PageArea->currentWidget();
+    QString text;
+    if (panel == window.PanelRVE)
+        text = window.rv->richDocument().plainText();
+    else if (panel == window.PanelProtected)
+        text = window.ProtectedNotice->shownText();
+    return QStringLiteral("shown %1|%2|%3")
+        .arg(node ? node->item.Name : QString(), panel->isVisible() ? panel->objectName() : QString(), oneLine(text));
+}
+
+// Answers the dialogs the window raises, in the order the test sends its answers.
+class StandInUser : public QObject
+{
+public:
+    explicit StandInUser(QObject *parent)
+        : QObject(parent)
+        , m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+    {
+        connect(m_input, &QSocketNotifier::activated, this, &StandInUser::readAnswers);
+        auto *look = new QTimer(this);
+        connect(look, &QTimer::timeout, this, &StandInUser::lookAtDialogs);
+        look->start(LookIntervalMs);
+    }
+
+private:
+    void readAnswers()
+    {
+        char buffer[512];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            m_input->setEnabled(false);
+            return;
+        }
+        m_pending += QByteArray(buffer, count);
+        qsizetype end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            m_answers.push_back(QString::fromUtf8(m_pending.left(end)));
+            m_pending.remove(0, end + 1);
+        }
+    }
+
+    void lookAtDialogs()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *password = qobject_cast<TInputPEBForm *>(dialog)) {
+            answerPassword(*password);
+            return;
+        }
+        if (auto *box = qobject_cast<TteDynaMess *>(dialog))
+            printLine(QStringLiteral("message ") + oneLine(box->MessageLabel->text()));
+        else
+            printLine(QStringLiteral("dialog ") + dialog->windowTitle());
+        dialog->done(QDialog::Accepted);
+    }
+
+    void answerPassword(TInputPEBForm &dialog)
+    {
+        if (m_asked != &dialog) {
+            m_asked = &dialog;
+            printLine(QStringLiteral("prompt ") + dialog.windowTitle());
+        }
+        if (m_answers.empty())
+            return;
+        const QString answer = m_answers.front();
+        m_answers.pop_front();
+        if (answer.startsWith(QLatin1String("ok "))) {
+            dialog.Edit1->setText(answer.mid(3));
+            dialog.OkButton->click();
+        } else {
+            dialog.CancelButton->click();
+        }
+    }
+
+    QSocketNotifier *m_input;
+    QByteArray m_pending;
+    std::deque<QString> m_answers;
+    QPointer<TInputPEBForm> m_asked;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return RunReader(argc, argv, [](TMainReaderForm &window, SingleInstance &instance) {
+        new StandInUser(&window);
+        // Connected after the window's own receiver, so this runs once the window has acted on the hand-over.
+        QObject::connect(&instance, &SingleInstance::messageReceived, &window,
+            [&window](const QStringList &) { printLine(shownPage(window)); });
+        QTimer::singleShot(0, &window, [] { printLine(QStringLiteral("ready")); });
+    });
+}

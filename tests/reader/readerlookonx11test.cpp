@@ -1,0 +1,104 @@
+// The reader as a user sees it on a real X display (make test runs these on Xvfb): the menu bar before any menu
+// was opened, a missing file's message and a protected item after Cancel, each also kept as a screenshot.
+#include "document/passwordscrambler.h"
+#include "platform/graphics/color.h"
+#include "reader/pagenotice.h"
+#include "readerwindowfixture.h"
+#include "support/eventwaiting.h"
+#include "support/samplebook.h"
+#include "support/testoutput.h"
+#include "ui/tbxzarngraytheme.h"
+#include "ui/themecolors.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <memory>
+
+namespace fx = DataFileFixture;
+
+namespace {
+
+class ReaderLookOnX11 : public ReaderWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "these look at the reader on the X display";
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    static void save(QWidget &widget, const char *name)
+    {
+        const QString path = testOutputPath(QString::fromLatin1(name));
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    }
+    // The darkest grey of the pixels, 0 black to 255 white.
+    static int darkest(const QImage &image)
+    {
+        int found = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found = std::min(found, qGray(image.pixel(x, y)));
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(ReaderLookOnX11, TheMenuBarIsPaintedActiveBeforeAnyMenuWasOpened)
+{
+    std::unique_ptr<QStyle> theme(createToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name)));
+    fx::Document book = SampleBook::travelJournal(ScramblePassword(QByteArray("secret")));
+    book.cover.clear();
+    auto window = openBook(book);
+    window->tbMainMenu->setStyle(theme.get());
+    window->show();
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == window.get(); }, 3000));
+    settle();
+    save(*window, "reader-menu-bar-at-start.png");
+    const int grey = qGray(colorToQColor(static_cast<TColor>(ThemeColors.GrayText)).rgb());
+    EXPECT_LT(darkest(window->tbMainMenu->grab().toImage()), grey - 40) << "the labels are painted grey";
+    window->tbMainMenu->setStyle(nullptr);
+}
+
+TEST_F(ReaderLookOnX11, AMissingFilesMessage)
+{
+    // The real message box, photographed and closed once it is up.
+    QString shown;
+    QTimer photographer;
+    QObject::connect(&photographer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        settle();
+        save(*box, "reader-missing-file.png");
+        shown = box->windowTitle();
+        box->done(QDialog::Accepted);
+    });
+    photographer.start(50);
+    TMainReaderForm window({ folder.filePath(QStringLiteral("missing.qbx")) }, plainProgram());
+    photographer.stop();
+    EXPECT_FALSE(shown.isNull()) << "no message was shown";
+}
+
+TEST_F(ReaderLookOnX11, AProtectedItemAfterCancel)
+{
+    fx::Document book = SampleBook::travelJournal(ScramblePassword(QByteArray("secret")));
+    book.cover.clear();
+    auto window = openBook(book, "4.0", { std::nullopt });
+    window->resize(760, 520);
+    window->show();
+    settle();
+    focusItem(*window, SampleBook::LockedNoteId);
+    settle();
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelProtected);
+    save(*window, "reader-protected-item-after-cancel.png");
+}
