@@ -12,7 +12,7 @@ constexpr const char *EditMenu[] = { "qbaUndo", "-", "qbaSelectAllAndCopy", "qba
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
-    "qbaToggleHeaderSize" };
+    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "-", "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
 constexpr const char *NavigatorMenu[] = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
     "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",

@@ -6,8 +6,10 @@
 #include "editor/window/actionupdater.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/layoutcommands.h"
 #include "editor/window/panelregistry.h"
 #include "editor/window/windowframe.h"
+#include "platform/programfolder/programfolder.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -54,22 +56,49 @@ inline const PanelStandIn SidePanels[] = {
     { "dpShapeProps", "Draw", TPanelHost::Tools, true },
 };
 
+// Answers the layout commands' questions as a test scripts them.
+struct ScriptedLayoutPrompts : TLayoutPrompts
+{
+    QString askLayoutFileToSave(const QString &startFolder) override
+    {
+        askedIn = startFolder;
+        return fileToSave;
+    }
+    QString askLayoutFileToOpen(const QString &startFolder) override
+    {
+        askedIn = startFolder;
+        return fileToOpen;
+    }
+    void showLayoutError(const QString &text) override { errors << text; }
+
+    QString fileToSave;
+    QString fileToOpen;
+    QString askedIn;
+    QStringList errors;
+};
+
 // The window's frame, built as the editor window builds it. Panels are lists, so that each takes the focus.
 class ChromeTestWindow : public QMainWindow
 {
 public:
-    explicit ChromeTestWindow(bool withPanels = true)
-        : actions(*this)
+    explicit ChromeTestWindow(bool withPanels = true, ProgramFolder folder = {})
+        : programFolder(std::move(folder))
+        , actions(*this)
         , docks(*this)
         , frame(*this, actions)
         , chrome({ docks, frame, [this] { return autoHide; }, [this](bool on) { autoHide = on; },
               [this] { return set; }, [this](TToolBarSet chosen) { set = chosen; } })
+        , layouts({ layoutPrompts, programFolder, [] { return TWindowLayout {}; },
+              [this](const TWindowLayout &layout) { applied.push_back(layout); }, [this] { return currentLayout; },
+              [this](const QString &name) { currentLayout = name; },
+              [this](const QString &name) { recentLayouts.prepend(name); } })
         , updater(
               *this, actions, [this] { return state; }, [this] { return ready; })
     {
         resize(1000, 700);
         setCentralWidget(new QWidget(this));
         chrome.registerActions(actions);
+        layouts.registerActions(actions);
         for (const char *name : CommandsOfTheWindowItself)
             actions.add({ name, name }, [] {});
         frame.build();
@@ -121,11 +150,17 @@ public:
     bool autoHide = true;
     TToolBarSet set = TToolBarSet::Simple;
     QString lastToolTab;
+    ProgramFolder programFolder;
     TPanelRegistry panels;
     TActionRegistry actions;
     TDockLayer docks;
     TWindowFrame frame;
     TChromeArea chrome;
+    ScriptedLayoutPrompts layoutPrompts;
+    QString currentLayout = QStringLiteral("Untitled.qbw");
+    QStringList recentLayouts;
+    std::vector<TWindowLayout> applied;
+    TLayoutCommands layouts;
     TActionUpdater updater;
 };
 
