@@ -127,6 +127,7 @@ void TChromeArea::chooseToolBarSet(TToolBarSet set)
 {
     m_context.setToolBarSet(set);
     m_context.frame.applyToolBarSet(set);
+    selectSetTab();
     if (m_actions) {
         m_actions->get("qbaSimple").setChecked(set == TToolBarSet::Simple);
         m_actions->get("qbaAdvanced").setChecked(set == TToolBarSet::Advanced);

@@ -55,8 +55,15 @@ TDockLayer::TDockLayer(QMainWindow &window)
         if (TDockPanel *page = m_navigator->pageOfTab(index))
             NavTabItemClick(page->caption());
     });
-    for (THostPanel *host : { m_navigator, m_tools })
+    for (THostPanel *host : { m_navigator, m_tools }) {
         connect(host, &QDockWidget::visibilityChanged, this, &TDockLayer::panelsChanged);
+        TzarnTabset &tabs = host->tabs();
+        tabs.setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(&tabs, &QWidget::customContextMenuRequested, this, [this, host, &tabs](QPoint point) {
+            if (TDockPanel *page = host->pageOfTab(tabs.tabAt(point)))
+                popUpPanelMenu(*page, tabs.mapToGlobal(point));
+        });
+    }
 }
 
 void TDockLayer::createPanels(const TPanelRegistry &registry)
@@ -92,6 +99,8 @@ TDockPanel *TDockLayer::createPanel(const QString &name, const QString &caption,
         else if (panel->place() == TPanelPlace::Floating)
             panel->setPlace(TPanelPlace::Left);
     });
+    connect(panel, &TDockPanel::panelMenuRequested, this,
+        [this, panel](QPoint position) { popUpPanelMenu(*panel, position); });
     // A floating panel left with its caption over a host joins it, once the user lets go of it.
     auto *settle = new QTimer(panel);
     settle->setSingleShot(true);
@@ -455,6 +464,16 @@ void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<voi
     floating->setCheckable(true);
     floating->setChecked(!panel.dockable());
     menu.addAction(QStringLiteral("Show and Focus Panel"), this, std::move(showAndFocus));
+}
+
+void TDockLayer::popUpPanelMenu(TDockPanel &panel, QPoint globalPosition)
+{
+    QMenu menu;
+    fillPanelMenu(menu, panel, [this, &panel] {
+        if (showAndFocusPanel)
+            showAndFocusPanel(panel);
+    });
+    menu.exec(globalPosition);
 }
 
 void TDockLayer::hideHostsWithoutPage()

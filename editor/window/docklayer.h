@@ -75,6 +75,8 @@ public:
     bool ToolTabsRebuilding = false;
     // Set during the deferred start, so that its tab changes are not taken as the user's choice.
     bool ToolTabChangesNotRemembered = false;
+    // Runs a panel's command ("Show and Focus Panel" of the panel menu).
+    std::function<void(TDockPanel &)> showAndFocusPanel;
     // Keeps the caption of the tool tab the user chose ("LastSelectedToolsTabName").
     std::function<void(const QString &)> rememberToolTab;
 
@@ -90,6 +92,7 @@ private:
     void showToolTabAt(int tab);
     void selectNextToolTabAfter(int tab);
     void finishChange();
+    void popUpPanelMenu(TDockPanel &panel, QPoint globalPosition);
 
     QMainWindow &m_window;
     THostPanel *m_navigator;

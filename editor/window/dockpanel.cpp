@@ -1,6 +1,7 @@
 // TDockPanel: one side panel of the editor window.
 #include "editor/window/dockpanel.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 
 TDockPanel::TDockPanel(const QString &name, const QString &caption, QWidget *content, bool dockable, QWidget *parent)
@@ -62,4 +63,10 @@ void TDockPanel::moveEvent(QMoveEvent *event)
     QDockWidget::moveEvent(event);
     if (isFloating() && QGuiApplication::mouseButtons() != Qt::NoButton)
         emit draggedWhileFloating();
+}
+
+void TDockPanel::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit panelMenuRequested(event->globalPos());
+    event->accept();
 }

@@ -46,9 +46,12 @@ public:
 signals:
     // A floating panel was moved by the user (a mouse button is down).
     void draggedWhileFloating();
+    // The user asked for the panel's menu at that point of the screen.
+    void panelMenuRequested(QPoint globalPosition);
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void applyCaptionBar();

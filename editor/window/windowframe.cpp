@@ -17,6 +17,7 @@ namespace {
 
 // The large command pictures the toolbar sets use.
 constexpr int LargePictureSize = 24;
+constexpr int SmallPictureSize = 16;
 constexpr int LogoHeight = 20;
 const QString LogoPicture = QStringLiteral("ZarnLogo");
 
@@ -62,6 +63,9 @@ void TWindowFrame::buildToolBars()
         m_actions.fill(*toolBar, layout.items);
         m_window.addToolBar(Qt::TopToolBarArea, toolBar);
         toolBar->hide();
+        toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(toolBar, &QWidget::customContextMenuRequested, this,
+            [this, toolBar](QPoint point) { popUpToolBarMenu(*toolBar, toolBar->mapToGlobal(point)); });
         m_toolBars.emplace(toolBar->objectName(), toolBar);
     }
 }
@@ -151,6 +155,24 @@ void TWindowFrame::followContextToolBars(const TEditorState &state)
 void TWindowFrame::setHelperBarShown(bool shown)
 {
     m_helperBar->setVisible(shown);
+}
+
+void TWindowFrame::fillToolBarMenu(QMenu &menu, QToolBar &toolBar)
+{
+    menu.clear();
+    QAction *large = menu.addAction(QStringLiteral("Large Icons"), &toolBar, [&toolBar](bool checked) {
+        const int size = checked ? LargePictureSize : SmallPictureSize;
+        toolBar.setIconSize(QSize(size, size));
+    });
+    large->setCheckable(true);
+    large->setChecked(toolBar.iconSize().height() > SmallPictureSize);
+}
+
+void TWindowFrame::popUpToolBarMenu(QToolBar &toolBar, QPoint globalPosition)
+{
+    QMenu menu;
+    fillToolBarMenu(menu, toolBar);
+    menu.exec(globalPosition);
 }
 
 bool TWindowFrame::helperBarShown() const

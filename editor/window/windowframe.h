@@ -41,6 +41,9 @@ public:
     // The update pass's step for the frame.
     void update(const TEditorState &state, bool autoHideToolbars);
 
+    // The toolbars' menu ("Large Icons"), for the toolbar it was opened on.
+    void fillToolBarMenu(QMenu &menu, QToolBar &toolBar);
+
     void setHelperBarShown(bool shown);
     void setLogoShown(bool shown);
 
@@ -50,6 +53,7 @@ private:
     void buildHelperBar();
     void followCategoryMenus();
     void followContextToolBars(const TEditorState &state);
+    void popUpToolBarMenu(QToolBar &toolBar, QPoint globalPosition);
 
     QMainWindow &m_window;
     TActionRegistry &m_actions;

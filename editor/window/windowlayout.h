@@ -2,6 +2,8 @@
 // panels, the side panels' states and, optionally, the columns of three trees.
 #pragma once
 
+#include "editor/window/columnsettings.h"
+
 #include <QFileInfoList>
 #include <QRect>
 #include <QString>
@@ -30,15 +32,6 @@ struct TBarPlace
     std::optional<bool> dockable;
 
     bool operator==(const TBarPlace &) const = default;
-};
-
-// One column of a tree.
-struct TColumnSettings
-{
-    std::optional<int> width;
-    std::optional<int> position;
-    std::optional<bool> visible;
-    bool operator==(const TColumnSettings &) const = default;
 };
 
 struct TTreeColumns

@@ -104,23 +104,23 @@ QString columnValue(const QString &tree, const char *what, int column)
 }
 
 // Up to the last column that has a value; a column without values between keeps its place.
-std::vector<TStoredColumn> readColumns(const AbstractRegistry &registry, const QString &tree)
+std::vector<TColumnSettings> readColumns(const AbstractRegistry &registry, const QString &tree)
 {
-    std::vector<TStoredColumn> columns;
+    std::vector<TColumnSettings> columns;
     for (int i = 0; i < MostColumns; ++i) {
         columns.push_back({ registry.readInteger(columnValue(tree, "ListViewColWid.", i)),
             registry.readInteger(columnValue(tree, "ListViewColPos.", i)),
             registry.readBool(columnValue(tree, "ListViewColVis.", i)) });
     }
-    while (!columns.empty() && columns.back() == TStoredColumn {})
+    while (!columns.empty() && columns.back() == TColumnSettings {})
         columns.pop_back();
     return columns;
 }
 
-void writeColumns(AbstractRegistry &registry, const QString &tree, const std::vector<TStoredColumn> &columns)
+void writeColumns(AbstractRegistry &registry, const QString &tree, const std::vector<TColumnSettings> &columns)
 {
     for (int i = 0; i < int(columns.size()); ++i) {
-        const TStoredColumn &column = columns[std::size_t(i)];
+        const TColumnSettings &column = columns[std::size_t(i)];
         if (column.width)
             registry.writeInteger(columnValue(tree, "ListViewColWid.", i), *column.width);
         if (column.position)
@@ -146,7 +146,7 @@ bool TWindowSettings::load(AbstractRegistry &registry, const TWindowSettingsOpti
     reader.integer(QStringLiteral("vstSearch.Header.SortDirection"), SearchSortDirection);
     reader.integer(QStringLiteral("vstSearch.Header.SortColumn"), SearchSortColumn);
     for (const QString &tree : ColumnTrees)
-        if (std::vector<TStoredColumn> columns = readColumns(registry, tree); !columns.empty())
+        if (std::vector<TColumnSettings> columns = readColumns(registry, tree); !columns.empty())
             Columns[tree] = std::move(columns);
     registry.closeKey();
     return true;

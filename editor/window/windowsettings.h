@@ -1,6 +1,8 @@
 // TWindowSettings: the editor window's own values in the program's settings key.
 #pragma once
 
+#include "editor/window/columnsettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,15 +11,6 @@
 #include <vector>
 
 class AbstractRegistry;
-
-// One column of a tree as the settings keep it; a value that was never stored stays unset.
-struct TStoredColumn
-{
-    std::optional<int> width;
-    std::optional<int> position;
-    std::optional<bool> visible;
-    bool operator==(const TStoredColumn &) const = default;
-};
 
 // A collapsible splitter of a side panel: its upper part's height is kept only while it is open, so a collapsed
 // splitter keeps the height it last had open.
@@ -112,7 +105,7 @@ struct TWindowSettings
     int FilesSortDirection = 0, FilesSortColumn = 0;
     int SearchSortDirection = 0, SearchSortColumn = 0;
     // The columns of "vstFiles", "vstSearch" and "vst".
-    std::map<QString, std::vector<TStoredColumn>> Columns;
+    std::map<QString, std::vector<TColumnSettings>> Columns;
 
     // False, with the values untouched, when the key does not exist or settings are not loaded; a missing value
     // keeps its field, and a value out of its range is brought into it.

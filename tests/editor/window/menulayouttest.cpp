@@ -1,6 +1,7 @@
 // The main menu bar and toolbars as lists of command names, the category menus and the context toolbars.
 #include "editor/window/menulayout.h"
 #include "chrometestwindow.h"
+#include "support/testoutput.h"
 #include "ui/zarntabset.h"
 
 #include <QMenu>
@@ -154,6 +155,22 @@ TEST(HelperBar, TheLogoCommandIsOnlyUsableWhileTheBarShows)
     EXPECT_FALSE(window.action("qbaShowZarnLogo").isEnabled());
 }
 
+TEST(HelperBar, ItSitsAtTheRightEndBesideTheMenus)
+{
+    ChromeTestWindow window;
+    window.start();
+    for (const auto &[set, picture] :
+        { std::pair { "qbaAdvanced", "chrome-advanced.png" }, std::pair { "qbaSimple", "chrome-simple.png" } }) {
+        window.action(set).trigger();
+        window.state.ShownItemKind = 2;
+        window.settle();
+        const QRect bar(window.frame.helperBar().mapTo(&window, QPoint(0, 0)), window.frame.helperBar().size());
+        EXPECT_GE(bar.right(), window.width() - 8) << set;
+        EXPECT_LT(bar.top(), window.menuBar()->height()) << set;
+        window.grab().save(testOutputPath(QString::fromLatin1(picture)));
+    }
+}
+
 TEST(ToolbarSets, EachSetChecksItselfBecomesCurrentAndPlacesItsToolbars)
 {
     ChromeTestWindow window(false);
@@ -164,12 +181,31 @@ TEST(ToolbarSets, EachSetChecksItselfBecomesCurrentAndPlacesItsToolbars)
     EXPECT_FALSE(window.action("qbaSimple").isChecked());
     EXPECT_TRUE(window.frame.toolBar(QStringLiteral("tbOutlineView"))->isVisible());
     EXPECT_EQ(window.frame.toolBar(QStringLiteral("tbMain"))->iconSize(), QSize(24, 24));
+    EXPECT_EQ(window.frame.setTabs().TabIndex(), 1);
 
     window.action("qbaSimple").trigger();
     EXPECT_EQ(window.set, TToolBarSet::Simple);
     EXPECT_FALSE(window.frame.toolBar(QStringLiteral("tbOutlineView"))->isVisible());
     EXPECT_EQ(window.toolBarArea(window.frame.toolBar(QStringLiteral("tbStatusBarTools"))), Qt::BottomToolBarArea);
     EXPECT_EQ(toolBarSetKey(TToolBarSet::Advanced), QStringLiteral("ToolBarLayouts\\Advanced\\"));
+}
+
+TEST(ToolbarSets, LargeIconsSwitchesTheToolbarItWasOpenedOn)
+{
+    ChromeTestWindow window(false);
+    window.start();
+    QToolBar &main = *window.frame.toolBar(QStringLiteral("tbMain"));
+    QMenu menu;
+    window.frame.fillToolBarMenu(menu, main);
+    QAction *large = menu.actions().value(0);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->text(), QStringLiteral("Large Icons"));
+    EXPECT_TRUE(large->isChecked());
+    large->trigger();
+    EXPECT_EQ(main.iconSize(), QSize(16, 16));
+    EXPECT_EQ(window.frame.toolBar(QStringLiteral("tbOutlineBar"))->iconSize(), QSize(24, 24));
+    window.frame.fillToolBarMenu(menu, main);
+    EXPECT_FALSE(menu.actions().value(0)->isChecked());
 }
 
 TEST(ToolbarSets, TheSetTabsFollowTheCurrentSetAtStartWithoutSwitchingIt)

@@ -98,7 +98,7 @@ TEST_F(WindowSettings, ReadValuesReachTheirFieldsAndMissingOnesKeepThem)
     EXPECT_EQ(settings.SearchSortColumn, 2);
     EXPECT_EQ(settings.ExplorerThumbSize, 77);
     EXPECT_EQ(settings.OpenFilename, QStringLiteral("untitled.qbx"));
-    const std::vector<TStoredColumn> outline = { {}, { std::nullopt, std::nullopt, false } };
+    const std::vector<TColumnSettings> outline = { {}, { std::nullopt, std::nullopt, false } };
     EXPECT_EQ(settings.Columns[QStringLiteral("vst")], outline);
     EXPECT_FALSE(settings.Columns.contains(QStringLiteral("vstFiles")));
 }
