@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Room around a caption, the gap between tabs, and the strip's height.
 constexpr int CaptionPadding = 10;
 constexpr int TabGap = 1;
 constexpr int StripHeight = 22;
+constexpr int ArrowWidth = 16;
 
 } // namespace
 
@@ -91,27 +94,68 @@ int TzarnTabset::tabWidth(const TzarnTab &tab) const
     return fontMetrics().horizontalAdvance(tab.Caption) + 2 * CaptionPadding;
 }
 
+int TzarnTabset::tabsWidth() const
+{
+    int total = 0;
+    for (const TzarnTab &t : m_tabs)
+        if (t.Visible)
+            total += tabWidth(t) + TabGap;
+    return total;
+}
+
+bool TzarnTabset::scrollArrowsShown() const
+{
+    return tabsWidth() > width();
+}
+
+QRect TzarnTabset::scrollArrowRect(bool left) const
+{
+    if (!scrollArrowsShown())
+        return {};
+    return QRect(width() - (left ? 2 : 1) * ArrowWidth, 0, ArrowWidth, height());
+}
+
+void TzarnTabset::scrollTabs(int step)
+{
+    int visible = 0;
+    for (const TzarnTab &t : m_tabs)
+        visible += t.Visible ? 1 : 0;
+    m_scrolled = scrollArrowsShown() ? std::clamp(m_scrolled + step, 0, std::max(visible - 1, 0)) : 0;
+    update();
+}
+
+void TzarnTabset::setScrollPictures(const QPixmap &left, const QPixmap &right)
+{
+    m_scrollLeft = left;
+    m_scrollRight = right;
+    update();
+}
+
 QRect TzarnTabset::tabRect(int index) const
 {
     if (!tab(index).Visible)
         return {};
+    const bool scrolling = scrollArrowsShown();
     int x = 0;
-    for (int i = 0; i < index; ++i)
-        if (m_tabs[std::size_t(i)].Visible)
-            x += tabWidth(m_tabs[std::size_t(i)]) + TabGap;
-    const int w = tabWidth(tab(index));
-    if (m_tabPosition == tpRight) {
-        int total = 0;
-        for (const TzarnTab &t : m_tabs)
-            if (t.Visible)
-                total += tabWidth(t) + TabGap;
-        x += width() - total;
+    int passed = 0;
+    for (int i = 0; i < index; ++i) {
+        if (!m_tabs[std::size_t(i)].Visible)
+            continue;
+        if (scrolling && passed++ < m_scrolled)
+            continue;
+        x += tabWidth(m_tabs[std::size_t(i)]) + TabGap;
     }
-    return QRect(x, 0, w, height());
+    if (scrolling && passed < m_scrolled)
+        return {};
+    if (m_tabPosition == tpRight && !scrolling)
+        x += width() - tabsWidth();
+    return QRect(x, 0, tabWidth(tab(index)), height());
 }
 
 int TzarnTabset::tabAt(QPoint point) const
 {
+    if (scrollArrowsShown() && point.x() >= scrollArrowRect(true).left())
+        return -1;
     for (int i = 0; i < count(); ++i)
         if (tabRect(i).contains(point))
             return i;
@@ -124,7 +168,7 @@ QSize TzarnTabset::sizeHint() const
     for (const TzarnTab &t : m_tabs)
         if (t.Visible)
             w += tabWidth(t) + TabGap;
-    return { std::max(w, 40), StripHeight };
+    return { std::clamp(w, 40, 200), StripHeight };
 }
 
 void TzarnTabset::paintTab(QImage &strip, int index) const
@@ -147,15 +191,34 @@ void TzarnTabset::paintEvent(QPaintEvent *)
     QImage strip(size(), QImage::Format_ARGB32_Premultiplied);
     strip.fill(colorToQColor(BackgroundColor));
     for (int i = 0; i < count(); ++i)
-        if (m_tabs[std::size_t(i)].Visible)
+        if (!tabRect(i).isEmpty())
             paintTab(strip, i);
+    if (scrollArrowsShown()) {
+        QPainter painter(&strip);
+        for (const bool left : { true, false }) {
+            const QRect arrow = scrollArrowRect(left);
+            painter.fillRect(arrow, colorToQColor(BackgroundColor));
+            const QPixmap &picture = left ? m_scrollLeft : m_scrollRight;
+            if (!picture.isNull())
+                painter.drawPixmap(arrow.center() - picture.rect().center(), picture);
+            else
+                painter.drawText(arrow, Qt::AlignCenter, left ? QStringLiteral("<") : QStringLiteral(">"));
+        }
+    }
     QPainter(this).drawImage(0, 0, strip);
 }
 
 void TzarnTabset::mousePressEvent(QMouseEvent *event)
 {
-    const int index = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index >= 0 && index != m_tabIndex)
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (scrollArrowsShown() && point.x() >= scrollArrowRect(true).left()) {
+        scrollTabs(scrollArrowRect(true).contains(point) ? -1 : 1);
+        return;
+    }
+    const int index = tabAt(point);
+    if (index >= 0 && index != m_tabIndex)
         setTabIndex(index);
 }
 

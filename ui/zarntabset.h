@@ -3,6 +3,7 @@
 
 #include "platform/graphics/color.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -66,7 +67,16 @@ public:
     TColor TabHoverColor = clNone;
     TColor TabHoverBorder = clNone;
 
-    // Where a visible tab is drawn; empty for a hidden one.
+    // The pictures of the scroll arrows, shown at the strip's right end while its tabs do not fit.
+    void setScrollPictures(const QPixmap &left, const QPixmap &right);
+    bool scrollArrowsShown() const;
+    // Scrolls the tabs by one tab; the first tab shown never passes the last.
+    void scrollTabs(int step);
+    // The visible tabs scrolled out of sight at the left.
+    int scrolledTabs() const { return m_scrolled; }
+    QRect scrollArrowRect(bool left) const;
+
+    // Where a visible tab is drawn; empty for a hidden one or one scrolled out of sight.
     QRect tabRect(int index) const;
     // The tab under a point, or -1.
     int tabAt(QPoint point) const;
@@ -84,6 +94,7 @@ protected:
 
 private:
     int tabWidth(const TzarnTab &tab) const;
+    int tabsWidth() const;
     void paintTab(QImage &strip, int index) const;
 
     std::vector<TzarnTab> m_tabs;
@@ -91,4 +102,7 @@ private:
     int m_hoverIndex = -1;
     TabPositions m_tabPosition = tpLeft;
     ChangeHandler m_changeHandler;
+    QPixmap m_scrollLeft;
+    QPixmap m_scrollRight;
+    int m_scrolled = 0;
 };

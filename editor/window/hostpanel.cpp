@@ -1,10 +1,23 @@
 // THostPanel: a docked panel that gathers side panels as pages chosen through a tab strip.
 #include "editor/window/hostpanel.h"
 
+#include "ui/namedicons.h"
 #include "ui/zarntabset.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The strip's scroll arrows are the outline's left and right arrows.
+QPixmap picture(const QString &name)
+{
+    QPixmap pixmap;
+    pixmap.loadFromData(namedIconPng(name, 16), "PNG");
+    return pixmap;
+}
+
+} // namespace
 
 THostPanel::THostPanel(const QString &name, const QString &caption, TabRule rule, QWidget *parent)
     : QDockWidget(caption, parent)
@@ -17,6 +30,7 @@ THostPanel::THostPanel(const QString &name, const QString &caption, TabRule rule
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_tabs = new TzarnTabset(frame);
+    m_tabs->setScrollPictures(picture(QStringLiteral("TVO_0107")), picture(QStringLiteral("TVO_0106")));
     m_stack = new QStackedWidget(frame);
     m_blankPage = new QWidget(m_stack);
     m_stack->addWidget(m_blankPage);

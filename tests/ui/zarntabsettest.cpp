@@ -86,6 +86,24 @@ TEST_F(TabStrip, HiddenTabsTakeNoRoomAndTabsCanSitAtTheRightEnd)
     EXPECT_EQ(strip.tabAt(QPoint(0, 10)), -1);
 }
 
+TEST_F(TabStrip, TabsThatDoNotFitScrollWithTheArrows)
+{
+    EXPECT_FALSE(strip.scrollArrowsShown());
+    strip.resize(strip.tabRect(1).right() + 10, 22);
+    ASSERT_TRUE(strip.scrollArrowsShown());
+    const int firstLeft = strip.tabRect(0).left();
+    pressAt(strip, strip.scrollArrowRect(false).center());
+    EXPECT_EQ(strip.scrolledTabs(), 1);
+    EXPECT_TRUE(strip.tabRect(0).isEmpty());
+    EXPECT_EQ(strip.tabRect(1).left(), firstLeft);
+    EXPECT_TRUE(clicked.empty()) << "an arrow selects no tab";
+    for (int i = 0; i < 10; ++i)
+        strip.scrollTabs(1);
+    EXPECT_EQ(strip.scrolledTabs(), 3) << "the last tab stays in sight";
+    pressAt(strip, strip.scrollArrowRect(true).center());
+    EXPECT_EQ(strip.scrolledTabs(), 2);
+}
+
 TEST_F(TabStrip, AClickSelectsTheTabUnderTheMouse)
 {
     strip.show();
