@@ -1,0 +1,159 @@
+// TChromeArea: the commands of the window's frame.
+#include "editor/window/chromearea.h"
+
+#include "editor/window/actionregistry.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/windowframe.h"
+#include "ui/zarntabset.h"
+
+#include <QAction>
+
+namespace {
+
+using When = TEnabledWhen;
+
+struct TPanelCommand
+{
+    TActionEntry entry;
+    const char *panelName;
+};
+
+const TPanelCommand PanelCommands[] = {
+    { { "qbaShowPanelOutline", "Outline", {}, When::Always, "aapanels", "", "0249" }, "dpOutline" },
+    { { "qbaShowPanelCommons", "Common Phrases", {}, When::Always, "aapanels", "", "0255" }, "dpCommonPhrases" },
+    { { "qbaShowPanelSearch", "Advanced Search", {}, When::Always, "aapanels", "", "0250" }, "dpSearch" },
+    { { "qbaShowPanelFiles", "Recently Opened Files", {}, When::Always, "aapanels", "", "0257" }, "dpFiles" },
+    { { "qbaShowPanelBookmarks", "Bookmarks", {}, When::Always, "aapanels", "", "0251" }, "dpBookmarks" },
+    { { "qbaShowPanelHyperlinks", "Hyperlinks", {}, When::Always, "aapanels", "", "0252" }, "dpHyperlinks" },
+    { { "qbaShowPanelAnchors", "Anchors", {}, When::Always, "aapanels", "", "0253" }, "dpAnchors" },
+    { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles" },
+    { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps" },
+    { { "qbaShowPanelArt", "Files Explorer", {}, When::Always, "aapanels", "", "0256" }, "dpArt" },
+};
+
+} // namespace
+
+TChromeArea::TChromeArea(TChromeContext context)
+    : m_context(std::move(context))
+{
+}
+
+void TChromeArea::registerActions(TActionRegistry &actions)
+{
+    m_actions = &actions;
+    registerPanelCommands(actions);
+    registerToolTabSideCommands(actions);
+    registerToolBarCommands(actions);
+    registerCategoryCommands(actions);
+}
+
+void TChromeArea::registerPanelCommands(TActionRegistry &actions)
+{
+    for (const TPanelCommand &command : PanelCommands) {
+        const char *panelName = command.panelName;
+        QAction &action = actions.add(
+            command.entry, [this, panelName] { showPanel(panelName, false); },
+            [this, panelName](QAction &action, const TEditorState &) {
+                // A panel whose area has not come yet has no command to offer.
+                const TDockPanel *panel = m_context.docks.panel(QString::fromLatin1(panelName));
+                action.setEnabled(panel != nullptr);
+                action.setChecked(panel && m_context.docks.isPanelShown(*panel));
+            });
+        action.setCheckable(true);
+    }
+}
+
+void TChromeArea::showPanel(const char *panelName, bool force)
+{
+    TDockPanel *panel = m_context.docks.panel(QString::fromLatin1(panelName));
+    if (!panel)
+        return;
+    m_context.docks.ShowDockPanel(panel->caption(), *panel, force);
+    if (m_context.docks.isPanelShown(*panel) && panel->content()->focusPolicy() != Qt::NoFocus)
+        panel->content()->setFocus();
+    else if (QWidget *proxy = panel->content()->focusProxy(); proxy && m_context.docks.isPanelShown(*panel))
+        proxy->setFocus();
+}
+
+void TChromeArea::registerToolTabSideCommands(TActionRegistry &actions)
+{
+    const std::pair<TActionEntry, TzarnTabset::TabPositions> sides[] = {
+        { { "qbaToolTabsOnLeft", "Tabs On Left", {}, When::Always, "aapanels" }, TzarnTabset::tpLeft },
+        { { "qbaToolTabsOnRight", "Tabs On Right", {}, When::Always, "aapanels" }, TzarnTabset::tpRight },
+    };
+    for (const auto &[entry, side] : sides) {
+        QAction &action = actions.add(
+            entry, [this, side] { m_context.docks.tools().tabs().setTabPosition(side); },
+            [this, side](QAction &action, const TEditorState &) {
+                action.setChecked(m_context.docks.tools().tabs().TabPosition() == side);
+            });
+        action.setCheckable(true);
+    }
+}
+
+void TChromeArea::registerToolBarCommands(TActionRegistry &actions)
+{
+    TWindowFrame &frame = m_context.frame;
+    QAction &autoHide = actions.add(
+        { "qbaAutoHideToolbars", "Auto Hide Toolbars", {}, When::Always, "view", "", "0271" },
+        [this] { m_context.setAutoHideToolbars(!m_context.autoHideToolbars()); },
+        [this](QAction &action, const TEditorState &) { action.setChecked(m_context.autoHideToolbars()); });
+    autoHide.setCheckable(true);
+    QAction &helperBar = actions.add(
+        { "qbaShowZarnHelpBar", "Show Helper Bar", {}, When::Always, "view" },
+        [&frame] { frame.setHelperBarShown(!frame.helperBarShown()); },
+        [&frame](QAction &action, const TEditorState &) { action.setChecked(frame.helperBarShown()); });
+    helperBar.setCheckable(true);
+    QAction &logo = actions.add(
+        { "qbaShowZarnLogo", "Show Zarn Logo", {}, When::Always, "view" },
+        [&frame] { frame.setLogoShown(!frame.logoShown()); },
+        [&frame](QAction &action, const TEditorState &) {
+            action.setEnabled(frame.helperBarShown());
+            action.setChecked(frame.logoShown());
+        });
+    logo.setCheckable(true);
+    for (const auto &[entry, set] :
+        { std::pair { TActionEntry { "qbaSimple", "Simple", {}, When::Always, "help" }, TToolBarSet::Simple },
+            std::pair {
+                TActionEntry { "qbaAdvanced", "Advanced", {}, When::Always, "help" }, TToolBarSet::Advanced } }) {
+        QAction &action = actions.add(
+            entry, [this, set] { chooseToolBarSet(set); },
+            [this, set](QAction &action, const TEditorState &) { action.setChecked(m_context.toolBarSet() == set); });
+        action.setCheckable(true);
+    }
+}
+
+void TChromeArea::chooseToolBarSet(TToolBarSet set)
+{
+    m_context.setToolBarSet(set);
+    m_context.frame.applyToolBarSet(set);
+    selectSetTab();
+    if (m_actions) {
+        m_actions->get("qbaSimple").setChecked(set == TToolBarSet::Simple);
+        m_actions->get("qbaAdvanced").setChecked(set == TToolBarSet::Advanced);
+    }
+}
+
+void TChromeArea::selectSetTab()
+{
+    m_context.frame.setTabs().markSelected(m_context.toolBarSet() == TToolBarSet::Simple ? 0 : 1);
+}
+
+void TChromeArea::connectSetTabs()
+{
+    QObject::connect(&m_context.frame.setTabs(), &TzarnTabset::tabClicked, &m_context.frame.setTabs(),
+        [this](int index) { chooseToolBarSet(index == 0 ? TToolBarSet::Simple : TToolBarSet::Advanced); });
+}
+
+void TChromeArea::registerCategoryCommands(TActionRegistry &actions)
+{
+    for (const char *name : CategoryActions) {
+        const QString category = QString::fromLatin1(name);
+        actions.add(
+            { name, "", {}, When::Always, "Main Menu" }, {}, [category](QAction &action, const TEditorState &state) {
+                const bool shown = categoryMenuShown(category, state);
+                action.setVisible(shown);
+                action.setEnabled(shown);
+            });
+    }
+}

@@ -1,0 +1,68 @@
+// TLayoutCommands: saving, opening and applying window layouts, with the commands of the "&View" menu.
+#pragma once
+
+#include "editor/window/editorarea.h"
+#include "editor/window/windowlayout.h"
+
+#include <QString>
+
+#include <functional>
+
+class ProgramFolder;
+
+// What the layout commands ask the user; the window's prompts run the dialogs and the message box.
+struct TLayoutPrompts
+{
+    virtual ~TLayoutPrompts() = default;
+    // The file to save a layout to, starting in that folder; empty when the user cancels.
+    virtual QString askLayoutFileToSave(const QString &startFolder) = 0;
+    // An existing layout file, starting in that folder; empty when the user cancels.
+    virtual QString askLayoutFileToOpen(const QString &startFolder) = 0;
+    virtual void showLayoutError(const QString &text) = 0;
+};
+
+// What the commands reach of the window and the controller.
+struct TLayoutContext
+{
+    TLayoutPrompts &prompts;
+    const ProgramFolder &folder;
+    std::function<TWindowLayout()> capture;
+    std::function<void(const TWindowLayout &)> apply;
+    // The controller's current layout file ("CurrentLayoutFileName"; "Untitled.qbw" for none) and its list of
+    // recent layouts.
+    std::function<QString()> currentLayoutFileName;
+    std::function<void(const QString &)> setCurrentLayoutFileName;
+    std::function<void(const QString &)> addRecentLayout;
+    // The program was started maximised: layouts carry no "Maximized" then.
+    bool startMaximized = false;
+    // The program keeps tree columns in layouts.
+    bool storeColumns = false;
+};
+
+// A layout that cannot be written says so and is neither made current nor listed; one that cannot be read says
+// so and changes nothing.
+class TLayoutCommands : public TEditorArea
+{
+public:
+    explicit TLayoutCommands(TLayoutContext context);
+
+    void registerActions(TActionRegistry &actions) override;
+
+    // Empty when written, else the error text.
+    QString SaveLayout(const QString &fileName) const;
+    // Applies the layout; nothing for a file that does not exist. Empty when applied or missing, else the error.
+    QString LoadLayout(const QString &fileName) const;
+    // The window's own layout, written whenever it saves its settings; a failure is not reported.
+    void saveCurrentLayoutFile() const;
+
+    void qbaSaveCurrentLayoutExecute();
+    void qbaSaveLayoutAsExecute();
+    void qbaOpenLayoutExecute();
+
+private:
+    // Whether the file is a layout the user named, rather than none or the window's own.
+    bool isNamedLayout(const QString &fileName) const;
+    QString layoutsFolder() const;
+
+    TLayoutContext m_context;
+};

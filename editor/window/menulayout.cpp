@@ -1,0 +1,217 @@
+// The editor window's main menu bar and toolbars as lists of command names, and the context toolbars' rules.
+#include "editor/window/menulayout.h"
+
+#include "core/utils/itemkinds.h"
+
+namespace {
+
+constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "-",
+    "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
+    "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
+constexpr const char *EditMenu[] = { "qbaUndo", "-", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
+    "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
+    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
+    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "-", "qbaToggleHeaderSize" };
+constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
+constexpr const char *NavigatorMenu[] = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
+    "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",
+    "qbaOutlineSelectAll", "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage",
+    "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-",
+    "qbaRenameNavItem", "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-",
+    "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA",
+    "qbaSortOutlineChildItemsD", "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase",
+    "qbaItemLowercase", "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont",
+    "qbaItemUseDefaultFont", "qbaChangeOutlineItemBackgroundColor" };
+constexpr const char *InsertMenu[] = { "qbaAnchorInsert" };
+constexpr const char *ToolsMenu[] = { "qbaShowPanelArt" };
+constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
+constexpr const char *WindowMenu[]
+    = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-", "qbaCloseAllOtherWindows" };
+constexpr const char *HelpMenu[] = { "qbaSimple", "qbaAdvanced" };
+constexpr std::span<const char *const> NoItemsYet;
+
+constexpr const char *MainToolBar[]
+    = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-", "qbaCreateNewEditor" };
+constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting",
+    "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
+constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
+    "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
+constexpr const char *InsertToolBar[] = { "qbaAnchorInsert" };
+constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
+constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch" };
+constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };
+constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks" };
+constexpr const char *PhrasesToolBar[] = { "qbaShowPanelCommons" };
+constexpr const char *StylesToolBar[] = { "qbaShowPanelStyles" };
+constexpr const char *HyperlinksToolBar[] = { "qbaShowPanelHyperlinks" };
+constexpr const char *ArtToolBar[] = { "qbaShowPanelArt" };
+constexpr const char *AnchorsToolBar[] = { "qbaShowPanelAnchors", "qbaAnchorInsert" };
+constexpr const char *NotebookToolBar[] = { "qbaAddSubNote", "qbaAddSubNoteBook" };
+constexpr const char *StatusBarToolBar[] = { "qbaAutoHideToolbars", "qbaShowPanelOutline" };
+
+bool drawingShown(const TEditorState &state)
+{
+    return state.DrawingAvailable;
+}
+
+bool drawingOptionsShown(const TEditorState &state)
+{
+    return state.DrawingAvailable || state.PaintingAvailable || state.ImageAvailable;
+}
+
+bool noteShown(const TEditorState &state)
+{
+    return state.ShownItemKind == ItemKind::Note;
+}
+
+bool tableShown(const TEditorState &state)
+{
+    return state.ShownItemKind == ItemKind::Note && state.CaretInTable;
+}
+
+bool paintingShown(const TEditorState &state)
+{
+    return (state.ShownItemKind == ItemKind::Painting || state.ShownItemKind == ItemKind::Note)
+        && state.PaintingAvailable;
+}
+
+bool notebookShown(const TEditorState &state)
+{
+    return state.ShownItemKind == ItemKind::Notebook;
+}
+
+constexpr TToolBarPlacement SimplePlacements[] = {
+    { "tbMain", TToolBarEdge::Top },
+    { "tbOutlineBar", TToolBarEdge::Top },
+    { "tbInsertTools", TToolBarEdge::Top, true },
+    { "tbNoteBookTools", TToolBarEdge::Top },
+    { "tbStatusBarTools", TToolBarEdge::Bottom },
+};
+
+constexpr TToolBarPlacement AdvancedPlacements[] = {
+    { "tbMain", TToolBarEdge::Top },
+    { "tbOutlineBar", TToolBarEdge::Top },
+    { "tbOutlineView", TToolBarEdge::Top },
+    { "tbFilesBar", TToolBarEdge::Top },
+    { "tbFontFormat", TToolBarEdge::Top, true },
+    { "tbParagraph", TToolBarEdge::Top },
+    { "tbInsertTools", TToolBarEdge::Top },
+    { "tbTable", TToolBarEdge::Top },
+    { "tbNoteBookTools", TToolBarEdge::Top },
+    { "tbDrawing", TToolBarEdge::Top, true },
+    { "tbShape", TToolBarEdge::Top },
+    { "tbDrawingOptions", TToolBarEdge::Top },
+    { "tbPainting", TToolBarEdge::Top },
+    { "tbAdvSearch", TToolBarEdge::Bottom },
+    { "tbQuickSearch", TToolBarEdge::Bottom },
+    { "tbBookmarks", TToolBarEdge::Bottom },
+    { "tbStatusBarTools", TToolBarEdge::Bottom },
+};
+
+} // namespace
+
+const std::array<TMenuLayout, 17> MainMenuLayout = { {
+    { "&File", "", FileMenu },
+    { "&Edit", "", EditMenu },
+    { "&View", "", ViewMenu },
+    { "&Search", "", SearchMenu },
+    { "&Navigator", "", NavigatorMenu },
+    { "Noteboo&k", "actNotebook", NoItemsYet },
+    { "&Insert", "actInsert", InsertMenu },
+    { "Fo&rmat", "actFormat", NoItemsYet },
+    { "&Table", "actTable", NoItemsYet },
+    { "&Drawing", "actDrawing", NoItemsYet },
+    { "Sh&ape", "actShape", NoItemsYet },
+    { "&Image", "", NoItemsYet },
+    { "&Painting", "actPainting", NoItemsYet },
+    { "T&ools", "", ToolsMenu },
+    { "&Bookmarks", "actBookmarks", BookmarksMenu },
+    { "&Window", "", WindowMenu },
+    { "&Help", "", HelpMenu },
+} };
+
+const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
+    { "tbMain", "Main", MainToolBar },
+    { "tbFontFormat", "Font Format", NoItemsYet },
+    { "tbInsertTools", "Insert Tools", InsertToolBar },
+    { "tbParagraph", "Paragraph Format", NoItemsYet },
+    { "tbTable", "Table Tools", TableToolBar },
+    { "tbAdvSearch", "Advanced Search", AdvSearchToolBar },
+    { "tbQuickSearch", "Quick Search", NoItemsYet },
+    { "tbFilesBar", "Recent Files", FilesToolBar },
+    { "tbOutlineBar", "Outline Tree", OutlineToolBar },
+    { "tbOutlineView", "Outline View", OutlineViewToolBar },
+    { "tbBookmarks", "Bookmarks", BookmarksToolBar },
+    { "tbPhrases", "Phrases", PhrasesToolBar },
+    { "tbStyles", "Styles List", StylesToolBar },
+    { "tbHyperlinks", "Hyperlinks List", HyperlinksToolBar },
+    { "tbArt", "Art Explorer", ArtToolBar },
+    { "tbAnchors", "Anchors List", AnchorsToolBar },
+    { "tbDrawing", "Drawing Tools", NoItemsYet },
+    { "tbDrawingOptions", "Drawing View Options", NoItemsYet },
+    { "tbShape", "Drawing Shape Tools", NoItemsYet },
+    { "tbPainting", "Painting Tools", NoItemsYet },
+    { "tbNoteBookTools", "Notebook Tools", NotebookToolBar },
+    { "tbStatusBarTools", "StatusBar Tools", StatusBarToolBar },
+} };
+
+const TToolBarLayout *findToolBarLayout(const QString &name)
+{
+    for (const TToolBarLayout &layout : ToolBarLayouts)
+        if (name == QLatin1String(layout.name))
+            return &layout;
+    return nullptr;
+}
+
+const std::array<const char *, 8> CategoryActions
+    = { "actNotebook", "actInsert", "actFormat", "actTable", "actDrawing", "actShape", "actPainting", "actBookmarks" };
+
+bool categoryMenuShown(const QString &categoryAction, const TEditorState &state)
+{
+    if (categoryAction == QLatin1String("actNotebook"))
+        return state.ShownItemKind == ItemKind::Notebook;
+    if (categoryAction == QLatin1String("actInsert") || categoryAction == QLatin1String("actFormat")
+        || categoryAction == QLatin1String("actTable"))
+        return state.ShownItemKind == ItemKind::Note && state.NoteFocused;
+    if (categoryAction == QLatin1String("actDrawing") || categoryAction == QLatin1String("actShape"))
+        return state.DrawingAvailable;
+    if (categoryAction == QLatin1String("actPainting"))
+        return state.PaintingAvailable;
+    if (categoryAction == QLatin1String("actBookmarks"))
+        return state.DataFile;
+    return true;
+}
+
+const std::array<TContextToolBar, 8> ContextToolBars = { {
+    { "tbDrawing", drawingShown },
+    { "tbShape", drawingShown },
+    { "tbDrawingOptions", drawingOptionsShown },
+    { "tbInsertTools", noteShown },
+    { "tbParagraph", noteShown },
+    { "tbTable", tableShown },
+    { "tbPainting", paintingShown },
+    { "tbNoteBookTools", notebookShown },
+} };
+
+std::vector<QString> contextToolBarsShown(const TEditorState &state)
+{
+    std::vector<QString> shown;
+    for (const TContextToolBar &toolBar : ContextToolBars)
+        if (toolBar.shownIn(state))
+            shown.push_back(QString::fromLatin1(toolBar.name));
+    return shown;
+}
+
+std::span<const TToolBarPlacement> toolBarSetPlacements(TToolBarSet set)
+{
+    if (set == TToolBarSet::Simple)
+        return SimplePlacements;
+    return AdvancedPlacements;
+}
+
+QString toolBarSetKey(TToolBarSet set)
+{
+    return set == TToolBarSet::Simple ? QStringLiteral("ToolBarLayouts\\Simple\\")
+                                      : QStringLiteral("ToolBarLayouts\\Advanced\\");
+}

@@ -1,0 +1,108 @@
+// TzarnTabset: a strip of tabs painted with the program's tab shapes (the tool tabs and the colour bar's tabs).
+#pragma once
+
+#include "platform/graphics/color.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// One tab of the strip.
+struct TzarnTab
+{
+    QString Caption;
+    bool Visible = true;
+    int ImageIndex = -1;
+    TColor TextColor = clWindowText;
+    TColor TabColor = clBtnFace;
+    TColor TabColorTo = clBtnFace;
+};
+
+// Tabs are laid out from the strip's left or right end (TabPosition), hidden tabs taking no room. Setting the
+// tab index asks the change handler first; a refused change keeps the index. Clicking a tab sets the index.
+class TzarnTabset : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum TabPositions { tpLeft = 0, tpRight = 1 };
+    // The handler gets the new index and answers whether the change is allowed.
+    using ChangeHandler = std::function<bool(int newIndex)>;
+
+    explicit TzarnTabset(QWidget *parent = nullptr);
+
+    int addTab(const QString &caption);
+    void clear();
+    int count() const { return int(m_tabs.size()); }
+    TzarnTab &tab(int index) { return m_tabs.at(std::size_t(index)); }
+    const TzarnTab &tab(int index) const { return m_tabs.at(std::size_t(index)); }
+    // The first tab with exactly this caption, or -1.
+    int indexOf(const QString &caption) const;
+    void setTabVisible(int index, bool visible);
+
+    int TabIndex() const { return m_tabIndex; }
+    // Asks the change handler, sets the index and emits tabClicked; false when the handler refused.
+    bool setTabIndex(int index);
+    // Shows the tab as selected without asking or telling anyone: the strip follows what its owner shows.
+    void markSelected(int index);
+    // The next or previous visible tab, wrapping round; nothing with fewer than two visible tabs.
+    void selectNextTab(bool forward);
+    void setChangeHandler(ChangeHandler handler) { m_changeHandler = std::move(handler); }
+
+    TabPositions TabPosition() const { return m_tabPosition; }
+    void setTabPosition(TabPositions position);
+
+    // Colours of the strip (repaint after changing them); a tab takes TextColor and the unselected colours when
+    // it is added.
+    TColor BackgroundColor = clBtnFace;
+    TColor SelectedColor = clWindow;
+    TColor SelectedColorTo = clWindow;
+    TColor UnselectedColor = clBtnFace;
+    TColor UnSelectedColorTo = clBtnFace;
+    TColor TextColor = clWindowText;
+    TColor TabBorderColor = clBtnShadow;
+    TColor TabHoverColor = clNone;
+    TColor TabHoverBorder = clNone;
+
+    // The pictures of the scroll arrows, shown at the strip's right end while its tabs do not fit.
+    void setScrollPictures(const QPixmap &left, const QPixmap &right);
+    bool scrollArrowsShown() const;
+    // Scrolls the tabs by one tab; the first tab shown never passes the last.
+    void scrollTabs(int step);
+    // The visible tabs scrolled out of sight at the left.
+    int scrolledTabs() const { return m_scrolled; }
+    QRect scrollArrowRect(bool left) const;
+
+    // Where a visible tab is drawn; empty for a hidden one or one scrolled out of sight.
+    QRect tabRect(int index) const;
+    // The tab under a point, or -1.
+    int tabAt(QPoint point) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void tabClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int tabWidth(const TzarnTab &tab) const;
+    int tabsWidth() const;
+    void paintTab(QImage &strip, int index) const;
+
+    std::vector<TzarnTab> m_tabs;
+    int m_tabIndex = -1;
+    int m_hoverIndex = -1;
+    TabPositions m_tabPosition = tpLeft;
+    ChangeHandler m_changeHandler;
+    QPixmap m_scrollLeft;
+    QPixmap m_scrollRight;
+    int m_scrolled = 0;
+};
