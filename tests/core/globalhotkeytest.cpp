@@ -43,6 +43,14 @@ TEST(GlobalHotkey, WithoutAnXDisplayNothingIsRegistered)
     TGlobalHotkey hotkey;
     EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+Q")));
     EXPECT_FALSE(hotkey.isRegistered());
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+Alt+Q\" needs an X display, and the desktop offers none.");
+}
+
+TEST(GlobalHotkey, ATextThatIsNoCombinationSaysSo)
+{
+    TGlobalHotkey hotkey;
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+A, Ctrl+B")));
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+A, Ctrl+B\" is not one combination of keys.");
 }
 
 TEST(GlobalHotkeyOnX11, TheGrabbedKeyPressIsAnsweredWithCapsLockOrNot)
