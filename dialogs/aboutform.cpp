@@ -3,6 +3,7 @@
 
 #include "core/utils/numbertext.h"
 #include "core/utils/systemmemory.h"
+#include "dialogs/wrappedlabel.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnpanel.h"
@@ -28,13 +29,6 @@ const QString TotalMemory = QStringLiteral("Total RAM (Physical Mem):");
 const QString AvailableMemory = QStringLiteral("Available RAM (Physical Mem):");
 } // namespace Texts
 
-QLabel *wrapped(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
@@ -50,11 +44,11 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
     large.setBold(true);
     large.setPointSize(large.pointSize() + 6);
     lblProduct->setFont(large);
-    lblNotice = wrapped(Texts::Notice);
+    lblNotice = WrappedLabel(Texts::Notice);
     auto *noticePanel = new TzarnPanel;
     auto *noticeLayout = new QVBoxLayout(noticePanel);
     noticeLayout->addWidget(lblNotice);
-    lblWarning = wrapped(Texts::Warning);
+    lblWarning = WrappedLabel(Texts::Warning);
     lblWebAddress = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(MakerWebAddress));
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setUnderline(true);

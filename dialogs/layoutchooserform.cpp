@@ -2,6 +2,7 @@
 #include "dialogs/layoutchooserform.h"
 
 #include "core/messages/helptopics.h"
+#include "dialogs/wrappedlabel.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 
@@ -88,8 +89,6 @@ TLayoutChooserForm::TLayoutChooserForm(const TLayoutChooserRequest &request, QWi
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 4);
     header->setFont(bold);
-    auto *explanation = new QLabel(Texts::Explanation);
-    explanation->setWordWrap(true);
 
     lvLayouts = new QListWidget;
     lvLayouts->setItemDelegate(new LayoutRowDelegate(lvLayouts));
@@ -122,7 +121,7 @@ TLayoutChooserForm::TLayoutChooserForm(const TLayoutChooserRequest &request, QWi
     buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
-    layout->addWidget(explanation);
+    layout->addWidget(WrappedLabel(Texts::Explanation));
     layout->addWidget(new QLabel(Texts::Instruction));
     layout->addLayout(lists, 1);
     layout->addWidget(cbShowAtStartup);

@@ -1,6 +1,7 @@
 // TRequestURLForm: asks for the web address of an image to download into the note.
 #include "dialogs/requesturlform.h"
 
+#include "dialogs/wrappedlabel.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 
@@ -21,13 +22,6 @@ const QString Explanation = QStringLiteral(
 const QString Prompt
     = QStringLiteral("Enter the full URL of the Image you want to insert into the current note: (including http://)");
 } // namespace Texts
-
-QLabel *wrapped(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -54,8 +48,8 @@ TRequestURLForm::TRequestURLForm(const QString &presetAddress, QWidget *owner)
     buttons->addWidget(btnClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
-    layout->addWidget(wrapped(Texts::Explanation));
-    layout->addWidget(wrapped(Texts::Prompt));
+    layout->addWidget(WrappedLabel(Texts::Explanation));
+    layout->addWidget(WrappedLabel(Texts::Prompt));
     layout->addWidget(edAddress);
     layout->addLayout(buttons);
 

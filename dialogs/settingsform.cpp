@@ -6,6 +6,7 @@
 #include "core/prompts/folderprompt.h"
 #include "core/utils/fileassociation.h"
 #include "core/utils/itemkinds.h"
+#include "dialogs/wrappedlabel.h"
 #include "platform/delphi/tdatetime.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
@@ -343,8 +344,7 @@ void TSettingsForm::buildPages()
     cbCompressNotes->hide();
 
     p = layouts[5];
-    auto *info = new QLabel(Texts::NotesInfo);
-    info->setWordWrap(true);
+    auto *info = WrappedLabel(Texts::NotesInfo);
     info->setAutoFillBackground(true);
     QPalette infoPalette = info->palette();
     infoPalette.setColor(QPalette::Window, colorToQColor(clInfoBk));
@@ -413,10 +413,8 @@ void TSettingsForm::buildPages()
     auto *domains = new QButtonGroup(this);
     rbStrictDomains = radio(QStringLiteral("Only allow strict domains as links."), p, domains);
     rbAnyAddress = radio(QStringLiteral("Allow any kind of address as a Hyperlink."), p, domains);
-    auto *domainNote = new QLabel(
-        QStringLiteral("Selecting strict domains will only accept common domains like com, org, net, gov etc."));
-    domainNote->setWordWrap(true);
-    p->addWidget(domainNote);
+    p->addWidget(WrappedLabel(
+        QStringLiteral("Selecting strict domains will only accept common domains like com, org, net, gov etc.")));
     lblLinkSample = new QLabel(QStringLiteral("ABCabc"));
     lblLinkSample->setAutoFillBackground(true);
     lblLinkSample->setAlignment(Qt::AlignCenter);
@@ -451,9 +449,7 @@ void TSettingsForm::buildPages()
     edHotkey = new QKeySequenceEdit;
     edHotkey->setMaximumWidth(200);
     labelled(QStringLiteral("Assigned hotkey combination"), edHotkey, p);
-    auto *instructions = new QLabel(Texts::HotkeyInstructions);
-    instructions->setWordWrap(true);
-    p->addWidget(instructions);
+    p->addWidget(WrappedLabel(Texts::HotkeyInstructions));
 
     for (QVBoxLayout *layout : layouts)
         layout->addStretch();
