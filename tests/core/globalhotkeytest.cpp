@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+// Last: Xlib's macros (Bool, None) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
 namespace {
 
 using X11Key = TGlobalHotkey::X11Key;
@@ -85,4 +89,24 @@ TEST(GlobalHotkeyOnX11, TheGrabbedKeyPressIsAnsweredWithCapsLockOrNot)
     hotkey.unregisterHotkey();
     press.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
     EXPECT_FALSE(hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+}
+
+TEST(GlobalHotkeyOnX11, ACombinationHeldByAnotherProgramIsRefusedWithAMessage)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    // Another client of the display holds Ctrl+Alt+F10.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const KeyCode keycode = XKeysymToKeycode(other, XK_F10);
+    XGrabKey(other, keycode, ControlMask | Mod1Mask, DefaultRootWindow(other), True, GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+
+    TGlobalHotkey hotkey;
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F10")));
+    EXPECT_FALSE(hotkey.isRegistered());
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+Alt+F10\" is taken by another program.");
+    XCloseDisplay(other);
+    EXPECT_TRUE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F10")));
+    EXPECT_TRUE(hotkey.lastError().isEmpty());
 }
