@@ -1,5 +1,7 @@
-// The theme menu: the palette's colours, when a choice reaches the windows, and "Windows Style" for every window.
+// The theme menu: the palette's colours, when a choice reaches the windows, "Windows Style" for every window, and
+// the tab strips' shades of the theme colour.
 #include "ui/themechoice.h"
+#include "ui/tabstripcolors.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
 #include "ui/winmagnetform.h"
@@ -61,4 +63,27 @@ TEST(ThemeChoice, WindowsStyleGivesEveryOpenWindowThePlainSystemColours)
     EXPECT_EQ(first.palette().color(QPalette::Window), plain);
     EXPECT_EQ(second.palette().color(QPalette::Window), plain);
     EXPECT_EQ(ThemeColors, DeriveThemeColors(clBtnFace));
+}
+
+TEST(TabStripColors, TheToolTabsAndTheHelperBarTakeShadesOfTheThemeColour)
+{
+    SetThemeColor(ThemeChoice::ZarnDefault);
+    const TTabStripColors tools = TTabStripColors::toolTabs(ThemeChoice::ZarnDefault);
+    EXPECT_EQ(tools.background, rgbColor(168, 176, 192));
+    EXPECT_EQ(tools.tabBorder, rgbColor(104, 112, 128));
+    EXPECT_EQ(tools.unselected, rgbColor(200, 208, 224));
+    EXPECT_EQ(tools.selected, ThemeColors.Window);
+    EXPECT_EQ(tools.text, ThemeColors.WindowText);
+    EXPECT_EQ(tools.hoverBorder, clNone);
+
+    EXPECT_EQ(TTabStripColors::helperBarColor(ThemeChoice::ZarnDefault), rgbColor(136, 144, 160));
+    const TTabStripColors toolBarSets = TTabStripColors::toolBarSetTabs(ThemeChoice::ZarnDefault);
+    EXPECT_EQ(toolBarSets.background, rgbColor(136, 144, 160));
+    EXPECT_EQ(toolBarSets.tabBorder, rgbColor(72, 80, 96));
+    EXPECT_EQ(toolBarSets.unselected, tools.unselected);
+
+    // A dark theme clamps at black; the plain system colours are resolved first.
+    EXPECT_EQ(TTabStripColors::toolTabs(rgbColor(40, 100, 20)).tabBorder, rgbColor(0, 4, 0));
+    EXPECT_EQ(TTabStripColors::toolTabs(clBtnFace).background, ShiftColorChannels(colorToRgb(clBtnFace), -32));
+    SetThemeColor(clBtnFace);
 }
