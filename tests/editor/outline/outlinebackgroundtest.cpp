@@ -2,8 +2,10 @@
 // view switches of the outline and the document tabs.
 #include "editor/outline/outlinebackground.h"
 #include "document/outlinedocument.h"
+#include "editor/outline/outlinebackgroundcommands.h"
 #include "editor/outline/outlineviewoptions.h"
 #include "editor/window/doctabsplacement.h"
+#include "scriptedprompts.h"
 
 #include <QFile>
 #include <QPainter>
@@ -118,4 +120,74 @@ TEST(DocTabsPlacement, HidingKeepsThePositionAndShowingOnTopAfterwardsPutsThemOn
     EXPECT_TRUE(tabs.topChecked());
     EXPECT_FALSE(tabs.hiddenChecked());
     EXPECT_EQ(tabs.position, TDocTabsPlacement::Top);
+}
+
+TEST(OutlineBackgroundCommands, ThePictureDialogStartsWhereAPictureWasOpenedLastElseInTheArtFolder)
+{
+    QTemporaryDir dir;
+    const QString picture = writePicture(dir, "texture.bmp", "BMP", Qt::gray);
+    for (const QString &last : { QString(), QStringLiteral("/pictures") }) {
+        TOutlineDocument document;
+        TOutlineBackground background(document);
+        ScriptedPrompts prompts;
+        QString lastOpenPicturePath = last;
+        int modified = 0;
+        TOutlineBackgroundCommands commands(
+            background, prompts, lastOpenPicturePath, QStringLiteral("/program/Art"), [&modified] { ++modified; });
+        prompts.files.push_back(TFileChoice { picture, 1 });
+        commands.qbaLoadTreeTextureExecute();
+        ASSERT_EQ(prompts.fileRequests.size(), 1u);
+        EXPECT_EQ(prompts.fileRequests[0].initialFolder, last.isEmpty() ? QStringLiteral("/program/Art") : last);
+        EXPECT_EQ(prompts.fileRequests[0].title, QLatin1String("Zarn Quillbox Pro - Outline Background Image"));
+        EXPECT_EQ(prompts.fileRequests[0].filter,
+            QLatin1String("Jpeg images (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmap images (*.bmp)|*.bmp"));
+        EXPECT_TRUE(background.pictureShown());
+        EXPECT_EQ(lastOpenPicturePath, dir.path());
+        EXPECT_EQ(modified, 1);
+    }
+}
+
+TEST(OutlineBackgroundCommands, CancelledOrUnreadablePicturesLeaveTheDocumentUnmodified)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.bmp"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM not really");
+    file.close();
+    for (const bool cancelled : { true, false }) {
+        TOutlineDocument document;
+        TOutlineBackground background(document);
+        ScriptedPrompts prompts;
+        QString lastOpenPicturePath;
+        int modified = 0;
+        TOutlineBackgroundCommands commands(
+            background, prompts, lastOpenPicturePath, QString(), [&modified] { ++modified; });
+        prompts.files.push_back(cancelled ? std::nullopt : std::optional(TFileChoice { damaged, 1 }));
+        commands.qbaLoadTreeTextureExecute();
+        EXPECT_EQ(modified, 0);
+        EXPECT_EQ(prompts.messages.size(), cancelled ? 0u : 1u);
+        EXPECT_FALSE(background.pictureShown());
+        EXPECT_TRUE(document.backgroundPicture.isEmpty());
+    }
+}
+
+TEST(OutlineBackgroundCommands, TheColourDialogSetsTheOutlineColourAndRemovingThePictureResetsIt)
+{
+    TOutlineDocument document;
+    TOutlineBackground background(document);
+    ScriptedPrompts prompts;
+    QString lastOpenPicturePath;
+    int modified = 0;
+    TOutlineBackgroundCommands commands(
+        background, prompts, lastOpenPicturePath, QString(), [&modified] { ++modified; });
+    prompts.colors.push_back(std::nullopt);
+    commands.qbaOutlineBackgroundColorExecute();
+    EXPECT_EQ(modified, 0);
+    prompts.colors.push_back(QColor(10, 20, 30));
+    commands.qbaOutlineBackgroundColorExecute();
+    EXPECT_EQ(background.backColor(), 0x001E140Au); // $00BBGGRR
+    commands.qbaRemoveOutlineBackgroundImageExecute();
+    EXPECT_EQ(background.backColor(), 0x80000005u);
+    EXPECT_EQ(modified, 2);
 }
