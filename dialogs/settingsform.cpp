@@ -2,6 +2,7 @@
 #include "dialogs/settingsform.h"
 
 #include "core/messages/helptopics.h"
+#include "core/messages/localizedtext.h"
 #include "core/messages/messageboxes.h"
 #include "core/prompts/folderprompt.h"
 #include "core/utils/fileassociation.h"
@@ -33,6 +34,8 @@ constexpr int FormWidth = 640;
 constexpr int FormHeight = 470;
 constexpr int TreeWidth = 170;
 constexpr int EmptyPage = 8;
+// A page's node text has the text number 1000 + the page.
+constexpr int FirstNodeTextNumber = 1000;
 
 namespace Texts {
 const QString Caption = QStringLiteral("Zarn Quillbox Pro - Settings");
@@ -216,12 +219,16 @@ TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
 
 void TSettingsForm::buildTree()
 {
+    const QString &language = m_request.settings.Language;
+    const bool localizedNodes = language.compare(QLatin1String("English"), Qt::CaseInsensitive) != 0
+        && language.compare(QLatin1String("Default"), Qt::CaseInsensitive) != 0;
     QTreeWidgetItem *parent = nullptr;
     for (const PageNode &node : pageNodes) {
         auto *item = node.child && parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvPages);
         if (!node.child)
             parent = item;
-        item->setText(0, QString::fromLatin1(node.text));
+        const QString text = QString::fromLatin1(node.text);
+        item->setText(0, localizedNodes ? LocalizedText(FirstNodeTextNumber + node.page, text) : text);
         item->setData(0, Qt::UserRole, node.page);
     }
 }
