@@ -28,3 +28,13 @@ void ChooseThemeColor(
     if (windowReady && applyThemeToAllForms)
         applyThemeToAllForms();
 }
+
+void ChooseOtherThemeColor(qint32 &themeColorSetting, bool windowReady,
+    const std::function<std::optional<TColor>(TColor current)> &chooseColor,
+    const std::function<void()> &applyThemeToAllForms)
+{
+    if (!windowReady)
+        return;
+    if (const std::optional<TColor> chosen = chooseColor(themeColorSetting))
+        ChooseThemeColor(themeColorSetting, *chosen, windowReady, applyThemeToAllForms);
+}

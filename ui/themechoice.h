@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace ThemeChoice {
 
@@ -28,3 +29,9 @@ TColor PaletteColor(int row, int column);
 // when the choosing window has finished its start (its first show applies the theme anyway).
 void ChooseThemeColor(
     qint32 &themeColorSetting, TColor chosen, bool windowReady, const std::function<void()> &applyThemeToAllForms);
+
+// "Other Color...": nothing at all before the window is ready; else the colour dialog starts with the theme colour
+// and a confirmed colour is chosen as above.
+void ChooseOtherThemeColor(qint32 &themeColorSetting, bool windowReady,
+    const std::function<std::optional<TColor>(TColor current)> &chooseColor,
+    const std::function<void()> &applyThemeToAllForms);

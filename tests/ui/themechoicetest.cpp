@@ -44,6 +44,38 @@ TEST(ThemeChoice, AChoiceIsStoredAlwaysButReachesTheWindowsOnlyOnceTheWindowIsRe
     }
 }
 
+TEST(ThemeChoice, OtherColorAsksOnlyOnceTheWindowIsReadyAndTakesOnlyAConfirmedColour)
+{
+    const struct
+    {
+        bool ready;
+        std::optional<TColor> answer;
+        int asked;
+        TColor setting;
+        int applied;
+    } cases[] = {
+        { false, 0x123456, 0, clBtnFace, 0 },
+        { true, std::nullopt, 1, clBtnFace, 0 },
+        { true, 0x123456, 1, 0x123456, 1 },
+    };
+    for (const auto &c : cases) {
+        qint32 setting = clBtnFace;
+        int asked = 0;
+        int applied = 0;
+        ChooseOtherThemeColor(
+            setting, c.ready,
+            [&](TColor current) {
+                ++asked;
+                EXPECT_EQ(current, clBtnFace);
+                return c.answer;
+            },
+            [&applied] { ++applied; });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(setting, c.setting);
+        EXPECT_EQ(applied, c.applied);
+    }
+}
+
 TEST(ThemeChoice, WindowsStyleGivesEveryOpenWindowThePlainSystemColours)
 {
     TWinMagnetForm first;
