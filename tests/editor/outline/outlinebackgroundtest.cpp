@@ -24,6 +24,23 @@ QString writePicture(const QTemporaryDir &dir, const char *name, const char *for
     return path;
 }
 
+// The background commands on a document of their own, counting the times they mark it modified.
+struct BackgroundCommands
+{
+    explicit BackgroundCommands(const QString &lastPicturePath = QString(), const QString &artFolder = QString())
+        : lastOpenPicturePath(lastPicturePath)
+        , commands(background, prompts, lastOpenPicturePath, artFolder, [this] { ++modified; })
+    {
+    }
+
+    TOutlineDocument document;
+    TOutlineBackground background { document };
+    ScriptedPrompts prompts;
+    QString lastOpenPicturePath;
+    int modified = 0;
+    TOutlineBackgroundCommands commands;
+};
+
 } // namespace
 
 TEST(OutlineBackground, APictureFileBecomesTheStoredBackgroundAndRemovingItResetsTheColour)
@@ -127,23 +144,17 @@ TEST(OutlineBackgroundCommands, ThePictureDialogStartsWhereAPictureWasOpenedLast
     QTemporaryDir dir;
     const QString picture = writePicture(dir, "texture.bmp", "BMP", Qt::gray);
     for (const QString &last : { QString(), QStringLiteral("/pictures") }) {
-        TOutlineDocument document;
-        TOutlineBackground background(document);
-        ScriptedPrompts prompts;
-        QString lastOpenPicturePath = last;
-        int modified = 0;
-        TOutlineBackgroundCommands commands(
-            background, prompts, lastOpenPicturePath, QStringLiteral("/program/Art"), [&modified] { ++modified; });
-        prompts.files.push_back(TFileChoice { picture, 1 });
-        commands.qbaLoadTreeTextureExecute();
-        ASSERT_EQ(prompts.fileRequests.size(), 1u);
-        EXPECT_EQ(prompts.fileRequests[0].initialFolder, last.isEmpty() ? QStringLiteral("/program/Art") : last);
-        EXPECT_EQ(prompts.fileRequests[0].title, QLatin1String("Zarn Quillbox Pro - Outline Background Image"));
-        EXPECT_EQ(prompts.fileRequests[0].filter,
+        BackgroundCommands b(last, QStringLiteral("/program/Art"));
+        b.prompts.files.push_back(TFileChoice { picture, 1 });
+        b.commands.qbaLoadTreeTextureExecute();
+        ASSERT_EQ(b.prompts.fileRequests.size(), 1u);
+        EXPECT_EQ(b.prompts.fileRequests[0].initialFolder, last.isEmpty() ? QStringLiteral("/program/Art") : last);
+        EXPECT_EQ(b.prompts.fileRequests[0].title, QLatin1String("Zarn Quillbox Pro - Outline Background Image"));
+        EXPECT_EQ(b.prompts.fileRequests[0].filter,
             QLatin1String("Jpeg images (*.jpg,*.jpeg)|*.jpg;*.jpeg|Windows Bitmap images (*.bmp)|*.bmp"));
-        EXPECT_TRUE(background.pictureShown());
-        EXPECT_EQ(lastOpenPicturePath, dir.path());
-        EXPECT_EQ(modified, 1);
+        EXPECT_TRUE(b.background.pictureShown());
+        EXPECT_EQ(b.lastOpenPicturePath, dir.path());
+        EXPECT_EQ(b.modified, 1);
     }
 }
 
@@ -156,38 +167,26 @@ TEST(OutlineBackgroundCommands, CancelledOrUnreadablePicturesLeaveTheDocumentUnm
     file.write("BM not really");
     file.close();
     for (const bool cancelled : { true, false }) {
-        TOutlineDocument document;
-        TOutlineBackground background(document);
-        ScriptedPrompts prompts;
-        QString lastOpenPicturePath;
-        int modified = 0;
-        TOutlineBackgroundCommands commands(
-            background, prompts, lastOpenPicturePath, QString(), [&modified] { ++modified; });
-        prompts.files.push_back(cancelled ? std::nullopt : std::optional(TFileChoice { damaged, 1 }));
-        commands.qbaLoadTreeTextureExecute();
-        EXPECT_EQ(modified, 0);
-        EXPECT_EQ(prompts.messages.size(), cancelled ? 0u : 1u);
-        EXPECT_FALSE(background.pictureShown());
-        EXPECT_TRUE(document.backgroundPicture.isEmpty());
+        BackgroundCommands b;
+        b.prompts.files.push_back(cancelled ? std::nullopt : std::optional(TFileChoice { damaged, 1 }));
+        b.commands.qbaLoadTreeTextureExecute();
+        EXPECT_EQ(b.modified, 0);
+        EXPECT_EQ(b.prompts.messages.size(), cancelled ? 0u : 1u);
+        EXPECT_FALSE(b.background.pictureShown());
+        EXPECT_TRUE(b.document.backgroundPicture.isEmpty());
     }
 }
 
 TEST(OutlineBackgroundCommands, TheColourDialogSetsTheOutlineColourAndRemovingThePictureResetsIt)
 {
-    TOutlineDocument document;
-    TOutlineBackground background(document);
-    ScriptedPrompts prompts;
-    QString lastOpenPicturePath;
-    int modified = 0;
-    TOutlineBackgroundCommands commands(
-        background, prompts, lastOpenPicturePath, QString(), [&modified] { ++modified; });
-    prompts.colors.push_back(std::nullopt);
-    commands.qbaOutlineBackgroundColorExecute();
-    EXPECT_EQ(modified, 0);
-    prompts.colors.push_back(QColor(10, 20, 30));
-    commands.qbaOutlineBackgroundColorExecute();
-    EXPECT_EQ(background.backColor(), 0x001E140Au); // $00BBGGRR
-    commands.qbaRemoveOutlineBackgroundImageExecute();
-    EXPECT_EQ(background.backColor(), 0x80000005u);
-    EXPECT_EQ(modified, 2);
+    BackgroundCommands b;
+    b.prompts.colors.push_back(std::nullopt);
+    b.commands.qbaOutlineBackgroundColorExecute();
+    EXPECT_EQ(b.modified, 0);
+    b.prompts.colors.push_back(QColor(10, 20, 30));
+    b.commands.qbaOutlineBackgroundColorExecute();
+    EXPECT_EQ(b.background.backColor(), 0x001E140Au); // $00BBGGRR
+    b.commands.qbaRemoveOutlineBackgroundImageExecute();
+    EXPECT_EQ(b.background.backColor(), 0x80000005u);
+    EXPECT_EQ(b.modified, 2);
 }
