@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <set>
 
