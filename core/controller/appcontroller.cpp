@@ -488,8 +488,10 @@ void TAppController::DisplayToolTipCaption(const QString &hint)
 void TAppController::RegisterGlobalHotkey()
 {
     UnregisterGlobalHotkey();
-    if (m_settings.UseQuillbox_hotkey)
-        m_hotkey->registerHotkey(m_settings.Quillbox_hotkeytext);
+    // At start-up nobody is asked: the program works on without the key and says why on standard error. The
+    // settings dialog tells the user in a message box.
+    if (m_settings.UseQuillbox_hotkey && !m_hotkey->registerHotkey(m_settings.Quillbox_hotkeytext))
+        qWarning("%s", qPrintable(m_hotkey->lastError()));
 }
 
 void TAppController::UnregisterGlobalHotkey()

@@ -111,12 +111,27 @@ std::optional<TGlobalHotkey::X11Key> TGlobalHotkey::x11KeyFor(const QString &sho
 bool TGlobalHotkey::registerHotkey(const QString &shortcutText)
 {
     unregisterHotkey();
+    m_lastError.clear();
     const std::optional<X11Key> key = x11KeyFor(shortcutText);
+    if (!key)
+        return failed(QStringLiteral("The hot key \"%1\" is not one combination of keys."), shortcutText);
     QNativeInterface::QX11Application *display = x11();
-    if (!key || !display)
-        return false;
+    if (!display) {
+        return failed(
+            QStringLiteral("The hot key \"%1\" needs an X display, and the desktop offers none."), shortcutText);
+    }
     const KeyCode keycode = XKeysymToKeycode(display->display(), KeySym(key->keysym));
-    return keycode != 0 && grab(quint8(keycode), key->modifiers);
+    if (keycode == 0)
+        return failed(QStringLiteral("The keyboard has no key for the hot key \"%1\"."), shortcutText);
+    if (!grab(quint8(keycode), key->modifiers))
+        return failed(QStringLiteral("The hot key \"%1\" is taken by another program."), shortcutText);
+    return true;
+}
+
+bool TGlobalHotkey::failed(const QString &reason, const QString &shortcutText)
+{
+    m_lastError = reason.arg(shortcutText);
+    return false;
 }
 
 bool TGlobalHotkey::grab(quint8 keycode, quint16 modifiers)

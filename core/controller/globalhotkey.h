@@ -24,8 +24,10 @@ public:
     explicit TGlobalHotkey(QObject *parent = nullptr);
     ~TGlobalHotkey() override;
 
-    // A shortcut text as menus show them ("Ctrl+Alt+Q"); false when it names no key or the grab failed.
+    // A shortcut text as menus show them ("Ctrl+Alt+Q"); false when it names no key or the grab failed, and
+    // lastError() then says why in words for the user.
     bool registerHotkey(const QString &shortcutText);
+    QString lastError() const { return m_lastError; }
     void unregisterHotkey();
     bool isRegistered() const { return m_keycode != 0; }
 
@@ -41,6 +43,9 @@ private:
     bool grab(quint8 keycode, quint16 modifiers);
     void ungrab();
 
+    bool failed(const QString &reason, const QString &shortcutText);
+
     quint8 m_keycode = 0;
     quint16 m_modifiers = 0;
+    QString m_lastError;
 };

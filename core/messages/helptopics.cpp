@@ -3,14 +3,20 @@
 #include "platform/programfolder/programfolder.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 QUrl HelpTopicUrl(const QString &topic, const ProgramFolder &programFolder)
 {
     QString page = topic.isEmpty() ? HelpTopics::Welcome : topic;
-    // "::/" is how a topic names a page inside the help file; here the pages lie in the help folder.
+    // "::/" (or "::") is how a topic names a page inside the help file; here the pages lie in the help folder.
     if (page.startsWith(HelpTopics::InsideHelpFile))
         page.remove(0, HelpTopics::InsideHelpFile.size());
-    const auto path = programFolder.readPath(HelpTopics::HelpFolder + QLatin1Char('/') + page);
+    else if (page.startsWith(HelpTopics::InsideHelpFile.left(2)))
+        page.remove(0, 2);
+    auto path = programFolder.readPath(HelpTopics::HelpFolder + QLatin1Char('/') + page);
+    // A topic may name its page without the extension ("Settings").
+    if (!path && QFileInfo(page).suffix().isEmpty())
+        path = programFolder.readPath(HelpTopics::HelpFolder + QLatin1Char('/') + page + QStringLiteral(".html"));
     return path ? QUrl::fromLocalFile(*path) : QUrl();
 }
 

@@ -8,7 +8,8 @@ class ProgramFolder;
 
 // The help is a folder of HTML pages in the program folder, "Help/QuillboxPro/"; a topic names a page below it
 // ("Password Protection.html", "/Application Dialog Messages/Close without saving.htm", also written with the help
-// file's "::/" in front: "::/Application Dialog Messages/Close without saving.htm"). An empty topic is
+// file's "::/" or "::" in front: "::/Application Dialog Messages/Close without saving.htm"); a topic without an
+// extension is the ".html" page of that name when there is no file of the bare name. An empty topic is
 // "Welcome.html". The page is handed to the desktop as one URL, never through a shell. Always true: a missing
 // page is reported on standard error.
 bool ShowHelpTopic(const QString &topic);

@@ -32,11 +32,15 @@ QString namePattern(int kind, const TProgramSettings &settings)
 
 QString MakeDefaultItemName(int kind, int number, const TProgramSettings &settings)
 {
-    QString pattern = namePattern(kind, settings);
+    return FormatItemNamePattern(namePattern(kind, settings), number, Delphi::Now());
+}
+
+QString FormatItemNamePattern(QString pattern, int number, Delphi::TDateTime dateTime)
+{
     const qsizetype placeholder = pattern.indexOf(QStringLiteral("ii"));
     if (placeholder >= 0)
         pattern.replace(placeholder, 2, QString::number(number));
-    return Delphi::FormatDateTime(pattern, Delphi::Now()).trimmed();
+    return Delphi::FormatDateTime(pattern, dateTime).trimmed();
 }
 
 int DefaultKindImageIndex(int kind)

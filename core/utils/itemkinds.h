@@ -1,6 +1,8 @@
 // What the item kinds are called and shown with: default names of new items and their icons.
 #pragma once
 
+#include "platform/delphi/tdatetime.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +25,8 @@ constexpr int32_t LibraryFolder = 1001;
 // current time and trimmed: "Note 3" for a note with the start patterns. The patterns of notebooks, notes,
 // drawings and paintings are settings; a kind without a pattern gives the current date and time.
 QString MakeDefaultItemName(int kind, int number, const TProgramSettings &settings);
+// The same rule for one pattern at a given time (the settings dialog previews a pattern being typed).
+QString FormatItemNamePattern(QString pattern, int number, Delphi::TDateTime dateTime);
 
 // The kind's index in the small command icons, -1 for a kind without one.
 int DefaultKindImageIndex(int kind);

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+// Last: Xlib's macros (Bool, None) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
 namespace {
 
 using X11Key = TGlobalHotkey::X11Key;
@@ -43,6 +47,14 @@ TEST(GlobalHotkey, WithoutAnXDisplayNothingIsRegistered)
     TGlobalHotkey hotkey;
     EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+Q")));
     EXPECT_FALSE(hotkey.isRegistered());
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+Alt+Q\" needs an X display, and the desktop offers none.");
+}
+
+TEST(GlobalHotkey, ATextThatIsNoCombinationSaysSo)
+{
+    TGlobalHotkey hotkey;
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+A, Ctrl+B")));
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+A, Ctrl+B\" is not one combination of keys.");
 }
 
 TEST(GlobalHotkeyOnX11, TheGrabbedKeyPressIsAnsweredWithCapsLockOrNot)
@@ -77,4 +89,24 @@ TEST(GlobalHotkeyOnX11, TheGrabbedKeyPressIsAnsweredWithCapsLockOrNot)
     hotkey.unregisterHotkey();
     press.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
     EXPECT_FALSE(hotkey.nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+}
+
+TEST(GlobalHotkeyOnX11, ACombinationHeldByAnotherProgramIsRefusedWithAMessage)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    // Another client of the display holds Ctrl+Alt+F10.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const KeyCode keycode = XKeysymToKeycode(other, XK_F10);
+    XGrabKey(other, keycode, ControlMask | Mod1Mask, DefaultRootWindow(other), True, GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+
+    TGlobalHotkey hotkey;
+    EXPECT_FALSE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F10")));
+    EXPECT_FALSE(hotkey.isRegistered());
+    EXPECT_EQ(hotkey.lastError(), "The hot key \"Ctrl+Alt+F10\" is taken by another program.");
+    XCloseDisplay(other);
+    EXPECT_TRUE(hotkey.registerHotkey(QStringLiteral("Ctrl+Alt+F10")));
+    EXPECT_TRUE(hotkey.lastError().isEmpty());
 }
