@@ -6,6 +6,7 @@
 #include "mouseevents.h"
 
 #include <QWheelEvent>
+#include <gtest/gtest.h>
 
 namespace {
 
