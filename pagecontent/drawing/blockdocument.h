@@ -69,6 +69,10 @@ public:
     // Clear, then the text form, else the binary form; on an error the document is left empty.
     StreamStatus loadFromStreamAny(QByteArrayView bytes);
     StreamStatus loadFromFile(const QString &fileName);
+    // One block and its subtree as a binary stream of its own (the clipboard's form), and back, strictly: any
+    // other content, a Root among it, is an error.
+    static QByteArray writeBlockStream(const Block &block);
+    static StreamResult<std::unique_ptr<Block>> readBlockStream(QByteArrayView bytes);
     StreamStatus loadFromTextFile(const QString &fileName);
     // Through a temporary file and a rename: a failed save leaves the old file whole.
     StreamStatus saveToFile(const QString &fileName) const;

@@ -135,6 +135,25 @@ StreamStatus BlockDocument::readDocumentStream(QByteArrayView bytes)
     return ComponentReader(drawingClasses(), ReadMode::Strict).readInto(bytes, *this);
 }
 
+QByteArray BlockDocument::writeBlockStream(const Block &block)
+{
+    return ComponentWriter::write(block);
+}
+
+StreamResult<std::unique_ptr<Block>> BlockDocument::readBlockStream(QByteArrayView bytes)
+{
+    StreamResult<std::unique_ptr<StreamObject>> read
+        = ComponentReader(drawingClasses(), ReadMode::Strict).readNew(bytes);
+    if (!read)
+        return StreamError { read.errorMessage() };
+    std::unique_ptr<StreamObject> object = std::move(read).value();
+    auto *block = dynamic_cast<Block *>(object.get());
+    if (!block || dynamic_cast<Root *>(block))
+        return StreamError { QStringLiteral("The stream holds no drawing block.") };
+    object.release();
+    return std::unique_ptr<Block>(block);
+}
+
 StreamStatus BlockDocument::readDocumentText(QByteArrayView text)
 {
     StreamResult<QByteArray> binary = ComponentText::textToBinary(text);

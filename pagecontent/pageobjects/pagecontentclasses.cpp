@@ -1,10 +1,12 @@
 // The page-object classes of the page content.
 #include "pagecontentclasses.h"
 
+#include "pagecontent/drawingview/zarndtppagewidget.h"
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/flashmovieobject.h"
 #include "pagecontent/pageobjects/nestedtextobject.h"
 #include "pagecontent/pageobjects/paintpageobject.h"
+#include "pagecontent/pageobjects/zarndtpobject.h"
 #include "platform/richtext/pageobjectfactory.h"
 
 namespace {
@@ -18,4 +20,13 @@ void registerPageContentClasses(PageObjectFactory &factory)
 {
     factory.RegisterPageClasses({ pageClass<AnnotationObject>(), pageClass<NestedTextObject>(),
         pageClass<PaintPageObject>(), pageClass<FlashMovieObject>() });
+}
+
+void registerEditorPageContentClasses(PageObjectFactory &factory)
+{
+    PageClass drawing = pageClass<ZarnDTPObject>();
+    drawing.createWidget = [](PageObject &object, QWidget *parent) -> PageWidget * {
+        return new ZarnDTPPageWidget(static_cast<ZarnDTPObject &>(object), parent);
+    };
+    factory.RegisterPageClasses({ drawing });
 }

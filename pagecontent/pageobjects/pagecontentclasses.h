@@ -5,3 +5,6 @@ class PageObjectFactory;
 
 // Registers the annotation, the nested rich-text box, the paint canvas and the Flash movie with the factory.
 void registerPageContentClasses(PageObjectFactory &factory);
+// Registers the embedded drawing ("TZarnDTP"). Only the editor calls it: the reader shows a page that embeds a
+// drawing without it.
+void registerEditorPageContentClasses(PageObjectFactory &factory);

@@ -89,6 +89,33 @@ QByteArray annotationStream(const QByteArray &rvf)
     return endComponent(out);
 }
 
+QByteArray drawingStream(const QByteArray &document)
+{
+    FixtureBytes out = startComponent("TZarnDTP", "ZarnDTP1");
+    countedBinary(out, "ZarnDTPDocument", document);
+    return endComponent(out);
+}
+
+QByteArray noteWithDrawing(const QByteArray &document)
+{
+    using namespace RvfFixture;
+    QByteArray out = header("1 1 0 2");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord("TZarnDTP", "ZarnDTP1", "300 200", drawingStream(document));
+    return out;
+}
+
+QByteArray noteWithNestedDrawing(const QByteArray &document)
+{
+    using namespace RvfFixture;
+    QByteArray out = header("1 1 0 2");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(noteWithDrawing(document)));
+    return out;
+}
+
 QByteArray noteWithEveryPageObject()
 {
     using namespace RvfFixture;

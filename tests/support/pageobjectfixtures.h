@@ -17,6 +17,12 @@ QByteArray flashStream(const QByteArray &movie);
 // "TZarnRVAnnotate"/"ZarnRVAnnotate1": TitleCaption "Idea", LastWidth 240, LastHeight 180, ImageIndexOpen 3,
 // ZarnRVAnnotate with the RVF given.
 QByteArray annotationStream(const QByteArray &rvf);
+// "TZarnDTP"/"ZarnDTP1": ZarnDTPDocument alone, holding the document bytes given.
+QByteArray drawingStream(const QByteArray &document);
+// A note: "Hello" in style 0, then a 300 x 200 embedded drawing holding the document bytes given.
+QByteArray noteWithDrawing(const QByteArray &document);
+// A note: "Hello" in style 0, then a nested box whose content is noteWithDrawing of the document bytes given.
+QByteArray noteWithNestedDrawing(const QByteArray &document);
 // A note: "Hello" in style 0, then an annotation, a nested box, a painting and a Flash movie, each in a paragraph
 // of its own, with the streams above ("Hello" as the annotation's and the box's text).
 QByteArray noteWithEveryPageObject();
