@@ -1,5 +1,5 @@
-#Helpers that turn each source folder into one static library and each test folder into one test program.
-#Sources are globbed, so adding a file needs no CMake change.
+# Helpers that turn each source folder into one static library and each test folder into one test program.
+# Sources are globbed, so adding a file needs no CMake change.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
@@ -8,14 +8,13 @@ set(QB_PCH_HEADERS
   <QtCore/QObject> <QtCore/QVariant> <QtCore/QFile> <QtCore/QDir> <QtGui/QColor> <QtGui/QImage>
   <QtGui/QPainter> <vector> <string> <memory> <optional> <functional> <cstdint>)
 
-#One precompiled header serves every library and one every test program : each header is some 200 MB, and a
-#copy per target filled the disk of small build machines.
+# One precompiled header serves every library and one every test program: each header is some 200 MB, and a
+# copy per target filled the disk of small build machines.
 function(qb_add_shared_pch name)
   cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   if(NOT EXISTS ${source})
-    file(WRITE ${
-    source} "// Compiles the shared precompiled header.\n")
+    file(WRITE ${source} "// Compiles the shared precompiled header.\n")
   endif()
   add_library(${name} STATIC ${source})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
@@ -26,8 +25,8 @@ if(NOT QB_FUZZ)
   qb_add_shared_pch(qb_pch HEADERS ${QB_PCH_HEADERS} DEPS Qt6::Core Qt6::Gui Qt6::Widgets)
 endif()
 
-#Ninja reruns moc only when a file it already knows changes, so a newly added header with Q_OBJECT would be
-#missed until something else changed.When the globbed sources of a target change, its moc step is made to run.
+# Ninja reruns moc only when a file it already knows changes, so a newly added header with Q_OBJECT would be
+# missed until something else changed. When the globbed sources of a target change, its moc step is made to run.
 function(qb_rerun_moc_when_sources_change name sources)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
   string(JOIN "\n" listed ${sources})
@@ -36,18 +35,16 @@ function(qb_rerun_moc_when_sources_change name sources)
     file(READ ${list_file} previous)
   endif()
   if(NOT previous STREQUAL listed)
-    file(WRITE ${
-    list_file} "${listed}")
+    file(WRITE ${list_file} "${listed}")
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   endif()
 endfunction()
 
-#qb_add_library(NAME FOLDER[EXCLUDE subfolder...][DEPS target...][WIDGETS])
+# qb_add_library(NAME FOLDER [EXCLUDE subfolder...] [DEPS target...] [WIDGETS])
 function(qb_add_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${
-    CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   foreach(sub IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
   endforeach()
