@@ -1,5 +1,6 @@
 // The outline's pictures: the built-in lists are rendered once per process and shared by every window.
 #include "ui/outlineicons.h"
+#include "platform/graphics/picturedecoder.h"
 
 #include "ui/namedicons.h"
 #include "ui/zarnpngimagelist.h"
@@ -72,6 +73,8 @@ void TOutlineIcons::resetToBuiltIns()
 
 std::optional<int32_t> TOutlineIcons::appendCustomIcon(const QByteArray &iconFile)
 {
+    if (!PictureDecoder::holdsItsPixels(iconFile))
+        return std::nullopt;
     QImage image = QImage::fromData(iconFile, "ICO");
     if (image.isNull())
         image = QImage::fromData(iconFile);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -157,7 +158,8 @@ void TAppController::WMDeferredStart()
 {
     ApplyThemeColor(m_settings.ThemeColor);
     CreateFirstEditor();
-    // The splash stays above the new window until it closes, also where no window manager keeps it on top.
+    // The splash stays above the new window until it closes or a dialog opens, also where no window manager
+    // keeps it on top.
     if (m_splash)
         m_splash->raise();
     if (MainEditorWindow *editor = m_currentEditor) {
@@ -202,9 +204,26 @@ void TAppController::openLastFile(MainEditorWindow &editor)
     }
 }
 
+// While the splash is up, every window that opens is watched for: a dialog closes the splash first.
 void TAppController::setSplashForm(TSplashForm *splash)
 {
     m_splash = splash;
+    if (m_splash)
+        qApp->installEventFilter(this);
+}
+
+void TAppController::closeSplashBeforeDialog(QObject *watched, QEvent *event)
+{
+    if (!m_splash || event->type() != QEvent::Show)
+        return;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget == m_splash || !widget->isWindow())
+        return;
+    if (qobject_cast<QDialog *>(widget) || widget->isModal()) {
+        qApp->removeEventFilter(this);
+        m_splash->closeAtOnce();
+        delete m_splash;
+    }
 }
 
 TSplashForm *TAppController::splashForm() const
@@ -216,6 +235,7 @@ void TAppController::closeSplash()
 {
     if (!m_splash)
         return;
+    qApp->removeEventFilter(this);
     m_splash->close();
     delete m_splash;
 }
@@ -292,6 +312,7 @@ void TAppController::mainEditorClosed(MainEditorWindow *editor)
 
 bool TAppController::eventFilter(QObject *watched, QEvent *event)
 {
+    closeSplashBeforeDialog(watched, event);
     if (event->type() == QEvent::StatusTip)
         DisplayToolTipCaption(static_cast<QStatusTipEvent *>(event)->tip());
     if (event->type() == QEvent::WindowActivate) {
@@ -309,12 +330,37 @@ void TAppController::bringCurrentEditorForward()
         ForceForegroundWindow(m_currentEditor->window());
 }
 
+MainEditorWindow *TAppController::editorHolding(const QString &fileName) const
+{
+    const QFileInfo wanted(fileName);
+    if (!wanted.exists())
+        return nullptr;
+    for (MainEditorWindow *editor : m_editors) {
+        if (QFileInfo(editor->OpenFilename()) == wanted)
+            return editor;
+    }
+    return nullptr;
+}
+
+bool TAppController::bringForwardEditorHolding(const QString &fileName, const MainEditorWindow *except)
+{
+    MainEditorWindow *holder = editorHolding(fileName);
+    if (!holder || holder == except)
+        return false;
+    setCurrentMainEditor(holder);
+    ForceForegroundWindow(holder->window());
+    return true;
+}
+
 void TAppController::WMOpenFromOtherInstance(const QString &fileName)
 {
     if (fileName.isEmpty()) {
         bringCurrentEditorForward();
         return;
     }
+    // Two windows on one file would each save over the other's changes.
+    if (bringForwardEditorHolding(fileName))
+        return;
     bool inNewWindow = OpenFileInNewWindow;
     if (AskWhereToOpenFile) {
         bringCurrentEditorForward();
@@ -344,18 +390,15 @@ void TAppController::MRUListClick(const QString &fileName)
     }
     CreateFirstEditor();
     MainEditorWindow *editor = m_currentEditor;
-    if (!editor || !editor->askSaveQuestion())
+    if (!editor || bringForwardEditorHolding(fileName, editor) || !editor->askSaveQuestion())
         return;
-    editor->setOpenFilename(fileName);
+    // A file that does not open leaves the window's document as it was.
     if (editor->OpenFile(fileName)) {
         editor->setOpenFilename(fileName);
         m_settings.MRUList.add(fileName);
         MRUListChange();
-    } else {
         editor->setModified(false);
-        editor->executeNew();
     }
-    editor->setModified(false);
 }
 
 void TAppController::MRUListChange()

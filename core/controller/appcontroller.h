@@ -64,6 +64,8 @@ public:
     void CreateFirstEditor();
     // Creates and shows another editor window with a new document; it becomes the current one.
     MainEditorWindow *NewEditorWindow();
+    // A file already open in a window (other than except) is brought forward there; false when none holds it.
+    bool bringForwardEditorHolding(const QString &fileName, const MainEditorWindow *except = nullptr);
 
     // Opening recently used files, layouts, templates and search terms in the current window.
     void MRUListClick(const QString &fileName);
@@ -148,6 +150,8 @@ private:
     MainEditorWindow *createEditor(const QString &openFileName);
     void bringCurrentEditorForward();
     void closeSplash();
+    MainEditorWindow *editorHolding(const QString &fileName) const;
+    void closeSplashBeforeDialog(QObject *watched, QEvent *event);
     void createDataFolder();
     void createStatusPanel();
 

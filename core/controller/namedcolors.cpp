@@ -1,6 +1,9 @@
 // TNamedColors: the named colour table of the colour strip: forty named colours, then the web palette.
 #include "core/controller/namedcolors.h"
+
 #include "core/messages/localizedtext.h"
+
+#include <iterator>
 
 namespace {
 
@@ -63,6 +66,7 @@ TNamedColors::TNamedColors()
 
 void TNamedColors::addNamedColors()
 {
+    static_assert(std::size(namedColors) == NamedCount);
     int number = FirstNameNumber;
     for (const NamedColor &named : namedColors)
         m_entries.push_back({ LocalizedText(number++, QString::fromLatin1(named.name)), named.color });

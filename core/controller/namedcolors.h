@@ -18,6 +18,8 @@ public:
     static constexpr int MaxNameLength = 80;
     // The named colours' text numbers are FirstNameNumber and on.
     static constexpr int FirstNameNumber = 100;
+    // The named colours come first; the web palette's entries follow them.
+    static constexpr int NamedCount = 40;
 
     TNamedColors();
 

@@ -105,6 +105,12 @@ void TSplashForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TSplashForm::closeAtOnce()
+{
+    m_shownAt = -1;
+    close();
+}
+
 void TSplashForm::FormCloseQuery()
 {
     if (m_shownAt < 0)

@@ -20,6 +20,9 @@ public:
     // The picture shown, with the labels drawn on it.
     const QImage &composedPicture() const { return m_composed; }
     qint64 shownAtTick() const { return m_shownAt; }
+    // Closes without the three-second wait: a dialog is about to ask something, and the splash, on top, would
+    // hide it.
+    void closeAtOnce();
 
     // "Quillbox.png" in the program folder when there is one, else the built-in picture.
     QImage Image1;

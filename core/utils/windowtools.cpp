@@ -2,6 +2,7 @@
 #include "core/utils/windowtools.h"
 
 #include <QWidget>
+#include <QWindow>
 
 bool ForceForegroundWindow(QWidget *window)
 {
@@ -11,9 +12,10 @@ bool ForceForegroundWindow(QWidget *window)
         window->showNormal();
     else if (!window->isVisible())
         window->show();
-    if (window->isActiveWindow())
-        return true;
+    // Raised even when it counts as active: another program's window may cover it all the same.
     window->raise();
     window->activateWindow();
+    if (QWindow *handle = window->windowHandle())
+        handle->requestActivate();
     return window->isActiveWindow();
 }

@@ -39,8 +39,10 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
 
 void TNotePage::noteChanged()
 {
-    if (!m_loading)
-        emit contentChanged();
+    if (m_loading)
+        return;
+    m_edited = true;
+    emit contentChanged();
 }
 
 void TNotePage::applyMarginSetting()
@@ -68,11 +70,14 @@ void TNotePage::clear()
 {
     m_loading = true;
     m_editor->clearContent();
+    m_editor->setReadOnly(false);
     m_loading = false;
     m_keptAsIs = false;
+    m_edited = false;
+    m_shownPlace = viewPlace();
 }
 
-void TNotePage::loadItem(TOutlineItem &item)
+void TNotePage::loadItem(const TOutlineItem &item)
 {
     m_loading = true;
     m_editor->clearContent();
@@ -80,15 +85,27 @@ void TNotePage::loadItem(TOutlineItem &item)
         [this](const QByteArray &rtf) { return m_editor->loadRtf(rtf); } };
     const TNoteContentLoad load = LoadNoteContent(loaders, item.ContentFormat, item.ContentStream);
     m_keptAsIs = load.keptAsIs;
-    if (load.decompressed)
-        item.ContentFormat = ContentFormat::RichText;
+    m_edited = false;
     m_editor->setReadOnly(m_keptAsIs);
     m_document->deleteUnusedStyles();
     if (!item.ContentStream.isEmpty())
         restoreSelection(item);
     else
         m_editor->moveCursor(QTextCursor::Start);
+    m_shownPlace = viewPlace();
     m_loading = false;
+}
+
+TNotePage::ViewPlace TNotePage::viewPlace() const
+{
+    const QTextCursor cursor = m_editor->textCursor();
+    ViewPlace place;
+    place.selStart = m_document->linearFromPosition(cursor.selectionStart());
+    place.selLength = m_document->linearFromPosition(cursor.selectionEnd()) - place.selStart;
+    place.caret = m_document->linearFromPosition(cursor.position());
+    place.scroll = m_editor->verticalScrollBar()->value();
+    place.hScroll = m_editor->horizontalScrollBar()->value();
+    return place;
 }
 
 void TNotePage::restoreSelection(const TOutlineItem &item)
@@ -106,19 +123,25 @@ void TNotePage::restoreSelection(const TOutlineItem &item)
     m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
 }
 
-void TNotePage::storeItem(TOutlineItem &item)
+void TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn)
 {
-    const QTextCursor cursor = m_editor->textCursor();
-    const int start = m_document->linearFromPosition(cursor.selectionStart());
-    item.SelStart = start;
-    item.SelLength = m_document->linearFromPosition(cursor.selectionEnd()) - start;
-    item.CaretPosition = m_document->linearFromPosition(cursor.position());
-    item.ScrollPos = m_editor->verticalScrollBar()->value();
-    item.HScrollPos = m_editor->horizontalScrollBar()->value();
-    if (!m_keptAsIs) {
+    // A note behind the notice shows the notice, not the note: nothing of it belongs in the record.
+    if (m_keptAsIs)
+        return;
+    const ViewPlace place = viewPlace();
+    if (place != m_shownPlace || m_edited) {
+        item.SelStart = place.selStart;
+        item.SelLength = place.selLength;
+        item.CaretPosition = place.caret;
+        item.ScrollPos = place.scroll;
+        item.HScrollPos = place.hScroll;
+        m_shownPlace = place;
+    }
+    if (m_edited) {
         item.ContentStream = m_editor->saveRvf();
         item.ContentFormat = ContentFormat::RichText;
     }
-    if (item.SummaryLength > 0)
+    if (item.SummaryLength > 0 && (m_edited || autoCommentsTurnedOn))
         item.Comments = m_document->plainText().left(AutoCommentsLength).trimmed();
+    m_edited = false;
 }

@@ -32,12 +32,16 @@ public:
     RichViewEdit *rve() const { return m_editor; }
     RichDocument &document() const { return *m_document; }
 
-    // Shows the note: its content, then its selection and scroll position. The record's ContentFormat becomes
-    // plain rich text when compressed content was unpacked.
-    void loadItem(TOutlineItem &item);
-    // Writes the shown note back: selection, caret and scroll positions, and the content as RVF (content kept
-    // as it is stays unchanged). With "Auto" comments the comments become the start of the text.
-    void storeItem(TOutlineItem &item);
+    // Shows the note: its content, then its selection and scroll position. The record is left as it is.
+    void loadItem(const TOutlineItem &item);
+    // Writes the shown note back. Only what changed since it was shown is written, so that a note that was only
+    // looked at keeps its bytes: the selection, caret and scroll positions once the user moved them, the content
+    // as RVF once it was edited (a compressed or RTF note is converted then). Content kept as it is (shown behind
+    // the notice) is never written. With "Auto" comments (autoCommentsTurnedOn: the user just ticked the box) the
+    // comments become the start of the text.
+    void storeItem(TOutlineItem &item, bool autoCommentsTurnedOn = false);
+    // The user changed the note since it was shown.
+    bool edited() const { return m_edited; }
     // Empties the page (no note shown).
     void clear();
 
@@ -71,6 +75,20 @@ private:
     TNoteOverlay *m_overlay;
     TNotePaste *m_paste;
     TPageObjectWiring *m_pageObjects;
+    struct ViewPlace
+    {
+        int selStart = 0;
+        int selLength = 0;
+        int caret = 0;
+        int scroll = 0;
+        int hScroll = 0;
+        bool operator==(const ViewPlace &) const = default;
+    };
+    ViewPlace viewPlace() const;
+
     bool m_loading = false;
     bool m_keptAsIs = false;
+    bool m_edited = false;
+    // Where the note stood once shown, to tell the user's moves from the view's own.
+    ViewPlace m_shownPlace;
 };

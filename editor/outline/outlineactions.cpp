@@ -219,12 +219,11 @@ void TOutlineActions::createSortMenus(QMenu *menu)
     children->setText(QStringLiteral("Always Sort Sub-Items by"));
     for (QAction *entry : { everything, children })
         entry->setCheckable(true);
-    // No state records an "everything" mode, so that entry is checked as the switch-off entry is.
     connect(automatic, &QMenu::aboutToShow, this, [this, switchOff, everything, children] {
-        const bool none = m_sorting->sortColumn() == ChildSort::NoColumn;
-        switchOff->setChecked(none);
-        everything->setChecked(none);
-        children->setChecked(!none);
+        const TAutomaticSortState state = m_sorting->automaticSortState();
+        switchOff->setChecked(state.switchedOff);
+        everything->setChecked(state.everything);
+        children->setChecked(state.subItems);
     });
 }
 

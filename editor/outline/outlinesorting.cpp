@@ -3,6 +3,8 @@
 
 #include "editor/outline/outlinecontext.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int LastSortColumn = OutlineColumn::Count - 1;
@@ -206,5 +208,27 @@ void TOutlineSorting::switchOffAutomaticSorting()
     if (!focused)
         return;
     setSortColumn(ChildSort::NoColumn);
-    focused->item.ChildSortMode = ChildSort::None;
+    if (focused->item.ChildSortMode != ChildSort::None) {
+        focused->item.ChildSortMode = ChildSort::None;
+        m_context.markModified(); // the mode is stored with the item
+    }
+}
+
+TAutomaticSortState TOutlineSorting::automaticSortState() const
+{
+    TAutomaticSortState state;
+    const TOutlineNode *focused = m_context.focusedNode();
+    state.subItems = focused && focused->item.ChildSortMode != ChildSort::None;
+    std::optional<int32_t> sharedMode;
+    bool oneMode = true;
+    m_context.document().root().forEachDescendant([&](const TOutlineNode &node, int32_t) {
+        if (node.children().empty())
+            return;
+        if (!sharedMode)
+            sharedMode = node.item.ChildSortMode;
+        oneMode = oneMode && node.item.ChildSortMode == *sharedMode;
+    });
+    state.everything = sharedMode && *sharedMode != ChildSort::None && oneMode;
+    state.switchedOff = !state.subItems && !state.everything;
+    return state;
 }

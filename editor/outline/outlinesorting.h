@@ -15,6 +15,14 @@ constexpr int32_t Descending = 200;
 constexpr int32_t NoColumn = -1;
 } // namespace ChildSort
 
+// The check marks of the "Automatic Sorting" menu, from the modes the items really hold.
+struct TAutomaticSortState
+{
+    bool switchedOff = true; // neither below holds
+    bool everything = false; // every item with children keeps them sorted, all by one mode
+    bool subItems = false; // the focused item keeps its children sorted
+};
+
 class TOutlineSorting : public QObject
 {
     Q_OBJECT
@@ -53,6 +61,7 @@ public:
     void sortSubItems(bool descending);
     // "Switch Off Automatic Sorting".
     void switchOffAutomaticSorting();
+    TAutomaticSortState automaticSortState() const;
 
 signals:
     // The header is to show this column (-1 none) and direction.

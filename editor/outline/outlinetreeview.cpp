@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 
@@ -39,14 +40,21 @@ TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, Q
     setItemDelegate(new TOutlineItemDelegate(icons, this));
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
-    setEditTriggers(NoEditTriggers);
+    // F2, and a click on the name of the item already selected, rename it; a double click opens or closes it.
+    setEditTriggers(EditKeyPressed | SelectedClicked);
     setIndentation(Indent);
     setUniformRowHeights(false);
     setExpandsOnDoubleClick(true);
     setAllColumnsShowFocus(true);
     QHeaderView *columns = header();
     columns->setFixedHeight(HeaderHeight);
-    columns->setFont(QFont(HeaderFontName, HeaderFontSize));
+    // Every attribute is set, so that none is taken over from the outline's own font (bold, a larger size).
+    QFont headerFont(HeaderFontName, HeaderFontSize);
+    headerFont.setBold(false);
+    headerFont.setItalic(false);
+    headerFont.setUnderline(false);
+    headerFont.setStrikeOut(false);
+    columns->setFont(headerFont);
     columns->setSectionsMovable(true);
     columns->setSortIndicatorShown(true);
     columns->setStretchLastSection(false);
@@ -145,11 +153,18 @@ void TOutlineTreeView::keyPressEvent(QKeyEvent *event)
 
 bool TOutlineTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    // A click renames only on the name itself.
+    if (trigger == SelectedClicked && index.column() != OutlineColumn::Name)
+        return false;
     const QModelIndex name = index.siblingAtColumn(OutlineColumn::Name);
     if (!QTreeView::edit(name, trigger, event))
         return false;
     m_editedIndex = name;
     emit nameEditingStarted(m_model.nodeOf(name));
+    // The name shown without its number refills the editor: the whole name is selected again, so that typing
+    // replaces it.
+    if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(name)))
+        editor->selectAll();
     return true;
 }
 

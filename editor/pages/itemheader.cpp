@@ -128,10 +128,13 @@ void TItemHeader::showItem(const TOutlineItem &item, const QImage &icon)
     lblDocTitle->setToolTip(item.Name);
     lblDocID->setText(QString::number(item.Id));
     lblDocCreatedOn->setText(dateTimeText(item.Created));
-    lblDocModified->setText(ByteSizeText(item.ContentStream.size()));
+    showContentSize(item.ContentStream.size());
     setItemType(QStringLiteral("Unknown"));
+    m_details->setEnabled(true);
     edAuthor->setText(item.Author);
     edKeywords->setText(item.Keywords);
+    m_shownAuthor = edAuthor->text();
+    m_shownKeywords = edKeywords->text();
     edComments->setPlainText(item.Comments);
     m_shownComments = edComments->toPlainText();
     m_shownUserDate = item.CustomDate > LatestNoDate ? item.CustomDate : 0;
@@ -140,6 +143,7 @@ void TItemHeader::showItem(const TOutlineItem &item, const QImage &icon)
     cbAutoComments->setEnabled(true);
     cbAutoComments->setVisible(true);
     cbAutoComments->setChecked(item.SummaryLength > 0);
+    m_shownAutoComments = cbAutoComments->isChecked();
     edComments->setReadOnly(item.Kind == ItemKind::Note && item.SummaryLength > 0);
     m_filling = false;
 }
@@ -150,17 +154,32 @@ void TItemHeader::setItemType(const QString &text, const QImage &icon)
     imgDocType->setPixmap(QPixmap::fromImage(icon));
 }
 
+void TItemHeader::showContentSize(qint64 size)
+{
+    lblDocModified->setText(ByteSizeText(size));
+}
+
+bool TItemHeader::autoCommentsTurnedOn() const
+{
+    return cbAutoComments->isChecked() && !m_shownAutoComments;
+}
+
 void TItemHeader::storeItem(TOutlineItem &item) const
 {
-    item.Author = edAuthor->text();
-    item.Keywords = edKeywords->text();
+    if (edAuthor->text() != m_shownAuthor)
+        item.Author = edAuthor->text();
+    if (edKeywords->text() != m_shownKeywords)
+        item.Keywords = edKeywords->text();
     if (edComments->toPlainText() != m_shownComments)
         item.Comments = edComments->toPlainText();
     if (m_userDateEdited) {
         const double date = userDate();
         item.CustomDate = date > LatestNoDate ? date : 0;
     }
-    item.SummaryLength = cbAutoComments->isEnabled() && cbAutoComments->isChecked() ? TNotePage::AutoCommentsLength : 0;
+    // A stored summary length other than ours stays as read until the user changes the box.
+    const bool autoComments = cbAutoComments->isEnabled() && cbAutoComments->isChecked();
+    if (autoComments != m_shownAutoComments)
+        item.SummaryLength = autoComments ? TNotePage::AutoCommentsLength : 0;
 }
 
 void TItemHeader::clear()
@@ -173,6 +192,13 @@ void TItemHeader::clear()
     edKeywords->clear();
     edComments->clear();
     edUserDate->setDateTime(NoDate);
+    m_shownAuthor.clear();
+    m_shownKeywords.clear();
+    m_shownComments.clear();
+    m_shownAutoComments = false;
+    cbAutoComments->setChecked(false);
+    m_userDateEdited = false;
+    m_details->setEnabled(false);
     m_filling = false;
 }
 

@@ -45,8 +45,13 @@ public:
     // Fills the header from the record; the kind's text comes with setItemType.
     void showItem(const TOutlineItem &item, const QImage &icon);
     void setItemType(const QString &text, const QImage &icon = {});
-    // Writes the header's fields back into the record.
+    // Writes the fields the user changed back into the record.
     void storeItem(TOutlineItem &item) const;
+    // The user ticked "Auto" since the item was shown.
+    bool autoCommentsTurnedOn() const;
+    // "Size:" follows the record's content once the item is stored.
+    void showContentSize(qint64 size);
+    // No item shown: the fields are empty and take no typing.
     void clear();
     // "Toggle Header Display": collapsed, the header shows its title line only.
     void toggleHeight();
@@ -69,6 +74,9 @@ private:
     bool m_filling = false;
     // What the fields showed when the item was shown, to tell the user's edits.
     QString m_shownComments;
+    QString m_shownAuthor;
+    QString m_shownKeywords;
+    bool m_shownAutoComments = false;
     double m_shownUserDate = 0;
     bool m_userDateEdited = false;
 };

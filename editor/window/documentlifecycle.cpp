@@ -16,6 +16,7 @@
 #include "ui/outlineicons.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,6 +48,12 @@ const QString AutosaveFailed = QStringLiteral(" Autosave failed: %1");
 const QString AutosaveWaits = QStringLiteral(" Not autosaved: the file on disk is of an older layout; save it to "
                                              "replace it");
 const QString FileMissing = QStringLiteral("Unable to open this file, it no longer exists.");
+const QString ChangedOnDisk
+    = QStringLiteral("%1\r\n\r\nThis file has been changed by another program since it was opened or saved here. "
+                     "Saving now replaces those changes with this window's document.\r\n\r\nDo you want to "
+                     "overwrite it, save this document under another name, or cancel?");
+const QString AutosaveChangedOnDisk = QStringLiteral(" Not autosaved: another program changed the file on disk; "
+                                                     "save it to decide what to keep");
 const QString SingleItemFilesLater
     = QStringLiteral("Unable to open this file: note templates, RTF, drawing and painting files open in a window "
                      "mode of their own, which this version does not offer yet.");
@@ -152,6 +159,9 @@ std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(bool save, const Q
     request.initialFolder = initialFolder();
     request.defaultExtension = DocumentNames::DataFileExtension;
     request.filter = filter;
+    // Save As proposes the document's own name.
+    if (save)
+        request.proposedName = nameWithoutFolder(m_openFilename);
     std::optional<TFileChoice> choice = m_prompts.chooseFile(request);
     if (choice)
         m_dialogFolder = QFileInfo(choice->fileName).absolutePath();
@@ -183,6 +193,13 @@ void TDocumentLifecycle::replaceDocument(TOutlineDocument document)
     m_view.showDocument();
 }
 
+void TDocumentLifecycle::setFileStatus(qint64 fileSize, double lastSaveTime)
+{
+    m_fileSize = fileSize;
+    m_lastSaveTime = lastSaveTime;
+    emit fileStatusChanged();
+}
+
 std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
 {
     if (m_settings.WantBlankNotes)
@@ -198,6 +215,8 @@ std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
 void TDocumentLifecycle::NewDocument()
 {
     m_icons.resetToBuiltIns();
+    m_fileStamp.forget();
+    setFileStatus(0, 0);
     replaceDocument(NewDataDocument(m_settings.DefTreeFont, defaultNoteContent()));
     setIsModified(false);
 }
@@ -205,6 +224,8 @@ void TDocumentLifecycle::NewDocument()
 void TDocumentLifecycle::resetToEmptyDocument()
 {
     m_icons.resetToBuiltIns();
+    m_fileStamp.forget();
+    setFileStatus(0, 0);
     setOpenFilename(DocumentNames::UntitledDataFile);
     replaceDocument(EmptyDataDocument(m_settings.DefTreeFont));
     setIsModified(false);
@@ -223,16 +244,14 @@ void TDocumentLifecycle::qbaFileOpenExecute()
     if (!askSaveQuestion())
         return;
     const std::optional<TFileChoice> choice = chooseDataFile(false, QStringLiteral("Open a file"), Texts::OpenFilter);
-    if (!choice)
+    if (!choice || m_view.showFileInOtherWindow(choice->fileName))
         return;
-    setOpenFilename(choice->fileName);
+    // A file that does not open leaves the shown document as it was, its name and changes included.
     if (OpenFile(choice->fileName)) {
         setOpenFilename(choice->fileName);
         m_view.addRecentFile(choice->fileName);
-    } else {
-        setOpenFilename(DocumentNames::UntitledDataFile);
+        setIsModified(false);
     }
-    setIsModified(false);
 }
 
 bool TDocumentLifecycle::OpenFile(const QString &fileName)
@@ -246,8 +265,6 @@ bool TDocumentLifecycle::OpenFile(const QString &fileName)
     bool opened = false;
     if (extension == DocumentNames::DataFileExtension) {
         opened = loadDataFile(fileName);
-        if (!opened)
-            resetToEmptyDocument();
     } else {
         opened = openSingleItemFile(fileName);
     }
@@ -255,21 +272,34 @@ bool TDocumentLifecycle::OpenFile(const QString &fileName)
     return opened;
 }
 
+// The shown document, its icons and its remembered password stay as they are until the new file has loaded.
 bool TDocumentLifecycle::loadDataFile(const QString &fileName)
 {
-    m_icons.resetToBuiltIns();
-    RememberedItemPassword.clear();
-    m_lastLoadOrSaveSeconds = nowSeconds();
-    m_lastSaveTime = 0;
+    m_loadedIconFiles.clear();
     TOutlineDocument loaded;
     const TDataFileLoadResult result = LoadDataFile(fileName, *this, loaded);
+    m_loadIcons.reset();
     if (!result.ok) {
         // A cancelled password prompt needs no message; every other failure says why.
-        if (!result.message.isEmpty())
+        // A damaged file's message names the file; the password prompt has just named it.
+        if (result.message == DataFileMessages::IncorrectPassword)
             m_prompts.showMessage(TMessageKind::Error, result.message, result.helpTopic);
+        else if (!result.message.isEmpty())
+            m_prompts.showMessage(TMessageKind::Error,
+                QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n\r\n") + result.message, result.helpTopic);
+        m_loadedIconFiles.clear();
         return false;
     }
-    m_fileSize = QFileInfo(fileName).size();
+    m_icons.resetToBuiltIns();
+    for (const QByteArray &iconFile : m_loadedIconFiles)
+        m_icons.appendCustomIcon(iconFile);
+    m_loadedIconFiles.clear();
+    RememberedItemPassword.clear();
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    m_fileStamp.take(fileName);
+    setFileStatus(QFileInfo(fileName).size(), 0);
+    // The caption names the file once its document is shown.
+    setOpenFilename(fileName);
     replaceDocument(std::move(loaded));
     setIsModified(false);
     return true;
@@ -327,8 +357,23 @@ bool TDocumentLifecycle::qbaSaveAsExecute()
     return saved;
 }
 
+bool TDocumentLifecycle::mayOverwriteOpenFile(const QString &fileName, bool &saveElsewhere)
+{
+    saveElsewhere = false;
+    if (!m_fileStamp.changedOnDisk(fileName))
+        return true;
+    const ModalResult answer
+        = m_prompts.askThreeChoices(TMessageKind::Warning, Texts::ChangedOnDisk.arg(QDir::toNativeSeparators(fileName)),
+            { QStringLiteral("&Overwrite"), QStringLiteral("Save &As..."), QStringLiteral("&Cancel") }, {});
+    saveElsewhere = answer == mrNo;
+    return answer == mrYes;
+}
+
 TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString &fileName, TDataFileLayout layout)
 {
+    bool saveElsewhere = false;
+    if (!mayOverwriteOpenFile(fileName, saveElsewhere))
+        return { saveElsewhere ? SaveOutcome::SaveElsewhere : SaveOutcome::Declined, {} };
     const bool layout40 = layout == TDataFileLayout::Version40;
     const int existing = layout40 ? ExistingFileVersion40(fileName) : ExistingFileVersion36(fileName);
     if (existing == 1) {
@@ -355,17 +400,21 @@ bool TDocumentLifecycle::reportSave(const DataFileSave &save)
 
 void TDocumentLifecycle::noteSaved(const QString &fileName)
 {
-    setIsModified(false);
     m_lastLoadOrSaveSeconds = nowSeconds();
-    m_lastSaveTime = Delphi::Now();
-    m_fileSize = QFileInfo(fileName).size();
+    m_fileStamp.take(fileName);
+    setFileStatus(QFileInfo(fileName).size(), Delphi::Now());
+    setIsModified(false);
     m_autosaveDeclinedFile.clear();
     m_view.addRecentFile(fileName);
 }
 
+// When the user chose to save under another name instead, Save As runs and notes its own file.
 bool TDocumentLifecycle::SaveDataFile(const QString &fileName)
 {
-    if (!reportSave(writeDataFile(fileName, TDataFileLayout::Version40)))
+    const DataFileSave save = writeDataFile(fileName, TDataFileLayout::Version40);
+    if (save.outcome == SaveOutcome::SaveElsewhere)
+        return qbaSaveAsExecute();
+    if (!reportSave(save))
         return false;
     noteSaved(fileName);
     return true;
@@ -373,11 +422,16 @@ bool TDocumentLifecycle::SaveDataFile(const QString &fileName)
 
 bool TDocumentLifecycle::SaveDataFileV36(const QString &fileName)
 {
-    if (!reportSave(writeDataFile(fileName, TDataFileLayout::Version36)))
+    const DataFileSave save = writeDataFile(fileName, TDataFileLayout::Version36);
+    if (save.outcome == SaveOutcome::SaveElsewhere)
+        return qbaSaveAsExecute();
+    if (!reportSave(save))
         return false;
     // A copy in the older layout under another name leaves the open file's own changes unsaved.
-    if (QFileInfo(fileName) == QFileInfo(m_openFilename))
+    if (QFileInfo(fileName) == QFileInfo(m_openFilename)) {
+        m_fileStamp.take(fileName);
         setIsModified(false);
+    }
     return true;
 }
 
@@ -428,6 +482,9 @@ void TDocumentLifecycle::autosave()
     m_timer1.stop();
     if (m_autosaveDeclinedFile == m_openFilename && ExistingFileVersion40(m_openFilename) == 1) {
         m_view.setHintCaption(Texts::AutosaveWaits);
+    } else if (m_fileStamp.changedOnDisk(m_openFilename)) {
+        // Autosave never asks: the user decides at the next save.
+        m_view.setHintCaption(Texts::AutosaveChangedOnDisk);
     } else {
         m_view.setHintCaption(Texts::Autosaving);
         m_view.StoreCurrentItem();
@@ -438,6 +495,7 @@ void TDocumentLifecycle::autosave()
         } else if (save.outcome == SaveOutcome::Declined) {
             m_autosaveDeclinedFile = m_openFilename;
             m_view.setHintCaption(Texts::AutosaveWaits);
+
         } else {
             m_view.setHintCaption(Texts::AutosaveFailed.arg(save.message));
         }
@@ -458,7 +516,14 @@ TOutlineFontRecord TDocumentLifecycle::defaultOutlineFont() const
     return m_settings.DefTreeFont;
 }
 
+// The icons of a file being read go to a list of their own first: a file that fails to load leaves the shown
+// document's icons alone. The same bytes give the same indexes when they are added for real.
 std::optional<int32_t> TDocumentLifecycle::appendCustomIcon(const QByteArray &iconFile)
 {
-    return m_icons.appendCustomIcon(iconFile);
+    if (!m_loadIcons)
+        m_loadIcons = std::make_unique<TOutlineIcons>();
+    const std::optional<int32_t> index = m_loadIcons->appendCustomIcon(iconFile);
+    if (index)
+        m_loadedIconFiles.push_back(iconFile);
+    return index;
 }

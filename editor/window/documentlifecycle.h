@@ -6,9 +6,12 @@
 #include "document/datafilewriter.h"
 #include "document/outlinedocument.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/filestamp.h"
 #include "platform/clock/clocktimer.h"
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 class TDocumentView;
 class TEditorPrompts;
@@ -94,9 +97,11 @@ public:
 signals:
     void captionChanged(const QString &caption);
     void modifiedChanged(bool modified);
+    // The file's size or the time of its last save changed (fileStatusText).
+    void fileStatusChanged();
 
 private:
-    enum class SaveOutcome { Saved, Declined, Failed };
+    enum class SaveOutcome { Saved, Declined, Failed, SaveElsewhere };
     struct DataFileSave
     {
         SaveOutcome outcome = SaveOutcome::Failed;
@@ -107,6 +112,10 @@ private:
     bool reportSave(const DataFileSave &save);
     void noteSaved(const QString &fileName);
     void replaceDocument(TOutlineDocument document);
+    void setFileStatus(qint64 fileSize, double lastSaveTime);
+    // Before the open file is written: false when someone else changed it on disk and the user did not choose
+    // to overwrite it; saveElsewhere tells that the user asked for another name.
+    bool mayOverwriteOpenFile(const QString &fileName, bool &saveElsewhere);
     bool loadDataFile(const QString &fileName);
     bool openSingleItemFile(const QString &fileName);
     void autosave();
@@ -132,4 +141,9 @@ private:
     // The file whose layout question autosave was refused for: autosave does not ask it again.
     QString m_autosaveDeclinedFile;
     ClockTimer m_timer1;
+    // The open file as it was read or written last, to tell another program's changes before a save.
+    TFileStamp m_fileStamp;
+    // While a data file is read: the custom icons it brought, applied only once it has loaded.
+    std::unique_ptr<TOutlineIcons> m_loadIcons;
+    std::vector<QByteArray> m_loadedIconFiles;
 };

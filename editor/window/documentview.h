@@ -17,6 +17,9 @@ public:
     virtual int32_t focusedItemId() const = 0;
     // The status bar's hint text (the autosave countdown and what autosave did).
     virtual void setHintCaption(const QString &text) = 0;
+    // Another window of the process holds this file: it is brought forward there (true) instead of being opened
+    // a second time, which would let the two windows' saves overwrite each other.
+    virtual bool showFileInOtherWindow(const QString &fileName) = 0;
     // The controller's recent-files list: name goes to its top.
     virtual void addRecentFile(const QString &fileName) = 0;
     // "MinimiseInsteadOfClose": the close becomes a minimise.

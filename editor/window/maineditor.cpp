@@ -3,6 +3,7 @@
 #include "editor/window/maineditor.h"
 
 #include "core/controller/appcontroller.h"
+#include "core/controller/namedcolors.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/utils/windowtools.h"
 #include "editor/note/noteclicks.h"
@@ -123,6 +124,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connectTree();
     connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
+    connect(m_lifecycle, &TDocumentLifecycle::fileStatusChanged, this, [this] { updateStatus(); });
     connect(m_notePage, &TNotePage::contentChanged, this, &TMainEditor::markModified);
     connect(&m_notePage->typing(), &TNoteTyping::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(&m_notePage->typing(), &TNoteTyping::bubbleHintsCountChanged, this, &TMainEditor::storeSettingsChanges);
@@ -299,11 +301,15 @@ void TMainEditor::createOutlineLookActions(QMenu *outline)
     };
     connect(rowColor->addAction(QStringLiteral("Default/Transparent")), &QAction::triggered, this,
         [setRowColor] { setRowColor(QColor()); });
-    for (const Qt::GlobalColor color : { Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::lightGray }) {
+    // The palette: the named colours of the colour table, each with its swatch.
+    const TNamedColors colors;
+    for (int index = 0; index < TNamedColors::NamedCount; ++index) {
+        const TNamedColors::Entry &named = colors.entries()[size_t(index)];
+        const QColor color = colorToQColor(colorToRgb(named.color));
         QPixmap swatch(16, 16);
         swatch.fill(color);
-        connect(rowColor->addAction(QIcon(swatch), QColor(color).name()), &QAction::triggered, this,
-            [setRowColor, color] { setRowColor(QColor(color)); });
+        connect(rowColor->addAction(QIcon(swatch), named.name), &QAction::triggered, this,
+            [setRowColor, color] { setRowColor(color); });
     }
     connect(
         addAction(rowColor, QStringLiteral("qbaChangeOutlineItemBackgroundColor"), QStringLiteral("Other Color...")),
@@ -344,14 +350,8 @@ void TMainEditor::connectTree()
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
         [this](const QModelIndex &parent, int first, int last) {
             for (int row = first; row <= last && m_shownNode; ++row) {
-                if (m_shownNode->isInside(m_model->nodeOf(m_model->index(row, 0, parent)))) {
-                    m_shownNode = nullptr;
-                    m_shownItemKind = -1;
-                    m_header->clear();
-                    m_notePage->clear();
-                    m_pages->setCurrentWidget(m_notebookPage);
-                    m_notebookPage->showItem({}, QString());
-                }
+                if (m_shownNode->isInside(m_model->nodeOf(m_model->index(row, 0, parent))))
+                    showNoItem();
             }
         });
 }
@@ -425,11 +425,23 @@ void TMainEditor::showDocument()
         vstFocusChanging(nullptr, focused);
         vstFocusChanged(focused);
     } else {
-        m_header->clear();
-        showPasswordPanel(false);
+        showNoItem();
     }
     updateStatus();
     EndScreenUpdate();
+}
+
+// Nothing focused (a version 1.0 file stores no focused item): an empty page and a header that takes no typing,
+// so that nothing typed is lost.
+void TMainEditor::showNoItem()
+{
+    m_shownNode = nullptr;
+    m_shownItemKind = -1;
+    m_itemPage = m_notebookPage;
+    m_header->clear();
+    m_notePage->clear();
+    m_notebookPage->showItem({}, QString());
+    m_pages->setCurrentWidget(m_notebookPage);
 }
 
 int32_t TMainEditor::focusedItemId() const
@@ -560,10 +572,12 @@ void TMainEditor::StoreCurrentItem(TOutlineNode *node)
     if (!node || node != m_shownNode || unlockPanelShown() || m_destroying)
         return;
     TOutlineItem &item = node->item;
+    const bool autoCommentsTurnedOn = m_header->autoCommentsTurnedOn();
     m_header->storeItem(item);
     // Notebooks, drawings, images and paintings keep their records as read until their views exist.
     if (item.Kind == ItemKind::Note)
-        m_notePage->storeItem(item);
+        m_notePage->storeItem(item, autoCommentsTurnedOn);
+    m_header->showContentSize(item.ContentStream.size());
     m_model->nodeChanged(node);
 }
 
@@ -641,6 +655,11 @@ void TMainEditor::recentFilesChanged()
         RefreshRecentFiles();
 }
 
+bool TMainEditor::showFileInOtherWindow(const QString &fileName)
+{
+    return m_controller && m_controller->bringForwardEditorHolding(fileName, this);
+}
+
 void TMainEditor::addRecentFile(const QString &fileName)
 {
     recentList().add(fileName);
@@ -683,6 +702,8 @@ void TMainEditor::qbaMRUFileOpenExecute(const QString &fileName)
 void TMainEditor::qbaMRUFileOpenNewWindowExecute(const QString &fileName)
 {
     if (!m_controller)
+        return;
+    if (m_controller->bringForwardEditorHolding(fileName))
         return;
     // A file that is gone gets no window: the controller's recent-file opening reports it.
     if (QFileInfo::exists(fileName)) {
@@ -808,7 +829,9 @@ void TMainEditor::qbaMinimizeAllEditorsExecute()
 void TMainEditor::setSizeAtDesktopCorner(QSize size)
 {
     const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
-    setGeometry(QRect(desktop.topLeft(), size));
+    // move() places the frame, so that the title bar stays on the screen; the size is the window's own.
+    resize(size);
+    move(desktop.topLeft());
 }
 
 void TMainEditor::qbaCreateNewEditorExecute()

@@ -131,6 +131,7 @@ public:
     int32_t focusedItemId() const override;
     void setHintCaption(const QString &text) override;
     void addRecentFile(const QString &fileName) override;
+    bool showFileInOtherWindow(const QString &fileName) override;
     void minimiseInsteadOfClose() override;
     // The controller is ending the program (closes are real closes).
     bool quitting() const override;
@@ -201,6 +202,7 @@ private:
     void vstFocusChanged(TOutlineNode *node);
     void showItemPage(TOutlineItem &item);
     void showPasswordPanel(bool shown);
+    void showNoItem();
     void focusPage();
     void markModified();
     void WMDeferredStart();

@@ -2,6 +2,7 @@
 #include "bitmapdata.h"
 
 #include "platform/graphics/bmpwriter.h"
+#include "platform/graphics/picturedecoder.h"
 
 #include <array>
 
@@ -72,7 +73,7 @@ std::optional<QImage> BitmapData::fromBmp(QByteArrayView bytes)
     if (const QImage *picture = read.find(bytes))
         return *picture;
     QImage picture;
-    if (!picture.loadFromData(bytes, "BMP"))
+    if (!PictureDecoder::holdsItsPixels(bytes) || !picture.loadFromData(bytes, "BMP"))
         return std::nullopt;
     read.add(bytes.toByteArray(), picture);
     return picture;

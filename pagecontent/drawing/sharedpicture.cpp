@@ -1,6 +1,8 @@
 // Decoded pictures shared by the blocks that hold the same picture bytes.
 #include "sharedpicture.h"
 
+#include "platform/graphics/picturedecoder.h"
+
 #include <QHash>
 
 namespace drawing {
@@ -16,7 +18,9 @@ std::shared_ptr<SharedPicture> SharedPicture::of(const QByteArray &bytes)
             return kept;
     }
     auto picture = std::make_shared<SharedPicture>();
-    picture->decoded = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    // A damaged picture keeps its bytes and shows nothing.
+    if (!bytes.isEmpty() && PictureDecoder::holdsItsPixels(bytes))
+        picture->decoded = QImage::fromData(bytes);
     pictures.insert(bytes, picture);
     if (pictures.size() >= sweepAt) {
         pictures.removeIf([](const auto &entry) { return entry.value().expired(); });

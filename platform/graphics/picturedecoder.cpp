@@ -6,8 +6,100 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
+#include <optional>
 
 namespace {
+
+// The most pixels a byte of each compressed format can stand for, with room to spare: deflate packs at most
+// 1032 bytes into one and a PNG row may hold 8 pixels a byte; a GIF code of 12 bits stands for at most 4096
+// pixels; a JPEG block of 64 pixels takes at least one bit per scan. Formats not listed take the largest.
+constexpr qint64 PngPixelsPerByte = 8 * 1032 + 64;
+constexpr qint64 GifPixelsPerByte = 4096;
+constexpr qint64 JpegPixelsPerByte = 1024;
+// A run-length coded bitmap packs at most 255 pixels into two bytes.
+constexpr qint64 RlePixelsPerByte = 128;
+
+struct BmpLayout
+{
+    qint64 width = 0;
+    qint64 height = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
+    qint64 pixelBytes = 0; // the bytes after the header and palette
+};
+
+constexpr qsizetype BmpFileHeaderSize = 14;
+constexpr quint32 BmpCoreHeaderSize = 12;
+constexpr quint32 BmpInfoHeaderSize = 40;
+constexpr quint32 BiRgb = 0;
+constexpr quint32 BiRle8 = 1;
+constexpr quint32 BiRle4 = 2;
+constexpr quint32 BiBitfields = 3;
+
+template <typename T> T readLe(QByteArrayView bytes, qsizetype offset)
+{
+    return qFromLittleEndian<T>(bytes.data() + offset);
+}
+
+// The BMP file header and the size fields of its info header:
+// 0 "BM"; 10 uint32 offset of the pixels; 14 uint32 info header size; a core header (12) has uint16 width at 18,
+// uint16 height at 20 and uint16 bits at 24; a longer one int32 width at 18, int32 height at 22, uint16 bits at 28
+// and uint32 compression at 30.
+std::optional<BmpLayout> bmpLayout(QByteArrayView bytes)
+{
+    if (bytes.size() < BmpFileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
+        return std::nullopt;
+    const quint32 headerSize = readLe<quint32>(bytes, 14);
+    BmpLayout layout;
+    if (headerSize == BmpCoreHeaderSize && bytes.size() >= 26) {
+        layout.width = readLe<quint16>(bytes, 18);
+        layout.height = readLe<quint16>(bytes, 20);
+        layout.bitsPerPixel = readLe<quint16>(bytes, 24);
+    } else if (headerSize >= BmpInfoHeaderSize && bytes.size() >= 34) {
+        layout.width = qAbs(qint64(readLe<qint32>(bytes, 18)));
+        layout.height = qAbs(qint64(readLe<qint32>(bytes, 22)));
+        layout.bitsPerPixel = readLe<quint16>(bytes, 28);
+        layout.compression = readLe<quint32>(bytes, 30);
+    } else {
+        return std::nullopt;
+    }
+    const quint32 pixelOffset = readLe<quint32>(bytes, 10);
+    const qint64 start = pixelOffset >= BmpFileHeaderSize + headerSize && pixelOffset <= quint32(bytes.size())
+        ? pixelOffset
+        : BmpFileHeaderSize + headerSize;
+    layout.pixelBytes = qMax<qint64>(0, bytes.size() - start);
+    return layout;
+}
+
+bool bmpHoldsItsPixels(const BmpLayout &layout)
+{
+    if (layout.width == 0 || layout.height == 0)
+        return true;
+    switch (layout.compression) {
+    case BiRgb:
+    case BiBitfields: {
+        if (layout.bitsPerPixel <= 0)
+            return true; // the decoder refuses it
+        const qint64 stride = (layout.width * layout.bitsPerPixel + 31) / 32 * 4;
+        return stride <= layout.pixelBytes / layout.height;
+    }
+    case BiRle8:
+    case BiRle4:
+        return layout.width * layout.height / RlePixelsPerByte <= layout.pixelBytes;
+    default:
+        return true; // JPEG or PNG inside: the size rule of that format is not known here
+    }
+}
+
+qint64 pixelsPerByte(const QByteArray &format)
+{
+    if (format == "gif")
+        return GifPixelsPerByte;
+    if (format == "jpeg" || format == "jpg")
+        return JpegPixelsPerByte;
+    return PngPixelsPerByte;
+}
 
 DecodedPicture readWith(QImageReader &reader)
 {
@@ -43,10 +135,33 @@ bool qtCanDecode(const QByteArray &format)
 
 namespace PictureDecoder {
 
+QString promisesTooManyPixelsError()
+{
+    return QStringLiteral("The picture is damaged: its header promises more pixels than its bytes hold.");
+}
+
+bool holdsItsPixels(QByteArrayView bytes)
+{
+    if (const std::optional<BmpLayout> bmp = bmpLayout(bytes))
+        return bmpHoldsItsPixels(*bmp);
+    const QByteArray shared = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer;
+    buffer.setData(shared);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return true;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return pixels / pixelsPerByte(reader.format()) <= bytes.size();
+}
+
 DecodedPicture decodeByFormat(int imageFormat, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    if (!holdsItsPixels(bytes))
+        return { QImage(), promisesTooManyPixelsError() };
     if (imageFormat == ImageFormat::Jpeg)
         return JpegCodec::decode(bytes);
     const QByteArray format = ImageFormat::qtFormatName(imageFormat);
@@ -59,6 +174,8 @@ DecodedPicture decodeAny(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    if (!holdsItsPixels(bytes))
+        return { QImage(), promisesTooManyPixelsError() };
     if (ImageFormat::sniff(bytes) == ImageFormat::Jpeg)
         return JpegCodec::decode(bytes);
     return decodeWithQt(bytes, QByteArray());

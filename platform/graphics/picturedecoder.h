@@ -16,4 +16,13 @@ DecodedPicture decodeByFormat(int imageFormat, QByteArrayView bytes);
 // of no recognised format give no picture and no error.
 DecodedPicture decodeAny(QByteArrayView bytes);
 
+// False when the picture's header promises more pixels than its bytes can hold: such a picture is damaged and
+// is never expanded (a few bytes claiming millions of pixels would take megabytes of memory, and megabytes more
+// each time it is saved again). An uncompressed bitmap must hold every row; compressed formats at most what their
+// compression can pack into a byte. Bytes whose header says no size pass; their decoder judges them.
+bool holdsItsPixels(QByteArrayView bytes);
+
+// The error of a picture that fails holdsItsPixels.
+QString promisesTooManyPixelsError();
+
 } // namespace PictureDecoder

@@ -1,5 +1,6 @@
 // RichObject: kind codes and names, picture decoding.
 #include "richobject.h"
+#include "platform/graphics/picturedecoder.h"
 
 namespace {
 struct KindEntry
@@ -57,7 +58,8 @@ QString richKindName(RichItemKind kind)
 
 const QImage &RichObject::decodedPicture() const
 {
-    if (decoded.isNull() && !picture.bytes.isEmpty())
+    // A damaged picture (more pixels promised than its bytes hold) keeps its bytes and shows nothing.
+    if (decoded.isNull() && !picture.bytes.isEmpty() && PictureDecoder::holdsItsPixels(picture.bytes))
         decoded = QImage::fromData(picture.bytes);
     return decoded;
 }

@@ -1,5 +1,6 @@
 // RichPagination: Qt's paginated text layout on a copy of the document, and the painting of its pages.
 #include "richpagination.h"
+#include "platform/graphics/picturedecoder.h"
 
 #include "platform/richtext/richdocument.h"
 
@@ -114,7 +115,8 @@ void RichPagination::paintBackground(QPainter &painter, const QRectF &page) cons
     const RichBackground &background = m_layout->background;
     if (background.style == RichBackgroundStyle::Color || background.picture.isEmpty())
         return;
-    const QImage image = QImage::fromData(background.picture);
+    const QImage image
+        = PictureDecoder::holdsItsPixels(background.picture) ? QImage::fromData(background.picture) : QImage();
     if (image.isNull())
         return;
     switch (background.style) {

@@ -1,5 +1,6 @@
 // RichView: content, caret and selection in linear positions, item geometry, hyperlinks and hints.
 #include "richview.h"
+#include "platform/graphics/picturedecoder.h"
 
 #include "platform/graphics/color.h"
 #include "platform/richtext/pageobject.h"
@@ -521,7 +522,8 @@ const QImage &RichView::backgroundPicture() const
 {
     if (m_backgroundBytes != m_document->background.picture) {
         m_backgroundBytes = m_document->background.picture;
-        m_background = QImage::fromData(m_backgroundBytes);
+        m_background
+            = PictureDecoder::holdsItsPixels(m_backgroundBytes) ? QImage::fromData(m_backgroundBytes) : QImage();
     }
     return m_background;
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -248,6 +249,21 @@ TEST_F(AppController, TheSplashIsClosedByTheDeferredStart)
     EXPECT_TRUE(splash.isNull());
 }
 
+TEST_F(AppController, TheSplashClosesBeforeAnyDialogShows)
+{
+    auto controller = std::make_unique<TAppController>(TCommandLine(), m_factory, *m_registry, m_autostart);
+    QPointer<TSplashForm> splash = new TSplashForm;
+    splash->show();
+    controller->setSplashForm(splash);
+    QWidget plainWindow;
+    plainWindow.show();
+    EXPECT_FALSE(splash.isNull()) << "a window that asks nothing leaves the splash up";
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_TRUE(splash.isNull());
+}
+
 TEST_F(AppController, AHandedOverFileAskedForInThisWindowAsksToSaveFirst)
 {
     const QString handed = makeFile(QStringLiteral("handed.qbx"));
@@ -286,9 +302,12 @@ TEST_F(AppController, AHandedOverFileInANewWindowIsRememberedOnceTheQuestionIsTu
     EXPECT_FALSE(controller->AskWhereToOpenFile);
     EXPECT_TRUE(controller->OpenFileInNewWindow);
 
-    // No question now: another new window.
+    // No question now: another new window for another file; the file already open is only brought forward.
+    controller->WMOpenFromOtherInstance(makeFile(QStringLiteral("other.qbx")));
+    EXPECT_EQ(m_factory.made.size(), 3);
     controller->WMOpenFromOtherInstance(handed);
     EXPECT_EQ(m_factory.made.size(), 3);
+    EXPECT_EQ(controller->CurrentMainEditor(), &editor(1));
     // Nothing handed over: no window is made.
     controller->WMOpenFromOtherInstance(QString());
     EXPECT_EQ(m_factory.made.size(), 3);

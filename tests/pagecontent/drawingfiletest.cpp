@@ -429,6 +429,15 @@ TEST_F(DrawingTest, StrictReadingRejectsUnknownClassesAndProperties)
     EXPECT_EQ(document.root()->childCount(), 0);
 }
 
+TEST_F(DrawingTest, ATextureThatPromisesMorePixelsThanItsBytesHoldIsRefusedNotExpanded)
+{
+    const StreamStatus status = document.loadFromStream(drawingfixtures::drawingWithOversizedTexture());
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.errorMessage().contains("texture")) << qPrintable(status.errorMessage());
+    EXPECT_EQ(document.root()->childCount(), 0);
+    EXPECT_LT(document.writeDocumentStream().size(), 10000);
+}
+
 TEST_F(DrawingTest, AStoredPointUnitDrawingLoadsWithItsNumbersUnchanged)
 {
     add<Rect>(10, 20, 30, 40);

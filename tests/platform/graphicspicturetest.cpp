@@ -158,3 +158,37 @@ TEST(PictureDecoder, DecodeAnyRecognisesFormatsByContent)
     EXPECT_FALSE(text.isDamaged());
     EXPECT_TRUE(PictureDecoder::decodeAny(pngOf(quadrantPicture()).left(40)).isDamaged());
 }
+
+// A header that promises more pixels than the bytes behind it can hold is damage, never a huge picture; a
+// picture that really packs many pixels into few bytes is read.
+TEST(PictureDecoder, PicturesThatPromiseMorePixelsThanTheirBytesHoldAreDamaged)
+{
+    QByteArray rleClaim = quadrantBmp();
+    rleClaim[22] = char(0xFF); // height 0x00FF0002 rows of run-length pixels over 16 bytes
+    rleClaim[24] = char(0xFF);
+    rleClaim[30] = 1; // BI_RLE8
+    rleClaim[28] = 8;
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool holds;
+    } cases[] = {
+        { "bitmap with every row", quadrantBmp(), true },
+        { "bitmap claiming 16 million rows", oversizedBmp(), false },
+        { "run-length bitmap claiming millions of pixels", rleClaim, false },
+        { "flat picture of 4000 x 4000 packed small", flatPictureFile(QSize(4000, 4000), Qt::white), true },
+        { "not a picture", QByteArray("plain text"), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PictureDecoder::holdsItsPixels(c.bytes), c.holds);
+        if (!c.holds) {
+            for (const DecodedPicture &decoded :
+                { PictureDecoder::decodeAny(c.bytes), PictureDecoder::decodeByFormat(ImageFormat::Bmp, c.bytes) }) {
+                EXPECT_FALSE(decoded.hasPicture());
+                EXPECT_EQ(decoded.error, PictureDecoder::promisesTooManyPixelsError());
+            }
+        }
+    }
+}

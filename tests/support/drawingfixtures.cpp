@@ -1,5 +1,6 @@
 // Drawing streams written byte by byte from the stream layout.
 #include "drawingfixtures.h"
+#include "picturefixtures.h"
 
 #include <cmath>
 #include <cstdint>
@@ -112,7 +113,8 @@ QByteArray blackPixelBmp()
 // The entries every block writes, from Align to Data; the points come from the caller.
 void blockEntries(Record &record, const QByteArray &blockName, uint32_t fillColour, const QByteArray &points,
     double angle, double left, double top, double width, double height, const QByteArray &hyperlink = {},
-    bool grouped = false, bool locked = false, uint32_t textColour = 0, bool strokeClear = false)
+    bool grouped = false, bool locked = false, uint32_t textColour = 0, bool strokeClear = false,
+    const QByteArray &texture = {})
 {
     record.ident("Align", "salScale");
     if (!hyperlink.isEmpty())
@@ -130,7 +132,7 @@ void blockEntries(Record &record, const QByteArray &blockName, uint32_t fillColo
     record.ident("Fill.Pattern", "FillPatternHorizontal");
     record.int32("Fill.PatternColor", 0xFF000000);
     record.int32("Fill.GradientColor", 0xFF000000);
-    record.counted("Fill.Texture.Data", blackPixelBmp());
+    record.counted("Fill.Texture.Data", texture.isEmpty() ? blackPixelBmp() : texture);
     record.ident("Fill.TextureWrapStyle", "TexWrapModeTile");
     record.number("Fill.TextureScaleX", 1.0);
     record.number("Fill.TextureScaleY", 1.0);
@@ -191,13 +193,13 @@ QByteArray documentStart()
     return bytes;
 }
 
-QByteArray rootRecord(const QByteArray &extraProperty, const QByteArray &children)
+QByteArray rootRecord(const QByteArray &extraProperty, const QByteArray &children, const QByteArray &texture = {})
 {
     QByteArray bytes;
     shortString(bytes, "Root");
     shortString(bytes, kRootName.toLatin1());
     Record root;
-    blockEntries(root, kRootBlockName.toLatin1(), 0xFFFFFFFF, {}, 0, 0, 0, 1, 1);
+    blockEntries(root, kRootBlockName.toLatin1(), 0xFFFFFFFF, {}, 0, 0, 0, 1, 1, {}, false, false, 0, false, texture);
     bytes.append(root.bytes);
     bytes.append(extraProperty);
     bytes.append(kEnd);
@@ -206,10 +208,11 @@ QByteArray rootRecord(const QByteArray &extraProperty, const QByteArray &childre
     return bytes;
 }
 
-QByteArray drawing(const QByteArray &rootChildren, const QByteArray &extraRootProperty = {})
+QByteArray drawing(
+    const QByteArray &rootChildren, const QByteArray &extraRootProperty = {}, const QByteArray &rootTexture = {})
 {
     QByteArray bytes = documentStart();
-    bytes.append(rootRecord(extraRootProperty, rootChildren));
+    bytes.append(rootRecord(extraRootProperty, rootChildren, rootTexture));
     bytes.append(kEnd); // the document's children
     return bytes;
 }
@@ -271,6 +274,11 @@ QByteArray drawingWithUnknownClass()
     gadget.append(kEnd);
     // After a whole block, so that a refused load shows whether it leaves that block behind.
     return drawing(rectBlock() + gadget);
+}
+
+QByteArray drawingWithOversizedTexture()
+{
+    return drawing(rectBlock(), {}, PictureFixtures::oversizedBmp());
 }
 
 QByteArray drawingWithUnknownProperty()

@@ -21,5 +21,7 @@ QByteArray rectDrawing();
 QByteArray drawingWithUnknownClass();
 // The empty drawing whose root has the unknown property "Colour".
 QByteArray drawingWithUnknownProperty();
+// The root's fill texture is a BMP whose header promises 1 x 16,318,465 pixels over 8 bytes of pixels.
+QByteArray drawingWithOversizedTexture();
 
 } // namespace drawingfixtures

@@ -11,6 +11,8 @@ namespace PictureFixtures {
 QImage quadrantPicture();
 // The same four colours as a 24-bit BMP file, bytes spelled out.
 QByteArray quadrantBmp();
+// A damaged 24-bit BMP: its header claims 1 × 16,318,465 pixels (65 MB decoded) and 8 bytes of pixels follow.
+QByteArray oversizedBmp();
 // A 1 × 1 GIF whose one pixel is white, bytes spelled out.
 QByteArray whitePixelGif();
 // A picture of 32 × 32 pixels made of four flat 16 × 16 squares (red, green, blue, grey) with an alpha of

@@ -48,6 +48,30 @@ TEST_F(OutlineEditingTest, RenamingKeepsTheNameAsTypedAndRefusesABlankOne)
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", " Costs ", "Archive" }));
 }
 
+TEST_F(OutlineEditingTest, RenamingStartsFromF2AndTheMenuWithTheWholeNameSelected)
+{
+    openProjects();
+    for (const bool byKey : { true, false }) {
+        SCOPED_TRACE(byKey ? "F2" : "menu");
+        focus(QStringLiteral("Budget"));
+        if (byKey) {
+            window->vst()->setFocus();
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QCoreApplication::sendEvent(window->vst(), &f2);
+        } else {
+            trigger("qbaRenameNavItem");
+        }
+        auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(window->vst()->editingName());
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("Budget"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(OutlineEditingTest, ARenamedItemIsPlacedByItsParentsSortMode)
 {
     openProjects();

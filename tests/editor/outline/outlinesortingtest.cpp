@@ -167,6 +167,36 @@ TEST_F(OutlineSortingTest, SubItemCommandsSetTheModeAndSwitchingOffClearsIt)
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive", "Notebook 4" }));
 }
 
+TEST_F(OutlineSortingTest, AutomaticSortingTicksFollowTheModesTheItemsHold)
+{
+    openProjects();
+    // Projects and Archive are the items with children.
+    const struct
+    {
+        const char *what;
+        int32_t projectsMode;
+        int32_t archiveMode;
+        const char *focused;
+        bool switchedOff, everything, subItems;
+    } cases[] = {
+        { "nothing sorted", 0, 0, "Projects", true, false, false },
+        { "the focused item sorted", 100, 0, "Projects", false, false, true },
+        { "another item sorted", 0, 203, "Projects", true, false, false },
+        { "every item by one mode", 104, 104, "Plan", false, true, false },
+        { "every item, by two modes", 104, 200, "Archive", false, false, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        node(QStringLiteral("Projects"))->item.ChildSortMode = c.projectsMode;
+        node(QStringLiteral("Archive"))->item.ChildSortMode = c.archiveMode;
+        focus(QString::fromLatin1(c.focused));
+        const TAutomaticSortState state = sorting().automaticSortState();
+        EXPECT_EQ(state.switchedOff, c.switchedOff);
+        EXPECT_EQ(state.everything, c.everything);
+        EXPECT_EQ(state.subItems, c.subItems);
+    }
+}
+
 TEST(OutlineSortingText, LettersAToZCompareWithoutCaseAndOtherCharactersByCode)
 {
     const struct

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -238,7 +239,47 @@ TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
     EXPECT_EQ(controller->editorWindows().size(), 2);
     EXPECT_TRUE(message.endsWith(QStringLiteral("Unable to open this file, it no longer exists.")));
 
+    // The file is open in the new window: the first brings that one forward instead of opening it twice.
+    TMainEditor &second = current(*controller);
     controller->setCurrentMainEditor(&first); // the window whose panel is clicked is the active one
     first.qbaMRUFileOpenExecute(notes);
-    EXPECT_EQ(first.OpenFilename(), notes);
+    EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_EQ(controller->CurrentMainEditor(), &second);
 }
+
+namespace {
+
+TEST_F(ControllerWindows, AFileOpenInAWindowIsBroughtForwardThereInsteadOfOpeningTwice)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->MRUListClick(notes);
+    ASSERT_EQ(first.OpenFilename(), notes);
+    controller->NewEditorWindow();
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+
+    // Handed over by a second start: no "This Window / New Window" question, no third window.
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        if (auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget())) {
+            question = box->MessageLabel->text();
+            box->reject();
+        }
+    });
+    controller->WMOpenFromOtherInstance(notes);
+    EXPECT_TRUE(question.isEmpty());
+    EXPECT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(controller->CurrentMainEditor(), &first);
+
+    // From the recent files of the other window, in it or in a new one.
+    TMainEditor &second = dynamic_cast<TMainEditor &>(*controller->editorWindows().last());
+    controller->setCurrentMainEditor(&second);
+    second.qbaMRUFileOpenExecute(notes);
+    second.qbaMRUFileOpenNewWindowExecute(notes);
+    EXPECT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_EQ(controller->CurrentMainEditor(), &first);
+}
+
+} // namespace

@@ -275,4 +275,14 @@ TEST_F(AutosaveTest, UntitledDocumentsAndDisabledAutosaveAreNotSaved)
     EXPECT_EQ(hintsOver(4), std::vector<QString>(4));
 }
 
+TEST_F(DocumentLifecycleTest, SaveAsProposesTheDocumentsName)
+{
+    const QString file = openModified();
+    prompts.files = { std::nullopt };
+    window->lifecycle().qbaSaveAsExecute();
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("doc.qbx"));
+    EXPECT_EQ(prompts.fileRequests.back().initialFolder, QFileInfo(file).absolutePath());
+}
+
 } // namespace

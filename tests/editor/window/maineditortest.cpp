@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, NoteLeftWithItsSelectionComesBackWithIt)
     EXPECT_EQ(window->notePage()->rve()->textCursor().selectedText(), QStringLiteral("ell"));
 }
 
-TEST_F(EditorWindowTest, CompressedNoteBecomesPlainRichTextOnceShown)
+TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
     file.items[1].contentFormat = 25;
@@ -139,9 +139,9 @@ TEST_F(EditorWindowTest, CompressedNoteBecomesPlainRichTextOnceShown)
     openWindow(writeDataFile(QStringLiteral("packed.qbx"), file));
     focus(QStringLiteral("Alpha"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello"));
-    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentFormat, 0);
     focus(QStringLiteral("Beta"));
-    EXPECT_TRUE(node(QStringLiteral("Alpha"))->item.ContentStream.startsWith("-8"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentFormat, 25);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentStream, file.items[1].content);
 }
 
 TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStoring)
@@ -171,12 +171,13 @@ TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
     focus(QStringLiteral("Alpha"));
     EXPECT_FALSE(window->notePage()->rve()->isReadOnly());
     EXPECT_EQ(window->notePage()->rve()->richDocument().plainText(), QStringLiteral("Rich text"));
+    typeIntoNote(QStringLiteral("!"));
     focus(QStringLiteral("Empty"));
     const TOutlineItem &stored = node(QStringLiteral("Alpha"))->item;
     EXPECT_EQ(stored.ContentFormat, 0);
     RichDocument reread;
     ASSERT_EQ(reread.loadRvf(stored.ContentStream), RichLoadResult::Loaded);
-    EXPECT_EQ(reread.plainText(), QStringLiteral("Rich text"));
+    EXPECT_EQ(reread.plainText(), QStringLiteral("Rich text!"));
 }
 
 TEST_F(EditorWindowTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
@@ -206,7 +207,7 @@ TEST_F(EditorWindowTest, CustomDateOfOneOrLessIsNoDateAndAnUntouchedDateIsKeptEx
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.CustomDate, 45123.123456789);
 }
 
-TEST_F(EditorWindowTest, AFileThatFailsToOpenSaysWhyAndLeavesAnEmptyDocument)
+TEST_F(EditorWindowTest, AFileThatFailsToOpenSaysWhyAndKeepsTheShownDocument)
 {
     const struct
     {
@@ -217,15 +218,17 @@ TEST_F(EditorWindowTest, AFileThatFailsToOpenSaysWhyAndLeavesAnEmptyDocument)
         { "foreign.qbx", QByteArray(200, 'x') },
         { "cut.qbx", DataFileFixture::dataFile("4.0", EditorFixture::everyKind()).chopped(40) },
     };
-    showWindow();
+    const QString shown = writeDataFile(QStringLiteral("shown.qbx"), EditorFixture::everyKind());
+    openWindow(shown);
+    const std::vector<QString> names = namesInOrder(document());
     for (const auto &bad : cases) {
         SCOPED_TRACE(bad.name);
         prompts.messages.clear();
         prompts.files = { TFileChoice { writeFile(QString::fromLatin1(bad.name), bad.bytes), 1 } };
         window->lifecycle().qbaFileOpenExecute();
         EXPECT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(window->OpenFilename(), QStringLiteral("untitled.qbx"));
-        EXPECT_EQ(namesInOrder(document()), std::vector<QString> { QStringLiteral("Note") });
+        EXPECT_EQ(window->OpenFilename(), shown);
+        EXPECT_EQ(namesInOrder(document()), names);
         EXPECT_EQ(window->ShownItemKind(), ItemKind::Note);
         EXPECT_FALSE(window->IsModified());
     }

@@ -51,7 +51,9 @@ TEST_F(EditorWindowTest, SizeCommandsPlaceTheWindowAtTheDesktopsCorner)
     showWindow();
     window->action(QStringLiteral("qbaSize800x600"))->trigger();
     const QPoint corner = window->screen()->virtualGeometry().topLeft();
-    EXPECT_EQ(window->geometry(), QRect(corner, QSize(800, 600)));
+    // The frame, title bar included, starts at the corner: the title bar stays on the screen.
+    EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+    EXPECT_EQ(window->geometry().size(), QSize(800, 600));
     window->action(QStringLiteral("qbaSize1000x740"))->trigger();
     EXPECT_EQ(window->geometry().size(), QSize(1000, 740));
 }

@@ -34,3 +34,21 @@ TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAns
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
     }
 }
+
+TEST(WindowPrompts, FileFiltersListEachPatternOnce)
+{
+    const struct
+    {
+        const char *filter;
+        QStringList listed;
+    } cases[] = {
+        { "Quillbox Data files (*.qbx)|*.qbx", { QStringLiteral("Quillbox Data files (*.qbx)") } },
+        { "QuillboxPro v4 files|*.qbx|Quillbox v3.6 files|*.qbx",
+            { QStringLiteral("QuillboxPro v4 files (*.qbx)"), QStringLiteral("Quillbox v3.6 files (*.qbx)") } },
+        { "HTML files (*.html)|*.htm;*.html", { QStringLiteral("HTML files (*.htm *.html)") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(TWindowPrompts::qtFilters(QString::fromLatin1(c.filter)), c.listed);
+    }
+}

@@ -9,7 +9,8 @@ std::vector<FuzzSeed> drawingSeeds()
     return { { target, QStringLiteral("empty.qbd"), drawingfixtures::emptyDrawing() },
         { target, QStringLiteral("rect.qbd"), drawingfixtures::rectDrawing() },
         { target, QStringLiteral("unknownclass.qbd"), drawingfixtures::drawingWithUnknownClass() },
-        { target, QStringLiteral("unknownproperty.qbd"), drawingfixtures::drawingWithUnknownProperty() } };
+        { target, QStringLiteral("unknownproperty.qbd"), drawingfixtures::drawingWithUnknownProperty() },
+        { target, QStringLiteral("oversizedtexture.qbd"), drawingfixtures::drawingWithOversizedTexture() } };
 }
 } // namespace
 

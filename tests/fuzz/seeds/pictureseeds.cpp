@@ -45,6 +45,7 @@ std::vector<FuzzSeed> pictureSeeds()
         seed("any-jpeg", ByContent, jpegOf(quadrantPicture(), 50)),
         seed("any-png", ByContent, pngOf(quadrantPicture())),
         seed("any-bmp", ByContent, quadrantBmp()),
+        seed("bmp-oversized", AsBmp, oversizedBmp()),
     };
 }
 
