@@ -1,7 +1,6 @@
 // The editor window as it looks while it asks and edits: the page behind a question, the password prompt at
 // the start, a name in its editor and a large outline font. Each is saved under test-output for review; make test
 // runs these once more on an Xvfb display (the "X11" in their names selects them).
-#include "editor/window/passwordcommands.h"
 #include "outlinetesthelpers.h"
 #include "support/testoutput.h"
 #include "ui/messageboxanswer.h"
@@ -105,11 +104,7 @@ TEST_F(EditorScreensOnX11, ThePageKeepsItsNoteWhileAQuestionIsAsked)
 
 TEST_F(EditorScreensOnX11, AProtectedFileAsksForItsPasswordInFrontOfTheWindow)
 {
-    const QString locked = writeDataFile(QStringLiteral("locked.qbx"), EditorFixture::everyKind());
-    openWindow(locked);
-    prompts.newPasswords = { QStringLiteral("key") };
-    window->passwords().qbaSetFilePasswordExecute();
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    const QString locked = writeProtectedFile(QStringLiteral("locked.qbx"));
     window.reset();
 
     showAskingWindow({});
