@@ -126,9 +126,11 @@ TNoteAnchors::InsertResult TNoteAnchors::insertAnchor(int position)
     const std::optional<RichItemRef> found = itemAtPosition(position);
     if (!found || found->list->kind(found->index) == RichItemKind::Table)
         return InsertResult::Refused;
-    if (found->list->checkpoint(found->index))
+    // A checkpoint belongs to the item it stands before: the caret is at it on either side of its character.
+    const RichItem &item = found->list->item(found->index);
+    if (item.checkpointObject && (position == item.position || position == item.checkpointPosition))
         return InsertResult::AlreadyThere;
     const QString text = QString::number(CollectAnchors().size() + 1);
-    m_document.setCheckpoint(*found->list, found->index, RichCheckpoint { NamePrefix + text, AnchorTag(text), false });
+    m_document.insertCheckpoint(position, RichCheckpoint { NamePrefix + text, AnchorTag(text), false });
     return InsertResult::Inserted;
 }

@@ -46,8 +46,8 @@ public:
     // Removes the checkpoint named so that belongs to the last item carrying one (the cells of a table counting
     // as part of the table item). False when there is none.
     bool RemoveAnchor(const QString &name);
-    // Attaches the anchor "Anchor_<n>" (tag: n), n being the number of anchors plus 1, to the item at a
-    // document position.
+    // Places the anchor "Anchor_<n>" (tag: n), n being the number of anchors plus 1, at a document position: the
+    // text there is split so that the anchor marks that very place.
     InsertResult insertAnchor(int position);
 
     // The tag stored for a tag text: none for an empty text or "0", otherwise the text with its blanks turned

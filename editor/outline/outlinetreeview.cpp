@@ -137,6 +137,12 @@ void TOutlineTreeView::keyboardSearch(const QString &search)
 
 void TOutlineTreeView::keyPressEvent(QKeyEvent *event)
 {
+    // Keys the name editor leaves unused (its Return among them, which ends the editing) reach the tree too: they
+    // must not move the focus away while the editor closes.
+    if (editingName()) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
     const bool ctrlTab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || ctrlTab) {
         event->accept();

@@ -500,18 +500,31 @@ void RichDocument::setCheckpoint(const RichItemList &list, int index, const std:
         cursor.setPosition(item.checkpointPosition + 1, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    if (checkpoint) {
-        auto object = std::make_shared<RichObject>();
-        object->kind = RichItemKind::Checkpoint;
-        object->checkpoint = *checkpoint;
-        QTextCharFormat format;
-        format.setObjectType(RichObjectType);
-        format.setProperty(RichProperty::Object, QVariant::fromValue(RichObjectPtr(object)));
-        if (!checkpoint->tag.isEmpty())
-            format.setProperty(RichProperty::Tag, checkpoint->tag);
-        cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
-    }
+    if (checkpoint)
+        insertCheckpointCharacter(cursor, *checkpoint);
     cursor.endEditBlock();
+}
+
+void RichDocument::insertCheckpoint(int position, const RichCheckpoint &checkpoint)
+{
+    QTextCursor cursor(this);
+    cursor.setPosition(position);
+    cursor.beginEditBlock();
+    insertCheckpointCharacter(cursor, checkpoint);
+    cursor.endEditBlock();
+}
+
+void RichDocument::insertCheckpointCharacter(QTextCursor &cursor, const RichCheckpoint &checkpoint)
+{
+    auto object = std::make_shared<RichObject>();
+    object->kind = RichItemKind::Checkpoint;
+    object->checkpoint = checkpoint;
+    QTextCharFormat format;
+    format.setObjectType(RichObjectType);
+    format.setProperty(RichProperty::Object, QVariant::fromValue(RichObjectPtr(object)));
+    if (!checkpoint.tag.isEmpty())
+        format.setProperty(RichProperty::Tag, checkpoint.tag);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 
 void RichDocument::addPlainText(const QString &text, int styleNo, int paraNo)

@@ -108,6 +108,9 @@ public:
     // Gives an item a checkpoint, replaces its checkpoint or (nullopt) removes it, as one edit step. A table's
     // checkpoint is not kept: Qt has no character before a table that could hold it.
     void setCheckpoint(const RichItemList &list, int index, const std::optional<RichCheckpoint> &checkpoint);
+    // Places a checkpoint at a document position, as one edit step: a text item is split there, and at the end of
+    // a paragraph the checkpoint starts an empty text item of its own.
+    void insertCheckpoint(int position, const RichCheckpoint &checkpoint);
 
     // --- styles ---
     // Removes the styles no item uses (standard styles and style 0 stay) and renumbers the items.
@@ -133,6 +136,7 @@ private:
     void showForeign(const QByteArray &bytes);
     void renumberStyles(const StyleRenumbering &renumbering);
     void rebuildListNumbers() const;
+    static void insertCheckpointCharacter(QTextCursor &cursor, const RichCheckpoint &checkpoint);
 
     RVStyle m_style;
     RichItemList m_topLevel;

@@ -7,6 +7,7 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/maineditor.h"
+#include "editor/window/passwordcommands.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "scriptedprompts.h"
@@ -107,6 +108,16 @@ protected:
         return *window;
     }
 
+    // The document with every kind of item, saved by a window under the file password "key"; the window stays.
+    QString writeProtectedFile(const QString &name)
+    {
+        const QString fileName = writeDataFile(name, EditorFixture::everyKind());
+        openWindow(fileName);
+        prompts.newPasswords = { QStringLiteral("key") };
+        window->passwords().qbaSetFilePasswordExecute();
+        EXPECT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+        return fileName;
+    }
     TOutlineDocument &document() const { return window->lifecycle().document(); }
 
     TOutlineNode *node(const QString &name) const

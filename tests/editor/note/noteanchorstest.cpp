@@ -2,6 +2,8 @@
 // included.
 #include "editor/note/noteanchors.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/rvfreader.h"
+#include "platform/richtext/rvfwriter.h"
 
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -135,7 +137,9 @@ TEST(NoteAnchors, InsertedAnchorsAreNumberedByHowManyThereAre)
         (QStringList { QStringLiteral("Anchor_1"), QStringLiteral("Anchor_2"), QStringLiteral("Anchor_3") }));
     EXPECT_EQ(document.topLevel().checkpoint(1)->tag, QStringLiteral("2"));
     EXPECT_FALSE(document.topLevel().checkpoint(1)->raiseEvent);
-    EXPECT_EQ(anchors.insertAnchor(startOf(1) + 1), TNoteAnchors::InsertResult::AlreadyThere);
+    // The caret is at an anchor on either side of its mark.
+    EXPECT_EQ(anchors.insertAnchor(startOf(1)), TNoteAnchors::InsertResult::AlreadyThere);
+    EXPECT_EQ(anchors.insertAnchor(startOf(1) - 1), TNoteAnchors::InsertResult::AlreadyThere);
 
     // After the first is deleted the next one is numbered 3 again: the name is then shared.
     ASSERT_TRUE(anchors.RemoveAnchor(QStringLiteral("Anchor_1")));
@@ -146,6 +150,42 @@ TEST(NoteAnchors, InsertedAnchorsAreNumberedByHowManyThereAre)
     ASSERT_TRUE(anchors.RemoveAnchor(QStringLiteral("Anchor_3")));
     EXPECT_TRUE(document.topLevel().checkpoint(2));
     EXPECT_FALSE(document.topLevel().checkpoint(3));
+}
+
+TEST(NoteAnchors, AnInsertedAnchorMarksTheCaretsPlaceAndIsStoredThere)
+{
+    struct Case
+    {
+        const char *place;
+        int offset; // of the caret in the paragraph "alpha beta"
+        const char *textFromAnchor; // the paragraph's text from the anchor on
+    };
+    const Case cases[] = {
+        { "line start", 0, "alpha beta" },
+        { "inside a word", 3, "ha beta" },
+        { "line end", 10, "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.place);
+        RichDocument document;
+        fill(document, { paragraph(QStringLiteral("alpha beta")), paragraph(QStringLiteral("next")) });
+        TNoteAnchors anchors(document);
+        const int caret = document.topLevel().item(0).position + c.offset;
+        ASSERT_EQ(anchors.insertAnchor(caret), TNoteAnchors::InsertResult::Inserted);
+        EXPECT_EQ(textAt(document, anchors.findAnchor(QStringLiteral("Anchor_1"))), QLatin1String(c.textFromAnchor));
+        // The paragraph's text is unchanged, and a second insert at the same caret finds the anchor.
+        EXPECT_EQ(document.begin().text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("alpha beta"));
+        EXPECT_EQ(anchors.insertAnchor(caret), TNoteAnchors::InsertResult::AlreadyThere);
+
+        RichDocument reloaded;
+        const RvfReadResult read = RvfReader::read(RvfWriter::write(document.content()));
+        ASSERT_TRUE(read.content) << read.error.toStdString();
+        reloaded.setContent(*read.content);
+        EXPECT_EQ(textAt(reloaded, TNoteAnchors(reloaded).findAnchor(QStringLiteral("Anchor_1"))),
+            QLatin1String(c.textFromAnchor));
+        EXPECT_EQ(reloaded.begin().text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("alpha beta"));
+        EXPECT_EQ(reloaded.begin().next().text(), QStringLiteral("next"));
+    }
 }
 
 TEST(NoteAnchors, TagsAndTypedNames)

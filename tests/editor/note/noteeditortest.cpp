@@ -234,10 +234,11 @@ TEST_F(NoteEditorTest, AnchorsAreAddedRenamedJumpedToAndRemovedAndSurviveReopeni
 {
     const QString file = openAlpha();
     typeIntoNote(QString(100, QLatin1Char('\n')) + QStringLiteral("far down"));
+    // The caret at the line's end: the anchor goes after "far down", into an item of its own.
     rve()->moveCursor(QTextCursor::End);
     trigger("qbaAnchorInsert");
     EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
-        (std::vector<AnchorRow> { { 1, 100, QStringLiteral("Anchor_1") } }));
+        (std::vector<AnchorRow> { { 1, 101, QStringLiteral("Anchor_1") } }));
     EXPECT_TRUE(window->IsModified());
     trigger("qbaAnchorInsert");
     EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("There's an Anchor here already.") });
@@ -249,7 +250,7 @@ TEST_F(NoteEditorTest, AnchorsAreAddedRenamedJumpedToAndRemovedAndSurviveReopeni
     saveAndReopen(file);
 
     EXPECT_EQ(window->notePage()->anchors().CollectAnchors(),
-        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") }, { 1, 100, QStringLiteral("far_end") } }));
+        (std::vector<AnchorRow> { { 1, 0, QStringLiteral("Anchor_2") }, { 1, 101, QStringLiteral("far_end") } }));
     QScrollBar *bar = rve()->verticalScrollBar();
     bar->setValue(0);
     EXPECT_TRUE(window->FollowInternalLink(QStringLiteral("quillbox://id.2#far_end")));

@@ -12,6 +12,28 @@ namespace {
 
 using Names = std::vector<QString>;
 
+// Collects the Qt warnings written while it lives.
+class WarningCollector
+{
+public:
+    WarningCollector() { m_previous = qInstallMessageHandler(&WarningCollector::collect); }
+    ~WarningCollector() { qInstallMessageHandler(m_previous); }
+    static QStringList &warnings()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings().append(message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
 class OutlineEditingTest : public OutlineWindowTest
 {
 protected:
@@ -22,10 +44,23 @@ protected:
         auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
         ASSERT_NE(editor, nullptr);
         editor->setText(typed);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(editor, &enter);
-        QCoreApplication::processEvents();
+        WarningCollector::warnings().clear();
+        int pageFocusRequests = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            window->vst(), &TOutlineTreeView::pageFocusRequested, [&pageFocusRequests] { ++pageFocusRequests; });
+        {
+            WarningCollector collector;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &enter);
+            QCoreApplication::processEvents();
+        }
+        QObject::disconnect(counting);
+        // The closed editor goes, so that the next rename finds its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window->vst()->editingName());
+        // The Return that ends the editing stays with the outline and commits the name once, without a warning.
+        EXPECT_EQ(pageFocusRequests, 0);
+        EXPECT_EQ(WarningCollector::warnings(), QStringList());
     }
 };
 

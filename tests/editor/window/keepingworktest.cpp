@@ -63,11 +63,7 @@ protected:
 TEST_F(KeepingWork, AnOpenThatFailsOrIsCancelledKeepsTheShownDocumentAndItsChanges)
 {
     // A protected copy of the document, to be opened with a wrong password or none.
-    const QString protectedFile = writeDataFile(QStringLiteral("locked.qbx"), EditorFixture::everyKind());
-    openWindow(protectedFile);
-    prompts.newPasswords = { QStringLiteral("key") };
-    window->passwords().qbaSetFilePasswordExecute();
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    const QString protectedFile = writeProtectedFile(QStringLiteral("locked.qbx"));
 
     const struct
     {

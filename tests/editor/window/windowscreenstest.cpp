@@ -1,0 +1,143 @@
+// The editor window as it looks while it asks and edits: the page behind a question, the password prompt at
+// the start, a name in its editor and a large outline font. Each is saved under test-output for review; make test
+// runs these once more on an Xvfb display (the "X11" in their names selects them).
+#include "outlinetesthelpers.h"
+#include "support/testoutput.h"
+#include "ui/messageboxanswer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+void settle(int milliseconds = 300)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The dark (text) pixels of a picture.
+int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+// What the screen shows of a widget's area.
+QImage onScreen(const QWidget *widget, const QRect &area)
+{
+    const QPixmap screen = widget->screen()->grabWindow(0);
+    return screen.toImage().copy(QRect(widget->mapToGlobal(area.topLeft()), area.size()));
+}
+
+class EditorScreensOnX11 : public OutlineWindowTest
+{
+protected:
+    // A window asking on screen, not through scripted prompts.
+    TMainEditor &showAskingWindow(const QString &fileName)
+    {
+        window = std::make_unique<TMainEditor>(settings);
+        window->show();
+        settle();
+        if (!fileName.isEmpty()) {
+            EXPECT_TRUE(window->OpenFile(fileName));
+            window->setOpenFilename(fileName);
+        }
+        settle();
+        return *window;
+    }
+
+    // Runs the step; once the modal prompt it opens has been on screen a while, the screen is saved, the prompt's
+    // own checks run and it is closed.
+    void whilePromptShows(
+        const QString &picture, const std::function<void(QWidget *prompt)> &check, const std::function<void()> &step)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *prompt = nullptr;
+            for (int tries = 0; tries < 100 && !prompt; ++tries) {
+                settle(20);
+                prompt = QApplication::activeModalWidget();
+            }
+            ASSERT_NE(prompt, nullptr);
+            settle(400);
+            seen = true;
+            window->screen()->grabWindow(0).save(testOutputPath(picture));
+            check(prompt);
+            prompt->close();
+        });
+        step();
+        EXPECT_TRUE(seen);
+    }
+};
+
+} // namespace
+
+TEST_F(EditorScreensOnX11, ThePageKeepsItsNoteWhileAQuestionIsAsked)
+{
+    showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    QWidget *page = window->notePage()->rve()->viewport();
+    const QRect textArea(0, 0, std::min(page->width(), 200), std::min(page->height(), 40));
+    const QImage before = onScreen(page, textArea);
+    ASSERT_FALSE(before.isNull());
+    whilePromptShows(
+        QStringLiteral("editor-page-during-confirmation.png"),
+        [&](QWidget *) {
+            // The text is still drawn (the caret and the selection may change with the focus).
+            const int shownBefore = darkPixels(before);
+            ASSERT_GT(shownBefore, 0);
+            EXPECT_GE(darkPixels(onScreen(page, textArea)) * 10, shownBefore * 8);
+        },
+        [&] { trigger("qbaDeleteNavItem"); });
+    EXPECT_NE(window->focusedNode(), nullptr);
+    EXPECT_EQ(window->focusedNode()->item.Name, QStringLiteral("Beta"));
+}
+
+TEST_F(EditorScreensOnX11, AProtectedFileAsksForItsPasswordInFrontOfTheWindow)
+{
+    const QString locked = writeProtectedFile(QStringLiteral("locked.qbx"));
+    window.reset();
+
+    showAskingWindow({});
+    whilePromptShows(
+        QStringLiteral("editor-start-with-protected-file.png"),
+        [&](QWidget *prompt) {
+            EXPECT_TRUE(prompt->isVisible());
+            EXPECT_NE(prompt->findChild<QLineEdit *>(), nullptr);
+        },
+        [&] { EXPECT_FALSE(window->OpenFile(locked)); });
+}
+
+TEST_F(EditorScreensOnX11, ARenamedItemAndALargeOutlineFont)
+{
+    openProjects();
+    settle();
+    focus(QStringLiteral("Budget"));
+    trigger("qbaRenameNavItem");
+    auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Budget for the year"));
+    settle();
+    window->grab().save(testOutputPath(QStringLiteral("outline-rename-editor.png")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    settle();
+
+    document().outlineFont.FontSize = 20;
+    document().outlineFont.Bold = 1;
+    window->showDocument();
+    settle();
+    window->grab().save(testOutputPath(QStringLiteral("outline-large-font.png")));
+    // Each row is tall enough for its name in the large font.
+    const QModelIndex budget = window->outlineModel().indexOf(node(QStringLiteral("Budget for the year")));
+    EXPECT_GE(window->vst()->visualRect(budget).height(), QFontMetrics(window->vst()->font()).height());
+}
