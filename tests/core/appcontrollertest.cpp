@@ -433,3 +433,16 @@ TEST(NamedColors, FortyNamedColoursThenTheWebPaletteUpTo255Entries)
     EXPECT_EQ(colors.entries().at(46).color, rgbColor(0, 51, 0));
     EXPECT_EQ(colors.entries().at(254).color, rgbColor(255, 255, 204));
 }
+
+TEST_F(AppController, ASecondStartWithoutAFileBringsBackTheMinimisedCurrentWindow)
+{
+    auto controller = start();
+    QWidget *window = editor(0).window();
+    window->show();
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    controller->WMOpenFromOtherInstance(QString());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(m_factory.made.size(), 1) << "no second window for a start without a file";
+}
