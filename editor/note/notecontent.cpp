@@ -5,7 +5,6 @@
 #include "document/outlineitem.h"
 #include "platform/richtext/richdocument.h"
 
-#include <QTextCursor>
 
 TNoteContentLoad LoadNoteContent(const TNoteLoaders &load, int32_t contentFormat, const QByteArray &content)
 {
@@ -27,18 +26,4 @@ TNoteContentLoad LoadNoteContent(const TNoteLoaders &load, int32_t contentFormat
     // unchanged.
     result.keptAsIs = load.rvf(content) == RichLoadResult::KeptForeign;
     return result;
-}
-
-bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
-{
-    if (content.isEmpty())
-        return true;
-    QTextCursor end(&document);
-    end.movePosition(QTextCursor::End);
-    if (contentFormat == ContentFormat::Rtf)
-        return document.insertRtf(end, content);
-    QByteArray rvf = content;
-    if (contentFormat == ContentFormat::CompressedRichText)
-        DecompressNoteContent(content, rvf);
-    return document.insertRvf(end, rvf);
 }

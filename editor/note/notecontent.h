@@ -26,6 +26,3 @@ struct TNoteLoaders
 // Hands the record's content to the loaders by its format: compressed content is unpacked and loaded as RVF,
 // RTF as RTF, anything else as RVF. Empty content loads nothing (the caller has emptied the editor).
 TNoteContentLoad LoadNoteContent(const TNoteLoaders &load, int32_t contentFormat, const QByteArray &content);
-// LoadNoteIntoPrintEditor's content step: appends the note after what the document holds, for notes joined for
-// printing and export. False when the content is not ours to read (it is then left out, never half read).
-bool AppendNoteContent(RichDocument &document, int32_t contentFormat, const QByteArray &content);

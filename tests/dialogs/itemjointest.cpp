@@ -157,3 +157,29 @@ TEST(ItemJoin, PagesTakeTheTitleOfTheItemTheyStartIn)
     EXPECT_EQ(TItemJoin::PageTitles(items, { 0, 60, 120 }), (QStringList { "One", "Two", "Three" }));
     EXPECT_EQ(TItemJoin::PageTitles(items, { 0 }), QStringList { "One" });
 }
+
+TEST(ItemJoin, NotesOfEveryStoredFormFollowOneAnotherAndUnreadableOnesAreLeftOut)
+{
+    RichDocument joined;
+    QTextCursor end(&joined);
+    const QByteArray rvf = RvfFixture::oneParagraph();
+    const struct
+    {
+        int32_t format;
+        QByteArray content;
+        bool read;
+    } notes[] = {
+        { ContentFormat::RichText, rvf, true },
+        { ContentFormat::CompressedRichText, CompressionFixture::compressedContent(rvf), true },
+        { ContentFormat::Rtf, "{\\rtf1\\ansi Hello}", true },
+        { ContentFormat::Rtf, "{\\rtf1 Hello", false },
+    };
+    for (const auto &note : notes) {
+        TOutlineItem item;
+        item.ContentFormat = note.format;
+        item.ContentStream = note.content;
+        end.movePosition(QTextCursor::End);
+        EXPECT_EQ(TItemJoin::InsertNote(joined, end, item), note.read) << note.content.constData();
+    }
+    EXPECT_EQ(joined.plainText().count(QStringLiteral("Hello")), 3);
+}

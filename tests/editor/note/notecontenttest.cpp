@@ -45,17 +45,6 @@ TEST(NoteContent, LoadsByTheContentFormat)
     }
 }
 
-TEST(NoteContent, JoinedNotesFollowOneAnother)
-{
-    RichDocument joined;
-    const QByteArray rvf = RvfFixture::oneParagraph();
-    EXPECT_TRUE(AppendNoteContent(joined, 0, rvf));
-    EXPECT_TRUE(AppendNoteContent(joined, 25, CompressionFixture::compressedContent(rvf)));
-    EXPECT_TRUE(AppendNoteContent(joined, 35, "{\\rtf1\\ansi Hello}"));
-    EXPECT_FALSE(AppendNoteContent(joined, 35, "{\\rtf1 Hello"));
-    EXPECT_EQ(joined.plainText().count(QStringLiteral("Hello")), 3);
-}
-
 TEST(FitThumbnail, KeepsSmallPicturesAndFitsLargeOnesKeepingTheirProportions)
 {
     const struct
