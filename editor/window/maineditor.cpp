@@ -7,6 +7,9 @@
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
+#include "editor/format/colortargets.h"
+#include "editor/format/fontboxes.h"
+#include "editor/format/themearea.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -51,12 +54,16 @@
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/outlineicons.h"
+#include "ui/tabstripcolors.h"
+#include "ui/textcolorbar.h"
+#include "ui/themedforms.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,6 +74,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,6 +145,13 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     pageLayout->addWidget(m_historyTabs);
     pageLayout->addWidget(m_header);
     pageLayout->addWidget(m_pages, 1);
+    m_colorBar = new TTextColorBar(pageArea);
+    m_colorBar->setObjectName(QStringLiteral("twNoteTextColors"));
+    m_colorBar->restoreEditorFocus = [this] {
+        if (m_shownItemKind == ItemKind::Note && !unlockPanelShown())
+            m_notePage->rve()->setFocus();
+    };
+    pageLayout->addWidget(m_colorBar);
     setCentralWidget(pageArea);
 
     m_hintLabel = new QLabel(this);
@@ -201,6 +216,7 @@ void TMainEditor::createAreas()
     m_areas.push_back(m_windowMenuArea.get());
     m_pagesArea = std::make_unique<TPagesArea>(*m_header);
     m_areas.push_back(m_pagesArea.get());
+    createThemeArea();
     createChromeAreas();
     createSettingsArea();
     for (TEditorArea *area : m_areas) {
@@ -299,6 +315,39 @@ void TMainEditor::createChromeAreas()
     m_panels.add({ "dpOutline", "Outline", TPanelHost::Navigator, [this] { return m_tree; } });
 }
 
+void TMainEditor::createThemeArea()
+{
+    m_colorTargets = std::make_unique<TColorTargets>(TColorTargetsContext {
+        *m_tree,
+        [this] { return selectedNodes(); },
+        [this] { return ActiveRichEditor(); },
+        [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+        [this] { m_lifecycle->setIsModified(true); },
+    });
+    TProgramSettings &program = programSettings();
+    m_themeArea = std::make_unique<TThemeArea>(TThemeContext {
+        program.ThemeColor,
+        program.LastItemsTextColor,
+        program.LastItemsTextBackColor,
+        *m_colorTargets,
+        [this] { return m_ready; },
+        [this] {
+            if (m_controller) {
+                m_controller->ApplyThemeToAllForms();
+            } else {
+                ApplyThemeColor(TColor(programSettings().ThemeColor));
+                ApplyTheme();
+            }
+        },
+        [this](TColor current) -> std::optional<TColor> {
+            const std::optional<QColor> chosen = m_prompts->chooseColor(colorToQColor(colorToRgb(current)));
+            return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+        },
+    });
+    m_themeArea->connectColorBar(*m_colorBar);
+    m_areas.push_back(m_themeArea.get());
+}
+
 void TMainEditor::createSettingsArea()
 {
     TSettingsHotkey hotkey;
@@ -342,13 +391,19 @@ void TMainEditor::createFrame()
         *this, *m_actions, [this] { return editorState(); }, [this] { return m_ready && !m_destroying; });
     for (TEditorArea *area : m_areas)
         m_updater->addArea(*area);
-    m_updater->setWindowStep(
-        [this](const TEditorState &state) { m_frame->update(state, m_settings.AutoHideToolbars); });
+    m_updater->setWindowStep([this](const TEditorState &state) {
+        syncFontBoxes(state);
+        m_frame->update(state, m_settings.AutoHideToolbars);
+    });
     m_updater->watchShortcuts();
 }
 
 void TMainEditor::extendMenus()
 {
+    m_fontBoxes = new TFontBoxes(this);
+    QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat->addWidget(&m_fontBoxes->lstFonts());
+    fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
     QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
     m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
@@ -356,6 +411,8 @@ void TMainEditor::extendMenus()
         QMenu *colors = menu.addMenu(QStringLiteral("Change Outline Item Background Color"));
         m_lookArea->fillRowColorMenu(*colors, *m_actions);
     });
+    QMenu *view = m_frame->menu(QStringLiteral("&View"));
+    m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);
     QMenu *windowMenu = m_frame->menu(QStringLiteral("&Window"));
     windowMenu->addSeparator();
     linkEditorWindowsList(windowMenu, nullptr);
@@ -370,6 +427,23 @@ void TMainEditor::connectUpdates()
     connect(m_outlineActions, &TOutlineActions::stateChanged, this, request);
     connect(m_docks, &TDockLayer::panelsChanged, this, request);
     connect(m_model, &QAbstractItemModel::modelReset, this, request);
+    connect(m_notePage->rve(), &QTextEdit::cursorPositionChanged, this, request);
+}
+
+// The font boxes show the font of the focused outline item or of the text at the note's caret.
+void TMainEditor::syncFontBoxes(const TEditorState &state)
+{
+    if (!m_fontBoxes->enabled())
+        return;
+    if (state.OutlineFocused) {
+        if (const TOutlineNode *node = focusedNode())
+            m_fontBoxes->show(outlineItemFontValues(node->item, m_lifecycle->document().outlineFont));
+        return;
+    }
+    if (state.ShownItemKind == ItemKind::Note && state.NoteFocused) {
+        if (const RichViewEdit *editor = ActiveRichEditor())
+            m_fontBoxes->show(caretFontValues(*editor));
+    }
 }
 
 TEditorState TMainEditor::editorState() const
@@ -794,6 +868,7 @@ void TMainEditor::showEvent(QShowEvent *event)
     m_lifecycle->ShownOnce = true;
     m_docks->ShownOnce = true;
     ApplyTheme();
+    m_fontBoxes->fillFontNames();
     applyStartLayout();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }
@@ -1199,9 +1274,22 @@ void TMainEditor::RefreshRecentFiles()
 // The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
 void TMainEditor::RefreshStylesPanel() { }
 
+// The theme colours reach the parts of the window that do not take them by themselves: the tab strips, the helper
+// bar and the colour bar; then the window is repainted.
 void TMainEditor::ApplyTheme()
 {
-    update();
+    const TColor theme = TColor(programSettings().ThemeColor);
+    TTabStripColors::toolTabs(theme).applyTo(m_docks->tools().tabs());
+    TTabStripColors::toolTabs(theme).applyTo(m_docks->navigator().tabs());
+    TTabStripColors::toolBarSetTabs(theme).applyTo(m_frame->setTabs());
+    QPalette helperBar = m_frame->helperBar().palette();
+    helperBar.setColor(QPalette::Window, colorToQColor(colorToRgb(TTabStripColors::helperBarColor(theme))));
+    m_frame->helperBar().setPalette(helperBar);
+    m_frame->helperBar().setAutoFillBackground(true);
+    QPalette bar = m_colorBar->palette();
+    bar.setColor(QPalette::Window, colorToQColor(colorToRgb(theme)));
+    m_colorBar->setPalette(bar);
+    RepaintThemedForm(this);
 }
 
 bool TMainEditor::LoadLayout(const QString &fileName)

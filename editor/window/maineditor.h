@@ -29,6 +29,10 @@ class TLayoutCommands;
 class TOutlineBackground;
 class TOutlineBackgroundCommands;
 class TOutlineLookArea;
+class TColorTargets;
+class TTextColorBar;
+class TThemeArea;
+class TFontBoxes;
 class TPagesArea;
 class TSettingsArea;
 class TWindowFrame;
@@ -139,6 +143,9 @@ public:
     TSettingsArea &settingsArea() const { return *m_settingsArea; }
     const TOutlineViewOptions &viewOptions() const { return m_viewOptions; }
     TOutlineBackground &outlineBackground() const { return *m_background; }
+    TThemeArea &themeArea() const { return *m_themeArea; }
+    TTextColorBar &colorBar() const { return *m_colorBar; }
+    TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -218,6 +225,8 @@ private:
     void createOutlineAreas();
     void createChromeAreas();
     void createSettingsArea();
+    void createThemeArea();
+    void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
     void createTrayMenu();
@@ -311,6 +320,10 @@ private:
     std::unique_ptr<THelpArea> m_helpArea;
     std::unique_ptr<TSettingsArea> m_settingsArea;
     std::unique_ptr<TPagesArea> m_pagesArea;
+    std::unique_ptr<TColorTargets> m_colorTargets;
+    std::unique_ptr<TThemeArea> m_themeArea;
+    TTextColorBar *m_colorBar = nullptr;
+    TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.
     std::vector<TEditorArea *> m_areas;
     TzarnTabset *m_historyTabs = nullptr;

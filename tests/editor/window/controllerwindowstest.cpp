@@ -1,17 +1,23 @@
 // Editor windows made by the application controller: the last file reopened at the next start, the Window menu
 // with the controller's list of windows, and what all windows share through the controller: the word lexicon,
 // the recent files, the quitting flag, the settings, and the save question before a recent file opens.
-#include "editor/window/filearea.h"
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
+#include "editor/format/themearea.h"
+#include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/editorwindowfactory.h"
+#include "editor/window/filearea.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
 #include "platform/registry/registry.h"
 #include "support/datafilefixtures.h"
 #include "ui/messageboxanswer.h"
+#include "ui/tabstripcolors.h"
+#include "ui/themechoice.h"
+#include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,6 +288,28 @@ TEST_F(ControllerWindows, AFileOpenInAWindowIsBroughtForwardThereInsteadOfOpenin
     EXPECT_EQ(controller->editorWindows().size(), 2);
     EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
     EXPECT_EQ(controller->CurrentMainEditor(), &first);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControllerWindows, AThemeChosenInOneWindowRecoloursEveryWindowAndWindowsStyleBringsBackTheSystemColours)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first.Ready());
+    for (const TColor theme : { ThemeChoice::ZarnDefault, ThemeChoice::WindowsStyle }) {
+        SCOPED_TRACE(theme);
+        first.themeArea().chooseTheme(theme);
+        EXPECT_EQ(controller->settings().ThemeColor, qint32(theme));
+        const TColor expected = TTabStripColors::toolTabs(theme).background;
+        for (TMainEditor *window : { &first, &second })
+            EXPECT_EQ(window->docks().tools().tabs().BackgroundColor, expected);
+    }
 }
 
 } // namespace
