@@ -4,6 +4,7 @@
 #include "editor/note/notepage.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/editorsettings.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
@@ -18,11 +19,14 @@ const QString AnchorNotHere = QStringLiteral("An Anchor cannot be placed at this
 
 } // namespace
 
-TNoteCommands::TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor)
+TNoteCommands::TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor,
+    TEditorSettings &settings, std::function<void()> settingsChanged)
     : QObject(window)
     , m_window(window)
     , m_notePage(notePage)
     , m_prompts(prompts)
+    , m_settings(settings)
+    , m_settingsChanged(std::move(settingsChanged))
     , m_activeEditor(std::move(activeEditor))
 {
     connect(notePage.rve(), &QTextEdit::selectionChanged, this, &TNoteCommands::rveSelect);
@@ -42,11 +46,36 @@ void TNoteCommands::registerActions(TActionRegistry &actions)
     actions.add({ "qbaAnchorInsert", "Anchor", QKeySequence(QStringLiteral("Ctrl+F11")), TEnabledWhen::Always, "insert",
                     "Insert Anchor" },
         [this] { qbaAnchorInsertExecute(); });
+    actions
+        .add({ "qbaShowAnchorsInNote", "Show Anchor Markers", {}, TEnabledWhen::Always, "view" },
+            [this] { setAnchorMarkersShown(!anchorMarkersShown()); })
+        .setCheckable(true);
+    actions
+        .add({ "tbaShowHelperNoteMargins", "Show Margin Guidelines", {}, TEnabledWhen::Always, "view" },
+            [this] {
+                m_settings.ShowHelperNoteMargins = !m_settings.ShowHelperNoteMargins;
+                m_notePage.applyMarginSetting();
+                m_settingsChanged();
+            })
+        .setCheckable(true);
+}
+
+bool TNoteCommands::anchorMarkersShown() const
+{
+    return m_notePage.rve()->showCheckpoints();
+}
+
+void TNoteCommands::setAnchorMarkersShown(bool shown)
+{
+    m_notePage.rve()->setShowCheckpoints(shown);
+    m_notePage.rve()->viewport()->update();
 }
 
 void TNoteCommands::updateActions(TActionRegistry &actions, const TEditorState &)
 {
     actions.get("qbaUndo").setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
+    actions.get("qbaShowAnchorsInNote").setChecked(anchorMarkersShown());
+    actions.get("tbaShowHelperNoteMargins").setChecked(m_settings.ShowHelperNoteMargins);
 }
 
 bool TNoteCommands::autoCopyOnSelect() const

@@ -12,6 +12,7 @@ class QMenu;
 class RichViewEdit;
 class TEditorPrompts;
 class TNotePage;
+struct TEditorSettings;
 
 // Each command acts on the rich-text editor that has the focus, as the window resolves it (ActiveRichEditor), or on
 // the note page.
@@ -22,7 +23,9 @@ class TNoteCommands : public QObject, public TEditorArea
 public:
     using ActiveEditor = std::function<RichViewEdit *()>;
 
-    TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor);
+    // settings: the window's copy of the program settings ("ShowHelperNoteMargins"); settingsChanged hands a change on.
+    TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor,
+        TEditorSettings &settings, std::function<void()> settingsChanged);
 
     void registerActions(TActionRegistry &actions) override;
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
@@ -37,6 +40,9 @@ public:
     void qbaAnchorInsertExecute();
     // "Auto Copy on Select", kept with the window's settings.
     bool autoCopyOnSelect() const;
+    // "Show Anchor Markers", kept with the window's settings.
+    bool anchorMarkersShown() const;
+    void setAnchorMarkersShown(bool shown);
     void setAutoCopyOnSelect(bool on);
 
 signals:
@@ -49,6 +55,8 @@ private:
     QWidget *m_window;
     TNotePage &m_notePage;
     TEditorPrompts &m_prompts;
+    TEditorSettings &m_settings;
+    std::function<void()> m_settingsChanged;
     ActiveEditor m_activeEditor;
     QAction *m_autoCopy = nullptr;
 };

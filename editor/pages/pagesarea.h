@@ -1,17 +1,21 @@
-// TPagesArea: the commands of the page area around the shown item: the item header's size.
+// TPagesArea: the commands of the page area around the shown item.
 #pragma once
 
 #include "editor/window/editorarea.h"
 
 class TItemHeader;
+class TzarnTabset;
 
+// The item header's size and the document tabs' scrolling.
 class TPagesArea : public TEditorArea
 {
 public:
-    explicit TPagesArea(TItemHeader &header);
+    TPagesArea(TItemHeader &header, TzarnTabset &documentTabs);
 
     void registerActions(TActionRegistry &actions) override;
+    void updateActions(TActionRegistry &actions, const TEditorState &state) override;
 
 private:
     TItemHeader &m_header;
+    TzarnTabset &m_documentTabs;
 };

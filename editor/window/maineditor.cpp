@@ -18,6 +18,7 @@
 #include "editor/outline/outlineactions.h"
 #include "editor/outline/outlinebackground.h"
 #include "editor/outline/outlinebackgroundcommands.h"
+#include "editor/outline/outlinecolumnsmenu.h"
 #include "editor/outline/outlinefont.h"
 #include "editor/outline/outlinelookarea.h"
 #include "editor/outline/outlinelookcommands.h"
@@ -203,7 +204,9 @@ TMainEditor::~TMainEditor()
 void TMainEditor::createAreas()
 {
     createFileArea();
-    m_noteCommands = new TNoteCommands(this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); });
+    m_noteCommands = new TNoteCommands(
+        this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); }, m_settings,
+        [this] { storeSettingsChanges(); });
     m_areas.push_back(m_noteCommands);
     createOutlineAreas();
     m_windowMenuArea = std::make_unique<TWindowMenuArea>(TWindowMenuContext {
@@ -214,7 +217,7 @@ void TMainEditor::createAreas()
         [this](QSize size) { setSizeAtDesktopCorner(size); },
     });
     m_areas.push_back(m_windowMenuArea.get());
-    m_pagesArea = std::make_unique<TPagesArea>(*m_header);
+    m_pagesArea = std::make_unique<TPagesArea>(*m_header, *m_historyTabs);
     m_areas.push_back(m_pagesArea.get());
     createThemeArea();
     createChromeAreas();
@@ -404,7 +407,11 @@ void TMainEditor::extendMenus()
     QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
+    addReopenMenu();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
+    QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
+    connect(
+        columns, &QMenu::aboutToShow, this, [this, columns] { FillOutlineColumnsMenu(*columns, *m_tree->header()); });
     QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
     m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
     m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
@@ -416,6 +423,21 @@ void TMainEditor::extendMenus()
     QMenu *windowMenu = m_frame->menu(QStringLiteral("&Window"));
     windowMenu->addSeparator();
     linkEditorWindowsList(windowMenu, nullptr);
+}
+
+// "Reopen...": the recent files, opened as the recent-files panel opens them; enabled only with files listed.
+void TMainEditor::addReopenMenu()
+{
+    QMenu *file = m_frame->menu(QStringLiteral("&File"));
+    auto *reopen = new QMenu(QStringLiteral("Reopen..."), file);
+    reopen->setObjectName(QStringLiteral("sbmiReopen"));
+    file->insertMenu(&m_actions->get("qbaSaveQbxFile"), reopen);
+    connect(file, &QMenu::aboutToShow, this, [this, reopen] { reopen->setEnabled(!recentFiles().isEmpty()); });
+    connect(reopen, &QMenu::aboutToShow, this, [this, reopen] {
+        reopen->clear();
+        for (const QString &fileName : recentFiles())
+            reopen->addAction(fileName, this, [this, fileName] { openRecentFile(fileName); });
+    });
 }
 
 void TMainEditor::connectUpdates()
@@ -1074,6 +1096,7 @@ void TMainEditor::captureWindowSettings()
     values.ShowZarnLogo = m_frame->logoShown();
     values.DocHeaderVisible = m_header->isVisibleTo(this);
     values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
+    values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
     values.ShowOutlineIcons = m_viewOptions.showIcons;
     values.FlagNextToIcon = m_viewOptions.flagNextToName;
     values.ShowOutlineHorzGridLine = m_viewOptions.horizontalGridLines;
@@ -1096,6 +1119,7 @@ void TMainEditor::applyWindowSettings()
     m_frame->setLogoShown(values.ShowZarnLogo);
     m_header->setVisible(values.DocHeaderVisible);
     m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
+    m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
     m_viewOptions.showIcons = values.ShowOutlineIcons;
     m_viewOptions.flagNextToName = values.FlagNextToIcon;
     m_viewOptions.horizontalGridLines = values.ShowOutlineHorzGridLine;

@@ -229,6 +229,7 @@ private:
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
+    void addReopenMenu();
     void createTrayMenu();
     void connectUpdates();
     // The recent-file opening of the controller in this window, or in a new one.

@@ -11,12 +11,13 @@ constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFi
 constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
-    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
+    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
     "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons",
     "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
     "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
     "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
-    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaToggleHeaderSize" };
+    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
+    "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
 constexpr const char *NavigatorMenu[]
     = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
