@@ -21,5 +21,7 @@ void paintBackground(
 void paintParagraphBorders(QPainter &painter, const RichDocument &document, const QRectF &clip);
 // A dotted line across clip at each checkpoint's top.
 void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
+// A dashed line above each paragraph that starts a new printed page.
+void paintPageBreaks(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 
 } // namespace RichDecorations

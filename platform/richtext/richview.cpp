@@ -528,6 +528,12 @@ const QImage &RichView::backgroundPicture() const
     return m_background;
 }
 
+void RichView::setShowPageBreaks(bool show)
+{
+    m_showPageBreaks = show;
+    viewport()->update();
+}
+
 void RichView::paintEvent(QPaintEvent *event)
 {
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -543,6 +549,8 @@ void RichView::paintEvent(QPaintEvent *event)
     RichDecorations::paintParagraphBorders(painter, *m_document, clip);
     if (m_showCheckpoints)
         RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
+    if (m_showPageBreaks)
+        RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();
     emit paint(painter);
 }

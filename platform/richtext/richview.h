@@ -100,6 +100,9 @@ public:
     // Checkpoints are marked by a dotted line in the sheet's checkpoint colour.
     void setShowCheckpoints(bool show);
     bool showCheckpoints() const { return m_showCheckpoints; }
+    // Paragraphs that start a new printed page are marked by a dashed line.
+    void setShowPageBreaks(bool show);
+    bool showPageBreaks() const { return m_showPageBreaks; }
     // Marks every occurrence of the words (compared without case) as found by a search.
     void setSearchMarks(const QStringList &words);
     // Plays animated GIF pictures; off, they show their first frames.
@@ -155,6 +158,7 @@ private:
     RichControlHost *m_controls;
     RichGifAnimator *m_gifs;
     bool m_showCheckpoints = false;
+    bool m_showPageBreaks = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;
     int m_quiet = 0;
