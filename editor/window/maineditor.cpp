@@ -58,6 +58,7 @@
 #include "ui/tabstripcolors.h"
 #include "ui/textcolorbar.h"
 #include "ui/themedforms.h"
+#include "ui/windowmagnet.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
 
@@ -183,6 +184,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainEditor::sessionEnding);
     resize(StartSize);
+    takeSnapSettings();
     captureWindowSettings();
     LoadWindowSettings();
     applyWindowSettings();
@@ -1270,7 +1272,18 @@ void TMainEditor::settingsApplied(const TProgramSettings &before)
         m_tray->AddTrayIcon();
     else
         m_tray->RemoveTrayIcon();
+    // Only this window takes the new snapping at once; the others keep theirs until they are made anew.
+    takeSnapSettings();
     SaveWindowSettings();
+}
+
+// The base form's edge snapping from the program settings.
+void TMainEditor::takeSnapSettings()
+{
+    const TProgramSettings &program = programSettings();
+    magnet().SnapToWorkArea = program.FSnapToDesk;
+    magnet().MagnetThreshold = program.FThreshold;
+    magnet().KeepInsideWorkArea = program.KeepInsideDesktop;
 }
 
 // The view switches into the outline's painting.

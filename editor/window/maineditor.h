@@ -239,6 +239,7 @@ private:
     // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
     void settingsApplied(const TProgramSettings &before);
     void applyViewOptions();
+    void takeSnapSettings();
     // The window's values into the settings fields and back, and the layout a window start applies.
     void captureWindowSettings();
     void applyWindowSettings();

@@ -16,6 +16,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "support/testoutput.h"
 #include "ui/textcolorbar.h"
+#include "ui/windowmagnet.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -176,6 +177,8 @@ TEST_F(WindowChromeTest, SettingsApplyOnlyOnApplyAndTheTrayIconFollowsAtOnce)
     TSettingsRequest applied = prompts.settingsRequests.front();
     applied.settings.MinimiseToTray = true;
     applied.settings.AutoSaveMinutes = 7;
+    applied.settings.FThreshold = 21;
+    applied.settings.KeepInsideDesktop = true;
     applied.outlineDefaultPasteMode = 3;
     prompts.settingsAnswers.push_back(applied);
     trigger("qbaSettings");
@@ -183,6 +186,8 @@ TEST_F(WindowChromeTest, SettingsApplyOnlyOnApplyAndTheTrayIconFollowsAtOnce)
     EXPECT_EQ(window->settings().AutoSaveMinutes, 7);
     EXPECT_EQ(window->windowSettings().OutlineDefaultPasteMode, 3);
     EXPECT_TRUE(window->trayIconShown());
+    EXPECT_EQ(window->magnet().MagnetThreshold, 21);
+    EXPECT_TRUE(window->magnet().KeepInsideWorkArea);
     // The dialog opens with what the window holds now.
     prompts.settingsAnswers.push_back(std::nullopt);
     trigger("qbaSettings");
