@@ -254,6 +254,13 @@ void TOutlineTreeView::dropEvent(QDropEvent *event)
     viewport()->update();
 }
 
+void TOutlineTreeView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int columnsScrolled = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(columnsScrolled);
+}
+
 void TOutlineTreeView::setViewOptions(const TOutlineViewOptions &options)
 {
     m_viewOptions = options;

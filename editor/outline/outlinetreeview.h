@@ -32,6 +32,9 @@ public:
     void applyExpandedStates();
 
     void keyboardSearch(const QString &search) override;
+    // Brings the row into view vertically; the columns stay where the user scrolled them, so that the names and
+    // their tree lines do not slide out of sight when a wide row is focused.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     using QTreeView::edit;
 
     // Nodes are dragged and dropped through the handler (none: no dragging).

@@ -198,7 +198,6 @@ TEST_F(WindowChromeTest, SettingsApplyOnlyOnApplyAndTheTrayIconFollowsAtOnce)
 // Pixels of the tree-line colour in the expand-button column of the outline's first row.
 int treeLinePixels(TOutlineTreeView &tree)
 {
-    tree.horizontalScrollBar()->setValue(0);
     const QImage picture = tree.viewport()->grab().toImage();
     const QRect row = tree.visualRect(tree.model()->index(0, 0));
     const int x = row.left() - tree.indentation() / 2;
@@ -213,6 +212,8 @@ TEST_F(WindowChromeTest, ViewSwitchesShowInTheOutlinesPaintingAndAreKeptWithTheW
 {
     openEveryKind();
     TOutlineTreeView &tree = *window->vst();
+    // Focusing a row leaves the columns where they were.
+    EXPECT_EQ(tree.horizontalScrollBar()->value(), 0);
     EXPECT_GT(treeLinePixels(tree), 0);
     trigger("qbaShowConnectingTreeLines");
     window->updateActions();
