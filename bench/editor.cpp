@@ -1,17 +1,21 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
-// document alone; switching between two 1 MB notes, against storing one note and loading the other.
+// document alone; switching between two 1 MB notes, against storing one note and loading the other; typing 1,000
+// characters into a 1 MB note with the window's update pass on, against the same typing with it off.
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
 #include "document/datafilewriter.h"
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/window/actionupdater.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/maineditor.h"
+#include "platform/richtext/richviewedit.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,6 +23,7 @@ namespace {
 constexpr int ItemCount = 20000;
 constexpr int ItemsPerNotebook = 50;
 constexpr qsizetype LargeNoteCharacters = 1 << 20;
+constexpr int TypedCharacters = 1000;
 
 class BenchHost : public TDataFileHost
 {
@@ -187,12 +192,58 @@ void SwitchBetweenTwoNotes1MB(benchmark::State &state)
     }
 }
 
+// A key typed as the user types it: pressed and released on the focused editor, then the event loop runs once, as it
+// does between two keys, so that the update pass the key asked for runs before the next one.
+void typeKey(QWidget &editor, QChar character)
+{
+    const int key = Qt::Key_A + (character.unicode() - 'a');
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(&editor, &release);
+    QCoreApplication::processEvents();
+}
+
+// Every command of the window is registered; the note is shown and has the focus in a Ready window. The argument
+// switches the update pass on (1) or off (0).
+void TypeThousandCharactersInto1MBNote(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    TMainEditor window({}, &prompts);
+    window.show();
+    window.activateWindow();
+    if (!window.OpenFile(twoNotesFile()))
+        state.SkipWithError("open failed");
+    QCoreApplication::processEvents();
+    QWidget &editor = *window.notePage()->rve();
+    editor.setFocus();
+    QCoreApplication::processEvents();
+    if (!window.Ready() || QApplication::focusWidget() != &editor)
+        state.SkipWithError("the note has no focus in a ready window");
+    const bool updatePassOn = state.range(0) == 1;
+    window.updater().setEnabled(updatePassOn);
+    const int passesBefore = window.updater().passCount();
+    for (auto _ : state) {
+        for (int index = 0; index < TypedCharacters; ++index)
+            typeKey(editor, QChar(u'a' + index % 26));
+    }
+    state.counters["passes"] = double(window.updater().passCount() - passesBefore);
+    state.SetItemsProcessed(state.iterations() * TypedCharacters);
+    window.lifecycle().setIsModified(false);
+}
+
 } // namespace
 
 BENCHMARK(LoadDocumentAlone20000Items)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OpenUntilOutlineShown20000Items)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StoreOneNoteAndLoadTheOther1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(SwitchBetweenTwoNotes1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(TypeThousandCharactersInto1MBNote)
+    ->ArgName("updatePass")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char *argv[])
 {

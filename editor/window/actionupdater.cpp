@@ -34,6 +34,13 @@ void TActionUpdater::requestUpdate()
         m_timer.start();
 }
 
+void TActionUpdater::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_pending)
+        requestUpdate();
+}
+
 void TActionUpdater::flush()
 {
     m_timer.stop();
@@ -43,7 +50,7 @@ void TActionUpdater::flush()
 
 bool TActionUpdater::windowAllowsUpdates() const
 {
-    return m_ready() && m_window.isVisible() && !m_window.isMinimized();
+    return m_enabled && m_ready() && m_window.isVisible() && !m_window.isMinimized();
 }
 
 void TActionUpdater::runPass()

@@ -37,6 +37,9 @@ public:
 
     void requestUpdate();
     bool updatePending() const { return m_pending; }
+    // Switched off, no pass runs and requests only wait; switched on again, a waiting pass runs. The window keeps
+    // it on: the benchmarks switch it off to weigh the pass against the work that asks for it.
+    void setEnabled(bool enabled);
     // Runs a waiting pass now when the window allows it.
     void flush();
     // How many passes ran, for the window's tests and benchmarks.
@@ -57,5 +60,6 @@ private:
     std::vector<TEditorArea *> m_areas;
     QTimer m_timer;
     bool m_pending = false;
+    bool m_enabled = true;
     int m_passCount = 0;
 };

@@ -128,17 +128,72 @@ void TChromeArea::registerToolBarCommands(TActionRegistry &actions)
             [this, set](QAction &action, const TEditorState &) { action.setChecked(m_context.toolBarSet() == set); });
         action.setCheckable(true);
     }
+    actions.add(
+        { "qbaCustomizeToolbars", "Customize Toolbars", {}, When::Always, "view" }, [this] { customizeToolbars(); });
 }
 
 void TChromeArea::chooseToolBarSet(TToolBarSet set)
 {
     m_context.setToolBarSet(set);
-    m_context.frame.applyToolBarSet(set);
+    m_context.frame.applyToolBarSet(set, arrangementOf(set));
     selectSetTab();
     if (m_actions) {
         m_actions->get("qbaSimple").setChecked(set == TToolBarSet::Simple);
         m_actions->get("qbaAdvanced").setChecked(set == TToolBarSet::Advanced);
     }
+}
+
+void TChromeArea::customizeToolbars()
+{
+    const TToolBarSet set = m_context.toolBarSet();
+    const std::optional<std::vector<TToolbarContent>> chosen
+        = m_context.toolbarPrompts.customizeToolbars({ m_context.frame.arrangement().toolbars(), toolbarCommands() });
+    if (!chosen)
+        return;
+    const TToolbarArrangement arrangement(*chosen);
+    keepArrangement(set, arrangement);
+    m_context.frame.applyArrangement(arrangement);
+}
+
+TToolbarArrangement TChromeArea::arrangementOf(TToolBarSet set) const
+{
+    if (AbstractRegistry *store = m_context.arrangementStore ? m_context.arrangementStore() : nullptr) {
+        const auto isKnown = [this](const QString &name) { return isCommand(name); };
+        return TToolbarArrangement::read(*store, set, isKnown).value_or(TToolbarArrangement::builtIn(set));
+    }
+    const auto kept = m_keptArrangements.find(set);
+    return kept == m_keptArrangements.end() ? TToolbarArrangement::builtIn(set) : kept->second;
+}
+
+void TChromeArea::keepArrangement(TToolBarSet set, const TToolbarArrangement &arrangement)
+{
+    if (AbstractRegistry *store = m_context.arrangementStore ? m_context.arrangementStore() : nullptr)
+        arrangement.write(*store, set);
+    else
+        m_keptArrangements.insert_or_assign(set, arrangement);
+}
+
+bool TChromeArea::isCommand(const QString &name) const
+{
+    return m_actions && m_actions->contains(name.toStdString());
+}
+
+// Every command with a caption, by the category it was registered with.
+std::vector<TToolbarCommand> TChromeArea::toolbarCommands() const
+{
+    std::vector<TToolbarCommand> commands;
+    if (!m_actions)
+        return commands;
+    for (const std::string &name : m_actions->names()) {
+        const QAction &action = m_actions->get(name);
+        // The category commands, which only carry whether their menu shows, have no caption.
+        if (action.text().isEmpty())
+            continue;
+        QString caption = action.text();
+        caption.remove(QLatin1Char('&'));
+        commands.push_back({ QString::fromStdString(name), caption, m_actions->category(name), action.icon() });
+    }
+    return commands;
 }
 
 void TChromeArea::selectSetTab()

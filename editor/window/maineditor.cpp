@@ -290,6 +290,10 @@ void TMainEditor::createChromeAreas()
             m_settings.ToolIconMode = int(set);
             storeSettingsChanges();
         },
+        *m_chromePrompts,
+        [this]() -> AbstractRegistry * {
+            return windowSettingsOptions().noLoadSettings ? nullptr : &m_controller->registry();
+        },
     });
     m_areas.push_back(m_chrome.get());
     static const ProgramFolder programFolder;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
+#include <QWidgetAction>
 
 namespace {
 
@@ -103,6 +104,11 @@ QToolBar *TWindowFrame::toolBar(const QString &name) const
 
 void TWindowFrame::applyToolBarSet(TToolBarSet set)
 {
+    applyToolBarSet(set, TToolbarArrangement::builtIn(set));
+}
+
+void TWindowFrame::applyToolBarSet(TToolBarSet set, const TToolbarArrangement &arrangement)
+{
     for (auto &[name, toolBar] : m_toolBars) {
         toolBar->setIconSize(QSize(LargePictureSize, LargePictureSize));
         toolBar->hide();
@@ -114,8 +120,64 @@ void TWindowFrame::applyToolBarSet(TToolBarSet set)
         if (placement.newRow)
             m_window.addToolBarBreak(areaOf(placement.edge));
         m_window.addToolBar(areaOf(placement.edge), bar);
-        bar->setVisible(!bar->actions().isEmpty());
     }
+    applyArrangement(arrangement);
+}
+
+void TWindowFrame::applyArrangement(const TToolbarArrangement &arrangement)
+{
+    for (const TToolbarContent &content : arrangement.toolbars()) {
+        QToolBar *bar = toolBar(content.name);
+        if (!bar)
+            continue;
+        if (commandNames(*bar) != content.items)
+            refill(*bar, content.items);
+        const bool shown = content.visible && !bar->actions().isEmpty();
+        if (bar->isVisibleTo(&m_window) != shown)
+            bar->setVisible(shown);
+    }
+}
+
+TToolbarArrangement TWindowFrame::arrangement() const
+{
+    std::vector<TToolbarContent> toolbars;
+    for (const TToolBarLayout &layout : ToolBarLayouts) {
+        const QToolBar *bar = toolBar(QString::fromLatin1(layout.name));
+        toolbars.push_back({ bar->objectName(), bar->windowTitle(), commandNames(*bar), bar->isVisibleTo(&m_window) });
+    }
+    return TToolbarArrangement(std::move(toolbars));
+}
+
+// Widgets on a toolbar are not commands; they are left out.
+QStringList TWindowFrame::commandNames(const QToolBar &toolBar) const
+{
+    QStringList names;
+    for (const QAction *action : toolBar.actions()) {
+        if (action->isSeparator())
+            names << TToolbarContent::Separator;
+        else if (!qobject_cast<const QWidgetAction *>(action) && m_actions.contains(action->objectName().toStdString()))
+            names << action->objectName();
+    }
+    return names;
+}
+
+void TWindowFrame::refill(QToolBar &toolBar, const QStringList &items)
+{
+    QList<QAction *> widgets;
+    for (QAction *action : toolBar.actions()) {
+        toolBar.removeAction(action);
+        if (qobject_cast<QWidgetAction *>(action))
+            widgets << action;
+        else if (action->isSeparator() && action->parent() == &toolBar)
+            delete action;
+    }
+    for (const QString &name : items) {
+        if (name == TToolbarContent::Separator)
+            toolBar.addSeparator();
+        else if (QAction *command = m_actions.find(name.toStdString()))
+            toolBar.addAction(command);
+    }
+    toolBar.addActions(widgets);
 }
 
 void TWindowFrame::update(const TEditorState &state, bool autoHideToolbars)

@@ -3,6 +3,7 @@
 
 #include "editor/window/editorstate.h"
 #include "editor/window/menulayout.h"
+#include "editor/window/toolbararrangement.h"
 
 #include <QObject>
 
@@ -36,8 +37,15 @@ public:
     // The "Simple"/"Advanced" tabs of the helper bar.
     TzarnTabset &setTabs() const { return *m_setTabs; }
 
-    // Places the toolbars as the set arranges them, with large pictures.
+    // Places the toolbars as the set arranges them, with large pictures; their commands and whether each shows
+    // come from the arrangement, the set's built-in one when none is given.
     void applyToolBarSet(TToolBarSet set);
+    void applyToolBarSet(TToolBarSet set, const TToolbarArrangement &arrangement);
+    // Gives each toolbar the commands and visibility of the arrangement where it is now. A toolbar keeps the
+    // widgets it holds besides commands (the font boxes) after its commands.
+    void applyArrangement(const TToolbarArrangement &arrangement);
+    // The toolbars' commands and visibility as they are now, for the customizer.
+    TToolbarArrangement arrangement() const;
     // The update pass's step for the frame.
     void update(const TEditorState &state, bool autoHideToolbars);
 
@@ -54,6 +62,8 @@ private:
     void followCategoryMenus();
     void followContextToolBars(const TEditorState &state);
     void popUpToolBarMenu(QToolBar &toolBar, QPoint globalPosition);
+    QStringList commandNames(const QToolBar &toolBar) const;
+    void refill(QToolBar &toolBar, const QStringList &items);
 
     QMainWindow &m_window;
     TActionRegistry &m_actions;

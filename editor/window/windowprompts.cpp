@@ -7,6 +7,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
+#include "dialogs/toolbareditform.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -150,4 +151,12 @@ std::optional<TLayoutChoice> TWindowPrompts::chooseLayout(const TLayoutChooserRe
     if (chooser.exec() != mrOk)
         return std::nullopt;
     return chooser.choice();
+}
+
+std::optional<std::vector<TToolbarContent>> TWindowPrompts::customizeToolbars(const TToolbarEditRequest &request)
+{
+    TToolbarEditForm customizer(request, m_window);
+    if (customizer.exec() != mrOk)
+        return std::nullopt;
+    return customizer.toolbars();
 }

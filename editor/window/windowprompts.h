@@ -35,6 +35,7 @@ public:
     QString askLayoutFileToOpen(const QString &startFolder) override;
     void showLayoutError(const QString &text) override;
     std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override;
+    std::optional<std::vector<TToolbarContent>> customizeToolbars(const TToolbarEditRequest &request) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

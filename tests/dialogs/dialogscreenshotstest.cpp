@@ -1,15 +1,19 @@
-// Pictures of the settings pages, the about box, the layout chooser and the image-address dialog in test-output/
-// for review; under Xvfb the X11 run draws them with the real window system.
+// Pictures of the settings pages, the about box, the layout chooser, the image-address dialog and the toolbar
+// customizer in test-output/ for review; under Xvfb the X11 run draws them with the real window system.
 #include "dialogs/aboutform.h"
 #include "dialogs/layoutchooserform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
+#include "dialogs/toolbareditform.h"
 #include "support/testoutput.h"
+#include "ui/namedicons.h"
 #include "ui/themechoice.h"
 #include "ui/themedforms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -66,4 +70,29 @@ TEST(DialogScreenshotsX11, SettingsPagesAboutBoxChooserAndAddressDialog)
     TRequestURLForm address(QStringLiteral("https://example.org/picture.png"));
     address.show();
     saveShot(address, QStringLiteral("image-address"));
+}
+
+TEST(DialogScreenshotsX11, ToolbarCustomizer)
+{
+    const std::pair<const char *, const char *> commands[]
+        = { { "qbaNew", "New Qbx File" }, { "qbaFileOpen", "Open..." }, { "qbaSaveQbxFile", "Save" },
+              { "qbaSaveAs", "Save As..." }, { "qbaClearFilesHistory", "Clear Files History" } };
+    TToolbarEditRequest request;
+    for (const auto &[name, caption] : commands)
+        request.commands.push_back({ QString::fromLatin1(name), QString::fromLatin1(caption), QStringLiteral("file"),
+            commandIcon(commandPictureNumber(QString::fromLatin1(name))) });
+    request.commands.push_back({ QStringLiteral("qbaCustomizeToolbars"), QStringLiteral("Customize Toolbars"),
+        QStringLiteral("view"), commandIcon(commandPictureNumber(QStringLiteral("qbaCustomizeToolbars"))) });
+    request.toolbars = { { QStringLiteral("tbMain"), QStringLiteral("Main"),
+                             { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaCustomizeToolbars" }, true },
+        { QStringLiteral("tbFontFormat"), QStringLiteral("Font Format"), {}, false },
+        { QStringLiteral("tbFilesBar"), QStringLiteral("Recent Files"), { "qbaClearFilesHistory" }, true } };
+    TToolbarEditForm customizer(request);
+    customizer.cbCategories->setCurrentIndex(customizer.cbCategories->findText(QStringLiteral("file")));
+    customizer.lbCommands->setCurrentRow(4);
+    customizer.lbItems->setCurrentRow(1);
+    customizer.show();
+    saveShot(customizer, QStringLiteral("customizer"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        EXPECT_TRUE(customizer.grab().save(testOutputPath(QStringLiteral("customizer.png"))));
 }

@@ -77,6 +77,9 @@ public:
     QString layoutFileToSave;
     QString layoutFileToOpen;
     QStringList layoutErrors;
+    // The customizer: what it was given, and the toolbars it gives back (nothing = Cancel).
+    std::vector<TToolbarEditRequest> toolbarRequests;
+    std::deque<std::optional<std::vector<TToolbarContent>>> toolbarAnswers;
 
     void showHelpTopic(const QString &topic) override { helpTopics.push_back(topic); }
     void openAddress(const QString &address) override { openedAddresses.push_back(address); }
@@ -96,6 +99,11 @@ public:
     {
         chooserRequests.push_back(request);
         return next(chooserAnswers, "layout chooser");
+    }
+    std::optional<std::vector<TToolbarContent>> customizeToolbars(const TToolbarEditRequest &request) override
+    {
+        toolbarRequests.push_back(request);
+        return next(toolbarAnswers, "toolbar customizer");
     }
 
 private:

@@ -157,6 +157,7 @@ TEST_F(UpdatePass, NoPassRunsWhileTheWindowIsNotReadyHiddenOrMinimisedAndOneRuns
             } },
         { "hidden", [](auto &w) { w.hide(); }, [](auto &w) { w.show(); } },
         { "minimised", [](auto &w) { w.showMinimized(); }, [](auto &w) { w.showNormal(); } },
+        { "switched off", [](auto &w) { w.updater.setEnabled(false); }, [](auto &w) { w.updater.setEnabled(true); } },
     };
     for (const auto &c : cases) {
         c.leave(window);

@@ -71,6 +71,19 @@ struct ScriptedLayoutPrompts : TLayoutPrompts
     std::optional<TLayoutChoice> choice;
 };
 
+// Answers the customizer as a test scripts it: the toolbars it gives back, or nothing for Cancel.
+struct ScriptedToolbarPrompts : TToolbarPrompts
+{
+    std::optional<std::vector<TToolbarContent>> customizeToolbars(const TToolbarEditRequest &request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
+
+    std::vector<TToolbarEditRequest> requests;
+    std::optional<std::vector<TToolbarContent>> answer;
+};
+
 // The window's frame, built as the editor window builds it. Panels are lists, so that each takes the focus.
 class ChromeTestWindow : public QMainWindow
 {
@@ -80,8 +93,9 @@ public:
         , actions(*this)
         , docks(*this)
         , frame(*this, actions)
-        , chrome({ docks, frame, [this] { return autoHide; }, [this](bool on) { autoHide = on; },
-              [this] { return set; }, [this](TToolBarSet chosen) { set = chosen; } })
+        , chrome(
+              { docks, frame, [this] { return autoHide; }, [this](bool on) { autoHide = on; }, [this] { return set; },
+                  [this](TToolBarSet chosen) { set = chosen; }, toolbarPrompts, [this] { return store; } })
         , layouts({ layoutPrompts, programFolder, [] { return TWindowLayout {}; },
               [this](const TWindowLayout &layout) { applied.push_back(layout); }, [this] { return currentLayout; },
               [this](const QString &name) { currentLayout = name; },
@@ -153,6 +167,9 @@ public:
     bool ready = false;
     bool autoHide = true;
     TToolBarSet set = TToolBarSet::Simple;
+    // Where the customizer keeps the sets' arrangements; none keeps them in the window.
+    AbstractRegistry *store = nullptr;
+    ScriptedToolbarPrompts toolbarPrompts;
     QString lastToolTab;
     ProgramFolder programFolder;
     TPanelRegistry panels;

@@ -1,6 +1,7 @@
 // The editor window's frame as the window assembles it: commands by name, the update pass, menus and toolbars that
 // follow the shown item, the help, settings and layout commands, and the outline's view switches.
 #include "core/controller/namedcolors.h"
+#include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
@@ -19,6 +20,7 @@
 #include "ui/windowmagnet.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -142,6 +144,34 @@ TEST_F(WindowChromeTest, WithAutoHideOffTheContextToolbarsKeepTheUsersArrangemen
     focus(QStringLiteral("Alpha"));
     window->updateActions();
     EXPECT_EQ(toolBarShown("tbInsertTools"), insertTools);
+}
+
+TEST_F(WindowChromeTest, TheCustomizersToolbarsShowAtOnceAndTheFontBoxesStayOnTheirToolbar)
+{
+    openEveryKind();
+    window->updateActions();
+    QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    const qsizetype fontBoxes = fontFormat.actions().size();
+    ASSERT_GT(fontBoxes, 0);
+    prompts.toolbarAnswers.push_back(std::nullopt);
+    trigger("qbaCustomizeToolbars");
+    ASSERT_EQ(prompts.toolbarRequests.size(), 1U);
+    std::vector<TToolbarContent> toolbars = prompts.toolbarRequests[0].toolbars;
+    ASSERT_EQ(toolbars[1].name, QStringLiteral("tbFontFormat"));
+    EXPECT_TRUE(toolbars[1].items.isEmpty()) << "the font boxes are not commands";
+    toolbars[0].items = QStringList({ "qbaSaveQbxFile", "qbaNew" });
+    toolbars[1].items = QStringList({ "qbaUndo" });
+    toolbars[1].visible = true;
+    prompts.toolbarAnswers.push_back(toolbars);
+    trigger("qbaCustomizeToolbars");
+
+    const QList<QAction *> main = window->frame().toolBar(QStringLiteral("tbMain"))->actions();
+    ASSERT_EQ(main.size(), 2);
+    EXPECT_EQ(main[0]->objectName(), QStringLiteral("qbaSaveQbxFile"));
+    EXPECT_EQ(fontFormat.actions().size(), fontBoxes + 1);
+    EXPECT_EQ(fontFormat.actions().value(0)->objectName(), QStringLiteral("qbaUndo"));
+    EXPECT_TRUE(window->fontBoxes().lstFonts().isVisibleTo(&fontFormat));
+    EXPECT_TRUE(toolBarShown("tbFontFormat"));
 }
 
 TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
