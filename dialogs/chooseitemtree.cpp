@@ -69,42 +69,6 @@ bool CanChooseItem(qint32 kind, bool anyKind)
     return anyKind || kind == ItemKind::Note;
 }
 
-QString ChooserItemTypeText(qint32 kind)
-{
-    switch (kind) {
-    case ItemKind::Note:
-        return QStringLiteral("Note - Rich Format Text Document");
-    case ItemKind::Notebook:
-        return QStringLiteral("NoteBook");
-    case ItemKind::Image:
-        return QStringLiteral("Image/Photograph");
-    case ItemKind::Painting:
-        return QStringLiteral("Painting/Doodle");
-    case ItemKind::Drawing:
-        return QStringLiteral("Drawing");
-    default:
-        return QStringLiteral("Unknown");
-    }
-}
-
-int ChooserItemTypeIcon(qint32 kind)
-{
-    switch (kind) {
-    case ItemKind::Note:
-        return 16;
-    case ItemKind::Notebook:
-        return 0;
-    case ItemKind::Image:
-        return 183;
-    case ItemKind::Painting:
-        return 182;
-    case ItemKind::Drawing:
-        return 181;
-    default:
-        return -1;
-    }
-}
-
 std::vector<TChooserAnchor> NoteAnchors(const RichDocument &note)
 {
     std::vector<TChooserAnchor> anchors;

@@ -46,9 +46,6 @@ private:
 
 // Whether an item of a kind may be chosen: any kind, or only notes.
 bool CanChooseItem(qint32 kind, bool anyKind);
-// The "Item Type:" text and the icon of a kind.
-QString ChooserItemTypeText(qint32 kind);
-int ChooserItemTypeIcon(qint32 kind);
 
 // An anchor of the previewed note: the item it belongs to (in walk order, cells included) and its name.
 struct TChooserAnchor

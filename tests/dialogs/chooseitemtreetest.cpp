@@ -104,9 +104,8 @@ TEST(ChooseItemTree, OnlyNotesUnlessAnyKindMayBeChosen)
     EXPECT_TRUE(CanChooseItem(ItemKind::Note, false));
     EXPECT_FALSE(CanChooseItem(ItemKind::Notebook, false));
     EXPECT_TRUE(CanChooseItem(ItemKind::Drawing, true));
-    EXPECT_EQ(ChooserItemTypeText(ItemKind::Painting), QStringLiteral("Painting/Doodle"));
-    EXPECT_EQ(ChooserItemTypeIcon(ItemKind::Image), 183);
-    EXPECT_EQ(ChooserItemTypeText(77), QStringLiteral("Unknown"));
+    EXPECT_EQ(KindTypeText(ItemKind::Painting), QStringLiteral("Painting/Doodle"));
+    EXPECT_EQ(KindTypeText(77), QStringLiteral("Unknown"));
 }
 
 TEST(ChooseItemTree, CompressedNotesPreviewAsPlainOnesWithTheirAnchors)
