@@ -1,6 +1,8 @@
 // The pictures of commands and panels, found by name among the program's resources.
 #pragma once
 
+#include <QIcon>
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,3 +19,10 @@ void registerProgramPictures();
 
 // Appends the picture called name at the list's cell size; returns its index.
 int addNamedIcon(TZarnPngImageList &list, const QString &name);
+
+// The number of a command's picture in the program's command lists ("0017" for "qbaNew"), as the picture
+// catalogue names it; empty for a command without one.
+QString commandPictureNumber(const QString &commandName);
+
+// The command's picture at 16 and 24 pixels ("IL1_" and "IL2_" of the number), drawn only when first shown.
+QIcon commandIcon(const QString &pictureNumber);

@@ -1,6 +1,8 @@
 // TTabStripColors: the colours the editor window's tab strips take from the theme colour.
 #include "ui/tabstripcolors.h"
 
+#include "ui/zarntabset.h"
+
 #include "ui/themecolors.h"
 
 namespace {
@@ -37,4 +39,24 @@ TTabStripColors TTabStripColors::toolBarSetTabs(TColor themeColor)
     colors.tabBorder = ShiftColorChannels(colors.background, ToolBarSetBorderShift);
     colors.selectedTo = ThemeColors.Window;
     return colors;
+}
+
+void TTabStripColors::applyTo(TzarnTabset &tabs) const
+{
+    tabs.BackgroundColor = background;
+    tabs.SelectedColor = selected;
+    tabs.SelectedColorTo = selectedTo;
+    tabs.TabBorderColor = tabBorder;
+    tabs.TabHoverBorder = hoverBorder;
+    tabs.TabHoverColor = hoverColor;
+    tabs.TextColor = text;
+    tabs.UnselectedColor = unselected;
+    tabs.UnSelectedColorTo = unselectedTo;
+    for (int index = 0; index < tabs.count(); ++index) {
+        TzarnTab &tab = tabs.tab(index);
+        tab.TextColor = text;
+        tab.TabColor = unselected;
+        tab.TabColorTo = unselectedTo;
+    }
+    tabs.update();
 }

@@ -1,6 +1,8 @@
 // TTabStripColors: the colours the editor window's tab strips take from the theme colour.
 #pragma once
 
+class TzarnTabset;
+
 #include "platform/graphics/color.h"
 
 // Read from ThemeColors and the theme colour when the window applies the theme; hover colours are none.
@@ -25,4 +27,7 @@ struct TTabStripColors
     // The tool-bar-set tabs on the helper bar: its colour behind the tabs, a border lowered by 64 more, the text and
     // unselected colours of the tools tab strip.
     static TTabStripColors toolBarSetTabs(TColor themeColor);
+
+    // The strip and each of its tabs take the colours; the strip is repainted.
+    void applyTo(TzarnTabset &tabs) const;
 };

@@ -2,7 +2,9 @@
 #include "editor/note/notecommands.h"
 
 #include "editor/note/notepage.h"
+#include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/editorsettings.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
@@ -17,44 +19,63 @@ const QString AnchorNotHere = QStringLiteral("An Anchor cannot be placed at this
 
 } // namespace
 
-TNoteCommands::TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor)
+TNoteCommands::TNoteCommands(QWidget *window, TNotePage &notePage, TEditorPrompts &prompts, ActiveEditor activeEditor,
+    TEditorSettings &settings, std::function<void()> settingsChanged)
     : QObject(window)
     , m_window(window)
     , m_notePage(notePage)
     , m_prompts(prompts)
+    , m_settings(settings)
+    , m_settingsChanged(std::move(settingsChanged))
     , m_activeEditor(std::move(activeEditor))
 {
     connect(notePage.rve(), &QTextEdit::selectionChanged, this, &TNoteCommands::rveSelect);
-    connect(qApp, &QApplication::focusChanged, this, &TNoteCommands::updateUndo);
 }
 
-QAction *TNoteCommands::addAction(
-    QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+void TNoteCommands::registerActions(TActionRegistry &actions)
 {
-    auto *action = new QAction(caption, m_window);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    menu->addAction(action);
-    return action;
-}
-
-void TNoteCommands::createActions(QMenu *menu)
-{
-    m_undo = addAction(menu, QStringLiteral("qbaUndo"), QStringLiteral("Undo"));
-    connect(m_undo, &QAction::triggered, this, &TNoteCommands::qbaUndoExecute);
-    connect(addAction(menu, QStringLiteral("rvaDuplicate"), QStringLiteral("Duplicate Selected"),
-                QKeySequence(QStringLiteral("Ctrl+K"))),
-        &QAction::triggered, this, &TNoteCommands::rvaDuplicateExecute);
-    connect(addAction(menu, QStringLiteral("qbaSelectAllAndCopy"), QStringLiteral("Select All and Copy")),
-        &QAction::triggered, this, &TNoteCommands::qbaSelectAllAndCopyExecute);
-    m_autoCopy = addAction(menu, QStringLiteral("qbaAutoCopyonSelect"), QStringLiteral("Auto Copy on Select"));
+    actions.add({ "qbaUndo", "Undo", {}, TEnabledWhen::Always, "edit" }, [this] { qbaUndoExecute(); });
+    actions.add(
+        { "rvaDuplicate", "Duplicate Selected", QKeySequence(QStringLiteral("Ctrl+K")), TEnabledWhen::Always, "edit" },
+        [this] { rvaDuplicateExecute(); });
+    actions.add({ "qbaSelectAllAndCopy", "Select All and Copy", {}, TEnabledWhen::Always, "edit" },
+        [this] { qbaSelectAllAndCopyExecute(); });
+    // The command's check is the setting itself.
+    m_autoCopy = &actions.add({ "qbaAutoCopyonSelect", "Auto Copy on Select", {}, TEnabledWhen::Always, "edit" }, {});
     m_autoCopy->setCheckable(true);
-    menu->addSeparator();
-    QAction *anchor = addAction(
-        menu, QStringLiteral("qbaAnchorInsert"), QStringLiteral("Anchor"), QKeySequence(QStringLiteral("Ctrl+F11")));
-    anchor->setToolTip(QStringLiteral("Insert Anchor"));
-    connect(anchor, &QAction::triggered, this, &TNoteCommands::qbaAnchorInsertExecute);
-    updateUndo();
+    actions.add({ "qbaAnchorInsert", "Anchor", QKeySequence(QStringLiteral("Ctrl+F11")), TEnabledWhen::Always, "insert",
+                    "Insert Anchor" },
+        [this] { qbaAnchorInsertExecute(); });
+    actions
+        .add({ "qbaShowAnchorsInNote", "Show Anchor Markers", {}, TEnabledWhen::Always, "view" },
+            [this] { setAnchorMarkersShown(!anchorMarkersShown()); })
+        .setCheckable(true);
+    actions
+        .add({ "tbaShowHelperNoteMargins", "Show Margin Guidelines", {}, TEnabledWhen::Always, "view" },
+            [this] {
+                m_settings.ShowHelperNoteMargins = !m_settings.ShowHelperNoteMargins;
+                m_notePage.applyMarginSetting();
+                m_settingsChanged();
+            })
+        .setCheckable(true);
+}
+
+bool TNoteCommands::anchorMarkersShown() const
+{
+    return m_notePage.rve()->showCheckpoints();
+}
+
+void TNoteCommands::setAnchorMarkersShown(bool shown)
+{
+    m_notePage.rve()->setShowCheckpoints(shown);
+    m_notePage.rve()->viewport()->update();
+}
+
+void TNoteCommands::updateActions(TActionRegistry &actions, const TEditorState &)
+{
+    actions.get("qbaUndo").setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
+    actions.get("qbaShowAnchorsInNote").setChecked(anchorMarkersShown());
+    actions.get("tbaShowHelperNoteMargins").setChecked(m_settings.ShowHelperNoteMargins);
 }
 
 bool TNoteCommands::autoCopyOnSelect() const
@@ -62,10 +83,10 @@ bool TNoteCommands::autoCopyOnSelect() const
     return m_autoCopy && m_autoCopy->isChecked();
 }
 
-void TNoteCommands::updateUndo()
+void TNoteCommands::setAutoCopyOnSelect(bool on)
 {
-    if (m_undo)
-        m_undo->setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
+    if (m_autoCopy)
+        m_autoCopy->setChecked(on);
 }
 
 void TNoteCommands::qbaUndoExecute()

@@ -6,6 +6,7 @@
 #include "editor/outline/outlinenavigation.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/outline/outlinetransfer.h"
+#include "editor/window/actionregistry.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -13,31 +14,83 @@
 
 namespace {
 
+using When = TEnabledWhen;
+
 struct AddCommand
 {
-    const char *name;
-    const char *caption;
-    QKeySequence shortcut;
+    TActionEntry entry;
     int32_t kind;
     bool asChild;
 };
 
 const AddCommand AddCommands[] = {
-    { "qbaAddNotebook", "Add Notebook", QKeySequence(Qt::Key_F9), ItemKind::Notebook, false },
-    { "qbaAddSubNoteBook", "Add Sub Notebook", QKeySequence(Qt::CTRL | Qt::Key_F9), ItemKind::Notebook, true },
-    { "qbaAddNote", "Add Note", QKeySequence(Qt::Key_F10), ItemKind::Note, false },
-    { "qbaAddSubNote", "Add Sub Note", QKeySequence(Qt::CTRL | Qt::Key_F10), ItemKind::Note, true },
-    { "qbaAddDrawing", "Add Drawing", QKeySequence(), ItemKind::Drawing, false },
-    { "qbaAddSubDrawing", "Add Sub Drawing", QKeySequence(), ItemKind::Drawing, true },
-    { "qbaAddPainting", "Add Painting", QKeySequence(), ItemKind::Painting, false },
-    { "qbaAddSubPainting", "Add Sub Painting", QKeySequence(), ItemKind::Painting, true },
-    { "qbaAddImage", "Add Image", QKeySequence(), ItemKind::Image, false },
-    { "qbaAddSubImage", "Add Sub Image", QKeySequence(), ItemKind::Image, true },
+    { { "qbaAddNotebook", "Add Notebook", QKeySequence(Qt::Key_F9), When::DataFile, "outline" }, ItemKind::Notebook,
+        false },
+    { { "qbaAddSubNoteBook", "Add Sub Notebook", QKeySequence(Qt::CTRL | Qt::Key_F9), When::DataFile, "outline" },
+        ItemKind::Notebook, true },
+    { { "qbaAddNote", "Add Note", QKeySequence(Qt::Key_F10), When::DataFile, "outline" }, ItemKind::Note, false },
+    { { "qbaAddSubNote", "Add Sub Note", QKeySequence(Qt::CTRL | Qt::Key_F10), When::DataFile, "outline" },
+        ItemKind::Note, true },
+    { { "qbaAddDrawing", "Add Drawing", {}, When::DataFile, "outline" }, ItemKind::Drawing, false },
+    { { "qbaAddSubDrawing", "Add Sub Drawing", {}, When::DataFile, "outline" }, ItemKind::Drawing, true },
+    { { "qbaAddPainting", "Add Painting", {}, When::DataFile, "outline" }, ItemKind::Painting, false },
+    { { "qbaAddSubPainting", "Add Sub Painting", {}, When::DataFile, "outline" }, ItemKind::Painting, true },
+    { { "qbaAddImage", "Add Image", {}, When::DataFile, "outline" }, ItemKind::Image, false },
+    { { "qbaAddSubImage", "Add Sub Image", {}, When::DataFile, "outline" }, ItemKind::Image, true },
+};
+
+struct MoveCommand
+{
+    TActionEntry entry;
+    void (TOutlineEditing::*execute)();
+};
+
+const MoveCommand MoveCommands[] = {
+    { { "qbaMoveUp", "Move Up", QKeySequence(Qt::ALT | Qt::Key_Up), When::DataFile, "outline" },
+        &TOutlineEditing::qbaMoveUpExecute },
+    { { "qbaMoveDown", "Move Down", QKeySequence(Qt::ALT | Qt::Key_Down), When::DataFile, "outline" },
+        &TOutlineEditing::qbaMoveDownExecute },
+    { { "qbaMoveLeft", "Move Left", QKeySequence(Qt::ALT | Qt::Key_Left), When::DataFile, "outline" },
+        &TOutlineEditing::qbaMoveLeftExecute },
+    { { "qbaMoveRight", "Move Right", QKeySequence(Qt::ALT | Qt::Key_Right), When::DataFile, "outline" },
+        &TOutlineEditing::qbaMoveRightExecute },
+};
+
+struct NavigationCommand
+{
+    TActionEntry entry;
+    void (TOutlineNavigation::*execute)();
+    bool needsFocusedNode;
+};
+
+const NavigationCommand NavigationCommands[] = {
+    { { "qbaExpandAll", "Expand All", {}, When::DataFile, "outline" }, &TOutlineNavigation::qbaExpandAllExecute,
+        false },
+    { { "qbaExpandBranch", "Expand Branch", {}, When::DataFile, "outline" },
+        &TOutlineNavigation::qbaExpandBranchExecute, true },
+    { { "qbaCollapseAll", "Collapse All", {}, When::DataFile, "outline" }, &TOutlineNavigation::qbaCollapseAllExecute,
+        false },
+    { { "qbaCollapseBranch", "Collapse Branch", {}, When::DataFile, "outline" },
+        &TOutlineNavigation::qbaCollapseBranchExecute, true },
+    { { "qbaGoToNoteBook", "Go To Notebook", {}, When::DataFile, "outline" },
+        &TOutlineNavigation::qbaGoToNoteBookExecute, true },
+    { { "qbaGoToParent", "Go To Parent", {}, When::DataFile, "outline" }, &TOutlineNavigation::qbaGoToParentExecute,
+        true },
+    { { "qbaGoToNextNote", "Go To Next Note", {}, When::DataFile, "outline" },
+        &TOutlineNavigation::qbaGoToNextNoteExecute, false },
+    { { "qbaGoToPrevNote", "Go To Previous Note", {}, When::DataFile, "outline" },
+        &TOutlineNavigation::qbaGoToPrevNoteExecute, false },
+};
+
+const TActionEntry CaseCommands[] = {
+    { "qbaItemUppercase", "UPPERCASE", {}, When::DataFile, "outline" },
+    { "qbaItemLowercase", "lowercase", {}, When::DataFile, "outline" },
+    { "qbaItemPropercase", "Proper Case", {}, When::DataFile, "outline" },
 };
 
 } // namespace
 
-TOutlineActions::TOutlineActions(const TOutlineContext &context, TOutlineWindow &window, QMenu *outlineMenu)
+TOutlineActions::TOutlineActions(const TOutlineContext &context, TOutlineWindow &window)
     : QObject(&window.actionWindow())
     , m_window(window)
     , m_context(context)
@@ -47,164 +100,121 @@ TOutlineActions::TOutlineActions(const TOutlineContext &context, TOutlineWindow 
     , m_transfer(std::make_unique<TOutlineTransfer>(m_context, *m_editing))
     , m_navigation(std::make_unique<TOutlineNavigation>(m_context))
 {
-    m_outlineMenu = outlineMenu;
-    outlineMenu->addSeparator();
-    createAddActions(outlineMenu);
-    outlineMenu->addSeparator();
-    createEditActions(outlineMenu);
-    createNameActions(outlineMenu);
-    outlineMenu->addSeparator();
-    createNavigationActions(outlineMenu);
-    outlineMenu->addSeparator();
-    createSortMenus(outlineMenu);
     connectTree();
-    connect(outlineMenu, &QMenu::aboutToShow, this, &TOutlineActions::updateActions);
-    updateActions();
 }
 
 TOutlineActions::~TOutlineActions() = default;
 
-QAction *TOutlineActions::addAction(
-    QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+void TOutlineActions::registerActions(TActionRegistry &actions)
 {
-    auto *action = new QAction(caption, &m_window.actionWindow());
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    menu->addAction(action);
-    // Shortcuts work while the window is active, whichever part of it has the focus.
-    m_window.actionWindow().addAction(action);
-    return action;
+    registerAddCommands(actions);
+    registerEditCommands(actions);
+    registerNameCommands(actions);
+    registerNavigationCommands(actions);
+    registerSortCommands(actions);
 }
 
-void TOutlineActions::createAddActions(QMenu *menu)
+void TOutlineActions::registerAddCommands(TActionRegistry &actions)
 {
     for (const AddCommand &command : AddCommands) {
-        QAction *action = addAction(
-            menu, QString::fromLatin1(command.name), QString::fromLatin1(command.caption), command.shortcut);
         const int32_t kind = command.kind;
         const bool asChild = command.asChild;
-        connect(action, &QAction::triggered, this, [this, kind, asChild] { m_adding->addToFocused(kind, asChild); });
-        (asChild ? m_focusedNodeActions : m_dataFileActions).push_back(action);
+        QAction &action = actions.add(command.entry, [this, kind, asChild] { m_adding->addToFocused(kind, asChild); });
+        if (asChild)
+            m_focusedNodeActions.push_back(&action);
     }
 }
 
-void TOutlineActions::createEditActions(QMenu *menu)
+void TOutlineActions::registerEditCommands(TActionRegistry &actions)
 {
-    QAction *rename = addAction(menu, QStringLiteral("qbaRenameNavItem"), QStringLiteral("Rename"));
-    connect(rename, &QAction::triggered, m_editing.get(), &TOutlineEditing::qbaRenameNavItemExecute);
-    QAction *remove = addAction(menu, QStringLiteral("qbaDeleteNavItem"), QStringLiteral("Delete"));
-    connect(remove, &QAction::triggered, m_editing.get(), &TOutlineEditing::qbaDeleteNavItemExecute);
-    m_dataFileActions.insert(m_dataFileActions.end(), { rename, remove });
-
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        Qt::Key key;
-        void (TOutlineEditing::*execute)();
-    } moves[] = {
-        { "qbaMoveUp", "Move Up", Qt::Key_Up, &TOutlineEditing::qbaMoveUpExecute },
-        { "qbaMoveDown", "Move Down", Qt::Key_Down, &TOutlineEditing::qbaMoveDownExecute },
-        { "qbaMoveLeft", "Move Left", Qt::Key_Left, &TOutlineEditing::qbaMoveLeftExecute },
-        { "qbaMoveRight", "Move Right", Qt::Key_Right, &TOutlineEditing::qbaMoveRightExecute },
-    };
-    for (const auto &move : moves) {
-        QAction *action = addAction(
-            menu, QString::fromLatin1(move.name), QString::fromLatin1(move.caption), QKeySequence(Qt::ALT | move.key));
-        connect(action, &QAction::triggered, m_editing.get(), move.execute);
-        m_focusedNodeActions.push_back(action);
+    actions.add({ "qbaRenameNavItem", "Rename", {}, When::DataFile, "outline" },
+        [this] { m_editing->qbaRenameNavItemExecute(); });
+    actions.add({ "qbaDeleteNavItem", "Delete", {}, When::DataFile, "outline" },
+        [this] { m_editing->qbaDeleteNavItemExecute(); });
+    for (const MoveCommand &move : MoveCommands) {
+        const auto execute = move.execute;
+        m_focusedNodeActions.push_back(&actions.add(move.entry, [this, execute] { (m_editing.get()->*execute)(); }));
     }
-    QAction *duplicate = addAction(menu, QStringLiteral("qbaDuplicate"), QStringLiteral("Duplicate Outline Document"),
-        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_K));
-    connect(duplicate, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaDuplicateExecute);
-    m_focusedNodeActions.push_back(duplicate);
-
-    QAction *copy = addAction(menu, QStringLiteral("qbaCopyOutlineItem"), QStringLiteral("Copy"));
-    copy->setToolTip(QStringLiteral("Copy the current item to the clipboard"));
-    connect(copy, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaCopyOutlineItemExecute);
-    QAction *paste = addAction(menu, QStringLiteral("qbaPasteOutlineItem"), QStringLiteral("Paste"));
-    paste->setToolTip(QStringLiteral("Paste a previously copied Outline item to the Outline tree"));
-    connect(paste, &QAction::triggered, m_transfer.get(), &TOutlineTransfer::qbaPasteOutlineItemExecute);
+    m_focusedNodeActions.push_back(
+        &actions.add({ "qbaDuplicate", "Duplicate Outline Document", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_K),
+                         When::DataFile, "outline" },
+            [this] { m_transfer->qbaDuplicateExecute(); }));
+    actions.add({ "qbaCopyOutlineItem", "Copy", {}, When::Always, "outline", "Copy the current item to the clipboard" },
+        [this] { m_transfer->qbaCopyOutlineItemExecute(); });
+    actions.add({ "qbaPasteOutlineItem", "Paste", {}, When::Always, "outline",
+                    "Paste a previously copied Outline item to the Outline tree" },
+        [this] { m_transfer->qbaPasteOutlineItemExecute(); });
 }
 
-void TOutlineActions::createNameActions(QMenu *menu)
+void TOutlineActions::registerNameCommands(TActionRegistry &actions)
 {
-    QMenu *caseMenu = menu->addMenu(QStringLiteral("Change Character Case"));
-    const struct
-    {
-        const char *name;
-        const char *caption;
-    } cases[] = { { "qbaItemUppercase", "UPPERCASE" }, { "qbaItemLowercase", "lowercase" },
-        { "qbaItemPropercase", "Proper Case" } };
-    for (int tag = 0; tag < int(std::size(cases)); ++tag) {
-        QAction *action
-            = addAction(caseMenu, QString::fromLatin1(cases[tag].name), QString::fromLatin1(cases[tag].caption));
-        action->setData(tag);
-        connect(action, &QAction::triggered, this, [this, tag] { m_editing->changeCase(tag); });
-    }
-    m_setNameToSelected = addAction(
-        menu, QStringLiteral("qbaSetOutlineNameToSelected"), QStringLiteral("Set Outline Name to Selected Text"));
-    connect(m_setNameToSelected, &QAction::triggered, this, [this] {
-        if (const std::optional<QString> selected = m_window.selectedNoteText())
-            m_editing->setNameToSelectedText(*selected);
-    });
+    for (int tag = 0; tag < int(std::size(CaseCommands)); ++tag)
+        actions.add(CaseCommands[tag], [this, tag] { m_editing->changeCase(tag); }).setData(tag);
+    m_setNameToSelected = &actions.add(
+        { "qbaSetOutlineNameToSelected", "Set Outline Name to Selected Text", {}, When::DataFile, "outline" }, [this] {
+            if (const std::optional<QString> selected = m_window.selectedNoteText())
+                m_editing->setNameToSelectedText(*selected);
+        });
 }
 
-void TOutlineActions::createNavigationActions(QMenu *menu)
+void TOutlineActions::registerNavigationCommands(TActionRegistry &actions)
 {
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        void (TOutlineNavigation::*execute)();
-        bool needsFocusedNode;
-    } commands[] = {
-        { "qbaExpandAll", "Expand All", &TOutlineNavigation::qbaExpandAllExecute, false },
-        { "qbaExpandBranch", "Expand Branch", &TOutlineNavigation::qbaExpandBranchExecute, true },
-        { "qbaCollapseAll", "Collapse All", &TOutlineNavigation::qbaCollapseAllExecute, false },
-        { "qbaCollapseBranch", "Collapse Branch", &TOutlineNavigation::qbaCollapseBranchExecute, true },
-        { "qbaGoToNoteBook", "Go To Notebook", &TOutlineNavigation::qbaGoToNoteBookExecute, true },
-        { "qbaGoToParent", "Go To Parent", &TOutlineNavigation::qbaGoToParentExecute, true },
-        { "qbaGoToNextNote", "Go To Next Note", &TOutlineNavigation::qbaGoToNextNoteExecute, false },
-        { "qbaGoToPrevNote", "Go To Previous Note", &TOutlineNavigation::qbaGoToPrevNoteExecute, false },
-    };
-    for (const auto &command : commands) {
-        QAction *action = addAction(menu, QString::fromLatin1(command.name), QString::fromLatin1(command.caption));
-        connect(action, &QAction::triggered, m_navigation.get(), command.execute);
-        (command.needsFocusedNode ? m_focusedNodeActions : m_dataFileActions).push_back(action);
-        if (action->objectName() == QStringLiteral("qbaExpandBranch"))
-            m_expandBranch = action;
+    for (const NavigationCommand &command : NavigationCommands) {
+        const auto execute = command.execute;
+        QAction &action = actions.add(command.entry, [this, execute] { (m_navigation.get()->*execute)(); });
+        if (command.needsFocusedNode)
+            m_focusedNodeActions.push_back(&action);
+    }
+    m_expandBranch = &actions.get("qbaExpandBranch");
+}
+
+void TOutlineActions::registerSortCommands(TActionRegistry &actions)
+{
+    m_sortAllAscending = &actions.add({ "qbaSortOutlineAllItemsA", "Ascending Order (A to Z)", {}, When::Always,
+                                          "outline", "Sort All Outline Items in Ascending Order" },
+        [this] { m_sorting->sortAllItems(false); });
+    m_sortAllDescending = &actions.add({ "qbaSortOutlineAllItemsD", "Descending Order (Z to A)", {}, When::Always,
+                                           "outline", "Sort All Outline Items in Descending Order" },
+        [this] { m_sorting->sortAllItems(true); });
+    m_sortSubAscending
+        = &actions.add({ "qbaSortOutlineChildItemsA", "Ascending Order (A to Z)", {}, When::Always, "outline" },
+            [this] { m_sorting->sortSubItems(false); });
+    m_sortSubDescending
+        = &actions.add({ "qbaSortOutlineChildItemsD", "Descending order (Z to A)", {}, When::Always, "outline" },
+            [this] { m_sorting->sortSubItems(true); });
+    for (QAction *action : { m_sortAllAscending, m_sortAllDescending, m_sortSubAscending, m_sortSubDescending })
+        action->setCheckable(true);
+}
+
+void TOutlineActions::buildContextMenu(TActionRegistry &actions, const std::function<void(QMenu &)> &extra)
+{
+    m_outlineMenu = new QMenu(&m_window.actionWindow());
+    m_outlineMenu->setObjectName(QStringLiteral("pmOutline"));
+    static constexpr const char *AddItems[] = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting",
+        "qbaAddImage", "-", "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting",
+        "qbaAddSubImage", "-", "qbaRenameNavItem", "qbaDeleteNavItem", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft",
+        "qbaMoveRight", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem" };
+    actions.fill(*m_outlineMenu, AddItems);
+    QMenu *caseMenu = m_outlineMenu->addMenu(QStringLiteral("Change Character Case"));
+    static constexpr const char *CaseItems[] = { "qbaItemUppercase", "qbaItemLowercase", "qbaItemPropercase" };
+    actions.fill(*caseMenu, CaseItems);
+    static constexpr const char *NameItems[]
+        = { "qbaSetOutlineNameToSelected", "-", "qbaExpandAll", "qbaExpandBranch", "qbaCollapseAll",
+              "qbaCollapseBranch", "qbaGoToNoteBook", "qbaGoToParent", "qbaGoToNextNote", "qbaGoToPrevNote", "-" };
+    actions.fill(*m_outlineMenu, NameItems);
+    addSortMenus(m_outlineMenu);
+    if (extra) {
+        m_outlineMenu->addSeparator();
+        extra(*m_outlineMenu);
     }
 }
 
-void TOutlineActions::createSortMenus(QMenu *menu)
+void TOutlineActions::addSortMenus(QMenu *menu)
 {
     QMenu *allItems = menu->addMenu(QStringLiteral("Sort All Outline Items"));
     allItems->setObjectName(QStringLiteral("SortAllItemsMenu"));
     QMenu *subItems = menu->addMenu(QStringLiteral("Sort Sub-Items"));
     subItems->setObjectName(QStringLiteral("SortSubItemsMenu"));
-
-    QWidget *owner = &m_window.actionWindow();
-    QAction *allAscending = new QAction(QStringLiteral("Ascending Order (A to Z)"), owner);
-    allAscending->setObjectName(QStringLiteral("qbaSortOutlineAllItemsA"));
-    allAscending->setToolTip(QStringLiteral("Sort All Outline Items in Ascending Order"));
-    QAction *allDescending = new QAction(QStringLiteral("Descending Order (Z to A)"), owner);
-    allDescending->setObjectName(QStringLiteral("qbaSortOutlineAllItemsD"));
-    allDescending->setToolTip(QStringLiteral("Sort All Outline Items in Descending Order"));
-    QAction *subAscending = new QAction(QStringLiteral("Ascending Order (A to Z)"), owner);
-    subAscending->setObjectName(QStringLiteral("qbaSortOutlineChildItemsA"));
-    QAction *subDescending = new QAction(QStringLiteral("Descending order (Z to A)"), owner);
-    subDescending->setObjectName(QStringLiteral("qbaSortOutlineChildItemsD"));
-    m_sortAllAscending = allAscending;
-    m_sortAllDescending = allDescending;
-    m_sortSubAscending = subAscending;
-    m_sortSubDescending = subDescending;
-    for (QAction *action : { allAscending, allDescending, subAscending, subDescending })
-        action->setCheckable(true);
-    connect(allAscending, &QAction::triggered, this, [this] { m_sorting->sortAllItems(false); });
-    connect(allDescending, &QAction::triggered, this, [this] { m_sorting->sortAllItems(true); });
-    connect(subAscending, &QAction::triggered, this, [this] { m_sorting->sortSubItems(false); });
-    connect(subDescending, &QAction::triggered, this, [this] { m_sorting->sortSubItems(true); });
     connect(allItems, &QMenu::aboutToShow, this, [this, allItems] { fillSortMenu(allItems, true); });
     connect(subItems, &QMenu::aboutToShow, this, [this, subItems] { fillSortMenu(subItems, false); });
 
@@ -219,6 +229,7 @@ void TOutlineActions::createSortMenus(QMenu *menu)
     children->setText(QStringLiteral("Always Sort Sub-Items by"));
     for (QAction *entry : { everything, children })
         entry->setCheckable(true);
+    // The checks of a submenu's own entries are set as it opens: they are not commands.
     connect(automatic, &QMenu::aboutToShow, this, [this, switchOff, everything, children] {
         const TAutomaticSortState state = m_sorting->automaticSortState();
         switchOff->setChecked(state.switchedOff);
@@ -265,21 +276,23 @@ void TOutlineActions::connectTree()
     connect(header, &QHeaderView::sectionClicked, m_sorting.get(), &TOutlineSorting::vstHeaderClick);
     connect(m_sorting.get(), &TOutlineSorting::sortHeaderChanged, header, [this, header](int column, bool descending) {
         header->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-        updateActions();
+        emit stateChanged();
     });
     connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         m_sorting->SyncSortHeader(m_context.model().nodeOf(current));
-        updateActions();
+        emit stateChanged();
     });
     tree.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&tree, &QWidget::customContextMenuRequested, this,
-        [this, &tree](const QPoint &point) { m_outlineMenu->popup(tree.viewport()->mapToGlobal(point)); });
+    connect(&tree, &QWidget::customContextMenuRequested, this, [this, &tree](const QPoint &point) {
+        if (m_outlineMenu)
+            m_outlineMenu->popup(tree.viewport()->mapToGlobal(point));
+    });
     connect(&tree, &TOutlineTreeView::deleteRequested, m_editing.get(), &TOutlineEditing::qbaDeleteNavItemExecute);
     connect(&tree, &TOutlineTreeView::nameEditingStarted, m_editing.get(), &TOutlineEditing::vstEditing);
     connect(&tree, &TOutlineTreeView::nameEditingEnded, m_editing.get(), &TOutlineEditing::vstEdited);
     connect(&m_context.model(), &TOutlineModel::nameTyped, m_editing.get(), &TOutlineEditing::vstNewText);
-    connect(&m_context.model(), &QAbstractItemModel::modelReset, this, &TOutlineActions::updateActions);
-    connect(&m_context.lifecycle, &TDocumentLifecycle::captionChanged, this, &TOutlineActions::updateActions);
+    connect(&m_context.model(), &QAbstractItemModel::modelReset, this, &TOutlineActions::stateChanged);
+    connect(&m_context.lifecycle, &TDocumentLifecycle::captionChanged, this, &TOutlineActions::stateChanged);
     connect(m_editing.get(), &TOutlineEditing::itemRenamed, this, &TOutlineActions::showItemName);
 }
 
@@ -289,22 +302,19 @@ void TOutlineActions::showItemName(TOutlineNode *node)
         m_window.showFocusedItemName(node->item.Name);
 }
 
-void TOutlineActions::updateActions()
+void TOutlineActions::updateActions(TActionRegistry &, const TEditorState &state)
 {
-    const bool dataFile = m_context.lifecycle.HoldsDataFile();
-    const bool focused = m_context.focusedNode() != nullptr;
-    for (QAction *action : m_dataFileActions)
-        action->setEnabled(dataFile);
     for (QAction *action : m_focusedNodeActions)
-        action->setEnabled(dataFile && focused);
+        action->setEnabled(action->isEnabled() && state.FocusedItem);
+    const bool focused = state.FocusedItem;
     m_sortSubAscending->setEnabled(focused);
     m_sortSubDescending->setEnabled(focused);
     const TOutlineNode *focusedNode = m_context.focusedNode();
-    m_expandBranch->setEnabled(focusedNode && !focusedNode->children().empty());
+    m_expandBranch->setEnabled(m_expandBranch->isEnabled() && focusedNode && !focusedNode->children().empty());
     const bool descending = m_sorting->descending();
     m_sortAllAscending->setChecked(!descending);
     m_sortAllDescending->setChecked(descending);
     m_sortSubAscending->setChecked(!descending && focused);
     m_sortSubDescending->setChecked(descending);
-    m_setNameToSelected->setEnabled(m_window.noteEditorFocused());
+    m_setNameToSelected->setEnabled(m_setNameToSelected->isEnabled() && m_window.noteEditorFocused());
 }

@@ -3,8 +3,10 @@
 
 #include "editor/outline/outlinecontext.h"
 #include "editor/outline/outlinewindow.h"
+#include "editor/window/editorarea.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -15,15 +17,22 @@ class TOutlineNavigation;
 class TOutlineSorting;
 class TOutlineTransfer;
 
-// Owns the command classes and wires the actions, the tree's events and the header to them; each action's
-// enabled state follows the document and the focused node.
-class TOutlineActions : public QObject
+// Owns the command classes and wires the commands, the tree's events and the header to them; each command's
+// enabled state follows the document and the focused node in the window's update pass.
+class TOutlineActions : public QObject, public TEditorArea
 {
     Q_OBJECT
 
 public:
-    TOutlineActions(const TOutlineContext &context, TOutlineWindow &window, QMenu *outlineMenu);
+    TOutlineActions(const TOutlineContext &context, TOutlineWindow &window);
     ~TOutlineActions() override;
+
+    void registerActions(TActionRegistry &actions) override;
+    void updateActions(TActionRegistry &actions, const TEditorState &state) override;
+    // The outline's context menu ("pmOutline") from the registered commands, with the case, sort and automatic
+    // sorting submenus; extra adds the look area's part (the row colours).
+    void buildContextMenu(TActionRegistry &actions, const std::function<void(QMenu &)> &extra);
+    QMenu *contextMenu() const { return m_outlineMenu; }
 
     TOutlineAdding &adding() const { return *m_adding; }
     TOutlineEditing &editing() const { return *m_editing; }
@@ -31,16 +40,17 @@ public:
     TOutlineTransfer &transfer() const { return *m_transfer; }
     TOutlineNavigation &navigation() const { return *m_navigation; }
 
-    // Every action's enabled state from the window's state.
-    void updateActions();
+signals:
+    // A change the commands' states follow: the sort order, the focus, the document.
+    void stateChanged();
 
 private:
-    QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
-    void createAddActions(QMenu *menu);
-    void createEditActions(QMenu *menu);
-    void createNavigationActions(QMenu *menu);
-    void createNameActions(QMenu *menu);
-    void createSortMenus(QMenu *menu);
+    void registerAddCommands(TActionRegistry &actions);
+    void registerEditCommands(TActionRegistry &actions);
+    void registerNavigationCommands(TActionRegistry &actions);
+    void registerNameCommands(TActionRegistry &actions);
+    void registerSortCommands(TActionRegistry &actions);
+    void addSortMenus(QMenu *menu);
     void fillSortMenu(QMenu *menu, bool allItems);
     void connectTree();
     void showItemName(TOutlineNode *node);
@@ -52,8 +62,7 @@ private:
     std::unique_ptr<TOutlineEditing> m_editing;
     std::unique_ptr<TOutlineTransfer> m_transfer;
     std::unique_ptr<TOutlineNavigation> m_navigation;
-    // Actions enabled with a data file, and those that also need a focused node.
-    std::vector<QAction *> m_dataFileActions;
+    // Commands that need a focused node beside the data file (also while its content is locked).
     std::vector<QAction *> m_focusedNodeActions;
     QMenu *m_outlineMenu = nullptr;
     QAction *m_expandBranch = nullptr;

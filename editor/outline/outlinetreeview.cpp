@@ -1,6 +1,7 @@
 // The outline tree: a QTreeView over the outline model with the outline's header, search and keys.
 #include "editor/outline/outlinetreeview.h"
 
+#include "editor/outline/outlinebackground.h"
 #include "editor/outline/outlineitemdelegate.h"
 #include "editor/outline/outlinemodel.h"
 #include "platform/clock/clock.h"
@@ -12,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -251,10 +254,114 @@ void TOutlineTreeView::dropEvent(QDropEvent *event)
     viewport()->update();
 }
 
+void TOutlineTreeView::setViewOptions(const TOutlineViewOptions &options)
+{
+    m_viewOptions = options;
+    viewport()->update();
+}
+
+void TOutlineTreeView::setBackground(const TOutlineBackground *background)
+{
+    m_background = background;
+    viewport()->update();
+}
+
+void TOutlineTreeView::paintEvent(QPaintEvent *event)
+{
+    if (m_background && m_background->pictureShown()) {
+        QPainter painter(viewport());
+        const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        m_background->paint(painter, event->rect(), offset, palette().color(QPalette::Base));
+    }
+    QTreeView::paintEvent(event);
+}
+
+void TOutlineTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    if (!m_viewOptions.horizontalGridLines && !m_viewOptions.verticalGridLines)
+        return;
+    painter->save();
+    painter->setPen(QPen(colorToQColor(clBtnFace), 1));
+    if (m_viewOptions.horizontalGridLines)
+        painter->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right(), option.rect.bottom());
+    if (m_viewOptions.verticalGridLines) {
+        for (int column = 0; column < header()->count(); ++column) {
+            if (header()->isSectionHidden(column))
+                continue;
+            const int right = columnViewportPosition(column) + columnWidth(column) - 1;
+            painter->drawLine(right, option.rect.top(), right, option.rect.bottom());
+        }
+    }
+    painter->restore();
+}
+
 void TOutlineTreeView::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    QTreeView::drawBranches(painter, rect, index);
-    paintTreeLines(painter, rect, index);
+    if (m_viewOptions.treeLines)
+        paintTreeLines(painter, rect, index);
+    if (model()->hasChildren(index)) {
+        const QPoint centre(rect.right() + 1 - indentation() + indentation() / 2, rect.top() + rect.height() / 2);
+        paintExpandButton(painter, centre, isExpanded(index));
+    }
+}
+
+// The expand button in the style the "&View" menu chose.
+void TOutlineTreeView::paintExpandButton(QPainter *painter, QPoint centre, bool expanded) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, m_viewOptions.buttonStyle != TOutlineViewOptions::ButtonNormal);
+    const QColor ink = palette().color(QPalette::Text);
+    // Nine pixels square around the centre; drawRect's outline covers width + 1, so the frame is drawn one smaller.
+    const QRect box(
+        centre.x() - ButtonRadius + 1, centre.y() - ButtonRadius + 1, 2 * ButtonRadius - 1, 2 * ButtonRadius - 1);
+    const QRect frame = box.adjusted(0, 0, -1, -1);
+    const auto drawSign = [&](const QColor &color) {
+        painter->setPen(QPen(color, 1));
+        painter->drawLine(box.left() + 2, centre.y(), box.right() - 2, centre.y());
+        if (!expanded)
+            painter->drawLine(centre.x(), box.top() + 2, centre.x(), box.bottom() - 2);
+    };
+    switch (m_viewOptions.buttonStyle) {
+    case TOutlineViewOptions::ButtonTriangles: {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ink);
+        const QPolygonF triangle = expanded
+            ? QPolygonF({ QPointF(box.left(), box.top() + 2), QPointF(box.right(), box.top() + 2),
+                QPointF(centre.x(), box.bottom() - 1) })
+            : QPolygonF({ QPointF(box.left() + 2, box.top()), QPointF(box.left() + 2, box.bottom()),
+                QPointF(box.right() - 1, centre.y()) });
+        painter->drawPolygon(triangle);
+        break;
+    }
+    case TOutlineViewOptions::ButtonSquare:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colorToQColor(clBtnShadow));
+        painter->drawRect(box);
+        drawSign(palette().color(QPalette::Base));
+        break;
+    case TOutlineViewOptions::ButtonDiamond: {
+        painter->setPen(QPen(ink, 1));
+        painter->setBrush(palette().color(QPalette::Base));
+        const QPolygonF diamond({ QPointF(centre.x(), box.top()), QPointF(box.right(), centre.y()),
+            QPointF(centre.x(), box.bottom()), QPointF(box.left(), centre.y()) });
+        painter->drawPolygon(diamond);
+        drawSign(ink);
+        break;
+    }
+    case TOutlineViewOptions::ButtonDotty:
+        painter->setPen(QPen(ink, 1));
+        painter->setBrush(expanded ? QBrush(palette().color(QPalette::Base)) : QBrush(ink));
+        painter->drawEllipse(QPointF(centre), ButtonRadius - 1.5, ButtonRadius - 1.5);
+        break;
+    default:
+        painter->setPen(QPen(colorToQColor(clBtnShadow), 1));
+        painter->setBrush(palette().color(QPalette::Base));
+        painter->drawRect(frame);
+        drawSign(ink);
+        break;
+    }
+    painter->restore();
 }
 
 void TOutlineTreeView::paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "editor/outline/outlinedraghandler.h"
+#include "editor/outline/outlineviewoptions.h"
 
 #include <QTreeView>
 
+class TOutlineBackground;
 class TOutlineDragHandler;
 class TOutlineIcons;
 class TOutlineModel;
@@ -37,6 +39,12 @@ public:
     // A name is being edited in place.
     bool editingName() const { return state() == EditingState; }
 
+    // The "&View" menu's switches: tree lines, expand-button style and grid lines as the outline paints them.
+    void setViewOptions(const TOutlineViewOptions &options);
+    const TOutlineViewOptions &viewOptions() const { return m_viewOptions; }
+    // The picture or colour behind the rows (none: the palette's base colour).
+    void setBackground(const TOutlineBackground *background);
+
 signals:
     // Delete in the tree: the outline's delete command.
     void deleteRequested();
@@ -55,6 +63,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void nodeExpanded(const QModelIndex &index);
@@ -62,6 +72,7 @@ private:
 
     // Dotted lines join each row to its parent and its siblings; they leave the expand button free.
     void paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
+    void paintExpandButton(QPainter *painter, QPoint centre, bool expanded) const;
     TAttachMode attachModeAt(const QModelIndex &target) const;
 
     TOutlineModel &m_model;
@@ -69,4 +80,6 @@ private:
     QPersistentModelIndex m_editedIndex;
     QString m_searchText;
     qint64 m_lastSearchTick = 0;
+    TOutlineViewOptions m_viewOptions;
+    const TOutlineBackground *m_background = nullptr;
 };

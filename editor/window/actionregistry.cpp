@@ -10,26 +10,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The small and large pictures of the command lists.
-constexpr int SmallPictureSize = 16;
-constexpr int LargePictureSize = 24;
-
-QIcon commandIcon(const char *picture)
-{
-    QIcon icon;
-    const QString name = QString::fromLatin1(picture);
-    for (const auto &[prefix, size] : { std::pair { "IL1_", SmallPictureSize }, { "IL2_", LargePictureSize } }) {
-        QPixmap pixmap;
-        pixmap.loadFromData(namedIconPng(QLatin1String(prefix) + name, size), "PNG");
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-} // namespace
-
 TActionRegistry::TActionRegistry(QWidget &window)
     : m_window(window)
 {
@@ -48,8 +28,10 @@ QAction &TActionRegistry::add(const TActionEntry &entry, std::function<void()> r
     const QString hint = QString::fromUtf8(entry.hint);
     action->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
     action->setStatusTip(hint);
-    if (*entry.picture)
-        action->setIcon(commandIcon(entry.picture));
+    const QString picture
+        = *entry.picture ? QString::fromLatin1(entry.picture) : commandPictureNumber(action->objectName());
+    if (!picture.isEmpty())
+        action->setIcon(commandIcon(picture));
     if (run)
         QObject::connect(action, &QAction::triggered, action, [run = std::move(run)] { run(); });
     m_window.addAction(action);

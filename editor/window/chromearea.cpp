@@ -77,6 +77,13 @@ void TChromeArea::showPanel(const char *panelName, bool force)
 
 void TChromeArea::registerToolTabSideCommands(TActionRegistry &actions)
 {
+    TDockLayer &docks = m_context.docks;
+    actions
+        .add(
+            { "qbaShowDockedPanelHeaders", "Show Docked Panel Headers", {}, When::Always, "aapanels" },
+            [&docks] { docks.setShowCaptionsWhenDocked(!docks.showCaptionsWhenDocked()); },
+            [&docks](QAction &action, const TEditorState &) { action.setChecked(docks.showCaptionsWhenDocked()); })
+        .setCheckable(true);
     const std::pair<TActionEntry, TzarnTabset::TabPositions> sides[] = {
         { { "qbaToolTabsOnLeft", "Tabs On Left", {}, When::Always, "aapanels" }, TzarnTabset::tpLeft },
         { { "qbaToolTabsOnRight", "Tabs On Right", {}, When::Always, "aapanels" }, TzarnTabset::tpRight },

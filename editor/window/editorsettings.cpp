@@ -33,6 +33,8 @@ const SharedSetting<bool> boolSettings[] = {
     SHARED(ShowHelperNoteMargins),
     SHARED(PasteImagesAsJPG),
     SHARED(PasteImagesAsJPGProg),
+    SHARED(AutoHideToolbars),
+    SHARED(ShowLayoutChooserAtStartup),
 };
 
 const SharedSetting<int> intSettings[] = {
@@ -40,6 +42,7 @@ const SharedSetting<int> intSettings[] = {
     SHARED(AskUserIfModified),
     SHARED(WordSuggestBubbleHintsCount),
     SHARED(PasteImagesAsJPGQuality),
+    SHARED(ToolIconMode),
 };
 
 const SharedSetting<QString> textSettings[] = {
@@ -50,6 +53,8 @@ const SharedSetting<QString> textSettings[] = {
     SHARED(DefNavName_NOTES_DOC),
     SHARED(DefNavName_DRAW_DOC),
     SHARED(DefNavName_PAINT_DOC),
+    SHARED(CurrentLayoutFileName),
+    SHARED(LastSelectedToolsTabName),
 };
 
 #undef SHARED

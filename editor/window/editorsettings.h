@@ -50,6 +50,13 @@ struct TEditorSettings
     QString DefNavName_PAINT_DOC = QStringLiteral("\"Painting\" ii");
     // "DefTreeFontName", "DefTreeFontSize", "DefTreeFontColor", "DefTreeBackColor" and the four style flags.
     TOutlineFontRecord DefTreeFont;
+    // The frame: context toolbars following the shown item, the toolbar set (0 "Simple", 1 "Advanced"), the layout
+    // the window starts with and whether the chooser asks for one, and the tool tab the user chose last.
+    bool AutoHideToolbars = true;
+    int ToolIconMode = 0;
+    QString CurrentLayoutFileName;
+    bool ShowLayoutChooserAtStartup = false;
+    QString LastSelectedToolsTabName;
 
     bool operator==(const TEditorSettings &) const = default;
 };

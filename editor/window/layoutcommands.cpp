@@ -1,6 +1,7 @@
 // TLayoutCommands: saving, opening and applying window layouts.
 #include "editor/window/layoutcommands.h"
 
+#include "dialogs/layoutentries.h"
 #include "editor/window/actionregistry.h"
 #include "platform/programfolder/programfolder.h"
 
@@ -26,6 +27,8 @@ void TLayoutCommands::registerActions(TActionRegistry &actions)
         [this] { qbaSaveLayoutAsExecute(); });
     actions.add({ "qbaOpenLayout", "Open an Existing Layout", {}, When::Always, "view", "", "0268" },
         [this] { qbaOpenLayoutExecute(); });
+    actions.add(
+        { "qbaChooseLayout", "Choose a Layout...", {}, When::Always, "view" }, [this] { qbaChooseLayoutExecute(); });
 }
 
 QString TLayoutCommands::SaveLayout(const QString &fileName) const
@@ -107,4 +110,29 @@ void TLayoutCommands::qbaOpenLayoutExecute()
     }
     m_context.setCurrentLayoutFileName(chosen);
     m_context.addRecentLayout(chosen);
+}
+
+bool TLayoutCommands::qbaChooseLayoutExecute(bool fromCommand)
+{
+    TLayoutChooserRequest request;
+    request.layouts = ReadLayoutEntries(m_context.folder);
+    request.currentLayoutFileName = m_context.currentLayoutFileName();
+    request.showAtStartup = m_context.showChooserAtStartup && m_context.showChooserAtStartup();
+    request.fromCommand = fromCommand;
+    const std::optional<TLayoutChoice> choice = m_context.prompts.chooseLayout(request);
+    if (!choice)
+        return false;
+    if (m_context.setShowChooserAtStartup)
+        m_context.setShowChooserAtStartup(choice->showAtStartup);
+    if (choice->layoutFileName.isEmpty())
+        return true;
+    m_context.setCurrentLayoutFileName(choice->layoutFileName);
+    if (!fromCommand)
+        return true;
+    if (const QString error = LoadLayout(choice->layoutFileName); !error.isEmpty()) {
+        m_context.prompts.showLayoutError(error);
+        return true;
+    }
+    m_context.addRecentLayout(choice->layoutFileName);
+    return true;
 }

@@ -1,6 +1,8 @@
 // TLayoutCommands: saving, opening and applying window layouts, with the commands of the "&View" menu.
 #pragma once
 
+#include "dialogs/layoutchooserform.h"
+
 #include "editor/window/editorarea.h"
 #include "editor/window/windowlayout.h"
 
@@ -19,6 +21,8 @@ struct TLayoutPrompts
     // An existing layout file, starting in that folder; empty when the user cancels.
     virtual QString askLayoutFileToOpen(const QString &startFolder) = 0;
     virtual void showLayoutError(const QString &text) = 0;
+    // The layout chooser; the choice on OK, nothing on "&Cancel".
+    virtual std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) = 0;
 };
 
 // What the commands reach of the window and the controller.
@@ -33,6 +37,9 @@ struct TLayoutContext
     std::function<QString()> currentLayoutFileName;
     std::function<void(const QString &)> setCurrentLayoutFileName;
     std::function<void(const QString &)> addRecentLayout;
+    // "ShowLayoutChooserAtStartup".
+    std::function<bool()> showChooserAtStartup;
+    std::function<void(bool)> setShowChooserAtStartup;
     // The program was started maximised: layouts carry no "Maximized" then.
     bool startMaximized = false;
     // The program keeps tree columns in layouts.
@@ -58,6 +65,9 @@ public:
     void qbaSaveCurrentLayoutExecute();
     void qbaSaveLayoutAsExecute();
     void qbaOpenLayoutExecute();
+    // "Choose a Layout...": run as the command it applies the chosen layout; at start-up the user has to choose,
+    // and the window's first show applies it. False when the chooser was cancelled.
+    bool qbaChooseLayoutExecute(bool fromCommand = true);
 
 private:
     // Whether the file is a layout the user named, rather than none or the window's own.

@@ -3,56 +3,84 @@
 #include "editor/window/maineditor.h"
 
 #include "core/controller/appcontroller.h"
-#include "core/controller/namedcolors.h"
+#include "core/controller/globalhotkey.h"
 #include "core/lexicon/wordlexicon.h"
+#include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
+#include "editor/format/colortargets.h"
+#include "editor/format/fontboxes.h"
+#include "editor/format/themearea.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
 #include "editor/outline/outlineactions.h"
+#include "editor/outline/outlinebackground.h"
+#include "editor/outline/outlinebackgroundcommands.h"
+#include "editor/outline/outlinecolumnsmenu.h"
 #include "editor/outline/outlinefont.h"
+#include "editor/outline/outlinelookarea.h"
 #include "editor/outline/outlinelookcommands.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/imagepage.h"
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
+#include "editor/pages/pagesarea.h"
+#include "editor/window/actionregistry.h"
+#include "editor/window/actionupdater.h"
+#include "editor/window/chromearea.h"
+#include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
+#include "editor/window/filearea.h"
+#include "editor/window/helparea.h"
+#include "editor/window/layoutcommands.h"
+#include "editor/window/menulayout.h"
 #include "editor/window/passwordcommands.h"
 #include "editor/window/passwordpanel.h"
 #include "editor/window/recentfilerows.h"
 #include "editor/window/screenupdate.h"
+#include "editor/window/settingsarea.h"
+#include "editor/window/windowframe.h"
+#include "editor/window/windowlayout.h"
+#include "editor/window/windowmenuarea.h"
 #include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
 #include "pagecontent/balloon/balloon.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
+#include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
-#include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
+#include "ui/tabstripcolors.h"
+#include "ui/textcolorbar.h"
+#include "ui/themedforms.h"
 #include "ui/zarnedit.h"
+#include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QSize StartSize(1000, 700);
-constexpr int OutlineWidth = 280;
 
 QString kindText(int32_t kind)
 {
@@ -88,24 +116,44 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     , m_lifecycle(new TDocumentLifecycle(*this, *m_prompts, m_settings, *m_icons, this))
     , m_passwords(std::make_unique<TPasswordCommands>(*m_lifecycle, *m_prompts, m_settings))
     , m_look(std::make_unique<TOutlineLookCommands>(*m_lifecycle, *m_prompts, m_settings))
+    , m_actions(std::make_unique<TActionRegistry>(*this))
+    , m_background(std::make_unique<TOutlineBackground>(m_lifecycle->document()))
 {
     setObjectName(QStringLiteral("MainEditor"));
+    // Prompts that also run the frame's dialogs (a test's script) take those too.
+    m_chromePrompts = dynamic_cast<TChromePrompts *>(m_prompts);
+    if (!m_chromePrompts) {
+        m_ownChromePrompts = std::make_unique<TWindowPrompts>(this);
+        m_chromePrompts = m_ownChromePrompts.get();
+    }
+    if (!m_controller)
+        m_ownProgramSettings = std::make_unique<TProgramSettings>();
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
     m_lifecycle->document().outlineFont = m_settings.DefTreeFont;
     m_model->resetDocument(&m_lifecycle->document());
     m_tree = new TOutlineTreeView(*m_model, *m_icons);
+    m_tree->setObjectName(QStringLiteral("vst"));
+    m_tree->setBackground(m_background.get());
     createPages();
-    auto *splitter = new TExSplitter(TSplitterAlign::alLeft, this);
-    splitter->addWidget(m_tree);
-    auto *pageArea = new QWidget(splitter);
+    auto *pageArea = new QWidget(this);
     auto *pageLayout = new QVBoxLayout(pageArea);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
+    m_historyTabs = new TzarnTabset(pageArea);
+    m_historyTabs->setObjectName(QStringLiteral("HistoryTabs"));
+    // The document tabs come with the item history; until it lists an item they take no room.
+    m_historyTabs->hide();
+    pageLayout->addWidget(m_historyTabs);
     pageLayout->addWidget(m_header);
     pageLayout->addWidget(m_pages, 1);
-    splitter->addWidget(pageArea);
-    splitter->setSizes({ OutlineWidth, StartSize.width() - OutlineWidth });
-    setCentralWidget(splitter);
+    m_colorBar = new TTextColorBar(pageArea);
+    m_colorBar->setObjectName(QStringLiteral("twNoteTextColors"));
+    m_colorBar->restoreEditorFocus = [this] {
+        if (m_shownItemKind == ItemKind::Note && !unlockPanelShown())
+            m_notePage->rve()->setFocus();
+    };
+    pageLayout->addWidget(m_colorBar);
+    setCentralWidget(pageArea);
 
     m_hintLabel = new QLabel(this);
     m_fileStatusLabel = new QLabel(this);
@@ -119,9 +167,11 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_tray, &TEditorTrayIcon::minimizeRequested, this, &TMainEditor::qbaMinimizeExecute);
     connect(m_lifecycle, &TDocumentLifecycle::captionChanged, m_tray, &TEditorTrayIcon::UpdateTrayTip);
     m_tray->UpdateTrayTip(m_lifecycle->caption());
-    createActions();
-    createWindowActions();
+    createAreas();
+    createFrame();
+    createTrayMenu();
     connectTree();
+    connectUpdates();
     connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, [this] { updateStatus(); });
     connect(m_lifecycle, &TDocumentLifecycle::fileStatusChanged, this, [this] { updateStatus(); });
@@ -132,11 +182,15 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_passwordPanel, &TPasswordPanel::unlockRequested, this, &TMainEditor::SpTBXButton5Click);
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainEditor::sessionEnding);
+    resize(StartSize);
+    captureWindowSettings();
     LoadWindowSettings();
+    applyWindowSettings();
     setWindowTitle(m_lifecycle->caption());
     applyOutlineFont();
+    applyViewOptions();
+    m_chrome->chooseToolBarSet(TToolBarSet(m_settings.ToolIconMode == 1 ? 1 : 0));
     updateStatus();
-    resize(StartSize);
 }
 
 TMainEditor::~TMainEditor()
@@ -145,6 +199,293 @@ TMainEditor::~TMainEditor()
     m_lifecycle->SetAutosaveTimer(false);
     m_busy = true; // the outline empties without storing or showing
     m_model->resetDocument(nullptr);
+}
+
+void TMainEditor::createAreas()
+{
+    createFileArea();
+    m_noteCommands = new TNoteCommands(
+        this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); }, m_settings,
+        [this] { storeSettingsChanges(); });
+    m_areas.push_back(m_noteCommands);
+    createOutlineAreas();
+    m_windowMenuArea = std::make_unique<TWindowMenuArea>(TWindowMenuContext {
+        [this] { qbaCreateNewEditorExecute(); },
+        [this] { qbaCloseAllOtherWindowsExecute(); },
+        [this] { qbaShowAllEditorsExecute(); },
+        [this] { qbaMinimizeAllEditorsExecute(); },
+        [this](QSize size) { setSizeAtDesktopCorner(size); },
+    });
+    m_areas.push_back(m_windowMenuArea.get());
+    m_pagesArea = std::make_unique<TPagesArea>(*m_header, *m_historyTabs);
+    m_areas.push_back(m_pagesArea.get());
+    createThemeArea();
+    createChromeAreas();
+    createSettingsArea();
+    for (TEditorArea *area : m_areas) {
+        area->registerActions(*m_actions);
+        area->registerPanels(m_panels);
+    }
+}
+
+void TMainEditor::createFileArea()
+{
+    m_fileArea = std::make_unique<TFileArea>(TFileContext {
+        *m_lifecycle,
+        *m_passwords,
+        *m_prompts,
+        [this]() -> TRecentList & { return recentList(); },
+        [this] { recentFilesChanged(); },
+        [this] { return focusedNode(); },
+        [this](TOutlineNode *node) { StoreCurrentItem(node); },
+        [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+        [this] { qbaMinimizeExecute(); },
+        [this] { qbaExitExecute(); },
+        [this](const QString &fileName) { openRecentFile(fileName); },
+        [this](const QString &fileName) { openRecentFileInNewWindow(fileName); },
+    });
+    m_areas.push_back(m_fileArea.get());
+}
+
+void TMainEditor::createOutlineAreas()
+{
+    const TOutlineContext context { *m_tree, *m_lifecycle, *m_prompts, m_settings, *m_icons, *this };
+    m_outlineActions = new TOutlineActions(context, *this);
+    m_areas.push_back(m_outlineActions);
+    m_backgroundCommands = std::make_unique<TOutlineBackgroundCommands>(*m_background, *m_prompts,
+        m_settings.LastOpenPicturePath, ProgramFolder().readPath(QStringLiteral("Art")).value_or(QString()),
+        [this] { m_lifecycle->setIsModified(true); });
+    m_lookArea = std::make_unique<TOutlineLookArea>(TOutlineLookContext {
+        *m_look,
+        *m_backgroundCommands,
+        m_viewOptions,
+        m_settings,
+        [this] { return focusedNode(); },
+        [this] { return selectedNodes(); },
+        [this] { m_tree->selectAllNodes(); },
+        [this] { applyOutlineFont(); },
+        [this] { m_model->allNodesChanged(); },
+        [this] { applyViewOptions(); },
+        [this] { storeSettingsChanges(); },
+    });
+    m_areas.push_back(m_lookArea.get());
+}
+
+void TMainEditor::createChromeAreas()
+{
+    m_docks = new TDockLayer(*this);
+    m_frame = new TWindowFrame(*this, *m_actions);
+    m_chrome = std::make_unique<TChromeArea>(TChromeContext {
+        *m_docks,
+        *m_frame,
+        [this] { return m_settings.AutoHideToolbars; },
+        [this](bool on) {
+            m_settings.AutoHideToolbars = on;
+            storeSettingsChanges();
+        },
+        [this] { return TToolBarSet(m_settings.ToolIconMode == 1 ? 1 : 0); },
+        [this](TToolBarSet set) {
+            m_settings.ToolIconMode = int(set);
+            storeSettingsChanges();
+        },
+    });
+    m_areas.push_back(m_chrome.get());
+    static const ProgramFolder programFolder;
+    TLayoutContext layoutContext { *m_chromePrompts, programFolder,
+        [this] { return TLayoutBinding(layoutTargets()).capture(); },
+        [this](const TWindowLayout &layout) {
+            TLayoutBinding(layoutTargets()).apply(layout, startMaximized(), TLayoutBinding::screenAreas());
+        },
+        [this] { return m_settings.CurrentLayoutFileName; },
+        [this](const QString &name) {
+            m_settings.CurrentLayoutFileName = name;
+            storeSettingsChanges();
+        },
+        [this](const QString &name) {
+            if (m_controller)
+                m_controller->settings().MRULayoutsList.add(name);
+        },
+        [this] { return m_settings.ShowLayoutChooserAtStartup; },
+        [this](bool shown) {
+            m_settings.ShowLayoutChooserAtStartup = shown;
+            storeSettingsChanges();
+        },
+        startMaximized(), m_controller && m_controller->settings().StoreVSTColumnsInLayout };
+    m_layouts = std::make_unique<TLayoutCommands>(std::move(layoutContext));
+    m_areas.push_back(m_layouts.get());
+    m_helpArea = std::make_unique<THelpArea>(*m_chromePrompts);
+    m_areas.push_back(m_helpArea.get());
+    m_panels.add({ "dpOutline", "Outline", TPanelHost::Navigator, [this] { return m_tree; } });
+}
+
+void TMainEditor::createThemeArea()
+{
+    m_colorTargets = std::make_unique<TColorTargets>(TColorTargetsContext {
+        *m_tree,
+        [this] { return selectedNodes(); },
+        [this] { return ActiveRichEditor(); },
+        [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+        [this] { m_lifecycle->setIsModified(true); },
+    });
+    TProgramSettings &program = programSettings();
+    m_themeArea = std::make_unique<TThemeArea>(TThemeContext {
+        program.ThemeColor,
+        program.LastItemsTextColor,
+        program.LastItemsTextBackColor,
+        *m_colorTargets,
+        [this] { return m_ready; },
+        [this] {
+            if (m_controller) {
+                m_controller->ApplyThemeToAllForms();
+            } else {
+                ApplyThemeColor(TColor(programSettings().ThemeColor));
+                ApplyTheme();
+            }
+        },
+        [this](TColor current) -> std::optional<TColor> {
+            const std::optional<QColor> chosen = m_prompts->chooseColor(colorToQColor(colorToRgb(current)));
+            return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+        },
+    });
+    m_themeArea->connectColorBar(*m_colorBar);
+    m_areas.push_back(m_themeArea.get());
+}
+
+void TMainEditor::createSettingsArea()
+{
+    TSettingsHotkey hotkey;
+    if (m_controller) {
+        hotkey.unregisterHotkey = [this] { m_controller->UnregisterGlobalHotkey(); };
+        hotkey.registerHotkey = [this](const TProgramSettings &) -> std::optional<QString> {
+            m_controller->RegisterGlobalHotkey();
+            const QString error = m_controller->globalHotkey().lastError();
+            return error.isEmpty() ? std::nullopt : std::optional(error);
+        };
+    } else {
+        hotkey.unregisterHotkey = [] {};
+        hotkey.registerHotkey = [](const TProgramSettings &) { return std::optional<QString>(); };
+    }
+    hotkey.showError = [this](const QString &message) { m_prompts->showMessage(TMessageKind::Warning, message); };
+    m_settingsArea = std::make_unique<TSettingsArea>(TSettingsContext {
+        *m_chromePrompts,
+        programSettings(),
+        m_controller ? m_controller->AskWhereToOpenFile : m_ownAskWhereToOpenFile,
+        m_controller ? m_controller->OpenFileInNewWindow : m_ownOpenFileInNewWindow,
+        m_windowSettings.OutlineDefaultPasteMode,
+        std::move(hotkey),
+        [this] { storeSettingsChanges(); },
+        [this](const TProgramSettings &before) { settingsApplied(before); },
+    });
+    m_areas.push_back(m_settingsArea.get());
+}
+
+void TMainEditor::createFrame()
+{
+    m_frame->build();
+    extendMenus();
+    m_docks->createPanels(m_panels);
+    m_docks->showAndFocusPanel
+        = [this](TDockPanel &panel) { m_chrome->showPanel(panel.objectName().toLatin1().constData(), true); };
+    m_docks->rememberToolTab = [this](const QString &caption) {
+        m_settings.LastSelectedToolsTabName = caption;
+        storeSettingsChanges();
+    };
+    m_updater = new TActionUpdater(
+        *this, *m_actions, [this] { return editorState(); }, [this] { return m_ready && !m_destroying; });
+    for (TEditorArea *area : m_areas)
+        m_updater->addArea(*area);
+    m_updater->setWindowStep([this](const TEditorState &state) {
+        syncFontBoxes(state);
+        m_frame->update(state, m_settings.AutoHideToolbars);
+    });
+    m_updater->watchShortcuts();
+}
+
+void TMainEditor::extendMenus()
+{
+    m_fontBoxes = new TFontBoxes(this);
+    QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat->addWidget(&m_fontBoxes->lstFonts());
+    fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
+    addReopenMenu();
+    QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
+    QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
+    connect(
+        columns, &QMenu::aboutToShow, this, [this, columns] { FillOutlineColumnsMenu(*columns, *m_tree->header()); });
+    QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
+    m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
+    m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
+        QMenu *colors = menu.addMenu(QStringLiteral("Change Outline Item Background Color"));
+        m_lookArea->fillRowColorMenu(*colors, *m_actions);
+    });
+    QMenu *view = m_frame->menu(QStringLiteral("&View"));
+    m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);
+    QMenu *windowMenu = m_frame->menu(QStringLiteral("&Window"));
+    windowMenu->addSeparator();
+    linkEditorWindowsList(windowMenu, nullptr);
+}
+
+// "Reopen...": the recent files, opened as the recent-files panel opens them; enabled only with files listed.
+void TMainEditor::addReopenMenu()
+{
+    QMenu *file = m_frame->menu(QStringLiteral("&File"));
+    auto *reopen = new QMenu(QStringLiteral("Reopen..."), file);
+    reopen->setObjectName(QStringLiteral("sbmiReopen"));
+    file->insertMenu(&m_actions->get("qbaSaveQbxFile"), reopen);
+    connect(file, &QMenu::aboutToShow, this, [this, reopen] { reopen->setEnabled(!recentFiles().isEmpty()); });
+    connect(reopen, &QMenu::aboutToShow, this, [this, reopen] {
+        reopen->clear();
+        for (const QString &fileName : recentFiles())
+            reopen->addAction(fileName, this, [this, fileName] { openRecentFile(fileName); });
+    });
+}
+
+void TMainEditor::connectUpdates()
+{
+    const auto request = [this] { m_updater->requestUpdate(); };
+    connect(qApp, &QApplication::focusChanged, this, request);
+    connect(m_lifecycle, &TDocumentLifecycle::modifiedChanged, this, request);
+    connect(m_lifecycle, &TDocumentLifecycle::captionChanged, this, request);
+    connect(m_outlineActions, &TOutlineActions::stateChanged, this, request);
+    connect(m_docks, &TDockLayer::panelsChanged, this, request);
+    connect(m_model, &QAbstractItemModel::modelReset, this, request);
+    connect(m_notePage->rve(), &QTextEdit::cursorPositionChanged, this, request);
+}
+
+// The font boxes show the font of the focused outline item or of the text at the note's caret.
+void TMainEditor::syncFontBoxes(const TEditorState &state)
+{
+    if (!m_fontBoxes->enabled())
+        return;
+    if (state.OutlineFocused) {
+        if (const TOutlineNode *node = focusedNode())
+            m_fontBoxes->show(outlineItemFontValues(node->item, m_lifecycle->document().outlineFont));
+        return;
+    }
+    if (state.ShownItemKind == ItemKind::Note && state.NoteFocused) {
+        if (const RichViewEdit *editor = ActiveRichEditor())
+            m_fontBoxes->show(caretFontValues(*editor));
+    }
+}
+
+TEditorState TMainEditor::editorState() const
+{
+    TEditorState state;
+    state.DataFile = HoldsDataFile();
+    state.Modified = IsModified();
+    state.ShownItemKind = m_shownItemKind;
+    state.FocusedItem = focusedNode() != nullptr;
+    state.UnlockPanelShown = unlockPanelShown();
+    state.NoteFocused = ActiveRichEditor() != nullptr;
+    state.OutlineFocused = m_tree->hasFocus();
+    state.ImageAvailable = m_shownItemKind == ItemKind::Image && !state.UnlockPanelShown;
+    return state;
+}
+
+void TMainEditor::updateActions()
+{
+    m_updater->requestUpdate();
+    m_updater->flush();
 }
 
 void TMainEditor::createPages()
@@ -164,101 +505,6 @@ void TMainEditor::createPages()
     m_pages->setCurrentWidget(m_notebookPage);
 }
 
-QAction *TMainEditor::addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    menu->addAction(action);
-    return action;
-}
-
-QAction *TMainEditor::action(const QString &objectName) const
-{
-    return findChild<QAction *>(objectName);
-}
-
-void TMainEditor::createActions()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addAction(file, QStringLiteral("qbaNew"), QStringLiteral("New Qbx File"), QKeySequence::New),
-        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaNewExecute);
-    connect(addAction(file, QStringLiteral("qbaFileOpen"), QStringLiteral("Open..."), QKeySequence::Open),
-        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaFileOpenExecute);
-    connect(addAction(file, QStringLiteral("qbaSaveQbxFile"), QStringLiteral("Save"), QKeySequence::Save),
-        &QAction::triggered, m_lifecycle, &TDocumentLifecycle::qbaSaveQbxFileExecute);
-    connect(addAction(file, QStringLiteral("qbaSaveAs"), QStringLiteral("Save As...")), &QAction::triggered,
-        m_lifecycle, &TDocumentLifecycle::qbaSaveAsExecute);
-    connect(addAction(file, QStringLiteral("qbaSaveAndExit"), QStringLiteral("Save and Exit")), &QAction::triggered,
-        this, &TMainEditor::qbaSaveAndExitExecute);
-    connect(addAction(file, QStringLiteral("qbaSaveAndMinimize"), QStringLiteral("Save and Minimize"),
-                QKeySequence(QStringLiteral("Ctrl+Alt+S"))),
-        &QAction::triggered, this, [this] {
-            if (m_lifecycle->qbaSaveQbxFileExecute())
-                qbaMinimizeExecute();
-        });
-    file->addSeparator();
-    connect(addAction(file, QStringLiteral("qbaSetFilePassword"), QStringLiteral("Set or Change File Password")),
-        &QAction::triggered, this, [this] { m_passwords->qbaSetFilePasswordExecute(); });
-    QAction *itemPassword = addAction(
-        file, QStringLiteral("qbaSetDocumentPassword"), QStringLiteral("Set or Change Outline Document Password"));
-    itemPassword->setToolTip(QStringLiteral("Set or change password for the selected Outline items"));
-    connect(itemPassword, &QAction::triggered, this, &TMainEditor::qbaSetDocumentPasswordExecute);
-    file->addSeparator();
-    connect(addAction(file, QStringLiteral("qbaMinimize"), QStringLiteral("Minimize")), &QAction::triggered, this,
-        &TMainEditor::qbaMinimizeExecute);
-    connect(addAction(file, QStringLiteral("qbaExit"), QStringLiteral("Close This Window")), &QAction::triggered, this,
-        &TMainEditor::qbaExitExecute);
-    connect(addAction(file, QStringLiteral("qbaClearFilesHistory"), QStringLiteral("Clear Files History")),
-        &QAction::triggered, this, &TMainEditor::qbaClearFilesHistoryExecute);
-
-    m_noteCommands = new TNoteCommands(this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); });
-    m_noteCommands->createActions(menuBar()->addMenu(QStringLiteral("&Edit")));
-
-    QMenu *outline = menuBar()->addMenu(QStringLiteral("&Outline"));
-    QAction *numbers
-        = addAction(outline, QStringLiteral("qbaShowNavAutoNumber"), QStringLiteral("Show Outline Item Number"));
-    numbers->setCheckable(true);
-    numbers->setChecked(m_settings.ShowOutlineItemNumber);
-    connect(numbers, &QAction::toggled, this, [this](bool shown) {
-        m_settings.ShowOutlineItemNumber = shown;
-        m_model->setShowItemNumbers(shown);
-        storeSettingsChanges();
-    });
-    connect(addAction(outline, QStringLiteral("qbaOutlineSelectAll"), QStringLiteral("Select All Outline Items")),
-        &QAction::triggered, m_tree, &TOutlineTreeView::selectAllNodes);
-    connect(addAction(outline, QStringLiteral("qbaToggleHeaderSize"), QStringLiteral("Toggle Header Display"),
-                QKeySequence(Qt::Key_F4)),
-        &QAction::triggered, m_header, &TItemHeader::toggleHeight);
-    createOutlineLookActions(outline);
-    const TOutlineContext context { *m_tree, *m_lifecycle, *m_prompts, m_settings, *m_icons, *this };
-    m_outlineActions = new TOutlineActions(context, *this, outline);
-}
-
-void TMainEditor::createWindowActions()
-{
-    QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-    connect(addAction(windowMenu, QStringLiteral("qbaCreateNewEditor"), QStringLiteral("New Quillbox Window")),
-        &QAction::triggered, this, &TMainEditor::qbaCreateNewEditorExecute);
-    connect(addAction(windowMenu, QStringLiteral("qbaCloseAllOtherWindows"),
-                QStringLiteral("Close All Editors Except Current")),
-        &QAction::triggered, this, &TMainEditor::qbaCloseAllOtherWindowsExecute);
-    connect(addAction(windowMenu, QStringLiteral("qbaShowAllEditors"), QStringLiteral("Show All Windows")),
-        &QAction::triggered, this, &TMainEditor::qbaShowAllEditorsExecute);
-    connect(addAction(windowMenu, QStringLiteral("qbaMinimizeAllEditors"), QStringLiteral("Minimize All Edit Windows")),
-        &QAction::triggered, this, &TMainEditor::qbaMinimizeAllEditorsExecute);
-    windowMenu->addSeparator();
-    for (const QSize size : { QSize(800, 600), QSize(1024, 768), QSize(750, 550), QSize(1000, 740) }) {
-        const QString name = QStringLiteral("qbaSize%1x%2").arg(size.width()).arg(size.height());
-        const QString caption = QStringLiteral("Set Size to %1 by %2").arg(size.width()).arg(size.height());
-        connect(addAction(windowMenu, name, caption), &QAction::triggered, this,
-            [this, size] { setSizeAtDesktopCorner(size); });
-    }
-    windowMenu->addSeparator();
-    linkEditorWindowsList(windowMenu, nullptr);
-    createTrayMenu();
-}
-
 void TMainEditor::createTrayMenu()
 {
     QMenu *tray = m_tray->pmSysTray();
@@ -270,6 +516,9 @@ void TMainEditor::createTrayMenu()
     tray->addAction(action(QStringLiteral("qbaMinimizeAllEditors")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaCloseAllOtherWindows")));
+    tray->addSeparator();
+    tray->addAction(action(QStringLiteral("qbaAbout")));
+    tray->addAction(action(QStringLiteral("qbaGettingStarted")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaExit")));
 }
@@ -285,57 +534,9 @@ void TMainEditor::linkEditorWindowsList(QMenu *menu, QAction *before)
     });
 }
 
-void TMainEditor::createOutlineLookActions(QMenu *outline)
+QAction *TMainEditor::action(const QString &objectName) const
 {
-    outline->addSeparator();
-    connect(
-        addAction(outline, QStringLiteral("qbaOutlineDefaultFont"), QStringLiteral("Change Default Font of Outline")),
-        &QAction::triggered, this, &TMainEditor::qbaOutlineDefaultFontExecute);
-    connect(addAction(
-                outline, QStringLiteral("qbaItemUseDefaultFont"), QStringLiteral("Set Default Font to Selected Items")),
-        &QAction::triggered, this, &TMainEditor::qbaItemUseDefaultFontExecute);
-    QMenu *rowColor = outline->addMenu(QStringLiteral("Change Outline Item Background Color"));
-    const auto setRowColor = [this](const QColor &color) {
-        m_look->setRowColor(selectedNodes(), color);
-        m_model->allNodesChanged();
-    };
-    connect(rowColor->addAction(QStringLiteral("Default/Transparent")), &QAction::triggered, this,
-        [setRowColor] { setRowColor(QColor()); });
-    // The palette: the named colours of the colour table, each with its swatch.
-    const TNamedColors colors;
-    for (int index = 0; index < TNamedColors::NamedCount; ++index) {
-        const TNamedColors::Entry &named = colors.entries()[size_t(index)];
-        const QColor color = colorToQColor(colorToRgb(named.color));
-        QPixmap swatch(16, 16);
-        swatch.fill(color);
-        connect(rowColor->addAction(QIcon(swatch), named.name), &QAction::triggered, this,
-            [setRowColor, color] { setRowColor(color); });
-    }
-    connect(
-        addAction(rowColor, QStringLiteral("qbaChangeOutlineItemBackgroundColor"), QStringLiteral("Other Color...")),
-        &QAction::triggered, this, [this] {
-            m_look->qbaChangeOutlineItemBackgroundColorExecute(focusedNode(), selectedNodes());
-            m_model->allNodesChanged();
-        });
-    rowColor->addAction(QStringLiteral("Cancel"));
-}
-
-void TMainEditor::qbaOutlineDefaultFontExecute()
-{
-    const bool changeAll = m_look->qbaOutlineDefaultFontExecute();
-    applyOutlineFont();
-    if (changeAll) {
-        m_tree->selectAllNodes();
-        qbaItemUseDefaultFontExecute();
-    }
-}
-
-void TMainEditor::qbaItemUseDefaultFontExecute()
-{
-    if (m_destroying)
-        return;
-    m_look->qbaItemUseDefaultFontExecute(selectedNodes());
-    m_model->allNodesChanged();
+    return m_actions->find(objectName.toStdString());
 }
 
 void TMainEditor::connectTree()
@@ -413,6 +614,7 @@ void TMainEditor::showDocument()
     m_shownNode = nullptr;
     m_notePage->clear();
     m_model->resetDocument(&m_lifecycle->document());
+    m_background->reloadFromDocument();
     applyOutlineFont();
     m_tree->applyExpandedStates();
     const int32_t focusedId = m_lifecycle->document().focusedItemId;
@@ -593,16 +795,6 @@ void TMainEditor::focusPage()
 
 // --- passwords ---
 
-void TMainEditor::qbaSetDocumentPasswordExecute()
-{
-    TOutlineNode *node = focusedNode();
-    if (!node)
-        return;
-    StoreCurrentItem(node);
-    if (m_passwords->qbaSetDocumentPasswordExecute(&node->item))
-        m_model->nodeChanged(node);
-}
-
 void TMainEditor::SpTBXButton5Click(const QString &typed)
 {
     TOutlineNode *node = focusedNode();
@@ -630,11 +822,8 @@ QString TMainEditor::hintCaption() const
 void TMainEditor::updateStatus()
 {
     m_fileStatusLabel->setText(m_lifecycle->fileStatusText());
-    const bool modified = m_lifecycle->IsModified();
-    for (const char *name : { "qbaSaveQbxFile", "qbaSaveAndExit", "qbaSaveAndMinimize" }) {
-        if (QAction *save = action(QString::fromLatin1(name)))
-            save->setEnabled(modified);
-    }
+    if (m_updater)
+        m_updater->requestUpdate();
 }
 
 TRecentList &TMainEditor::recentList()
@@ -666,32 +855,7 @@ void TMainEditor::addRecentFile(const QString &fileName)
     recentFilesChanged();
 }
 
-void TMainEditor::qbaClearFilesHistoryExecute()
-{
-    if (recentFiles().isEmpty())
-        return;
-    const ModalResult answer = m_prompts->askThreeChoices(TMessageKind::Confirmation,
-        QStringLiteral("Are you sure you want to clear the history of recently opened files?"),
-        { QStringLiteral("Clear &All"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
-    if (answer == mrYes) {
-        recentList().clear();
-        recentFilesChanged();
-    }
-}
-
-void TMainEditor::qbaMRURemoveEntryExecute(const QString &fileName)
-{
-    const ModalResult answer = m_prompts->askThreeChoices(TMessageKind::Confirmation,
-        QStringLiteral("Are you sure you want to remove this file from the history of recently opened files? This "
-                       "does NOT delete the file from the disk."),
-        { QStringLiteral("Clear &File"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }, {});
-    if (answer == mrYes) {
-        recentList().remove(fileName);
-        recentFilesChanged();
-    }
-}
-
-void TMainEditor::qbaMRUFileOpenExecute(const QString &fileName)
+void TMainEditor::openRecentFile(const QString &fileName)
 {
     if (!m_controller)
         return;
@@ -699,7 +863,7 @@ void TMainEditor::qbaMRUFileOpenExecute(const QString &fileName)
     RefreshRecentFiles();
 }
 
-void TMainEditor::qbaMRUFileOpenNewWindowExecute(const QString &fileName)
+void TMainEditor::openRecentFileInNewWindow(const QString &fileName)
 {
     if (!m_controller)
         return;
@@ -724,7 +888,31 @@ void TMainEditor::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     m_lifecycle->ShownOnce = true;
+    m_docks->ShownOnce = true;
+    ApplyTheme();
+    m_fontBoxes->fillFontNames();
+    applyStartLayout();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
+}
+
+// The chooser when the user asked for it at every start, else the window's own layout file; then the chosen
+// layout is applied. A layout that cannot be read leaves the window as it is.
+void TMainEditor::applyStartLayout()
+{
+    static const ProgramFolder programFolder;
+    if (m_settings.ShowLayoutChooserAtStartup) {
+        m_layouts->qbaChooseLayoutExecute(false);
+    } else if (const std::optional<QString> own = currentLayoutReadPath(programFolder); own && m_controller) {
+        m_settings.CurrentLayoutFileName = *own;
+        storeSettingsChanges();
+    }
+    const QString layout = m_settings.CurrentLayoutFileName;
+    if (layout.isEmpty() || !QFileInfo::exists(layout))
+        return;
+    BeginScreenUpdate();
+    if (LoadLayout(layout) && m_controller)
+        m_controller->settings().MRULayoutsList.add(layout);
+    EndScreenUpdate();
 }
 
 bool TMainEditor::event(QEvent *event)
@@ -745,7 +933,19 @@ bool TMainEditor::event(QEvent *event)
 void TMainEditor::WMDeferredStart()
 {
     RefreshRecentFiles();
+    if (m_controller)
+        m_controller->ToolTabChangesNotRemembered = true;
+    m_docks->ToolTabChangesNotRemembered = true;
+    m_chrome->selectSetTab();
+    m_chrome->connectSetTabs();
+    BeginScreenUpdate();
+    m_docks->deferredStart(m_settings.LastSelectedToolsTabName);
+    EndScreenUpdate();
+    m_docks->ToolTabChangesNotRemembered = false;
+    if (m_controller)
+        m_controller->ToolTabChangesNotRemembered = false;
     m_ready = true;
+    m_updater->requestUpdate();
 }
 
 void TMainEditor::minimiseInsteadOfClose()
@@ -849,26 +1049,112 @@ void TMainEditor::qbaExitExecute()
     close();
 }
 
-void TMainEditor::qbaSaveAndExitExecute()
+TWindowSettingsOptions TMainEditor::windowSettingsOptions() const
 {
-    if (m_lifecycle->qbaSaveQbxFileExecute())
-        qbaExitExecute();
+    TWindowSettingsOptions options;
+    options.noLoadSettings = !m_controller || m_controller->commandLine().noLoadSettings();
+    options.startMaximized = startMaximized();
+    return options;
+}
+
+bool TMainEditor::startMaximized() const
+{
+    return false;
 }
 
 void TMainEditor::LoadWindowSettings()
 {
     if (!m_controller || m_controller->commandLine().noLoadSettings())
         return;
-    TWindowSettings values { OpenFilename() };
-    if (values.load(m_controller->registry()))
-        setOpenFilename(values.OpenFilename);
+    m_windowSettings.OpenFilename = OpenFilename();
+    if (m_windowSettings.load(m_controller->registry(), windowSettingsOptions()))
+        setOpenFilename(m_windowSettings.OpenFilename);
 }
 
 void TMainEditor::SaveWindowSettings()
 {
     if (!m_controller || m_controller->commandLine().noLoadSettings())
         return;
-    TWindowSettings { OpenFilename() }.save(m_controller->registry());
+    m_layouts->saveCurrentLayoutFile();
+    captureWindowSettings();
+    m_windowSettings.save(m_controller->registry(), windowSettingsOptions());
+}
+
+// The fields of the controls this window has; the others keep what was read, so that they are written back.
+void TMainEditor::captureWindowSettings()
+{
+    TWindowSettings &values = m_windowSettings;
+    values.OpenFilename = OpenFilename();
+    values.Maximized = isMaximized();
+    if (!isMaximized()) {
+        const QRect frame = frameGeometry();
+        values.Top = frame.top();
+        values.Left = frame.left();
+        values.Width = frame.width();
+        values.Height = frame.height();
+    }
+    values.ShowZarnLogo = m_frame->logoShown();
+    values.DocHeaderVisible = m_header->isVisibleTo(this);
+    values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
+    values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
+    values.ShowOutlineIcons = m_viewOptions.showIcons;
+    values.FlagNextToIcon = m_viewOptions.flagNextToName;
+    values.ShowOutlineHorzGridLine = m_viewOptions.horizontalGridLines;
+    values.ShowOutlineVertGridLine = m_viewOptions.verticalGridLines;
+    values.ShowConnectingTreeLines = m_viewOptions.treeLines;
+    values.ShowOutlineButtonStyle = m_viewOptions.buttonStyle;
+    std::vector<TColumnSettings> &columns = values.Columns[QStringLiteral("vst")];
+    const QHeaderView *header = m_tree->header();
+    columns.resize(size_t(header->count()));
+    for (int column = 0; column < header->count(); ++column)
+        columns[size_t(column)]
+            = { header->sectionSize(column), header->visualIndex(column), !header->isSectionHidden(column) };
+}
+
+void TMainEditor::applyWindowSettings()
+{
+    const TWindowSettings &values = m_windowSettings;
+    if (values.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    m_frame->setLogoShown(values.ShowZarnLogo);
+    m_header->setVisible(values.DocHeaderVisible);
+    m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
+    m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
+    m_viewOptions.showIcons = values.ShowOutlineIcons;
+    m_viewOptions.flagNextToName = values.FlagNextToIcon;
+    m_viewOptions.horizontalGridLines = values.ShowOutlineHorzGridLine;
+    m_viewOptions.verticalGridLines = values.ShowOutlineVertGridLine;
+    m_viewOptions.treeLines = values.ShowConnectingTreeLines;
+    m_viewOptions.buttonStyle = values.ShowOutlineButtonStyle;
+    applyTreeColumns(values.Columns.count(QStringLiteral("vst")) ? values.Columns.at(QStringLiteral("vst"))
+                                                                 : std::vector<TColumnSettings>());
+}
+
+// Each stored value of a column applies; a column without one stays as it is.
+void TMainEditor::applyTreeColumns(const std::vector<TColumnSettings> &columns)
+{
+    QHeaderView *header = m_tree->header();
+    for (int column = 0; column < std::min(int(columns.size()), header->count()); ++column) {
+        const TColumnSettings &stored = columns[size_t(column)];
+        if (stored.width)
+            header->resizeSection(column, std::max(*stored.width, 0));
+        if (stored.position && *stored.position >= 0 && *stored.position < header->count())
+            header->moveSection(header->visualIndex(column), *stored.position);
+        if (stored.visible)
+            header->setSectionHidden(column, !*stored.visible);
+    }
+}
+
+TLayoutTargets TMainEditor::layoutTargets()
+{
+    TLayoutTargets targets { *this, *m_docks, {} };
+    for (const TToolBarLayout &layout : ToolBarLayouts)
+        targets.toolBars.push_back(m_frame->toolBar(QString::fromLatin1(layout.name)));
+    targets.docHeader = m_header;
+    targets.historyTabs = m_historyTabs;
+    targets.historyTabsPosition = [this] { return m_historyTabsPosition; };
+    targets.setHistoryTabsPosition = [this](int position) { m_historyTabsPosition = position; };
+    return targets;
 }
 
 void TMainEditor::closeEvent(QCloseEvent *event)
@@ -957,10 +1243,43 @@ void TMainEditor::ApplySettings()
     m_settings.storeChanges(m_settingsTaken, m_controller->settings());
     m_settings = TEditorSettings::fromProgram(m_controller->settings());
     m_settingsTaken = m_settings;
+    applyViewOptions();
+    if (m_updater)
+        m_updater->requestUpdate();
+}
+
+TProgramSettings &TMainEditor::programSettings()
+{
+    return m_controller ? m_controller->settings() : *m_ownProgramSettings;
+}
+
+void TMainEditor::settingsApplied(const TProgramSettings &before)
+{
+    if (m_controller) {
+        m_controller->SettingsChanged();
+    } else {
+        m_settings = TEditorSettings::fromProgram(*m_ownProgramSettings);
+        m_settingsTaken = m_settings;
+        applyViewOptions();
+    }
+    if (before.AskPassOnlyOnce && !programSettings().AskPassOnlyOnce)
+        m_lifecycle->RememberedItemPassword.clear();
+    if (m_settings.MinimiseToTray)
+        m_tray->AddTrayIcon();
+    else
+        m_tray->RemoveTrayIcon();
+    SaveWindowSettings();
+}
+
+// The view switches into the outline's painting.
+void TMainEditor::applyViewOptions()
+{
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
-    QAction *numbers = action(QStringLiteral("qbaShowNavAutoNumber"));
-    const QSignalBlocker quiet(numbers);
-    numbers->setChecked(m_settings.ShowOutlineItemNumber);
+    m_model->setShowIcons(m_viewOptions.showIcons);
+    m_model->setShowFlags(m_viewOptions.flagNextToName);
+    m_tree->setViewOptions(m_viewOptions);
+    if (m_updater)
+        m_updater->requestUpdate();
 }
 
 void TMainEditor::storeSettingsChanges()
@@ -979,14 +1298,32 @@ void TMainEditor::RefreshRecentFiles()
 // The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
 void TMainEditor::RefreshStylesPanel() { }
 
+// The theme colours reach the parts of the window that do not take them by themselves: the tab strips, the helper
+// bar and the colour bar; then the window is repainted.
 void TMainEditor::ApplyTheme()
 {
-    update();
+    const TColor theme = TColor(programSettings().ThemeColor);
+    TTabStripColors::toolTabs(theme).applyTo(m_docks->tools().tabs());
+    TTabStripColors::toolTabs(theme).applyTo(m_docks->navigator().tabs());
+    TTabStripColors::toolBarSetTabs(theme).applyTo(m_frame->setTabs());
+    QPalette helperBar = m_frame->helperBar().palette();
+    helperBar.setColor(QPalette::Window, colorToQColor(colorToRgb(TTabStripColors::helperBarColor(theme))));
+    m_frame->helperBar().setPalette(helperBar);
+    m_frame->helperBar().setAutoFillBackground(true);
+    QPalette bar = m_colorBar->palette();
+    bar.setColor(QPalette::Window, colorToQColor(colorToRgb(theme)));
+    m_colorBar->setPalette(bar);
+    RepaintThemedForm(this);
 }
 
-bool TMainEditor::LoadLayout(const QString &)
+bool TMainEditor::LoadLayout(const QString &fileName)
 {
-    return false;
+    const QString error = m_layouts->LoadLayout(fileName);
+    if (!error.isEmpty()) {
+        m_chromePrompts->showLayoutError(error);
+        return false;
+    }
+    return true;
 }
 
 bool TMainEditor::insertNoteTemplate(const QString &)

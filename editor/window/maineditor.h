@@ -3,10 +3,15 @@
 
 #include "core/controller/maineditorwindow.h"
 #include "core/settings/recentlist.h"
+#include "editor/outline/outlineviewoptions.h"
 #include "editor/outline/outlinewindow.h"
 #include "editor/window/documentview.h"
 #include "editor/window/editorsettings.h"
+#include "editor/window/editorstate.h"
+#include "editor/window/layoutbinding.h"
+#include "editor/window/panelregistry.h"
 #include "editor/window/recentfilerows.h"
+#include "editor/window/windowsettings.h"
 #include "ui/winmagnetform.h"
 
 #include <QStringList>
@@ -14,6 +19,29 @@
 
 class QAction;
 class QLabel;
+class TActionRegistry;
+class TActionUpdater;
+class TChromeArea;
+class TDockLayer;
+class TFileArea;
+class THelpArea;
+class TLayoutCommands;
+class TOutlineBackground;
+class TOutlineBackgroundCommands;
+class TOutlineLookArea;
+class TColorTargets;
+class TTextColorBar;
+class TThemeArea;
+class TFontBoxes;
+class TPagesArea;
+class TSettingsArea;
+class TWindowFrame;
+class TWindowMenuArea;
+class TWindowPrompts;
+class TzarnTabset;
+struct TChromePrompts;
+struct TEditorArea;
+struct TProgramSettings;
 class QSessionManager;
 class QStackedWidget;
 class TAppController;
@@ -42,8 +70,9 @@ class TMainEditor : public TWinMagnetForm, public TDocumentView, public MainEdit
     Q_OBJECT
 
 public:
-    // prompts: how the window asks the user (nullptr: on screen). The settings are copied. The controller shares
-    // the process's lexicon, recent files and window list; a window made without one (tests, tools) keeps its own.
+    // prompts: how the window asks the user (nullptr: on screen); when they also run the frame's dialogs
+    // (TChromePrompts) those go there too. The settings are copied. The controller shares the process's lexicon,
+    // recent files and window list; a window made without one (tests, tools) keeps its own.
     explicit TMainEditor(
         const TEditorSettings &settings = {}, TEditorPrompts *prompts = nullptr, TAppController *controller = nullptr);
     ~TMainEditor() override;
@@ -101,7 +130,29 @@ public:
     TPasswordPanel *PanelPasswd() const { return m_passwordPanel; }
     QWidget *shownPage() const;
     TPasswordCommands &passwords() const { return *m_passwords; }
+    // The window's command of that name ("ActionList1"); nullptr for a name no area registered.
     QAction *action(const QString &objectName) const;
+    TActionRegistry &actions() const { return *m_actions; }
+    TActionUpdater &updater() const { return *m_updater; }
+    TDockLayer &docks() const { return *m_docks; }
+    TWindowFrame &frame() const { return *m_frame; }
+    TFileArea &fileArea() const { return *m_fileArea; }
+    TOutlineLookArea &lookArea() const { return *m_lookArea; }
+    TLayoutCommands &layouts() const { return *m_layouts; }
+    TChromeArea &chrome() const { return *m_chrome; }
+    TSettingsArea &settingsArea() const { return *m_settingsArea; }
+    const TOutlineViewOptions &viewOptions() const { return m_viewOptions; }
+    TOutlineBackground &outlineBackground() const { return *m_background; }
+    TThemeArea &themeArea() const { return *m_themeArea; }
+    TTextColorBar &colorBar() const { return *m_colorBar; }
+    TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
+    TzarnTabset *HistoryTabs() const { return m_historyTabs; }
+    // The window's own values as last read or written.
+    const TWindowSettings &windowSettings() const { return m_windowSettings; }
+    // The state the commands follow, as the window sees it now.
+    TEditorState editorState() const;
+    // Runs the update pass now (when the window allows it), as a shortcut does before its command.
+    void updateActions();
     TEditorTrayIcon &trayIcon() const { return *m_tray; }
     // Every editor window of the process, in the order the application lists its windows.
     static std::vector<TMainEditor *> editorWindows();
@@ -146,28 +197,18 @@ public:
     bool WMQueryEndSession();
 
 public slots:
+    // "Close This Window": a real close, not a minimise.
     void qbaExitExecute();
     // "New Quillbox Window": the new window starts with this window's values.
     void qbaCreateNewEditorExecute();
-    void qbaSaveAndExitExecute();
     void qbaMinimizeExecute();
     void qbaCloseAllOtherWindowsExecute();
-    void qbaClearFilesHistoryExecute();
-    // "Remove Entry From List of Files" for the recent-files panel's selected file.
-    void qbaMRURemoveEntryExecute(const QString &fileName);
-    // "Open Selected File" and "Open in New Window" for the recent-files panel's selected file: the controller's
-    // recent-file opening (the save question, then the file in the current window).
-    void qbaMRUFileOpenExecute(const QString &fileName);
-    void qbaMRUFileOpenNewWindowExecute(const QString &fileName);
     void qbaShowAllEditorsExecute();
     void qbaMinimizeAllEditorsExecute();
     // "Set Size to ...": the window at the desktop's top-left corner with that size.
     void setSizeAtDesktopCorner(QSize size);
     // The notification icon's click: shown, restored and brought forward.
     void restoreFromTray();
-    void qbaSetDocumentPasswordExecute();
-    void qbaOutlineDefaultFontExecute();
-    void qbaItemUseDefaultFontExecute();
     // The unlock panel's OK with the typed password.
     void SpTBXButton5Click(const QString &typed);
 
@@ -179,10 +220,35 @@ protected:
 
 private:
     void createPages();
-    void createActions();
-    void createOutlineLookActions(QMenu *outline);
-    void createWindowActions();
+    void createAreas();
+    void createFileArea();
+    void createOutlineAreas();
+    void createChromeAreas();
+    void createSettingsArea();
+    void createThemeArea();
+    void syncFontBoxes(const TEditorState &state);
+    void createFrame();
+    void extendMenus();
+    void addReopenMenu();
     void createTrayMenu();
+    void connectUpdates();
+    // The recent-file opening of the controller in this window, or in a new one.
+    void openRecentFile(const QString &fileName);
+    void openRecentFileInNewWindow(const QString &fileName);
+    TProgramSettings &programSettings();
+    // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
+    void settingsApplied(const TProgramSettings &before);
+    void applyViewOptions();
+    // The window's values into the settings fields and back, and the layout a window start applies.
+    void captureWindowSettings();
+    void applyWindowSettings();
+    void applyStartLayout();
+    void applyTreeColumns(const std::vector<TColumnSettings> &columns);
+    TWindowSettingsOptions windowSettingsOptions() const;
+    // The parts of the window a layout places.
+    TLayoutTargets layoutTargets();
+    // The program was started maximised.
+    bool startMaximized() const;
     // The controller's list of editor windows, put in the menu before the given item each time the menu opens.
     void linkEditorWindowsList(QMenu *menu, QAction *before);
     TRecentList &recentList();
@@ -192,7 +258,6 @@ private:
     void storeSettingsChanges();
     // Minimises as the system's minimise does: hidden when the window lives in the notification area.
     void minimizeWindow();
-    QAction *addAction(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
     void connectTree();
     void applyOutlineFont();
     void updateStatus();
@@ -233,6 +298,38 @@ private:
     TImagePage *m_imagePage;
     TPasswordPanel *m_passwordPanel;
     TOutlineActions *m_outlineActions = nullptr;
+    std::unique_ptr<TActionRegistry> m_actions;
+    TPanelRegistry m_panels;
+    TDockLayer *m_docks = nullptr;
+    TWindowFrame *m_frame = nullptr;
+    TActionUpdater *m_updater = nullptr;
+    std::unique_ptr<TWindowPrompts> m_ownChromePrompts;
+    TChromePrompts *m_chromePrompts = nullptr;
+    std::unique_ptr<TOutlineBackground> m_background;
+    std::unique_ptr<TOutlineBackgroundCommands> m_backgroundCommands;
+    TOutlineViewOptions m_viewOptions;
+    TWindowSettings m_windowSettings;
+    // A window made without a controller keeps the program's settings and the hand-over answers itself.
+    std::unique_ptr<TProgramSettings> m_ownProgramSettings;
+    bool m_ownAskWhereToOpenFile = true;
+    bool m_ownOpenFileInNewWindow = true;
+    std::unique_ptr<TFileArea> m_fileArea;
+    std::unique_ptr<TWindowMenuArea> m_windowMenuArea;
+    std::unique_ptr<TOutlineLookArea> m_lookArea;
+    std::unique_ptr<TChromeArea> m_chrome;
+    std::unique_ptr<TLayoutCommands> m_layouts;
+    std::unique_ptr<THelpArea> m_helpArea;
+    std::unique_ptr<TSettingsArea> m_settingsArea;
+    std::unique_ptr<TPagesArea> m_pagesArea;
+    std::unique_ptr<TColorTargets> m_colorTargets;
+    std::unique_ptr<TThemeArea> m_themeArea;
+    TTextColorBar *m_colorBar = nullptr;
+    TFontBoxes *m_fontBoxes = nullptr;
+    // Every area, in the order they registered; the update pass runs them in this order.
+    std::vector<TEditorArea *> m_areas;
+    TzarnTabset *m_historyTabs = nullptr;
+    // "HistoryTabs.Position": 1 on top of the document, 0 below it.
+    int m_historyTabsPosition = 1;
     QWidget *m_itemPage = nullptr; // the page of the shown item's kind, behind the unlock panel
     TOutlineNode *m_shownNode = nullptr; // the node whose item the page shows
     QLabel *m_hintLabel;

@@ -8,27 +8,33 @@ namespace {
 constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "-",
     "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
     "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
-constexpr const char *EditMenu[] = { "qbaUndo", "-", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
-    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
-    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "-", "qbaToggleHeaderSize" };
+    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
+    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons",
+    "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
+    "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
+    "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
+    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
+    "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
-constexpr const char *NavigatorMenu[] = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
-    "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",
-    "qbaOutlineSelectAll", "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage",
-    "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-",
-    "qbaRenameNavItem", "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-",
-    "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA",
-    "qbaSortOutlineChildItemsD", "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase",
-    "qbaItemLowercase", "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont",
-    "qbaItemUseDefaultFont", "qbaChangeOutlineItemBackgroundColor" };
+constexpr const char *NavigatorMenu[]
+    = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
+          "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll", "-",
+          "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
+          "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaRenameNavItem",
+          "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp",
+          "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
+          "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
+          "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
 constexpr const char *InsertMenu[] = { "qbaAnchorInsert" };
-constexpr const char *ToolsMenu[] = { "qbaShowPanelArt" };
+constexpr const char *ToolsMenu[] = { "qbaShowPanelArt", "-", "qbaSettings" };
 constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
-constexpr const char *WindowMenu[]
-    = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-", "qbaCloseAllOtherWindows" };
-constexpr const char *HelpMenu[] = { "qbaSimple", "qbaAdvanced" };
+constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
+    "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };
+constexpr const char *HelpMenu[] = { "qbaGettingStarted", "qbaKeyboardShortcuts", "-", "qbaCustomerSupport",
+    "qbaFeedback", "qbaZarnWebSite", "-", "qbaSimple", "qbaAdvanced", "-", "qbaAbout" };
 constexpr std::span<const char *const> NoItemsYet;
 
 constexpr const char *MainToolBar[]

@@ -1,14 +1,19 @@
 // The window's prompts on the program's message box form and Qt's file dialogs.
 #include "editor/window/windowprompts.h"
 
+#include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "core/prompts/passwdform.h"
+#include "dialogs/aboutform.h"
 #include "dialogs/passwdchangeform.h"
+#include "dialogs/settingsform.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QUrl>
 
 TWindowPrompts::TWindowPrompts(QWidget *window)
     : m_window(window)
@@ -98,4 +103,51 @@ std::optional<QColor> TWindowPrompts::chooseColor(const QColor &color)
 {
     const QColor chosen = QColorDialog::getColor(color, m_window);
     return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+}
+
+void TWindowPrompts::showHelpTopic(const QString &topic)
+{
+    ShowHelpTopic(topic);
+}
+
+void TWindowPrompts::openAddress(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+void TWindowPrompts::showAbout(const TAboutRequest &request)
+{
+    TfAbout about(request, m_window);
+    about.exec();
+}
+
+std::optional<TSettingsRequest> TWindowPrompts::askSettings(
+    const TSettingsRequest &request, const TSettingsHotkey &hotkey)
+{
+    return AskSettings(request, m_window, hotkey);
+}
+
+QString TWindowPrompts::askLayoutFileToSave(const QString &startFolder)
+{
+    return QFileDialog::getSaveFileName(m_window, QStringLiteral("Save Current Layout As"), startFolder,
+        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+}
+
+QString TWindowPrompts::askLayoutFileToOpen(const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(m_window, QStringLiteral("Open an Existing Layout"), startFolder,
+        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+}
+
+void TWindowPrompts::showLayoutError(const QString &text)
+{
+    ShowMessageBox(quint8(TMessageKind::Error), text, {});
+}
+
+std::optional<TLayoutChoice> TWindowPrompts::chooseLayout(const TLayoutChooserRequest &request)
+{
+    TLayoutChooserForm chooser(request, m_window);
+    if (chooser.exec() != mrOk)
+        return std::nullopt;
+    return chooser.choice();
 }

@@ -2,11 +2,13 @@
 // prompt, file, font and colour dialogs.
 #pragma once
 
+#include "editor/window/chromeprompts.h"
+
 #include "editor/window/editorprompts.h"
 
 class QWidget;
 
-class TWindowPrompts : public TEditorPrompts
+class TWindowPrompts : public TEditorPrompts, public TChromePrompts
 {
 public:
     explicit TWindowPrompts(QWidget *window);
@@ -22,6 +24,17 @@ public:
     std::optional<QColor> chooseColor(const QColor &color) override;
     std::optional<QString> changePassword(
         const QString &caption, const QString &label, const QString &currentPassword) override;
+
+    // The frame's dialogs.
+    void showHelpTopic(const QString &topic) override;
+    void openAddress(const QString &address) override;
+    void showAbout(const TAboutRequest &request) override;
+    std::optional<TSettingsRequest> askSettings(
+        const TSettingsRequest &request, const TSettingsHotkey &hotkey) override;
+    QString askLayoutFileToSave(const QString &startFolder) override;
+    QString askLayoutFileToOpen(const QString &startFolder) override;
+    void showLayoutError(const QString &text) override;
+    std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

@@ -69,11 +69,10 @@ TEST(HelpPages, TheShortcutsPageListsTheCommandKeys)
         = HelpTopicUrl(QStringLiteral("Keyboard Shortcuts.html"), ProgramFolder(ShippedData, overlay.path()));
     const QString text = pageText(url.toLocalFile());
     const char *rows[][2] = {
-        { "Help", "F1" },
         { "Keyboard Shortcuts", "Ctrl+F1" },
         { "Save", "Ctrl+S" },
         { "Add Note", "F10" },
-        { "Hyperlink...", "F12" },
+        { "Settings and Preferences", "Ctrl+T" },
     };
     for (const auto &row : rows) {
         EXPECT_TRUE(text.contains(QStringLiteral("<tr><td>%1</td><td><kbd>%2</kbd></td></tr>")

@@ -41,7 +41,7 @@ protected:
     {
         QAction *action = window->action(QString::fromLatin1(actionName));
         ASSERT_NE(action, nullptr) << actionName;
-        window->outlineActions().updateActions();
+        window->updateActions();
         ASSERT_TRUE(action->isEnabled()) << actionName;
         action->trigger();
     }

@@ -1,13 +1,15 @@
 // Test stand-in for the window's prompts: answers from a script, and a record of everything asked and shown.
 #pragma once
 
+#include "dialogs/aboutform.h"
+#include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <vector>
 
-class ScriptedPrompts : public TEditorPrompts
+class ScriptedPrompts : public TEditorPrompts, public TChromePrompts
 {
 public:
     // Answers of the question boxes, in order; a question beyond the script fails the test.
@@ -62,6 +64,38 @@ public:
         changeCaptions.push_back(caption);
         changeCurrentPasswords.push_back(current);
         return next(newPasswords, "password-change dialog");
+    }
+
+    // The frame's dialogs: what they were opened with, and the scripted answers.
+    std::vector<QString> helpTopics;
+    std::vector<QString> openedAddresses;
+    std::vector<QString> aboutProductLines;
+    std::vector<TSettingsRequest> settingsRequests;
+    std::deque<std::optional<TSettingsRequest>> settingsAnswers;
+    std::vector<TLayoutChooserRequest> chooserRequests;
+    std::deque<std::optional<TLayoutChoice>> chooserAnswers;
+    QString layoutFileToSave;
+    QString layoutFileToOpen;
+    QStringList layoutErrors;
+
+    void showHelpTopic(const QString &topic) override { helpTopics.push_back(topic); }
+    void openAddress(const QString &address) override { openedAddresses.push_back(address); }
+    void showAbout(const TAboutRequest &request) override { aboutProductLines.push_back(request.productLine); }
+    std::optional<TSettingsRequest> askSettings(const TSettingsRequest &request, const TSettingsHotkey &hotkey) override
+    {
+        settingsRequests.push_back(request);
+        hotkey.unregisterHotkey();
+        std::optional<TSettingsRequest> answer = next(settingsAnswers, "settings dialog");
+        hotkey.registerHotkey(answer ? answer->settings : request.settings);
+        return answer;
+    }
+    QString askLayoutFileToSave(const QString &) override { return layoutFileToSave; }
+    QString askLayoutFileToOpen(const QString &) override { return layoutFileToOpen; }
+    void showLayoutError(const QString &text) override { layoutErrors << text; }
+    std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override
+    {
+        chooserRequests.push_back(request);
+        return next(chooserAnswers, "layout chooser");
     }
 
 private:

@@ -169,6 +169,7 @@ TEST_F(NoteEditorTest, UndoTakesBackTypingAndTheCompletionWithIt)
     openAlpha();
     keyClicks(rve(), QStringLiteral(" h"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello hello"));
+    window->updateActions();
     ASSERT_TRUE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
     trigger("qbaUndo");
     EXPECT_EQ(noteText(), QStringLiteral("Hello "));

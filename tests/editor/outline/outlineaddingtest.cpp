@@ -79,7 +79,7 @@ TEST_F(OutlineAddingTest, EachAddCommandPlacesItsKindWhereTheFocusSays)
         EXPECT_TRUE(window->IsModified());
         // The sub commands need a focused node.
         unfocus();
-        window->outlineActions().updateActions();
+        window->updateActions();
         EXPECT_EQ(window->action(QStringLiteral("qbaAddSubNote"))->isEnabled(), false);
     }
 }

@@ -36,7 +36,7 @@ TEST_F(OutlineNavigationTest, BranchesExpandAndCollapseWithTheirRecords)
     EXPECT_TRUE(expanded("Projects"));
     EXPECT_TRUE(expanded("Archive"));
     focus(QStringLiteral("Inbox"));
-    window->outlineActions().updateActions();
+    window->updateActions();
     EXPECT_FALSE(window->action(QStringLiteral("qbaExpandBranch"))->isEnabled());
 }
 

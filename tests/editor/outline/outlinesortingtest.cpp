@@ -84,6 +84,7 @@ TEST_F(OutlineSortingTest, EveryColumnSortsBothWaysAndEqualKeysKeepTheirOrder)
         EXPECT_EQ(topIds(), (Ids { 4, 2, 1, 3 }));
         trigger("qbaSortOutlineAllItemsD");
         EXPECT_EQ(topIds(), (Ids { 1, 3, 2, 4 }));
+        window->updateActions();
         EXPECT_TRUE(window->action(QStringLiteral("qbaSortOutlineAllItemsD"))->isChecked());
         EXPECT_FALSE(window->action(QStringLiteral("qbaSortOutlineAllItemsA"))->isChecked());
         trigger("qbaSortOutlineAllItemsA");

@@ -117,7 +117,7 @@ TEST_F(OutlineTransferTest, CopyAndPasteBetweenTwoWindowsKeepEveryFieldUnderNewI
     const TOutlineItem plan = node(QStringLiteral("Plan"))->item;
 
     other->vst()->focusNode(otherNode(QStringLiteral("Alpha")));
-    other->outlineActions().updateActions();
+    other->updateActions();
     other->action(QStringLiteral("qbaPasteOutlineItem"))->trigger();
     const TOutlineDocument &target = other->lifecycle().document();
     EXPECT_EQ(namesBelow(*otherNode(QStringLiteral("Notebook"))),

@@ -7,6 +7,7 @@
 #include "editor/window/chromearea.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/layoutcommands.h"
+#include "editor/window/menulayout.h"
 #include "editor/window/panelregistry.h"
 #include "editor/window/windowframe.h"
 #include "platform/programfolder/programfolder.h"
@@ -18,20 +19,6 @@
 #include <memory>
 
 namespace ChromeFixture {
-
-// Commands that still live in the window's own code until their areas move out; the menus name them already.
-inline const char *const CommandsOfTheWindowItself[] = { "qbaAddDrawing", "qbaAddImage", "qbaAddNote", "qbaAddNotebook",
-    "qbaAddPainting", "qbaAddSubDrawing", "qbaAddSubImage", "qbaAddSubNote", "qbaAddSubNoteBook", "qbaAddSubPainting",
-    "qbaAnchorInsert", "qbaAutoCopyonSelect", "qbaChangeOutlineItemBackgroundColor", "qbaClearFilesHistory",
-    "qbaCloseAllOtherWindows", "qbaCollapseAll", "qbaCollapseBranch", "qbaCopyOutlineItem", "qbaCreateNewEditor",
-    "qbaDeleteNavItem", "qbaDuplicate", "qbaExit", "qbaExpandAll", "qbaExpandBranch", "qbaFileOpen", "qbaGoToNextNote",
-    "qbaGoToNoteBook", "qbaGoToParent", "qbaGoToPrevNote", "qbaItemLowercase", "qbaItemPropercase", "qbaItemUppercase",
-    "qbaItemUseDefaultFont", "qbaMinimize", "qbaMinimizeAllEditors", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight",
-    "qbaMoveUp", "qbaNew", "qbaOutlineDefaultFont", "qbaOutlineSelectAll", "qbaPasteOutlineItem", "qbaRenameNavItem",
-    "qbaSaveAndExit", "qbaSaveAndMinimize", "qbaSaveAs", "qbaSaveQbxFile", "qbaSelectAllAndCopy",
-    "qbaSetDocumentPassword", "qbaSetFilePassword", "qbaSetOutlineNameToSelected", "qbaShowAllEditors",
-    "qbaShowNavAutoNumber", "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "qbaSortOutlineChildItemsA",
-    "qbaSortOutlineChildItemsD", "qbaToggleHeaderSize", "qbaUndo" };
 
 struct PanelStandIn
 {
@@ -70,11 +57,18 @@ struct ScriptedLayoutPrompts : TLayoutPrompts
         return fileToOpen;
     }
     void showLayoutError(const QString &text) override { errors << text; }
+    std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override
+    {
+        chooserRequests.push_back(request);
+        return choice;
+    }
 
     QString fileToSave;
     QString fileToOpen;
     QString askedIn;
     QStringList errors;
+    std::vector<TLayoutChooserRequest> chooserRequests;
+    std::optional<TLayoutChoice> choice;
 };
 
 // The window's frame, built as the editor window builds it. Panels are lists, so that each takes the focus.
@@ -99,8 +93,11 @@ public:
         setCentralWidget(new QWidget(this));
         chrome.registerActions(actions);
         layouts.registerActions(actions);
-        for (const char *name : CommandsOfTheWindowItself)
-            actions.add({ name, name }, [] {});
+        // The other areas' commands, which the menus and toolbars name, stand in as commands that do nothing.
+        for (const TMenuLayout &menu : MainMenuLayout)
+            addStandIns(menu.items);
+        for (const TToolBarLayout &toolBar : ToolBarLayouts)
+            addStandIns(toolBar.items);
         frame.build();
         frame.applyToolBarSet(set);
         if (withPanels) {
@@ -119,6 +116,13 @@ public:
         updater.addArea(chrome);
         updater.setWindowStep([this](const TEditorState &now) { frame.update(now, autoHide); });
         updater.watchShortcuts();
+    }
+
+    void addStandIns(std::span<const char *const> names)
+    {
+        for (const char *name : names)
+            if (std::string_view(name) != "-" && !actions.contains(name))
+                actions.add({ name, name }, [] {});
     }
 
     // The first show and the deferred start, as the window runs them.

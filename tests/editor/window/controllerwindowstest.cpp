@@ -4,13 +4,20 @@
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
+#include "editor/format/themearea.h"
+#include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/editorwindowfactory.h"
+#include "editor/window/filearea.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
 #include "platform/registry/registry.h"
 #include "support/datafilefixtures.h"
 #include "ui/messageboxanswer.h"
+#include "ui/tabstripcolors.h"
+#include "ui/themechoice.h"
+#include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,9 +193,10 @@ TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEvery
     TMainEditor &first = current(*controller);
     controller->NewEditorWindow();
     TMainEditor &second = current(*controller);
-    first.action(QStringLiteral("qbaShowNavAutoNumber"))->toggle();
+    first.action(QStringLiteral("qbaShowNavAutoNumber"))->trigger();
     EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
     EXPECT_FALSE(second.settings().ShowOutlineItemNumber);
+    second.updateActions();
     EXPECT_FALSE(second.action(QStringLiteral("qbaShowNavAutoNumber"))->isChecked());
 
     // Each window hands on only what it changed itself, so neither undoes the other's change.
@@ -227,7 +235,7 @@ TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
     auto controller = start();
     TMainEditor &first = current(*controller);
-    first.qbaMRUFileOpenNewWindowExecute(notes);
+    first.fileArea().qbaMRUFileOpenNewWindowExecute(notes);
     ASSERT_EQ(controller->editorWindows().size(), 2);
     EXPECT_EQ(current(*controller).OpenFilename(), notes);
     EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
@@ -235,14 +243,14 @@ TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
     const QString gone = m_folder.filePath(QStringLiteral("gone.qbx"));
     QString message;
     answerNextBox(0, &message);
-    first.qbaMRUFileOpenNewWindowExecute(gone);
+    first.fileArea().qbaMRUFileOpenNewWindowExecute(gone);
     EXPECT_EQ(controller->editorWindows().size(), 2);
     EXPECT_TRUE(message.endsWith(QStringLiteral("Unable to open this file, it no longer exists.")));
 
     // The file is open in the new window: the first brings that one forward instead of opening it twice.
     TMainEditor &second = current(*controller);
     controller->setCurrentMainEditor(&first); // the window whose panel is clicked is the active one
-    first.qbaMRUFileOpenExecute(notes);
+    first.fileArea().qbaMRUFileOpenExecute(notes);
     EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
     EXPECT_EQ(controller->CurrentMainEditor(), &second);
 }
@@ -275,11 +283,33 @@ TEST_F(ControllerWindows, AFileOpenInAWindowIsBroughtForwardThereInsteadOfOpenin
     // From the recent files of the other window, in it or in a new one.
     TMainEditor &second = dynamic_cast<TMainEditor &>(*controller->editorWindows().last());
     controller->setCurrentMainEditor(&second);
-    second.qbaMRUFileOpenExecute(notes);
-    second.qbaMRUFileOpenNewWindowExecute(notes);
+    second.fileArea().qbaMRUFileOpenExecute(notes);
+    second.fileArea().qbaMRUFileOpenNewWindowExecute(notes);
     EXPECT_EQ(controller->editorWindows().size(), 2);
     EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
     EXPECT_EQ(controller->CurrentMainEditor(), &first);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControllerWindows, AThemeChosenInOneWindowRecoloursEveryWindowAndWindowsStyleBringsBackTheSystemColours)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first.Ready());
+    for (const TColor theme : { ThemeChoice::ZarnDefault, ThemeChoice::WindowsStyle }) {
+        SCOPED_TRACE(theme);
+        first.themeArea().chooseTheme(theme);
+        EXPECT_EQ(controller->settings().ThemeColor, qint32(theme));
+        const TColor expected = TTabStripColors::toolTabs(theme).background;
+        for (TMainEditor *window : { &first, &second })
+            EXPECT_EQ(window->docks().tools().tabs().BackgroundColor, expected);
+    }
 }
 
 } // namespace

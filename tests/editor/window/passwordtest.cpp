@@ -1,4 +1,5 @@
 // File and item passwords in the window: setting them, the question on opening, and the unlock panel.
+#include "editor/window/filearea.h"
 #include "editor/pages/itemheader.h"
 #include "editor/window/passwordcommands.h"
 #include "editor/window/passwordpanel.h"
@@ -25,7 +26,7 @@ protected:
     {
         focus(QString::fromLatin1(name));
         prompts.newPasswords.push_back(password);
-        window->qbaSetDocumentPasswordExecute();
+        window->fileArea().qbaSetDocumentPasswordExecute();
     }
 };
 
@@ -75,12 +76,12 @@ TEST_F(PasswordTest, PasswordsNeedADataFileAndFitTheirRoom)
     window->setOpenFilename(QStringLiteral("untitled.qbp"));
     window->passwords().qbaSetFilePasswordExecute();
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("Passwords can only be set for QBX data files."));
-    window->qbaSetDocumentPasswordExecute();
+    window->fileArea().qbaSetDocumentPasswordExecute();
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("Passwords can only be set for documents in QBX data files."));
 
     window->setOpenFilename(QStringLiteral("untitled.qbx"));
     prompts.newPasswords = { QString(65, QLatin1Char('x')) };
-    window->qbaSetDocumentPasswordExecute();
+    window->fileArea().qbaSetDocumentPasswordExecute();
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("The password can be at most 64 characters long."));
     EXPECT_TRUE(window->focusedNode()->item.Password.isEmpty());
 }
@@ -144,7 +145,7 @@ TEST_F(PasswordTest, AnEmptyNewPasswordRemovesTheItemsProtection)
     focus(QStringLiteral("Alpha"));
     window->SpTBXButton5Click(QStringLiteral("key"));
     prompts.newPasswords = { QString() };
-    window->qbaSetDocumentPasswordExecute();
+    window->fileArea().qbaSetDocumentPasswordExecute();
     EXPECT_EQ(prompts.changeCurrentPasswords.back(), QStringLiteral("key"));
     focus(QStringLiteral("Beta"));
     focus(QStringLiteral("Alpha"));

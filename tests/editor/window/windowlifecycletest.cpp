@@ -1,4 +1,5 @@
 // The editor window's own lifecycle: first show, the notification-area icon, the window commands, recent files.
+#include "editor/window/filearea.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/screenupdate.h"
 #include "editortesthelpers.h"
@@ -102,13 +103,13 @@ TEST_F(EditorWindowTest, RecentFilesCommandsAskBeforeTheyForget)
     window->addRecentFile(QStringLiteral("/notes/a.qbx"));
     window->addRecentFile(QStringLiteral("/notes/b.qbx"));
     prompts.answers = { mrNo, mrYes, mrCancel, mrYes };
-    window->qbaMRURemoveEntryExecute(QStringLiteral("/notes/a.qbx"));
+    window->fileArea().qbaMRURemoveEntryExecute(QStringLiteral("/notes/a.qbx"));
     EXPECT_EQ(window->recentFiles().size(), 2);
-    window->qbaMRURemoveEntryExecute(QStringLiteral("/notes/a.qbx"));
+    window->fileArea().qbaMRURemoveEntryExecute(QStringLiteral("/notes/a.qbx"));
     EXPECT_EQ(window->recentFiles(), QStringList { QStringLiteral("/notes/b.qbx") });
-    window->qbaClearFilesHistoryExecute();
+    window->fileArea().qbaClearFilesHistoryExecute();
     EXPECT_EQ(window->recentFiles().size(), 1);
-    window->qbaClearFilesHistoryExecute();
+    window->fileArea().qbaClearFilesHistoryExecute();
     EXPECT_TRUE(window->recentFiles().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The editor window as it looks while it asks and edits: the page behind a question, the password prompt at
 // the start, a name in its editor and a large outline font. Each is saved under test-output for review; make test
 // runs these once more on an Xvfb display (the "X11" in their names selects them).
+#include "editor/pages/itemheader.h"
 #include "outlinetesthelpers.h"
 #include "support/testoutput.h"
 #include "ui/messageboxanswer.h"
@@ -85,6 +86,9 @@ protected:
 TEST_F(EditorScreensOnX11, ThePageKeepsItsNoteWhileAQuestionIsAsked)
 {
     showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    // With the header collapsed the note's first lines lie above the question, which shows centred on the window.
+    window->PanelDocHeader()->toggleHeight();
+    settle();
     QWidget *page = window->notePage()->rve()->viewport();
     const QRect textArea(0, 0, std::min(page->width(), 200), std::min(page->height(), 40));
     const QImage before = onScreen(page, textArea);

@@ -1,0 +1,66 @@
+// The window's colour targets: outline items and note text.
+#include "editor/format/colortargets.h"
+
+#include "document/outlinenode.h"
+#include "editor/outline/outlinetreeview.h"
+#include "platform/richtext/richfontchange.h"
+#include "platform/richtext/richviewedit.h"
+
+TColorTargets::TColorTargets(TColorTargetsContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool TColorTargets::outlineHasFocus() const
+{
+    return m_context.tree.hasFocus();
+}
+
+bool TColorTargets::outlineHasSelection() const
+{
+    return m_context.tree.focusedNode() && !m_context.selectedNodes().empty();
+}
+
+void TColorTargets::colorSelected(uint32_t TOutlineItem::*field, TColor color)
+{
+    for (TOutlineNode *node : m_context.selectedNodes()) {
+        node->item.*field = uint32_t(color);
+        m_context.nodeChanged(node);
+    }
+    m_context.markModified();
+}
+
+void TColorTargets::colorSelectedItemNames(TColor color)
+{
+    colorSelected(&TOutlineItem::FontColor, color);
+}
+
+void TColorTargets::colorSelectedItems(TColor color)
+{
+    colorSelected(&TOutlineItem::BackColor, color);
+}
+
+bool TColorTargets::richEditorActive() const
+{
+    return m_context.activeEditor() != nullptr;
+}
+
+bool TColorTargets::noteEditorHasFocus() const
+{
+    const RichViewEdit *editor = m_context.activeEditor();
+    return editor && editor->hasFocus();
+}
+
+void TColorTargets::applyNoteFontColor(TColor color)
+{
+    TFontInfo values;
+    values.Color = color;
+    m_context.activeEditor()->applyFontChange(RichFontChange(RichFontProperty::Color, values));
+}
+
+void TColorTargets::applyNoteFontBackColor(TColor color)
+{
+    TFontInfo values;
+    values.BackColor = color;
+    m_context.activeEditor()->applyFontChange(RichFontChange(RichFontProperty::BackColor, values));
+}

@@ -1,0 +1,11 @@
+// TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog and
+// the layout files and chooser.
+#pragma once
+
+#include "editor/window/helparea.h"
+#include "editor/window/layoutcommands.h"
+#include "editor/window/settingsarea.h"
+
+struct TChromePrompts : THelpPrompts, TSettingsPrompts, TLayoutPrompts
+{
+};

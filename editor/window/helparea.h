@@ -1,0 +1,28 @@
+// THelpArea: the commands of the "&Help" menu: help topics, the maker's web site and the about box.
+#pragma once
+
+#include "editor/window/editorarea.h"
+
+#include <QString>
+
+struct TAboutRequest;
+
+// How the help commands reach the user; the window's prompts open pages and the about box, tests record them.
+struct THelpPrompts
+{
+    virtual ~THelpPrompts() = default;
+    virtual void showHelpTopic(const QString &topic) = 0;
+    virtual void openAddress(const QString &address) = 0;
+    virtual void showAbout(const TAboutRequest &request) = 0;
+};
+
+class THelpArea : public TEditorArea
+{
+public:
+    explicit THelpArea(THelpPrompts &prompts);
+
+    void registerActions(TActionRegistry &actions) override;
+
+private:
+    THelpPrompts &m_prompts;
+};

@@ -1,0 +1,316 @@
+// The editor window's frame as the window assembles it: commands by name, the update pass, menus and toolbars that
+// follow the shown item, the help, settings and layout commands, and the outline's view switches.
+#include "core/controller/namedcolors.h"
+#include "editor/format/themearea.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/pages/itemheader.h"
+#include "editor/window/actionupdater.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/editortrayicon.h"
+#include "editor/window/menulayout.h"
+#include "editor/window/shortcutspage.h"
+#include "editor/window/windowframe.h"
+#include "editor/window/windowlayout.h"
+#include "editortesthelpers.h"
+#include "platform/graphics/color.h"
+#include "platform/richtext/richviewedit.h"
+#include "support/testoutput.h"
+#include "ui/textcolorbar.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+
+namespace {
+
+class WindowChromeTest : public EditorWindowTest
+{
+protected:
+    TMainEditor &openEveryKind()
+    {
+        return openWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    }
+
+    void trigger(const char *name) const
+    {
+        QAction *command = window->action(QString::fromLatin1(name));
+        ASSERT_NE(command, nullptr) << name;
+        window->updateActions();
+        ASSERT_TRUE(command->isEnabled()) << name;
+        command->trigger();
+    }
+
+    bool menuShown(const char *caption) const
+    {
+        return window->frame().menu(QString::fromUtf8(caption))->menuAction()->isVisible();
+    }
+
+    bool toolBarShown(const char *name) const
+    {
+        return window->frame().toolBar(QString::fromLatin1(name))->isVisibleTo(window.get());
+    }
+};
+
+TEST_F(WindowChromeTest, EveryMenuAndToolbarNamesACommandOfTheWindow)
+{
+    showWindow();
+    for (const TMenuLayout &menu : MainMenuLayout)
+        for (const char *name : menu.items)
+            EXPECT_TRUE(std::string_view(name) == "-" || window->action(QString::fromLatin1(name))) << name;
+    for (const TToolBarLayout &toolBar : ToolBarLayouts)
+        for (const char *name : toolBar.items)
+            EXPECT_TRUE(std::string_view(name) == "-" || window->action(QString::fromLatin1(name))) << name;
+    // The outline lives in the navigator's dock.
+    EXPECT_EQ(window->docks().panel(QStringLiteral("dpOutline"))->content(), window->vst());
+}
+
+TEST_F(WindowChromeTest, TheUpdatePassWaitsWhileTheWindowIsNotReadyHiddenOrMinimised)
+{
+    window = std::make_unique<TMainEditor>(settings, &prompts);
+    TActionUpdater &updater = window->updater();
+    updater.requestUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updater.passCount(), 0) << "not shown yet";
+
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->Ready());
+    QCoreApplication::processEvents();
+    const int shownPasses = updater.passCount();
+    EXPECT_GT(shownPasses, 0);
+
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    const int minimisedPasses = updater.passCount();
+    updater.requestUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updater.passCount(), minimisedPasses) << "minimised";
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_GT(updater.passCount(), minimisedPasses) << "restored: the waiting pass runs";
+
+    window->hide();
+    QCoreApplication::processEvents();
+    const int hiddenPasses = updater.passCount();
+    updater.requestUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updater.passCount(), hiddenPasses) << "hidden";
+}
+
+TEST_F(WindowChromeTest, CategoryMenusAndContextToolbarsFollowTheShownItemAndTheFocus)
+{
+    openEveryKind();
+    const struct
+    {
+        const char *item;
+        bool noteFocused;
+        bool insertMenu;
+        bool insertTools;
+        bool notebookTools;
+    } cases[] = {
+        { "Alpha", true, true, true, false },
+        { "Alpha", false, false, true, false },
+        { "Notebook", false, false, false, true },
+        { "Picture", false, false, false, false },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(std::string(entry.item) + (entry.noteFocused ? ", note focused" : ""));
+        focus(QString::fromLatin1(entry.item));
+        if (entry.noteFocused)
+            window->notePage()->rve()->setFocus();
+        else
+            window->vst()->setFocus();
+        window->updateActions();
+        EXPECT_EQ(menuShown("&Insert"), entry.insertMenu);
+        EXPECT_EQ(toolBarShown("tbInsertTools"), entry.insertTools);
+        EXPECT_EQ(toolBarShown("tbNoteBookTools"), entry.notebookTools);
+        EXPECT_TRUE(menuShown("&File"));
+    }
+}
+
+TEST_F(WindowChromeTest, WithAutoHideOffTheContextToolbarsKeepTheUsersArrangement)
+{
+    openEveryKind();
+    trigger("qbaAutoHideToolbars");
+    EXPECT_FALSE(window->settings().AutoHideToolbars);
+    focus(QStringLiteral("Notebook"));
+    window->updateActions();
+    const bool insertTools = toolBarShown("tbInsertTools");
+    focus(QStringLiteral("Alpha"));
+    window->updateActions();
+    EXPECT_EQ(toolBarShown("tbInsertTools"), insertTools);
+}
+
+TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
+{
+    showWindow();
+    const std::pair<const char *, const char *> topics[] = {
+        { "qbaGettingStarted", "Getting Started.html" },
+        { "qbaKeyboardShortcuts", "Keyboard Shortcuts.html" },
+        { "qbaCustomerSupport", "Support.html" },
+        { "qbaFeedback", "Feedback.html" },
+    };
+    for (const auto &[command, topic] : topics) {
+        trigger(command);
+        EXPECT_EQ(prompts.helpTopics.back(), QString::fromLatin1(topic)) << command;
+    }
+    EXPECT_EQ(
+        window->action(QStringLiteral("qbaKeyboardShortcuts"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
+    trigger("qbaZarnWebSite");
+    EXPECT_EQ(prompts.openedAddresses, (std::vector<QString> { TfAbout::MakerWebAddress }));
+    trigger("qbaAbout");
+    EXPECT_EQ(prompts.aboutProductLines, (std::vector<QString> { TfAbout::ProductLine }));
+}
+
+TEST_F(WindowChromeTest, SettingsApplyOnlyOnApplyAndTheTrayIconFollowsAtOnce)
+{
+    showWindow();
+    ASSERT_FALSE(window->trayIconShown());
+    prompts.settingsAnswers.push_back(std::nullopt);
+    trigger("qbaSettings");
+    ASSERT_EQ(prompts.settingsRequests.size(), 1U);
+    EXPECT_FALSE(window->settings().MinimiseToTray) << "Cancel changes nothing";
+
+    TSettingsRequest applied = prompts.settingsRequests.front();
+    applied.settings.MinimiseToTray = true;
+    applied.settings.AutoSaveMinutes = 7;
+    applied.outlineDefaultPasteMode = 3;
+    prompts.settingsAnswers.push_back(applied);
+    trigger("qbaSettings");
+    EXPECT_TRUE(window->settings().MinimiseToTray);
+    EXPECT_EQ(window->settings().AutoSaveMinutes, 7);
+    EXPECT_EQ(window->windowSettings().OutlineDefaultPasteMode, 3);
+    EXPECT_TRUE(window->trayIconShown());
+    // The dialog opens with what the window holds now.
+    prompts.settingsAnswers.push_back(std::nullopt);
+    trigger("qbaSettings");
+    EXPECT_TRUE(prompts.settingsRequests.back().settings.MinimiseToTray);
+    EXPECT_EQ(prompts.settingsRequests.back().outlineDefaultPasteMode, 3);
+}
+
+// Pixels of the tree-line colour in the expand-button column of the outline's first row.
+int treeLinePixels(TOutlineTreeView &tree)
+{
+    tree.horizontalScrollBar()->setValue(0);
+    const QImage picture = tree.viewport()->grab().toImage();
+    const QRect row = tree.visualRect(tree.model()->index(0, 0));
+    const int x = row.left() - tree.indentation() / 2;
+    const QColor line = colorToQColor(clBtnShadow);
+    int dots = 0;
+    for (int y = row.top(); y < tree.viewport()->height(); ++y)
+        dots += picture.pixelColor(x, y) == line ? 1 : 0;
+    return dots;
+}
+
+TEST_F(WindowChromeTest, ViewSwitchesShowInTheOutlinesPaintingAndAreKeptWithTheWindow)
+{
+    openEveryKind();
+    TOutlineTreeView &tree = *window->vst();
+    EXPECT_GT(treeLinePixels(tree), 0);
+    trigger("qbaShowConnectingTreeLines");
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaShowConnectingTreeLines"))->isChecked());
+    // Only the notebook's expand button is left of the lines.
+    EXPECT_LT(treeLinePixels(tree), 12);
+
+    const QModelIndex alpha = window->outlineModel().indexOf(node(QStringLiteral("Alpha")));
+    EXPECT_FALSE(alpha.data(Qt::DecorationRole).isNull());
+    trigger("qbaShowOutlineIcons");
+    EXPECT_TRUE(alpha.data(Qt::DecorationRole).isNull());
+
+    trigger("qbaShowOutlineButtonDiamond");
+    window->updateActions();
+    EXPECT_EQ(tree.viewOptions().buttonStyle, TOutlineViewOptions::ButtonDiamond);
+    EXPECT_TRUE(window->action(QStringLiteral("qbaShowOutlineButtonDiamond"))->isChecked());
+    EXPECT_FALSE(window->action(QStringLiteral("qbaShowOutlineButtonNormal"))->isChecked());
+}
+
+QString writeLayout(const QString &fileName, bool headerVisible)
+{
+    TWindowLayout layout;
+    layout.DocHeaderVisible = headerVisible;
+    layout.Title = QStringLiteral("Test layout");
+    EXPECT_EQ(writeWindowLayoutFile(fileName, layout, false), QString());
+    return fileName;
+}
+
+TEST_F(WindowChromeTest, ChoosingALayoutAppliesItAndAnUnreadableOneChangesNothing)
+{
+    showWindow();
+    const QString layout = writeLayout(path(QStringLiteral("no-header.qbw")), false);
+    prompts.chooserAnswers.push_back(TLayoutChoice { layout, true });
+    trigger("qbaChooseLayout");
+    ASSERT_EQ(prompts.chooserRequests.size(), 1U);
+    EXPECT_TRUE(prompts.chooserRequests.front().fromCommand);
+    EXPECT_FALSE(window->PanelDocHeader()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->settings().CurrentLayoutFileName, layout);
+    EXPECT_TRUE(window->settings().ShowLayoutChooserAtStartup);
+
+    const QString damaged = writeFile(QStringLiteral("damaged.qbw"), QByteArray("PK\x03\x04\0\0[Main]", 12));
+    window->PanelDocHeader()->show();
+    EXPECT_FALSE(window->LoadLayout(damaged));
+    EXPECT_EQ(prompts.layoutErrors, QStringList { QStringLiteral("Unable to load and apply this layout file.") });
+    EXPECT_TRUE(window->PanelDocHeader()->isVisibleTo(window.get()));
+}
+
+TEST_F(WindowChromeTest, TheChooserAtStartAsksWithoutCancelAndItsLayoutIsApplied)
+{
+    settings.ShowLayoutChooserAtStartup = true;
+    const QString layout = writeLayout(path(QStringLiteral("no-header.qbw")), false);
+    prompts.chooserAnswers.push_back(TLayoutChoice { layout, false });
+    showWindow();
+    ASSERT_EQ(prompts.chooserRequests.size(), 1U);
+    EXPECT_FALSE(prompts.chooserRequests.front().fromCommand);
+    EXPECT_FALSE(window->PanelDocHeader()->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->settings().ShowLayoutChooserAtStartup);
+}
+
+TEST_F(WindowChromeTest, TheColourBarColoursWhatHasTheFocus)
+{
+    openEveryKind();
+    const TColor first = TNamedColors().entries().front().color;
+    TTextColorBar &bar = window->colorBar();
+    // The outline has the focus: a right click colours the selected items' rows, a left click their names.
+    focus(QStringLiteral("Alpha"));
+    window->vst()->setFocus();
+    bar.pbColorsDrawMouseUp(Qt::RightButton, QPoint(1, 5));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.BackColor, uint32_t(first));
+    EXPECT_TRUE(window->IsModified());
+    bar.pbColorsDrawMouseUp(Qt::LeftButton, QPoint(15, 5));
+    const TColor second = TNamedColors().entries()[1].color;
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.FontColor, uint32_t(second));
+    EXPECT_EQ(bar.markedColor(), second);
+
+    // Nothing selected: only the remembered colour changes.
+    window->vst()->clearSelection();
+    bar.pbColorsDrawMouseUp(Qt::RightButton, QPoint(15, 5));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.BackColor, uint32_t(first));
+
+    // The note has the focus: the selected text takes the colour.
+    focus(QStringLiteral("Beta"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    note.selectAll();
+    bar.pbColorsDrawMouseUp(Qt::LeftButton, QPoint(1, 5));
+    QTextCursor start(note.document());
+    start.setPosition(1);
+    EXPECT_EQ(start.charFormat().foreground().color(), colorToQColor(colorToRgb(first)));
+}
+
+TEST_F(WindowChromeTest, TheShippedShortcutsPageListsEveryCommandWithAKey)
+{
+    showWindow();
+    const QString page = KeyboardShortcutsPage(window->actions());
+    EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>Add Note</td><td><kbd>F10</kbd></td></tr>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>Settings and Preferences</td><td><kbd>Ctrl+T</kbd></td></tr>")));
+    // A changed key table makes a new page: the test output holds it for the help folder.
+    QFile generated(testOutputPath(QStringLiteral("Keyboard Shortcuts.html")));
+    ASSERT_TRUE(generated.open(QIODevice::WriteOnly));
+    generated.write(page.toUtf8());
+    QFile shipped(QStringLiteral(QB_SHIPPED_DATA_DIR "/Help/QuillboxPro/Keyboard Shortcuts.html"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(shipped.readAll()) == page)
+        << "copy " << generated.fileName().toStdString() << " into data/Help/QuillboxPro/";
+}
+
+} // namespace
