@@ -113,7 +113,7 @@ TPageSetupForm::LineControls TPageSetupForm::makeLineGroup(
     TzarnEdit *edit = controls.text;
     for (const auto &[caption, token] : Tokens)
         menu->addAction(
-            QString::fromLatin1(caption), edit, [edit, token] { edit->insert(QString::fromLatin1(token)); });
+            QString::fromLatin1(caption), edit, [edit, token = token] { edit->insert(QString::fromLatin1(token)); });
     controls.insertButton->setMenu(menu);
     controls.fontButton = placed(new TzarnButton(QStringLiteral("..."), controls.group), 392, 20, 30, 22);
     controls.fontButton->setToolTip(QStringLiteral("Change the font name, color, size and style"));

@@ -156,6 +156,24 @@ QString THtmlParser::readAttributeValue()
     return m_text.mid(start, end - start);
 }
 
+void THtmlParser::skipRawText(QStringView name)
+{
+    const QString endTag = QStringLiteral("</") + name.toString();
+    for (qsizetype at = m_text.indexOf(endTag, m_position, Qt::CaseInsensitive); at >= 0;
+         at = m_text.indexOf(endTag, at + 1, Qt::CaseInsensitive)) {
+        const QChar after = this->at(at + endTag.size());
+        if (after.isNull() || after == u'>' || after == u'/' || isWhiteSpace(after)) {
+            const qsizetype close = m_text.indexOf(QLatin1Char('>'), at);
+            m_position = close < 0 ? m_text.size() : close + 1;
+            m_kind = THtmlTokenKind::Tag;
+            m_tokenText = QLatin1Char('/') + name.toString();
+            m_attributes.clear();
+            return;
+        }
+    }
+    m_position = m_text.size();
+}
+
 bool THtmlParser::hasAttribute(QStringView name) const
 {
     for (const THtmlAttribute &attribute : m_attributes) {

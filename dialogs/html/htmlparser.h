@@ -26,6 +26,9 @@ public:
     bool atEnd() const { return m_position >= m_text.size(); }
     // Reads the token at the position and leaves its kind, text and attributes.
     void nextToken();
+    // Moves past the end tag of a raw-text element (its name without "/", in any letter case) or to the end of the
+    // text: a script's "<" and quotes are no tags, so its end is looked for in the text itself.
+    void skipRawText(QStringView name);
     // Characters before the current position.
     qsizetype position() const { return m_position; }
 

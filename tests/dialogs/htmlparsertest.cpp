@@ -193,3 +193,28 @@ TEST(HtmlValues, ColoursAreNamesOrHexadecimalRgb)
     for (const auto &testCase : cases)
         EXPECT_EQ(ColorFromHtml(QString::fromLatin1(testCase.value)), testCase.color) << testCase.value;
 }
+
+TEST(HtmlParser, RawTextIsSkippedToItsEndTagWhateverItHolds)
+{
+    const struct
+    {
+        const char *html;
+        QStringList after;
+    } cases[] = {
+        { "<script>for (i=0;i<n;i++) s=\"</b>\";</SCRIPT >rest", { "text:rest" } },
+        { "<script>a</scripts></script>rest", { "text:rest" } },
+        { "<script>never closed", {} },
+        { "<script>x</script", {} },
+    };
+    for (const auto &testCase : cases) {
+        THtmlParser parser(QString::fromLatin1(testCase.html));
+        parser.nextToken();
+        parser.skipRawText(parser.text());
+        QStringList after;
+        while (!parser.atEnd()) {
+            parser.nextToken();
+            after.append(QStringLiteral("text:") + parser.text());
+        }
+        EXPECT_EQ(after, testCase.after) << testCase.html;
+    }
+}
