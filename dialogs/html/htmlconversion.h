@@ -69,6 +69,11 @@ public:
     const QStringList &pictureList() const { return m_pictureList; }
     // False when no fragment was tracked. A last index out of the list becomes the list's last index.
     bool GetImportedRange(const RichContentItems **list, int *first, int *last) const;
+    // The list the fragment began in when it is not the document's own (a table cell), else none.
+    RichContentItems *cellRangeItems()
+    {
+        return m_range.list && m_range.list != m_root ? &m_range.list->items : nullptr;
+    }
 
 private:
     using Handler = void (THtmlConversion::*)();

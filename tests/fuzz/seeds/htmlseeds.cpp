@@ -31,6 +31,21 @@ std::vector<FuzzSeed> htmlSeeds()
     };
 }
 
+std::vector<FuzzSeed> clipboardSeeds()
+{
+    const QByteArray html = "<html><body><!--StartFragment--><b>x</b> \xd0\x9f \xf0\x9f\x98\x80<img "
+                            "src=\"a.png\"><!--EndFragment--></body></html>";
+    const auto number = [](qsizetype value) { return QByteArray::number(value).rightJustified(10, '0'); };
+    const auto header = [&](qsizetype start) {
+        return "Version:0.9\r\nStartHTML:" + number(start) + "\r\nEndHTML:" + number(start + html.size())
+            + "\r\nStartFragment:" + number(start + html.indexOf("<!--Start") + 20)
+            + "\r\nEndFragment:" + number(start + html.indexOf("<!--End")) + "\r\nSourceURL:http://e.com/p.html\r\n";
+    };
+    return { FuzzSeed {
+        QStringLiteral("htmlclipboard_fuzz"), QStringLiteral("fragment"), header(header(0).size()) + html } };
+}
+
 } // namespace
 
 QB_FUZZ_SEEDS(htmlSeeds);
+QB_FUZZ_SEEDS(clipboardSeeds);
