@@ -114,6 +114,9 @@ def build():
     for prefix, size in (("reader/IL1_", 32), ("reader/IL2_", 16)):
         for i, (caption, key) in enumerate(READER):
             cat.add(f"{prefix}{i:04d}", size, key, None, f'reader "{caption}"')
+    cat.add("ZarnLogo", 20, "zarn-logo", lambda: [r(1.5, 5.5, 13, 9, C["blue"], 1.5), p("M3 8.5h10v1H3z", WHITE),
+             p("M13.5 0.8c-2.6 0.6-5.4 3.4-6.6 7.4l1 0.4c1.4-3 3.6-5.5 5.6-7.8z", C["orange"]), ln("M6.9 8.2l-0.8 2.2", K, 0.9)],
+            "helper bar: the program's logo, a quill over a box")
     cat.add("RVED_0000", 16, "rved-page-break", lambda: [ln("M1 8h3M6 8h4M12 8h3", C["blue"], 1.4), g(scissors(), "translate(4 0) scale(0.5)")],
             "note editor: page break mark")
     cat.add("RVED_0001", 16, "rved-anchor", lambda: [ln("M3.5 1.5v13", K, 1.2), p("M4 2h8l-2 2.5 2 2.5h-8z", C["lime"]), g(anchor(), "translate(5 8) scale(0.45)")],

@@ -51,6 +51,10 @@ void TNoteCommands::registerActions(TActionRegistry &actions)
             [this] { setAnchorMarkersShown(!anchorMarkersShown()); })
         .setCheckable(true);
     actions
+        .add({ "qbaShowPageBreaks", "Show Page Breaks", {}, TEnabledWhen::Always, "view" },
+            [this] { m_notePage.rve()->setShowPageBreaks(!m_notePage.rve()->showPageBreaks()); })
+        .setCheckable(true);
+    actions
         .add({ "tbaShowHelperNoteMargins", "Show Margin Guidelines", {}, TEnabledWhen::Always, "view" },
             [this] {
                 m_settings.ShowHelperNoteMargins = !m_settings.ShowHelperNoteMargins;
@@ -75,6 +79,7 @@ void TNoteCommands::updateActions(TActionRegistry &actions, const TEditorState &
 {
     actions.get("qbaUndo").setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
     actions.get("qbaShowAnchorsInNote").setChecked(anchorMarkersShown());
+    actions.get("qbaShowPageBreaks").setChecked(m_notePage.rve()->showPageBreaks());
     actions.get("tbaShowHelperNoteMargins").setChecked(m_settings.ShowHelperNoteMargins);
 }
 

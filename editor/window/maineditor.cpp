@@ -1097,6 +1097,7 @@ void TMainEditor::captureWindowSettings()
     values.DocHeaderVisible = m_header->isVisibleTo(this);
     values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
+    values.ShowPageBreaks = m_notePage->rve()->showPageBreaks();
     values.ShowOutlineIcons = m_viewOptions.showIcons;
     values.FlagNextToIcon = m_viewOptions.flagNextToName;
     values.ShowOutlineHorzGridLine = m_viewOptions.horizontalGridLines;
@@ -1120,6 +1121,7 @@ void TMainEditor::applyWindowSettings()
     m_header->setVisible(values.DocHeaderVisible);
     m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
     m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
+    m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
     m_viewOptions.showIcons = values.ShowOutlineIcons;
     m_viewOptions.flagNextToName = values.FlagNextToIcon;
     m_viewOptions.horizontalGridLines = values.ShowOutlineHorzGridLine;

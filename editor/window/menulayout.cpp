@@ -17,7 +17,7 @@ constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles",
     "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
     "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
     "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
-    "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
+    "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
 constexpr const char *NavigatorMenu[]
     = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",

@@ -199,3 +199,21 @@ void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF
 }
 
 } // namespace RichDecorations
+
+void RichDecorations::paintPageBreaks(
+    QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color)
+{
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DashLine));
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            continue;
+        const qreal y = layout->blockBoundingRect(block).top();
+        if (y > clip.bottom())
+            break;
+        if (y >= clip.top() - 1)
+            painter.drawLine(QPointF(clip.left(), y), QPointF(clip.right(), y));
+    }
+    painter.restore();
+}

@@ -38,5 +38,7 @@ void paintParagraphBorders(QPainter &painter, const RichDocument &document, cons
 // The run marks of the runs inside clip (document coordinates).
 void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF &clip, const RichRunMarks &marks);
 void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
+// A dashed line above each paragraph that starts a new printed page.
+void paintPageBreaks(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 
 } // namespace RichDecorations

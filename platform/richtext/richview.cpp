@@ -534,6 +534,12 @@ const QImage &RichView::backgroundPicture() const
     return m_background;
 }
 
+void RichView::setShowPageBreaks(bool show)
+{
+    m_showPageBreaks = show;
+    viewport()->update();
+}
+
 void RichView::paintEvent(QPaintEvent *event)
 {
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -550,6 +556,8 @@ void RichView::paintEvent(QPaintEvent *event)
     if (m_showCheckpoints)
         RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
     RichDecorations::paintRunMarks(painter, *m_document, clip, m_runMarks);
+    if (m_showPageBreaks)
+        RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();
     emit paint(painter);
 }

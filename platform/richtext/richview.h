@@ -101,6 +101,9 @@ public:
     // Checkpoints are marked by a dotted line in the sheet's checkpoint colour.
     void setShowCheckpoints(bool show);
     bool showCheckpoints() const { return m_showCheckpoints; }
+    // Paragraphs that start a new printed page are marked by a dashed line.
+    void setShowPageBreaks(bool show);
+    bool showPageBreaks() const { return m_showPageBreaks; }
     // Marks every occurrence of the words (compared without case) as found by a search.
     void setSearchMarks(const QStringList &words);
     // Marks drawn under the words in each run of text (none when the marks are empty).
@@ -160,6 +163,7 @@ private:
     RichGifAnimator *m_gifs;
     bool m_showCheckpoints = false;
     RichRunMarks m_runMarks;
+    bool m_showPageBreaks = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;
     int m_quiet = 0;

@@ -17,8 +17,10 @@
 #include "support/testoutput.h"
 #include "ui/textcolorbar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QToolBar>
 
 namespace {
@@ -295,6 +297,50 @@ TEST_F(WindowChromeTest, TheColourBarColoursWhatHasTheFocus)
     QTextCursor start(note.document());
     start.setPosition(1);
     EXPECT_EQ(start.charFormat().foreground().color(), colorToQColor(colorToRgb(first)));
+}
+
+// Pixels of the page-break mark's colour on the line above the note's second paragraph.
+int pageBreakPixels(RichViewEdit &note)
+{
+    const QTextBlock second = note.document()->begin().next();
+    const int y
+        = int(note.document()->documentLayout()->blockBoundingRect(second).top()) - note.verticalScrollBar()->value();
+    const QImage picture = note.viewport()->grab().toImage();
+    const QRgb mark = note.palette().color(QPalette::Mid).rgb();
+    // The most on any one line near the paragraph's top.
+    int most = 0;
+    for (int line = std::max(0, y - 2); line <= y + 2 && line < picture.height(); ++line) {
+        int pixels = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            pixels += picture.pixel(x, line) == mark ? 1 : 0;
+        most = std::max(most, pixels);
+    }
+    return most;
+}
+
+TEST_F(WindowChromeTest, NoteMarksShowWhileTheirSwitchesAreOn)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTextCursor end(note.document());
+    end.movePosition(QTextCursor::End);
+    QTextBlockFormat newPage;
+    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    end.insertBlock(newPage);
+    end.insertText(QStringLiteral("On the next page"));
+    ASSERT_TRUE(note.document()->begin().next().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(pageBreakPixels(note), 0);
+    trigger("qbaShowPageBreaks");
+    EXPECT_GT(pageBreakPixels(note), note.viewport()->width() / 3);
+    trigger("qbaShowPageBreaks");
+    EXPECT_EQ(pageBreakPixels(note), 0);
+
+    const bool markersShown = note.showCheckpoints();
+    trigger("qbaShowAnchorsInNote");
+    EXPECT_NE(note.showCheckpoints(), markersShown);
+    trigger("tbaShowHelperNoteMargins");
+    EXPECT_TRUE(window->settings().ShowHelperNoteMargins);
 }
 
 TEST_F(WindowChromeTest, TheShippedShortcutsPageListsEveryCommandWithAKey)

@@ -1,16 +1,21 @@
 // The editor window as it looks while it asks and edits: the page behind a question, the password prompt at
 // the start, a name in its editor and a large outline font. Each is saved under test-output for review; make test
 // runs these once more on an Xvfb display (the "X11" in their names selects them).
+#include "editor/format/themearea.h"
 #include "editor/pages/itemheader.h"
+#include "editor/window/chromearea.h"
+#include "editor/window/windowframe.h"
 #include "outlinetesthelpers.h"
 #include "support/testoutput.h"
 #include "ui/messageboxanswer.h"
+#include "ui/themechoice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -144,4 +149,34 @@ TEST_F(EditorScreensOnX11, ARenamedItemAndALargeOutlineFont)
     // Each row is tall enough for its name in the large font.
     const QModelIndex budget = window->outlineModel().indexOf(node(QStringLiteral("Budget for the year")));
     EXPECT_GE(window->vst()->visualRect(budget).height(), QFontMetrics(window->vst()->font()).height());
+}
+
+TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
+{
+    showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Alpha"));
+    window->notePage()->rve()->setFocus();
+    const struct
+    {
+        TToolBarSet set;
+        TColor theme;
+        const char *picture;
+    } looks[] = {
+        { TToolBarSet::Simple, ThemeChoice::WindowsStyle, "window-simple-windows-style.png" },
+        { TToolBarSet::Advanced, ThemeChoice::ZarnDefault, "window-advanced-zarn-default.png" },
+    };
+    for (const auto &look : looks) {
+        SCOPED_TRACE(look.picture);
+        window->chrome().chooseToolBarSet(look.set);
+        window->themeArea().chooseTheme(look.theme);
+        window->updateActions();
+        settle(300);
+        const QImage shot = window->grab().toImage();
+        shot.save(testOutputPath(QString::fromLatin1(look.picture)));
+        // The tools of a note show in both sets; the font boxes only in the advanced one.
+        EXPECT_TRUE(window->frame().toolBar(QStringLiteral("tbMain"))->isVisible());
+        EXPECT_EQ(
+            window->frame().toolBar(QStringLiteral("tbFontFormat"))->isVisible(), look.set == TToolBarSet::Advanced);
+    }
 }
