@@ -111,9 +111,11 @@ TPageSetupForm::LineControls TPageSetupForm::makeLineGroup(
     controls.insertButton->setToolTip(QStringLiteral("Insert a special variable..."));
     auto *menu = new QMenu(controls.insertButton);
     TzarnEdit *edit = controls.text;
-    for (const auto &[caption, token] : Tokens)
+    for (const auto &[caption, token] : Tokens) {
+        const char *inserted = token; // a structured binding cannot be captured by every compiler we build with
         menu->addAction(
-            QString::fromLatin1(caption), edit, [edit, token] { edit->insert(QString::fromLatin1(token)); });
+            QString::fromLatin1(caption), edit, [edit, inserted] { edit->insert(QString::fromLatin1(inserted)); });
+    }
     controls.insertButton->setMenu(menu);
     controls.fontButton = placed(new TzarnButton(QStringLiteral("..."), controls.group), 392, 20, 30, 22);
     controls.fontButton->setToolTip(QStringLiteral("Change the font name, color, size and style"));

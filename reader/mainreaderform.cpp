@@ -19,9 +19,13 @@
 #include "reader/pagehint.h"
 #include "reader/pagenotice.h"
 #include "reader/picturepageview.h"
+#include "reader/readerbookmarklist.h"
 #include "reader/readerdialogprompts.h"
 #include "reader/readerfolders.h"
 #include "reader/readerlinks.h"
+#include "reader/readersearch.h"
+#include "reader/readersettings.h"
+#include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnpanel.h"
@@ -61,11 +65,15 @@ const QString ItemIdLink = QStringLiteral("quillbox://id.");
 const QString ItemNameLink = QStringLiteral("quillbox://go.");
 const QString BookIncomplete
     = QStringLiteral("%1 is incomplete: it breaks off early, and only the items before the break are shown.");
+const QString SettingsFolderName = QStringLiteral("Zarn eBooks");
+constexpr int UserBookmarkIcon = 35;
 const QString AppendedBookDamaged = QStringLiteral("The book carried by %1 is damaged and cannot be read.");
 
 constexpr int AutoScrollInterval = 50;
 constexpr int InstantSearchInterval = 1000;
 constexpr int SplitterMinimumSize = 100;
+constexpr int SearchNumWidth = 34;
+constexpr int SearchRankingWidth = 52;
 constexpr int WindowFontPoints = 8;
 // A cover or logo stream of this many bytes or fewer holds no picture.
 constexpr int NoPictureBytes = 2;
@@ -119,12 +127,6 @@ const QStringList TMainReaderForm::CommandsWithoutWork = {
     QStringLiteral("actPrint"),
     QStringLiteral("tbPrint"),
     QStringLiteral("actSaveAsExe"),
-    QStringLiteral("actAddBookmark"),
-    QStringLiteral("actRenameBookmark"),
-    QStringLiteral("actDeleteBookmark"),
-    QStringLiteral("tbAddBookmark"),
-    QStringLiteral("tbDeleteBookmark"),
-    QStringLiteral("tbEditBookmark"),
     QStringLiteral("actFontLarger"),
     QStringLiteral("actFontSmaller"),
     QStringLiteral("actFontNormal"),
@@ -178,13 +180,18 @@ TMainReaderForm::TMainReaderForm(
     SearchTimer = new QTimer(this);
     SearchTimer->setObjectName(QStringLiteral("SearchTimer"));
     SearchTimer->setInterval(InstantSearchInterval);
+    createSearch();
+    createBookmarks();
     acFormMagnet1 = new TacFormMagnet(this);
     actSaveAsExe->setVisible(HasParam(QStringLiteral("-canexe")));
     resize(InitialClientSize);
     setMinimumSize(MinimumClientSize);
+    LoadSettings();
 
-    if (!openBookParameter(m_arguments.value(0)) && HasAppendedBook())
+    if (!openBookParameter(m_arguments.value(0)) && HasAppendedBook()) {
         LoadAppendedBook();
+        Bookmarks->LoadUserBookmarks();
+    }
     m_openFolder = QFileInfo(OpenFilename).absolutePath();
     disableCommandsWithoutWork();
     UpdatePageCounter();
@@ -192,6 +199,7 @@ TMainReaderForm::TMainReaderForm(
 
 TMainReaderForm::~TMainReaderForm()
 {
+    Searching->cancelScan();
     // The tree's model refers to the book; it goes first.
     vst->setModel(nullptr);
 }
@@ -432,6 +440,122 @@ void TMainReaderForm::createNavigator()
     connect(NavTabs, &QTabBar::currentChanged, NavViews, &QStackedWidget::setCurrentIndex);
 }
 
+void TMainReaderForm::createSearch()
+{
+    Searching = new TReaderSearch(
+        TReaderSearchContext { *cbAdvSearchFor, *cbHighlightFound, *cbShowInstantResults, *Panel5, *vstSearch, *rv,
+            *SearchTimer, [this]() -> const TOutlineDocument & { return Book.document; },
+            [this] { return ItemPasswords.RememberedItemPassword; }, [this](int32_t id) { return FindNodeById(id); },
+            [this](TOutlineNode *node) { focusNode(node); },
+            [this](int32_t imageIndex) { return m_icons->treeIcon(imageIndex); } },
+        this);
+    connect(btnSearch, &QPushButton::clicked, Searching, &TReaderSearch::Search);
+    connect(cbAdvSearchFor, &QLineEdit::returnPressed, Searching, &TReaderSearch::Search);
+    connect(cbAdvSearchFor, &QLineEdit::textChanged, Searching, &TReaderSearch::searchTextChanged);
+    connect(SearchTimer, &QTimer::timeout, Searching, &TReaderSearch::timerFired);
+    connect(cbHighlightFound, &QCheckBox::clicked, Searching, &TReaderSearch::refreshMarks);
+    connect(cbShowInstantResults, &QCheckBox::clicked, Searching, &TReaderSearch::refreshMarks);
+    connect(vstSearch, &QTreeWidget::currentItemChanged, Searching,
+        [this](QTreeWidgetItem *current) { Searching->showResult(current); });
+    vstSearch->header()->setSectionsClickable(true);
+    vstSearch->header()->setStretchLastSection(false);
+    vstSearch->header()->setSectionResizeMode(TReaderSearch::NameColumn, QHeaderView::Stretch);
+    vstSearch->setColumnWidth(TReaderSearch::NumColumn, SearchNumWidth);
+    vstSearch->setColumnWidth(TReaderSearch::RankingColumn, SearchRankingWidth);
+    connect(vstSearch->header(), &QHeaderView::sectionClicked, Searching, &TReaderSearch::headerClicked);
+}
+
+void TMainReaderForm::createBookmarks()
+{
+    Bookmarks = new TReaderBookmarkList(
+        TReaderBookmarkContext { *vstBookmarks, *m_prompts, [this] { return focusedNode(); },
+            [this](int32_t id) {
+                return findNode(
+                    [id](const TOutlineItem &item) { return item.Kind == ItemKind::Note && item.Id == id; });
+            },
+            [this](TOutlineNode *node) { focusNode(node); }, [this] { return rv->scrollY(); },
+            [this](int position) { rv->scrollToY(position); }, [this] { return bookmarkSection(); },
+            [](bool create) { return AppDataSubFolder(SettingsFolderName, create); },
+            m_icons->treeIcon(UserBookmarkIcon) },
+        this);
+    connect(
+        command(QStringLiteral("actAddBookmark")), &QAction::triggered, Bookmarks, &TReaderBookmarkList::AddBookmark);
+    connect(command(QStringLiteral("actDeleteBookmark")), &QAction::triggered, Bookmarks,
+        &TReaderBookmarkList::DeleteSelectedBookmarks);
+    connect(command(QStringLiteral("actRenameBookmark")), &QAction::triggered, Bookmarks,
+        &TReaderBookmarkList::RenameSelectedBookmark);
+}
+
+QString TMainReaderForm::bookmarkSection() const
+{
+    // An appended book keeps its bookmarks under the program's own name, apart from every book file's.
+    if (m_showsAppendedBook)
+        return QFileInfo(m_programPath).fileName();
+    return OpenFilename == UntitledBook ? QString() : QFileInfo(OpenFilename).fileName();
+}
+
+void TMainReaderForm::bookFileOpened(const QString &path)
+{
+    OpenFilename = path;
+    Bookmarks->LoadUserBookmarks();
+}
+
+void TMainReaderForm::LoadSettings()
+{
+    const QString folder = AppDataSubFolder(SettingsFolderName, false);
+    if (folder.isEmpty())
+        return;
+    TzarnRegistry store(TReaderSettings::fileIn(folder));
+    const TReaderSettings settings = TReaderSettings::load(store);
+    if (settings.maximized.value_or(false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.navigatorShrunken)
+        ExSplitter1->SetShrunk(*settings.navigatorShrunken);
+    if (settings.navigatorWidth)
+        ExSplitter1->setSizes({ *settings.navigatorWidth, std::max(1, width() - *settings.navigatorWidth) });
+    if (!settings.maximized.value_or(false)) {
+        const QRect bounds = geometry();
+        move(settings.left.value_or(bounds.left()), settings.top.value_or(bounds.top()));
+        resize(settings.width.value_or(bounds.width()), settings.height.value_or(bounds.height()));
+    }
+    m_openFilterIndex = settings.openFilterIndex.value_or(m_openFilterIndex);
+    OpenFilename = settings.openFilename.value_or(OpenFilename);
+    ThemeColor = settings.themeColor.value_or(ThemeColor);
+}
+
+void TMainReaderForm::SaveSettings()
+{
+    const QString folder = AppDataSubFolder(SettingsFolderName, true);
+    if (folder.isEmpty())
+        return;
+    TReaderSettings settings;
+    settings.maximized = isMaximized();
+    const QRect bounds = normalGeometry().isValid() ? normalGeometry() : geometry();
+    settings.top = bounds.top(), settings.left = bounds.left();
+    settings.width = bounds.width(), settings.height = bounds.height();
+    settings.openFilterIndex = m_openFilterIndex;
+    settings.openFilename = OpenFilename;
+    settings.navigatorShrunken = ExSplitter1->Shrunk();
+    settings.navigatorWidth = ExSplitter1->sizes().value(0);
+    settings.themeColor = ThemeColor;
+    TzarnRegistry store(TReaderSettings::fileIn(folder));
+    settings.save(store);
+}
+
+void TMainReaderForm::focusNode(TOutlineNode *node)
+{
+    const QModelIndex index = m_contents->indexOf(node);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        vst->expand(parent);
+    vst->selectionModel()->clearSelection();
+    // Chosen again while its password was refused, a protected item asks again.
+    if (index == vst->currentIndex() && PasswordRefused)
+        nodeActivated(index);
+    else
+        vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    vst->scrollTo(index);
+}
+
 void TMainReaderForm::createPageArea()
 {
     PageArea = new QStackedWidget;
@@ -595,14 +719,15 @@ void TMainReaderForm::LoadAppendedBook()
         m_prompts->showMessage(mkError, AppendedBookDamaged.arg(QFileInfo(m_programPath).fileName()));
         return;
     }
-    LoadBook(program, tail->bookLength, ProgramName());
+    m_showsAppendedBook = LoadBook(program, tail->bookLength, ProgramName());
+    Searching->lexicon.setServesShownBook(m_showsAppendedBook);
 }
 
 bool TMainReaderForm::openBookParameter(const QString &first)
 {
     if (QFileInfo(first).isFile()) {
         if (OpenBookFile(first))
-            OpenFilename = first;
+            bookFileOpened(first);
         return true;
     }
     if (namesFile(first))
@@ -637,6 +762,9 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     }
     // From here on every view shows the new book; a refused one above left the shown book whole.
     ItemPasswords.forget();
+    // The word index belongs to the book appended to the program, which no later book replaces.
+    m_showsAppendedBook = false;
+    Searching->lexicon.setServesShownBook(false);
     Settings = Book.document.PublicationSettings;
     CoverStream = Book.document.coverPicture;
     LogoStream = Book.document.logoPicture;
@@ -678,11 +806,7 @@ void TMainReaderForm::fillContentsTree()
 {
     LoadingTree = true;
     m_contents->setRoot(&Book.document.root());
-    vstBookmarks->clear();
-    for (const TBookmarkRecord &bookmark : Book.document.bookmarks) {
-        auto *row = new QTreeWidgetItem(vstBookmarks, { bookmark.Caption.left(TBookmarkRecord::CaptionRoom) });
-        row->setData(0, BookmarkItemIdRole, bookmark.ItemId);
-    }
+    Bookmarks->fillAuthorBookmarks(Book.document.bookmarks);
     vstSearch->clear();
     expandStoredNodes();
     applyTreeLook();
@@ -960,7 +1084,6 @@ void TMainReaderForm::disableCommandsWithoutWork()
 {
     for (const QString &name : CommandsWithoutWork)
         command(name)->setEnabled(false);
-    btnSearch->setEnabled(false);
 }
 
 TOutlineNode *TMainReaderForm::FindNodeById(int32_t id) const
@@ -1012,7 +1135,7 @@ void TMainReaderForm::OpenFileCommand()
     if (chosen) {
         m_openFolder = QFileInfo(*chosen).absolutePath();
         if (OpenBookFile(*chosen)) {
-            OpenFilename = *chosen;
+            bookFileOpened(*chosen);
             ApplyBookSettings();
         }
     }
@@ -1025,7 +1148,7 @@ void TMainReaderForm::HandOver(const QStringList &arguments)
     if (QFileInfo(first).isFile()) {
         // A book opened here is shown as one chosen in the Open dialog: with its settings applied.
         if (OpenBookFile(first)) {
-            OpenFilename = first;
+            bookFileOpened(first);
             ApplyBookSettings();
         }
         UpdatePageCounter();
@@ -1093,12 +1216,19 @@ void TMainReaderForm::customEvent(QEvent *event)
 
 void TMainReaderForm::DeferredStart()
 {
+    if (m_showsAppendedBook) {
+        QString buildReport;
+        Searching->LoadOrBuildLexicon(m_programPath, HasParam(TReaderLexicon::BuildParameter), &buildReport);
+        if (!buildReport.isEmpty())
+            PanelLogo->setToolTip(buildReport);
+    }
     actOnParamPairs(m_arguments, 0);
 }
 
 void TMainReaderForm::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
+    SaveSettings();
     event->accept();
 }
 

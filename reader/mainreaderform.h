@@ -3,6 +3,7 @@
 
 #include "document/datafilehost.h"
 #include "document/publicationsettings.h"
+#include "platform/graphics/color.h"
 #include "reader/itempasswordgate.h"
 #include "reader/readerbook.h"
 #include "reader/readerlinks.h"
@@ -34,6 +35,8 @@ class TEmbeddedControls;
 class TMindscape;
 class TPageNotice;
 class TPicturePageView;
+class TReaderBookmarkList;
+class TReaderSearch;
 class TContentsModel;
 class TExSplitter;
 class TOutlineIcons;
@@ -129,11 +132,17 @@ public:
 
     QTimer *Timer1;
     QTimer *SearchTimer;
+    // The navigator's search with the book's word index.
+    TReaderSearch *Searching;
+    // The navigator's bookmark list.
+    TReaderBookmarkList *Bookmarks;
     TacFormMagnet *acFormMagnet1;
 
     // The window's state.
     QString OpenFilename = UntitledBook;
     int32_t Zoom = 100;
+    // The base colour of the window's theme.
+    TColor ThemeColor = 0xF5E6D6;
     TReaderBook Book;
     TItemPasswordGate ItemPasswords;
     bool LoadingTree = false;
@@ -236,6 +245,14 @@ private:
     void nodeActivated(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
     void DeferredStart();
+    void createSearch();
+    void createBookmarks();
+    // The section of the shown book in the bookmark file: the program file's name for the appended book, else
+    // the book file's name; empty while no book file was opened.
+    QString bookmarkSection() const;
+    void LoadSettings();
+    void SaveSettings();
+    void bookFileOpened(const QString &path);
     void actOnParamPairs(const QStringList &params, qsizetype first);
     TOutlineNode *findNode(const std::function<bool(const TOutlineItem &)> &matches) const;
 
@@ -248,4 +265,6 @@ private:
     int m_openFilterIndex = 1;
     // The contents tree's focused row when the mouse was last pressed on it.
     QPersistentModelIndex m_currentAtPress;
+    // The book shown is the one appended to the program file (the one its word index belongs to).
+    bool m_showsAppendedBook = false;
 };

@@ -32,6 +32,21 @@ void loadCompressed(RichView &page, const QByteArray &content)
 
 } // namespace
 
+void loadContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
+{
+    if (content.isEmpty())
+        return;
+    if (contentFormat == ContentFormat::CompressedRichText) {
+        QByteArray rvf;
+        DecompressNoteContent(content, rvf);
+        document.loadRvf(rvf);
+    } else if (contentFormat == ContentFormat::Rtf) {
+        document.loadRtf(content);
+    } else {
+        document.loadRvf(content);
+    }
+}
+
 void load(RichView &page, const TOutlineItem &item, int zoom)
 {
     page.richDocument().background = {};

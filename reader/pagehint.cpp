@@ -24,7 +24,8 @@ QString itemLinkText(const QString &target, const std::function<QString(int32_t)
 
 QString forLink(const QString &hint, const QString &target, const std::function<QString(int32_t)> &itemNameById)
 {
-    const QString shown = LinkKindOf(target) == LinkKind::ItemId ? itemLinkText(target, itemNameById) : target;
+    const QString shown
+        = LinkKindOf(target, LinkRules::Reader) == LinkKind::ItemId ? itemLinkText(target, itemNameById) : target;
     QString text = hint.isEmpty() ? QString() : hint + QLatin1Char(' ');
     if (shown.isEmpty())
         text += LeftClick + QStringLiteral(" to launch this hyperlink");

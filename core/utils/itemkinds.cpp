@@ -43,6 +43,24 @@ QString FormatItemNamePattern(QString pattern, int number, Delphi::TDateTime dat
     return Delphi::FormatDateTime(pattern, dateTime).trimmed();
 }
 
+QString KindTypeText(int kind)
+{
+    switch (kind) {
+    case ItemKind::Notebook:
+        return QStringLiteral("NoteBook");
+    case ItemKind::Note:
+        return QStringLiteral("Note - Rich Format Text Document");
+    case ItemKind::Image:
+        return QStringLiteral("Image/Photograph");
+    case ItemKind::Painting:
+        return QStringLiteral("Painting/Doodle");
+    case ItemKind::Drawing:
+        return QStringLiteral("Drawing");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
 int DefaultKindImageIndex(int kind)
 {
     switch (kind) {

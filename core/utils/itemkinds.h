@@ -28,6 +28,9 @@ QString MakeDefaultItemName(int kind, int number, const TProgramSettings &settin
 // The same rule for one pattern at a given time (the settings dialog previews a pattern being typed).
 QString FormatItemNamePattern(QString pattern, int number, Delphi::TDateTime dateTime);
 
+// The kind as the item headers and the item chooser name it ("Note - Rich Format Text Document"), "Unknown" for
+// any other kind.
+QString KindTypeText(int kind);
 // The kind's index in the small command icons, -1 for a kind without one.
 int DefaultKindImageIndex(int kind);
 // -1 for a notebook, the folder icons for the icon library's folder kinds, else defaultIndex.

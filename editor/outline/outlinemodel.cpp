@@ -104,24 +104,14 @@ void TOutlineModel::setExpanded(const QModelIndex &index, bool expanded)
 
 QString TOutlineModel::FlagName(int32_t flagId) const
 {
-    if (flagId == 0 || !m_document)
-        return QString();
-    for (const TvFlags &flag : m_document->FlagMarkers) {
-        if (flag.Id == flagId)
-            return flag.Name;
-    }
-    return QString();
+    const TvFlags *marker = m_document ? FindFlagMarker(m_document->FlagMarkers, flagId) : nullptr;
+    return marker ? marker->Name : QString();
 }
 
 int TOutlineModel::FlagImageIndex(int32_t flagId) const
 {
-    if (flagId == 0 || !m_document)
-        return FlagIcon::None;
-    for (const TvFlags &flag : m_document->FlagMarkers) {
-        if (flag.Id == flagId)
-            return flag.ImageIndex;
-    }
-    return FlagIcon::None;
+    const TvFlags *marker = m_document ? FindFlagMarker(m_document->FlagMarkers, flagId) : nullptr;
+    return marker ? marker->ImageIndex : FlagIcon::None;
 }
 
 int TOutlineModel::iconIndexOf(const TOutlineNode &node) const

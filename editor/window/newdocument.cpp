@@ -35,7 +35,7 @@ std::vector<TvFlags> DefaultFlagMarkers(qint64 tickCount)
 {
     std::vector<TvFlags> flags;
     for (int n = 1; n <= DefaultFlagCount; ++n)
-        flags.push_back({ int32_t(tickCount + n), QStringLiteral("Flag %1").arg(n), n });
+        flags.push_back({ NewFlagId(flags, tickCount + n), QStringLiteral("Flag %1").arg(n), n });
     return flags;
 }
 

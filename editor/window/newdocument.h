@@ -12,5 +12,6 @@
 TOutlineDocument NewDataDocument(const TOutlineFontRecord &treeFont, const std::optional<QByteArray> &templateContent);
 // The document of the data-file mode after a reset: the one top-level note "Note".
 TOutlineDocument EmptyDataDocument(const TOutlineFontRecord &treeFont);
-// DefaultFlagMarkers: "Flag 1" .. "Flag 10" with the pictures 1 .. 10 and the ids tick + 1 .. tick + 10.
+// DefaultFlagMarkers: "Flag 1" .. "Flag 10" with the pictures 1 .. 10 and the ids tick + 1 .. tick + 10, kept
+// positive and apart (NewFlagId).
 std::vector<TvFlags> DefaultFlagMarkers(qint64 tickCount);

@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -142,6 +143,62 @@ void RichDecorations::paintCheckpoints(
     });
     painter.restore();
 }
+
+namespace RichDecorations {
+
+namespace {
+
+void paintRunMark(QPainter &painter, const QColor &color, qreal x1, qreal x2, qreal y)
+{
+    constexpr qreal TickHeight = 3;
+    constexpr qreal LineWidth = 3;
+    painter.setPen(QPen(color, 1));
+    painter.drawLine(QPointF(x1, y - TickHeight), QPointF(x1, y));
+    painter.drawLine(QPointF(x2, y - TickHeight), QPointF(x2, y));
+    painter.setPen(QPen(color, LineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x1, y), QPointF(x2, y));
+}
+
+void paintFragmentMarks(QPainter &painter, const QTextBlock &block, const QPointF &origin,
+    const QTextFragment &fragment, const RichRunMarks &marks)
+{
+    const QTextLayout *layout = block.layout();
+    const QString run = fragment.text();
+    const int runStart = fragment.position() - block.position();
+    for (qsizetype i = 0; i < marks.words.size(); ++i) {
+        const qsizetype found = marks.firstOccurrence(run, marks.words[i]);
+        if (found < 0)
+            continue;
+        const int start = runStart + int(found);
+        const int end = start + int(marks.words[i].size());
+        const QTextLine line = layout->lineForTextPosition(start);
+        if (!line.isValid())
+            continue;
+        const qreal y = origin.y() + line.y() + line.height();
+        paintRunMark(painter, marks.colors[i % marks.colors.size()], origin.x() + line.cursorToX(start),
+            origin.x() + line.cursorToX(end), y);
+    }
+}
+
+} // namespace
+
+void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF &clip, const RichRunMarks &marks)
+{
+    if (marks.isEmpty())
+        return;
+    painter.save();
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (!bounds.intersects(clip))
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            paintFragmentMarks(painter, block, bounds.topLeft(), it.fragment(), marks);
+    }
+    painter.restore();
+}
+
+} // namespace RichDecorations
 
 void RichDecorations::paintPageBreaks(
     QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color)

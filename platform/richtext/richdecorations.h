@@ -5,11 +5,26 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
+#include <functional>
 
 class QPainter;
 class RichDocument;
+
+// Words marked under each run of text where they occur in it: a line 3 pixels wide under the word with a tick
+// at each end, in the colour of the word's place (colours repeat). firstOccurrence gives the position in the
+// run's text that counts for a word, or -1.
+struct RichRunMarks
+{
+    QStringList words;
+    QList<QColor> colors;
+    std::function<qsizetype(const QString &runText, const QString &word)> firstOccurrence;
+
+    bool isEmpty() const { return words.isEmpty() || colors.isEmpty() || !firstOccurrence; }
+};
 
 namespace RichDecorations {
 
@@ -20,6 +35,8 @@ void paintBackground(
 // The borders of paragraphs whose style has one, for the paragraphs inside clip (document coordinates).
 void paintParagraphBorders(QPainter &painter, const RichDocument &document, const QRectF &clip);
 // A dotted line across clip at each checkpoint's top.
+// The run marks of the runs inside clip (document coordinates).
+void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF &clip, const RichRunMarks &marks);
 void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 // A dashed line above each paragraph that starts a new printed page.
 void paintPageBreaks(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);

@@ -60,10 +60,12 @@ struct RichPicture
     int width = 0; // display size in pixels; 0 takes the picture's own size
     int height = 0;
     RichVAlign vAlign = RichVAlign::Baseline;
+    QString fileName = {}; // where the picture came from; "*" and an address while it waits for its download
+    QString altText = {}; // the text shown in its place where pictures are not shown
     bool operator==(const RichPicture &other) const
     {
         return className == other.className && bytes == other.bytes && width == other.width && height == other.height
-            && vAlign == other.vAlign;
+            && vAlign == other.vAlign && fileName == other.fileName && altText == other.altText;
     }
 };
 

@@ -508,6 +508,12 @@ void RichView::setSearchMarks(const QStringList &words)
     setExtraSelections(marks);
 }
 
+void RichView::setRunMarks(const RichRunMarks &marks)
+{
+    m_runMarks = marks;
+    viewport()->update();
+}
+
 void RichView::setAnimateGifs(bool animate)
 {
     m_gifs->setEnabled(animate);
@@ -549,6 +555,7 @@ void RichView::paintEvent(QPaintEvent *event)
     RichDecorations::paintParagraphBorders(painter, *m_document, clip);
     if (m_showCheckpoints)
         RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
+    RichDecorations::paintRunMarks(painter, *m_document, clip, m_runMarks);
     if (m_showPageBreaks)
         RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();

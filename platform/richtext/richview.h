@@ -1,6 +1,7 @@
 // RichView: the read-only rich-text view over a RichDocument, with the caret, selection and item queries.
 #pragma once
 
+#include "platform/richtext/richdecorations.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemref.h"
 
@@ -105,6 +106,9 @@ public:
     bool showPageBreaks() const { return m_showPageBreaks; }
     // Marks every occurrence of the words (compared without case) as found by a search.
     void setSearchMarks(const QStringList &words);
+    // Marks drawn under the words in each run of text (none when the marks are empty).
+    void setRunMarks(const RichRunMarks &marks);
+    const RichRunMarks &runMarks() const { return m_runMarks; }
     // Plays animated GIF pictures; off, they show their first frames.
     void setAnimateGifs(bool animate);
     bool animateGifs() const;
@@ -158,6 +162,7 @@ private:
     RichControlHost *m_controls;
     RichGifAnimator *m_gifs;
     bool m_showCheckpoints = false;
+    RichRunMarks m_runMarks;
     bool m_showPageBreaks = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;

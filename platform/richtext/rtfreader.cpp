@@ -1,6 +1,7 @@
 // RtfReader: the groups, destinations and control words of RTF, turned into items by RtfItemBuilder.
 #include "rtfreader.h"
 
+#include "platform/richtext/richitemtext.h"
 #include "platform/richtext/rtfcontrolwords.h"
 #include "platform/richtext/rtfitembuilder.h"
 #include "platform/richtext/rtftokenizer.h"
@@ -64,23 +65,6 @@ struct PictureState
     int scaleX = 100;
     int scaleY = 100;
 };
-
-// Characters that the document keeps for its own structure never come from a file.
-QString cleanText(const QString &text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (QChar character : text) {
-        const char16_t unit = character.unicode();
-        if (unit == 0xFFFC || unit == 0xFDD0 || unit == 0xFDD1 || unit == 0xFEFF)
-            continue;
-        if (unit == 0x2028 || unit == 0x2029)
-            clean += QLatin1Char(' ');
-        else if (unit >= 0x20 || unit == '\t')
-            clean += character;
-    }
-    return clean;
-}
 
 // The target of a HYPERLINK field instruction: the address, with "#" and the bookmark of a \l switch.
 QString hyperlinkTarget(const QString &instruction)
@@ -347,7 +331,7 @@ private:
             return;
         case Destination::Normal:
             if (!state.chars.hidden)
-                addDocumentText(cleanText(decoded));
+                addDocumentText(RichItemText::clean(decoded));
             return;
         default:
             return;

@@ -6,8 +6,12 @@
 namespace Rvf {
 // First line: the version record; compressed note content is told apart from RVF by its "-8".
 constexpr QByteArrayView VersionLine = "-8 1 3";
-// Second line: the document-property record naming our form and its version, then the style counts.
-constexpr QByteArrayView FormLinePrefix = "-9 QBRVF 1 ";
+// Second line: the document-property record naming our form and its version, then the style counts. Version 2
+// adds a picture's file name and alternative text; content without either is written as version 1, which every
+// reader of our form reads.
+constexpr QByteArrayView FormLineStart = "-9 QBRVF ";
+constexpr int FirstVersion = 1;
+constexpr int PictureNamesVersion = 2;
 constexpr QByteArrayView LineEnd = "\r\n";
 constexpr char16_t TextEnd = 0x2029;
 // Bounds that keep damaged input from asking for absurd tables or nesting.

@@ -5,7 +5,7 @@
 // field is exactly the announced count of bytes followed by CR LF. Colours are TColor values (signed 32-bit).
 //
 //   rvf          = "-8 1 3" CRLF
-//                  "-9 QBRVF 1 " nText " " nPara " " nList " " nRecords CRLF
+//                  "-9 QBRVF " version " " nText " " nPara " " nList " " nRecords CRLF     (version 1 or 2)
 //                  nText*textStyle nPara*paraStyle nList*listStyle [background] nRecords*record
 //                  (and nothing after: a cut or padded stream is not ours)
 //   textStyle    = line(size color backColor hoverColor hoverBackColor style styleEx charset unicode jump
@@ -23,6 +23,7 @@
 //     -1    break                            line(width color style)
 //     -2    checkpoint of the next record    text(name) line(raiseEvent)      (tag: the checkpoint's tag)
 //     -3    picture, -10 hot picture         text(class) line(width height vAlign size) bytes(size)
+//                                            version 2 only: text(fileName) text(altText)
 //     -4    hotspot, -6 bullet               text(imageList) line(imageIndex hotImageIndex)
 //     -5    control                          text(class) text(name) line(width height vAlign resizable size)
 //                                            bytes(size: the control's component stream)
@@ -86,6 +87,16 @@ public:
     }
 
     bool lineEnd() { return literal(Rvf::LineEnd); }
+
+    // The version of our form on the second line, followed by its space; 0 when it names none we read.
+    int formVersion()
+    {
+        for (int version = Rvf::FirstVersion; version <= Rvf::PictureNamesVersion; ++version) {
+            if (literal(QByteArray::number(version) + ' '))
+                return version;
+        }
+        return 0;
+    }
 
     template <size_t N> bool numbers(std::array<int, N> &values) { return numbers(values.data(), int(N)); }
 
@@ -210,7 +221,7 @@ private:
     {
         if (!m_scan.literal(Rvf::VersionLine) || !m_scan.lineEnd())
             return fail("not RVF: the first line is not \"-8 1 3\"");
-        if (!m_scan.literal(Rvf::FormLinePrefix))
+        if (!m_scan.literal(Rvf::FormLineStart) || (m_version = m_scan.formVersion()) == 0)
             return fail("RVF of another program: the second line does not name our form");
         std::array<int, 4> counts {};
         if (!m_scan.numbers(counts) || counts[0] < 1 || counts[1] < 1 || counts[2] < 0 || counts[3] < 0)
@@ -447,7 +458,10 @@ private:
         picture.width = v[0];
         picture.height = v[1];
         picture.vAlign = RichVAlign(v[2]);
-        return m_scan.bytes(v[3], &picture.bytes);
+        if (!m_scan.bytes(v[3], &picture.bytes))
+            return false;
+        return m_version < Rvf::PictureNamesVersion
+            || (m_scan.text(&picture.fileName) && m_scan.text(&picture.altText));
     }
 
     bool imageRef(RichImageRef &image)
@@ -580,6 +594,7 @@ private:
     RvfScanner m_scan;
     const PageObjectFactory &m_factory;
     const RVStyle *m_sheet = nullptr;
+    int m_version = 0;
     QString m_error;
 };
 
@@ -603,5 +618,6 @@ RvfReadResult RvfReader::read(QByteArrayView bytes)
 bool RvfReader::looksLikeOurForm(QByteArrayView bytes)
 {
     RvfScanner scanner(bytes);
-    return scanner.literal(Rvf::VersionLine) && scanner.lineEnd() && scanner.literal(Rvf::FormLinePrefix);
+    return scanner.literal(Rvf::VersionLine) && scanner.lineEnd() && scanner.literal(Rvf::FormLineStart)
+        && scanner.formVersion() != 0;
 }

@@ -91,7 +91,9 @@ public:
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
-        m_out.raw(Rvf::FormLinePrefix);
+        m_version = namesAPicture(content.items) ? Rvf::PictureNamesVersion : Rvf::FirstVersion;
+        m_out.raw(Rvf::FormLineStart);
+        m_out.raw(QByteArray::number(m_version) + ' ');
         const RVStyle &sheet = content.sheet;
         m_out.numbers(
             { sheet.TextStyles.size(), sheet.ParaStyles.size(), sheet.ListStyles.size(), recordCount(content.items) });
@@ -116,6 +118,22 @@ public:
     }
 
 private:
+    static bool namesAPicture(const RichContentItems &items)
+    {
+        for (const RichContentItem &item : items) {
+            if (item.table) {
+                for (const RichContentCell &cell : item.table->cells) {
+                    if (namesAPicture(cell.items))
+                        return true;
+                }
+            } else if (item.object && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
+                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void textStyle(const TFontInfo &s)
     {
         m_out.numbers({ s.Size, color(s.Color), color(s.BackColor), color(s.HoverColor), color(s.HoverBackColor),
@@ -213,6 +231,10 @@ private:
         m_out.text(picture.className);
         m_out.numbers({ picture.width, picture.height, int(picture.vAlign), picture.bytes.size() });
         m_out.bytes(picture.bytes);
+        if (m_version >= Rvf::PictureNamesVersion) {
+            m_out.text(picture.fileName);
+            m_out.text(picture.altText);
+        }
     }
 
     void control(const RichControl &control)
@@ -253,6 +275,7 @@ private:
     }
 
     RvfOutput m_out;
+    int m_version = Rvf::FirstVersion;
 };
 
 } // namespace

@@ -37,6 +37,32 @@ TEST(Rvf, WriterGivesTheHandWrittenBytesOfANewNote)
     EXPECT_TRUE(sameBytes(document.saveRvf(), oneParagraph()));
 }
 
+TEST(Rvf, PicturesKeepTheirFileNameAndAlternativeText)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(namedPictures()), RichLoadResult::Loaded);
+    const RichContent content = document.content();
+    ASSERT_GE(content.items.size(), 2u);
+    EXPECT_EQ(content.items[0].object->picture.fileName, QStringLiteral("My Page_files/cat.png"));
+    EXPECT_EQ(content.items[0].object->picture.altText, QStringLiteral("A cat"));
+    EXPECT_TRUE(content.items[1].object->picture.fileName.isEmpty());
+    EXPECT_TRUE(sameBytes(document.saveRvf(), namedPictures()));
+}
+
+TEST(Rvf, NotesWithoutNamedPicturesAreWrittenInTheFirstVersion)
+{
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(namedPictures()), RichLoadResult::Loaded);
+    RichContent content = document.content();
+    content.items[0].object->picture.fileName.clear();
+    content.items[0].object->picture.altText.clear();
+    document.setContent(content);
+    const QByteArray expected = header("1 1 0 3") + normalTextStyle() + leftParaStyle() + line("-3 0 1") + text("")
+        + text("TPNGObject") + line("0 0 0 67") + bytes(tinyPng()) + line("-10 0 0") + text("http://example.com/")
+        + text("TPNGObject") + line("1 1 0 67") + bytes(tinyPng()) + line("0 0 1") + text("") + text("after");
+    EXPECT_TRUE(sameBytes(document.saveRvf(), expected));
+}
+
 TEST(Rvf, EmptyContentIsAnEmptyNote)
 {
     RichDocument document;
@@ -57,6 +83,7 @@ TEST(Rvf, ContentOfOtherProgramsIsKeptBehindTheNotice)
         { "RTF", QByteArray("{\\rtf1\\ansi Hello}") },
         { "binary noise", QByteArray("\x00\xff\x10\x80-8", 5) },
         { "our first line only", QByteArray("-8 1 3\r\n") },
+        { "a version of our form yet to come", headerOfVersion("3", "1 1 0 0") + normalTextStyle() + leftParaStyle() },
     };
     for (const auto &c : cases)
         expectKeptForeign(c.bytes, c.what);

@@ -1,6 +1,8 @@
 // Link recognition and what launching a link hands to the desktop.
 #include "reader/readerlinks.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ReaderLinks, LinkKindOfByPrefixAndItsOverrides)
@@ -34,7 +36,7 @@ TEST(ReaderLinks, LinkKindOfByPrefixAndItsOverrides)
         { "", LinkKind::None },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LinkKindOf(QString::fromUtf8(c.link)), c.kind) << c.link;
+        EXPECT_EQ(LinkKindOf(QString::fromUtf8(c.link), LinkRules::Reader), c.kind) << c.link;
 }
 
 TEST(ReaderLinks, AddressRecognition)
@@ -56,7 +58,7 @@ TEST(ReaderLinks, AddressRecognition)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsWebAddress(QString::fromUtf8(c.text)), c.web);
-        EXPECT_EQ(IsEmailAddress(QString::fromUtf8(c.text)), c.email);
+        EXPECT_EQ(HasEmailShape(QString::fromUtf8(c.text)), c.email);
     }
 }
 
@@ -88,11 +90,17 @@ TEST(ReaderLinks, LaunchingHandsTheLinkOverAsOneUrl)
         opened.push_back(url);
         return true;
     };
+    QTemporaryDir folder;
+    const QString oddName = folder.filePath(QStringLiteral("a file; rm -rf ~"));
+    QFile file(oddName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("notes");
+    file.close();
     LaunchHyperlink(QStringLiteral("www.example.com/a;b&c"), record);
-    LaunchHyperlink(QStringLiteral("/tmp/a file; rm -rf ~"), record);
+    LaunchHyperlink(oddName, record);
     LaunchHyperlink(QStringLiteral("   "), record);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("http://www.example.com/a;b&c"));
     EXPECT_TRUE(opened[1].isLocalFile());
-    EXPECT_EQ(opened[1].toLocalFile(), QStringLiteral("/tmp/a file; rm -rf ~"));
+    EXPECT_EQ(opened[1].toLocalFile(), oddName);
 }

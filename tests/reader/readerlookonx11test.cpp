@@ -26,6 +26,7 @@ class ReaderLookOnX11 : public ReaderWindowFixture
 protected:
     void SetUp() override
     {
+        ReaderWindowFixture::SetUp();
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "these look at the reader on the X display";
     }

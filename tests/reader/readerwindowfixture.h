@@ -22,6 +22,12 @@ protected:
 
     QTemporaryDir folder;
     ScriptedReaderPrompts *prompts = nullptr;
+    // The reader's settings and bookmarks of each test live in a data folder of its own.
+    QTemporaryDir dataHome;
+    QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+
+    void SetUp() override { qputenv("XDG_DATA_HOME", dataHome.path().toUtf8()); }
+    void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {

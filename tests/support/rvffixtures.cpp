@@ -29,6 +29,11 @@ QByteArray header(const char *counts)
     return QByteArray("-8 1 3\r\n-9 QBRVF 1 ") + counts + "\r\n";
 }
 
+QByteArray headerOfVersion(const char *version, const char *counts)
+{
+    return QByteArray("-8 1 3\r\n-9 QBRVF ") + version + " " + counts + "\r\n";
+}
+
 QByteArray tinyPng()
 {
     static const unsigned char png[] = { 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49,
@@ -59,6 +64,14 @@ QByteArray leftParaStyle()
 QByteArray oneParagraph()
 {
     return header("1 1 0 1") + normalTextStyle() + leftParaStyle() + line("0 0 1") + text("") + text("Hello");
+}
+
+QByteArray namedPictures()
+{
+    return headerOfVersion("2", "1 1 0 3") + normalTextStyle() + leftParaStyle() + line("-3 0 1") + text("")
+        + text("TPNGObject") + line("0 0 0 67") + bytes(tinyPng()) + text("My Page_files/cat.png") + text("A cat")
+        + line("-10 0 0") + text("http://example.com/") + text("TPNGObject") + line("1 1 0 67") + bytes(tinyPng())
+        + text("") + text("") + line("0 0 1") + text("") + text("after");
 }
 
 QByteArray everyItemKind()

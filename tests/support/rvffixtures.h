@@ -12,6 +12,8 @@ QByteArray text(const QString &value); // UTF-16LE, U+2029, CR LF
 QByteArray bytes(const QByteArray &value); // the bytes, CR LF
 // "-8 1 3" and "-9 QBRVF 1 <counts>" lines.
 QByteArray header(const char *counts);
+// "-8 1 3" and "-9 QBRVF <version> <counts>" lines.
+QByteArray headerOfVersion(const char *version, const char *counts);
 // A 1 x 1 PNG file.
 QByteArray tinyPng();
 // A component stream of a class no test registers.
@@ -24,6 +26,7 @@ QByteArray leftParaStyle(); // "Left"
 // Whole notes.
 QByteArray oneParagraph(); // "Hello" in style 0
 QByteArray everyItemKind(); // every item kind, a merged-cell table and checkpoints
+QByteArray namedPictures(); // version 2: a picture with file name and alternative text, a hot picture without
 QByteArray otherSheetFragment(); // a fragment whose sheet orders and adds styles differently
 
 } // namespace RvfFixture

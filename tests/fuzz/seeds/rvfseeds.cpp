@@ -14,6 +14,7 @@ std::vector<FuzzSeed> rvfSeeds()
     return {
         seed("every-item-kind", note),
         seed("one-paragraph", fx::oneParagraph()),
+        seed("named-pictures", fx::namedPictures()),
         seed("other-sheet", fx::otherSheetFragment()),
         seed("cut", note.left(note.size() / 2)),
         seed("other-program", QByteArray("-8 1 3\r\n0 1 0 0 0 0\r\nHello\r\n")),

@@ -1,0 +1,116 @@
+// Values written in HTML attributes and character references: integers and colours.
+#include "dialogs/html/htmlvalues.h"
+
+#include <limits>
+
+namespace {
+
+int hexDigit(QChar character)
+{
+    const char16_t unit = character.unicode();
+    if (unit >= '0' && unit <= '9')
+        return unit - '0';
+    if (unit >= 'a' && unit <= 'f')
+        return unit - 'a' + 10;
+    if (unit >= 'A' && unit <= 'F')
+        return unit - 'A' + 10;
+    return -1;
+}
+
+// Every character a digit of the base, at least one, and the value within 32 signed bits.
+std::optional<qint64> digits(QStringView text, int base)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar character : text) {
+        const int digit = hexDigit(character);
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> hexadecimal(QStringView text)
+{
+    const std::optional<qint64> value = digits(text, 16);
+    if (!value || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
+}
+
+std::optional<int> decimal(QStringView text)
+{
+    bool negative = false;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    const std::optional<qint64> value = digits(text, 10);
+    if (!value)
+        return std::nullopt;
+    const qint64 signedValue = negative ? -*value : *value;
+    if (signedValue > std::numeric_limits<int>::max() || signedValue < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(signedValue);
+}
+
+struct NamedColor
+{
+    const char16_t *name;
+    TColor color;
+};
+
+constexpr NamedColor NamedColors[] = {
+    { u"white", clWhite },
+    { u"black", clBlack },
+    { u"red", clRed },
+    { u"green", clGreen },
+    { u"blue", clBlue },
+    { u"aqua", clAqua },
+    { u"fuchsia", clFuchsia },
+    { u"gray", clGray },
+    { u"lime", clLime },
+    { u"maroon", clMaroon },
+    { u"navy", clNavy },
+    { u"olive", clOlive },
+    { u"purple", clPurple },
+    { u"silver", clSilver },
+    { u"teal", clTeal },
+    { u"yellow", clYellow },
+};
+
+} // namespace
+
+std::optional<int> HtmlValues::integer(QStringView text)
+{
+    while (text.startsWith(u' '))
+        text = text.mid(1);
+    for (const char16_t *prefix : { u"0x", u"0X", u"$", u"x", u"X" }) {
+        if (text.startsWith(QStringView(prefix)))
+            return hexadecimal(text.mid(QStringView(prefix).size()));
+    }
+    return decimal(text);
+}
+
+int HtmlValues::integerOr(QStringView text, int defaultValue)
+{
+    return integer(text).value_or(defaultValue);
+}
+
+TColor ColorFromHtml(QStringView value)
+{
+    for (const NamedColor &named : NamedColors) {
+        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
+            return named.color;
+    }
+    if (value.startsWith(u'#'))
+        value = value.mid(1);
+    const std::optional<int> rgb = hexadecimal(value);
+    if (!rgb)
+        return clBlack;
+    return rgbColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF);
+}

@@ -1,0 +1,222 @@
+// Recognising web, e-mail and item addresses in running text.
+#include "dialogs/html/urlrecognition.h"
+
+#include "core/links/linkkind.h"
+#include "core/utils/urlparts.h"
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The top-level domains an address must end in when domains are checked (254 of them); nothing else counts.
+const char *const KnownTopLevelDomains
+    = ".AD .AE .AF .AG .AI .AL .AM .AN .AO .AQ .AR .AS .AT .AU .AW .AZ .BA .BB .BD .BE .BF .BG .BH .BI .BJ .BM "
+      ".BN .BO .BR .BS .BT .BV .BW .BY .BZ .CA .CC .CF .CG .CH .CI .CK .CL .CM .CN .CO .CR .CS .CU .CV .CX .CY "
+      ".CZ .DE .DJ .DK .DM .DO .DZ .EC .EE .EG .EH .ER .ES .ET .FI .FJ .FK .FM .FO .FR .FX .GA .GB .GD .GE .GF "
+      ".GH .GI .GL .GM .GN .GP .GQ .GR .GS .GT .GU .GW .GY .HK .HM .HN .HR .HT .HU .ID .IE .IL .IN .IO .IQ .IR "
+      ".IS .IT .JM .JO .JP .KE .KG .KH .KI .KM .KN .KP .KR .KW .KY .KZ .LA .LB .LC .LI .LK .LR .LS .LT .LU .LV "
+      ".LY .MA .MC .MD .MG .MH .MK .ML .MM .MN .MO .MP .MQ .MR .MS .MT .MU .MV .MW .MX .MY .MZ .NA .NC .NE .NF "
+      ".NG .NI .NL .NO .NP .NR .NT .NU .NZ .OM .PA .PE .PF .PG .PH .PK .PL .PM .PN .PR .PT .PW .PY .QA .RE .RO "
+      ".RU .RW .SA .SB .SC .SD .SE .SG .SH .SI .SJ .SK .SL .SM .SN .SO .SR .ST .SU .SV .SY .SZ .TC .TD .TF .TG "
+      ".TH .TJ .TK .TM .TN .TO .TP .TR .TT .TV .TW .TZ .UA .UG .UK .UM .US .UY .UZ .VA .VC .VE .VG .VI .VN .VU "
+      ".WF .WS .YE .YT .YU .ZA .ZM .ZR .ZW .COM .EDU .GOV .INT .MIL .NET .ORG .ARPA .NATO .INFO .SEX";
+
+// Targets of these kinds have a host whose domain is checked; every other target passes.
+constexpr std::array<const char *, 6> DomainCheckedPrefixes { "HTTP://", "HTTPS://", "FTP://", "WWW.", "FTP.",
+    "MAILTO:" };
+
+constexpr std::array<const char *, 14> AddressPrefixes { "http://", "ftp://", "file://", "gopher://",
+    "mailto:", "https://", "quillbox://id.", "dialer://", "mms://", "news:", "telnet:", "wais:", "www.", "ftp." };
+
+// Searched inside running text, so that an address glued to the word before it is still found.
+constexpr std::array<QStringView, 14> SchemeWords { u"http:", u"https:", u"ftp:", u"file:", u"www.", u"gopher:",
+    u"mailto:", u"quillbox://", u"dialer://", u"news:", u"telnet:", u"wais:", u"ftp.", u"mms:" };
+
+bool isWordEnd(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ':
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case ';':
+    case '<':
+    case '>':
+    case '[':
+    case ']':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEmailStart(QChar c)
+{
+    return isWordEnd(c) || c == u',' || c == u':';
+}
+
+bool isTrailing(QChar c)
+{
+    return isWordEnd(c) || c == u',' || c == u'.' || c == u':';
+}
+
+QString asciiLower(QStringView text)
+{
+    QString lower = text.toString();
+    for (QChar &c : lower) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return lower;
+}
+
+const QSet<QString> &knownTopLevelDomains()
+{
+    static const QSet<QString> domains = [] {
+        QSet<QString> set;
+        for (const QString &domain : QString::fromLatin1(KnownTopLevelDomains).split(u' ', Qt::SkipEmptyParts))
+            set.insert(domain);
+        return set;
+    }();
+    return domains;
+}
+
+// Finds the next word of interest in one text again and again as the start moves on. The first occurrence of each
+// scheme word at or after the start is remembered until the start passes it, so splitting a long paragraph does
+// not search it once per word.
+class UrlEndSearch
+{
+public:
+    // searched: the text as the scheme words are compared (lower-cased for the single-byte form).
+    UrlEndSearch(QStringView text, QStringView searched, bool findsEmail)
+        : m_text(text)
+        , m_searched(searched)
+        , m_findsEmail(findsEmail)
+    {
+        m_next.fill(Unknown);
+    }
+
+    // FindUrlEnd of the text from `from` on, within `length` characters.
+    int find(qsizetype from, qsizetype length)
+    {
+        const qsizetype end = from + length;
+        const qsizetype scheme = firstSchemeWord(from, end);
+        const qsizetype v = scheme < 0 ? 0 : scheme - from + 1;
+        if (v >= 2)
+            return int(v - 1);
+        for (qsizetype at = from; at < end; ++at) {
+            if (isWordEnd(m_text[at]))
+                return int(at - from + 1);
+        }
+        if (v == 1 || !m_findsEmail)
+            return 0;
+        return emailStart(from, end);
+    }
+
+private:
+    static constexpr qsizetype Unknown = -2;
+
+    qsizetype firstSchemeWord(qsizetype from, qsizetype end)
+    {
+        qsizetype first = -1;
+        for (size_t word = 0; word < SchemeWords.size(); ++word) {
+            qsizetype &next = m_next[word];
+            if (next == Unknown || (next >= 0 && next < from))
+                next = m_searched.indexOf(SchemeWords[word], from);
+            if (next >= 0 && next + SchemeWords[word].size() <= end && (first < 0 || next < first))
+                first = next;
+        }
+        return first;
+    }
+
+    // The e-mail-start character nearest before the first "@" (1-based from `from`), or 0.
+    int emailStart(qsizetype from, qsizetype end) const
+    {
+        const qsizetype at = m_text.mid(from, end - from).indexOf(u'@');
+        if (at < 0)
+            return 0;
+        for (qsizetype position = std::min(at + 2, end - from); position >= 2; --position) {
+            if (isEmailStart(m_text[from + position - 1]))
+                return int(position);
+        }
+        return 0;
+    }
+
+    QStringView m_text;
+    QStringView m_searched;
+    bool m_findsEmail;
+    std::array<qsizetype, SchemeWords.size()> m_next;
+};
+
+bool isAddress(const QString &candidate, bool checkDomain)
+{
+    return (candidate.contains(u'.') && HasUrlPrefix(candidate, checkDomain)) || HasEmailShape(candidate);
+}
+
+} // namespace
+
+bool HasKnownTopLevelDomain(const QString &text)
+{
+    const QString upper = AsciiUpper(text);
+    const bool checked = std::any_of(DomainCheckedPrefixes.begin(), DomainCheckedPrefixes.end(),
+        [&upper](const char *prefix) { return upper.startsWith(QLatin1String(prefix)); });
+    if (!checked)
+        return true;
+    const QString host = SplitUrl(text).host;
+    const qsizetype dot = host.lastIndexOf(u'.');
+    return dot >= 0 && knownTopLevelDomains().contains(AsciiUpper(host.mid(dot)));
+}
+
+bool HasUrlPrefix(const QString &text, bool checkDomain)
+{
+    const QString lower = asciiLower(text);
+    const bool prefixed = std::any_of(AddressPrefixes.begin(), AddressPrefixes.end(), [&lower](const char *prefix) {
+        const QLatin1String name(prefix);
+        return lower.startsWith(name) && lower.size() > name.size();
+    });
+    if (!prefixed)
+        return false;
+    return !checkDomain || HasKnownTopLevelDomain(text);
+}
+
+int FindUrlEnd(QByteArrayView text, int length)
+{
+    const QString wide = QString::fromLatin1(text);
+    const QString lower = asciiLower(wide);
+    return UrlEndSearch(wide, lower, true).find(0, std::clamp<qsizetype>(length, 0, wide.size()));
+}
+
+int FindUrlEnd(QStringView text, int length)
+{
+    return UrlEndSearch(text, text, false).find(0, std::clamp<qsizetype>(length, 0, text.size()));
+}
+
+std::vector<UrlPart> FindUrlsInText(const QString &text, bool unicode, bool checkDomain)
+{
+    const QString lower = unicode ? QString() : asciiLower(text);
+    UrlEndSearch search(text, unicode ? QStringView(text) : QStringView(lower), !unicode);
+    std::vector<UrlPart> parts;
+    qsizetype cursor = 0;
+    qsizetype left = text.size();
+    while (left > 0) {
+        qsizetype end = search.find(cursor, left);
+        if (end == 1) {
+            ++cursor;
+            --left;
+            continue;
+        }
+        if (end == 0)
+            end = left + 1;
+        qsizetype wordLength = end - 1;
+        const bool dropsLast = isTrailing(text[cursor + wordLength - 1]);
+        const QString candidate = text.mid(cursor, dropsLast ? wordLength - 1 : wordLength);
+        if (!candidate.isEmpty() && isAddress(candidate, checkDomain))
+            parts.push_back({ int(cursor), int(candidate.size()) });
+        cursor += wordLength;
+        left -= wordLength;
+    }
+    return parts;
+}

@@ -1,0 +1,36 @@
+// TNoteTextCache: the plain text of each note's content, made once per content and kept for the searches.
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+
+// The content as the rich-text engine writes it as Unicode text (paragraphs joined by CR LF, table cells one
+// paragraph after another), read by its content format; empty for empty or foreign content. Needs no window
+// and runs on any thread.
+QString NotePlainText(int32_t contentFormat, const QByteArray &content);
+
+// Keyed by item id; an entry is made again when the item's stored content or format is no longer the one it was
+// made from. Safe to use from a search thread and the window's thread at once.
+class TNoteTextCache
+{
+public:
+    QString text(int32_t itemId, int32_t contentFormat, const QByteArray &content);
+    // Another document: nothing kept belongs to it.
+    void clear();
+    qsizetype size() const;
+
+private:
+    struct Entry
+    {
+        int32_t contentFormat = 0;
+        QByteArray content; // shares the stored bytes, so a look-up mostly compares pointers
+        QString text;
+    };
+    static bool madeFrom(const Entry &entry, int32_t contentFormat, const QByteArray &content);
+
+    mutable QMutex m_mutex;
+    std::unordered_map<int32_t, Entry> m_entries;
+};

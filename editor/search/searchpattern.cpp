@@ -1,0 +1,54 @@
+// TSearchPattern: plain and regular-expression matching for the quick search.
+#include "editor/search/searchpattern.h"
+
+namespace {
+
+bool isWordCharacter(QStringView text, qsizetype index)
+{
+    return index >= 0 && index < text.size() && text[index].isLetterOrNumber();
+}
+
+bool standsAlone(QStringView text, const TSearchPattern::Match &match)
+{
+    return !isWordCharacter(text, match.position - 1) && !isWordCharacter(text, match.position + match.length);
+}
+
+} // namespace
+
+std::optional<TSearchPattern> TSearchPattern::fromText(const QString &text)
+{
+    TSearchPattern pattern;
+    pattern.m_text = text;
+    if (!text.startsWith(RegexPrefix))
+        return pattern;
+    pattern.m_text.remove(RegexPrefix);
+    QRegularExpression expression(pattern.m_text, QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        return std::nullopt;
+    pattern.m_regex = std::move(expression);
+    return pattern;
+}
+
+std::optional<TSearchPattern::Match> TSearchPattern::find(
+    QStringView text, qsizetype from, Qt::CaseSensitivity sensitivity, bool wholeWords) const
+{
+    if (m_regex) {
+        QRegularExpressionMatchIterator matches = m_regex->globalMatch(text, from);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch found = matches.next();
+            const Match match { found.capturedStart(), found.capturedLength() };
+            if (match.length > 0 && (!wholeWords || standsAlone(text, match)))
+                return match;
+        }
+        return std::nullopt;
+    }
+    if (m_text.isEmpty())
+        return std::nullopt;
+    for (qsizetype at = text.indexOf(m_text, from, sensitivity); at >= 0;
+         at = text.indexOf(m_text, at + 1, sensitivity)) {
+        const Match match { at, m_text.size() };
+        if (!wholeWords || standsAlone(text, match))
+            return match;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,93 @@
+// TWordIndex: the word index of a book: each note's words and their places, in two in-memory SQLite tables.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A note the ranked search found, with its score (higher ranks first).
+struct TRankedNote
+{
+    int32_t noteId = 0;
+    qint64 score = 0;
+
+    bool operator==(const TRankedNote &) const = default;
+};
+
+// The database "MEMORY" holds "wordlist" (one row per word, as first met) and "wordlex" (one row per occurrence
+// of a word in a note, with its place counting every word of the note from 1). Words are looked up without
+// regard to case for every letter, through a table of case-folded words kept beside "wordlist" (SQLite's own
+// NOCASE folds only A to Z). Each table is saved to a file of its own holding exactly that table.
+class TWordIndex
+{
+public:
+    static constexpr int MinimumWordLength = 3;
+    static constexpr int MaximumWordLength = 30;
+    // Searches of more words find nothing.
+    static constexpr int MaximumSearchWords = 9;
+    // The ranked search stops after this many notes.
+    static constexpr int MaximumRankedNotes = 5001;
+    static const QStringList StopWords;
+
+    TWordIndex();
+    ~TWordIndex();
+    TWordIndex(const TWordIndex &) = delete;
+    TWordIndex &operator=(const TWordIndex &) = delete;
+
+    static bool isStopWord(const QString &word);
+    // A word that the index keeps: 3 to 30 characters and no stop word.
+    static bool isIndexed(const QString &word);
+
+    // The id of the word in "wordlist", added as spelled when it is new; 0 for a word shorter than 3 or longer
+    // than 30 characters.
+    qint64 WordIdOf(const QString &word);
+    // Records that the word stands at the position of the note, unless the index does not keep it.
+    void AddOccurrence(int32_t noteId, int32_t position, const QString &word);
+    // The id of a word already in "wordlist", found without regard to case.
+    std::optional<qint64> findWord(const QString &word) const;
+
+    qint64 wordCount() const;
+    qint64 occurrenceCount() const;
+    void clear();
+
+    // Many additions run as one transaction between these two calls; the look-up indexes are made at the end.
+    void beginBuild();
+    void endBuild();
+
+    // Writes "wordlist" to wordsFile and "wordlex" to occurrencesFile, each through a temporary file in its
+    // folder; the reason naming the file when one could not be written (the files before stay whole).
+    std::optional<QString> save(const QString &wordsFile, const QString &occurrencesFile) const;
+    // Replaces the index by the files' tables. Files from elsewhere are checked: opened read-only, each must
+    // hold exactly its table as this program writes it (no other table, index, trigger or view) and pass
+    // SQLite's quick check. False (and the index empty) when either is refused.
+    bool load(const QString &wordsFile, const QString &occurrencesFile);
+
+    // The notes holding every word, in the order of their ids, at most MaximumRankedNotes. A note's score is
+    // |n1 x ... x nk x (first place of word 1 - last place of word 2)|, for one word n x its first place, where
+    // ni counts word i in the note; it saturates at the largest 64-bit value. No words, more than
+    // MaximumSearchWords words or a word the index does not hold find nothing.
+    std::vector<TRankedNote> rank(const QStringList &words) const;
+
+private:
+    struct WordStats;
+    void createTables();
+    void createIndexes();
+    void execute(const char *sql) const;
+    sqlite3_stmt *prepare(const char *sql) const;
+    bool copyTableFrom(const QString &fileName, const char *table, const char *createSql);
+    std::optional<QString> saveTable(const QString &fileName, const char *table, const char *createSql) const;
+    void rebuildWordKeys();
+    std::vector<WordStats> statsOf(qint64 wordId) const;
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_insertWord = nullptr;
+    sqlite3_stmt *m_insertOccurrence = nullptr;
+    // Case-folded word -> its id in "wordlist".
+    QHash<QString, qint64> m_wordIds;
+};

@@ -1,0 +1,170 @@
+// The navigator's search in the reader's window: the index of a stand-alone eBook, the scan, the result list.
+#include "reader/readersearch.h"
+#include "platform/richtext/richview.h"
+#include "reader/readerlexicon.h"
+#include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "support/samplebook.h"
+#include "support/standalonebook.h"
+#include "support/testoutput.h"
+#include "ui/zarnpanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const std::vector<SearchBook::Note> Zoo = {
+    { 5, QStringLiteral("Animals"), { QStringLiteral("The cat and dog,"), QStringLiteral("cat bird dog cat.") } },
+    { 0, QStringLiteral("Birds"), { QStringLiteral("Bird watching by the lake") } },
+    { 8, QStringLiteral("Dogs"), { QStringLiteral("dog dog dog cat") } },
+};
+
+class ReaderSearch : public ReaderWindowFixture
+{
+protected:
+    // A stand-alone eBook of the zoo started with the parameters, its deferred start done.
+    std::unique_ptr<TMainReaderForm> startEBook(const QStringList &arguments, const QString &name = "Zoo Book")
+    {
+        DataFileFixture::Document book = SearchBook::document(Zoo);
+        book.settings = SampleBook::settings("Zoo");
+        const QString program
+            = writeFile(name, StandaloneBook::bytes(ProgramBytes, DataFileFixture::dataFile("4.0", book)));
+        auto window = makeWindow(arguments, program);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+
+    static void search(TMainReaderForm &window, const QString &typed)
+    {
+        window.NavTabs->setCurrentIndex(TMainReaderForm::SearchTab);
+        window.cbAdvSearchFor->setText(typed);
+        window.btnSearch->click();
+        window.Searching->waitForScan();
+    }
+
+    // Each top-level row as "name: ranking".
+    static QStringList rows(const TMainReaderForm &window)
+    {
+        QStringList shown;
+        for (int i = 0; i < window.vstSearch->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = window.vstSearch->topLevelItem(i);
+            shown << row->text(TReaderSearch::NumColumn) + row->text(TReaderSearch::NameColumn) + u':'
+                    + row->text(TReaderSearch::RankingColumn);
+        }
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(ReaderSearch, AnEBookStartedToBuildItsIndexRanksItsNotes)
+{
+    auto window = startEBook({ TReaderLexicon::BuildParameter });
+    EXPECT_TRUE(window->Searching->lexicon.serves());
+    EXPECT_TRUE(window->cbShowInstantResults->isEnabled());
+    EXPECT_TRUE(window->cbShowInstantResults->isChecked());
+    EXPECT_TRUE(window->PanelLogo->toolTip().contains(QStringLiteral("Lexicon Entries: 13")));
+
+    search(*window, QStringLiteral("cat dog"));
+    // Animals |3 x 2 x (2 - 7)| = 30, Dogs |1 x 3 x (4 - 3)| = 3.
+    EXPECT_EQ(rows(*window), (QStringList { "1.Animals  (30):30", "2.Dogs  (3):3" }));
+    EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("2 results."));
+    EXPECT_EQ(window->focusedNode()->item.Id, 5) << "the first row is shown";
+    EXPECT_EQ(window->rv->textCursor().selectedText(), QStringLiteral("cat")) << "at the first search word";
+
+    // Clicking "Ranking" again turns the order round; "Name" sorts by name.
+    window->vstSearch->header()->sectionClicked(TReaderSearch::RankingColumn);
+    EXPECT_EQ(rows(*window), (QStringList { "1.Dogs  (3):3", "2.Animals  (30):30" }));
+
+    search(*window, QStringLiteral("bird"));
+    EXPECT_EQ(rows(*window), (QStringList { "1.Birds  (1):1", "2.Animals  (6):6" })) << "note 0 is found";
+
+    // A search that finds nothing new leaves no rows of the one before.
+    for (const char *typed : { "cat zebra", "the cat", "a b c d e f g h i j" }) {
+        search(*window, QString::fromLatin1(typed));
+        EXPECT_TRUE(rows(*window).isEmpty()) << typed;
+        EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("Results"));
+    }
+}
+
+TEST_F(ReaderSearch, WithoutAnIndexTheScanFindsItemsAndExcerpts)
+{
+    auto window = startEBook({});
+    EXPECT_FALSE(window->Searching->lexicon.serves());
+    EXPECT_FALSE(window->cbShowInstantResults->isEnabled());
+    search(*window, QStringLiteral("dog"));
+    EXPECT_EQ(rows(*window), (QStringList { "1.Dogs  (3):3", "2.Animals  (2):2" }));
+    EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("5 results."));
+    const QTreeWidgetItem *dogs = window->vstSearch->topLevelItem(0);
+    ASSERT_EQ(dogs->childCount(), 3);
+    EXPECT_EQ(dogs->child(1)->text(TReaderSearch::NameColumn), QStringLiteral("...dog dog cat..."));
+
+    // An excerpt row shows its note from the top; an item row steps to the word.
+    window->vstSearch->setCurrentItem(dogs->child(1));
+    EXPECT_EQ(window->focusedNode()->item.Id, 8);
+    EXPECT_TRUE(window->rv->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(ReaderSearch, ANewerScanCancelsTheOneRunning)
+{
+    auto window = startEBook({});
+    window->cbAdvSearchFor->setText(QStringLiteral("cat"));
+    window->btnSearch->click();
+    window->cbAdvSearchFor->setText(QStringLiteral("watching"));
+    window->btnSearch->click();
+    window->Searching->waitForScan();
+    QApplication::processEvents();
+    EXPECT_EQ(rows(*window), (QStringList { "1.Birds  (1):1" }));
+}
+
+TEST_F(ReaderSearch, TheIndexServesItsOwnBookOnly)
+{
+    auto window = startEBook({ TReaderLexicon::BuildParameter });
+    prompts->files.push_back(writeFile(QStringLiteral("other.qbe"),
+        DataFileFixture::dataFile("4.0", SearchBook::document({ { 3, QStringLiteral("Other"), { "cat" } } }))));
+    window->OpenFileCommand();
+    EXPECT_FALSE(window->Searching->lexicon.serves());
+    search(*window, QStringLiteral("cat"));
+    EXPECT_EQ(rows(*window), (QStringList { "1.Other  (1):1" }));
+}
+
+TEST_F(ReaderSearch, TypingMarksTheWordsOnThePageAndTheIndexAnswersWhenTheTimerFires)
+{
+    auto window = startEBook({ TReaderLexicon::BuildParameter });
+    focusItem(*window, 5);
+    window->NavTabs->setCurrentIndex(TMainReaderForm::SearchTab);
+    window->cbAdvSearchFor->setText(QStringLiteral("cat bird"));
+    EXPECT_EQ(window->rv->runMarks().words, (QStringList { "CAT", "BIRD" }));
+    EXPECT_TRUE(window->SearchTimer->isActive());
+    EXPECT_EQ(window->vstSearch->topLevelItemCount(), 0);
+    window->grab().save(testOutputPath(QStringLiteral("reader-search-marks.png")));
+    window->Searching->timerFired();
+    EXPECT_EQ(rows(*window), (QStringList { "1.Animals  (12):12" }));
+    window->grab().save(testOutputPath(QStringLiteral("reader-search-results.png")));
+
+    window->cbHighlightFound->click();
+    EXPECT_TRUE(window->rv->runMarks().isEmpty());
+}
+
+TEST(ReaderSearchMarks, AreDrawnUnderTheRunsInTheirColours)
+{
+    RichView page;
+    page.resize(300, 100);
+    page.richDocument().addPlainText(QStringLiteral("a cat sat"));
+    RichRunMarks marks { { QStringLiteral("CAT") }, TReaderSearch::HighlightColors,
+        [](const QString &run, const QString &word) { return run.toUpper().indexOf(word); } };
+    page.setRunMarks(marks);
+    const QImage shown = page.viewport()->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            red += shown.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 10);
+}
