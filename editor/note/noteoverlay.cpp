@@ -16,6 +16,9 @@ namespace {
 // Picture 1 of the note editor's pictures: the anchor mark.
 const QString AnchorPictureName = QStringLiteral("RVED_0001");
 constexpr int AnchorPictureSize = 16;
+// Edits up to this many characters count as typing.
+constexpr int SmallEdit = 16;
+constexpr int TypingPauseMs = 300;
 
 } // namespace
 
@@ -32,7 +35,38 @@ TNoteOverlay::TNoteOverlay(RichView *editor)
     const auto repaint = [this] { update(); };
     connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
     connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, repaint);
-    connect(editor->document(), &QTextDocument::contentsChanged, this, repaint);
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(TypingPauseMs);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] {
+        m_marksValid = false;
+        update();
+    });
+    connect(editor->document(), &QTextDocument::contentsChange, this,
+        [this](int, int removed, int added) { contentsChanged(removed, added); });
+}
+
+// A small edit keeps the marks where they were until typing pauses; anything larger (another note shown, a
+// paste) places them anew at once.
+void TNoteOverlay::contentsChanged(int removed, int added)
+{
+    if (removed + added <= SmallEdit && m_marksValid) {
+        m_typingPause.start();
+    } else {
+        m_typingPause.stop();
+        m_marksValid = false;
+    }
+    update();
+}
+
+const std::vector<QPoint> &TNoteOverlay::documentMarks()
+{
+    if (!m_marksValid) {
+        m_documentMarks.clear();
+        for (const RichItemRef &item : TNoteAnchors(m_editor->richDocument()).anchorItems())
+            m_documentMarks.emplace_back(AnchorMarkX, int(m_editor->checkpointY(item)));
+        m_marksValid = true;
+    }
+    return m_documentMarks;
 }
 
 void TNoteOverlay::setGuidesShown(bool shown)
@@ -71,8 +105,9 @@ bool TNoteOverlay::eventFilter(QObject *watched, QEvent *event)
 void TNoteOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (const QPoint &mark : anchorMarks())
-        painter.drawPixmap(mark, m_anchorPicture);
+    const int scrolled = m_editor->scrollY();
+    for (const QPoint &mark : documentMarks())
+        painter.drawPixmap(mark - QPoint(0, scrolled), m_anchorPicture);
     if (!m_guidesShown)
         return;
     const auto [left, textEnd, rightEdge] = guideXs();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -33,7 +34,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Marks in document coordinates, made again when the document changed; typing defers it until a pause, so
+    // that a keystroke in a long note does not walk the whole note.
+    const std::vector<QPoint> &documentMarks();
+    void contentsChanged(int removed, int added);
+
     RichView *m_editor;
     QPixmap m_anchorPicture;
     bool m_guidesShown = false;
+    std::vector<QPoint> m_documentMarks;
+    bool m_marksValid = false;
+    QTimer m_typingPause;
 };

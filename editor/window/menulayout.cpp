@@ -11,13 +11,14 @@ constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFi
 constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
-    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
-    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons",
-    "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
-    "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
-    "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
-    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
-    "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
+    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",
+    "qbaShowZarnHelpBar", "qbaShowZarnLogo", "qbaCustomizeToolbars", "-", "qbaSaveCurrentLayout", "qbaSaveLayoutAs",
+    "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons", "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine",
+    "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal",
+    "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond",
+    "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture", "qbaRemoveOutlineBackgroundImage",
+    "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote", "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-",
+    "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
 constexpr const char *NavigatorMenu[]
     = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
