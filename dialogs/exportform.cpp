@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int FormWidth = 560;
+constexpr int FormWidth = 620;
 constexpr int FormHeight = 500;
 constexpr int Margin = 10;
 const QString HelpTopic = QStringLiteral("Exporting");
@@ -70,24 +70,24 @@ TExportForm::TExportForm(const TExportFormRequest &request, QWidget *owner)
 void TExportForm::createFormatGroup()
 {
     auto *group = placed(
-        new TzarnGroupBox(QStringLiteral(" File Format of Exported Content "), this), Margin, Margin, 270, 150);
-    ListBox1 = placed(new QListWidget(group), 8, 20, 254, 120);
+        new TzarnGroupBox(QStringLiteral(" File Format of Exported Content "), this), Margin, Margin, 330, 150);
+    ListBox1 = placed(new QListWidget(group), 8, 20, 314, 120);
     ListBox1->addItems(FormatRows);
 }
 
 void TExportForm::createFolderGroup()
 {
-    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Export To Folder "), this), Margin, 166, 270, 56);
-    ComboBox1 = placed(new TzarnComboBox(group), 8, 22, 220, 22);
+    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Export To Folder "), this), Margin, 166, 330, 56);
+    ComboBox1 = placed(new TzarnComboBox(group), 8, 22, 280, 22);
     ComboBox1->setDropDownCount(16);
-    MMButton3 = placed(new TzarnButton(QStringLiteral("..."), group), 232, 22, 30, 22);
+    MMButton3 = placed(new TzarnButton(QStringLiteral("..."), group), 292, 22, 30, 22);
     MMButton3->setToolTip(QStringLiteral("Choose a folder"));
     connect(MMButton3, &QPushButton::clicked, this, &TExportForm::chooseFolder);
 }
 
 void TExportForm::createWhichGroup()
 {
-    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Which Items To Export "), this), 290, Margin, 260, 84);
+    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Which Items To Export "), this), 350, Margin, 260, 84);
     RadioButton2 = placed(new TzarnRadioButton(QStringLiteral("Only selected"), group), 10, 20, 240, 18);
     RadioButton3 = placed(new TzarnRadioButton(QStringLiteral("All in Same Level"), group), 10, 40, 240, 18);
     RadioButton1 = placed(new TzarnRadioButton(QStringLiteral("All Content"), group), 10, 60, 240, 18);
@@ -95,7 +95,7 @@ void TExportForm::createWhichGroup()
 
 void TExportForm::createOptionsGroup()
 {
-    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Export Options "), this), 290, 100, 260, 64);
+    auto *group = placed(new TzarnGroupBox(QStringLiteral(" Export Options "), this), 350, 100, 260, 64);
     CheckBox1 = placed(new TzarnCheckBox(QStringLiteral("Overwrite existing files"), group), 10, 20, 240, 18);
     CheckBox5 = placed(new TzarnCheckBox(QStringLiteral("Convert images in Notes to JPG"), group), 10, 40, 240, 18);
 }

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -300,6 +301,9 @@ TPublishValues TPublishEBookForm::values() const
 void TPublishEBookForm::showPage(Page page)
 {
     m_pages->setCurrentIndex(stackIndex(page));
+    for (QTreeWidgetItemIterator node(tree); *node; ++node)
+        if ((*node)->data(0, Qt::UserRole).toInt() == int(page))
+            tree->setCurrentItem(*node);
 }
 
 TPublishEBookForm::Page TPublishEBookForm::currentPage() const

@@ -1,15 +1,26 @@
 // Pictures of the settings pages, the about box, the layout chooser and the image-address dialog in test-output/
 // for review; under Xvfb the X11 run draws them with the real window system.
+#include "core/settings/programsettings.h"
 #include "dialogs/aboutform.h"
+#include "dialogs/exportform.h"
+#include "dialogs/itemjoin.h"
 #include "dialogs/layoutchooserform.h"
+#include "dialogs/notesprint.h"
+#include "dialogs/pagesetupform.h"
+#include "dialogs/printprevform.h"
+#include "dialogs/publishebookform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
+#include "document/outlinedocument.h"
+#include "platform/richtext/richdocument.h"
+#include "support/notefixtures.h"
 #include "support/testoutput.h"
 #include "ui/themechoice.h"
 #include "ui/themedforms.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -66,4 +77,68 @@ TEST(DialogScreenshotsX11, SettingsPagesAboutBoxChooserAndAddressDialog)
     TRequestURLForm address(QStringLiteral("https://example.org/picture.png"));
     address.show();
     saveShot(address, QStringLiteral("image-address"));
+}
+
+TEST(DialogScreenshotsX11, ExportPageSetupPrintPreviewAndPublishPages)
+{
+    TExportSettings remembered;
+    remembered.formatRow = 4;
+    remembered.lastFolder = QStringLiteral("/home/ann/Exported notes");
+    TExportForm exportForm({ remembered, true });
+    exportForm.show();
+    saveShot(exportForm, QStringLiteral("export-items"));
+
+    TPageSetupRequest setup;
+    setup.values.header.text = QStringLiteral("[NoteTitle] - [CurrentDate]");
+    setup.values.footer.text = QStringLiteral("Page: [PageNumber] of [PageCount]");
+    setup.values.footer.alignment = 1;
+    setup.sampleDate = QStringLiteral("Thursday, 5 March 2026");
+    TPageSetupForm pageSetup(setup);
+    pageSetup.show();
+    saveShot(pageSetup, QStringLiteral("page-setup"));
+
+    TOutlineDocument document;
+    for (const QString &name : { QStringLiteral("Seeds to order"), QStringLiteral("Planting calendar") }) {
+        TOutlineItem note;
+        note.Kind = ItemKind::Note;
+        note.Name = name;
+        note.ContentStream = NoteFixture::paragraphs({ name, QStringLiteral("Beans, peas and lettuce.") });
+        document.root().appendChild(note);
+    }
+    RichDocument joined;
+    TJoinRequest join;
+    join.scope = 1;
+    join.forPrinting = true;
+    join.separatePages = true;
+    const std::vector<TJoinedItem> items = TItemJoin(document, joined).join(join);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    TProgramSettings settings;
+    TPrintPreviewRequest preview;
+    preview.pages = std::make_shared<TNotesPrint>(joined, items, settings, printer, 46086.5);
+    TPrintPrev previewForm(preview);
+    previewForm.show();
+    saveShot(previewForm, QStringLiteral("print-preview"));
+
+    TPublishRequest publish;
+    publish.values.title = QStringLiteral("Garden Notes");
+    publish.values.author = QStringLiteral("Ann Gardener");
+    publish.values.folder = QStringLiteral("/home/ann/eBooks");
+    publish.values.switches = { true, true, true, true, true, true, true, true };
+    TPublishEBookForm publishForm(publish);
+    publishForm.show();
+    for (const auto page : { TPublishEBookForm::DetailsPage, TPublishEBookForm::SplashPage,
+             TPublishEBookForm::VisualsPage, TPublishEBookForm::LogoPage }) {
+        publishForm.showPage(page);
+        saveShot(publishForm, QStringLiteral("publish-page%1").arg(int(page)));
+    }
+    publish.publish = [](const TPublishValues &) {
+        return TPublishOutcome { true, QStringLiteral("Publishing Complete"), std::nullopt,
+            QStringLiteral("/home/ann/eBooks"), QStringLiteral("/home/ann/eBooks/Garden Notes"),
+            QStringLiteral("Stand-alone publication"), QStringLiteral("24.3 MB") };
+    };
+    TPublishEBookForm published(publish);
+    published.show();
+    published.MFButton1Click();
+    saveShot(published, QStringLiteral("publish-page5-result"));
 }
