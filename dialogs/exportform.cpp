@@ -4,6 +4,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "ui/modalresult.h"
+#include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 
@@ -29,12 +30,6 @@ const QStringList SeparatorNames = { QStringLiteral("Nothing"), QStringLiteral("
 const QString OneFileFilter = QStringLiteral("RTF Files (*.rtf)|*.rtf|Text (*.txt)|*.txt|Unicode Text (*.txt)|*.txt|"
                                              "HTML Plain (*.htm;*.html)|*.htm;*.html|HTML with stylesheet "
                                              "(*.htm;*.html)|*.htm;*.html|");
-
-template <typename Widget> Widget *placed(Widget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 QStringList qtFilters(const QString &filter)
 {

@@ -4,6 +4,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "ui/modalresult.h"
+#include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 
@@ -29,12 +30,6 @@ const char *const SwitchCaptions[] = { "Start with Shown Main Toolbar", "Start w
     "Allow Editing of Bookmarks", "Allow Resizing of Fonts" };
 const char *const ClickActionCaptions[] = { "Do nothing", "Launch browser with the website URL",
     "Launch E-mail client with e-mail address", "Show the About screen" };
-
-template <typename Widget> Widget *placed(Widget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 TzarnEdit *labelledEdit(QWidget *page, const QString &caption, int top)
 {

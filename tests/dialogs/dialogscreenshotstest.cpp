@@ -1,26 +1,20 @@
 // Pictures of the settings pages, the about box, the layout chooser and the image-address dialog in test-output/
 // for review; under Xvfb the X11 run draws them with the real window system.
-#include "core/settings/programsettings.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/exportform.h"
-#include "dialogs/itemjoin.h"
 #include "dialogs/layoutchooserform.h"
-#include "dialogs/notesprint.h"
 #include "dialogs/pagesetupform.h"
 #include "dialogs/printprevform.h"
 #include "dialogs/publishebookform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
-#include "document/outlinedocument.h"
-#include "platform/richtext/richdocument.h"
-#include "support/notefixtures.h"
+#include "printednotes.h"
 #include "support/testoutput.h"
 #include "ui/themechoice.h"
 #include "ui/themedforms.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -97,25 +91,9 @@ TEST(DialogScreenshotsX11, ExportPageSetupPrintPreviewAndPublishPages)
     pageSetup.show();
     saveShot(pageSetup, QStringLiteral("page-setup"));
 
-    TOutlineDocument document;
-    for (const QString &name : { QStringLiteral("Seeds to order"), QStringLiteral("Planting calendar") }) {
-        TOutlineItem note;
-        note.Kind = ItemKind::Note;
-        note.Name = name;
-        note.ContentStream = NoteFixture::paragraphs({ name, QStringLiteral("Beans, peas and lettuce.") });
-        document.root().appendChild(note);
-    }
-    RichDocument joined;
-    TJoinRequest join;
-    join.scope = 1;
-    join.forPrinting = true;
-    join.separatePages = true;
-    const std::vector<TJoinedItem> items = TItemJoin(document, joined).join(join);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    TProgramSettings settings;
     TPrintPreviewRequest preview;
-    preview.pages = std::make_shared<TNotesPrint>(joined, items, settings, printer, 46086.5);
+    preview.pages = printedNotes({ QStringLiteral("Seeds to order"), QStringLiteral("Planting calendar") },
+        { QStringLiteral("Beans, peas and lettuce.") });
     TPrintPrev previewForm(preview);
     previewForm.show();
     saveShot(previewForm, QStringLiteral("print-preview"));

@@ -1,43 +1,23 @@
 // The print preview window over real pages: toolbar commands, status texts, track bar, thumbnails and placement.
 #include "dialogs/printprevform.h"
-#include "core/settings/programsettings.h"
-#include "dialogs/itemjoin.h"
-#include "dialogs/notesprint.h"
 #include "dialogs/previewthumbnails.h"
-#include "document/outlinedocument.h"
-#include "platform/richtext/richdocument.h"
-#include "support/notefixtures.h"
+#include "printednotes.h"
 #include "ui/zarnrvprintpreview.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPrinter>
 #include <QSlider>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each of the notes on a page of its own, on A4.
+// Notes "Note 1" .. "Note n", each on a page of its own.
 std::shared_ptr<TNotesPrint> pagesOf(int noteCount, QPageSize::PageSizeId paper = QPageSize::A4)
 {
-    TOutlineDocument document;
-    for (int n = 1; n <= noteCount; ++n) {
-        TOutlineItem note;
-        note.Kind = ItemKind::Note;
-        note.Name = QStringLiteral("Note %1").arg(n);
-        note.ContentStream = NoteFixture::paragraphs({ note.Name });
-        document.root().appendChild(note);
-    }
-    RichDocument joined;
-    TJoinRequest request;
-    request.scope = 1;
-    request.forPrinting = true;
-    request.separatePages = true;
-    const std::vector<TJoinedItem> items = TItemJoin(document, joined).join(request);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(paper));
-    return std::make_shared<TNotesPrint>(joined, items, TProgramSettings(), printer, 46000.5);
+    QStringList names;
+    for (int n = 1; n <= noteCount; ++n)
+        names << QStringLiteral("Note %1").arg(n);
+    return printedNotes(names, {}, paper);
 }
 
 TPrintPreviewRequest requestOf(std::shared_ptr<TNotesPrint> pages)

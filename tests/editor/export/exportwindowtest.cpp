@@ -39,15 +39,6 @@ protected:
         return openWindow(writeDataFile(QStringLiteral("Every Kind.qbx"), EditorFixture::everyKind()));
     }
 
-    void trigger(const char *name) const
-    {
-        QAction *command = window->action(QString::fromLatin1(name));
-        ASSERT_NE(command, nullptr) << name;
-        window->updateActions();
-        ASSERT_TRUE(command->isEnabled()) << name;
-        command->trigger();
-    }
-
     // The export dialog's answer: the folder, the format row and "All Content", then "&Export".
     void answerExport(const QString &folder, int row, std::function<void(TExportForm &)> more = {})
     {
