@@ -4,6 +4,7 @@
 #include "core/messages/helptopics.h"
 #include "core/printing/printtokens.h"
 #include "ui/modalresult.h"
+#include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
@@ -25,12 +26,6 @@ const QStringList SeparatorNames = { QStringLiteral("Nothing"), QStringLiteral("
 const std::pair<const char *, const char *> Tokens[]
     = { { "Page number", "[PageNumber]" }, { "Page count", "[PageCount]" }, { "Current date", "[CurrentDate]" },
           { "Current time", "[CurrentTime]" }, { "Note title/name", "[NoteTitle]" } };
-
-template <typename Widget> Widget *placed(Widget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // TEBookWriter: writes stand-alone eBooks (the reader program, the book, the tail) and publication files.
 #pragma once
 
+#include "document/ebooktail.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -12,8 +14,8 @@
 class TEBookWriter
 {
 public:
-    static constexpr uint32_t Magic = 0x3D6B222E;
-    static constexpr qint64 TailSize = 8;
+    static constexpr uint32_t Magic = TEBookTail::Magic;
+    static constexpr qint64 TailSize = TEBookTail::Size;
 
     // folder/BASE for the document's file name FOLDER2/BASE.ext.
     static QString StandaloneFileName(const QString &folder, const QString &documentFileName);

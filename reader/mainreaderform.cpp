@@ -1,6 +1,7 @@
 // TMainReaderForm: the reader's main window.
 #include "reader/mainreaderform.h"
 
+#include "document/ebooktail.h"
 #include "pagecontent/board/boardfiller.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/clock/clock.h"
@@ -13,7 +14,6 @@
 #include "reader/contentsmodel.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
-#include "reader/ebooktail.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/notepageloader.h"
 #include "reader/pagehint.h"

@@ -7,6 +7,7 @@
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
+#include "editor/export/exportarea.h"
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
@@ -206,6 +207,7 @@ TMainEditor::~TMainEditor()
 void TMainEditor::createAreas()
 {
     createFileArea();
+    createExportArea();
     m_noteCommands = new TNoteCommands(
         this, *m_notePage, *m_prompts, [this] { return ActiveRichEditor(); }, m_settings,
         [this] { storeSettingsChanges(); });
@@ -247,6 +249,35 @@ void TMainEditor::createFileArea()
         [this](const QString &fileName) { openRecentFileInNewWindow(fileName); },
     });
     m_areas.push_back(m_fileArea.get());
+}
+
+void TMainEditor::createExportArea()
+{
+    auto *dialogs = dynamic_cast<TExportPrompts *>(m_prompts);
+    if (!dialogs) {
+        m_ownExportPrompts = std::make_unique<TWindowPrompts>(this);
+        dialogs = m_ownExportPrompts.get();
+    }
+    const ProgramFolder programFolder;
+    m_exportArea = std::make_unique<TExportArea>(TExportContext {
+        *m_lifecycle,
+        *m_prompts,
+        *dialogs,
+        programSettings(),
+        [this] { return focusedNode(); },
+        [this] { return selectedNodes(); },
+        [this] { StoreCurrentItem(nullptr); },
+        [this](int imageIndex) { return m_icons->treeImage(imageIndex); },
+        [this] { return m_background->pictureShown(); },
+        [this]() -> AbstractRegistry * {
+            return m_controller && !m_controller->commandLine().noLoadSettings() ? &m_controller->registry() : nullptr;
+        },
+        [this]() -> RichViewEdit * { return m_shownItemKind == ItemKind::Note ? m_notePage->rve() : nullptr; },
+        programFolder.readPath(QStringLiteral("qbreader"))
+            .value_or(programFolder.shippedRoot() + QStringLiteral("/qbreader")),
+        programFolder.writePath(QStringLiteral("Data/Publications")).value_or(QString()),
+    });
+    m_areas.push_back(m_exportArea.get());
 }
 
 void TMainEditor::createOutlineAreas()

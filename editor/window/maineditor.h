@@ -23,6 +23,7 @@ class TActionRegistry;
 class TActionUpdater;
 class TChromeArea;
 class TDockLayer;
+class TExportArea;
 class TFileArea;
 class THelpArea;
 class TLayoutCommands;
@@ -137,6 +138,7 @@ public:
     TDockLayer &docks() const { return *m_docks; }
     TWindowFrame &frame() const { return *m_frame; }
     TFileArea &fileArea() const { return *m_fileArea; }
+    TExportArea &exportArea() const { return *m_exportArea; }
     TOutlineLookArea &lookArea() const { return *m_lookArea; }
     TLayoutCommands &layouts() const { return *m_layouts; }
     TChromeArea &chrome() const { return *m_chrome; }
@@ -222,6 +224,7 @@ private:
     void createPages();
     void createAreas();
     void createFileArea();
+    void createExportArea();
     void createOutlineAreas();
     void createChromeAreas();
     void createSettingsArea();
@@ -315,6 +318,8 @@ private:
     bool m_ownAskWhereToOpenFile = true;
     bool m_ownOpenFileInNewWindow = true;
     std::unique_ptr<TFileArea> m_fileArea;
+    std::unique_ptr<TExportArea> m_exportArea;
+    std::unique_ptr<TWindowPrompts> m_ownExportPrompts;
     std::unique_ptr<TWindowMenuArea> m_windowMenuArea;
     std::unique_ptr<TOutlineLookArea> m_lookArea;
     std::unique_ptr<TChromeArea> m_chrome;

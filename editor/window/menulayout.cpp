@@ -6,8 +6,10 @@
 namespace {
 
 constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "-",
-    "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
-    "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
+    "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
+    "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
+    "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel", "-",
+    "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",

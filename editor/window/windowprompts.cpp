@@ -14,6 +14,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QUrl>
 
 TWindowPrompts::TWindowPrompts(QWidget *window)
@@ -159,4 +162,55 @@ std::optional<std::vector<TToolbarContent>> TWindowPrompts::customizeToolbars(co
     if (customizer.exec() != mrOk)
         return std::nullopt;
     return customizer.toolbars();
+}
+
+TExportFormAnswer TWindowPrompts::askExport(const TExportFormRequest &request)
+{
+    TExportForm form(request, m_window);
+    const bool exported = form.exec() == mrOk;
+    return { exported ? std::optional(form.request()) : std::nullopt, form.remembered() };
+}
+
+std::optional<TPageSetupValues> TWindowPrompts::askPageSetup(const TPageSetupRequest &request)
+{
+    TPageSetupForm form(request, m_window);
+    return form.exec() == mrOk ? std::optional(form.values()) : std::nullopt;
+}
+
+TPrintPreviewPlacement TWindowPrompts::showPrintPreview(const TPrintPreviewRequest &request)
+{
+    TPrintPrev preview(request, m_window);
+    preview.exec();
+    return preview.placement();
+}
+
+// The dialog offers all pages or a range; a selection would print nothing, so it is not offered.
+bool TWindowPrompts::askPrint(QPrinter &printer, int pageCount)
+{
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    dialog.setFromTo(1, std::max(1, pageCount));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TWindowPrompts::askPrinterSetup(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, m_window);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<TPublishValues> TWindowPrompts::askPublish(const TPublishRequest &request)
+{
+    TPublishEBookForm form(request, m_window);
+    return form.exec() == mrOk ? std::optional(form.values()) : std::nullopt;
+}
+
+void TWindowPrompts::startProgram(const QString &program)
+{
+    if (!QProcess::startDetached(program, {}))
+        ShowMessageBox(
+            quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
 }

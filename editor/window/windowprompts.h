@@ -4,11 +4,12 @@
 
 #include "editor/window/chromeprompts.h"
 
+#include "editor/export/exportprompts.h"
 #include "editor/window/editorprompts.h"
 
 class QWidget;
 
-class TWindowPrompts : public TEditorPrompts, public TChromePrompts
+class TWindowPrompts : public TEditorPrompts, public TChromePrompts, public TExportPrompts
 {
 public:
     explicit TWindowPrompts(QWidget *window);
@@ -36,6 +37,15 @@ public:
     void showLayoutError(const QString &text) override;
     std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override;
     std::optional<std::vector<TToolbarContent>> customizeToolbars(const TToolbarEditRequest &request) override;
+
+    // The export, printing and publishing dialogs.
+    TExportFormAnswer askExport(const TExportFormRequest &request) override;
+    std::optional<TPageSetupValues> askPageSetup(const TPageSetupRequest &request) override;
+    TPrintPreviewPlacement showPrintPreview(const TPrintPreviewRequest &request) override;
+    bool askPrint(QPrinter &printer, int pageCount) override;
+    bool askPrinterSetup(QPrinter &printer) override;
+    std::optional<TPublishValues> askPublish(const TPublishRequest &request) override;
+    void startProgram(const QString &program) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

@@ -1,10 +1,15 @@
 // Pictures of the settings pages, the about box, the layout chooser, the image-address dialog and the toolbar
 // customizer in test-output/ for review; under Xvfb the X11 run draws them with the real window system.
 #include "dialogs/aboutform.h"
+#include "dialogs/exportform.h"
 #include "dialogs/layoutchooserform.h"
+#include "dialogs/pagesetupform.h"
+#include "dialogs/printprevform.h"
+#include "dialogs/publishebookform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/toolbareditform.h"
+#include "printednotes.h"
 #include "support/testoutput.h"
 #include "ui/namedicons.h"
 #include "ui/themechoice.h"
@@ -95,4 +100,52 @@ TEST(DialogScreenshotsX11, ToolbarCustomizer)
     saveShot(customizer, QStringLiteral("customizer"));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         EXPECT_TRUE(customizer.grab().save(testOutputPath(QStringLiteral("customizer.png"))));
+}
+
+TEST(DialogScreenshotsX11, ExportPageSetupPrintPreviewAndPublishPages)
+{
+    TExportSettings remembered;
+    remembered.formatRow = 4;
+    remembered.lastFolder = QStringLiteral("/home/ann/Exported notes");
+    TExportForm exportForm({ remembered, true });
+    exportForm.show();
+    saveShot(exportForm, QStringLiteral("export-items"));
+
+    TPageSetupRequest setup;
+    setup.values.header.text = QStringLiteral("[NoteTitle] - [CurrentDate]");
+    setup.values.footer.text = QStringLiteral("Page: [PageNumber] of [PageCount]");
+    setup.values.footer.alignment = 1;
+    setup.sampleDate = QStringLiteral("Thursday, 5 March 2026");
+    TPageSetupForm pageSetup(setup);
+    pageSetup.show();
+    saveShot(pageSetup, QStringLiteral("page-setup"));
+
+    TPrintPreviewRequest preview;
+    preview.pages = printedNotes({ QStringLiteral("Seeds to order"), QStringLiteral("Planting calendar") },
+        { QStringLiteral("Beans, peas and lettuce.") });
+    TPrintPrev previewForm(preview);
+    previewForm.show();
+    saveShot(previewForm, QStringLiteral("print-preview"));
+
+    TPublishRequest publish;
+    publish.values.title = QStringLiteral("Garden Notes");
+    publish.values.author = QStringLiteral("Ann Gardener");
+    publish.values.folder = QStringLiteral("/home/ann/eBooks");
+    publish.values.switches = { true, true, true, true, true, true, true, true };
+    TPublishEBookForm publishForm(publish);
+    publishForm.show();
+    for (const auto page : { TPublishEBookForm::DetailsPage, TPublishEBookForm::SplashPage,
+             TPublishEBookForm::VisualsPage, TPublishEBookForm::LogoPage }) {
+        publishForm.showPage(page);
+        saveShot(publishForm, QStringLiteral("publish-page%1").arg(int(page)));
+    }
+    publish.publish = [](const TPublishValues &) {
+        return TPublishOutcome { true, QStringLiteral("Publishing Complete"), std::nullopt,
+            QStringLiteral("/home/ann/eBooks"), QStringLiteral("/home/ann/eBooks/Garden Notes"),
+            QStringLiteral("Stand-alone publication"), QStringLiteral("24.3 MB") };
+    };
+    TPublishEBookForm published(publish);
+    published.show();
+    published.MFButton1Click();
+    saveShot(published, QStringLiteral("publish-page5-result"));
 }

@@ -5,10 +5,10 @@
 #include "document/outlinedocument.h"
 #include "platform/richtext/richdocument.h"
 #include "support/notefixtures.h"
+#include "support/pdftext.h"
 #include "support/testoutput.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,18 +43,6 @@ struct PrintedNotes
         items = TItemJoin(document, joined).join(request);
     }
 };
-
-// The PDF's text as pdftotext reads it, pages parted by form feeds.
-QStringList pdfPages(const QString &fileName)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), fileName, QStringLiteral("-") });
-    process.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 QString simplified(const QString &text)
 {

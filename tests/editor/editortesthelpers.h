@@ -14,6 +14,7 @@
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -132,6 +133,16 @@ protected:
     }
 
     void focus(const QString &name) const { window->vst()->focusNode(node(name)); }
+
+    // Runs the window's command as a menu click does: after the update pass, and only when it is enabled.
+    void trigger(const char *name) const
+    {
+        QAction *command = window->action(QString::fromLatin1(name));
+        ASSERT_NE(command, nullptr) << name;
+        window->updateActions();
+        ASSERT_TRUE(command->isEnabled()) << name;
+        command->trigger();
+    }
 
     QString noteText() const { return window->notePage()->document().plainText(); }
 

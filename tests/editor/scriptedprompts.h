@@ -2,14 +2,17 @@
 #pragma once
 
 #include "dialogs/aboutform.h"
+#include "editor/export/exportprompts.h"
 #include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
+#include <QPrinter>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
-class ScriptedPrompts : public TEditorPrompts, public TChromePrompts
+class ScriptedPrompts : public TEditorPrompts, public TChromePrompts, public TExportPrompts
 {
 public:
     // Answers of the question boxes, in order; a question beyond the script fails the test.
@@ -105,6 +108,63 @@ public:
         toolbarRequests.push_back(request);
         return next(toolbarAnswers, "toolbar customizer");
     }
+
+    // The export, printing and publishing dialogs: each script step gets the real form, made from the request
+    // and not shown, sets its controls as a user would and gives the form's answer.
+    std::deque<std::function<TExportFormAnswer(TExportForm &)>> exportAnswers;
+    std::deque<std::function<std::optional<TPageSetupValues>(TPageSetupForm &)>> pageSetupAnswers;
+    std::deque<std::function<void(TPrintPrev &)>> previewSteps;
+    std::deque<std::function<std::optional<TPublishValues>(TPublishEBookForm &)>> publishAnswers;
+    // The print dialog: accepted or not, and the range it chose (from 0: all pages).
+    struct PrintChoice
+    {
+        bool accepted = true;
+        int from = 0;
+        int to = 0;
+    };
+    std::deque<PrintChoice> printChoices;
+    std::vector<int> printPageCounts;
+    std::deque<bool> printerSetups;
+    std::vector<QString> startedPrograms;
+    std::vector<QString> formMessages;
+
+    TExportFormAnswer askExport(const TExportFormRequest &request) override
+    {
+        TExportForm form(request);
+        form.showError = [this](const QString &message) { formMessages.push_back(message); };
+        auto step = next(exportAnswers, "export dialog");
+        return step ? step(form) : TExportFormAnswer { std::nullopt, form.remembered() };
+    }
+    std::optional<TPageSetupValues> askPageSetup(const TPageSetupRequest &request) override
+    {
+        TPageSetupForm form(request);
+        auto step = next(pageSetupAnswers, "page setup dialog");
+        return step ? step(form) : std::nullopt;
+    }
+    TPrintPreviewPlacement showPrintPreview(const TPrintPreviewRequest &request) override
+    {
+        TPrintPrev preview(request);
+        if (auto step = next(previewSteps, "print preview"))
+            step(preview);
+        return preview.placement();
+    }
+    bool askPrint(QPrinter &printer, int pageCount) override
+    {
+        printPageCounts.push_back(pageCount);
+        const PrintChoice choice = next(printChoices, "print dialog");
+        printer.setPrintRange(choice.from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+        printer.setFromTo(choice.from, choice.to);
+        return choice.accepted;
+    }
+    bool askPrinterSetup(QPrinter &) override { return next(printerSetups, "printer set-up"); }
+    std::optional<TPublishValues> askPublish(const TPublishRequest &request) override
+    {
+        TPublishEBookForm form(request);
+        form.showMessage = [this](int, const QString &message) { formMessages.push_back(message); };
+        auto step = next(publishAnswers, "publish dialog");
+        return step ? step(form) : std::nullopt;
+    }
+    void startProgram(const QString &program) override { startedPrograms.push_back(program); }
 
 private:
     ModalResult answer(const QString &text, const QStringList &captions)

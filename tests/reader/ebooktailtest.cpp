@@ -1,5 +1,5 @@
 // Finding the book appended to a program file.
-#include "reader/ebooktail.h"
+#include "document/ebooktail.h"
 #include "support/standalonebook.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // Reading books with the reader's rules: every version, passwords, damaged books, note numbers.
 #include "reader/readerbook.h"
 #include "document/documenttesthost.h"
+#include "document/ebooktail.h"
 #include "document/passwordscrambler.h"
 #include "platform/graphics/color.h"
-#include "reader/ebooktail.h"
 #include "support/datafilefixtures.h"
 #include "support/standalonebook.h"
 

@@ -36,15 +36,6 @@ protected:
         return openWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
     }
 
-    void trigger(const char *name) const
-    {
-        QAction *command = window->action(QString::fromLatin1(name));
-        ASSERT_NE(command, nullptr) << name;
-        window->updateActions();
-        ASSERT_TRUE(command->isEnabled()) << name;
-        command->trigger();
-    }
-
     bool menuShown(const char *caption) const
     {
         return window->frame().menu(QString::fromUtf8(caption))->menuAction()->isVisible();

@@ -1,5 +1,5 @@
 // TEBookTail: the last 8 bytes of a stand-alone eBook.
-#include "reader/ebooktail.h"
+#include "document/ebooktail.h"
 
 #include <QFile>
 #include <QtEndian>
