@@ -35,6 +35,9 @@ public:
     QString askLayoutFileToOpen(const QString &startFolder) override;
     void showLayoutError(const QString &text) override;
     std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) override;
+    void showStatistics(const TStatisticsInput &input) override;
+    ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
+    std::optional<QImage> captureScreenArea() override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

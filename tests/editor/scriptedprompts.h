@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/aboutform.h"
+#include "dialogs/statistics/documentstatistics.h"
 #include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
@@ -97,6 +98,20 @@ public:
         chooserRequests.push_back(request);
         return next(chooserAnswers, "layout chooser");
     }
+
+    // The tools' dialogs: what the statistics counted, the backup dialog's result, the captured pictures.
+    std::vector<TStatisticsInput> statistics;
+    std::deque<ModalResult> backupResults;
+    std::vector<QString> backupSources;
+    std::deque<std::optional<QImage>> captures;
+
+    void showStatistics(const TStatisticsInput &input) override { statistics.push_back(input); }
+    ModalResult runBackup(AbstractRegistry &, const QString &defaultSource) override
+    {
+        backupSources.push_back(defaultSource);
+        return next(backupResults, "backup dialog");
+    }
+    std::optional<QImage> captureScreenArea() override { return next(captures, "screen capture"); }
 
 private:
     ModalResult answer(const QString &text, const QStringList &captions)
