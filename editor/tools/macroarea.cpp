@@ -138,22 +138,19 @@ void TMacroArea::registerActions(TActionRegistry &actions)
             const TMacroRecorder *recorder = m_context.recorder();
             return recorder && recorder->Options().testFlag(TMacroRecorder::roMouseMove);
         });
-}
-
-void TMacroArea::updateActions(TActionRegistry &, const TEditorState &)
-{
-    // The recorder comes with the controller, which may hand it over after the window was made.
-    if (TMacroRecorder *recorder = m_context.recorder(); recorder && !m_recorderConnected)
+    if (TMacroRecorder *recorder = m_context.recorder())
         connectRecorder(*recorder);
 }
 
-// A recording ended by Ctrl+Break or a playback that ran out leaves the status window idle too.
+// A recording ended by Ctrl+Break or a playback that ran out leaves the status window idle too; every window's
+// commands follow the shared recorder.
 void TMacroArea::connectRecorder(TMacroRecorder &recorder)
 {
-    m_recorderConnected = true;
-    const auto idle = [this] { m_context.showStatusPanel(StatusIdle); };
-    QObject::connect(&recorder, &TMacroRecorder::recordFinished, &recorder, idle);
-    QObject::connect(&recorder, &TMacroRecorder::playbackFinished, &recorder, idle);
+    QObject::connect(&recorder, &TMacroRecorder::busyChanged, &m_connections, [this](bool busy) {
+        if (!busy)
+            m_context.showStatusPanel(StatusIdle);
+        m_context.busyChanged();
+    });
 }
 
 void TMacroArea::fillMacroMenu(QMenu &menu, TActionRegistry &actions)
@@ -209,7 +206,7 @@ void TMacroArea::startRecordingSoon(TMacroRecorder &recorder)
 {
     recorder.setInfoWindowPos(m_context.settings.MacroInfoWindowPos);
     m_context.showStatusPanel(StatusRecording);
-    ClockTimer::singleShot(RecordDelayMs, &recorder, [this, &recorder] {
+    ClockTimer::singleShot(RecordDelayMs, &m_connections, [this, &recorder] {
         if (!recorder.Record())
             m_context.showStatusPanel(StatusIdle);
     });

@@ -4,6 +4,7 @@
 
 #include "editor/window/editorarea.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -27,6 +28,8 @@ struct TMacroContext
     std::function<void(int kind)> showStatusPanel;
     // The folder the program writes to: the quick macro and the "Macros" folder are there.
     QString programFolder;
+    // The recorder started or stopped: the window's commands follow.
+    std::function<void()> busyChanged;
 };
 
 class TMacroArea : public TEditorArea
@@ -39,7 +42,6 @@ public:
     explicit TMacroArea(TMacroContext context);
 
     void registerActions(TActionRegistry &actions) override;
-    void updateActions(TActionRegistry &actions, const TEditorState &state) override;
     // The "Macro" submenu: the commands, "Open and Play Macro" with the recent macros and "Advanced Macro
     // Options" with the speeds, the confirmations, mouse capture and the status window's position.
     void fillMacroMenu(QMenu &menu, TActionRegistry &actions);
@@ -72,7 +74,8 @@ private:
     QString chooseMacroFile(bool save, const QString &title);
 
     TMacroContext m_context;
-    bool m_recorderConnected = false;
+    // The context of the connections to the controller's recorder, which outlives the window: they go with it.
+    QObject m_connections;
     // The folder the last macro file was chosen in.
     QString m_lastFolder;
 };

@@ -431,6 +431,10 @@ void TMainEditor::createToolAreas()
                 m_controller->ShowStatusPanel(kind);
         },
         programFolder,
+        [this] {
+            if (m_updater)
+                m_updater->requestUpdate();
+        },
     });
     m_areas.push_back(m_macroArea.get());
 }

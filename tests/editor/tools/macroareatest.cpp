@@ -82,7 +82,8 @@ TEST_F(MacroWindowTest, TheQuickMacroRecordsAfterItsConfirmationAndDelayUntilCtr
     EXPECT_FALSE(recorder().isRecording());
     clock.tick(TMacroArea::RecordDelayMs);
     ASSERT_TRUE(recorder().isRecording());
-    window->updateActions();
+    clock.tick(0);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(action("qbaMacroPlayLast").isEnabled());
     EXPECT_TRUE(action("qbaMacroStopRecording").isEnabled());
 
@@ -92,6 +93,9 @@ TEST_F(MacroWindowTest, TheQuickMacroRecordsAfterItsConfirmationAndDelayUntilCtr
     key(QEvent::KeyPress, Qt::Key_Pause, Qt::ControlModifier);
     EXPECT_FALSE(recorder().isRecording());
     EXPECT_EQ(controller->statusKind(), 0);
+    clock.tick(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(action("qbaMacroPlayLast").isEnabled()) << "the commands follow the recorder by themselves";
     QFile saved(quickMacro());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(),
