@@ -5,6 +5,7 @@
 #include "core/controller/maineditorfactory.h"
 #include "core/controller/maineditorwindow.h"
 #include "core/controller/textstyles.h"
+#include "core/macros/macrorecorder.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstorage.h"
 #include "core/startup/splashform.h"
@@ -62,6 +63,7 @@ TAppController::~TAppController()
     for (MainEditorWindow *editor : m_editors)
         editor->window()->removeEventFilter(this);
     qApp->removeEventFilter(this);
+    m_macroRecorder->Stop();
     UnregisterGlobalHotkey();
 }
 
@@ -69,6 +71,7 @@ void TAppController::FormCreate()
 {
     setWindowTitle(QLatin1String(ControllerCaption));
     createStatusPanel();
+    createMacroRecorder();
     createDataFolder();
     gStyles = BuiltInTextStyles();
     LoadSettings();
@@ -96,6 +99,16 @@ void TAppController::createStatusPanel()
     labComments = new QLabel(zarnPanel1);
     labComments->setGeometry(80, 40, 220, 20);
     zarnPanel1->hide();
+}
+
+// Mouse moves recorded, positions relative to the active window, normal speed, input of this program only.
+void TAppController::createMacroRecorder()
+{
+    m_macroRecorder = new TMacroRecorder(this, this);
+    m_macroRecorder->setInfoWindowPos(20);
+    m_macroRecorder->setOptions(TMacroRecorder::roMouseMove | TMacroRecorder::roMouseRelative);
+    m_macroRecorder->setPlaybackSpeed(TMacroRecorder::pbNormal);
+    m_macroRecorder->setRecordingRange(TMacroRecorder::rrApplication);
 }
 
 void TAppController::createDataFolder()

@@ -20,6 +20,7 @@ class QMenu;
 class TzarnPanel;
 class TAutostartEntry;
 class TGlobalHotkey;
+class TMacroRecorder;
 class TSplashForm;
 
 // Never shown: it carries the caption that marks the running editor, owns what the editor windows share, and
@@ -106,6 +107,8 @@ public:
     // The status window's content: 0 the loading text (hidden), 1 a macro playing, 2 a macro recording.
     void ShowStatusPanel(int kind);
     int statusKind() const { return m_statusKind; }
+    // The process's keyboard and mouse macro recorder, with this window as its status window.
+    TMacroRecorder &macroRecorder() const { return *m_macroRecorder; }
     TzarnPanel *zarnPanel1;
     QLabel *labTitle;
     QLabel *labComments;
@@ -154,6 +157,7 @@ private:
     void closeSplashBeforeDialog(QObject *watched, QEvent *event);
     void createDataFolder();
     void createStatusPanel();
+    void createMacroRecorder();
 
     TCommandLine m_commandLine;
     MainEditorFactory &m_editorFactory;
@@ -167,6 +171,7 @@ private:
     QPointer<TSplashForm> m_splash;
     QMenu *m_windowMenu;
     TGlobalHotkey *m_hotkey;
+    TMacroRecorder *m_macroRecorder = nullptr;
     QString m_openDialogFolder;
     bool m_shutDown = false;
     int m_statusKind = 1;

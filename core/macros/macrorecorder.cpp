@@ -74,6 +74,16 @@ QWindow *activeWindow()
     return nullptr;
 }
 
+// X11 hands Ctrl+Pause over as the keysym Break, for which Qt has no key of its own.
+constexpr quint32 XKeysymBreak = 0xff6b;
+
+int qtKeyOf(const QKeyEvent &key)
+{
+    if (key.key() == 0 && key.nativeVirtualKey() == XKeysymBreak)
+        return Qt::Key_Pause;
+    return key.key();
+}
+
 quint8 virtualKeyOf(const TMacroEvent &event)
 {
     return quint8(event.paramL & 0xFF);
@@ -176,6 +186,7 @@ bool TMacroRecorder::Record()
     qApp->installEventFilter(this);
     JournalActive = true;
     m_recording = true;
+    emit busyChanged(true);
     return true;
 }
 
@@ -190,6 +201,7 @@ void TMacroRecorder::Stop()
     m_events.clear();
     emit recordFinished();
     parkStatusWindow();
+    emit busyChanged(false);
 }
 
 bool TMacroRecorder::saveRecording()
@@ -226,7 +238,7 @@ std::optional<TMacroEvent> TMacroRecorder::eventOf(QEvent *event) const
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const auto code = VirtualKeys::keyCodeOf(key->key(), key->modifiers());
+        const auto code = VirtualKeys::keyCodeOf(qtKeyOf(*key), key->modifiers());
         if (!code)
             return std::nullopt;
         const bool alt = key->modifiers().testFlag(Qt::AltModifier);
@@ -320,6 +332,7 @@ bool TMacroRecorder::Play()
     m_playing = true;
     JournalActive = true;
     m_playTimer->start(0);
+    emit busyChanged(true);
     return true;
 }
 
@@ -355,6 +368,7 @@ void TMacroRecorder::endPlayback()
     m_events.clear();
     emit playbackFinished(0);
     parkStatusWindow();
+    emit busyChanged(false);
 }
 
 void TMacroRecorder::deliver(const TMacroEvent &event)

@@ -65,6 +65,8 @@ public:
     std::function<void(const QString &message)> showMessage;
 
 signals:
+    // A recording or playback started or ended.
+    void busyChanged(bool busy);
     void recordFinished();
     void playbackFinished(int value);
 

@@ -1,12 +1,13 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
-// layout files and chooser, and the toolbar customizer.
+// layout files and chooser, the toolbar customizer, and the tools' statistics, backup and screen capture.
 #pragma once
 
+#include "editor/tools/toolsarea.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/helparea.h"
 #include "editor/window/layoutcommands.h"
 #include "editor/window/settingsarea.h"
 
-struct TChromePrompts : THelpPrompts, TSettingsPrompts, TLayoutPrompts, TToolbarPrompts
+struct TChromePrompts : THelpPrompts, TSettingsPrompts, TLayoutPrompts, TToolbarPrompts, TToolsPrompts
 {
 };

@@ -5,6 +5,7 @@
 #include "core/controller/appcontroller.h"
 #include "core/controller/globalhotkey.h"
 #include "core/lexicon/wordlexicon.h"
+#include "core/macros/macrorecorder.h"
 #include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
 #include "editor/export/exportarea.h"
@@ -29,6 +30,8 @@
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
+#include "editor/tools/macroarea.h"
+#include "editor/tools/toolsarea.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/actionupdater.h"
 #include "editor/window/chromearea.h"
@@ -226,6 +229,7 @@ void TMainEditor::createAreas()
     createThemeArea();
     createChromeAreas();
     createSettingsArea();
+    createToolAreas();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -416,6 +420,62 @@ void TMainEditor::createSettingsArea()
     m_areas.push_back(m_settingsArea.get());
 }
 
+void TMainEditor::createToolAreas()
+{
+    const QString programFolder = ProgramFolder().overlayRoot();
+    m_toolsArea = std::make_unique<TToolsArea>(TToolsContext {
+        *m_prompts,
+        *m_chromePrompts,
+        [this]() -> TOutlineDocument & { return m_lifecycle->document(); },
+        [this] {
+            RichViewEdit *active = ActiveRichEditor();
+            return active ? active : m_notePage->rve();
+        },
+        [this] { return focusedNode(); },
+        [this] { return selectedNodes(); },
+        [this] { StoreCurrentItem(nullptr); },
+        [this] { return OpenFilename(); },
+        [this] { return isMinimized(); },
+        [this] {
+            showMinimized();
+            QCoreApplication::processEvents();
+        },
+        [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+        [this] { return m_controller ? &m_controller->registry() : nullptr; },
+        [this] {
+            storeSettingsChanges();
+            m_controller->SaveSettings();
+            SaveWindowSettings();
+        },
+        [this] {
+            m_controller->LoadSettings();
+            m_controller->SettingsChanged();
+            LoadWindowSettings();
+            applyWindowSettings();
+        },
+        [this] { qbaExitExecute(); },
+        [this](const QString &address) { m_chromePrompts->openAddress(address); },
+        programFolder,
+        programFolder + QStringLiteral("/Data"),
+    });
+    m_areas.push_back(m_toolsArea.get());
+    m_macroArea = std::make_unique<TMacroArea>(TMacroContext {
+        *m_prompts,
+        [this] { return m_controller ? &m_controller->macroRecorder() : nullptr; },
+        programSettings(),
+        [this](int kind) {
+            if (m_controller)
+                m_controller->ShowStatusPanel(kind);
+        },
+        programFolder,
+        [this] {
+            if (m_updater)
+                m_updater->requestUpdate();
+        },
+    });
+    m_areas.push_back(m_macroArea.get());
+}
+
 void TMainEditor::createFrame()
 {
     m_frame->build();
@@ -457,6 +517,11 @@ void TMainEditor::extendMenus()
     });
     QMenu *view = m_frame->menu(QStringLiteral("&View"));
     m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);
+    QMenu *tools = m_frame->menu(QStringLiteral("T&ools"));
+    auto *macro = new QMenu(QStringLiteral("Macro"), tools);
+    macro->setObjectName(QStringLiteral("sbmiMacro"));
+    m_macroArea->fillMacroMenu(*macro, *m_actions);
+    tools->insertSeparator(tools->insertMenu(&m_actions->get("qbaShowPanelArt"), macro));
     QMenu *windowMenu = m_frame->menu(QStringLiteral("&Window"));
     windowMenu->addSeparator();
     linkEditorWindowsList(windowMenu, nullptr);
@@ -1135,6 +1200,11 @@ void TMainEditor::captureWindowSettings()
     values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
     values.ShowPageBreaks = m_notePage->rve()->showPageBreaks();
+    if (m_controller) {
+        const TMacroRecorder &recorder = m_controller->macroRecorder();
+        values.MacroCaptureMouseEvents = recorder.Options().testFlag(TMacroRecorder::roMouseMove);
+        values.MacroPlaybackSpeedFast = recorder.PlaybackSpeed() == TMacroRecorder::pbFast;
+    }
     values.ShowOutlineIcons = m_viewOptions.showIcons;
     values.FlagNextToIcon = m_viewOptions.flagNextToName;
     values.ShowOutlineHorzGridLine = m_viewOptions.horizontalGridLines;
@@ -1159,6 +1229,13 @@ void TMainEditor::applyWindowSettings()
     m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
     m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
     m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
+    if (m_controller) {
+        TMacroRecorder &recorder = m_controller->macroRecorder();
+        recorder.setOptions(values.MacroCaptureMouseEvents
+                ? TMacroRecorder::roMouseMove | TMacroRecorder::roMouseRelative
+                : TMacroRecorder::TRecordOptions());
+        recorder.setPlaybackSpeed(values.MacroPlaybackSpeedFast ? TMacroRecorder::pbFast : TMacroRecorder::pbNormal);
+    }
     m_viewOptions.showIcons = values.ShowOutlineIcons;
     m_viewOptions.flagNextToName = values.FlagNextToIcon;
     m_viewOptions.horizontalGridLines = values.ShowOutlineHorzGridLine;

@@ -27,6 +27,8 @@ class TExportArea;
 class TFileArea;
 class THelpArea;
 class TLayoutCommands;
+class TMacroArea;
+class TToolsArea;
 class TOutlineBackground;
 class TOutlineBackgroundCommands;
 class TOutlineLookArea;
@@ -146,6 +148,8 @@ public:
     const TOutlineViewOptions &viewOptions() const { return m_viewOptions; }
     TOutlineBackground &outlineBackground() const { return *m_background; }
     TThemeArea &themeArea() const { return *m_themeArea; }
+    TToolsArea &toolsArea() const { return *m_toolsArea; }
+    TMacroArea &macroArea() const { return *m_macroArea; }
     TTextColorBar &colorBar() const { return *m_colorBar; }
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
@@ -229,6 +233,8 @@ private:
     void createChromeAreas();
     void createSettingsArea();
     void createThemeArea();
+    // The "T&ools" menu's tools and the macro commands.
+    void createToolAreas();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -329,6 +335,8 @@ private:
     std::unique_ptr<TPagesArea> m_pagesArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
+    std::unique_ptr<TToolsArea> m_toolsArea;
+    std::unique_ptr<TMacroArea> m_macroArea;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.

@@ -32,7 +32,10 @@ constexpr const char *NavigatorMenu[]
           "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
           "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
 constexpr const char *InsertMenu[] = { "qbaAnchorInsert" };
-constexpr const char *ToolsMenu[] = { "qbaShowPanelArt", "-", "qbaSettings" };
+constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
+    "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-",
+    "qbaShowPanelArt", "-", "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId",
+    "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
 constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
     "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };

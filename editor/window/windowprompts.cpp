@@ -1,13 +1,16 @@
 // The window's prompts on the program's message box form and Qt's file dialogs.
 #include "editor/window/windowprompts.h"
 
+#include "core/capture/asgscreencapture.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
+#include "dialogs/backup/backupform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/toolbareditform.h"
+#include "dialogs/statistics/documentstatisticsform.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -213,4 +216,26 @@ void TWindowPrompts::startProgram(const QString &program)
     if (!QProcess::startDetached(program, {}))
         ShowMessageBox(
             quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
+}
+
+// The window's spell checker is not built yet: no word is marked misspelled.
+void TWindowPrompts::showStatistics(const TStatisticsInput &input)
+{
+    TDocumentStatisticsForm form(input, {}, TCommonWords::fromProgramFolder(), m_window);
+    form.exec();
+}
+
+ModalResult TWindowPrompts::runBackup(AbstractRegistry &registry, const QString &defaultSource)
+{
+    TBackupForm form(registry, defaultSource, m_window);
+    return ModalResult(form.exec());
+}
+
+std::optional<QImage> TWindowPrompts::captureScreenArea()
+{
+    TASGScreenCapture capture;
+    const std::optional<TASGScreenCapture::Capture> captured = capture.CaptureRect();
+    if (!captured || !captured->onClipboard)
+        return std::nullopt;
+    return captured->picture;
 }

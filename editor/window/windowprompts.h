@@ -46,6 +46,9 @@ public:
     bool askPrinterSetup(QPrinter &printer) override;
     std::optional<TPublishValues> askPublish(const TPublishRequest &request) override;
     void startProgram(const QString &program) override;
+    void showStatistics(const TStatisticsInput &input) override;
+    ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
+    std::optional<QImage> captureScreenArea() override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

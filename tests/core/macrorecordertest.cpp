@@ -223,6 +223,17 @@ TEST_F(Macros, RecordingStoppedByCtrlBreakSavesTheEventsWithTheirTimes)
     EXPECT_EQ(messages, QStringList { QStringLiteral("Can not modify file name while recording Macro.") });
 }
 
+TEST_F(Macros, CtrlBreakAsX11HandsItOverStopsTheRecording)
+{
+    ASSERT_TRUE(recorder.Record());
+    key(QEvent::KeyPress, Qt::Key_A);
+    // Ctrl+Pause arrives as the keysym Break (0xff6b) with no Qt key.
+    QKeyEvent breakKey(QEvent::KeyPress, 0, Qt::ControlModifier, 127, 0xff6b, 0x4);
+    QCoreApplication::sendEvent(note.windowHandle(), &breakKey);
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(savedMacro(), "MessageCount=1\r\nKEYDOWN=256,ParamL=a,ParamH=1,Time=0,hwnd=0\r\n");
+}
+
 TEST_F(Macros, ARecordingWithoutEventsWritesNoFile)
 {
     ASSERT_TRUE(recorder.Record());

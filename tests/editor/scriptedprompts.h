@@ -3,6 +3,7 @@
 
 #include "dialogs/aboutform.h"
 #include "editor/export/exportprompts.h"
+#include "dialogs/statistics/documentstatistics.h"
 #include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
@@ -165,6 +166,20 @@ public:
         return step ? step(form) : std::nullopt;
     }
     void startProgram(const QString &program) override { startedPrograms.push_back(program); }
+
+    // The tools' dialogs: what the statistics counted, the backup dialog's result, the captured pictures.
+    std::vector<TStatisticsInput> statistics;
+    std::deque<ModalResult> backupResults;
+    std::vector<QString> backupSources;
+    std::deque<std::optional<QImage>> captures;
+
+    void showStatistics(const TStatisticsInput &input) override { statistics.push_back(input); }
+    ModalResult runBackup(AbstractRegistry &, const QString &defaultSource) override
+    {
+        backupSources.push_back(defaultSource);
+        return next(backupResults, "backup dialog");
+    }
+    std::optional<QImage> captureScreenArea() override { return next(captures, "screen capture"); }
 
 private:
     ModalResult answer(const QString &text, const QStringList &captions)

@@ -1,0 +1,273 @@
+// The "T&ools" menu's smaller tools.
+#include "editor/tools/toolsarea.h"
+
+#include "core/settings/settingstransfer.h"
+#include "core/versioncheck/versioncheck.h"
+#include "dialogs/itemjoin.h"
+#include "dialogs/statistics/documentstatistics.h"
+#include "document/outlinenode.h"
+#include "editor/tools/statisticssource.h"
+#include "editor/window/actionregistry.h"
+#include "editor/window/editorprompts.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+
+#include <set>
+
+namespace {
+
+using When = TEnabledWhen;
+
+const QString PngPictureClass = QStringLiteral("TPNGObject");
+
+// The hourglass while a command works.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+bool noteShown(const TEditorState &state)
+{
+    return state.ShownItemKind == 2 && !state.UnlockPanelShown;
+}
+
+// A PNG picture of the capture: compression level 9, not interlaced.
+RichPicture pngPicture(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    RichPicture picture;
+    picture.className = PngPictureClass;
+    picture.bytes = bytes;
+    return picture;
+}
+
+struct DocStatsCommand
+{
+    TActionEntry entry;
+    int scope;
+};
+
+const DocStatsCommand DocStatsCommands[] = {
+    { { "qbaDocStats", "Word Count and Statistics...", {}, When::DataFile, "tools" }, 0 },
+    { { "qbaDocStatsCurrentItem", "Selected Outline Item...", {}, When::DataFile, "tools" }, 0 },
+    { { "qbaDocStatsAll", "All Outline Items...", {}, When::DataFile, "tools" }, 1 },
+    { { "qbaDocStatsSameLevel", "Items on Same Level...", {}, When::FocusedItem, "tools" }, 2 },
+    { { "qbaDocStatsSelectedText", "Word Count Stats for Selected Text...", {}, When::DataFile, "tools" }, 3 },
+};
+
+} // namespace
+
+TToolsArea::TToolsArea(TToolsContext context)
+    : m_context(std::move(context))
+{
+}
+
+TToolsArea::~TToolsArea()
+{
+    delete m_versionCheck.data();
+}
+
+void TToolsArea::registerActions(TActionRegistry &actions)
+{
+    const auto enabledWhen = [](bool (*rule)(const TEditorState &)) {
+        return [rule](QAction &action, const TEditorState &state) { action.setEnabled(rule(state)); };
+    };
+    actions.add(
+        { "qbaDocumentStatistics", "Word Count and Statistics...", {}, When::Always, "tools" },
+        [this] { qbaDocumentStatisticsExecute(); }, enabledWhen(noteShown));
+    for (const DocStatsCommand &command : DocStatsCommands)
+        actions.add(command.entry, [this, scope = command.scope] { qbaDocStatsExecute(scope); });
+    actions.add(
+        { "qbaCaptureAreaOfScreen", "Capture Area of Screen...", {}, When::Always, "tools" },
+        [this] { qbaCaptureAreaOfScreenExecute(); }, enabledWhen(noteShown));
+    const auto withRegistry
+        = [this](QAction &action, const TEditorState &) { action.setEnabled(m_context.registry() != nullptr); };
+    actions.add(
+        { "actBackupFiles", "Backup Files to ZIP Archive", {}, When::Always, "tools" },
+        [this] { actBackupFilesExecute(); }, withRegistry);
+    actions.add(
+        { "qbaCheckForUpdates", "Check For Quillbox Pro Updates", {}, When::Always, "tools" },
+        [this] { qbaCheckForUpdatesExecute(); },
+        [this](QAction &action, const TEditorState &) { action.setEnabled(!versionCheckRunning()); });
+    // The original keeps these two out of sight in the menu; they stay there, hidden.
+    QAction &save = actions.add(
+        { "tbiSaveSettings", "Save Settings...", {}, When::Always, "tools" }, [this] { saveSettingsExecute(); },
+        withRegistry);
+    QAction &restore = actions.add(
+        { "tbiRestoreSettings", "Restore Settings...", {}, When::Always, "tools" },
+        [this] { restoreSettingsExecute(); }, withRegistry);
+    save.setVisible(false);
+    restore.setVisible(false);
+    actions.add({ "tbiCopyFilenameAndId", "Copy Filename and Outline Id to clipboard", {}, When::FocusedItem, "tools" },
+        [this] { copyFileNameAndIdExecute(); });
+}
+
+void TToolsArea::qbaDocumentStatisticsExecute()
+{
+    RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return;
+    m_context.tools.showStatistics(StatisticsSource::inputOf(editor->richDocument()));
+}
+
+void TToolsArea::qbaDocStatsExecute(int scope)
+{
+    RichDocument joined; // the hidden print editor's document
+    {
+        WaitCursor wait;
+        m_context.storeCurrentItem();
+        const std::vector<TOutlineNode *> selected = m_context.selectedNodes();
+        const std::set<const TOutlineNode *> selectedSet(selected.begin(), selected.end());
+        TJoinRequest request;
+        request.scope = scope;
+        request.focused = m_context.focusedNode();
+        request.isSelected = [&selectedSet](const TOutlineNode &node) { return selectedSet.count(&node) > 0; };
+        TItemJoin(m_context.document(), joined).join(request);
+    }
+    m_context.tools.showStatistics(StatisticsSource::inputOf(joined));
+}
+
+QString TToolsArea::captureQuestion()
+{
+    return QStringLiteral("Click on \"Capture\" button below, to mark and take a section of your screen into your "
+                          "note. \n\nQuillboxPro will minimize and a small cross will appear. \nClick and drag the "
+                          "mouse over the area of your screen you want to capture.");
+}
+
+// The Paste-As dialog, which would let the user pick the picture's format, is not built yet: the capture goes
+// into the note as a PNG picture, the lossless choice it offers.
+void TToolsArea::qbaCaptureAreaOfScreenExecute()
+{
+    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, captureQuestion(),
+            { QStringLiteral("&Capture"), QStringLiteral("Do &Not Capture"), QStringLiteral("&Cancel") }, {})
+        != mrYes)
+        return;
+    const bool wasMinimized = m_context.isMinimized();
+    if (!wasMinimized)
+        m_context.minimize();
+    const std::optional<QImage> picture = m_context.tools.captureScreenArea();
+    if (!wasMinimized && m_context.isMinimized())
+        m_context.restore();
+    RichViewEdit *editor = m_context.noteEditor();
+    if (picture && editor && !editor->isReadOnly())
+        editor->insertPicture(pngPicture(*picture));
+}
+
+void TToolsArea::actBackupFilesExecute()
+{
+    AbstractRegistry *registry = m_context.registry();
+    if (!registry)
+        return;
+    if (m_context.tools.runBackup(*registry, m_context.dataFolder) == mrYes)
+        m_context.closeForGood();
+}
+
+bool TToolsArea::versionCheckRunning() const
+{
+    return m_versionCheck != nullptr;
+}
+
+void TToolsArea::qbaCheckForUpdatesExecute()
+{
+    if (versionCheckRunning())
+        return;
+    m_versionCheck = new TVersionCheck(versionServer());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QObject::connect(m_versionCheck.data(), &TVersionCheck::finished, m_versionCheck.data(),
+        [this](const TVersionCheckResult &result) {
+            QApplication::restoreOverrideCursor();
+            m_versionCheck->deleteLater();
+            m_versionCheck = nullptr;
+            showVersionResult(result);
+        });
+    m_versionCheck->start();
+}
+
+void TToolsArea::showVersionResult(const TVersionCheckResult &result)
+{
+    switch (result.kind) {
+    case TVersionCheckResult::ConnectionError:
+        m_context.prompts.showMessage(TMessageKind::Error, TVersionCheck::connectionErrorText());
+        break;
+    case TVersionCheckResult::NoNewVersion:
+        m_context.prompts.showMessage(TMessageKind::Information, TVersionCheck::noNewVersionText());
+        break;
+    case TVersionCheckResult::DifferentVersion:
+        if (m_context.prompts.askTwoChoices(TMessageKind::Confirmation,
+                TVersionCheck::differentVersionText(result.serverText),
+                { QStringLiteral("&Go to Update"), QStringLiteral("&Cancel") }, {})
+            == mrYes) {
+            m_context.openAddress(TVersionCheck(versionServer()).downloadPageUrl().toString());
+        }
+        break;
+    }
+}
+
+QUrl TToolsArea::versionServer() const
+{
+    AbstractRegistry *registry = m_context.registry();
+    return registry ? TVersionCheck::serverBaseFrom(*registry)
+                    : QUrl(QString::fromLatin1(TVersionCheck::DefaultServer));
+}
+
+QString TToolsArea::settingsFileName() const
+{
+    return QDir(m_context.programFolder).filePath(QString::fromLatin1(SettingsTransfer::FileName));
+}
+
+void TToolsArea::saveSettingsExecute()
+{
+    auto *registry = dynamic_cast<Registry *>(m_context.registry());
+    if (!registry)
+        return;
+    m_context.saveSettings();
+    if (const std::optional<QString> error = SettingsTransfer::exportTo(*registry, settingsFileName())) {
+        m_context.prompts.showMessage(TMessageKind::Error, *error);
+        return;
+    }
+    m_context.prompts.showMessage(
+        TMessageKind::Information, QStringLiteral("The settings were saved to:\n%1").arg(settingsFileName()));
+}
+
+void TToolsArea::restoreSettingsExecute()
+{
+    auto *registry = dynamic_cast<Registry *>(m_context.registry());
+    if (!registry)
+        return;
+    const QString fileName = settingsFileName();
+    if (m_context.prompts.askTwoChoices(TMessageKind::Confirmation,
+            QStringLiteral("The settings will be restored from:\n%1\n\nThe settings you have now are replaced.")
+                .arg(fileName),
+            { QStringLiteral("&Restore Settings"), QStringLiteral("&Cancel") }, {})
+        != mrYes)
+        return;
+    if (const std::optional<QString> error = SettingsTransfer::importFrom(*registry, fileName)) {
+        m_context.prompts.showMessage(TMessageKind::Error, *error);
+        return;
+    }
+    m_context.settingsRestored();
+    m_context.prompts.showMessage(TMessageKind::Information, QStringLiteral("The settings were restored."));
+}
+
+void TToolsArea::copyFileNameAndIdExecute()
+{
+    const TOutlineNode *node = m_context.focusedNode();
+    if (!node)
+        return;
+    QApplication::clipboard()->setText(
+        QStringLiteral("\"%1\" -id %2").arg(m_context.openFileName()).arg(node->item.Id));
+}

@@ -1,0 +1,102 @@
+// TToolsArea: the "T&ools" menu's smaller tools: word statistics, screen capture into the note, backups, the
+// version check, saving and restoring the settings, and copying the command line that reopens the focused item.
+#pragma once
+
+#include "editor/window/editorarea.h"
+#include "ui/modalresult.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class AbstractRegistry;
+class RichViewEdit;
+class TEditorPrompts;
+class TOutlineDocument;
+class TOutlineNode;
+class TVersionCheck;
+struct TStatisticsInput;
+struct TVersionCheckResult;
+
+// How the tools reach their dialogs; the window's prompts run them, tests script them.
+struct TToolsPrompts
+{
+    virtual ~TToolsPrompts() = default;
+    // The statistics dialog over what was counted, shown modally.
+    virtual void showStatistics(const TStatisticsInput &input) = 0;
+    // The backup dialog over the settings store; its modal result (mrYes: close the window after the backup).
+    virtual ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) = 0;
+    // The user drags an area of the frozen screen. None when the capture was cancelled, when the area is too
+    // small for the clipboard (under 2 x 2 pixels), or when the screen cannot be grabbed (that is said).
+    virtual std::optional<QImage> captureScreenArea() = 0;
+};
+
+struct TToolsContext
+{
+    TEditorPrompts &prompts;
+    TToolsPrompts &tools;
+    std::function<TOutlineDocument &()> document;
+    // The focused rich-text editor, else the note editor.
+    std::function<RichViewEdit *()> noteEditor;
+    std::function<TOutlineNode *()> focusedNode;
+    std::function<std::vector<TOutlineNode *>()> selectedNodes;
+    // Copies the shown page back into its record before items are read as a whole.
+    std::function<void()> storeCurrentItem;
+    std::function<QString()> openFileName;
+    // The window's minimised state, minimising it and bringing it back.
+    std::function<bool()> isMinimized;
+    std::function<void()> minimize;
+    std::function<void()> restore;
+    // The settings store; none for a window made without the controller (backups and settings files then
+    // stay disabled).
+    std::function<AbstractRegistry *()> registry;
+    // Writes what the program and the window hold now into the settings store.
+    std::function<void()> saveSettings;
+    // The settings store was restored from a file: the program and the window take its values at once.
+    std::function<void()> settingsRestored;
+    // Closes the window for good (not to the notification area).
+    std::function<void()> closeForGood;
+    std::function<void(const QString &address)> openAddress;
+    // The folder the program writes its files to, and the folder a backup starts from.
+    QString programFolder;
+    QString dataFolder;
+};
+
+class TToolsArea : public TEditorArea
+{
+public:
+    explicit TToolsArea(TToolsContext context);
+    ~TToolsArea() override;
+
+    void registerActions(TActionRegistry &actions) override;
+
+    // "Word Count and Statistics..." of the shown note.
+    void qbaDocumentStatisticsExecute();
+    // Scope: 0 the selected items, 1 all items, 2 the focused item's level, 3 the stored selection of the first
+    // selected note.
+    void qbaDocStatsExecute(int scope);
+    void qbaCaptureAreaOfScreenExecute();
+    void actBackupFilesExecute();
+    void qbaCheckForUpdatesExecute();
+    void saveSettingsExecute();
+    void restoreSettingsExecute();
+    void copyFileNameAndIdExecute();
+
+    // The message boxes of a version check's result.
+    void showVersionResult(const TVersionCheckResult &result);
+    bool versionCheckRunning() const;
+    QString settingsFileName() const;
+    // The version server of the setting "UpdateServerURL".
+    QUrl versionServer() const;
+
+    static QString captureQuestion();
+
+private:
+    TToolsContext m_context;
+    QPointer<TVersionCheck> m_versionCheck;
+};

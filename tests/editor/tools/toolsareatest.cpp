@@ -1,0 +1,299 @@
+// The "T&ools" menu in the editor window: word statistics of the note and of joined items, screen capture into
+// the note, backups, the version check's messages, and the settings saved to and restored from their file.
+#include "editor/tools/toolsarea.h"
+#include "core/settings/settingstransfer.h"
+#include "core/versioncheck/versioncheck.h"
+#include "dialogs/statistics/documentstatistics.h"
+#include "editor/note/notepage.h"
+#include "editor/tools/statisticssource.h"
+#include "editor/window/windowframe.h"
+#include "pagecontent/pageobjects/annotationobject.h"
+#include "platform/richtext/richviewedit.h"
+#include "support/eventwaiting.h"
+#include "toolstestwindow.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+int wordsOf(const TStatisticsInput &input)
+{
+    TDocumentStatistics statistics;
+    statistics.compute(input);
+    return statistics.counts().words;
+}
+
+int picturesIn(const RichDocument &document)
+{
+    int pictures = 0;
+    document.walk(RichWalkDirection::Forward, [&pictures](const RichItemPosition &position) {
+        pictures += position.list->kind(position.index) == RichItemKind::Picture ? 1 : 0;
+        return true;
+    });
+    return pictures;
+}
+
+QImage solid(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+TEST(StatisticsSource, TakesTheTextItemsAndCountsTheObjects)
+{
+    RichViewEdit editor;
+    TFontInfo link = editor.richDocument().style().TextStyles.value(0);
+    link.Jump = true;
+    link.Unicode = false;
+    editor.richDocument().style().TextStyles.append(link);
+    editor.insertText(QStringLiteral("One two. Three "));
+    editor.applyTextStyle(1);
+    editor.insertText(QStringLiteral("link"), QStringLiteral("http://example.invalid"));
+    editor.applyTextStyle(0);
+    RichPicture picture;
+    picture.className = QStringLiteral("TPNGObject");
+    editor.insertPicture(picture);
+    editor.insertText(QStringLiteral("\r\nSecond line"));
+    editor.insertBreak();
+    editor.insertControl(std::make_shared<AnnotationObject>(), QStringLiteral("note1"), 10, 16);
+    editor.insertBullet(QStringLiteral("ImageListNotesEditor"), 0);
+
+    const TStatisticsInput input = StatisticsSource::inputOf(editor.richDocument());
+    EXPECT_TRUE(input.text.startsWith(QStringLiteral("One two. Three link\r\nSecond line")))
+        << input.text.toStdString();
+    EXPECT_FALSE(input.text.contains(QChar(0xFFFC)));
+    EXPECT_EQ(input.images, 2); // the picture and the bullet
+    EXPECT_EQ(input.horizontalLines, 1);
+    EXPECT_EQ(input.hyperlinks, 1);
+    EXPECT_EQ(input.annotations, 1);
+    EXPECT_EQ(input.otherObjects, 0);
+    EXPECT_EQ(input.totalStyles, 2);
+    EXPECT_EQ(input.unicodeStyles, 1);
+}
+
+TEST_F(ToolsWindowTest, TheNoteStatisticsCountTheShownNoteInAnyScript)
+{
+    openControllerWindow();
+    RichViewEdit &note = *window->notePage()->rve();
+    note.selectAll();
+    note.insertText(QStringLiteral("Привет мир. Снова"));
+    trigger("qbaDocumentStatistics");
+    ASSERT_EQ(prompts.statistics.size(), 1u);
+    EXPECT_EQ(prompts.statistics[0].text, QStringLiteral("Привет мир. Снова"));
+    EXPECT_EQ(wordsOf(prompts.statistics[0]), 3);
+}
+
+TEST_F(ToolsWindowTest, StatisticsOfItemsJoinTheirScopeWithTheShownNoteStoredFirst)
+{
+    openControllerWindow();
+    RichViewEdit &note = *window->notePage()->rve();
+    note.moveCursor(QTextCursor::End);
+    note.insertText(QStringLiteral(" again"));
+    // Alpha and Beta hold "Hello"; Beta is focused and has just been typed into.
+    const struct
+    {
+        const char *command;
+        int words;
+    } cases[] = {
+        { "qbaDocStatsCurrentItem", 2 },
+        { "qbaDocStatsAll", 3 },
+        { "qbaDocStatsSameLevel", 3 },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.command);
+        prompts.statistics.clear();
+        trigger(testCase.command);
+        ASSERT_EQ(prompts.statistics.size(), 1u);
+        EXPECT_EQ(wordsOf(prompts.statistics[0]), testCase.words);
+    }
+}
+
+TEST_F(ToolsWindowTest, ACaptureGoesIntoTheNoteOnlyWhenConfirmedAndTaken)
+{
+    const struct
+    {
+        const char *what;
+        ModalResult answer;
+        std::optional<std::optional<QImage>> capture; // none: the capture is not started
+        int pictures;
+    } cases[] = {
+        { "declined", mrNo, std::nullopt, 0 },
+        { "cancelled", mrYes, std::optional<QImage>(), 0 },
+        { "taken", mrYes, solid(4, 3, Qt::red), 1 },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        openControllerWindow();
+        prompts.answers = { testCase.answer };
+        if (testCase.capture)
+            prompts.captures = { *testCase.capture };
+        trigger("qbaCaptureAreaOfScreen");
+        EXPECT_TRUE(prompts.captures.empty());
+        EXPECT_EQ(prompts.questions.back(), TToolsArea::captureQuestion());
+        EXPECT_EQ(prompts.questionButtons.back(),
+            (QStringList { QStringLiteral("&Capture"), QStringLiteral("Do &Not Capture"), QStringLiteral("&Cancel") }));
+        EXPECT_EQ(picturesIn(window->notePage()->rve()->richDocument()), testCase.pictures);
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_EQ(window->IsModified(), testCase.pictures > 0);
+    }
+}
+
+TEST_F(ToolsWindowTest, ACaptureWhileMinimisedLeavesTheWindowMinimised)
+{
+    openControllerWindow();
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    prompts.answers = { mrYes };
+    prompts.captures = { solid(2, 2, Qt::blue) };
+    window->toolsArea().qbaCaptureAreaOfScreenExecute();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(picturesIn(window->notePage()->rve()->richDocument()), 1);
+}
+
+TEST_F(ToolsWindowTest, TheNoteCommandsNeedAShownNoteAndTheSettingsCommandsTheSettingsStore)
+{
+    showWindow();
+    window->updateActions();
+    for (const char *name : { "qbaDocumentStatistics", "qbaCaptureAreaOfScreen", "actBackupFiles", "tbiSaveSettings",
+             "tbiRestoreSettings", "qbaMacroRecord", "qbaMacroPlayLast" })
+        EXPECT_FALSE(action(name).isEnabled()) << name;
+    EXPECT_TRUE(action("qbaCheckForUpdates").isEnabled());
+    EXPECT_FALSE(action("tbiSaveSettings").isVisible());
+    EXPECT_FALSE(action("tbiRestoreSettings").isVisible());
+}
+
+TEST_F(ToolsWindowTest, TheBackupClosesTheWindowOnlyWhenItAsksToExit)
+{
+    openControllerWindow();
+    prompts.backupResults = { mrOk };
+    trigger("actBackupFiles");
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.backupSources.size(), 1u);
+    EXPECT_TRUE(prompts.backupSources[0].endsWith(QStringLiteral("/Data")));
+    prompts.backupResults = { mrYes };
+    trigger("actBackupFiles");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ToolsWindowTest, EachVersionCheckResultGivesItsMessage)
+{
+    openControllerWindow();
+    const QString download = TVersionCheck(window->toolsArea().versionServer()).downloadPageUrl().toString();
+    const struct
+    {
+        const char *what;
+        TVersionCheckResult result;
+        std::optional<ModalResult> answer;
+        QString message;
+        QStringList opened;
+    } cases[] = {
+        { "no answer", { TVersionCheckResult::ConnectionError, {} }, std::nullopt, TVersionCheck::connectionErrorText(),
+            {} },
+        { "the same version", { TVersionCheckResult::NoNewVersion, {} }, std::nullopt,
+            TVersionCheck::noNewVersionText(), {} },
+        { "another, declined", { TVersionCheckResult::DifferentVersion, QStringLiteral("Quillbox Pro 4.4") }, mrNo,
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), {} },
+        { "another, to the download page",
+            { TVersionCheckResult::DifferentVersion, QStringLiteral("Quillbox Pro 4.4") }, mrYes,
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), { download } },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        prompts.messages.clear();
+        prompts.questions.clear();
+        prompts.openedAddresses.clear();
+        if (testCase.answer)
+            prompts.answers = { *testCase.answer };
+        window->toolsArea().showVersionResult(testCase.result);
+        const std::vector<QString> &shown = testCase.answer ? prompts.questions : prompts.messages;
+        EXPECT_EQ(shown, std::vector<QString> { testCase.message });
+        EXPECT_EQ(QStringList(prompts.openedAddresses.begin(), prompts.openedAddresses.end()), testCase.opened);
+    }
+}
+
+TEST_F(ToolsWindowTest, TheVersionCheckAsksTheServerOfTheSetting)
+{
+    openControllerWindow();
+    QTcpServer closed; // a port that was free a moment ago and refuses now
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    ASSERT_TRUE(registry->openKey(QStringLiteral("Software\\Quillbox Pro 4"), true));
+    registry->writeString(
+        QString::fromLatin1(TVersionCheck::ServerSetting), QStringLiteral("http://127.0.0.1:%1").arg(port));
+    registry->closeKey();
+    trigger("qbaCheckForUpdates");
+    window->updateActions();
+    EXPECT_FALSE(action("qbaCheckForUpdates").isEnabled()) << "one check at a time";
+    ASSERT_TRUE(processEventsUntil([this] { return !prompts.messages.empty(); }, 10000));
+    EXPECT_EQ(prompts.messages, std::vector<QString> { TVersionCheck::connectionErrorText() });
+    window->updateActions();
+    EXPECT_TRUE(action("qbaCheckForUpdates").isEnabled());
+}
+
+TEST_F(ToolsWindowTest, RestoredSettingsAreTakenAtOnceAndADamagedFileChangesNothing)
+{
+    openControllerWindow();
+    controller->settings().ShowMacroPlayConfirm = false;
+    window->toolsArea().saveSettingsExecute(); // hidden in the menu, as it always was
+    const QString saved = window->toolsArea().settingsFileName();
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Information);
+
+    controller->settings().ShowMacroPlayConfirm = true;
+    controller->SaveSettings();
+    prompts.answers = { mrYes };
+    window->toolsArea().restoreSettingsExecute();
+    EXPECT_FALSE(controller->settings().ShowMacroPlayConfirm);
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Information);
+
+    QFile damaged(saved);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a settings file");
+    damaged.close();
+    controller->settings().ShowMacroPlayConfirm = true;
+    prompts.answers = { mrYes };
+    window->toolsArea().restoreSettingsExecute();
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Error);
+    EXPECT_TRUE(controller->settings().ShowMacroPlayConfirm);
+
+    prompts.answers = { mrNo };
+    const size_t messages = prompts.messages.size();
+    window->toolsArea().restoreSettingsExecute();
+    EXPECT_EQ(prompts.messages.size(), messages) << "declined: nothing is read";
+}
+
+TEST_F(ToolsWindowTest, CopyingTheFileNameAndIdGivesTheCommandLineThatReopensTheItem)
+{
+    openControllerWindow();
+    trigger("tbiCopyFilenameAndId");
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(), QStringLiteral("\"%1\" -id 3").arg(path(QStringLiteral("tools.qbx"))));
+}
+
+TEST_F(ToolsWindowTest, TheToolsMenuHoldsTheToolsAndTheMacroSubmenu)
+{
+    openControllerWindow();
+    QMenu *tools = window->frame().menu(QStringLiteral("T&ools"));
+    ASSERT_NE(tools, nullptr);
+    QStringList captions;
+    for (QAction *item : tools->actions())
+        if (!item->isSeparator() && item->isVisible())
+            captions << item->text();
+    EXPECT_EQ(captions,
+        (QStringList { "Word Count and Statistics...", "Selected Outline Item...", "All Outline Items...",
+            "Items on Same Level...", "Word Count Stats for Selected Text...", "Capture Area of Screen...",
+            "Backup Files to ZIP Archive", "Macro", "Files Explorer", "Settings and Preferences",
+            "Copy Filename and Outline Id to clipboard", "Check For Quillbox Pro Updates" }))
+        << captions.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
