@@ -21,7 +21,10 @@ class QAction;
 class QLabel;
 class TActionRegistry;
 class TActionUpdater;
+class TBlockEditor;
 class TChromeArea;
+class TDrawingArea;
+class TDrawingPage;
 class TDockLayer;
 class TFileArea;
 class THelpArea;
@@ -168,6 +171,11 @@ public:
     bool unlockPanelShown() const;
     // The rich-text editor with the focus, which the note commands act on; none while a drawing is shown.
     RichViewEdit *ActiveRichEditor() const;
+    // The drawing the drawing commands act on, found anew at every call: the drawing item's view while it shows,
+    // or the drawing that is the note's current item; nullptr for none.
+    TBlockEditor *CurrentDrawingEditor() const;
+    TDrawingPage *drawingPage() const { return m_drawingPage; }
+    TDrawingArea &drawingArea() const { return *m_drawingArea; }
     TNoteCommands &noteCommands() const { return *m_noteCommands; }
 
     // --- TOutlineWindow ---
@@ -226,6 +234,7 @@ private:
     void createChromeAreas();
     void createSettingsArea();
     void createThemeArea();
+    void createDrawingArea();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -294,7 +303,7 @@ private:
     TNotePage *m_notePage;
     TNoteCommands *m_noteCommands;
     TItemKindPage *m_notebookPage;
-    TItemKindPage *m_drawingPage;
+    TDrawingPage *m_drawingPage;
     TImagePage *m_imagePage;
     TPasswordPanel *m_passwordPanel;
     TOutlineActions *m_outlineActions = nullptr;
@@ -323,6 +332,7 @@ private:
     std::unique_ptr<TPagesArea> m_pagesArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
+    std::unique_ptr<TDrawingArea> m_drawingArea;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.

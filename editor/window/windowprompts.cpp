@@ -5,6 +5,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
+#include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
 
@@ -12,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QUrl>
 
@@ -150,4 +152,22 @@ std::optional<TLayoutChoice> TWindowPrompts::chooseLayout(const TLayoutChooserRe
     if (chooser.exec() != mrOk)
         return std::nullopt;
     return chooser.choice();
+}
+
+std::optional<QString> TWindowPrompts::askShapeText(const QString &text)
+{
+    TMemoTextForm form(m_window);
+    form.setText(text);
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.text();
+}
+
+// The shape's link target in a one-line box, until the shape-hyperlink form with its item chooser exists.
+std::optional<QString> TWindowPrompts::askShapeHyperlink(const QString &target)
+{
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(m_window, QStringLiteral("Shape's Hyperlink"),
+        QStringLiteral("Hyperlink target:"), QLineEdit::Normal, target, &accepted);
+    return accepted ? std::optional(typed) : std::nullopt;
 }
