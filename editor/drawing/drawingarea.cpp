@@ -7,6 +7,7 @@
 #include "editor/window/editorsettings.h"
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/root.h"
 #include "pagecontent/drawingview/zarndtp.h"
 #include "pagecontent/drawingview/zarndtppagewidget.h"
 #include "pagecontent/pageobjects/zarndtpobject.h"
@@ -14,6 +15,7 @@
 #include "platform/richtext/richview.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -185,6 +187,9 @@ const TSubMenu SubMenus[] = {
     { "sbmiNudgeShape", "Nudge Shape",
         { "qbaNudgeShapeUp", "qbaNudgeShapeDown", "qbaNudgeShapeLeft", "qbaNudgeShapeRight" } },
 };
+
+// Set on a note's drawing widget once it has the window's handlers.
+constexpr const char *WiredProperty = "drawingWired";
 
 // The tags of the zoom drop-down's items: the scale in per cent.
 constexpr int ZoomTags[] = { 25, 50, 150 };
@@ -363,6 +368,22 @@ void TDrawingArea::wireEditor(TBlockEditor &editor)
     }
 }
 
+void TDrawingArea::watchNote(RichView &note)
+{
+    m_noteViewport = note.viewport();
+    m_noteViewport->installEventFilter(this);
+}
+
+void TDrawingArea::wireEmbedded(TBlockEditor &editor)
+{
+    const TBlockEditor &view = m_commands.context().view;
+    wireEditor(editor);
+    editor.SetViewKind(vkBlank);
+    editor.SetHotTrack(view.HotTrack());
+    editor.SetHotArrow(view.HotArrow());
+    editor.Document()->root()->setShowSnapPoints(m_commands.context().settings.Draw_ShowSnapPoint);
+}
+
 void TDrawingArea::BlockDrawBlockNewAdded(Block *block)
 {
     if (!block)
@@ -420,6 +441,17 @@ TBlockEditor *TDrawingArea::editorOf(QObject *watched) const
 
 bool TDrawingArea::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_noteViewport) {
+        // Polished once the page widget is made whole, before it is shown.
+        if (event->type() == QEvent::ChildPolished) {
+            auto *drawing = qobject_cast<ZarnDTPPageWidget *>(static_cast<QChildEvent *>(event)->child());
+            if (drawing && !drawing->property(WiredProperty).toBool()) {
+                drawing->setProperty(WiredProperty, true);
+                wireEmbedded(*drawing->editor());
+            }
+        }
+        return false;
+    }
     TBlockEditor *editor = editorOf(watched);
     if (!editor)
         return false;

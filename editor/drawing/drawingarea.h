@@ -26,6 +26,8 @@ public:
     TDrawingCommands &commands() { return m_commands; }
     // Gives a drawing editor the window's handlers, pop-up menu and undo keys; the view and embedded drawings.
     void wireEditor(TBlockEditor &editor);
+    // The drawings of the note get their editors as they come into sight; each is wired as it is made.
+    void watchNote(RichView &note);
     QMenu *pmBlockDraw() const { return m_popup; }
     // The drawing editor of the drawing that is the note's current item (the caret stands right after it); nullptr
     // when the current item is something else or its editor is not made yet.
@@ -48,9 +50,12 @@ private:
     void buildPopupMenu(TActionRegistry &actions);
     void trigger(const char *name);
     TBlockEditor *editorOf(QObject *watched) const;
+    // An embedded drawing: the view's handlers, hot tracking and connector points; shown without rulers.
+    void wireEmbedded(TBlockEditor &editor);
 
     TDrawingCommands m_commands;
     TActionRegistry *m_actions = nullptr;
     QMenu *m_popup = nullptr;
     QMenu *m_zoomMenu = nullptr;
+    QObject *m_noteViewport = nullptr;
 };

@@ -378,6 +378,7 @@ void TMainEditor::createDrawingArea()
             return panel && m_docks->isPanelShown(*panel);
         },
     });
+    m_drawingArea->watchNote(*m_notePage->rve());
     m_areas.push_back(m_drawingArea.get());
 }
 

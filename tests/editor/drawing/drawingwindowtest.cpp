@@ -13,8 +13,11 @@
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/clock/fakeclock.h"
 #include "support/drawingfixtures.h"
+#include "support/pageobjectfixtures.h"
+#include "support/testoutput.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -330,6 +333,68 @@ TEST_F(DrawingWindowTest, DrawingMenusAndToolbarsFollowTheShownDrawing)
     focus(QStringLiteral("Alpha"));
     EXPECT_FALSE(menuShown("&Drawing"));
     EXPECT_FALSE(command("qbaBEUndo").isVisible());
+}
+
+TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    BlockDocument rect;
+    ASSERT_TRUE(rect.loadFromStream(drawingfixtures::rectDrawing()));
+    file.items[1].content = PageObjectFixtures::noteWithDrawing(rect.writeDocumentStream());
+    openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    note.setCaretPosition(0);
+    window->updateActions();
+    EXPECT_EQ(window->CurrentDrawingEditor(), nullptr);
+    EXPECT_FALSE(command("beaDrawRectangle").isEnabled());
+
+    // The caret right after the drawing makes it the note's current item.
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TBlockEditor *embedded = window->CurrentDrawingEditor();
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_NE(embedded, &view());
+    EXPECT_TRUE(command("beaDrawRectangle").isEnabled());
+    EXPECT_TRUE(embedded->HotArrow()) << "taken from the drawing view";
+    embedded->setFocus();
+    Block &shape = *embedded->Document()->root()->child(0);
+    focusBlock(shape);
+    const double left = shape.left();
+    trigger("qbaNudgeShapeRight");
+    EXPECT_GT(shape.left(), left);
+    EXPECT_TRUE(window->IsModified());
+    trigger("qbaBEUndo");
+    EXPECT_DOUBLE_EQ(embedded->Document()->root()->child(0)->left(), left);
+}
+
+// The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same
+// drawing; and the window's pictures with each shown.
+TEST_F(DrawingWindowTest, PicturesOfTheDrawingViewAndOfADrawingInANote)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    BlockDocument rect;
+    ASSERT_TRUE(rect.loadFromStream(drawingfixtures::rectDrawing()));
+    file.items[1].content = PageObjectFixtures::noteWithDrawing(rect.writeDocumentStream());
+    file.items[5].content = drawingfixtures::rectDrawing();
+    const QString fileName = testOutputPath(QStringLiteral("drawing-window.qbx"));
+    QFile::remove(fileName);
+    QFile out(fileName);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(DataFileFixture::dataFile("4.0", file));
+    out.close();
+    openWindow(fileName);
+    window->resize(1000, 700);
+    showSketchWithRectFocused();
+    QCoreApplication::processEvents();
+    const QImage drawing = window->grab().toImage();
+    EXPECT_TRUE(drawing.save(testOutputPath(QStringLiteral("drawing-view.png"))));
+    focus(QStringLiteral("Alpha"));
+    window->notePage()->rve()->placeControls();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().toImage().save(testOutputPath(QStringLiteral("drawing-in-note.png"))));
+    EXPECT_FALSE(window->IsModified());
 }
 
 } // namespace
