@@ -2,9 +2,9 @@
 #include "editor/drawing/drawingcommands.h"
 
 #include "editor/drawing/drawingprompts.h"
-#include "editor/pages/imageitem.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/editorsettings.h"
+#include "editor/window/picturefiledialog.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
 #include "pagecontent/drawing/root.h"
@@ -404,25 +404,13 @@ void TDrawingCommands::qbaEditHyperlinkExecute()
 
 // --- pictures and files -----------------------------------------------------------------------------------
 
-QString TDrawingCommands::askPictureFile()
-{
-    TFileDialogRequest request;
-    request.initialFolder = m_context.settings.LastOpenPicturePath;
-    request.filter = ImageItem::pictureFilter();
-    const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(request);
-    if (!choice)
-        return QString();
-    m_context.settings.LastOpenPicturePath = QFileInfo(choice->fileName).absolutePath();
-    return choice->fileName;
-}
-
 // A file that no decoder reads is refused with a message before anything changes.
 void TDrawingCommands::beaInsertImageExecute()
 {
     TBlockEditor *editor = CurrentDrawingEditor();
     if (!editor)
         return;
-    const QString fileName = askPictureFile();
+    const QString fileName = AskPictureFile(m_context.prompts, m_context.settings.LastOpenPicturePath);
     if (fileName.isEmpty())
         return;
     if (!decodesAsPicture(fileName)) {

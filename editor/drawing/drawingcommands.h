@@ -100,7 +100,6 @@ private:
     // Undo snapshot, the change, the block repainted, the document modified.
     template <typename Change> void changeShape(drawing::Block *block, Change change);
     void zoomTo(double scale);
-    QString askPictureFile();
 
     TDrawingContext m_context;
     QString m_insertDrawingFolder;
