@@ -54,6 +54,8 @@ void queuedRepaintRequests(benchmark::State &state)
     const ViewGeometry geometry = bigView();
     QImage target = backBuffer();
     RepaintQueue queue;
+    // The drawing is made on first use; that is no part of the requests' cost.
+    bigDrawing();
     for (auto _ : state) {
         for (const QRect &rect : requestedRects())
             queue.requestRect(rect);

@@ -18,8 +18,10 @@ TPageObjectWiring::TPageObjectWiring(RichView *editor, std::function<void()> con
 void TPageObjectWiring::registerEditorPageClasses()
 {
     PageObjectFactory &factory = PageObjectFactory::instance();
-    if (!factory.isRegistered(QString::fromLatin1(PaintPageObject::ClassName)))
+    if (!factory.isRegistered(QString::fromLatin1(PaintPageObject::ClassName))) {
         registerPageContentClasses(factory);
+        registerEditorPageContentClasses(factory);
+    }
 }
 
 // By the object's own type, not its class name: a placeholder keeps the class name of what it stands for.

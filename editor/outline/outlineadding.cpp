@@ -6,6 +6,7 @@
 #include "editor/outline/outlinecontext.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/pages/imageitem.h"
+#include "editor/window/picturefiledialog.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "platform/delphi/tdatetime.h"
 
@@ -41,15 +42,8 @@ TOutlineNode *TOutlineAdding::addToFocused(int32_t kind, bool asChild)
 
 QString TOutlineAdding::askForPicture() const
 {
-    TFileDialogRequest request;
-    request.title = AddImageTitle;
-    request.initialFolder = m_context.settings.LastOpenPicturePath;
-    request.filter = ImageItem::pictureFilter();
-    const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(request);
-    if (!choice)
-        return QString();
-    m_context.settings.LastOpenPicturePath = QFileInfo(choice->fileName).absolutePath();
-    return QFileInfo::exists(choice->fileName) ? choice->fileName : QString();
+    const QString fileName = AskPictureFile(m_context.prompts, m_context.settings.LastOpenPicturePath, AddImageTitle);
+    return QFileInfo::exists(fileName) ? fileName : QString();
 }
 
 TOutlineNode *TOutlineAdding::AddItem(TOutlineNode *node, int32_t kind, const QString &fileName, bool asChild)

@@ -35,6 +35,9 @@ const SharedSetting<bool> boolSettings[] = {
     SHARED(PasteImagesAsJPGProg),
     SHARED(AutoHideToolbars),
     SHARED(ShowLayoutChooserAtStartup),
+    SHARED(Draw_ShowSnapPoint),
+    SHARED(Draw_SnapToGrid),
+    SHARED(AutoShowDrawingProps),
 };
 
 const SharedSetting<int> intSettings[] = {

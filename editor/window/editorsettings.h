@@ -57,6 +57,11 @@ struct TEditorSettings
     QString CurrentLayoutFileName;
     bool ShowLayoutChooserAtStartup = false;
     QString LastSelectedToolsTabName;
+    // Drawings: connector points shown, new and loaded blocks snapping to the grid, and the "Draw" panel shown
+    // with a drawing item.
+    bool Draw_ShowSnapPoint = true;
+    bool Draw_SnapToGrid = true;
+    bool AutoShowDrawingProps = true;
 
     bool operator==(const TEditorSettings &) const = default;
 };

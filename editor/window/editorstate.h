@@ -22,6 +22,8 @@ struct TEditorState
     bool DrawingAvailable = false;
     bool PaintingAvailable = false;
     bool ImageAvailable = false;
+    // A drawing editor has the keyboard focus and a focused block.
+    bool ShapeFocused = false;
     // The caret of the note editor is in a table.
     bool CaretInTable = false;
 

@@ -9,6 +9,8 @@
 #include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
 #include "editor/export/exportarea.h"
+#include "editor/drawing/drawingarea.h"
+#include "editor/drawing/drawingpage.h"
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
@@ -227,6 +229,7 @@ void TMainEditor::createAreas()
     m_pagesArea = std::make_unique<TPagesArea>(*m_header, *m_historyTabs);
     m_areas.push_back(m_pagesArea.get());
     createThemeArea();
+    createDrawingArea();
     createChromeAreas();
     createSettingsArea();
     createToolAreas();
@@ -390,6 +393,43 @@ void TMainEditor::createThemeArea()
     });
     m_themeArea->connectColorBar(*m_colorBar);
     m_areas.push_back(m_themeArea.get());
+}
+
+void TMainEditor::createDrawingArea()
+{
+    m_drawingArea = std::make_unique<TDrawingArea>(TDrawingContext {
+        *m_prompts,
+        *m_chromePrompts,
+        m_settings,
+        m_drawingPage->BlockDraw(),
+        [this] { return CurrentDrawingEditor(); },
+        [this] { markModified(); },
+        [this] { m_updater->requestUpdate(); },
+        [this] { updateActions(); },
+        [this](const QString &link) { return FollowInternalLink(link); },
+        [this] { m_tree->setFocus(); },
+        [this] { storeSettingsChanges(); },
+        [this](bool force) { m_chrome->showPanel("dpShapeProps", force); },
+        [this] {
+            if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps")))
+                m_docks->HideDockPanel(panel->caption(), *panel);
+        },
+        [this] {
+            const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
+            return panel && m_docks->isPanelShown(*panel);
+        },
+    });
+    m_drawingArea->watchNote(*m_notePage->rve());
+    m_areas.push_back(m_drawingArea.get());
+}
+
+TBlockEditor *TMainEditor::CurrentDrawingEditor() const
+{
+    if (m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible())
+        return &m_drawingPage->BlockDraw();
+    if (m_shownItemKind == ItemKind::Note)
+        return TDrawingArea::drawingAtCaret(*m_notePage->rve());
+    return nullptr;
 }
 
 void TMainEditor::createSettingsArea()
@@ -581,6 +621,9 @@ TEditorState TMainEditor::editorState() const
     state.NoteFocused = ActiveRichEditor() != nullptr;
     state.OutlineFocused = m_tree->hasFocus();
     state.ImageAvailable = m_shownItemKind == ItemKind::Image && !state.UnlockPanelShown;
+    const TBlockEditor *drawing = CurrentDrawingEditor();
+    state.DrawingAvailable = drawing != nullptr;
+    state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
     return state;
 }
 
@@ -598,7 +641,7 @@ void TMainEditor::createPages()
     m_notePage = new TNotePage(m_settings, *m_lexicon, this, m_pages);
     m_notePage->typing().setBalloon(new TBalloon(this));
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
-    m_drawingPage = new TItemKindPage(QStringLiteral("PanelDrawing"), m_pages);
+    m_drawingPage = new TDrawingPage(m_pages);
     m_imagePage = new TImagePage(m_pages);
     m_passwordPanel = new TPasswordPanel(m_pages);
     for (QWidget *page :
@@ -807,7 +850,9 @@ void TMainEditor::showItemPage(TOutlineItem &item)
         m_itemPage = m_notePage;
         break;
     case ItemKind::Drawing:
-        m_drawingPage->showItem(item, kindText(item.Kind));
+        BeginScreenUpdate();
+        m_drawingPage->loadItem(item, m_settings.Draw_ShowSnapPoint, m_settings.Draw_SnapToGrid);
+        EndScreenUpdate();
         m_itemPage = m_drawingPage;
         break;
     case ItemKind::Image:
@@ -878,9 +923,11 @@ void TMainEditor::StoreCurrentItem(TOutlineNode *node)
     TOutlineItem &item = node->item;
     const bool autoCommentsTurnedOn = m_header->autoCommentsTurnedOn();
     m_header->storeItem(item);
-    // Notebooks, drawings, images and paintings keep their records as read until their views exist.
+    // Notebooks, images and paintings keep their records as read until their views exist.
     if (item.Kind == ItemKind::Note)
         m_notePage->storeItem(item, autoCommentsTurnedOn);
+    else if (item.Kind == ItemKind::Drawing)
+        m_drawingPage->storeItem(item);
     m_header->showContentSize(item.ContentStream.size());
     m_model->nodeChanged(node);
 }

@@ -21,7 +21,10 @@ class QAction;
 class QLabel;
 class TActionRegistry;
 class TActionUpdater;
+class TBlockEditor;
 class TChromeArea;
+class TDrawingArea;
+class TDrawingPage;
 class TDockLayer;
 class TExportArea;
 class TFileArea;
@@ -174,6 +177,11 @@ public:
     bool unlockPanelShown() const;
     // The rich-text editor with the focus, which the note commands act on; none while a drawing is shown.
     RichViewEdit *ActiveRichEditor() const;
+    // The drawing the drawing commands act on, found anew at every call: the drawing item's view while it shows,
+    // or the drawing that is the note's current item; nullptr for none.
+    TBlockEditor *CurrentDrawingEditor() const;
+    TDrawingPage *drawingPage() const { return m_drawingPage; }
+    TDrawingArea &drawingArea() const { return *m_drawingArea; }
     TNoteCommands &noteCommands() const { return *m_noteCommands; }
 
     // --- TOutlineWindow ---
@@ -235,6 +243,7 @@ private:
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
+    void createDrawingArea();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -304,7 +313,7 @@ private:
     TNotePage *m_notePage;
     TNoteCommands *m_noteCommands;
     TItemKindPage *m_notebookPage;
-    TItemKindPage *m_drawingPage;
+    TDrawingPage *m_drawingPage;
     TImagePage *m_imagePage;
     TPasswordPanel *m_passwordPanel;
     TOutlineActions *m_outlineActions = nullptr;
@@ -337,6 +346,7 @@ private:
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;
     std::unique_ptr<TMacroArea> m_macroArea;
+    std::unique_ptr<TDrawingArea> m_drawingArea;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.

@@ -5,12 +5,14 @@
 
 namespace {
 
-constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "-",
-    "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
-    "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
-    "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel", "-",
-    "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
-constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs",
+    "qbaShapeSaveSelectedAs", "-", "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs",
+    "qbaExportMultipleItems", "-", "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected",
+    "qbaPrintPreviewAll", "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll",
+    "qbaPrintSameLevel", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit",
+    "qbaExit" };
+constexpr const char *EditMenu[]
+    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",
@@ -41,6 +43,14 @@ constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEdi
     "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };
 constexpr const char *HelpMenu[] = { "qbaGettingStarted", "qbaKeyboardShortcuts", "-", "qbaCustomerSupport",
     "qbaFeedback", "qbaZarnWebSite", "-", "qbaSimple", "qbaAdvanced", "-", "qbaAbout" };
+constexpr const char *DrawingMenu[] = { "beaSelectMode", "beaRotate", "beaSegmentMode", "-", "beaDrawRectangle",
+    "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed", "qbaBezierOpen",
+    "qbaShapeFreehandOpen", "qbaShapeFreehandClosed", "qbaDrawPolygonClosed", "qbaDrawPolygonOpen", "-",
+    "beaInsertShapeFromFile", "beaInsertImage", "beaResetBlockImageSize", "qbaBERefreshDrawingScrollBars", "-",
+    "sbmiDrawingDisplay", "-", "beaZoomIn", "beaZoomOut", "beaZoom100", "beaZoom50", "-", "sbmiSetMeasurements" };
+constexpr const char *ShapeMenu[] = { "qbaDeleteShape", "-", "qbaShapeGroup", "qbaShapeUngroup", "-",
+    "sbmiAlignShapeText", "qbaEditShapeText", "-", "qbaShapeFlipH", "qbaShapeFlipV", "-", "qbaShapeForward",
+    "qbaShapeBack", "sbmiConnectorPoints", "-", "qbaEditHyperlink" };
 constexpr std::span<const char *const> NoItemsYet;
 
 constexpr const char *MainToolBar[]
@@ -60,6 +70,14 @@ constexpr const char *HyperlinksToolBar[] = { "qbaShowPanelHyperlinks" };
 constexpr const char *ArtToolBar[] = { "qbaShowPanelArt" };
 constexpr const char *AnchorsToolBar[] = { "qbaShowPanelAnchors", "qbaAnchorInsert" };
 constexpr const char *NotebookToolBar[] = { "qbaAddSubNote", "qbaAddSubNoteBook" };
+constexpr const char *DrawingToolBar[] = { "beaSelectMode", "beaRotate", "beaSegmentMode", "-", "beaDrawRectangle",
+    "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed", "qbaBezierOpen",
+    "qbaShapeFreehandOpen", "qbaShapeFreehandClosed", "qbaDrawPolygonClosed", "qbaDrawPolygonOpen" };
+constexpr const char *DrawingOptionsToolBar[]
+    = { "beaShowGrid", "beaSnapToGrid", "-", "beaZoomIn", "beaZoomOut", "beaZoom100", "beaZoom50" };
+constexpr const char *ShapeToolBar[]
+    = { "qbaDeleteShape", "-", "qbaShapeGroup", "qbaShapeUngroup", "-", "qbaShapeFlipH", "qbaShapeFlipV", "-",
+          "qbaShapeForward", "qbaShapeBack", "-", "qbaEditHyperlink", "qbaEditShapeText" };
 constexpr const char *StatusBarToolBar[] = { "qbaAutoHideToolbars", "qbaShowPanelOutline" };
 
 bool drawingShown(const TEditorState &state)
@@ -133,8 +151,8 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&Insert", "actInsert", InsertMenu },
     { "Fo&rmat", "actFormat", NoItemsYet },
     { "&Table", "actTable", NoItemsYet },
-    { "&Drawing", "actDrawing", NoItemsYet },
-    { "Sh&ape", "actShape", NoItemsYet },
+    { "&Drawing", "actDrawing", DrawingMenu },
+    { "Sh&ape", "actShape", ShapeMenu },
     { "&Image", "", NoItemsYet },
     { "&Painting", "actPainting", NoItemsYet },
     { "T&ools", "", ToolsMenu },
@@ -160,9 +178,9 @@ const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
     { "tbHyperlinks", "Hyperlinks List", HyperlinksToolBar },
     { "tbArt", "Art Explorer", ArtToolBar },
     { "tbAnchors", "Anchors List", AnchorsToolBar },
-    { "tbDrawing", "Drawing Tools", NoItemsYet },
-    { "tbDrawingOptions", "Drawing View Options", NoItemsYet },
-    { "tbShape", "Drawing Shape Tools", NoItemsYet },
+    { "tbDrawing", "Drawing Tools", DrawingToolBar },
+    { "tbDrawingOptions", "Drawing View Options", DrawingOptionsToolBar },
+    { "tbShape", "Drawing Shape Tools", ShapeToolBar },
     { "tbPainting", "Painting Tools", NoItemsYet },
     { "tbNoteBookTools", "Notebook Tools", NotebookToolBar },
     { "tbStatusBarTools", "StatusBar Tools", StatusBarToolBar },
@@ -186,8 +204,10 @@ bool categoryMenuShown(const QString &categoryAction, const TEditorState &state)
     if (categoryAction == QLatin1String("actInsert") || categoryAction == QLatin1String("actFormat")
         || categoryAction == QLatin1String("actTable"))
         return state.ShownItemKind == ItemKind::Note && state.NoteFocused;
-    if (categoryAction == QLatin1String("actDrawing") || categoryAction == QLatin1String("actShape"))
+    if (categoryAction == QLatin1String("actDrawing"))
         return state.DrawingAvailable;
+    if (categoryAction == QLatin1String("actShape"))
+        return state.DrawingAvailable && state.ShapeFocused;
     if (categoryAction == QLatin1String("actPainting"))
         return state.PaintingAvailable;
     if (categoryAction == QLatin1String("actBookmarks"))

@@ -7,6 +7,7 @@
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
+#include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/toolbareditform.h"
@@ -16,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -238,4 +240,22 @@ std::optional<QImage> TWindowPrompts::captureScreenArea()
     if (!captured || !captured->onClipboard)
         return std::nullopt;
     return captured->picture;
+}
+
+std::optional<QString> TWindowPrompts::askShapeText(const QString &text)
+{
+    TMemoTextForm form(m_window);
+    form.setText(text);
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.text();
+}
+
+// The shape's link target in a one-line box, until the shape-hyperlink form with its item chooser exists.
+std::optional<QString> TWindowPrompts::askShapeHyperlink(const QString &target)
+{
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(m_window, QStringLiteral("Shape's Hyperlink"),
+        QStringLiteral("Hyperlink target:"), QLineEdit::Normal, target, &accepted);
+    return accepted ? std::optional(typed) : std::nullopt;
 }

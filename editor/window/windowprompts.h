@@ -49,6 +49,8 @@ public:
     void showStatistics(const TStatisticsInput &input) override;
     ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
     std::optional<QImage> captureScreenArea() override;
+    std::optional<QString> askShapeText(const QString &text) override;
+    std::optional<QString> askShapeHyperlink(const QString &target) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

@@ -257,6 +257,13 @@ void TBlockViewer::viewReset()
     invalidateView();
 }
 
+void TBlockViewer::RefreshScrollRanges()
+{
+    updateGeometry();
+    updateScrollBars();
+    invalidateView();
+}
+
 void TBlockViewer::invalidateView()
 {
     m_backBufferStale = true;

@@ -78,6 +78,8 @@ public:
     virtual void BlitRect(double x1, double y1, double x2, double y2);
     void ScrollBy(double dx, double dy);
     void ScrollTo(Qt::Orientation orientation, int barValue);
+    // The scroll ranges follow the paper after its size was changed directly; the scroll position stays.
+    void RefreshScrollRanges();
 
     // The rendered picture (client pixels), for tests and screenshots.
     const QImage &backBuffer() const { return m_backBuffer; }

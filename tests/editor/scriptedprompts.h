@@ -181,6 +181,22 @@ public:
     }
     std::optional<QImage> captureScreenArea() override { return next(captures, "screen capture"); }
 
+    // The drawing commands' forms: what they were opened with, and the answers (nothing = Cancel).
+    std::vector<QString> shapeTextRequests;
+    std::deque<std::optional<QString>> shapeTexts;
+    std::vector<QString> shapeHyperlinkRequests;
+    std::deque<std::optional<QString>> shapeHyperlinks;
+    std::optional<QString> askShapeText(const QString &text) override
+    {
+        shapeTextRequests.push_back(text);
+        return next(shapeTexts, "shape text form");
+    }
+    std::optional<QString> askShapeHyperlink(const QString &target) override
+    {
+        shapeHyperlinkRequests.push_back(target);
+        return next(shapeHyperlinks, "shape hyperlink form");
+    }
+
 private:
     ModalResult answer(const QString &text, const QStringList &captions)
     {

@@ -1,0 +1,495 @@
+// TDrawingCommands: the drawing commands' effects on the current drawing.
+#include "editor/drawing/drawingcommands.h"
+
+#include "editor/drawing/drawingprompts.h"
+#include "editor/window/editorprompts.h"
+#include "editor/window/editorsettings.h"
+#include "editor/window/picturefiledialog.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawing/zarnmetaimage.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+using namespace drawing;
+
+const char TDrawingCommands::SaveDrawingTitle[] = "Zarn Quillbox Pro - Save Drawing";
+const char TDrawingCommands::DrawingFilter[] = "Quillbox Drawing files (*.qbd)|*.qbd";
+const char TDrawingCommands::InsertDrawingTitle[] = "Zarn Quillbox Pro - Insert a Drawing file into Drawing";
+const char TDrawingCommands::InsertDrawingFilter[] = "Quillbox Drawing files (qbd)|*.qbd";
+const char TDrawingCommands::InsertDrawingFailed[] = "Unable to load and insert this drawing file.";
+const char TDrawingCommands::ArrowClass[] = "Arrow";
+
+namespace {
+
+const QString DrawingExtension = QStringLiteral("qbd");
+const QPointF InsertedImageCorner(10, 10);
+
+// The bounds of a block and everything in it, each block's box grown by its outline or the margin.
+QRectF blockTreeBounds(const Block &block)
+{
+    const double grow = std::max(block.stroke().width, TDrawingCommands::BoundsMargin);
+    QRectF bounds = block.getRotatedBounds().adjusted(-grow, -grow, grow, grow);
+    for (int index = 0; index < block.childCount(); ++index)
+        bounds = bounds.united(blockTreeBounds(*block.child(index)));
+    return bounds;
+}
+
+bool decodesAsPicture(const QString &fileName)
+{
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && !reader.read().isNull();
+}
+
+} // namespace
+
+TDrawingCommands::TDrawingCommands(TDrawingContext context)
+    : m_context(std::move(context))
+{
+}
+
+// --- what the commands act on -----------------------------------------------------------------------------
+
+Block *TDrawingCommands::CurrentShape() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor ? editor->FocusedBlock() : nullptr;
+}
+
+TextBlock *TDrawingCommands::CurrentTextBlock() const
+{
+    Block *shape = CurrentShape();
+    return shape ? shape->innerTextBlock() : nullptr;
+}
+
+bool TDrawingCommands::editorFocused() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->hasFocus();
+}
+
+Block *TDrawingCommands::focusedTextShapeBlock() const
+{
+    return editorFocused() && CurrentTextBlock() ? CurrentShape() : nullptr;
+}
+
+bool TDrawingCommands::focusedTextShape() const
+{
+    return focusedTextShapeBlock() != nullptr;
+}
+
+bool TDrawingCommands::canUngroup() const
+{
+    Block *shape = focusedTextShapeBlock();
+    return shape && shape->canUngroup();
+}
+
+bool TDrawingCommands::moreThanOneSelected() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->SelectedCount() > 1;
+}
+
+bool TDrawingCommands::canUndo() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->CanUndo();
+}
+
+bool TDrawingCommands::canRedo() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->CanRedo();
+}
+
+bool TDrawingCommands::canZoomOut() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->Scale() > SmallestZoomOutScale;
+}
+
+bool TDrawingCommands::zoomNot100() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->Scale() != 1;
+}
+
+TBlockInsertMode TDrawingCommands::insertMode() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor ? editor->Document()->root()->insertMode() : bimSelect;
+}
+
+bool TDrawingCommands::editModeChecked(TBlockEditMode mode) const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && editor->BlockEditMode() == mode && insertMode() == bimSelect;
+}
+
+bool TDrawingCommands::arrowModeChecked() const
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    return editor && insertMode() == bimInsertBlockClass
+        && editor->Document()->root()->insertClass() == QLatin1String(ArrowClass);
+}
+
+bool TDrawingCommands::verticalAlignChecked(TextAlignType align) const
+{
+    const TextBlock *text = CurrentTextBlock();
+    return text && text->verticalTextAlign() == align;
+}
+
+// --- changes ----------------------------------------------------------------------------------------------
+
+void TDrawingCommands::SaveDrawingUndo()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SaveUndo();
+}
+
+void TDrawingCommands::announceChange(TBlockEditor &editor)
+{
+    emit editor.OnDrawingChange();
+}
+
+template <typename Change> void TDrawingCommands::changeShape(Block *block, Change change)
+{
+    if (!block)
+        return;
+    SaveDrawingUndo();
+    change(*block);
+    block->invalidateBlock();
+    m_context.markModified();
+}
+
+// --- modes ------------------------------------------------------------------------------------------------
+
+void TDrawingCommands::setEditMode(TBlockEditMode mode)
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor()) {
+        editor->SetBlockEditMode(mode);
+        editor->SetBlockInsertMode(bimSelect);
+    }
+}
+
+// Choosing the mode the editor holds puts the drawing back to selecting; choosing it once more takes it up again
+// (the editor alone would stay in selecting until another mode was chosen in between).
+void TDrawingCommands::setInsertMode(TBlockInsertMode mode)
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor)
+        return;
+    Root *root = editor->Document()->root();
+    if (editor->BlockInsertMode() == mode && root->insertMode() != mode)
+        root->setInsertMode(mode);
+    else
+        editor->SetBlockInsertMode(mode);
+}
+
+void TDrawingCommands::qbaArrowModeExecute()
+{
+    setInsertMode(bimInsertBlockClass);
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->Document()->root()->setInsertClass(QString::fromLatin1(ArrowClass));
+}
+
+// --- display ----------------------------------------------------------------------------------------------
+
+void TDrawingCommands::beaShowGridExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SetShowGrid(!editor->ShowGrid());
+}
+
+void TDrawingCommands::beaSnapToGridExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SetSnapToGrid(!editor->SnapToGrid());
+}
+
+void TDrawingCommands::beaShowSnapPointsExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor)
+        return;
+    bool &shown = m_context.settings.Draw_ShowSnapPoint;
+    shown = !shown;
+    m_context.view.Document()->root()->setShowSnapPoints(shown);
+    Root *root = editor->Document()->root();
+    root->setShowSnapPoints(shown);
+    root->invalidateBlock();
+    editor->PostRepaintAll();
+    m_context.settingsChanged();
+}
+
+void TDrawingCommands::beaShowAsOutlinesExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SetShowAsOutlines(!editor->ShowAsOutlines());
+}
+
+void TDrawingCommands::qbaDrawingQualityHighExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SetSmooth(!editor->Smooth());
+}
+
+// Every length of the drawing is converted, so the drawing is stored anew.
+void TDrawingCommands::setUnit(UnitType unit)
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor || editor->unitType() == unit)
+        return;
+    announceChange(*editor);
+    editor->SetUnitType(unit);
+}
+
+void TDrawingCommands::zoomTo(double scale)
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        editor->SetScale(scale);
+}
+
+void TDrawingCommands::beaZoomInExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        zoomTo(editor->Scale() + ZoomStep);
+}
+
+void TDrawingCommands::beaZoomOutExecute()
+{
+    if (canZoomOut())
+        zoomTo(CurrentDrawingEditor()->Scale() - ZoomStep);
+}
+
+void TDrawingCommands::beaZoom100Execute()
+{
+    zoomTo(1);
+}
+
+void TDrawingCommands::zoomToTag(int tag)
+{
+    if (tag != 0)
+        zoomTo(tag / 100.0);
+}
+
+// The paper grows to hold every block (it never shrinks here); then the scroll ranges follow it.
+void TDrawingCommands::qbaBERefreshDrawingScrollBarsExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor || !editor->Document()->root())
+        return;
+    Root &root = *editor->Document()->root();
+    QRectF bounds;
+    for (int index = 0; index < root.childCount(); ++index)
+        bounds = bounds.united(blockTreeBounds(*root.child(index)));
+    PaperOptions &paper = editor->Document()->paper();
+    const double width = bounds.right() + bounds.left();
+    const double height = bounds.bottom() + bounds.top();
+    if (paper.width() < width || paper.height() < height)
+        announceChange(*editor);
+    if (paper.width() < width)
+        paper.setWidth(width);
+    if (paper.height() < height)
+        paper.setHeight(height);
+    editor->RefreshScrollRanges();
+}
+
+// --- shapes -----------------------------------------------------------------------------------------------
+
+void TDrawingCommands::qbaDeleteShapeExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor || !focusedTextShapeBlock())
+        return;
+    editor->DeleteFocusedBlock();
+    m_context.markModified();
+}
+
+void TDrawingCommands::qbaShapeGroupExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor || editor->SelectedCount() < 2)
+        return;
+    SaveDrawingUndo();
+    editor->Document()->groupSelected();
+    editor->PostRepaintAll();
+    m_context.markModified();
+}
+
+void TDrawingCommands::qbaShapeUngroupExecute()
+{
+    Block *shape = focusedTextShapeBlock();
+    if (!shape)
+        return;
+    SaveDrawingUndo();
+    if (!shape->canUngroup())
+        return;
+    TBlockEditor *editor = CurrentDrawingEditor();
+    shape->ungroup();
+    editor->PostRepaintAll();
+    m_context.markModified();
+}
+
+void TDrawingCommands::qbaShapeFlipHExecute()
+{
+    changeShape(focusedTextShapeBlock(), [](Block &block) { block.flipHorizontal(); });
+}
+
+void TDrawingCommands::qbaShapeFlipVExecute()
+{
+    changeShape(focusedTextShapeBlock(), [](Block &block) { block.flipVertical(); });
+}
+
+void TDrawingCommands::qbaShapeForwardExecute()
+{
+    changeShape(focusedTextShapeBlock(), [](Block &block) { block.bringToFront(); });
+}
+
+void TDrawingCommands::qbaShapeBackExecute()
+{
+    changeShape(focusedTextShapeBlock(), [](Block &block) { block.sendToBack(); });
+}
+
+// Up and left stop at a block already above or left of the page's edge; down and right have no limit.
+void TDrawingCommands::nudge(int dx, int dy)
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    Block *shape = CurrentShape();
+    if (!editor || !shape)
+        return;
+    const QRectF box = shape->getBoundsRect();
+    if ((dy < 0 && box.top() < 0) || (dx < 0 && box.left() < 0))
+        return;
+    const double step = editor->PixelsToUnits(NudgePixels);
+    SaveDrawingUndo();
+    shape->setBoundsRect(box.translated(dx * step, dy * step));
+    editor->PostRepaintAll();
+    m_context.markModified();
+}
+
+void TDrawingCommands::qbaEditShapeTextExecute()
+{
+    Block *shape = focusedTextShapeBlock();
+    if (!shape)
+        return;
+    const std::optional<QString> text = m_context.drawingPrompts.askShapeText(shape->getText());
+    if (!text)
+        return;
+    changeShape(shape, [&](Block &block) { block.setText(*text); });
+}
+
+void TDrawingCommands::setVerticalTextAlign(TextAlignType align)
+{
+    TextBlock *text = CurrentTextBlock();
+    if (!text)
+        return;
+    changeShape(text, [align](Block &block) { static_cast<TextBlock &>(block).setVerticalTextAlign(align); });
+}
+
+void TDrawingCommands::qbaEditHyperlinkExecute()
+{
+    Block *shape = focusedTextShapeBlock();
+    if (!shape)
+        return;
+    const std::optional<QString> target = m_context.drawingPrompts.askShapeHyperlink(shape->hyperlink());
+    if (!target)
+        return;
+    changeShape(shape, [&](Block &block) { block.setHyperlink(*target); });
+}
+
+// --- pictures and files -----------------------------------------------------------------------------------
+
+// A file that no decoder reads is refused with a message before anything changes.
+void TDrawingCommands::beaInsertImageExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor)
+        return;
+    const QString fileName = AskPictureFile(m_context.prompts, m_context.settings.LastOpenPicturePath);
+    if (fileName.isEmpty())
+        return;
+    if (!decodesAsPicture(fileName)) {
+        m_context.prompts.showMessage(
+            TMessageKind::Error, QStringLiteral("This file cannot be read as a picture: %1").arg(fileName));
+        return;
+    }
+    SaveDrawingUndo();
+    auto image = std::make_unique<ZarnMetaImage>();
+    image->loadFromFile(fileName);
+    ZarnMetaImage *added = image.release();
+    editor->Document()->root()->addChild(added);
+    added->setBoundsRect(QRectF(InsertedImageCorner, QSizeF(0, 0)));
+    BlockNotification focus(bnDeselectOthers, added);
+    added->sendNotification(focus);
+    added->setState(added->state() | Block::kFocused);
+    beaResetBlockImageSizeExecute();
+    editor->PostRepaintAll();
+}
+
+void TDrawingCommands::beaResetBlockImageSizeExecute()
+{
+    auto *image = dynamic_cast<ZarnMetaImage *>(CurrentShape());
+    changeShape(image, [](Block &block) { static_cast<ZarnMetaImage &>(block).resetSize(); });
+}
+
+void TDrawingCommands::qbaShapeSaveSelectedAsExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor)
+        return;
+    TFileDialogRequest request;
+    request.save = true;
+    request.title = QString::fromLatin1(SaveDrawingTitle);
+    request.defaultExtension = DrawingExtension;
+    request.filter = QString::fromLatin1(DrawingFilter);
+    const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(request);
+    if (!choice)
+        return;
+    if (const StreamStatus saved = editor->SaveToFile(choice->fileName); !saved)
+        m_context.prompts.showMessage(TMessageKind::Error,
+            QStringLiteral("The drawing could not be saved as %1: %2").arg(choice->fileName, saved.errorMessage()));
+}
+
+// The binary form first, then the text form; only the last failure is reported. The undo snapshot stays.
+void TDrawingCommands::beaInsertShapeFromFileExecute()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    if (!editor)
+        return;
+    TFileDialogRequest request;
+    request.title = QString::fromLatin1(InsertDrawingTitle);
+    request.initialFolder = m_insertDrawingFolder;
+    request.defaultExtension = DrawingExtension;
+    request.filter = QString::fromLatin1(InsertDrawingFilter);
+    const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(request);
+    if (!choice)
+        return;
+    m_insertDrawingFolder = QFileInfo(choice->fileName).absolutePath();
+    SaveDrawingUndo();
+    BlockDocument &document = *editor->Document();
+    if (!document.insertBlockFromFile(choice->fileName) && !document.insertBlocksFromTextFile(choice->fileName)) {
+        m_context.prompts.showMessage(TMessageKind::Error, QString::fromLatin1(InsertDrawingFailed));
+        return;
+    }
+    editor->PostRepaintAll();
+    m_context.markModified();
+}
+
+// --- undo -------------------------------------------------------------------------------------------------
+
+void TDrawingCommands::qbaBEUndoExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor(); editor && editor->Undo())
+        m_context.markModified();
+}
+
+void TDrawingCommands::qbaBERedoExecute()
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor(); editor && editor->Redo())
+        m_context.markModified();
+}

@@ -1,0 +1,400 @@
+// A drawing item in the editor window: showing and storing it, the drawing commands, their menus and keys.
+#include "editor/drawing/drawingarea.h"
+#include "editor/drawing/drawingpage.h"
+#include "editor/window/actionregistry.h"
+#include "editor/window/windowframe.h"
+#include "editortesthelpers.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/snapshotundo.h"
+#include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawing/zarnmetaimage.h"
+#include "pagecontent/drawingview/blockeditor.h"
+#include "platform/clock/fakeclock.h"
+#include "support/drawingfixtures.h"
+#include "support/pageobjectfixtures.h"
+#include "support/testoutput.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <functional>
+
+using namespace drawing;
+
+namespace {
+
+class DrawingWindowTest : public EditorWindowTest
+{
+protected:
+    FakeClock clock;
+
+    // The document with every kind of item, its drawing "Sketch" holding one rectangle with the text "Hi".
+    TMainEditor &openWithDrawing(const QByteArray &drawing = drawingfixtures::rectDrawing())
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items)
+            if (item.name == QLatin1String("Sketch"))
+                item.content = drawing;
+        openWindow(writeDataFile(QStringLiteral("drawing.qbx"), file));
+        window->activateWindow();
+        return *window;
+    }
+
+    TBlockEditor &view() const { return window->drawingPage()->BlockDraw(); }
+    Root &root() const { return *view().Document()->root(); }
+    Block &rect() const { return *root().child(0); }
+
+    // Shows the drawing with its rectangle focused and the view holding the keyboard focus.
+    void showSketchWithRectFocused()
+    {
+        focus(QStringLiteral("Sketch"));
+        view().setFocus();
+        focusBlock(rect());
+    }
+
+    static void focusBlock(Block &block)
+    {
+        BlockNotification deselect(bnDeselectOthers, &block);
+        block.sendNotification(deselect);
+        block.setState(block.state() | Block::kFocused);
+    }
+
+    QAction &command(const char *name) const
+    {
+        window->updateActions();
+        return window->actions().get(name);
+    }
+
+    void trigger(const char *name) const
+    {
+        QAction &action = command(name);
+        ASSERT_TRUE(action.isEnabled()) << name;
+        action.trigger();
+    }
+
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(&view(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&view(), &release);
+    }
+};
+
+TEST_F(DrawingWindowTest, AShownDrawingThatIsOnlyLookedAtIsStoredUnchanged)
+{
+    openWithDrawing();
+    const TOutlineItem before = node(QStringLiteral("Sketch"))->item;
+    focus(QStringLiteral("Sketch"));
+    EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelDrawing"));
+    EXPECT_EQ(window->CurrentDrawingEditor(), &view());
+    EXPECT_EQ(root().childCount(), 1);
+    // Painting sizes the drawing's Root to the paper; that alone is no change.
+    view().grab();
+    focus(QStringLiteral("Empty"));
+    EXPECT_EQ(node(QStringLiteral("Sketch"))->item, before);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->CurrentDrawingEditor(), nullptr);
+}
+
+TEST_F(DrawingWindowTest, AChangedDrawingIsStoredWithItsPreviewAndComesBackAfterSaving)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    const double left = rect().left();
+    trigger("qbaNudgeShapeRight");
+    EXPECT_GT(rect().left(), left);
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+
+    const TOutlineItem &stored = node(QStringLiteral("Sketch"))->item;
+    EXPECT_EQ(stored.ContentFormat, 0);
+    const QImage preview = QImage::fromData(stored.PreviewStream, "BMP");
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(std::max(preview.width(), preview.height()), 64);
+    const QString fileName = window->OpenFilename();
+    window.reset();
+
+    openWindow(fileName);
+    focus(QStringLiteral("Sketch"));
+    ASSERT_EQ(root().childCount(), 1);
+    EXPECT_DOUBLE_EQ(rect().left(), left + view().PixelsToUnits(TDrawingCommands::NudgePixels));
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hi"));
+}
+
+TEST_F(DrawingWindowTest, ShapeCommandsNeedAFocusedShapeWithTextAndUndoTakesTheirChangeBack)
+{
+    struct Case
+    {
+        const char *command;
+        std::function<bool(TBlockEditor &)> done;
+    };
+    const Case cases[] = {
+        { "qbaShapeFlipH", [](TBlockEditor &view) { return view.Document()->root()->childCount() == 1; } },
+        { "qbaShapeFlipV", [](TBlockEditor &view) { return view.Document()->root()->childCount() == 1; } },
+        { "qbaDeleteShape", [](TBlockEditor &view) { return view.Document()->root()->childCount() == 0; } },
+        { "qbaBEAlignTop",
+            [](TBlockEditor &view) {
+                return view.Document()->root()->child(0)->innerTextBlock()->verticalTextAlign() == TextAlignNear;
+            } },
+        { "qbaBEAlignBottom",
+            [](TBlockEditor &view) {
+                return view.Document()->root()->child(0)->innerTextBlock()->verticalTextAlign() == TextAlignFar;
+            } },
+    };
+    openWithDrawing();
+    const QByteArray original = node(QStringLiteral("Sketch"))->item.ContentStream;
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.command);
+        clock.tick(SnapshotUndo::kGapMs);
+        node(QStringLiteral("Sketch"))->item.ContentStream = original;
+        focus(QStringLiteral("Sketch"));
+        EXPECT_FALSE(view().CanUndo());
+        EXPECT_FALSE(command("qbaBEUndo").isEnabled());
+        EXPECT_FALSE(command("qbaShapeFlipH").isEnabled());
+        view().setFocus();
+        focusBlock(rect());
+        const QByteArray before = view().SaveToStream();
+        trigger(test.command);
+        EXPECT_TRUE(test.done(view()));
+        EXPECT_NE(view().SaveToStream(), before);
+        trigger("qbaBEUndo");
+        EXPECT_EQ(view().SaveToStream(), before);
+        EXPECT_TRUE(command("qbaBERedo").isEnabled());
+        focus(QStringLiteral("Empty"));
+    }
+}
+
+TEST_F(DrawingWindowTest, ModeCommandsCheckTheModeTheDrawingFollows)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    EXPECT_TRUE(command("beaSelectMode").isChecked());
+    trigger("beaDrawRectangle");
+    EXPECT_EQ(root().insertMode(), bimInsertRect);
+    EXPECT_TRUE(command("beaDrawRectangle").isChecked());
+    EXPECT_FALSE(command("beaSelectMode").isChecked());
+    // Choosing the mode again puts the drawing back to selecting, once more takes it up again.
+    trigger("beaDrawRectangle");
+    EXPECT_EQ(root().insertMode(), bimSelect);
+    EXPECT_FALSE(command("beaDrawRectangle").isChecked());
+    trigger("beaDrawRectangle");
+    EXPECT_EQ(root().insertMode(), bimInsertRect);
+    trigger("qbaArrowMode");
+    EXPECT_EQ(root().insertMode(), bimInsertBlockClass);
+    EXPECT_EQ(root().insertClass(), QStringLiteral("Arrow"));
+    EXPECT_TRUE(command("qbaArrowMode").isChecked());
+    trigger("beaRotate");
+    EXPECT_EQ(view().BlockEditMode(), bemRotate);
+    EXPECT_EQ(root().insertMode(), bimSelect);
+    EXPECT_TRUE(command("beaRotate").isChecked());
+}
+
+TEST_F(DrawingWindowTest, ZoomStepsAndFixedScales)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    EXPECT_FALSE(command("beaZoom100").isEnabled());
+    trigger("beaZoomIn");
+    EXPECT_DOUBLE_EQ(view().Scale(), 1.1);
+    trigger("beaZoom100");
+    EXPECT_DOUBLE_EQ(view().Scale(), 1);
+    QMenu *zoom = command("beaZoom50").menu();
+    ASSERT_NE(zoom, nullptr);
+    for (const auto &[item, scale] : { std::pair { 0, 0.25 }, std::pair { 1, 0.5 }, std::pair { 2, 1.5 } }) {
+        zoom->actions().at(item)->trigger();
+        EXPECT_DOUBLE_EQ(view().Scale(), scale);
+    }
+    view().SetScale(0.2);
+    EXPECT_FALSE(command("beaZoomOut").isEnabled());
+    window->drawingArea().commands().beaZoomOutExecute();
+    EXPECT_DOUBLE_EQ(view().Scale(), 0.2);
+}
+
+TEST_F(DrawingWindowTest, SnapToGridTogglesTheDrawingWhileItsCheckShowsTheSetting)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    const bool snapping = view().SnapToGrid();
+    trigger("beaSnapToGrid");
+    EXPECT_NE(view().SnapToGrid(), snapping);
+    EXPECT_EQ(command("beaSnapToGrid").isChecked(), window->settings().Draw_SnapToGrid);
+    trigger("beaShowSnapPoints");
+    EXPECT_FALSE(window->settings().Draw_ShowSnapPoint);
+    EXPECT_FALSE(root().showSnapPoints());
+    EXPECT_FALSE(command("beaShowSnapPoints").isChecked());
+}
+
+TEST_F(DrawingWindowTest, KeysRunTheirCommandsAndAreTakenEvenWhenTheCommandCannotRun)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    const double top = rect().top();
+    pressKey(Qt::Key_Down);
+    EXPECT_GT(rect().top(), top);
+    prompts.shapeTexts = { QStringLiteral("Hello") };
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.shapeTextRequests, (std::vector<QString> { QStringLiteral("Hi") }));
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hello"));
+    // The inner text block has no text block of its own: Delete does nothing to it.
+    focusBlock(*rect().child(0));
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(root().childCount(), 1);
+    focusBlock(rect());
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(root().childCount(), 0);
+    pressKey(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window->vst()->hasFocus());
+}
+
+TEST_F(DrawingWindowTest, CtrlClickOnAShapeFollowsItsInternalLink)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    TDrawingArea &area = window->drawingArea();
+    area.BlockDrawMouseUp(view(), Qt::NoModifier);
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Sketch")));
+    rect().setHyperlink(QStringLiteral("quillbox://id.2"));
+    area.BlockDrawMouseUp(view(), Qt::ControlModifier);
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Alpha")));
+}
+
+TEST_F(DrawingWindowTest, AnInsertedImageGetsNamesOfItsOwnAndABadFileAddsNothing)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("blue.png"))));
+    writeFile(QStringLiteral("broken.png"), "not a picture");
+
+    prompts.files = { TFileChoice { path(QStringLiteral("broken.png")) } };
+    trigger("beaInsertImage");
+    EXPECT_EQ(root().childCount(), 1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+
+    prompts.files = { TFileChoice { path(QStringLiteral("blue.png")) } };
+    trigger("beaInsertImage");
+    ASSERT_EQ(root().childCount(), 2);
+    auto *image = dynamic_cast<ZarnMetaImage *>(root().child(1));
+    ASSERT_NE(image, nullptr);
+    const QRegularExpression blockName(QStringLiteral("^B[0-9A-F]{32}$"));
+    EXPECT_TRUE(blockName.match(image->name()).hasMatch()) << image->name().toStdString();
+    EXPECT_EQ(image->blockName(), image->name());
+    EXPECT_NEAR(image->width(), view().PixelsToUnits(30), 1e-9);
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(DrawingWindowTest, SavingAndInsertingDrawingFilesReportFailures)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    prompts.files = { TFileChoice { path(QStringLiteral("copy.qbd")) } };
+    trigger("qbaShapeSaveSelectedAs");
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Drawing"));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    prompts.files = { TFileChoice { path(QStringLiteral("missing/folder/copy.qbd")) } };
+    trigger("qbaShapeSaveSelectedAs");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    prompts.files = { TFileChoice { path(QStringLiteral("copy.qbd")) } };
+    trigger("beaInsertShapeFromFile");
+    EXPECT_EQ(root().childCount(), 2);
+
+    prompts.files = { TFileChoice { writeFile(QStringLiteral("bad.qbd"), "neither form") } };
+    trigger("beaInsertShapeFromFile");
+    EXPECT_EQ(root().childCount(), 2);
+    EXPECT_EQ(prompts.messages.back(), QStringLiteral("Unable to load and insert this drawing file."));
+}
+
+TEST_F(DrawingWindowTest, DrawingMenusAndToolbarsFollowTheShownDrawing)
+{
+    openWithDrawing();
+    const auto menuShown = [this](const char *caption) {
+        window->updateActions();
+        return window->frame().menu(QString::fromUtf8(caption))->menuAction()->isVisible();
+    };
+    EXPECT_FALSE(menuShown("&Drawing"));
+    focus(QStringLiteral("Sketch"));
+    EXPECT_TRUE(menuShown("&Drawing"));
+    EXPECT_FALSE(menuShown("Sh&ape"));
+    view().setFocus();
+    focusBlock(rect());
+    EXPECT_TRUE(menuShown("Sh&ape"));
+    EXPECT_TRUE(window->frame().toolBar(QStringLiteral("tbDrawing"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(command("qbaBEUndo").isVisible());
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(menuShown("&Drawing"));
+    EXPECT_FALSE(command("qbaBEUndo").isVisible());
+}
+
+TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    BlockDocument rect;
+    ASSERT_TRUE(rect.loadFromStream(drawingfixtures::rectDrawing()));
+    file.items[1].content = PageObjectFixtures::noteWithDrawing(rect.writeDocumentStream());
+    openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    note.setCaretPosition(0);
+    window->updateActions();
+    EXPECT_EQ(window->CurrentDrawingEditor(), nullptr);
+    EXPECT_FALSE(command("beaDrawRectangle").isEnabled());
+
+    // The caret right after the drawing makes it the note's current item.
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TBlockEditor *embedded = window->CurrentDrawingEditor();
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_NE(embedded, &view());
+    EXPECT_TRUE(command("beaDrawRectangle").isEnabled());
+    EXPECT_TRUE(embedded->HotArrow()) << "taken from the drawing view";
+    embedded->setFocus();
+    Block &shape = *embedded->Document()->root()->child(0);
+    focusBlock(shape);
+    const double left = shape.left();
+    trigger("qbaNudgeShapeRight");
+    EXPECT_GT(shape.left(), left);
+    EXPECT_TRUE(window->IsModified());
+    trigger("qbaBEUndo");
+    EXPECT_DOUBLE_EQ(embedded->Document()->root()->child(0)->left(), left);
+}
+
+// The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same
+// drawing; and the window's pictures with each shown.
+TEST_F(DrawingWindowTest, PicturesOfTheDrawingViewAndOfADrawingInANote)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    BlockDocument rect;
+    ASSERT_TRUE(rect.loadFromStream(drawingfixtures::rectDrawing()));
+    file.items[1].content = PageObjectFixtures::noteWithDrawing(rect.writeDocumentStream());
+    file.items[5].content = drawingfixtures::rectDrawing();
+    const QString fileName = testOutputPath(QStringLiteral("drawing-window.qbx"));
+    QFile::remove(fileName);
+    QFile out(fileName);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(DataFileFixture::dataFile("4.0", file));
+    out.close();
+    openWindow(fileName);
+    window->resize(1000, 700);
+    showSketchWithRectFocused();
+    QCoreApplication::processEvents();
+    const QImage drawing = window->grab().toImage();
+    EXPECT_TRUE(drawing.save(testOutputPath(QStringLiteral("drawing-view.png"))));
+    focus(QStringLiteral("Alpha"));
+    window->notePage()->rve()->placeControls();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().toImage().save(testOutputPath(QStringLiteral("drawing-in-note.png"))));
+    EXPECT_FALSE(window->IsModified());
+}
+
+} // namespace
