@@ -8,9 +8,9 @@
 #include "core/macros/macrorecorder.h"
 #include "core/settings/programsettings.h"
 #include "core/utils/windowtools.h"
-#include "editor/export/exportarea.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
+#include "editor/export/exportarea.h"
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
@@ -1041,6 +1041,7 @@ void TMainEditor::showEvent(QShowEvent *event)
     ApplyTheme();
     m_fontBoxes->fillFontNames();
     applyStartLayout();
+    m_notePage->rve()->setAnimateGifs(programSettings().ShowAnimatedGIFs);
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }
 

@@ -28,8 +28,13 @@ namespace {
 
 const QString SimpleMainKey = QStringLiteral("Software\\Quillbox Pro 4\\ToolBarLayouts\\Simple\\MainEditor\\tbMain");
 
+// The commands the toolbars list, as a window that registered every area knows them.
 bool knownCommand(const QString &name)
 {
+    for (const TToolBarLayout &layout : ToolBarLayouts)
+        for (const char *item : layout.items)
+            if (name == QLatin1String(item))
+                return true;
     return name.startsWith(QStringLiteral("qba"));
 }
 
