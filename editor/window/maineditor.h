@@ -45,6 +45,10 @@ struct TProgramSettings;
 class QSessionManager;
 class QStackedWidget;
 class TAppController;
+class THyperlinkLauncher;
+class THyperlinksArea;
+class TLinkFollower;
+class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
 class TEditorTrayIcon;
 class TEditorPrompts;
@@ -225,6 +229,7 @@ private:
     void createOutlineAreas();
     void createChromeAreas();
     void createSettingsArea();
+    void createHyperlinksArea();
     void createThemeArea();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
@@ -323,6 +328,12 @@ private:
     std::unique_ptr<TPagesArea> m_pagesArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
+    // Hyperlinks: the launcher with its message boxes, the follower and the note's link commands.
+    std::unique_ptr<TMessageBoxHyperlinkPrompts> m_launcherPrompts;
+    std::unique_ptr<THyperlinkLauncher> m_launcher;
+    std::unique_ptr<TLinkFollower> m_linkFollower;
+    std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
+    bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.

@@ -9,15 +9,16 @@ constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFi
     "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
     "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
-constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
-    "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
-    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
-    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons",
-    "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
-    "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
-    "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
-    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
-    "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
+constexpr const char *ViewMenu[]
+    = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons", "qbaShowPanelStyles",
+          "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-", "qbaToolTabsOnLeft",
+          "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar",
+          "qbaShowZarnLogo", "-", "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-",
+          "qbaShowOutlineIcons", "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine",
+          "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles",
+          "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-",
+          "qbaLoadTreeTexture", "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-",
+          "qbaShowAnchorsInNote", "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
 constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
 constexpr const char *NavigatorMenu[]
     = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
@@ -28,7 +29,8 @@ constexpr const char *NavigatorMenu[]
           "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
           "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
           "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
-constexpr const char *InsertMenu[] = { "qbaAnchorInsert" };
+constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHyperlink1", "qbaNoteLaunchHyperlink",
+    "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs" };
 constexpr const char *ToolsMenu[] = { "qbaShowPanelArt", "-", "qbaSettings" };
 constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
 constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
@@ -43,7 +45,7 @@ constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaA
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
-constexpr const char *InsertToolBar[] = { "qbaAnchorInsert" };
+constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1" };
 constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
 constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch" };
 constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };

@@ -74,6 +74,9 @@ public:
     std::deque<std::optional<TSettingsRequest>> settingsAnswers;
     std::vector<TLayoutChooserRequest> chooserRequests;
     std::deque<std::optional<TLayoutChoice>> chooserAnswers;
+    // The hyperlink dialog's answers (nothing = Cancel), and what it was opened with.
+    std::vector<TShapeHyperlinkRequest> hyperlinkRequests;
+    std::deque<std::optional<TShapeHyperlinkResult>> hyperlinkAnswers;
     QString layoutFileToSave;
     QString layoutFileToOpen;
     QStringList layoutErrors;
@@ -96,6 +99,12 @@ public:
     {
         chooserRequests.push_back(request);
         return next(chooserAnswers, "layout chooser");
+    }
+    std::optional<TShapeHyperlinkResult> editHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
+    {
+        hyperlinkRequests.push_back(request);
+        return next(hyperlinkAnswers, "hyperlink dialog");
     }
 
 private:
