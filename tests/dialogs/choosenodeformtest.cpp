@@ -11,6 +11,8 @@
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 
+#include "outlinetestitems.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,27 +24,19 @@
 
 namespace {
 
-TOutlineItem item(qint32 id, qint32 kind, const char *name)
-{
-    TOutlineItem result;
-    result.Id = id;
-    result.Kind = kind;
-    result.Name = QString::fromLatin1(name);
-    return result;
-}
-
 // alpha (notebook) { Notes one, notes two { Plan } }, Beta, with anchors in "Notes one".
 class ChooseNodeFormTest : public ::testing::Test
 {
 protected:
     ChooseNodeFormTest()
     {
-        TOutlineNode *alpha = m_root.appendChild(item(1, ItemKind::Notebook, "alpha"));
-        TOutlineItem withAnchors = item(2, ItemKind::Note, "Notes one");
+        TOutlineNode *alpha = m_root.appendChild(namedItem(1, ItemKind::Notebook, "alpha"));
+        TOutlineItem withAnchors = namedItem(2, ItemKind::Note, "Notes one");
         withAnchors.ContentStream = RvfFixture::everyItemKind();
         alpha->appendChild(withAnchors);
-        alpha->appendChild(item(3, ItemKind::Note, "notes two"))->appendChild(item(4, ItemKind::Drawing, "Plan"));
-        m_root.appendChild(item(5, ItemKind::Image, "Beta"));
+        alpha->appendChild(namedItem(3, ItemKind::Note, "notes two"))
+            ->appendChild(namedItem(4, ItemKind::Drawing, "Plan"));
+        m_root.appendChild(namedItem(5, ItemKind::Image, "Beta"));
     }
 
     TChooseNodeRequest request(bool anyKind = true) const

@@ -4,6 +4,7 @@
 #include "core/links/hyperlinklauncher.h"
 #include "core/utils/itemkinds.h"
 #include "document/outlinenode.h"
+#include "dialogs/outlinetestitems.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -24,23 +25,14 @@ public:
     QStringList helpTopics;
 };
 
-TOutlineItem item(qint32 id, qint32 kind, const char *name)
-{
-    TOutlineItem result;
-    result.Id = id;
-    result.Kind = kind;
-    result.Name = QString::fromLatin1(name);
-    return result;
-}
-
 // "Book" (notebook, id 1) { "Note" (id 2) { "Deep" (id 3) } }; what the follower did is recorded.
 class LinkFollowerTest : public ::testing::Test
 {
 protected:
     LinkFollowerTest()
     {
-        TOutlineNode *book = m_root.appendChild(item(1, ItemKind::Notebook, "Book"));
-        book->appendChild(item(2, ItemKind::Note, "Note"))->appendChild(item(3, ItemKind::Note, "Deep"));
+        TOutlineNode *book = m_root.appendChild(namedItem(1, ItemKind::Notebook, "Book"));
+        book->appendChild(namedItem(2, ItemKind::Note, "Note"))->appendChild(namedItem(3, ItemKind::Note, "Deep"));
     }
 
     TLinkFollower follower()
