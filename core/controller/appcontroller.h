@@ -126,6 +126,8 @@ public:
     bool AskWhereToOpenFile = true;
     // The remembered answer once the question is no longer asked; not stored.
     bool OpenFileInNewWindow = true;
+    // Ask before a telephone link is dialled; shared by every window, changed by the settings dialog; not stored.
+    bool AskBeforeDialling = true;
     // Set while the session ends: editor windows close instead of minimising.
     bool Quitting = false;
     // Set by an editor window during its deferred start.

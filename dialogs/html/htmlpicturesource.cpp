@@ -73,7 +73,7 @@ std::optional<THtmlPicture> THtmlPictureSource::GetPicture(
     }
     // A web address with downloads off is no local file either.
     if (m_options.localPictures && !isWebAddress(resolved)) {
-        if (std::optional<THtmlPicture> picture = pictureFromFile(FileUrlToPath(resolved)))
+        if (std::optional<THtmlPicture> picture = pictureFromFile(HtmlSourceToPath(resolved)))
             return picture;
     }
     if (withPlaceholder)
@@ -128,7 +128,7 @@ THtmlPicture THtmlPictureSource::invalidPicture()
     return picture;
 }
 
-QString FileUrlToPath(const QString &url)
+QString HtmlSourceToPath(const QString &url)
 {
     QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(url.toUtf8()));
     if (path.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))

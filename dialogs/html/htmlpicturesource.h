@@ -50,4 +50,4 @@ private:
 
 // A local path from a file address or a relative source: "%" escapes decoded, "file://" removed, backslashes
 // turned into slashes.
-QString FileUrlToPath(const QString &url);
+QString HtmlSourceToPath(const QString &url);

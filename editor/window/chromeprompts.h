@@ -1,15 +1,22 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
-// layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, and the
-// drawing commands' text and hyperlink forms.
+// layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
+// commands' text and hyperlink forms, and the hyperlink dialog.
 #pragma once
 
 #include "editor/drawing/drawingprompts.h"
+#include "editor/links/hyperlinksarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/helparea.h"
 #include "editor/window/layoutcommands.h"
 #include "editor/window/settingsarea.h"
 
-struct TChromePrompts : THelpPrompts, TSettingsPrompts, TLayoutPrompts, TToolbarPrompts, TToolsPrompts, TDrawingPrompts
+struct TChromePrompts : THelpPrompts,
+                        TSettingsPrompts,
+                        TLayoutPrompts,
+                        TToolbarPrompts,
+                        TToolsPrompts,
+                        TDrawingPrompts,
+                        TLinksPrompts
 {
 };

@@ -5,8 +5,10 @@
 #include "core/controller/appcontroller.h"
 #include "core/controller/globalhotkey.h"
 #include "core/lexicon/wordlexicon.h"
+#include "core/links/hyperlinklauncher.h"
 #include "core/macros/macrorecorder.h"
 #include "core/settings/programsettings.h"
+#include "core/utils/itemkinds.h"
 #include "core/utils/windowtools.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
@@ -14,6 +16,8 @@
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
+#include "editor/links/hyperlinksarea.h"
+#include "editor/links/linkfollower.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -88,24 +92,6 @@
 namespace {
 
 constexpr QSize StartSize(1000, 700);
-
-QString kindText(int32_t kind)
-{
-    switch (kind) {
-    case ItemKind::Notebook:
-        return QStringLiteral("NoteBook");
-    case ItemKind::Note:
-        return QStringLiteral("Note - Rich Format Text Document");
-    case ItemKind::Image:
-        return QStringLiteral("Image/Photograph");
-    case ItemKind::Painting:
-        return QStringLiteral("Painting/Doodle");
-    case ItemKind::Drawing:
-        return QStringLiteral("Drawing");
-    default:
-        return QStringLiteral("Unknown");
-    }
-}
 
 } // namespace
 
@@ -233,6 +219,7 @@ void TMainEditor::createAreas()
     createChromeAreas();
     createSettingsArea();
     createToolAreas();
+    createHyperlinksArea();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -452,6 +439,7 @@ void TMainEditor::createSettingsArea()
         programSettings(),
         m_controller ? m_controller->AskWhereToOpenFile : m_ownAskWhereToOpenFile,
         m_controller ? m_controller->OpenFileInNewWindow : m_ownOpenFileInNewWindow,
+        m_controller ? m_controller->AskBeforeDialling : m_ownAskBeforeDialling,
         m_windowSettings.OutlineDefaultPasteMode,
         std::move(hotkey),
         [this] { storeSettingsChanges(); },
@@ -514,6 +502,42 @@ void TMainEditor::createToolAreas()
         },
     });
     m_areas.push_back(m_macroArea.get());
+}
+
+void TMainEditor::createHyperlinksArea()
+{
+    TProgramSettings &program = programSettings();
+    m_launcherPrompts = std::make_unique<TMessageBoxHyperlinkPrompts>();
+    m_launcher = std::make_unique<THyperlinkLauncher>(program.AskBeforeLaunchingURL,
+        m_controller ? m_controller->AskBeforeDialling : m_ownAskBeforeDialling, *m_launcherPrompts);
+    m_linkFollower = std::make_unique<TLinkFollower>(TLinkFollowingContext {
+        [this] { StoreCurrentItem(nullptr); },
+        [this](qint32 id) { return m_lifecycle->document().findItemById(id); },
+        [this] { m_tree->clearSelection(); },
+        [this](TOutlineNode *node) { m_tree->focusNode(node); },
+        [this](const QString &anchor) {
+            if (!unlockPanelShown())
+                m_notePage->GoToAnchor(anchor);
+        },
+        [this](const QString &text, const QString &help) { m_prompts->showMessage(TMessageKind::Warning, text, help); },
+        m_launcher.get(),
+    });
+    m_hyperlinksArea = std::make_unique<THyperlinksArea>(TLinksContext {
+        *m_chromePrompts,
+        [this] { return ActiveRichEditor(); },
+        [this] {
+            const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
+            return noteOpen ? m_notePage->rve() : nullptr;
+        },
+        [this] {
+            return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
+        },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        [this] { m_lifecycle->setIsModified(true); },
+        [this](const QString &link) { FollowInternalLink(link); },
+    });
+    m_areas.push_back(m_hyperlinksArea.get());
 }
 
 void TMainEditor::createFrame()
@@ -841,7 +865,7 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
 
 void TMainEditor::showItemPage(TOutlineItem &item)
 {
-    m_header->setItemType(kindText(item.Kind), m_icons->treeImage(DefaultIconOfKind(item.Kind)));
+    m_header->setItemType(KindTypeText(item.Kind), m_icons->treeImage(DefaultIconOfKind(item.Kind)));
     switch (item.Kind) {
     case ItemKind::Note:
         m_loadingItem = true;
@@ -861,7 +885,7 @@ void TMainEditor::showItemPage(TOutlineItem &item)
         m_itemPage = m_imagePage;
         break;
     default:
-        m_notebookPage->showItem(item, kindText(item.Kind));
+        m_notebookPage->showItem(item, KindTypeText(item.Kind));
         m_itemPage = m_notebookPage;
         break;
     }
@@ -1380,23 +1404,10 @@ void TMainEditor::setHintCaption(const QString &text, bool)
     setHintCaption(text);
 }
 
-// Goes to the item of "quillbox://id.<id>" and, for a note, to the anchor named after "#".
+// Follows a link text: an item of this document (and its anchor), a telephone number, or an outside link.
 bool TMainEditor::FollowInternalLink(const QString &link)
 {
-    static const QString prefix = QStringLiteral("quillbox://id.");
-    if (!link.startsWith(prefix, Qt::CaseInsensitive))
-        return false;
-    const QString target = link.mid(prefix.size());
-    bool isNumber = false;
-    const int32_t id = target.section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
-    TOutlineNode *node = isNumber ? m_lifecycle->document().findItemById(id) : nullptr;
-    if (!node)
-        return false;
-    m_tree->focusNode(node);
-    const QString anchor = target.section(QLatin1Char('#'), 1);
-    if (node->item.Kind == ItemKind::Note && !anchor.isEmpty() && !unlockPanelShown())
-        m_notePage->GoToAnchor(anchor);
-    return true;
+    return m_linkFollower->FollowInternalLink(link);
 }
 
 void TMainEditor::ApplySettings()

@@ -51,6 +51,10 @@ struct TProgramSettings;
 class QSessionManager;
 class QStackedWidget;
 class TAppController;
+class THyperlinkLauncher;
+class THyperlinksArea;
+class TLinkFollower;
+class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
 class TEditorTrayIcon;
 class TEditorPrompts;
@@ -240,6 +244,7 @@ private:
     void createOutlineAreas();
     void createChromeAreas();
     void createSettingsArea();
+    void createHyperlinksArea();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -347,6 +352,12 @@ private:
     std::unique_ptr<TToolsArea> m_toolsArea;
     std::unique_ptr<TMacroArea> m_macroArea;
     std::unique_ptr<TDrawingArea> m_drawingArea;
+    // Hyperlinks: the launcher with its message boxes, the follower and the note's link commands.
+    std::unique_ptr<TMessageBoxHyperlinkPrompts> m_launcherPrompts;
+    std::unique_ptr<THyperlinkLauncher> m_launcher;
+    std::unique_ptr<TLinkFollower> m_linkFollower;
+    std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
+    bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.

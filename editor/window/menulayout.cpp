@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs",
-    "qbaShapeSaveSelectedAs", "-", "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs",
-    "qbaExportMultipleItems", "-", "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected",
-    "qbaPrintPreviewAll", "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll",
-    "qbaPrintSameLevel", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit",
-    "qbaExit" };
+constexpr const char *FileMenu[]
+    = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs", "-",
+          "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
+          "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
+          "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
+          "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[]
     = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
@@ -33,11 +33,12 @@ constexpr const char *NavigatorMenu[]
           "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
           "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
           "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
-constexpr const char *InsertMenu[] = { "qbaAnchorInsert" };
-constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
-    "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-",
-    "qbaShowPanelArt", "-", "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId",
-    "qbaCheckForUpdates" };
+constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHyperlink1", "qbaNoteLaunchHyperlink",
+    "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs" };
+constexpr const char *ToolsMenu[]
+    = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
+          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
+          "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
 constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
     "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };
@@ -59,7 +60,7 @@ constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaA
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
-constexpr const char *InsertToolBar[] = { "qbaAnchorInsert" };
+constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1" };
 constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
 constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch" };
 constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };

@@ -23,7 +23,7 @@ void TSettingsArea::qbaSettingsExecute()
         m_context.storePending();
     TSettingsRequest request;
     request.settings = m_context.program;
-    request.askBeforeDialling = m_askBeforeDialling;
+    request.askBeforeDialling = m_context.askBeforeDialling;
     request.askBeforeNewWindow = m_context.askWhereToOpenFile;
     request.openInNewWindow = m_context.openFileInNewWindow;
     request.outlineDefaultPasteMode = m_context.outlinePasteMode;
@@ -32,7 +32,7 @@ void TSettingsArea::qbaSettingsExecute()
         return;
     const TProgramSettings before = m_context.program;
     m_context.program = answer->settings;
-    m_askBeforeDialling = answer->askBeforeDialling;
+    m_context.askBeforeDialling = answer->askBeforeDialling;
     m_context.askWhereToOpenFile = answer->askBeforeNewWindow;
     m_context.openFileInNewWindow = answer->openInNewWindow;
     m_context.outlinePasteMode = answer->outlineDefaultPasteMode;

@@ -24,6 +24,8 @@ struct TSettingsContext
     TProgramSettings &program;
     bool &askWhereToOpenFile;
     bool &openFileInNewWindow;
+    // The launcher's question before dialling a number; kept while the program runs, never stored.
+    bool &askBeforeDialling;
     // The window's "Outline_DefaultPasteMode".
     int &outlinePasteMode;
     TSettingsHotkey hotkey;
@@ -44,6 +46,4 @@ public:
 
 private:
     TSettingsContext m_context;
-    // Kept while the program runs, never stored.
-    bool m_askBeforeDialling = true;
 };

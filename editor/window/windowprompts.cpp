@@ -10,8 +10,11 @@
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
-#include "dialogs/toolbareditform.h"
+#include "dialogs/shapehyperlinkform.h"
 #include "dialogs/statistics/documentstatisticsform.h"
+#include "dialogs/toolbareditform.h"
+#include "platform/registry/registry.h"
+#include "ui/modalresult.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -258,4 +261,32 @@ std::optional<QString> TWindowPrompts::askShapeHyperlink(const QString &target)
     const QString typed = QInputDialog::getText(m_window, QStringLiteral("Shape's Hyperlink"),
         QStringLiteral("Hyperlink target:"), QLineEdit::Normal, target, &accepted);
     return accepted ? std::optional(typed) : std::nullopt;
+}
+
+std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
+    const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser)
+{
+    Registry registry;
+    TShapeHyperlinkForm form(request, registry, m_window);
+    form.chooseItem = [&]() -> std::optional<QString> {
+        TChooseNodeForm items(chooser, registry, &form);
+        items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
+        if (items.exec() != mrOk || items.chosenId() < 0)
+            return std::nullopt;
+        return InternalLinkTarget(items.chosenId(), items.ChosenAnchor());
+    };
+    form.chooseFile = [&]() -> std::optional<QString> {
+        const QString path
+            = QFileDialog::getOpenFileName(&form, QString(), QString(), QString(), nullptr, QFileDialog::ReadOnly);
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    };
+    form.chooseColor = [this](TColor current) -> std::optional<TColor> {
+        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
+        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+    };
+    form.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
+    const int result = form.exec();
+    if (result != mrOk && result != TShapeHyperlinkForm::GoResult)
+        return std::nullopt;
+    return form.result();
 }

@@ -51,6 +51,8 @@ public:
     std::optional<QImage> captureScreenArea() override;
     std::optional<QString> askShapeText(const QString &text) override;
     std::optional<QString> askShapeHyperlink(const QString &target) override;
+    std::optional<TShapeHyperlinkResult> editHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

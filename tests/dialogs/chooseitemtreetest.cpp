@@ -9,28 +9,22 @@
 #include "support/compressionfixtures.h"
 #include "support/rvffixtures.h"
 
+#include "outlinetestitems.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-TOutlineItem item(qint32 id, qint32 kind, const char *name)
-{
-    TOutlineItem result;
-    result.Id = id;
-    result.Kind = kind;
-    result.Name = QString::fromLatin1(name);
-    return result;
-}
 
 // Alpha (notebook) { Notes one, Notes two { Plan } }, Beta: depths 0, 1, 1, 2, 0.
 struct ChooserOutline
 {
     ChooserOutline()
     {
-        TOutlineNode *alpha = root.appendChild(item(1, ItemKind::Notebook, "Alpha"));
-        alpha->appendChild(item(2, ItemKind::Note, "Notes one"));
-        alpha->appendChild(item(3, ItemKind::Note, "Notes two"))->appendChild(item(4, ItemKind::Drawing, "Plan"));
-        root.appendChild(item(5, ItemKind::Note, "Beta"));
+        TOutlineNode *alpha = root.appendChild(namedItem(1, ItemKind::Notebook, "Alpha"));
+        alpha->appendChild(namedItem(2, ItemKind::Note, "Notes one"));
+        alpha->appendChild(namedItem(3, ItemKind::Note, "Notes two"))
+            ->appendChild(namedItem(4, ItemKind::Drawing, "Plan"));
+        root.appendChild(namedItem(5, ItemKind::Note, "Beta"));
     }
     TOutlineNode root;
 };
@@ -110,7 +104,7 @@ TEST(ChooseItemTree, OnlyNotesUnlessAnyKindMayBeChosen)
 
 TEST(ChooseItemTree, CompressedNotesPreviewAsPlainOnesWithTheirAnchors)
 {
-    TOutlineItem plain = item(2, ItemKind::Note, "Note");
+    TOutlineItem plain = namedItem(2, ItemKind::Note, "Note");
     plain.ContentStream = RvfFixture::everyItemKind();
     TOutlineItem packed = plain;
     packed.ContentFormat = ContentFormat::CompressedRichText;

@@ -1,6 +1,9 @@
-// Pictures of the settings pages, the about box, the layout chooser, the image-address dialog and the toolbar
-// customizer in test-output/ for review; under Xvfb the X11 run draws them with the real window system.
+// Pictures of the settings pages, the about box, the layout chooser, the image-address dialog, the toolbar
+// customizer, the export, print and publish forms and the hyperlink dialogs in test-output/ for review; under Xvfb
+// the X11 run draws them with the real window system.
+#include "core/utils/itemkinds.h"
 #include "dialogs/aboutform.h"
+#include "dialogs/choosenodeform.h"
 #include "dialogs/exportform.h"
 #include "dialogs/layoutchooserform.h"
 #include "dialogs/pagesetupform.h"
@@ -8,8 +11,13 @@
 #include "dialogs/publishebookform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
+#include "dialogs/shapehyperlinkform.h"
 #include "dialogs/toolbareditform.h"
+#include "document/outlinenode.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/registryfile.h"
 #include "printednotes.h"
+#include "support/rvffixtures.h"
 #include "support/testoutput.h"
 #include "ui/namedicons.h"
 #include "ui/themechoice.h"
@@ -19,6 +27,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -148,4 +157,40 @@ TEST(DialogScreenshotsX11, ExportPageSetupPrintPreviewAndPublishPages)
     published.show();
     published.MFButton1Click();
     saveShot(published, QStringLiteral("publish-page5-result"));
+}
+
+TEST(DialogScreenshotsX11, HyperlinkDialogWithAndWithoutColoursAndTheItemChooser)
+{
+    QTemporaryDir folder;
+    Registry registry(std::make_shared<RegistryFile>(folder.filePath(QStringLiteral("settings.json"))));
+    for (const bool colours : { false, true }) {
+        TShapeHyperlinkRequest request;
+        request.target = QStringLiteral("https://example.org/notes");
+        request.showLinkAppearance = colours;
+        request.textColor = clNavy;
+        TShapeHyperlinkForm form(request, registry);
+        form.show();
+        saveShot(form, colours ? QStringLiteral("hyperlink-dialog-colours") : QStringLiteral("hyperlink-dialog"));
+    }
+
+    TOutlineNode root;
+    TOutlineItem notebook;
+    notebook.Id = 1;
+    notebook.Kind = ItemKind::Notebook;
+    notebook.Name = QStringLiteral("Projects");
+    TOutlineItem note;
+    note.Id = 2;
+    note.Kind = ItemKind::Note;
+    note.Name = QStringLiteral("Garden plan");
+    note.Author = QStringLiteral("Ann");
+    note.ContentStream = RvfFixture::everyItemKind();
+    root.appendChild(notebook)->appendChild(note);
+    TChooseNodeRequest request;
+    request.outline = &root;
+    request.listAnchors = true;
+    TChooseNodeForm chooser(request, registry);
+    chooser.resize(640, 480);
+    chooser.show();
+    chooser.focusRow(1);
+    saveShot(chooser, QStringLiteral("item-chooser"));
 }

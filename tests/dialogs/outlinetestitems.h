@@ -1,4 +1,4 @@
-// Item records for the tests of joins and exports.
+// Item records for the tests of joins, exports, the item chooser and following links.
 #pragma once
 
 #include "document/outlineitem.h"
@@ -12,5 +12,15 @@ inline TOutlineItem testItem(
     result.ContentStream = content;
     result.ContentFormat = contentFormat;
     result.ImageFormat = imageFormat;
+    return result;
+}
+
+// An item with its id, kind and name, the rest at start values.
+inline TOutlineItem namedItem(qint32 id, qint32 kind, const char *name)
+{
+    TOutlineItem result;
+    result.Id = id;
+    result.Kind = kind;
+    result.Name = QString::fromLatin1(name);
     return result;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dialogs/aboutform.h"
-#include "editor/export/exportprompts.h"
 #include "dialogs/statistics/documentstatistics.h"
+#include "editor/export/exportprompts.h"
 #include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
@@ -78,6 +78,9 @@ public:
     std::deque<std::optional<TSettingsRequest>> settingsAnswers;
     std::vector<TLayoutChooserRequest> chooserRequests;
     std::deque<std::optional<TLayoutChoice>> chooserAnswers;
+    // The hyperlink dialog's answers (nothing = Cancel), and what it was opened with.
+    std::vector<TShapeHyperlinkRequest> hyperlinkRequests;
+    std::deque<std::optional<TShapeHyperlinkResult>> hyperlinkAnswers;
     QString layoutFileToSave;
     QString layoutFileToOpen;
     QStringList layoutErrors;
@@ -195,29 +198,34 @@ public:
     {
         shapeHyperlinkRequests.push_back(target);
         return next(shapeHyperlinks, "shape hyperlink form");
-    }
+        std::optional<TShapeHyperlinkResult> editHyperlink(
+            const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
+        {
+            hyperlinkRequests.push_back(request);
+            return next(hyperlinkAnswers, "hyperlink dialog");
+        }
 
-private:
-    ModalResult answer(const QString &text, const QStringList &captions)
-    {
-        questions.push_back(text);
-        questionButtons.push_back(captions);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return mrCancel;
+    private:
+        ModalResult answer(const QString &text, const QStringList &captions)
+        {
+            questions.push_back(text);
+            questionButtons.push_back(captions);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected question: " << text.toStdString();
+                return mrCancel;
+            }
+            const ModalResult result = answers.front();
+            answers.pop_front();
+            return result;
         }
-        const ModalResult result = answers.front();
-        answers.pop_front();
-        return result;
-    }
-    template <typename T> T next(std::deque<T> &script, const char *what)
-    {
-        if (script.empty()) {
-            ADD_FAILURE() << "unexpected " << what;
-            return T {};
+        template <typename T> T next(std::deque<T> & script, const char *what)
+        {
+            if (script.empty()) {
+                ADD_FAILURE() << "unexpected " << what;
+                return T {};
+            }
+            T value = script.front();
+            script.pop_front();
+            return value;
         }
-        T value = script.front();
-        script.pop_front();
-        return value;
-    }
-};
+    };

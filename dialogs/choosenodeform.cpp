@@ -1,0 +1,390 @@
+// TChooseNodeForm: lets the user pick one item of the open data file, and an anchor of a note, with a preview.
+#include "dialogs/choosenodeform.h"
+
+#include "core/utils/itemkinds.h"
+#include "core/utils/numbertext.h"
+#include "document/outlinenode.h"
+#include "platform/delphi/formatdatetime.h"
+#include "platform/registry/abstractregistry.h"
+#include "platform/richtext/richview.h"
+#include "ui/modalresult.h"
+#include "ui/outlineicons.h"
+#include "ui/zarnbutton.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace Texts {
+const QString Caption = QStringLiteral("Choose An Item");
+const QString Header
+    = QStringLiteral("Select an Item, from your Qbx file below, that you wish to associate this link to.");
+const QString NoPreview = QStringLiteral("No Content Preview Available");
+const QString NotFound = QStringLiteral("An item wasn't found that includes the text of your criteria.");
+const QString HelpTopic = QStringLiteral("Formatting and Inserting Hyperlinks.html");
+} // namespace Texts
+
+const QString SettingsKey = QStringLiteral("\\Software\\Quillbox Pro 4\\Main\\ChooseNodeForm");
+constexpr int RowRole = Qt::UserRole;
+constexpr QSize MinimumSize(492, 450);
+
+// A row of the chooser; names sort without regard to letter case.
+class ChooserRow : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QString rowText(const TChooserNode &node)
+{
+    if (node.kind != ItemKind::Notebook || node.notesAmongChildren == 0)
+        return node.name;
+    return QStringLiteral("%1 (%2)").arg(node.name).arg(node.notesAmongChildren);
+}
+
+QLineEdit *readOnlyEdit()
+{
+    auto *edit = new QLineEdit;
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegistry &registry, QWidget *owner)
+    : QDialog(owner)
+    , m_request(request)
+    , m_registry(registry)
+{
+    setObjectName(QStringLiteral("ChooseNodeForm"));
+    setWindowTitle(Texts::Caption);
+    setMinimumSize(MinimumSize);
+    Label3 = new QLabel(request.header.isEmpty() ? Texts::Header : request.header);
+    Label3->setWordWrap(true);
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(createListSide());
+    splitter->addWidget(createPreviewSide());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 260, 380 });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label3);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(createButtons());
+
+    loadSettings();
+    if (request.startId)
+        m_chosenId = *request.startId;
+    MMButton8->setEnabled(request.startId.has_value());
+    connectControls();
+    fill();
+}
+
+TChooseNodeForm::~TChooseNodeForm()
+{
+    saveSettings();
+}
+
+QWidget *TChooseNodeForm::createListSide()
+{
+    TntEdit1 = new QLineEdit;
+    btnFind = new TzarnButton(QStringLiteral("&Find"));
+    auto *findLabel = new QLabel(QStringLiteral("Find &name"));
+    findLabel->setBuddy(TntEdit1);
+    tabs = new QTabBar;
+    tabs->addTab(QStringLiteral("Outline Tree"));
+    tabs->addTab(QStringLiteral("Flat Inde&x"));
+    vstCateg = new QTreeWidget;
+    vstCateg->setHeaderLabels({ QStringLiteral("Name") });
+    vstCateg->header()->setSectionsClickable(true);
+    vstCateg->setDragEnabled(false);
+    if (m_request.icons)
+        vstCateg->setIconSize(QSize(16, 16));
+    vstMarkers = new QTreeWidget;
+    vstMarkers->setHeaderLabels({ QStringLiteral("Anchor Name") });
+    vstMarkers->setRootIsDecorated(false);
+    vstMarkers->setVisible(m_request.listAnchors);
+
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(findLabel);
+    findRow->addWidget(TntEdit1, 1);
+    findRow->addWidget(btnFind);
+    auto *listSplitter = new QSplitter(Qt::Vertical);
+    listSplitter->addWidget(vstCateg);
+    listSplitter->addWidget(vstMarkers);
+    listSplitter->setStretchFactor(0, 3);
+    auto *side = new QWidget;
+    auto *layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(findRow);
+    layout->addWidget(tabs);
+    layout->addWidget(listSplitter, 1);
+    return side;
+}
+
+QWidget *TChooseNodeForm::createPreviewSide()
+{
+    cbShowPreview = new QCheckBox(QStringLiteral("Show Preview"));
+    cbShowPreview->setChecked(true);
+    rbActualContent = new QRadioButton(QStringLiteral("Actual Content"));
+    rbSummaryComments = new QRadioButton(QStringLiteral("Summary Information"));
+    rbSummaryComments->setChecked(true);
+    auto *options = new QGroupBox(QStringLiteral(" O&ptions "));
+    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *optionsRow = new QHBoxLayout(options);
+    optionsRow->addWidget(cbShowPreview);
+    optionsRow->addWidget(rbActualContent);
+    optionsRow->addWidget(rbSummaryComments);
+
+    rv = new RichView;
+    rv->setReadOnly(true);
+    picture = new QLabel;
+    picture->setAlignment(Qt::AlignCenter);
+    lblNoPreview = new QLabel(Texts::NoPreview);
+    lblNoPreview->setAlignment(Qt::AlignCenter);
+    auto *side = new QWidget;
+    auto *layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(options);
+    layout->addWidget(createSummary());
+    layout->addWidget(rv, 1);
+    layout->addWidget(picture, 1);
+    layout->addWidget(lblNoPreview, 1);
+    // Takes the room below the summary while it shows alone.
+    layout->addStretch();
+    return side;
+}
+
+QWidget *TChooseNodeForm::createSummary()
+{
+    PanelDocHeader = new QWidget;
+    PanelDocHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lblDocTitle = new QLabel(QStringLiteral("Document Item"));
+    QFont bold = lblDocTitle->font();
+    bold.setBold(true);
+    lblDocTitle->setFont(bold);
+    lblDocCreatedOn = new QLabel;
+    lblDocModified = new QLabel;
+    lblDocType = new QLabel;
+    edAuthor = readOnlyEdit();
+    edKeywords = readOnlyEdit();
+    edComments = readOnlyEdit();
+    auto *form = new QFormLayout(PanelDocHeader);
+    form->addRow(lblDocTitle);
+    form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
+    form->addRow(QStringLiteral("Size:"), lblDocModified);
+    form->addRow(QStringLiteral("Item Type:"), lblDocType);
+    form->addRow(QStringLiteral("Author:"), edAuthor);
+    form->addRow(QStringLiteral("Keywords:"), edKeywords);
+    form->addRow(QStringLiteral("Comments:"), edComments);
+    return PanelDocHeader;
+}
+
+QLayout *TChooseNodeForm::createButtons()
+{
+    MMButton8 = new TzarnButton(QStringLiteral("&OK"));
+    MMButton9 = new TzarnButton(QStringLiteral("&Cancel"));
+    MMButton4 = new TzarnButton(QStringLiteral("&Help"));
+    MMButton8->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(MMButton4);
+    buttons->addStretch();
+    buttons->addWidget(MMButton8);
+    buttons->addWidget(MMButton9);
+    return buttons;
+}
+
+void TChooseNodeForm::connectControls()
+{
+    connect(btnFind, &QPushButton::clicked, this, &TChooseNodeForm::findNext);
+    connect(tabs, &QTabBar::currentChanged, this, [this](int tab) { setTreeMode(tab == 0); });
+    connect(vstCateg, &QTreeWidget::currentItemChanged, this, &TChooseNodeForm::chooseFocused);
+    connect(vstCateg->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_sortAscending = !m_sortAscending;
+        vstCateg->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        vstCateg->scrollToItem(vstCateg->currentItem());
+    });
+    connect(cbShowPreview, &QCheckBox::toggled, this, &TChooseNodeForm::updatePreview);
+    connect(rbActualContent, &QRadioButton::toggled, this, &TChooseNodeForm::updatePreview);
+    connect(MMButton8, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(MMButton9, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(MMButton4, &QPushButton::clicked, this, [this] {
+        if (showHelp)
+            showHelp(Texts::HelpTopic);
+    });
+}
+
+void TChooseNodeForm::loadSettings()
+{
+    if (!m_registry.openKey(SettingsKey, false))
+        return;
+    m_storedId = m_registry.readInteger(QStringLiteral("ChoosenNoteId"), -1);
+    cbShowPreview->setChecked(m_registry.readBool(QStringLiteral("cbShowPreview"), true));
+    const bool summary = m_registry.readBool(QStringLiteral("rbSummaryComments"), true);
+    (summary ? rbSummaryComments : rbActualContent)->setChecked(true);
+    m_registry.closeKey();
+    rbActualContent->setEnabled(cbShowPreview->isChecked());
+    rbSummaryComments->setEnabled(cbShowPreview->isChecked());
+}
+
+void TChooseNodeForm::saveSettings() const
+{
+    if (!m_registry.openKey(SettingsKey, true))
+        return;
+    if (m_chosenId >= 0)
+        m_registry.writeInteger(QStringLiteral("ChoosenNoteId"), m_chosenId);
+    m_registry.writeBool(QStringLiteral("cbShowPreview"), cbShowPreview->isChecked());
+    m_registry.writeBool(QStringLiteral("rbSummaryComments"), rbSummaryComments->isChecked());
+    m_registry.writeBool(QStringLiteral("rbActualContent"), rbActualContent->isChecked());
+    m_registry.closeKey();
+}
+
+void TChooseNodeForm::setTreeMode(bool treeMode)
+{
+    if (treeMode == m_treeMode)
+        return;
+    m_treeMode = treeMode;
+    const QSignalBlocker blocker(tabs);
+    tabs->setCurrentIndex(treeMode ? 0 : 1);
+    fill();
+}
+
+void TChooseNodeForm::fill()
+{
+    const qint32 keep = m_chosenId >= 0 ? m_chosenId : m_storedId;
+    QSignalBlocker blocker(vstCateg);
+    vstCateg->clear();
+    m_rows.clear();
+    if (m_request.outline)
+        m_tree = TChooseItemTree::fill(*m_request.outline, m_treeMode);
+    for (size_t row = 0; row < m_tree.nodes().size(); ++row) {
+        const TChooserNode &node = m_tree.nodes()[row];
+        QTreeWidgetItem *item
+            = node.parent < 0 ? new ChooserRow(vstCateg) : new ChooserRow(m_rows[size_t(node.parent)]);
+        item->setText(0, rowText(node));
+        item->setData(0, RowRole, int(row));
+        if (m_request.icons)
+            item->setIcon(0, m_request.icons->treeIcon(node.imageIndex));
+        m_rows.push_back(item);
+    }
+    vstCateg->expandAll();
+    const int row = m_tree.rowOfId(keep);
+    blocker.unblock();
+    if (row >= 0)
+        focusRow(row);
+    else
+        updatePreview();
+}
+
+void TChooseNodeForm::focusRow(int row)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    vstCateg->setCurrentItem(m_rows[size_t(row)]);
+    vstCateg->scrollToItem(m_rows[size_t(row)]);
+}
+
+int TChooseNodeForm::focusedRow() const
+{
+    const QTreeWidgetItem *item = vstCateg->currentItem();
+    return item ? item->data(0, RowRole).toInt() : -1;
+}
+
+void TChooseNodeForm::findNext()
+{
+    const std::optional<int> found = m_tree.find(TntEdit1->text(), focusedRow());
+    if (found) {
+        focusRow(*found);
+        return;
+    }
+    if (TntEdit1->text().isEmpty())
+        return;
+    if (tellUser)
+        tellUser(Texts::NotFound);
+    else
+        QMessageBox::information(this, Texts::Caption, Texts::NotFound);
+}
+
+void TChooseNodeForm::chooseFocused()
+{
+    MMButton8->setEnabled(false);
+    m_chosenId = -1;
+    vstMarkers->clear();
+    rv->clearContent();
+    picture->clear();
+    const int row = focusedRow();
+    if (row >= 0) {
+        const TChooserNode &node = m_tree.nodes()[size_t(row)];
+        if (CanChooseItem(node.kind, m_request.anyKind)) {
+            m_chosenId = node.id;
+            MMButton8->setEnabled(true);
+        }
+        showSummary(node);
+        showContent(node);
+    }
+    updatePreview();
+}
+
+void TChooseNodeForm::showSummary(const TChooserNode &node)
+{
+    const TOutlineItem &item = node.outlineNode->item;
+    lblDocTitle->setText(item.Name);
+    lblDocCreatedOn->setText(item.Created != 0 ? Delphi::FormatDateTime(QString(), item.Created) : QString());
+    lblDocModified->setText(node.contentSize > 0 ? ByteSizeText(node.contentSize) : QString());
+    lblDocType->setText(KindTypeText(item.Kind));
+    edAuthor->setText(item.Author);
+    edKeywords->setText(item.Keywords);
+    edComments->setText(item.Comments);
+}
+
+void TChooseNodeForm::showContent(const TChooserNode &node)
+{
+    const TOutlineItem &item = node.outlineNode->item;
+    if (item.Kind == ItemKind::Note) {
+        if (LoadNotePreview(item, rv->richDocument()) && m_request.listAnchors) {
+            for (const TChooserAnchor &anchor : NoteAnchors(rv->richDocument())) {
+                auto *row = new QTreeWidgetItem(vstMarkers, { anchor.name.left(255) });
+                row->setData(0, RowRole, anchor.itemIndex);
+            }
+        }
+    } else if ((item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting) && decodePicture) {
+        const QImage image = decodePicture(item);
+        picture->setPixmap(QPixmap::fromImage(image));
+    }
+}
+
+void TChooseNodeForm::updatePreview()
+{
+    const bool preview = cbShowPreview->isChecked();
+    const bool actual = rbActualContent->isChecked();
+    rbActualContent->setEnabled(preview);
+    rbSummaryComments->setEnabled(preview);
+    const int row = focusedRow();
+    const int kind = row >= 0 ? m_tree.nodes()[size_t(row)].kind : -1;
+    PanelDocHeader->setVisible(row >= 0 && preview && rbSummaryComments->isChecked());
+    rv->setVisible(kind == ItemKind::Note && preview && actual);
+    picture->setVisible((kind == ItemKind::Image && preview && actual) || (kind == ItemKind::Painting && actual));
+    // The caption shows only while nothing else fills the preview.
+    lblNoPreview->setVisible(PanelDocHeader->isHidden() && rv->isHidden() && picture->isHidden());
+}
+
+QString TChooseNodeForm::ChosenAnchor() const
+{
+    const QTreeWidgetItem *anchor = vstMarkers->currentItem();
+    return anchor ? anchor->text(0) : QString();
+}

@@ -1,0 +1,124 @@
+// THyperlinksArea: the hyperlink commands of the note editor.
+#include "editor/links/hyperlinksarea.h"
+
+#include "core/settings/programsettings.h"
+#include "core/utils/itemkinds.h"
+#include "editor/links/notehyperlinks.h"
+#include "editor/window/actionregistry.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QAction>
+
+namespace {
+
+using When = TEnabledWhen;
+
+bool noteOpen(const TEditorState &state)
+{
+    return state.ShownItemKind == ItemKind::Note && !state.UnlockPanelShown;
+}
+
+} // namespace
+
+THyperlinksArea::THyperlinksArea(TLinksContext context)
+    : m_context(std::move(context))
+{
+    m_linkLook.showLinkAppearance = true;
+}
+
+void THyperlinksArea::registerActions(TActionRegistry &actions)
+{
+    const TActionUpdate whenNoteOpen
+        = [](QAction &action, const TEditorState &state) { action.setEnabled(noteOpen(state)); };
+    actions.add({ "rvActionInsertHyperlink1", "Hyperlink...", QKeySequence(Qt::Key_F12), When::NoteFocused,
+                    "hyperlinks", "Insert or edit a hyperlink" },
+        [this] { insertHyperlink(); });
+    actions.add({ "qbaNoteLaunchHyperlink", "Launch Hyperlink", QKeySequence(Qt::CTRL | Qt::Key_G), When::NoteFocused,
+                    "hyperlinks" },
+        [this] { launchHyperlink(); });
+    actions.add(
+        { "qbaScanAndMarkURLs", "Quick Scan and Mark URLs", {}, When::Always, "hyperlinks" },
+        [this] { scanNote(false); }, whenNoteOpen);
+    actions.add(
+        { "qbaScanClearURLs", "Clear Auto Marked URLs", {}, When::Always, "hyperlinks" }, [this] { scanNote(true); },
+        whenNoteOpen);
+    QAction &autoScan = actions.add(
+        { "qbaAutoScanForURLs", "Auto-detect Hyperlinks and URLs", {}, When::Always, "hyperlinks" },
+        [this] { toggleAutoScan(); },
+        [this](
+            QAction &action, const TEditorState &) { action.setChecked(m_context.settings().AutoScanForHyperLinks); });
+    autoScan.setCheckable(true);
+    actions.add({ "qbaNoteClearHyperlink", "Clear Hyperlink", {}, When::NoteFocused, "hyperlinks",
+                    "Clear Assigned Hyperlink from Select Text" },
+        [this] { clearHyperlink(); });
+}
+
+void THyperlinksArea::insertHyperlink()
+{
+    RichViewEdit *editor = m_context.activeEditor();
+    if (!editor)
+        return;
+    TShapeHyperlinkRequest request = m_linkLook;
+    request.target = HyperlinkTargetAtCaret(*editor);
+    const std::optional<TShapeHyperlinkResult> link
+        = m_context.prompts.editHyperlink(request, m_context.chooserRequest());
+    if (!link)
+        return;
+    m_linkLook.textColor = link->textColor;
+    m_linkLook.textBackColor = link->textBackColor;
+    m_linkLook.hoverTextColor = link->hoverTextColor;
+    m_linkLook.hoverTextBackColor = link->hoverTextBackColor;
+    // The link goes into its own note before it is followed: following may show another item.
+    if (!link->target.isEmpty())
+        ApplyHyperlink(*editor, *link);
+    m_context.markModified();
+    if (link->follow)
+        m_context.follow(link->target);
+}
+
+void THyperlinksArea::launchHyperlink()
+{
+    RichViewEdit *editor = m_context.activeEditor();
+    const QString target = editor ? HyperlinkTargetAtCaret(*editor) : QString();
+    if (!target.isEmpty())
+        m_context.follow(target);
+}
+
+void THyperlinksArea::scanNote(bool clearOnly)
+{
+    setAutoScan(false);
+    RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return;
+    ScanNoteHyperlinks(*editor, clearOnly, m_context.settings());
+    editor->viewport()->update();
+    m_context.markModified();
+}
+
+void THyperlinksArea::toggleAutoScan()
+{
+    const bool on = !m_context.settings().AutoScanForHyperLinks;
+    setAutoScan(on);
+    RichViewEdit *editor = m_context.noteEditor();
+    if (on && editor) {
+        ScanNoteHyperlinks(*editor, false, m_context.settings());
+        editor->viewport()->update();
+    }
+}
+
+void THyperlinksArea::clearHyperlink()
+{
+    if (RichViewEdit *editor = m_context.activeEditor()) {
+        ClearHyperlink(*editor);
+        m_context.markModified();
+    }
+}
+
+void THyperlinksArea::setAutoScan(bool on)
+{
+    TProgramSettings &settings = m_context.settings();
+    if (settings.AutoScanForHyperLinks == on)
+        return;
+    settings.AutoScanForHyperLinks = on;
+    m_context.settingsChanged();
+}

@@ -1,0 +1,72 @@
+// TColorButton: a colour picker button; a click asks for a colour, its drop-down holds the default entry.
+#include "ui/colorbutton.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int SwatchWidth = 24;
+constexpr int SwatchHeight = 14;
+
+QIcon swatchIcon(TColor color)
+{
+    QPixmap swatch(SwatchWidth, SwatchHeight);
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    const QColor shown = colorToQColor(colorToRgb(color));
+    if (shown.alpha() == 0) {
+        // No colour: a white box crossed out.
+        painter.setPen(Qt::red);
+        painter.drawLine(1, SwatchHeight - 2, SwatchWidth - 2, 1);
+    } else {
+        painter.fillRect(swatch.rect(), shown);
+    }
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    return QIcon(swatch);
+}
+
+} // namespace
+
+TColorButton::TColorButton(const QString &defaultCaption, TColor defaultColor, QWidget *parent)
+    : QToolButton(parent)
+    , m_defaultCaption(defaultCaption)
+    , m_defaultColor(defaultColor)
+    , m_color(defaultColor)
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setIconSize(QSize(SwatchWidth, SwatchHeight));
+    auto *menu = new QMenu(this);
+    m_defaultEntry = menu->addAction(defaultCaption, this, [this] { setColor(m_defaultColor); });
+    menu->addAction(QStringLiteral("More Colors..."), this, &TColorButton::askForColor);
+    setMenu(menu);
+    connect(this, &QToolButton::clicked, this, &TColorButton::askForColor);
+    showColor();
+}
+
+void TColorButton::setColor(TColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    showColor();
+    emit colorChanged(color);
+}
+
+void TColorButton::askForColor()
+{
+    if (!chooseColor)
+        return;
+    if (const std::optional<TColor> chosen = chooseColor(m_color))
+        setColor(*chosen);
+}
+
+void TColorButton::showColor()
+{
+    setIcon(swatchIcon(m_color));
+    setText(m_color == m_defaultColor ? m_defaultCaption : QString());
+}
