@@ -198,34 +198,35 @@ public:
     {
         shapeHyperlinkRequests.push_back(target);
         return next(shapeHyperlinks, "shape hyperlink form");
-        std::optional<TShapeHyperlinkResult> editHyperlink(
-            const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
-        {
-            hyperlinkRequests.push_back(request);
-            return next(hyperlinkAnswers, "hyperlink dialog");
-        }
+    }
+    std::optional<TShapeHyperlinkResult> editHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
+    {
+        hyperlinkRequests.push_back(request);
+        return next(hyperlinkAnswers, "hyperlink dialog");
+    }
 
-    private:
-        ModalResult answer(const QString &text, const QStringList &captions)
-        {
-            questions.push_back(text);
-            questionButtons.push_back(captions);
-            if (answers.empty()) {
-                ADD_FAILURE() << "unexpected question: " << text.toStdString();
-                return mrCancel;
-            }
-            const ModalResult result = answers.front();
-            answers.pop_front();
-            return result;
+private:
+    ModalResult answer(const QString &text, const QStringList &captions)
+    {
+        questions.push_back(text);
+        questionButtons.push_back(captions);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return mrCancel;
         }
-        template <typename T> T next(std::deque<T> & script, const char *what)
-        {
-            if (script.empty()) {
-                ADD_FAILURE() << "unexpected " << what;
-                return T {};
-            }
-            T value = script.front();
-            script.pop_front();
-            return value;
+        const ModalResult result = answers.front();
+        answers.pop_front();
+        return result;
+    }
+    template <typename T> T next(std::deque<T> &script, const char *what)
+    {
+        if (script.empty()) {
+            ADD_FAILURE() << "unexpected " << what;
+            return T {};
         }
-    };
+        T value = script.front();
+        script.pop_front();
+        return value;
+    }
+};
