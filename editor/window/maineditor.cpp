@@ -28,6 +28,8 @@
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
+#include "editor/search/quicksearcharea.h"
+#include "editor/search/searcharea.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/actionupdater.h"
 #include "editor/window/chromearea.h"
@@ -222,6 +224,7 @@ void TMainEditor::createAreas()
     createThemeArea();
     createChromeAreas();
     createSettingsArea();
+    createSearchArea();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -351,6 +354,55 @@ void TMainEditor::createThemeArea()
     m_areas.push_back(m_themeArea.get());
 }
 
+void TMainEditor::createSearchArea()
+{
+    const auto snapshot = [this] {
+        StoreCurrentItem(nullptr);
+        return TSearchSnapshot(m_lifecycle->document().root());
+    };
+    const auto rememberedItemPassword = [this] { return m_lifecycle->RememberedItemPassword; };
+    const auto showItem = [this](int32_t id) {
+        TOutlineNode *node = m_lifecycle->document().findItemById(id);
+        if (!node)
+            return false;
+        m_tree->clearSelection();
+        m_tree->focusNode(node);
+        return true;
+    };
+    const auto noteEditor
+        = [this]() -> QTextEdit * { return m_shownItemKind == ItemKind::Note ? m_notePage->rve() : nullptr; };
+    m_searchArea = std::make_unique<TSearchArea>(TSearchContext {
+        *m_prompts,
+        programSettings().MRUSearchTerms,
+        programSettings().AutoExpandSearchResults,
+        [this] { storeSettingsChanges(); },
+        snapshot,
+        rememberedItemPassword,
+        showItem,
+        [this](const std::vector<int32_t> &ids) {
+            for (int32_t id : ids)
+                if (TOutlineNode *node = m_lifecycle->document().findItemById(id))
+                    m_tree->selectionModel()->select(
+                        m_model->indexOf(node), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        },
+        noteEditor,
+    });
+    m_quickSearchArea = std::make_unique<TQuickSearchArea>(TQuickSearchContext {
+        *m_prompts,
+        programSettings().MRUSearchTerms,
+        m_searchArea->texts(),
+        snapshot,
+        rememberedItemPassword,
+        [this] { return focusedItemId(); },
+        showItem,
+        noteEditor,
+        [this](const QString &term) { setSearchTerm(term); },
+    });
+    connect(m_searchArea.get(), &TSearchArea::searchCleared, m_quickSearchArea.get(), &TQuickSearchArea::clearLastTerm);
+    m_areas.push_back(m_searchArea.get());
+    m_areas.push_back(m_quickSearchArea.get());
+}
+
 void TMainEditor::createSettingsArea()
 {
     TSettingsHotkey hotkey;
@@ -407,6 +459,7 @@ void TMainEditor::extendMenus()
     QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
+    m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     addReopenMenu();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
     QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
@@ -613,6 +666,8 @@ void TMainEditor::showDocument()
     m_busy = true;
     m_shownNode = nullptr;
     m_notePage->clear();
+    m_searchArea->documentChanged();
+    m_quickSearchArea->cancel();
     m_model->resetDocument(&m_lifecycle->document());
     m_background->reloadFromDocument();
     applyOutlineFont();
@@ -1333,4 +1388,7 @@ bool TMainEditor::insertNoteTemplate(const QString &)
     return false;
 }
 
-void TMainEditor::setSearchTerm(const QString &) { }
+void TMainEditor::setSearchTerm(const QString &term)
+{
+    m_searchArea->setSearchTerm(term);
+}

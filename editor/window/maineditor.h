@@ -34,6 +34,8 @@ class TTextColorBar;
 class TThemeArea;
 class TFontBoxes;
 class TPagesArea;
+class TQuickSearchArea;
+class TSearchArea;
 class TSettingsArea;
 class TWindowFrame;
 class TWindowMenuArea;
@@ -79,6 +81,8 @@ public:
 
     // --- the document ---
     TDocumentLifecycle &lifecycle() const { return *m_lifecycle; }
+    TSearchArea &searchArea() const { return *m_searchArea; }
+    TQuickSearchArea &quickSearchArea() const { return *m_quickSearchArea; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -226,6 +230,7 @@ private:
     void createChromeAreas();
     void createSettingsArea();
     void createThemeArea();
+    void createSearchArea();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -321,6 +326,8 @@ private:
     std::unique_ptr<THelpArea> m_helpArea;
     std::unique_ptr<TSettingsArea> m_settingsArea;
     std::unique_ptr<TPagesArea> m_pagesArea;
+    std::unique_ptr<TSearchArea> m_searchArea;
+    std::unique_ptr<TQuickSearchArea> m_quickSearchArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     TTextColorBar *m_colorBar = nullptr;

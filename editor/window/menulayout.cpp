@@ -9,16 +9,21 @@ constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFi
     "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
     "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[] = { "qbaUndo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
-constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
-    "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
-    "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo", "-",
-    "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-", "qbaShowOutlineIcons",
-    "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
-    "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
-    "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
-    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote",
-    "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
-constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
+constexpr const char *ViewMenu[]
+    = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons", "qbaShowPanelStyles",
+          "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-", "qbaToolTabsOnLeft",
+          "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar",
+          "qbaShowZarnLogo", "-", "qbaSaveCurrentLayout", "qbaSaveLayoutAs", "qbaOpenLayout", "qbaChooseLayout", "-",
+          "qbaShowOutlineIcons", "qbaFlagNextToIcon", "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine",
+          "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles",
+          "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-",
+          "qbaLoadTreeTexture", "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-",
+          "qbaShowAnchorsInNote", "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-", "qbaToggleHeaderSize" };
+constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qbaQSearchNext", "-", "qbaShowPanelSearch",
+    "-", "qbaASearchGo", "qbaASearchNew", "-", "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast",
+    "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
+    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
+    "qbaASearchClearHistory" };
 constexpr const char *NavigatorMenu[]
     = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
           "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll", "-",
@@ -45,7 +50,9 @@ constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
 constexpr const char *InsertToolBar[] = { "qbaAnchorInsert" };
 constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
-constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch" };
+constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASearchFirst", "qbaASearchPrev",
+    "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
+constexpr const char *QuickSearchToolBar[] = { "qbaQSearchFirst", "qbaQSearchNext" };
 constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };
 constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks" };
 constexpr const char *PhrasesToolBar[] = { "qbaShowPanelCommons" };
@@ -144,7 +151,7 @@ const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
     { "tbParagraph", "Paragraph Format", NoItemsYet },
     { "tbTable", "Table Tools", TableToolBar },
     { "tbAdvSearch", "Advanced Search", AdvSearchToolBar },
-    { "tbQuickSearch", "Quick Search", NoItemsYet },
+    { "tbQuickSearch", "Quick Search", QuickSearchToolBar },
     { "tbFilesBar", "Recent Files", FilesToolBar },
     { "tbOutlineBar", "Outline Tree", OutlineToolBar },
     { "tbOutlineView", "Outline View", OutlineViewToolBar },
