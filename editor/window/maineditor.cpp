@@ -10,6 +10,7 @@
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
+#include "editor/history/historyarea.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -225,6 +226,7 @@ void TMainEditor::createAreas()
     createChromeAreas();
     createSettingsArea();
     createSearchArea();
+    createHistoryArea();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -361,14 +363,7 @@ void TMainEditor::createSearchArea()
         return TSearchSnapshot(m_lifecycle->document().root());
     };
     const auto rememberedItemPassword = [this] { return m_lifecycle->RememberedItemPassword; };
-    const auto showItem = [this](int32_t id) {
-        TOutlineNode *node = m_lifecycle->document().findItemById(id);
-        if (!node)
-            return false;
-        m_tree->clearSelection();
-        m_tree->focusNode(node);
-        return true;
-    };
+    const auto showItem = [this](int32_t id) { return showOnlyItem(id); };
     const auto noteEditor
         = [this]() -> QTextEdit * { return m_shownItemKind == ItemKind::Note ? m_notePage->rve() : nullptr; };
     m_searchArea = std::make_unique<TSearchArea>(TSearchContext {
@@ -401,6 +396,29 @@ void TMainEditor::createSearchArea()
     connect(m_searchArea.get(), &TSearchArea::searchCleared, m_quickSearchArea.get(), &TQuickSearchArea::clearLastTerm);
     m_areas.push_back(m_searchArea.get());
     m_areas.push_back(m_quickSearchArea.get());
+}
+
+void TMainEditor::createHistoryArea()
+{
+    m_historyArea = std::make_unique<THistoryArea>(THistoryContext {
+        [this](int32_t id) { return showOnlyItem(id); },
+        [this](int32_t id) { return m_lifecycle->document().findItemById(id) != nullptr; },
+        programSettings().ShowFullPathInItemHistory,
+        [this] { storeSettingsChanges(); },
+        [this] { m_updater->requestUpdate(); },
+    });
+    m_areas.push_back(m_historyArea.get());
+}
+
+// Makes the item's node the focused and only selected one, which shows it; false when no node has the id.
+bool TMainEditor::showOnlyItem(int32_t id)
+{
+    TOutlineNode *node = m_lifecycle->document().findItemById(id);
+    if (!node)
+        return false;
+    m_tree->clearSelection();
+    m_tree->focusNode(node);
+    return true;
 }
 
 void TMainEditor::createSettingsArea()
@@ -743,6 +761,7 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
     m_shownNode = node;
     m_shownItemKind = item.Kind;
     showItemPage(item);
+    m_historyArea->itemShown(item.Id);
     if (unlockPanelShown()) {
         m_passwordPanel->reset();
         m_passwordPanel->eItemPasswd->setFocus();

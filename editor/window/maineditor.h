@@ -34,6 +34,7 @@ class TTextColorBar;
 class TThemeArea;
 class TFontBoxes;
 class TPagesArea;
+class THistoryArea;
 class TQuickSearchArea;
 class TSearchArea;
 class TSettingsArea;
@@ -83,6 +84,7 @@ public:
     TDocumentLifecycle &lifecycle() const { return *m_lifecycle; }
     TSearchArea &searchArea() const { return *m_searchArea; }
     TQuickSearchArea &quickSearchArea() const { return *m_quickSearchArea; }
+    THistoryArea &historyArea() const { return *m_historyArea; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -231,6 +233,8 @@ private:
     void createSettingsArea();
     void createThemeArea();
     void createSearchArea();
+    void createHistoryArea();
+    bool showOnlyItem(int32_t id);
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -328,6 +332,7 @@ private:
     std::unique_ptr<TPagesArea> m_pagesArea;
     std::unique_ptr<TSearchArea> m_searchArea;
     std::unique_ptr<TQuickSearchArea> m_quickSearchArea;
+    std::unique_ptr<THistoryArea> m_historyArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     TTextColorBar *m_colorBar = nullptr;

@@ -25,9 +25,10 @@ constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qba
     "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
     "qbaASearchClearHistory" };
 constexpr const char *NavigatorMenu[]
-    = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
-          "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll", "-",
-          "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
+    = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
+          "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
+          "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll",
+          "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
           "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaRenameNavItem",
           "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp",
           "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
@@ -42,8 +43,8 @@ constexpr const char *HelpMenu[] = { "qbaGettingStarted", "qbaKeyboardShortcuts"
     "qbaFeedback", "qbaZarnWebSite", "-", "qbaSimple", "qbaAdvanced", "-", "qbaAbout" };
 constexpr std::span<const char *const> NoItemsYet;
 
-constexpr const char *MainToolBar[]
-    = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-", "qbaCreateNewEditor" };
+constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
+    "qbaHistoryBackOne", "qbaHistoryForwardOne", "-", "qbaCreateNewEditor" };
 constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting",
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
