@@ -16,6 +16,7 @@
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
+#include "editor/history/historyarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
 #include "editor/note/noteclicks.h"
@@ -36,6 +37,8 @@
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
+#include "editor/search/quicksearcharea.h"
+#include "editor/search/searcharea.h"
 #include "editor/tools/macroarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/actionregistry.h"
@@ -220,6 +223,8 @@ void TMainEditor::createAreas()
     createSettingsArea();
     createToolAreas();
     createHyperlinksArea();
+    createSearchArea();
+    createHistoryArea();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -419,6 +424,71 @@ TBlockEditor *TMainEditor::CurrentDrawingEditor() const
     return nullptr;
 }
 
+void TMainEditor::createSearchArea()
+{
+    const auto snapshot = [this] {
+        StoreCurrentItem(nullptr);
+        return TSearchSnapshot(m_lifecycle->document().root());
+    };
+    const auto rememberedItemPassword = [this] { return m_lifecycle->RememberedItemPassword; };
+    const auto showItem = [this](int32_t id) { return showOnlyItem(id); };
+    const auto noteEditor
+        = [this]() -> QTextEdit * { return m_shownItemKind == ItemKind::Note ? m_notePage->rve() : nullptr; };
+    m_searchArea = std::make_unique<TSearchArea>(TSearchContext {
+        *m_prompts,
+        programSettings().MRUSearchTerms,
+        programSettings().AutoExpandSearchResults,
+        [this] { storeSettingsChanges(); },
+        snapshot,
+        rememberedItemPassword,
+        showItem,
+        [this](const std::vector<int32_t> &ids) {
+            for (int32_t id : ids)
+                if (TOutlineNode *node = m_lifecycle->document().findItemById(id))
+                    m_tree->selectionModel()->select(
+                        m_model->indexOf(node), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        },
+        noteEditor,
+    });
+    m_quickSearchArea = std::make_unique<TQuickSearchArea>(TQuickSearchContext {
+        *m_prompts,
+        programSettings().MRUSearchTerms,
+        m_searchArea->texts(),
+        snapshot,
+        rememberedItemPassword,
+        [this] { return focusedItemId(); },
+        showItem,
+        noteEditor,
+        [this](const QString &term) { setSearchTerm(term); },
+    });
+    connect(m_searchArea.get(), &TSearchArea::searchCleared, m_quickSearchArea.get(), &TQuickSearchArea::clearLastTerm);
+    m_areas.push_back(m_searchArea.get());
+    m_areas.push_back(m_quickSearchArea.get());
+}
+
+void TMainEditor::createHistoryArea()
+{
+    m_historyArea = std::make_unique<THistoryArea>(THistoryContext {
+        [this](int32_t id) { return showOnlyItem(id); },
+        [this](int32_t id) { return m_lifecycle->document().findItemById(id) != nullptr; },
+        programSettings().ShowFullPathInItemHistory,
+        [this] { storeSettingsChanges(); },
+        [this] { m_updater->requestUpdate(); },
+    });
+    m_areas.push_back(m_historyArea.get());
+}
+
+// Makes the item's node the focused and only selected one, which shows it; false when no node has the id.
+bool TMainEditor::showOnlyItem(int32_t id)
+{
+    TOutlineNode *node = m_lifecycle->document().findItemById(id);
+    if (!node)
+        return false;
+    m_tree->clearSelection();
+    m_tree->focusNode(node);
+    return true;
+}
+
 void TMainEditor::createSettingsArea()
 {
     TSettingsHotkey hotkey;
@@ -568,6 +638,7 @@ void TMainEditor::extendMenus()
     QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
+    m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     addReopenMenu();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
     QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
@@ -782,6 +853,8 @@ void TMainEditor::showDocument()
     m_busy = true;
     m_shownNode = nullptr;
     m_notePage->clear();
+    m_searchArea->documentChanged();
+    m_quickSearchArea->cancel();
     m_model->resetDocument(&m_lifecycle->document());
     m_background->reloadFromDocument();
     applyOutlineFont();
@@ -857,6 +930,7 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
     m_shownNode = node;
     m_shownItemKind = item.Kind;
     showItemPage(item);
+    m_historyArea->itemShown(item.Id);
     if (unlockPanelShown()) {
         m_passwordPanel->reset();
         m_passwordPanel->eItemPasswd->setFocus();
@@ -1517,4 +1591,7 @@ bool TMainEditor::insertNoteTemplate(const QString &)
     return false;
 }
 
-void TMainEditor::setSearchTerm(const QString &) { }
+void TMainEditor::setSearchTerm(const QString &term)
+{
+    m_searchArea->setSearchTerm(term);
+}

@@ -40,6 +40,9 @@ class TTextColorBar;
 class TThemeArea;
 class TFontBoxes;
 class TPagesArea;
+class THistoryArea;
+class TQuickSearchArea;
+class TSearchArea;
 class TSettingsArea;
 class TWindowFrame;
 class TWindowMenuArea;
@@ -89,6 +92,9 @@ public:
 
     // --- the document ---
     TDocumentLifecycle &lifecycle() const { return *m_lifecycle; }
+    TSearchArea &searchArea() const { return *m_searchArea; }
+    TQuickSearchArea &quickSearchArea() const { return *m_quickSearchArea; }
+    THistoryArea &historyArea() const { return *m_historyArea; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -249,6 +255,9 @@ private:
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
     void createDrawingArea();
+    void createSearchArea();
+    void createHistoryArea();
+    bool showOnlyItem(int32_t id);
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -347,6 +356,9 @@ private:
     std::unique_ptr<THelpArea> m_helpArea;
     std::unique_ptr<TSettingsArea> m_settingsArea;
     std::unique_ptr<TPagesArea> m_pagesArea;
+    std::unique_ptr<TSearchArea> m_searchArea;
+    std::unique_ptr<TQuickSearchArea> m_quickSearchArea;
+    std::unique_ptr<THistoryArea> m_historyArea;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;

@@ -23,11 +23,16 @@ constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles",
     "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture", "qbaRemoveOutlineBackgroundImage",
     "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote", "qbaShowPageBreaks", "tbaShowHelperNoteMargins", "-",
     "qbaToggleHeaderSize" };
-constexpr const char *SearchMenu[] = { "qbaShowPanelSearch" };
+constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qbaQSearchNext", "-", "qbaShowPanelSearch",
+    "-", "qbaASearchGo", "qbaASearchNew", "-", "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast",
+    "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
+    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
+    "qbaASearchClearHistory" };
 constexpr const char *NavigatorMenu[]
-    = { "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll", "qbaCollapseAll",
-          "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll", "-",
-          "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
+    = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
+          "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
+          "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll",
+          "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
           "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaRenameNavItem",
           "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp",
           "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
@@ -54,15 +59,17 @@ constexpr const char *ShapeMenu[] = { "qbaDeleteShape", "-", "qbaShapeGroup", "q
     "qbaShapeBack", "sbmiConnectorPoints", "-", "qbaEditHyperlink" };
 constexpr std::span<const char *const> NoItemsYet;
 
-constexpr const char *MainToolBar[]
-    = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-", "qbaCreateNewEditor" };
+constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
+    "qbaHistoryBackOne", "qbaHistoryForwardOne", "-", "qbaCreateNewEditor" };
 constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting",
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
 constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1" };
 constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
-constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch" };
+constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASearchFirst", "qbaASearchPrev",
+    "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
+constexpr const char *QuickSearchToolBar[] = { "qbaQSearchFirst", "qbaQSearchNext" };
 constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };
 constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks" };
 constexpr const char *PhrasesToolBar[] = { "qbaShowPanelCommons" };
@@ -169,7 +176,7 @@ const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
     { "tbParagraph", "Paragraph Format", NoItemsYet },
     { "tbTable", "Table Tools", TableToolBar },
     { "tbAdvSearch", "Advanced Search", AdvSearchToolBar },
-    { "tbQuickSearch", "Quick Search", NoItemsYet },
+    { "tbQuickSearch", "Quick Search", QuickSearchToolBar },
     { "tbFilesBar", "Recent Files", FilesToolBar },
     { "tbOutlineBar", "Outline Tree", OutlineToolBar },
     { "tbOutlineView", "Outline View", OutlineViewToolBar },

@@ -1,0 +1,229 @@
+// The Search side panel's widgets.
+#include "editor/search/searchpanel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(SearchResultRow)
+
+namespace {
+
+QCheckBox *addCheckBox(QLayout &layout, const char *name, const char *caption, bool checked)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(caption));
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    layout.addWidget(box);
+    return box;
+}
+
+QRadioButton *addRadioButton(QLayout &layout, const char *name, const char *caption, bool checked)
+{
+    auto *button = new QRadioButton(QString::fromUtf8(caption));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setChecked(checked);
+    layout.addWidget(button);
+    return button;
+}
+
+// The options groups start hidden.
+QGroupBox *makeGroup(const char *name, const char *caption)
+{
+    auto *group = new QGroupBox(QString::fromUtf8(caption));
+    group->setObjectName(QString::fromLatin1(name));
+    group->setVisible(false);
+    return group;
+}
+
+} // namespace
+
+TSearchPanel::TSearchPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *searchRow = new QHBoxLayout;
+    m_text = new QLineEdit;
+    m_text->setObjectName(QStringLiteral("edSearch"));
+    m_find = new QPushButton(QStringLiteral("Find"));
+    m_find->setObjectName(QStringLiteral("ButtonSearchGo"));
+    m_find->setEnabled(false);
+    searchRow->addWidget(m_text, 1);
+    searchRow->addWidget(m_find);
+    layout->addLayout(searchRow);
+    layout->addWidget(makeSearchForGroup());
+    layout->addWidget(makeFieldsGroup());
+    layout->addWidget(makeFoldersGroup());
+    layout->addWidget(makeOptionsGroup());
+    makeResults();
+    layout->addWidget(m_caption);
+    layout->addWidget(m_results, 1);
+    connect(
+        m_text, &QLineEdit::textChanged, this, [this](const QString &text) { m_find->setEnabled(!text.isEmpty()); });
+    connect(m_text, &QLineEdit::returnPressed, this, &TSearchPanel::findRequested);
+    connect(m_find, &QPushButton::clicked, this, &TSearchPanel::findRequested);
+    connect(m_results, &QTreeWidget::itemDoubleClicked, this, &TSearchPanel::goToResultRequested);
+}
+
+QWidget *TSearchPanel::makeSearchForGroup()
+{
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("PanelSearchFor"));
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_forNotes = addCheckBox(*layout, "cbSearchForNotes", "Notes", true);
+    m_forNotebooks = addCheckBox(*layout, "cbSearchForNotebooks", "Notebooks", true);
+    m_forDrawings = addCheckBox(*layout, "cbSearchForDrawings", "Drawings", true);
+    m_forImages = addCheckBox(*layout, "cbSearchForImages", "Images", true);
+    return group;
+}
+
+QGroupBox *TSearchPanel::makeFieldsGroup()
+{
+    m_fieldsGroup = makeGroup("PanelSearchIn", "Search Fields");
+    auto *layout = new QVBoxLayout(m_fieldsGroup);
+    m_inContent = addCheckBox(*layout, "cbSearchInContent", "Content of Note", true);
+    m_inName = addCheckBox(*layout, "cbSearchInName", "Name", false);
+    m_inAuthor = addCheckBox(*layout, "cbSearchInAuthor", "Author", false);
+    m_inComments = addCheckBox(*layout, "cbSearchInComments", "Comments", false);
+    m_inKeywords = addCheckBox(*layout, "cbSearchInKeywords", "Keywords", false);
+    return m_fieldsGroup;
+}
+
+QGroupBox *TSearchPanel::makeFoldersGroup()
+{
+    m_foldersGroup = makeGroup("PanelSearchFolders", "Search Items");
+    auto *layout = new QVBoxLayout(m_foldersGroup);
+    m_allItems = addRadioButton(*layout, "rbSearchAllItems", "All Items", true);
+    m_specificItem = addRadioButton(*layout, "rbSearchSpecificItem", "Specific Item:", false);
+    m_includeSubitems = addCheckBox(*layout, "cbSearchIncludeSubFolders", "Include subitems", false);
+    return m_foldersGroup;
+}
+
+QGroupBox *TSearchPanel::makeOptionsGroup()
+{
+    m_optionsGroup = makeGroup("PanelSearchOptions", "Search Options");
+    auto *layout = new QVBoxLayout(m_optionsGroup);
+    m_exact = addRadioButton(*layout, "rbSearchExact", "Exact Phrase", true);
+    m_allWords = addRadioButton(*layout, "rbSearchAllWords", "All Words", false);
+    m_anyWords = addRadioButton(*layout, "rbSearchAnyWords", "Any Words", false);
+    m_caseSensitive = addCheckBox(*layout, "cbSearchCaseSensitive", "Case Sensitive", true);
+    return m_optionsGroup;
+}
+
+void TSearchPanel::makeResults()
+{
+    m_caption = new QLabel(QStringLiteral("Matching Results."));
+    m_caption->setObjectName(QStringLiteral("LabelSearchResults"));
+    m_results = new QTreeWidget;
+    m_results->setObjectName(QStringLiteral("vstSearch"));
+    m_results->setHeaderLabels(
+        { QStringLiteral("Num"), QStringLiteral("Note Name / Extract"), QStringLiteral("Count") });
+    m_results->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_results->setColumnWidth(NumColumn, 45);
+    m_results->setColumnWidth(NameColumn, 205);
+    m_results->headerItem()->setTextAlignment(NumColumn, Qt::AlignRight | Qt::AlignVCenter);
+    m_results->setSortingEnabled(false);
+}
+
+QString TSearchPanel::searchText() const
+{
+    return m_text->text();
+}
+
+void TSearchPanel::setSearchText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+TSearchMode TSearchPanel::mode() const
+{
+    if (m_allWords->isChecked())
+        return TSearchMode::AllWords;
+    return m_anyWords->isChecked() ? TSearchMode::AnyWords : TSearchMode::ExactPhrase;
+}
+
+bool TSearchPanel::caseSensitive() const
+{
+    return m_caseSensitive->isChecked();
+}
+
+TSearchRequest TSearchPanel::request() const
+{
+    TSearchRequest request;
+    request.Mode = mode();
+    request.CaseSensitive = caseSensitive();
+    request.SearchNotes = m_forNotes->isChecked();
+    request.SearchNotebooks = m_forNotebooks->isChecked();
+    request.SearchDrawings = m_forDrawings->isChecked();
+    request.SearchImages = m_forImages->isChecked();
+    request.InContent = m_inContent->isChecked();
+    request.InName = m_inName->isChecked();
+    request.InAuthor = m_inAuthor->isChecked();
+    request.InComments = m_inComments->isChecked();
+    request.InKeywords = m_inKeywords->isChecked();
+    request.SpecificItem = m_specificItem->isChecked();
+    request.IncludeSubitems = m_includeSubitems->isChecked();
+    return request;
+}
+
+void TSearchPanel::setCaption(const QString &caption, const QString &hint)
+{
+    m_caption->setText(caption);
+    m_caption->setToolTip(hint);
+}
+
+QString TSearchPanel::caption() const
+{
+    return m_caption->text();
+}
+
+void TSearchPanel::clearResults()
+{
+    m_results->clear();
+}
+
+void TSearchPanel::showHits(const std::vector<TSearchHit> &hits, bool expanded)
+{
+    m_results->setUpdatesEnabled(false);
+    m_results->clear();
+    int position = 0;
+    for (const TSearchHit &hit : hits)
+        addItemRow(hit, ++position)->setExpanded(expanded);
+    m_results->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem *TSearchPanel::addItemRow(const TSearchHit &hit, int position)
+{
+    auto *itemRow = new QTreeWidgetItem(m_results);
+    itemRow->setText(NumColumn, QString::number(position));
+    itemRow->setText(NameColumn, hit.item.Name);
+    itemRow->setText(CountColumn, QString::number(hit.item.Count));
+    itemRow->setTextAlignment(NumColumn, Qt::AlignRight | Qt::AlignVCenter);
+    itemRow->setData(NumColumn, RowRole, QVariant::fromValue(hit.item));
+    for (const SearchResultRow &excerpt : hit.excerpts) {
+        auto *excerptRow = new QTreeWidgetItem(itemRow);
+        excerptRow->setText(NumColumn, QString::number(excerpt.Number));
+        excerptRow->setText(NameColumn, excerpt.Excerpt);
+        excerptRow->setTextAlignment(NumColumn, Qt::AlignRight | Qt::AlignVCenter);
+        excerptRow->setData(NumColumn, RowRole, QVariant::fromValue(excerpt));
+    }
+    return itemRow;
+}
+
+std::optional<SearchResultRow> TSearchPanel::rowOf(const QTreeWidgetItem *item)
+{
+    if (!item)
+        return std::nullopt;
+    const QVariant data = item->data(NumColumn, RowRole);
+    return data.canConvert<SearchResultRow>() ? std::optional(data.value<SearchResultRow>()) : std::nullopt;
+}

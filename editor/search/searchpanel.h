@@ -1,0 +1,83 @@
+// TSearchPanel: the Search side panel's widgets: search box, options, results caption and result tree.
+#pragma once
+
+#include "editor/search/advancedsearch.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TSearchPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // The result tree's columns.
+    enum Column { NumColumn = 0, NameColumn = 1, CountColumn = 2 };
+    // The row record's place in a tree row's data.
+    static constexpr int RowRole = Qt::UserRole + 1;
+
+    explicit TSearchPanel(QWidget *parent = nullptr);
+
+    QString searchText() const;
+    void setSearchText(const QString &text);
+    // The options as the panel's boxes hold them now, without the text.
+    TSearchRequest request() const;
+    TSearchMode mode() const;
+    bool caseSensitive() const;
+
+    void setCaption(const QString &caption, const QString &hint = {});
+    QString caption() const;
+    // Replaces the rows with the hits, item rows on top, excerpt rows below their item.
+    void showHits(const std::vector<TSearchHit> &hits, bool expanded);
+    void clearResults();
+    QTreeWidget &results() const { return *m_results; }
+    // The record behind a row; nothing for none.
+    static std::optional<SearchResultRow> rowOf(const QTreeWidgetItem *item);
+
+    QGroupBox &optionsGroup() const { return *m_optionsGroup; }
+    QGroupBox &foldersGroup() const { return *m_foldersGroup; }
+    QGroupBox &fieldsGroup() const { return *m_fieldsGroup; }
+
+signals:
+    void findRequested();
+    void goToResultRequested();
+
+private:
+    QWidget *makeSearchForGroup();
+    QGroupBox *makeFieldsGroup();
+    QGroupBox *makeFoldersGroup();
+    QGroupBox *makeOptionsGroup();
+    void makeResults();
+    QTreeWidgetItem *addItemRow(const TSearchHit &hit, int position);
+
+    QLineEdit *m_text = nullptr;
+    QPushButton *m_find = nullptr;
+    QLabel *m_caption = nullptr;
+    QTreeWidget *m_results = nullptr;
+    QCheckBox *m_forNotes = nullptr;
+    QCheckBox *m_forNotebooks = nullptr;
+    QCheckBox *m_forDrawings = nullptr;
+    QCheckBox *m_forImages = nullptr;
+    QGroupBox *m_fieldsGroup = nullptr;
+    QCheckBox *m_inContent = nullptr;
+    QCheckBox *m_inName = nullptr;
+    QCheckBox *m_inAuthor = nullptr;
+    QCheckBox *m_inComments = nullptr;
+    QCheckBox *m_inKeywords = nullptr;
+    QGroupBox *m_foldersGroup = nullptr;
+    QRadioButton *m_allItems = nullptr;
+    QRadioButton *m_specificItem = nullptr;
+    QCheckBox *m_includeSubitems = nullptr;
+    QGroupBox *m_optionsGroup = nullptr;
+    QRadioButton *m_exact = nullptr;
+    QRadioButton *m_allWords = nullptr;
+    QRadioButton *m_anyWords = nullptr;
+    QCheckBox *m_caseSensitive = nullptr;
+};

@@ -1,0 +1,124 @@
+// The quick search in a window: finding in the shown note, regular expressions, the walk on through the outline
+// off the window's thread, and the toolbar's box.
+#include "../editortesthelpers.h"
+#include "editor/search/quicksearcharea.h"
+#include "editor/search/searcharea.h"
+#include "editor/window/actionregistry.h"
+#include "support/eventwaiting.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace {
+
+class QuickSearchWindowTest : public EditorWindowTest
+{
+protected:
+    TQuickSearchArea &area() const { return window->quickSearchArea(); }
+    void trigger(const char *name) const { window->actions().get(name).trigger(); }
+
+    // The every-kind document; "Beta" holds "Hello budget and Budget", stored when the test shows another item.
+    void openWithBudgetInBeta()
+    {
+        openWindow(writeDataFile(QStringLiteral("quick.qbx"), EditorFixture::everyKind()));
+        focus(QStringLiteral("Beta"));
+        typeIntoNote(QStringLiteral(" budget and Budget"));
+    }
+
+    void quickSearch(const char *command, const QString &text)
+    {
+        area().box().setText(text);
+        trigger(command);
+    }
+
+    // The walk runs on a thread of its own; what it shows comes through the event loop.
+    void waitForWalk(const std::function<bool()> &shown)
+    {
+        area().waitForWalk();
+        EXPECT_TRUE(processEventsUntil(shown));
+    }
+
+    QString selectedText() const { return window->notePage()->rve()->textCursor().selectedText(); }
+    int selectionStart() const { return window->notePage()->rve()->textCursor().selectionStart(); }
+};
+
+TEST_F(QuickSearchWindowTest, FindFirstAndNextWalkThroughTheShownNoteWithoutRegardToCase)
+{
+    openWithBudgetInBeta();
+    quickSearch("qbaQSearchFirst", QStringLiteral("BUDGET"));
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
+    trigger("qbaQSearchNext");
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget")));
+    trigger("qbaQSearchNext");
+    EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("No more results found.") });
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget"))); // the caret stays
+}
+
+TEST_F(QuickSearchWindowTest, TheCaseAndWholeWordOptionsTakeEffect)
+{
+    openWithBudgetInBeta();
+    trigger("soaCaseSensitive");
+    quickSearch("qbaQSearchFirst", QStringLiteral("Budget"));
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget")));
+    trigger("soaCaseSensitive");
+    trigger("soaWholeWordsOnly");
+    quickSearch("qbaQSearchFirst", QStringLiteral("budg"));
+    EXPECT_EQ(
+        prompts.messages, std::vector<QString> { QStringLiteral("No results were found in this current document.") });
+    EXPECT_EQ(window->notePage()->rve()->textCursor().position(), 0);
+}
+
+TEST_F(QuickSearchWindowTest, ARegularExpressionMatchesInAnyCaseAndAMalformedOneSearchesNothing)
+{
+    openWithBudgetInBeta();
+    quickSearch("qbaQSearchFirst", QStringLiteral("regex:B.D+G"));
+    EXPECT_EQ(selectedText(), QStringLiteral("budg"));
+    const qsizetype historyBefore = window->searchArea().searchHistory().size();
+    quickSearch("qbaQSearchNext", QStringLiteral("regex:(bud"));
+    EXPECT_EQ(prompts.messages,
+        std::vector<QString> { QStringLiteral("There is an error in the regular expression search syntax.") });
+    EXPECT_EQ(selectedText(), QStringLiteral("budg"));
+    EXPECT_EQ(window->searchArea().searchHistory().size(), historyBefore);
+}
+
+TEST_F(QuickSearchWindowTest, SearchingAllItemsWalksOnToTheNextNoteThatHoldsTheText)
+{
+    openWithBudgetInBeta();
+    focus(QStringLiteral("Alpha"));
+    trigger("soaSearchAllItems");
+    quickSearch("qbaQSearchFirst", QStringLiteral("budget"));
+    waitForWalk([this] { return window->vst()->focusedNode() == node(QStringLiteral("Beta")); });
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    trigger("qbaQSearchNext"); // "Budget" in Beta
+    trigger("qbaQSearchNext"); // none left: the walk goes on past Beta and finds nothing
+    waitForWalk([this] { return !prompts.messages.empty(); });
+    EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("No more results found.") });
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Empty")));
+}
+
+TEST_F(QuickSearchWindowTest, EnterKeepsTheLastTermAndNewSearchForgetsIt)
+{
+    openWithBudgetInBeta();
+    area().box().setText(QStringLiteral("budget"));
+    QMetaObject::invokeMethod(&area().box(), "returnPressed");
+    EXPECT_EQ(area().lastTerm(), QStringLiteral("budget"));
+    EXPECT_EQ(selectedText(), QStringLiteral("budget"));
+    trigger("qbaASearchNew");
+    EXPECT_TRUE(area().lastTerm().isEmpty());
+}
+
+TEST_F(QuickSearchWindowTest, ShowQuickSearchShowsTheToolbarWithItsBox)
+{
+    openWindow(writeDataFile(QStringLiteral("quick.qbx"), EditorFixture::everyKind()));
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbQuickSearch"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(area().box().parentWidget(), toolBar);
+    toolBar->hide();
+    trigger("qbaQuickSearch");
+    EXPECT_TRUE(toolBar->isVisible());
+}
+
+} // namespace
