@@ -89,6 +89,5 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
 
 QString TfAbout::availableMemoryText(quint64 physical, quint64 virtualMemory)
 {
-    return ByteSizeText(qint64(physical)) + QStringLiteral("  ( Virt. RAM: ") + ByteSizeText(qint64(virtualMemory))
-        + QLatin1Char(')');
+    return AvailableMemoryText(physical, virtualMemory);
 }

@@ -15,6 +15,7 @@
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
 #include "reader/embeddedcontrols.h"
+#include "reader/esearchform.h"
 #include "reader/notepageloader.h"
 #include "reader/pagehint.h"
 #include "reader/pagenotice.h"
@@ -25,9 +26,11 @@
 #include "reader/readerlinks.h"
 #include "reader/readersearch.h"
 #include "reader/readersettings.h"
+#include "reader/readerthememenu.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
+#include "ui/themedforms.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnpngimagelist.h"
 
@@ -130,13 +133,11 @@ const QStringList TMainReaderForm::CommandsWithoutWork = {
     QStringLiteral("actFontLarger"),
     QStringLiteral("actFontSmaller"),
     QStringLiteral("actFontNormal"),
-    QStringLiteral("actDocumentInformation"),
     QStringLiteral("actFullScreen"),
     QStringLiteral("actNormalWindow"),
     QStringLiteral("actShowNavigator"),
     QStringLiteral("tbShowNavigator"),
     QStringLiteral("actShowMainToolbar"),
-    QStringLiteral("actColorTheme"),
     QStringLiteral("actHistoryBack"),
     QStringLiteral("actHistoryForward"),
     QStringLiteral("actNextNote"),
@@ -147,9 +148,6 @@ const QStringList TMainReaderForm::CommandsWithoutWork = {
     QStringLiteral("actPageBottom"),
     QStringLiteral("actPageUp"),
     QStringLiteral("actPageDown"),
-    QStringLiteral("actPageSearch"),
-    QStringLiteral("tbSearch"),
-    QStringLiteral("actAbout"),
     QStringLiteral("actAutoScroll"),
 };
 
@@ -182,6 +180,7 @@ TMainReaderForm::TMainReaderForm(
     SearchTimer->setInterval(InstantSearchInterval);
     createSearch();
     createBookmarks();
+    createThemeMenu();
     acFormMagnet1 = new TacFormMagnet(this);
     actSaveAsExe->setVisible(HasParam(QStringLiteral("-canexe")));
     resize(InitialClientSize);
@@ -200,6 +199,7 @@ TMainReaderForm::TMainReaderForm(
 TMainReaderForm::~TMainReaderForm()
 {
     Searching->cancelScan();
+    delete eSearchForm;
     // The tree's model refers to the book; it goes first.
     vst->setModel(nullptr);
 }
@@ -237,15 +237,17 @@ void TMainReaderForm::createMenus()
     addCommand(
         view, QStringLiteral("actFontNormal"), QStringLiteral("Set Font Size to Normal"), QKeySequence(Qt::Key_F7));
     view->addSeparator();
-    addCommand(view, QStringLiteral("actDocumentInformation"), QStringLiteral("Document Information"),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(addCommand(view, QStringLiteral("actDocumentInformation"), QStringLiteral("Document Information"),
+                QKeySequence(Qt::CTRL | Qt::Key_I)),
+        &QAction::triggered, this, &TMainReaderForm::ShowDocumentInformation);
     addCommand(view, QStringLiteral("actFullScreen"), QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F12));
     QAction *normal = addCommand(view, QStringLiteral("actNormalWindow"), QStringLiteral("Back to Normal Window"));
     normal->setVisible(false);
     addCommand(view, QStringLiteral("actShowNavigator"), QStringLiteral("Show or Hide the Navigator"),
         QKeySequence(Qt::Key_F2));
     addCommand(view, QStringLiteral("actShowMainToolbar"), QStringLiteral("Show &Main Toolbar"))->setCheckable(true);
-    addCommand(view, QStringLiteral("actColorTheme"), QStringLiteral("&Change Color Theme..."));
+    connect(addCommand(view, QStringLiteral("actColorTheme"), QStringLiteral("&Change Color Theme...")),
+        &QAction::triggered, this, &TMainReaderForm::ChangeColorTheme);
 
     QMenu *go = tbMainMenu->addMenu(QStringLiteral("&Go To"));
     actHistoryBack = addCommand(
@@ -266,14 +268,17 @@ void TMainReaderForm::createMenus()
     addCommand(go, QStringLiteral("actPageDown"), QStringLiteral("Page Down"), QKeySequence(Qt::Key_PageDown));
 
     QMenu *tools = tbMainMenu->addMenu(QStringLiteral("&Tools"));
-    addCommand(tools, QStringLiteral("actPageSearch"), QStringLiteral("Search for Text on Current Page"),
-        QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(addCommand(tools, QStringLiteral("actPageSearch"), QStringLiteral("Search for Text on Current Page"),
+                QKeySequence(Qt::CTRL | Qt::Key_F)),
+        &QAction::triggered, this, &TMainReaderForm::ShowPageSearch);
 
     QMenu *help = tbMainMenu->addMenu(QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("actSupportEmail"), QStringLiteral("Customer &Support E-mail"));
     addCommand(help, QStringLiteral("actWebSite"), QStringLiteral("Web Site"));
     help->addSeparator();
-    addCommand(help, QStringLiteral("actAbout"), QStringLiteral("&About E-Book Reader"), QKeySequence(Qt::Key_F1));
+    connect(
+        addCommand(help, QStringLiteral("actAbout"), QStringLiteral("&About E-Book Reader"), QKeySequence(Qt::Key_F1)),
+        &QAction::triggered, this, [this] { m_prompts->showAbout(); });
 }
 
 void TMainReaderForm::createToolbars()
@@ -1032,16 +1037,62 @@ void TMainReaderForm::LogoClicked()
     }
 }
 
+void TMainReaderForm::createThemeMenu()
+{
+    ThemeMenu
+        = new TReaderThemeMenu([this](TColor color) { ChooseTheme(color); }, [this] { ChooseOtherThemeColor(); }, this);
+}
+
+void TMainReaderForm::ChangeColorTheme()
+{
+    ThemeMenu->popup(QCursor::pos());
+}
+
+void TMainReaderForm::ChooseTheme(TColor color)
+{
+    ThemeColor = color;
+    ApplyTheme();
+}
+
+void TMainReaderForm::ChooseOtherThemeColor()
+{
+    if (const std::optional<TColor> chosen = m_prompts->chooseColor(ThemeColor))
+        ChooseTheme(*chosen);
+}
+
+void TMainReaderForm::ApplyTheme()
+{
+    ApplyThemeColor(ThemeColor);
+    RepaintThemedForm(this);
+    // The navigator's lists lay their rows out again for the new colours.
+    const std::initializer_list<QAbstractItemView *> lists { vst, vstBookmarks, vstSearch };
+    for (QAbstractItemView *list : lists)
+        list->doItemsLayout();
+    RepaintThemedForm(eSearchForm);
+}
+
 void TMainReaderForm::ShowDocumentInformation()
 {
-    // The document information dialog comes with the reader's dialogs; until then the request is announced
-    // and noted once.
-    static bool noted = false;
-    if (!noted) {
-        qInfo() << "The document information dialog is not built yet.";
-        noted = true;
-    }
-    emit documentInformationRequested();
+    const TOutlineNode *node = focusedNode();
+    if (!node)
+        return;
+    TNoteInformation information;
+    information.title = Settings.Title();
+    information.author = Settings.AuthorName();
+    information.copyright = Settings.Copyright();
+    information.itemName = node->item.Name;
+    information.size = node->item.Kind == ItemKind::Note ? node->item.ContentStream.size() : 0;
+    information.countPage(rv->richDocument());
+    m_prompts->showDocumentInformation(information);
+}
+
+void TMainReaderForm::ShowPageSearch()
+{
+    if (!eSearchForm)
+        eSearchForm = new TeSearchForm(
+            *rv, [this](MessageKind kind, const QString &text) { m_prompts->showMessage(kind, text); }, this);
+    eSearchForm->show();
+    eSearchForm->raise();
 }
 
 void TMainReaderForm::launchAddress(const QString &address)
@@ -1190,6 +1241,7 @@ void TMainReaderForm::showEvent(QShowEvent *event)
     TWinMagnetForm::showEvent(event);
     if (SuppressShow || event->spontaneous())
         return;
+    ApplyTheme();
     ApplyingSettings = true;
     ApplyBookSettings();
     ApplyingSettings = false;

@@ -11,6 +11,7 @@
 #include "ui/winmagnetform.h"
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ class TPageNotice;
 class TPicturePageView;
 class TReaderBookmarkList;
 class TReaderSearch;
+class TReaderThemeMenu;
+class TeSearchForm;
 class TContentsModel;
 class TExSplitter;
 class TOutlineIcons;
@@ -137,6 +140,10 @@ public:
     // The navigator's bookmark list.
     TReaderBookmarkList *Bookmarks;
     TacFormMagnet *acFormMagnet1;
+    // The menu of "&Change Color Theme...".
+    TReaderThemeMenu *ThemeMenu;
+    // The page text search window while it is open.
+    QPointer<TeSearchForm> eSearchForm;
 
     // The window's state.
     QString OpenFilename = UntitledBook;
@@ -189,16 +196,24 @@ public:
     void ApplyBookSettings();
     // A click on the logo: what the book's settings ask for.
     void LogoClicked();
-    // The document information dialog with the book's title, author and copyright.
+    // "&Change Color Theme...": pops up the theme menu below the mouse.
+    void ChangeColorTheme();
+    // A theme colour chosen: it becomes ThemeColor and the theme is applied.
+    void ChooseTheme(TColor color);
+    // "Other Color...": the colour dialog opens on ThemeColor; cancelling changes nothing.
+    void ChooseOtherThemeColor();
+    // Derives the theme colours from ThemeColor again and repaints the window and its themed forms.
+    void ApplyTheme();
+    // The document information dialog: the book's title, author and copyright, the focused item's name and size,
+    // and the figures of the note page shown last. Nothing without a focused item.
     void ShowDocumentInformation();
+    // "Search for Text on Current Page": shows the page text search window, made on first use.
+    void ShowPageSearch();
     // A command of the menu bar by its object name.
     QAction *command(const QString &name) const;
     // The first node in tree order whose item has the id, and that item's name; nothing and empty when absent.
     TOutlineNode *FindNodeById(int32_t id) const;
     QString ItemNameById(int32_t id) const;
-
-signals:
-    void documentInformationRequested();
 
 public slots:
     // "&Open an Existing File...".
@@ -247,6 +262,7 @@ private:
     void DeferredStart();
     void createSearch();
     void createBookmarks();
+    void createThemeMenu();
     // The section of the shown book in the bookmark file: the program file's name for the appended book, else
     // the book file's name; empty while no book file was opened.
     QString bookmarkSection() const;

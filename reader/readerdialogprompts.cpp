@@ -1,9 +1,12 @@
 // TReaderDialogPrompts: the reader's real message box, password dialog and Open dialog.
 #include "reader/readerdialogprompts.h"
 
+#include "reader/aboutform.h"
 #include "reader/customsplashform.h"
+#include "reader/eb_noteinfoform.h"
 #include "reader/inputpebform.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 void TReaderDialogPrompts::showMessage(MessageKind kind, const QString &text)
@@ -39,4 +42,24 @@ int TReaderDialogPrompts::showCoverSplash(const QString &title, const QImage &co
     TcustomSplashForm splash(m_window);
     splash.setBook(title, cover, fadeIn);
     return splash.exec();
+}
+
+std::optional<TColor> TReaderDialogPrompts::chooseColor(TColor current)
+{
+    const QColor chosen = QColorDialog::getColor(colorToQColor(current), m_window);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return qColorToColor(chosen);
+}
+
+void TReaderDialogPrompts::showAbout()
+{
+    TAboutForm about(m_window);
+    about.exec();
+}
+
+void TReaderDialogPrompts::showDocumentInformation(const TNoteInformation &information)
+{
+    TEB_NoteInfoForm form(information, m_window);
+    form.exec();
 }

@@ -16,6 +16,9 @@ public:
     std::optional<QString> askPassword(const QString &caption, const QString &prompt) override;
     std::optional<QString> chooseBookFile(TBookFileRequest &request) override;
     int showCoverSplash(const QString &title, const QImage &cover, bool fadeIn) override;
+    std::optional<TColor> chooseColor(TColor current) override;
+    void showAbout() override;
+    void showDocumentInformation(const TNoteInformation &information) override;
 
 private:
     QWidget *m_window;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/messages/messageboxes.h"
+#include "platform/graphics/color.h"
+#include "reader/noteinformation.h"
 
 #include <QImage>
 #include <QString>
@@ -32,4 +34,10 @@ public:
     // The cover splash, shown modally over the window with the book's title and cover: its modal result
     // (1 "&Open...", 2 "&Close").
     virtual int showCoverSplash(const QString &title, const QImage &cover, bool fadeIn) = 0;
+    // The full colour dialog opened on the colour: the chosen colour, or nothing when the user cancels.
+    virtual std::optional<TColor> chooseColor(TColor current) = 0;
+    // The About box, shown modally.
+    virtual void showAbout() = 0;
+    // The document information dialog, shown modally.
+    virtual void showDocumentInformation(const TNoteInformation &information) = 0;
 };

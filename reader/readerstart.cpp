@@ -57,7 +57,6 @@ int RunReader(int argc, char *argv[], const TReaderStarted &started)
         splash.reset();
     }
     window.show();
-    ApplyThemeColor(ReaderThemeColor);
     if (started)
         started(window, instance);
     return app.exec();

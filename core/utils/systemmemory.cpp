@@ -1,6 +1,8 @@
 // The system's memory figures in bytes.
 #include "core/utils/systemmemory.h"
 
+#include "core/utils/numbertext.h"
+
 #include <sys/sysinfo.h>
 
 namespace {
@@ -33,4 +35,10 @@ quint64 AvailableVirtualMemory()
 {
     const struct sysinfo info = currentSystemInfo();
     return quint64(info.freeram + info.bufferram + info.freeswap) * info.mem_unit;
+}
+
+QString AvailableMemoryText(quint64 physical, quint64 virtualMemory)
+{
+    return ByteSizeText(qint64(physical)) + QStringLiteral("  ( Virt. RAM: ") + ByteSizeText(qint64(virtualMemory))
+        + QLatin1Char(')');
 }

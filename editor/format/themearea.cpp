@@ -6,27 +6,13 @@
 #include "editor/window/actionregistry.h"
 #include "ui/textcolorbar.h"
 #include "ui/themechoice.h"
+#include "ui/themepaletteitem.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QMenu>
-#include <QToolButton>
 #include <QWidgetAction>
 
-namespace {
-
 using When = TEnabledWhen;
-
-constexpr int PaletteCellSize = 16;
-
-QIcon swatch(TColor color)
-{
-    QPixmap picture(PaletteCellSize, PaletteCellSize);
-    picture.fill(colorToQColor(colorToRgb(color)));
-    return QIcon(picture);
-}
-
-} // namespace
 
 TThemeArea::TThemeArea(TThemeContext context)
     : m_context(std::move(context))
@@ -55,27 +41,7 @@ void TThemeArea::fillThemeMenu(QMenu &menu, TActionRegistry &actions)
     menu.addAction(&actions.get("qbaThemeZarnDefault"));
     menu.addAction(&actions.get("qbaThemeWindowsStyle"));
     menu.addSeparator();
-    // The palette: six rows of six colour cells.
-    auto *palette = new QWidget(&menu);
-    palette->setObjectName(QStringLiteral("ThemeColorPalette"));
-    auto *grid = new QGridLayout(palette);
-    grid->setSpacing(2);
-    grid->setContentsMargins(4, 2, 4, 2);
-    for (int row = 0; row < ThemeChoice::PaletteRows; ++row) {
-        for (int column = 0; column < ThemeChoice::PaletteColumns; ++column) {
-            const TColor color = ThemeChoice::PaletteColor(row, column);
-            auto *cell = new QToolButton(palette);
-            cell->setIcon(swatch(color));
-            cell->setAutoRaise(true);
-            QObject::connect(cell, &QToolButton::clicked, &menu, [this, &menu, color] {
-                menu.close();
-                chooseTheme(color);
-            });
-            grid->addWidget(cell, row, column);
-        }
-    }
-    auto *paletteItem = new QWidgetAction(&menu);
-    paletteItem->setDefaultWidget(palette);
+    auto *paletteItem = CreateThemePaletteItem(menu, [this](TColor color) { chooseTheme(color); });
     menu.addAction(paletteItem);
     menu.addSeparator();
     menu.addAction(&actions.get("qbaThemeOtherColor"));

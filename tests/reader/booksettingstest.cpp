@@ -218,14 +218,12 @@ TEST_F(BookSettings, TheLogoClickDoesWhatTheBookAsks)
             opened << url;
             return true;
         };
-        int information = 0;
-        QObject::connect(window.get(), &TMainReaderForm::documentInformationRequested, [&] { ++information; });
         window->ApplyBookSettings();
         EXPECT_EQ(window->PanelLogo->toolTip(), QString::fromLatin1(c.hint));
         EXPECT_EQ(window->PanelLogo->cursor().shape(), c.action == 0 ? Qt::ArrowCursor : Qt::PointingHandCursor);
         clickLogo(*window);
         EXPECT_EQ(opened, c.opens ? QList<QUrl> { QUrl(QString::fromLatin1(c.opens)) } : QList<QUrl> {});
-        EXPECT_EQ(information, c.information ? 1 : 0);
+        EXPECT_EQ(prompts->documentInformation.size(), c.information ? 1u : 0u);
     }
 }
 

@@ -19,6 +19,11 @@ public:
     std::vector<MessageKind> messageKinds;
     // The cover splash's answers in order; without one it continues to the book ("&Open...").
     std::deque<int> coverAnswers;
+    // The colour dialog's answers in order (nothing = Cancel), and the colours it was opened on.
+    std::deque<std::optional<TColor>> colors;
+    std::vector<TColor> colorRequests;
+    int aboutBoxes = 0;
+    std::vector<TNoteInformation> documentInformation;
     struct Cover
     {
         QString title;
@@ -50,6 +55,18 @@ public:
         const int answer = coverAnswers.front();
         coverAnswers.pop_front();
         return answer;
+    }
+
+    std::optional<TColor> chooseColor(TColor current) override
+    {
+        colorRequests.push_back(current);
+        return next(colors, "colour dialog");
+    }
+
+    void showAbout() override { ++aboutBoxes; }
+    void showDocumentInformation(const TNoteInformation &information) override
+    {
+        documentInformation.push_back(information);
     }
 
 private:

@@ -1,0 +1,248 @@
+// The reader's About box, document information and page text search.
+#include "core/utils/itemkinds.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richview.h"
+#include "reader/aboutform.h"
+#include "reader/eb_noteinfoform.h"
+#include "reader/esearchform.h"
+#include "reader/noteinformation.h"
+#include "reader/readerthememenu.h"
+#include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "support/notefixtures.h"
+#include "support/testoutput.h"
+#include "ui/zarnbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+TEST(CountPageWords, CountsTheWordsStartedByLettersApostrophesAndHyphens)
+{
+    const struct
+    {
+        const char *text;
+        int32_t words;
+    } cases[] = {
+        { "I am a", 3 },
+        { "don't-stop", 1 },
+        { "C:\\Folder", 1 },
+        { "na\u00efve", 1 },
+        { "nai\u0308ve", 1 },
+        { "\u00c6r\u00f8 \u00fcber \u041c\u0438\u0440", 3 },
+        { "", 0 },
+        { "1984, 2001", 0 },
+        { "  two   words  ", 2 },
+        { "\\path", 0 },
+        { "end.Start", 2 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CountPageWords(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
+TEST(NoteInformation, SizeTextsSwitchToTheShortFormAt1024Bytes)
+{
+    const struct
+    {
+        qint64 size;
+        const char *text;
+    } cases[] = {
+        { 0, "0 bytes" },
+        { 1023, "1023 bytes" },
+        { 1024, "1.0 kb (1024 bytes )" },
+        { 1536, "1.5 kb (1536 bytes )" },
+    };
+    for (const auto &c : cases) {
+        TNoteInformation information;
+        information.size = c.size;
+        EXPECT_EQ(information.sizeText(), QString::fromLatin1(c.text)) << c.size;
+    }
+}
+
+TEST(NoteInformation, CountsParagraphsAndTheWordsCharactersAndLinksOfTrimmedTexts)
+{
+    RichDocument page;
+    TFontInfo link = page.style().TextStyles.value(0);
+    link.Jump = true;
+    page.style().TextStyles.append(link);
+    page.addPlainText(QStringLiteral("  I am a  \ndon't-stop"));
+    page.addPlainText(QStringLiteral("Visit www.example.com"), int(page.style().TextStyles.size()) - 1);
+    TNoteInformation information;
+    information.countPage(page);
+    EXPECT_EQ(information.paragraphs, 3);
+    EXPECT_EQ(information.words, 3 + 1 + 4);
+    EXPECT_EQ(information.characters, 6 + 10 + 21);
+    EXPECT_EQ(information.hyperlinks, 1);
+}
+
+TEST(NoteInformationForm, ShowsEveryFigureBesideItsCaption)
+{
+    TNoteInformation information;
+    information.title = QStringLiteral("Travels");
+    information.author = QStringLiteral("A. Writer");
+    information.itemName = QStringLiteral("Day 1");
+    information.size = 1024;
+    information.words = 12;
+    TEB_NoteInfoForm form(information);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quillbox eBook"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Title of eBook")), QStringLiteral("Travels"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Author")), QStringLiteral("A. Writer"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Name of current note")), QStringLiteral("Day 1"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Size of current note")), QStringLiteral("1.0 kb (1024 bytes )"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Number of words")), QStringLiteral("12"));
+    EXPECT_EQ(form.valueOf(QStringLiteral("Number of hyperlinks")), QStringLiteral("0"));
+}
+
+class ReaderDialogsTest : public ReaderWindowFixture
+{
+protected:
+    const QStringList page { QStringLiteral("The fox met a Fox."), QStringLiteral("Foxes ran; fox!") };
+
+    std::unique_ptr<TMainReaderForm> bookWindow()
+    {
+        return openBook(SearchBook::document({ { 0, QStringLiteral("Journeys"), {}, ItemKind::Notebook },
+            { 1, QStringLiteral("Day one"), page }, { 2, QStringLiteral("Day two"), { QStringLiteral("Rain") } } }));
+    }
+
+    static TeSearchForm &openPageSearch(TMainReaderForm &window)
+    {
+        window.command(QStringLiteral("actPageSearch"))->trigger();
+        EXPECT_TRUE(window.eSearchForm);
+        return *window.eSearchForm;
+    }
+};
+
+TEST_F(ReaderDialogsTest, DocumentInformationCountsTheNoteShownLast)
+{
+    auto window = bookWindow();
+    focusItem(*window, 1);
+    window->command(QStringLiteral("actDocumentInformation"))->trigger();
+    focusItem(*window, 0);
+    window->command(QStringLiteral("actDocumentInformation"))->trigger();
+    ASSERT_EQ(prompts->documentInformation.size(), 2u);
+    const TNoteInformation &note = prompts->documentInformation[0];
+    EXPECT_EQ(note.itemName, QStringLiteral("Day one"));
+    EXPECT_EQ(note.size, NoteFixture::paragraphs(page).size());
+    EXPECT_EQ(note.paragraphs, 2);
+    EXPECT_EQ(note.words, 5 + 3);
+    EXPECT_EQ(note.characters, 18 + 15);
+    const TNoteInformation &notebook = prompts->documentInformation[1];
+    EXPECT_EQ(notebook.itemName, QStringLiteral("Journeys"));
+    EXPECT_EQ(notebook.sizeText(), QStringLiteral("0 bytes"));
+    EXPECT_EQ(notebook.words, note.words) << "a notebook shows the figures of the note shown last";
+}
+
+TEST_F(ReaderDialogsTest, AboutIsShownFromItsCommand)
+{
+    auto window = bookWindow();
+    window->command(QStringLiteral("actAbout"))->trigger();
+    EXPECT_EQ(prompts->aboutBoxes, 1);
+}
+
+TEST_F(ReaderDialogsTest, FindAndFindNextWalkTheMatchesAndStartAgainAfterTheLast)
+{
+    auto window = bookWindow();
+    focusItem(*window, 1);
+    TeSearchForm &search = openPageSearch(*window);
+    EXPECT_FALSE(search.btnFind->isEnabled());
+    EXPECT_FALSE(search.btnFindNext->isEnabled());
+    search.UserSearch->setText(QStringLiteral("fox"));
+    EXPECT_TRUE(search.btnFind->isEnabled());
+    search.btnFind->click();
+    EXPECT_EQ(window->rv->textCursor().selectionStart(), 4);
+    EXPECT_TRUE(search.btnFindNext->isEnabled());
+    search.btnFindNext->click();
+    search.btnFindNext->click();
+    EXPECT_EQ(search.matchCount(), 3) << "whole words only and no case: fox, Fox, fox but not Foxes";
+    EXPECT_TRUE(prompts->messages.isEmpty());
+    search.btnFindNext->click();
+    EXPECT_EQ(prompts->messages, QStringList { TeSearchForm::NoMoreResults });
+    search.btnFindNext->click();
+    EXPECT_EQ(window->rv->textCursor().selectionStart(), 4) << "the next search starts again from the top";
+}
+
+TEST_F(ReaderDialogsTest, PageSearchOptionsAndRegularExpressions)
+{
+    const struct
+    {
+        const char *text;
+        bool matchCase;
+        bool wholeWords;
+        int matches;
+        QString lastMessage;
+    } cases[] = {
+        { "fox", true, true, 2, TeSearchForm::NoMoreResults },
+        { "fox", false, false, 4, TeSearchForm::NoMoreResults },
+        { "wolf", false, true, 0, TeSearchForm::NoResults },
+        { "regex:fox(es)?", false, true, 4, TeSearchForm::NoMoreResults },
+        { "regex:F[a-z]x\\b", true, false, 1, TeSearchForm::NoMoreResults },
+        { "regex:fox(", false, true, 0, TeSearchForm::SyntaxError },
+    };
+    auto window = bookWindow();
+    focusItem(*window, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TeSearchForm &search = openPageSearch(*window);
+        search.cbCaseSensitive->setChecked(c.matchCase);
+        search.cbWholeWords->setChecked(c.wholeWords);
+        search.UserSearch->setText(QString::fromUtf8(c.text));
+        int found = 0;
+        prompts->messages.clear();
+        while (prompts->messages.isEmpty() && found < 10) {
+            search.Find();
+            found += prompts->messages.isEmpty() ? 1 : 0;
+        }
+        EXPECT_EQ(found, c.matches);
+        EXPECT_EQ(prompts->messages.value(0), c.lastMessage);
+    }
+}
+
+TEST_F(ReaderDialogsTest, OnePageSearchWindowIsKeptAndClosingFreesIt)
+{
+    auto window = bookWindow();
+    TeSearchForm *first = &openPageSearch(*window);
+    EXPECT_EQ(&openPageSearch(*window), first);
+    EXPECT_TRUE(first->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(first, &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window->eSearchForm) << "the window's reference is cleared";
+    EXPECT_NE(&openPageSearch(*window), nullptr);
+}
+
+// Screenshots of the three dialogs and the theme palette for review, on a real X display.
+TEST_F(ReaderDialogsTest, ScreenshotsOfTheDialogsAndThePaletteOnX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "screenshots are taken on the X display";
+    auto window = bookWindow();
+    window->show();
+    focusItem(*window, 1);
+    const auto shoot = [](QWidget &widget, const char *name) {
+        widget.show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString path = testOutputPath(QStringLiteral("reader-%1.png").arg(QLatin1String(name)));
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    };
+    TAboutForm about(window.get());
+    shoot(about, "about");
+    window->ShowDocumentInformation();
+    ASSERT_EQ(prompts->documentInformation.size(), 1u);
+    TEB_NoteInfoForm information(prompts->documentInformation.front(), window.get());
+    shoot(information, "document-information");
+    window->ShowPageSearch();
+    ASSERT_TRUE(window->eSearchForm);
+    window->eSearchForm->UserSearch->setText(QStringLiteral("fox"));
+    window->eSearchForm->Find();
+    shoot(*window->eSearchForm, "page-search");
+    window->ThemeMenu->popup(window->mapToGlobal(QPoint(40, 40)));
+    shoot(*window->ThemeMenu, "theme-palette");
+}
+
+} // namespace
