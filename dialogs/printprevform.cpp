@@ -111,7 +111,7 @@ void TPrintPrev::createToolBar()
     addCommand("TBItem6", QStringLiteral("zoom out"), QStringLiteral("Zoom out"), Qt::KeypadModifier | Qt::Key_Minus,
         &TPrintPrev::TBItem6Click);
     addCommand("TBItem11", QStringLiteral("100%"), QStringLiteral("Zoom to 100%"),
-        Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus, &TPrintPrev::TBItem11Click);
+        QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus), &TPrintPrev::TBItem11Click);
     addCommand("TBItem5", QStringLiteral("Best Fit"), QStringLiteral("Fit to window"), Qt::CTRL | Qt::Key_B,
         &TPrintPrev::TBItem5Click);
     toolBar->addSeparator();
