@@ -257,7 +257,6 @@ void TMainEditor::createExportArea()
         m_ownExportPrompts = std::make_unique<TWindowPrompts>(this);
         dialogs = m_ownExportPrompts.get();
     }
-    const ProgramFolder programFolder;
     m_exportArea = std::make_unique<TExportArea>(TExportContext {
         *m_lifecycle,
         *m_prompts,
@@ -272,9 +271,9 @@ void TMainEditor::createExportArea()
             return m_controller && !m_controller->commandLine().noLoadSettings() ? &m_controller->registry() : nullptr;
         },
         [this]() -> RichViewEdit * { return m_shownItemKind == ItemKind::Note ? m_notePage->rve() : nullptr; },
-        programFolder.readPath(QStringLiteral("qbreader"))
-            .value_or(programFolder.shippedRoot() + QStringLiteral("/qbreader")),
-        programFolder.writePath(QStringLiteral("Data/Publications")).value_or(QString()),
+        m_programFolder.readPath(QStringLiteral("qbreader"))
+            .value_or(m_programFolder.shippedRoot() + QStringLiteral("/qbreader")),
+        m_programFolder.writePath(QStringLiteral("Data/Publications")).value_or(QString()),
     });
     m_areas.push_back(m_exportArea.get());
 }
@@ -285,7 +284,7 @@ void TMainEditor::createOutlineAreas()
     m_outlineActions = new TOutlineActions(context, *this);
     m_areas.push_back(m_outlineActions);
     m_backgroundCommands = std::make_unique<TOutlineBackgroundCommands>(*m_background, *m_prompts,
-        m_settings.LastOpenPicturePath, ProgramFolder().readPath(QStringLiteral("Art")).value_or(QString()),
+        m_settings.LastOpenPicturePath, m_programFolder.readPath(QStringLiteral("Art")).value_or(QString()),
         [this] { m_lifecycle->setIsModified(true); });
     m_lookArea = std::make_unique<TOutlineLookArea>(TOutlineLookContext {
         *m_look,
@@ -326,8 +325,7 @@ void TMainEditor::createChromeAreas()
         },
     });
     m_areas.push_back(m_chrome.get());
-    static const ProgramFolder programFolder;
-    TLayoutContext layoutContext { *m_chromePrompts, programFolder,
+    TLayoutContext layoutContext { *m_chromePrompts, m_programFolder,
         [this] { return TLayoutBinding(layoutTargets()).capture(); },
         [this](const TWindowLayout &layout) {
             TLayoutBinding(layoutTargets()).apply(layout, startMaximized(), TLayoutBinding::screenAreas());
@@ -520,7 +518,7 @@ void TMainEditor::createSettingsArea()
 
 void TMainEditor::createToolAreas()
 {
-    const QString programFolder = ProgramFolder().overlayRoot();
+    const QString programFolder = m_programFolder.overlayRoot();
     m_toolsArea = std::make_unique<TToolsArea>(TToolsContext {
         *m_prompts,
         *m_chromePrompts,
@@ -1147,10 +1145,9 @@ void TMainEditor::showEvent(QShowEvent *event)
 // layout is applied. A layout that cannot be read leaves the window as it is.
 void TMainEditor::applyStartLayout()
 {
-    static const ProgramFolder programFolder;
     if (m_settings.ShowLayoutChooserAtStartup) {
         m_layouts->qbaChooseLayoutExecute(false);
-    } else if (const std::optional<QString> own = currentLayoutReadPath(programFolder); own && m_controller) {
+    } else if (const std::optional<QString> own = currentLayoutReadPath(m_programFolder); own && m_controller) {
         m_settings.CurrentLayoutFileName = *own;
         storeSettingsChanges();
     }

@@ -12,6 +12,7 @@
 #include "editor/window/panelregistry.h"
 #include "editor/window/recentfilerows.h"
 #include "editor/window/windowsettings.h"
+#include "platform/programfolder/programfolder.h"
 #include "ui/winmagnetform.h"
 
 #include <QStringList>
@@ -331,6 +332,8 @@ private:
     TImagePage *m_imagePage;
     TPasswordPanel *m_passwordPanel;
     TOutlineActions *m_outlineActions = nullptr;
+    // Where the layouts, pictures and tools' files are read and written.
+    const ProgramFolder m_programFolder;
     std::unique_ptr<TActionRegistry> m_actions;
     TPanelRegistry m_panels;
     TDockLayer *m_docks = nullptr;
