@@ -16,8 +16,13 @@ THtmlPictureCache::THtmlPictureCache(QString folder)
 
 QString THtmlPictureCache::CacheFileName(const QString &address)
 {
+    return IsImageFileName(address) ? DownloadFileName(address) : QString();
+}
+
+QString THtmlPictureCache::DownloadFileName(const QString &address)
+{
     const QString name = SafeFileNameFromUrl(address);
-    if (name.isEmpty() || !IsImageFileName(name))
+    if (name.isEmpty())
         return QString();
     const QByteArray digest = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QString::fromLatin1(digest) + QLatin1Char('_') + name;

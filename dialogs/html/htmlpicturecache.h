@@ -17,6 +17,8 @@ public:
     explicit THtmlPictureCache(QString folder);
 
     const QString &folder() const { return m_folder; }
+    // The name a download of the address is saved under in the cache; empty when the address has no file name.
+    static QString DownloadFileName(const QString &address);
     // The cache's file name of an address; empty when the address names no picture file.
     static QString CacheFileName(const QString &address);
     QString pathOf(const QString &address) const;

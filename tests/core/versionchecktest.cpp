@@ -1,58 +1,15 @@
 // The version check against a small HTTP server on a free local port: equal and other answers, redirects,
 // errors, empty and oversized answers and a server that never answers.
 #include "core/versioncheck/versioncheck.h"
+#include "support/cannedhttpserver.h"
 #include "support/eventwaiting.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
 namespace {
-
-// Answers each request with the canned response for its path; a path without one gets no answer at all.
-class CannedHttpServer : public QObject
-{
-public:
-    CannedHttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-        });
-    }
-
-    quint16 port() const { return m_server.serverPort(); }
-    QUrl base() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port())); }
-    void respond(const QByteArray &path, const QByteArray &response) { m_responses[path] = response; }
-    QByteArray lastRequest;
-
-    static QByteArray response(const QByteArray &status, const QByteArray &body, const QByteArray &headers = {})
-    {
-        return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
-            + "Connection: close\r\n\r\n" + body;
-    }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        const QByteArray request = socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        lastRequest = request;
-        const QByteArray path = request.split(' ').value(1);
-        const auto found = m_responses.find(path);
-        if (found == m_responses.end())
-            return;
-        socket->write(found->second);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    std::map<QByteArray, QByteArray> m_responses;
-};
 
 const QByteArray CheckPath = "/checkversion.php?gapp=QBP&gver=4.3";
 
