@@ -29,6 +29,7 @@
 #include "reader/readerthememenu.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
+#include "ui/notebullets.h"
 #include "ui/outlineicons.h"
 #include "ui/themedforms.h"
 #include "ui/zarnpanel.h"
@@ -670,6 +671,7 @@ void TMainReaderForm::createPageViews()
 {
     rv = new RichView(PanelRVE);
     rv->setObjectName(QStringLiteral("rv"));
+    rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     rv->setFrameShape(QFrame::NoFrame);
     PanelRVE->layout()->addWidget(rv);
     PageControls = new TEmbeddedControls(*rv);
