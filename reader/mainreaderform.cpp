@@ -5,10 +5,12 @@
 #include "pagecontent/board/boardfiller.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/clock/clock.h"
+#include "platform/clock/clocktimer.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/picturedecoder.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
+#include "platform/richtext/richanchors.h"
 #include "platform/richtext/richview.h"
 #include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
@@ -29,6 +31,7 @@
 #include "reader/readerthememenu.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
+#include "ui/notebullets.h"
 #include "ui/outlineicons.h"
 #include "ui/themedforms.h"
 #include "ui/zarnpanel.h"
@@ -42,19 +45,24 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -130,25 +138,6 @@ const QStringList TMainReaderForm::CommandsWithoutWork = {
     QStringLiteral("actPrint"),
     QStringLiteral("tbPrint"),
     QStringLiteral("actSaveAsExe"),
-    QStringLiteral("actFontLarger"),
-    QStringLiteral("actFontSmaller"),
-    QStringLiteral("actFontNormal"),
-    QStringLiteral("actFullScreen"),
-    QStringLiteral("actNormalWindow"),
-    QStringLiteral("actShowNavigator"),
-    QStringLiteral("tbShowNavigator"),
-    QStringLiteral("actShowMainToolbar"),
-    QStringLiteral("actHistoryBack"),
-    QStringLiteral("actHistoryForward"),
-    QStringLiteral("actNextNote"),
-    QStringLiteral("actPreviousNote"),
-    QStringLiteral("actFirstNote"),
-    QStringLiteral("actLastNote"),
-    QStringLiteral("actPageTop"),
-    QStringLiteral("actPageBottom"),
-    QStringLiteral("actPageUp"),
-    QStringLiteral("actPageDown"),
-    QStringLiteral("actAutoScroll"),
 };
 
 TMainReaderForm::TMainReaderForm(
@@ -172,7 +161,7 @@ TMainReaderForm::TMainReaderForm(
     applyCommandPictures();
     createPagePopupMenu();
     Settings = TBookSettingsApplier::allSwitchesOn();
-    Timer1 = new QTimer(this);
+    Timer1 = new ClockTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(AutoScrollInterval);
     SearchTimer = new QTimer(this);
@@ -181,6 +170,7 @@ TMainReaderForm::TMainReaderForm(
     createSearch();
     createBookmarks();
     createThemeMenu();
+    connectNavigation();
     acFormMagnet1 = new TacFormMagnet(this);
     actSaveAsExe->setVisible(HasParam(QStringLiteral("-canexe")));
     resize(InitialClientSize);
@@ -670,6 +660,7 @@ void TMainReaderForm::createPageViews()
 {
     rv = new RichView(PanelRVE);
     rv->setObjectName(QStringLiteral("rv"));
+    rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     rv->setFrameShape(QFrame::NoFrame);
     PanelRVE->layout()->addWidget(rv);
     PageControls = new TEmbeddedControls(*rv);
@@ -774,6 +765,8 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     CoverStream = Book.document.coverPicture;
     LogoStream = Book.document.logoPicture;
     clearPageViews();
+    History.clear();
+    updateHistoryCommands();
     fillContentsTree();
     if (result.itemsCut)
         m_prompts->showMessage(mkWarning, BookIncomplete.arg(name));
@@ -937,6 +930,10 @@ void TMainReaderForm::ShowNode(TOutlineNode *node)
         return;
     ShownTime = Clock::current().tickCount() / 1000;
     PasswordRefused = false;
+    if (!HistoryLocked) {
+        History.record(node->item.Id);
+        updateHistoryCommands();
+    }
     const TOutlineItem &item = node->item;
     switch (item.Kind) {
     case ItemKind::Notebook:
@@ -1103,6 +1100,8 @@ void TMainReaderForm::launchAddress(const QString &address)
 
 bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (rv && (watched == rv || watched == rv->viewport()) && pageEvent(event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && watched == vst->viewport())
         m_currentAtPress = vst->currentIndex();
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -1148,34 +1147,346 @@ QString TMainReaderForm::ItemNameById(int32_t id) const
     return node ? node->item.Name : QString();
 }
 
+namespace {
+
+// The link's text after every prefix of its form (in any letter case), split at the first "#" into the target
+// and the anchor.
+std::pair<QString, QString> linkTargetAndAnchor(const QString &link, const QString &prefix)
+{
+    QString rest = link.trimmed();
+    rest.remove(prefix, Qt::CaseInsensitive);
+    const qsizetype hash = rest.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return { rest, {} };
+    return { rest.left(hash), rest.mid(hash + 1) };
+}
+
+} // namespace
+
 void TMainReaderForm::FollowLink(const QString &link)
 {
+    // The kind is told from the link as given: a link that does not start with its form is none.
+    const int kind = LinkKindOf(link, LinkRules::Reader);
     TOutlineNode *target = nullptr;
-    if (link.startsWith(ItemIdLink, Qt::CaseInsensitive)) {
+    QString anchor;
+    if (kind == LinkKind::ItemId) {
+        const auto [idText, anchorText] = linkTargetAndAnchor(link, ItemIdLink);
         bool isNumber = false;
-        const int32_t id = link.mid(ItemIdLink.size()).section(QLatin1Char('#'), 0, 0).toInt(&isNumber);
-        if (isNumber)
-            target = findNode([id](const TOutlineItem &item) { return item.Id == id; });
-    } else if (link.startsWith(ItemNameLink, Qt::CaseInsensitive)) {
-        const QString name = link.mid(ItemNameLink.size());
-        target = findNode([&name](const TOutlineItem &item) { return item.Name == name; });
+        const int32_t id = idText.toInt(&isNumber);
+        anchor = anchorText;
+        if (!isNumber || id < 0)
+            return;
+        target = findNode([id](const TOutlineItem &item) { return item.Kind == ItemKind::Note && item.Id == id; });
+        if (!target)
+            return;
+    } else if (kind == LinkKind::ItemName) {
+        const auto [name, anchorText] = linkTargetAndAnchor(link, ItemNameLink);
+        anchor = anchorText;
+        const QString lowerName = name.toLower();
+        target = findNode([&lowerName](const TOutlineItem &item) { return item.Name.toLower() == lowerName; });
+        if (!target) {
+            m_prompts->showMessage(mkWarning, link + QStringLiteral("\r\n\r\n") + LinkTargetMissing);
+            return;
+        }
     } else {
-        LaunchHyperlink(link);
+        if (kind != LinkKind::None)
+            LaunchHyperlink(link.trimmed(), urlOpener);
         return;
     }
-    if (!target) {
-        m_prompts->showMessage(mkWarning, LinkTargetMissing);
-        return;
+    focusNode(target);
+    if (!anchor.isEmpty())
+        GoToAnchor(anchor);
+}
+
+bool TMainReaderForm::GoToAnchor(const QString &name)
+{
+    const std::optional<RichItemRef> anchor = FindRichAnchor(rv->richDocument(), name);
+    if (!anchor)
+        return false;
+    rv->scrollToY(int(rv->checkpointY(*anchor)));
+    return true;
+}
+
+void TMainReaderForm::connectNavigation()
+{
+    const auto on = [this](const char *name, auto work) {
+        connect(command(QString::fromLatin1(name)), &QAction::triggered, this, work);
+    };
+    on("actHistoryBack", [this] { HistoryBack(); });
+    on("actHistoryForward", [this] { HistoryForward(); });
+    on("actNextNote", [this] { NextNote(); });
+    on("actPreviousNote", [this] { PreviousNote(); });
+    on("actFirstNote", [this] { FirstNote(); });
+    on("actLastNote", [this] { LastNote(); });
+    on("actPageTop", [this] { rv->scrollToY(0); });
+    on("actPageBottom", [this] { rv->scrollToY(rv->verticalScrollBar()->maximum()); });
+    on("actPageUp", [this] { scrollPage(-rv->viewport()->height()); });
+    on("actPageDown", [this] { scrollPage(rv->viewport()->height()); });
+    on("actFontLarger", [this] { SetZoom(Zoom < MaxZoom ? Zoom + ZoomStep : Zoom); });
+    on("actFontSmaller", [this] { SetZoom(Zoom >= 21 ? Zoom - ZoomStep : Zoom); });
+    on("actFontNormal", [this] { SetZoom(100); });
+    on("actShowNavigator", [this] { toggleNavigator(); });
+    on("actShowMainToolbar", [this] { toggleMainToolbar(); });
+    command(QStringLiteral("actShowNavigator"))->setCheckable(true);
+    command(QStringLiteral("actShowNavigator"))->setChecked(true);
+    command(QStringLiteral("actShowMainToolbar"))->setChecked(true);
+    on("actFullScreen", [this] { FullScreen(); });
+    on("actNormalWindow", [this] { NormalWindow(); });
+    connect(Timer1, &ClockTimer::timeout, this, &TMainReaderForm::AutoScrollTick);
+    createAutoScrollMenu();
+    rv->installEventFilter(this);
+    rv->viewport()->installEventFilter(this);
+    rv->viewport()->setMouseTracking(true);
+    updateHistoryCommands();
+}
+
+void TMainReaderForm::createAutoScrollMenu()
+{
+    AutoScrollMenu = new QMenu(this);
+    AutoScrollMenu->setObjectName(QStringLiteral("AutoScrollMenu"));
+    connect(AutoScrollMenu->addAction(QStringLiteral("Stop Scrolling")), &QAction::triggered, this,
+        &TMainReaderForm::StopScrolling);
+    AutoScrollMenu->addSeparator();
+    const std::pair<const char *, int> speeds[] = {
+        { "Snails Pace", TReaderAutoScroll::SnailsPace },
+        { "Very Slow", TReaderAutoScroll::VerySlow },
+        { "Slow", TReaderAutoScroll::Slow },
+        { "Medium", TReaderAutoScroll::Medium },
+        { "Fast", TReaderAutoScroll::Fast },
+        { "Jack Rabbit", TReaderAutoScroll::JackRabbit },
+    };
+    for (const auto &[caption, step] : speeds) {
+        QAction *speed = AutoScrollMenu->addAction(QString::fromLatin1(caption));
+        speed->setCheckable(true);
+        speed->setData(step);
+        connect(speed, &QAction::triggered, this, [this, step = step] { StartAutoScroll(step); });
     }
-    const QModelIndex index = m_contents->indexOf(target);
-    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-        vst->expand(parent);
-    // Led again to the protected item whose password was not given, the reader asks again.
-    if (index == vst->currentIndex() && PasswordRefused)
-        nodeActivated(index);
-    else
-        vst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    vst->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    AutoScrollMenu->addSeparator();
+    QAction *mouseMove = AutoScrollMenu->addAction(QStringLiteral("Use Mouse Move Scrolling"));
+    mouseMove->setObjectName(QStringLiteral("actMouseMoveScrolling"));
+    mouseMove->setCheckable(true);
+    connect(mouseMove, &QAction::triggered, this, &TMainReaderForm::SetMouseMoveScrolling);
+    actAutoScroll->setCheckable(false);
+    actAutoScroll->setMenu(AutoScrollMenu);
+    if (auto *button = qobject_cast<QToolButton *>(StatusBar->widgetForAction(actAutoScroll)))
+        button->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TMainReaderForm::updateAutoScrollMenu()
+{
+    for (QAction *item : AutoScrollMenu->actions()) {
+        if (item->data().isValid())
+            item->setChecked(item->data().toInt() == AutoScroll.Step());
+    }
+    command(QStringLiteral("actMouseMoveScrolling"))->setChecked(AutoScroll.MouseMoveScrolling());
+    Timer1->setEnabled(AutoScroll.AutoScrolling());
+}
+
+void TMainReaderForm::StartAutoScroll(int step)
+{
+    AutoScroll.Start(step);
+    updateAutoScrollMenu();
+}
+
+void TMainReaderForm::StopScrolling()
+{
+    AutoScroll.Stop();
+    updateAutoScrollMenu();
+}
+
+void TMainReaderForm::SetMouseMoveScrolling(bool on)
+{
+    AutoScroll.SetMouseMoveScrolling(on);
+    updateAutoScrollMenu();
+}
+
+void TMainReaderForm::AutoScrollTick()
+{
+    const QScrollBar *bar = rv->verticalScrollBar();
+    const qint64 nowSeconds = Clock::current().tickCount() / 1000;
+    switch (AutoScroll.Tick(LoadingPage, { bar->value(), bar->maximum() }, nowSeconds, ShownTime)) {
+    case TReaderAutoScroll::TickWork::Scroll:
+        rv->scrollToY(bar->value() + AutoScroll.Step());
+        break;
+    case TReaderAutoScroll::TickWork::NextNote:
+        NextNote();
+        break;
+    case TReaderAutoScroll::TickWork::Nothing:
+        break;
+    }
+}
+
+bool TMainReaderForm::pageEvent(QEvent *event)
+{
+    constexpr int ArrowStep = 16;
+    constexpr int WheelNotchStep = 32;
+    constexpr int WheelNotch = 120;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            scrollPage(key == Qt::Key_Up ? -ArrowStep : ArrowStep);
+            return true;
+        }
+        if (key == Qt::Key_Space) {
+            NextNote();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Wheel: {
+        const int notches = static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelNotch;
+        scrollPage(-notches * WheelNotchStep);
+        return notches != 0;
+    }
+    case QEvent::MouseMove: {
+        const bool scrolling = AutoScroll.AutoScrolling();
+        AutoScroll.MouseMoved(static_cast<QMouseEvent *>(event)->position().toPoint().y(), rv->viewport()->height());
+        if (scrolling != AutoScroll.AutoScrolling())
+            updateAutoScrollMenu();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TMainReaderForm::swapWindowModeCommands(bool fullScreen)
+{
+    command(QStringLiteral("actFullScreen"))->setVisible(!fullScreen);
+    command(QStringLiteral("actNormalWindow"))->setVisible(fullScreen);
+}
+
+void TMainReaderForm::FullScreen()
+{
+    SuppressShow = true;
+    setUpdatesEnabled(false);
+    NormalBounds = geometry();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    const QRect screenBounds = screen()->geometry();
+    setGeometry(0, 0, screenBounds.width(), screenBounds.height());
+    show();
+    swapWindowModeCommands(true);
+    setUpdatesEnabled(true);
+    SuppressShow = false;
+}
+
+void TMainReaderForm::NormalWindow()
+{
+    SuppressShow = true;
+    setUpdatesEnabled(false);
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    setGeometry(NormalBounds);
+    show();
+    swapWindowModeCommands(false);
+    setUpdatesEnabled(true);
+    SuppressShow = false;
+}
+
+void TMainReaderForm::HistoryBack()
+{
+    goToHistoryEntry(History.backTarget([this](int32_t id) { return FindNodeById(id) != nullptr; }));
+}
+
+void TMainReaderForm::HistoryForward()
+{
+    goToHistoryEntry(History.forwardTarget([this](int32_t id) { return FindNodeById(id) != nullptr; }));
+}
+
+void TMainReaderForm::goToHistoryEntry(std::optional<int> index)
+{
+    if (!index)
+        return;
+    HistoryLocked = true;
+    focusNode(FindNodeById(History.entries()[size_t(*index)]));
+    HistoryLocked = false;
+    History.moveTo(*index);
+    updateHistoryCommands();
+}
+
+void TMainReaderForm::updateHistoryCommands()
+{
+    actHistoryBack->setEnabled(History.canGoBack());
+    actHistoryForward->setEnabled(History.canGoForward());
+}
+
+std::vector<TOutlineNode *> TMainReaderForm::nodesInOrder() const
+{
+    std::vector<TOutlineNode *> nodes;
+    const_cast<TOutlineNode &>(Book.document.root()).forEachDescendant([&](TOutlineNode &node, int32_t) {
+        nodes.push_back(&node);
+    });
+    return nodes;
+}
+
+bool TMainReaderForm::focusNoteFrom(qsizetype index, int step)
+{
+    const std::vector<TOutlineNode *> nodes = nodesInOrder();
+    bool found = false;
+    for (qsizetype at = index + step; at >= 0 && at < qsizetype(nodes.size()) && !found; at += step) {
+        found = nodes[size_t(at)]->item.Kind == ItemKind::Note;
+        if (found)
+            focusNode(nodes[size_t(at)]);
+    }
+    UpdatePageCounter();
+    return found;
+}
+
+void TMainReaderForm::NextNote()
+{
+    const std::vector<TOutlineNode *> nodes = nodesInOrder();
+    const auto focused = std::find(nodes.begin(), nodes.end(), focusedNode());
+    if (!focusNoteFrom(focused == nodes.end() ? 0 : focused - nodes.begin(), 1))
+        StopScrolling();
+}
+
+void TMainReaderForm::PreviousNote()
+{
+    const std::vector<TOutlineNode *> nodes = nodesInOrder();
+    const auto focused = std::find(nodes.begin(), nodes.end(), focusedNode());
+    focusNoteFrom(focused == nodes.end() ? 0 : focused - nodes.begin(), -1);
+}
+
+void TMainReaderForm::FirstNote()
+{
+    focusNoteFrom(-1, 1);
+}
+
+void TMainReaderForm::LastNote()
+{
+    focusNoteFrom(qsizetype(nodesInOrder().size()), -1);
+}
+
+void TMainReaderForm::scrollPage(int pixels)
+{
+    rv->scrollToY(rv->scrollY() + pixels);
+}
+
+void TMainReaderForm::SetZoom(int32_t zoom)
+{
+    Zoom = zoom;
+    // Showing the same item again at another size is no step of the history.
+    HistoryLocked = true;
+    ShowNode(focusedNode());
+    HistoryLocked = false;
+}
+
+void TMainReaderForm::toggleNavigator()
+{
+    const bool opening = ExSplitter1->Shrunk();
+    ExSplitter1->SetShrunk(!opening);
+    if (opening && ExSplitter1->sizes().value(0) < 5) {
+        const int quarter = width() / 4;
+        const int navigatorWidth = quarter < 5 ? width() / 2 : quarter;
+        ExSplitter1->setSizes({ navigatorWidth, std::max(1, width() - navigatorWidth) });
+    }
+    command(QStringLiteral("actShowNavigator"))->setChecked(opening);
+}
+
+void TMainReaderForm::toggleMainToolbar()
+{
+    tbMainToolbar->setHidden(!tbMainToolbar->isHidden());
+    command(QStringLiteral("actShowMainToolbar"))->setChecked(!tbMainToolbar->isHidden());
 }
 
 void TMainReaderForm::OpenFileCommand()

@@ -1,10 +1,12 @@
 // TMainReaderForm: the reader's main window: menus, toolbars, navigator, page area, and the book it shows.
 #pragma once
 
+#include "core/history/itemhistory.h"
 #include "document/datafilehost.h"
 #include "document/publicationsettings.h"
 #include "platform/graphics/color.h"
 #include "reader/itempasswordgate.h"
+#include "reader/readerautoscroll.h"
 #include "reader/readerbook.h"
 #include "reader/readerlinks.h"
 #include "reader/readerprompts.h"
@@ -12,11 +14,13 @@
 
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QAction;
+class ClockTimer;
 class QCheckBox;
 class QIODevice;
 class QLabel;
@@ -93,6 +97,7 @@ public:
     QAction *actSaveAsExe; // "Save as an EXE...", shown with "-canexe"
     QAction *actAutoScroll;
     QMenu *PagePopupMenu; // on the note page
+    QMenu *AutoScrollMenu; // the status bar's auto-scroll button
     QAction *pmCopy; // its "Copy selected text to clipboard"
     // The main toolbar's commands that the book's settings show or hide; each gives its work to the menu's.
     QAction *tbPrint;
@@ -126,14 +131,14 @@ public:
     // Says that the focused item is protected while its password was not given.
     QWidget *PanelProtected;
     // The note page, the notebook board and the picture view of images and paintings.
-    RichView *rv;
+    RichView *rv = nullptr;
     TMindscape *Board;
     TPicturePageView *ImageView;
     TPageNotice *DrawingNotice;
     TPageNotice *ProtectedNotice;
     TEmbeddedControls *PageControls;
 
-    QTimer *Timer1;
+    ClockTimer *Timer1;
     QTimer *SearchTimer;
     // The navigator's search with the book's word index.
     TReaderSearch *Searching;
@@ -148,6 +153,15 @@ public:
     // The window's state.
     QString OpenFilename = UntitledBook;
     int32_t Zoom = 100;
+    static constexpr int32_t ZoomStep = 10;
+    static constexpr int32_t MaxZoom = 1000;
+    // The items shown, walked by "Back" and "Forward"; HistoryLocked while they move the focus.
+    static constexpr int HistoryEntries = 1000;
+    TItemHistory History { HistoryEntries, 0 };
+    bool HistoryLocked = false;
+    TReaderAutoScroll AutoScroll;
+    // The window's bounds before "Full Screen".
+    QRect NormalBounds;
     // The base colour of the window's theme.
     TColor ThemeColor = 0xF5E6D6;
     TReaderBook Book;
@@ -187,8 +201,30 @@ public:
     TOutlineNode *focusedNode() const;
     // Shows the item's page: the panel of its kind comes to the front of the page area.
     void ShowNode(TOutlineNode *node);
-    // Follows an internal link to an item by id or name, or launches any other link.
+    // Follows a link: an id link shows that note (and its "#anchor"), a name link the first item of that name in
+    // any letter case (a warning naming the link when there is none); other links are launched, no link does
+    // nothing.
     void FollowLink(const QString &link);
+    // Scrolls the note page so that the anchor of that exact name is at its top; false when the page has none.
+    bool GoToAnchor(const QString &name);
+    // "Back" and "Forward": the nearest entry whose item still exists is shown, without being recorded.
+    void HistoryBack();
+    void HistoryForward();
+    // "Next Note", "Previous Note", "First Note", "Last Note": notes in tree order over all levels.
+    void NextNote();
+    void PreviousNote();
+    void FirstNote();
+    void LastNote();
+    // "Increase Font Size", "Decrease Font Size", "Set Font Size to Normal": the focused item is shown again.
+    void SetZoom(int32_t zoom);
+    // A speed command, "Stop Scrolling", "Use Mouse Move Scrolling" and the 50 ms tick of Timer1.
+    void StartAutoScroll(int step);
+    void StopScrolling();
+    void SetMouseMoveScrolling(bool on);
+    void AutoScrollTick();
+    // "Full Screen" and "Back to Normal Window".
+    void FullScreen();
+    void NormalWindow();
     // A later start of the same program handed over its command line.
     void HandOver(const QStringList &arguments);
     void UpdatePageCounter();
@@ -263,6 +299,22 @@ private:
     void createSearch();
     void createBookmarks();
     void createThemeMenu();
+    void connectNavigation();
+    void goToHistoryEntry(std::optional<int> index);
+    void updateHistoryCommands();
+    // The items in tree order over all levels.
+    std::vector<TOutlineNode *> nodesInOrder() const;
+    // The first note from the node list's index in the step's direction (the index itself excluded) is focused;
+    // false when there is none.
+    bool focusNoteFrom(qsizetype index, int step);
+    void scrollPage(int pixels);
+    void toggleNavigator();
+    void toggleMainToolbar();
+    void createAutoScrollMenu();
+    void updateAutoScrollMenu();
+    void swapWindowModeCommands(bool fullScreen);
+    // The page's keys and mouse: arrows, the space bar, the wheel and mouse-move scrolling.
+    bool pageEvent(QEvent *event);
     // The section of the shown book in the bookmark file: the program file's name for the appended book, else
     // the book file's name; empty while no book file was opened.
     QString bookmarkSection() const;

@@ -88,6 +88,32 @@ ANNOTATIONS = [
 ]
 
 
+# The quick bullets of notes (ImageListNoteBullets): seven shapes in seven colours, one palette row per shape.
+BULLET_COLORS = ("blue", "red", "green", "orange", "purple", "teal", "black")
+
+
+def bullet_shapes(col):
+    fill = C[col]
+    return [
+        ("disc", [c(8, 8, 4, fill)]),
+        ("square", [r(4.5, 4.5, 7, 7, fill)]),
+        ("diamond", [p("M8 3.5L12.5 8 8 12.5 3.5 8z", fill)]),
+        ("arrow", [p("M5 3.5L12 8 5 12.5z", fill)]),
+        ("star", star(col, 0.8)),
+        ("check", [ln("M3.5 8.5l3 3 6-7", fill, 2.2)]),
+        ("ring", [c(8, 8, 4, WHITE, fill, 2)]),
+    ]
+
+
+def note_bullets():
+    bullets = []
+    for shape in range(7):
+        for col in BULLET_COLORS:
+            name, parts = bullet_shapes(col)[shape]
+            bullets.append((f"bullet-{name}-{col}", lambda parts=parts: parts, f"{col} {name}"))
+    return bullets
+
+
 def build():
     cat = Catalogue()
     for i, key, fn, what in outline_icons():
@@ -122,6 +148,8 @@ def build():
     cat.add("RVED_0001", 16, "rved-anchor", lambda: [ln("M3.5 1.5v13", K, 1.2), p("M4 2h8l-2 2.5 2 2.5h-8z", C["lime"]), g(anchor(), "translate(5 8) scale(0.45)")],
             "note editor: anchor mark")
     cat.add("RVED_0002", 16, "rved-annotation", lambda: [g(speech("yellow"), "translate(1 1) scale(0.9)")], "note editor: annotation mark")
+    for i, (key, fn, what) in enumerate(note_bullets()):
+        cat.add(f"BULLET_{i:04d}", 16, key, fn, f"note bullet: {what}")
     for i, (key, fn, what) in enumerate(clipboard_types()):
         cat.add(f"CLPTYP_{i:04d}", 16, key, fn, f"clipboard content: {what}")
     for i, (key, closed, opened, what) in enumerate(ANNOTATIONS):

@@ -1,6 +1,7 @@
 // The anchors of a note: walks over the document's items (table cells included) for named checkpoints.
 #include "editor/note/noteanchors.h"
 
+#include "platform/richtext/richanchors.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QTextCursor>
@@ -55,14 +56,7 @@ std::vector<AnchorRow> TNoteAnchors::CollectAnchors() const
 
 std::optional<RichItemRef> TNoteAnchors::findAnchor(const QString &name) const
 {
-    std::optional<RichItemRef> found;
-    m_document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &at) {
-        const auto checkpoint = at.list->checkpoint(at.index);
-        if (checkpoint && checkpoint->name == name)
-            found = RichItemRef { at.list, at.index };
-        return !found;
-    });
-    return found;
+    return FindRichAnchor(m_document, name);
 }
 
 bool TNoteAnchors::RenameAnchor(const QString &oldName, const QString &newName)

@@ -11,6 +11,7 @@
 #include "editor/window/editorsettings.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/notebullets.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -30,6 +31,7 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
 {
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
+    m_document->setImageListProvider(&NoteBullets::notePicture);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_editor);

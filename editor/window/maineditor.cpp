@@ -17,6 +17,7 @@
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
 #include "editor/history/historyarea.h"
+#include "editor/insert/insertarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
 #include "editor/note/noteclicks.h"
@@ -223,6 +224,7 @@ void TMainEditor::createAreas()
     createSettingsArea();
     createToolAreas();
     createHyperlinksArea();
+    createInsertArea();
     createSearchArea();
     createHistoryArea();
     for (TEditorArea *area : m_areas) {
@@ -606,6 +608,20 @@ void TMainEditor::createHyperlinksArea()
         [this](const QString &link) { FollowInternalLink(link); },
     });
     m_areas.push_back(m_hyperlinksArea.get());
+}
+
+void TMainEditor::createInsertArea()
+{
+    m_insertArea = std::make_unique<TInsertArea>(TInsertContext {
+        *m_prompts,
+        [this] { return ActiveRichEditor(); },
+        [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        [this]() -> const TOutlineNode & { return m_lifecycle->document().root(); },
+        [this]() -> const TOutlineNode * { return focusedNode(); },
+    });
+    m_areas.push_back(m_insertArea.get());
 }
 
 void TMainEditor::createFrame()

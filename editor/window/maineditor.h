@@ -57,6 +57,7 @@ class QStackedWidget;
 class TAppController;
 class THyperlinkLauncher;
 class THyperlinksArea;
+class TInsertArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
@@ -252,6 +253,7 @@ private:
     void createChromeAreas();
     void createSettingsArea();
     void createHyperlinksArea();
+    void createInsertArea();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -372,6 +374,7 @@ private:
     std::unique_ptr<THyperlinkLauncher> m_launcher;
     std::unique_ptr<TLinkFollower> m_linkFollower;
     std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
+    std::unique_ptr<TInsertArea> m_insertArea;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

@@ -39,7 +39,11 @@ constexpr const char *NavigatorMenu[]
           "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
           "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
 constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHyperlink1", "qbaNoteLaunchHyperlink",
-    "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs" };
+    "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs", "-",
+    "qbaInsertAnnotation", "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "qbaInsertEmbeddedNote", "qbaInsertFlash",
+    "-", "rvActionInsertHLine1", "qbaInsertQuickBullet", "-", "qbaInsertDateAndTime", "qbaInsertDate", "qbaInsertTime",
+    "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel", "qbaInsertTOCsamelevel",
+    "qbaInsertTOCsubitems" };
 constexpr const char *ToolsMenu[]
     = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
           "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
@@ -65,7 +69,9 @@ constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaA
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
-constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1" };
+constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1", "-", "qbaInsertAnnotation",
+    "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "rvActionInsertHLine1", "qbaInsertQuickBullet",
+    "qbaInsertDateAndTime", "qbaInsertOutlineTOC" };
 constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
 constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASearchFirst", "qbaASearchPrev",
     "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };

@@ -5,6 +5,7 @@
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richpicturefile.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
@@ -189,8 +190,11 @@ void RichViewEdit::insertControl(
     object->control.height = height;
     object->control.vAlign = vAlign;
     object->control.resizable = resizable;
-    object->control.object = std::move(page);
+    object->control.object = page;
     insertObject(std::move(object));
+    // Inserted controls are wired like loaded ones.
+    if (page)
+        emit controlAction(RichControlAction::AfterLoad, page.get());
 }
 
 bool RichViewEdit::insertRvf(const QByteArray &bytes)
@@ -206,53 +210,6 @@ bool RichViewEdit::insertRvf(const QByteArray &bytes)
     reportLoadedControls(before);
     return true;
 }
-
-namespace {
-
-// The picture class stored for a picture file, by its extension; empty for pictures stored as PNG.
-QString pictureClassOf(const QString &suffix)
-{
-    static const QHash<QString, QString> classes {
-        { QStringLiteral("bmp"), QStringLiteral("TBitmap") },
-        { QStringLiteral("jpg"), QStringLiteral("TJPEGImage") },
-        { QStringLiteral("jpeg"), QStringLiteral("TJPEGImage") },
-        { QStringLiteral("jpe"), QStringLiteral("TJPEGImage") },
-        { QStringLiteral("png"), QStringLiteral("TPNGObject") },
-        { QStringLiteral("gif"), QStringLiteral("TGIFImage") },
-        { QStringLiteral("ico"), QStringLiteral("TIcon") },
-    };
-    return classes.value(suffix);
-}
-
-std::optional<RichPicture> pictureFile(const QString &fileName, const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The loaders are chosen by the extension alone: a picture named ".rtf" is no picture.
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (!QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
-        return std::nullopt;
-    QImageReader reader(&buffer, suffix.toLatin1());
-    reader.setDecideFormatFromContent(false);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    RichPicture picture;
-    picture.className = pictureClassOf(suffix);
-    picture.bytes = bytes;
-    if (picture.className.isEmpty()) {
-        // Kept as PNG, which every reader of notes decodes.
-        picture.className = pictureClassOf(QStringLiteral("png"));
-        picture.bytes.clear();
-        QBuffer png(&picture.bytes);
-        png.open(QIODevice::WriteOnly);
-        image.save(&png, "PNG");
-    }
-    return picture;
-}
-
-} // namespace
 
 bool RichViewEdit::insertRtf(const QByteArray &bytes)
 {
@@ -276,7 +233,7 @@ bool RichViewEdit::insertDroppedFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    if (const std::optional<RichPicture> picture = pictureFile(fileName, bytes)) {
+    if (const std::optional<RichPicture> picture = RichPictureFile::read(fileName, bytes)) {
         insertPicture(*picture);
         return true;
     }

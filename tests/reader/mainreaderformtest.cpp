@@ -304,7 +304,8 @@ TEST_F(MainReaderFormTest, TheDeferredStartActsOnTheFirstCompleteParameterPair)
     } cases[] = {
         { { QStringLiteral("-id"), QStringLiteral("11") }, 11, 0 }, { { QStringLiteral("-id") }, 12, 0 },
         { { QStringLiteral("-id"), QString(), QStringLiteral("-goto"), QStringLiteral("Notebook 2") }, 14, 0 },
-        { { QStringLiteral("-id"), QStringLiteral("14"), QStringLiteral("-goto"), QStringLiteral("Second note") }, 14,
+        // The first pair acts alone, and an id link reaches notes only: notebook 14 is not shown.
+        { { QStringLiteral("-id"), QStringLiteral("14"), QStringLiteral("-goto"), QStringLiteral("Second note") }, 12,
             0 },
         { { QStringLiteral("-goto"), QStringLiteral("Second note") }, 11, 0 },
         { { QStringLiteral("-goto"), QStringLiteral("No such item") }, 12, 1 },

@@ -159,16 +159,22 @@ TEST_F(ReaderPages, ScreenshotsOfTheSampleBookOnX11)
     shoot(SampleBook::OldScanImageId, "image-without-decoder");
 }
 
-TEST_F(ReaderPages, ThePageCounterCountsTheNotesAndLeavesTheNoteCommandsWithoutWorkDisabled)
+TEST_F(ReaderPages, ThePageCounterCountsTheNotesAndEnablesTheStepsThatLeadToAnotherNote)
 {
     auto window = sampleWindow({ QString::fromLatin1(Password) });
     const auto enabled = [&](const char *name) { return window->command(QString::fromLatin1(name))->isEnabled(); };
     focusItem(*window, SampleBook::WelcomeNoteId);
     EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 2"));
-    EXPECT_FALSE(enabled("actNextNote"));
+    EXPECT_TRUE(enabled("actNextNote"));
+    EXPECT_TRUE(enabled("actLastNote"));
+    EXPECT_FALSE(enabled("actFirstNote"));
+    EXPECT_FALSE(enabled("actPreviousNote"));
     focusItem(*window, SampleBook::LockedNoteId);
     EXPECT_EQ(window->PageCounter->text(), QStringLiteral("2 of 2"));
-    EXPECT_FALSE(enabled("actFirstNote"));
+    EXPECT_TRUE(enabled("actFirstNote"));
+    EXPECT_TRUE(enabled("actPreviousNote"));
+    EXPECT_FALSE(enabled("actNextNote"));
+    EXPECT_FALSE(enabled("actLastNote"));
 }
 
 TEST_F(ReaderPages, ItemIdsAndNamesAreFoundInTreeOrder)
@@ -227,17 +233,31 @@ TEST_F(ReaderPages, ARefusedItemSaysItIsProtectedAndAClickOnItAsksAgain)
     EXPECT_EQ(prompts->passwordCaptions.size(), 3u);
 }
 
-// Until their work is built the commands without it are disabled, and so leave the page keys to the page.
-TEST_F(ReaderPages, NoEnabledCommandTakesThePageKeys)
+// The page keys are the commands that scroll the note page, wherever the keyboard focus is in the window.
+TEST_F(ReaderPages, ThePageKeysAreTheCommandsThatScrollTheNotePage)
 {
     auto window = sampleWindow();
+    window->resize(400, 300);
     window->show();
     QApplication::processEvents();
     focusItem(*window, SampleBook::WelcomeNoteId);
-    for (const QKeySequence key : { QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown),
-             QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End) }) {
-        for (const QAction *action : window->findChildren<QAction *>())
-            EXPECT_FALSE(action->isEnabled() && action->shortcuts().contains(key))
-                << action->objectName().toStdString() << " takes " << key.toString().toStdString();
+    const struct
+    {
+        Qt::Key key;
+        const char *command;
+    } cases[] = {
+        { Qt::Key_PageUp, "actPageUp" },
+        { Qt::Key_PageDown, "actPageDown" },
+        { Qt::Key_Home, "actPageTop" },
+        { Qt::Key_End, "actPageBottom" },
+    };
+    for (const auto &c : cases) {
+        const QKeySequence key(c.key);
+        QStringList takers;
+        for (const QAction *action : window->findChildren<QAction *>()) {
+            if (action->isEnabled() && action->shortcuts().contains(key))
+                takers << action->objectName();
+        }
+        EXPECT_EQ(takers, QStringList { QString::fromLatin1(c.command) }) << key.toString().toStdString();
     }
 }

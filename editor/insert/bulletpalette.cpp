@@ -1,0 +1,25 @@
+// TBulletPalette: one flat button per bullet picture.
+#include "editor/insert/bulletpalette.h"
+
+#include "ui/notebullets.h"
+
+#include <QGridLayout>
+#include <QPixmap>
+#include <QToolButton>
+
+TBulletPalette::TBulletPalette(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(1);
+    for (int index = 0; index < NoteBullets::Count; ++index) {
+        auto *cell = new QToolButton(this);
+        cell->setObjectName(QStringLiteral("bullet%1").arg(index));
+        cell->setAutoRaise(true);
+        cell->setIcon(QPixmap::fromImage(NoteBullets::picture(index)));
+        cell->setIconSize(QSize(NoteBullets::PictureSize, NoteBullets::PictureSize));
+        connect(cell, &QToolButton::clicked, this, [this, index] { emit cellClicked(index); });
+        grid->addWidget(cell, index / NoteBullets::PaletteColumns, index % NoteBullets::PaletteColumns);
+    }
+}

@@ -1,0 +1,15 @@
+// RichEditBlock: one undo step around a group of edits.
+#include "platform/richtext/richeditblock.h"
+
+#include <QTextDocument>
+
+RichEditBlock::RichEditBlock(QTextDocument &document)
+    : m_cursor(&document)
+{
+    m_cursor.beginEditBlock();
+}
+
+RichEditBlock::~RichEditBlock()
+{
+    m_cursor.endEditBlock();
+}

@@ -1,0 +1,271 @@
+// The reader's way through a book: links, the history with Back and Forward, note and page steps, zoom and the
+// navigator's and toolbar's toggles.
+#include "core/utils/itemkinds.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richview.h"
+#include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "ui/exsplitter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolBar>
+#include <QUrl>
+#include <QWheelEvent>
+
+namespace {
+
+class ReaderNavigationTest : public ReaderWindowFixture
+{
+protected:
+    std::unique_ptr<TMainReaderForm> bookWindow()
+    {
+        QStringList longPage;
+        for (int i = 0; i < 200; ++i)
+            longPage << QStringLiteral("Line %1 of a long note").arg(i);
+        return openBook(SearchBook::document({
+            { 0, QStringLiteral("Chapter One"), {}, ItemKind::Notebook },
+            { 1, QStringLiteral("A"), longPage },
+            { 2, QStringLiteral("B"), { QStringLiteral("bee") } },
+            { 3, QStringLiteral("C"), { QStringLiteral("sea") } },
+            { 4, QStringLiteral("D"), { QStringLiteral("dee") } },
+        }));
+    }
+    static int32_t shownId(TMainReaderForm &window) { return window.focusedNode()->item.Id; }
+    static void trigger(TMainReaderForm &window, const char *name)
+    {
+        window.command(QString::fromLatin1(name))->trigger();
+    }
+};
+
+TEST_F(ReaderNavigationTest, BackAndForwardWalkTheHistoryAndShowingAnotherItemDropsTheWayForward)
+{
+    auto window = bookWindow();
+    focusItem(*window, 1);
+    focusItem(*window, 2);
+    focusItem(*window, 3);
+    trigger(*window, "actHistoryBack");
+    trigger(*window, "actHistoryBack");
+    EXPECT_EQ(shownId(*window), 1);
+    EXPECT_TRUE(window->actHistoryForward->isEnabled());
+    focusItem(*window, 4);
+    const std::vector<int32_t> tail(window->History.entries().end() - 2, window->History.entries().end());
+    EXPECT_EQ(tail, (std::vector<int32_t> { 1, 4 }));
+    EXPECT_FALSE(window->actHistoryForward->isEnabled());
+    EXPECT_TRUE(window->actHistoryBack->isEnabled());
+}
+
+TEST_F(ReaderNavigationTest, TheHistoryKeepsTheLast1000AndZoomRecordsNothing)
+{
+    auto window = bookWindow();
+    for (int i = 0; i < 1001; ++i)
+        focusItem(*window, 1 + i % 4);
+    EXPECT_EQ(window->History.count(), TMainReaderForm::HistoryEntries);
+    trigger(*window, "actFontLarger");
+    EXPECT_EQ(window->History.count(), TMainReaderForm::HistoryEntries);
+    EXPECT_EQ(window->History.position(), TMainReaderForm::HistoryEntries - 1) << "re-showing is no step";
+    trigger(*window, "actHistoryBack");
+    EXPECT_EQ(shownId(*window), 1 + 999 % 4) << "the item before the current one";
+}
+
+TEST_F(ReaderNavigationTest, ZoomStopsAtItsLimits)
+{
+    const struct
+    {
+        const char *command;
+        int presses;
+        int32_t zoom;
+    } cases[] = {
+        { "actFontSmaller", 20, 20 },
+        { "actFontLarger", 200, 1000 },
+        { "actFontNormal", 1, 100 },
+    };
+    auto window = bookWindow();
+    for (const auto &c : cases) {
+        window->Zoom = 100;
+        for (int i = 0; i < c.presses; ++i)
+            trigger(*window, c.command);
+        EXPECT_EQ(window->Zoom, c.zoom) << c.command;
+    }
+}
+
+TEST_F(ReaderNavigationTest, NoteStepsGoThroughTheNotesInTreeOrder)
+{
+    const struct
+    {
+        int32_t from;
+        const char *command;
+        int32_t to;
+    } cases[] = {
+        { 0, "actNextNote", 1 },
+        { 2, "actNextNote", 3 },
+        { 4, "actNextNote", 4 },
+        { 3, "actPreviousNote", 2 },
+        { 1, "actPreviousNote", 1 },
+        { 3, "actFirstNote", 1 },
+        { 1, "actLastNote", 4 },
+    };
+    auto window = bookWindow();
+    for (const auto &c : cases) {
+        focusItem(*window, c.from);
+        trigger(*window, c.command);
+        EXPECT_EQ(shownId(*window), c.to) << c.command << " from " << c.from;
+    }
+}
+
+TEST_F(ReaderNavigationTest, PageStepsScrollTheNote)
+{
+    auto window = bookWindow();
+    window->resize(600, 400);
+    window->show();
+    focusItem(*window, 1);
+    trigger(*window, "actPageBottom");
+    const int bottom = window->rv->scrollY();
+    EXPECT_GT(bottom, 0);
+    trigger(*window, "actPageUp");
+    EXPECT_EQ(window->rv->scrollY(), bottom - window->rv->viewport()->height());
+    trigger(*window, "actPageTop");
+    EXPECT_EQ(window->rv->scrollY(), 0);
+    trigger(*window, "actPageDown");
+    EXPECT_EQ(window->rv->scrollY(), window->rv->viewport()->height());
+}
+
+TEST_F(ReaderNavigationTest, FollowLink)
+{
+    const QString missing = QStringLiteral("\r\n\r\nUnable to find the item where this Hyperlink links to.");
+    const struct
+    {
+        const char *link;
+        int32_t shown;
+        bool warned;
+    } cases[] = {
+        { "quillbox://id.3 ", 3, false },
+        { "QUILLBOX://ID.2#Intro", 2, false },
+        { "quillbox://id.0", 4, false }, // a notebook: nothing
+        { "quillbox://id.x", 4, false },
+        { "quillbox://id.99", 4, false },
+        { "quillbox://go.chapter one", 0, false },
+        { "quillbox://go.c#Intro", 3, false },
+        { "quillbox://go.Nowhere", 4, true },
+        { "quillbox://go.Nowhere#c", 4, true },
+        { " quillbox://id.3", 4, false }, // no link's form: nothing
+        { "just words", 4, false },
+    };
+    auto window = bookWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        focusItem(*window, 4);
+        prompts->messages.clear();
+        window->FollowLink(QString::fromLatin1(c.link));
+        EXPECT_EQ(shownId(*window), c.shown);
+        EXPECT_EQ(prompts->messages, c.warned ? QStringList { QString::fromLatin1(c.link) + missing } : QStringList());
+    }
+}
+
+TEST_F(ReaderNavigationTest, OtherLinksAreLaunched)
+{
+    auto window = bookWindow();
+    QList<QUrl> opened;
+    window->urlOpener = [&](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    window->FollowLink(QStringLiteral("https://example.com/page "));
+    EXPECT_EQ(opened, QList<QUrl> { QUrl(QStringLiteral("https://example.com/page")) });
+}
+
+TEST_F(ReaderNavigationTest, AnchorsAreComparedExactly)
+{
+    auto window = bookWindow();
+    window->resize(600, 400);
+    window->show();
+    focusItem(*window, 1);
+    RichDocument &page = window->rv->richDocument();
+    page.setCheckpoint(page.topLevel(), 150, RichCheckpoint { QStringLiteral("Intro"), {}, false });
+    EXPECT_FALSE(window->GoToAnchor(QStringLiteral("intro")));
+    EXPECT_EQ(window->rv->scrollY(), 0);
+    EXPECT_TRUE(window->GoToAnchor(QStringLiteral("Intro")));
+    EXPECT_GT(window->rv->scrollY(), 0);
+}
+
+TEST_F(ReaderNavigationTest, TheNavigatorAndTheToolbarToggle)
+{
+    auto window = bookWindow();
+    QAction *navigator = window->command(QStringLiteral("actShowNavigator"));
+    QAction *toolbar = window->command(QStringLiteral("actShowMainToolbar"));
+    EXPECT_TRUE(navigator->isChecked());
+    navigator->trigger();
+    EXPECT_TRUE(window->ExSplitter1->Shrunk());
+    EXPECT_FALSE(navigator->isChecked());
+    navigator->trigger();
+    EXPECT_FALSE(window->ExSplitter1->Shrunk());
+    EXPECT_TRUE(toolbar->isChecked());
+    toolbar->trigger();
+    EXPECT_TRUE(window->tbMainToolbar->isHidden());
+    EXPECT_FALSE(toolbar->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(window->tbMainToolbar->isHidden());
+}
+
+TEST_F(ReaderNavigationTest, ThePagesKeysAndWheelScrollItAndTheSpaceBarShowsTheNextNote)
+{
+    const struct
+    {
+        const char *what;
+        int key; // 0: one wheel notch of the angle below
+        int wheelAngle;
+        int scrolled;
+    } cases[] = {
+        { "Down", Qt::Key_Down, 0, 16 },
+        { "Up", Qt::Key_Up, 0, -16 },
+        { "wheel down", 0, -120, 32 },
+        { "wheel up", 0, 120, -32 },
+    };
+    auto window = bookWindow();
+    window->resize(600, 400);
+    window->show();
+    focusItem(*window, 1);
+    RichView *page = window->rv;
+    for (const auto &c : cases) {
+        page->scrollToY(100);
+        if (c.key != 0) {
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(page, &press);
+            EXPECT_TRUE(press.isAccepted()) << c.what;
+        } else {
+            QWheelEvent wheel(QPointF(10, 10), page->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                QPoint(0, c.wheelAngle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(page->viewport(), &wheel);
+        }
+        EXPECT_EQ(page->scrollY(), 100 + c.scrolled) << c.what;
+    }
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &space);
+    EXPECT_EQ(shownId(*window), 2);
+}
+
+TEST_F(ReaderNavigationTest, FullScreenCoversTheScreenAndTheNormalWindowComesBackWhereItWas)
+{
+    auto window = bookWindow();
+    window->show();
+    window->setGeometry(40, 50, 640, 480);
+    const QRect normal = window->geometry();
+    QAction *full = window->command(QStringLiteral("actFullScreen"));
+    QAction *back = window->command(QStringLiteral("actNormalWindow"));
+    EXPECT_TRUE(full->isEnabled());
+    full->trigger();
+    const QRect screen = window->screen()->geometry();
+    EXPECT_EQ(window->geometry().size(), screen.size());
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(full->isVisible());
+    EXPECT_TRUE(back->isVisible());
+    back->trigger();
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_FALSE(back->isVisible());
+}
+
+} // namespace
