@@ -5,6 +5,7 @@
 #include "dialogs/notesprint.h"
 #include "dialogs/previewthumbnails.h"
 #include "dialogs/printpreviewmodel.h"
+#include "dialogs/ticklabelledslider.h"
 #include "platform/registry/abstractregistry.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSlider>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -156,7 +156,7 @@ void TPrintPrev::createBottom()
     m_pageLabel->setObjectName(QStringLiteral("Label2"));
     m_pageLabel->setMinimumWidth(110);
     bottom->addWidget(m_pageLabel);
-    m_trackBar = new QSlider(Qt::Horizontal, this);
+    m_trackBar = new TTickLabelledSlider(this);
     m_trackBar->setObjectName(QStringLiteral("TrackBar1"));
     m_trackBar->setMinimum(1);
     m_trackBar->setTickPosition(QSlider::TicksBelow);

@@ -3,6 +3,7 @@
 
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
+#include "dialogs/coverpictureview.h"
 #include "ui/modalresult.h"
 #include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
@@ -109,10 +110,9 @@ QWidget *TPublishEBookForm::createSplashPage()
         new TzarnRadioButton(QStringLiteral("Only show the Reader Splash Graphic"), page), 0, 0, PageWidth, 18);
     RadioButton2 = placed(
         new TzarnRadioButton(QStringLiteral("Show a custom Splash [Cover] Graphic"), page), 0, 22, PageWidth, 18);
-    iv = placed(new TzarnLabel(page), 0, 48, PageWidth, 250);
+    iv = placed(new TCoverPictureView(page), 0, 48, PageWidth, 250);
     iv->setObjectName(QStringLiteral("iv"));
     iv->setFrameShape(QFrame::StyledPanel);
-    iv->setAlignment(Qt::AlignCenter);
     placed(new TzarnLabel(QStringLiteral("Maximum size: 1000 x 1000 pixels"), page), 0, 302, PageWidth, 18);
     MFButton7 = placed(new TzarnButton(QStringLiteral("Load image..."), page), 0, 326, 110, 26);
     auto *clear = placed(new TzarnButton(QStringLiteral("Clear"), page), 116, 326, 80, 26);
@@ -312,9 +312,7 @@ void TPublishEBookForm::showCover()
     QImage picture;
     if (PublishPictureRules::CoverIsShown(m_cover))
         picture.loadFromData(m_cover);
-    iv->setPixmap(picture.isNull()
-            ? QPixmap()
-            : QPixmap::fromImage(picture.scaled(iv->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    iv->setPicture(picture);
 }
 
 void TPublishEBookForm::showLogo()

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QStackedWidget;
+class TCoverPictureView;
 class QTreeWidget;
 class TzarnButton;
 class TzarnEdit;
@@ -61,7 +62,7 @@ public:
     TzarnRadioButton *RadioButton8; // publication file
     TzarnRadioButton *RadioButton1; // reader splash only
     TzarnRadioButton *RadioButton2; // custom cover
-    TzarnLabel *iv; // the cover view
+    TCoverPictureView *iv; // the cover view
     TzarnButton *MFButton7; // loads the cover
     TzarnCheckBox *CheckBox7; // fade in
     std::array<TzarnCheckBox *, 8> switches;

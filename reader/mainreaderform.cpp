@@ -2,6 +2,7 @@
 #include "reader/mainreaderform.h"
 
 #include "document/ebooktail.h"
+#include "document/ebookwriter.h"
 #include "pagecontent/board/boardfiller.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/clock/clock.h"
@@ -26,6 +27,7 @@
 #include "reader/readerdialogprompts.h"
 #include "reader/readerfolders.h"
 #include "reader/readerlinks.h"
+#include "reader/readerprint.h"
 #include "reader/readersearch.h"
 #include "reader/readersettings.h"
 #include "reader/readerthememenu.h"
@@ -41,6 +43,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -51,6 +54,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -71,6 +75,8 @@ const QString OpenDialogFilter = QStringLiteral("Quillbox Publication files (*.q
 const QString ItemPasswordCaption = QStringLiteral("Zarn eBook Reader - Password");
 const QString PasswordPrompt = QStringLiteral("Enter the password:");
 const QString IncorrectPassword = QStringLiteral("The password you entered was incorrect.");
+const QString EBookOverItsSource = QStringLiteral(
+    "%1 is the open book or this reader itself; a new eBook cannot be written over the files it is made from.");
 const QString LinkTargetMissing = QStringLiteral("Unable to find the item where this Hyperlink links to.");
 const QString ItemIdLink = QStringLiteral("quillbox://id.");
 const QString ItemNameLink = QStringLiteral("quillbox://go.");
@@ -133,13 +139,6 @@ int pageOfKind(int32_t kind)
 
 } // namespace
 
-const QStringList TMainReaderForm::CommandsWithoutWork = {
-    QStringLiteral("actPrinterSetup"),
-    QStringLiteral("actPrint"),
-    QStringLiteral("tbPrint"),
-    QStringLiteral("actSaveAsExe"),
-};
-
 TMainReaderForm::TMainReaderForm(
     const QStringList &arguments, const QString &programPath, std::unique_ptr<TReaderPrompts> prompts, QWidget *parent)
     : TWinMagnetForm(parent)
@@ -161,6 +160,7 @@ TMainReaderForm::TMainReaderForm(
     applyCommandPictures();
     createPagePopupMenu();
     Settings = TBookSettingsApplier::allSwitchesOn();
+    Printer = std::make_unique<QPrinter>();
     Timer1 = new ClockTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(AutoScrollInterval);
@@ -182,7 +182,6 @@ TMainReaderForm::TMainReaderForm(
         Bookmarks->LoadUserBookmarks();
     }
     m_openFolder = QFileInfo(OpenFilename).absolutePath();
-    disableCommandsWithoutWork();
     UpdatePageCounter();
 }
 
@@ -202,11 +201,14 @@ void TMainReaderForm::createMenus()
     actOpen = addCommand(file, QStringLiteral("actOpen"), QStringLiteral("&Open an Existing File..."),
         QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(actOpen, &QAction::triggered, this, &TMainReaderForm::OpenFileCommand);
-    addCommand(file, QStringLiteral("actPrinterSetup"), QStringLiteral("P&rinter Setup"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    addCommand(
-        file, QStringLiteral("actPrint"), QStringLiteral("&Print Current Page"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(addCommand(file, QStringLiteral("actPrinterSetup"), QStringLiteral("P&rinter Setup"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+        &QAction::triggered, this, &TMainReaderForm::PrinterSetup);
+    connect(addCommand(file, QStringLiteral("actPrint"), QStringLiteral("&Print Current Page"),
+                QKeySequence(Qt::CTRL | Qt::Key_P)),
+        &QAction::triggered, this, &TMainReaderForm::PrintCurrentPage);
     actSaveAsExe = addCommand(file, QStringLiteral("actSaveAsExe"), QStringLiteral("Save as an EXE..."));
+    connect(actSaveAsExe, &QAction::triggered, this, &TMainReaderForm::SaveAsExe);
     file->addSeparator();
     actExit = addCommand(file, QStringLiteral("actExit"), QStringLiteral("E&xit"));
     connect(actExit, &QAction::triggered, this, &QWidget::close);
@@ -996,7 +998,6 @@ void TMainReaderForm::focusCardNode()
 void TMainReaderForm::ApplyBookSettings()
 {
     TBookSettingsApplier(*this).apply();
-    disableCommandsWithoutWork();
     if (CoverStream.size() > NoPictureBytes)
         showCover();
 }
@@ -1122,18 +1123,12 @@ void TMainReaderForm::UpdatePageCounter()
         return;
     const auto enable = [this](const char *name, bool enabled) {
         const QString commandName = QString::fromLatin1(name);
-        command(commandName)->setEnabled(enabled && !CommandsWithoutWork.contains(commandName));
+        command(commandName)->setEnabled(enabled);
     };
     enable("actFirstNote", number > 1);
     enable("actPreviousNote", number > 1);
     enable("actNextNote", number < NoteCount());
     enable("actLastNote", number < NoteCount());
-}
-
-void TMainReaderForm::disableCommandsWithoutWork()
-{
-    for (const QString &name : CommandsWithoutWork)
-        command(name)->setEnabled(false);
 }
 
 TOutlineNode *TMainReaderForm::FindNodeById(int32_t id) const
@@ -1487,6 +1482,42 @@ void TMainReaderForm::toggleMainToolbar()
 {
     tbMainToolbar->setHidden(!tbMainToolbar->isHidden());
     command(QStringLiteral("actShowMainToolbar"))->setChecked(!tbMainToolbar->isHidden());
+}
+
+void TMainReaderForm::PrintCurrentPage()
+{
+    const TOutlineNode *node = focusedNode();
+    if (!node || node->item.Kind != ItemKind::Note)
+        return;
+    const TReaderPrint pages(rv->richDocument(), *Printer);
+    if (!m_prompts->askPrint(*Printer, pages.pageCount()))
+        return;
+    if (const std::optional<QString> failure = pages.print(*Printer))
+        m_prompts->showMessage(mkError, *failure);
+}
+
+void TMainReaderForm::PrinterSetup()
+{
+    m_prompts->askPrinterSetup(*Printer);
+}
+
+void TMainReaderForm::SaveAsExe()
+{
+    const QFileInfo book(OpenFilename);
+    if (OpenFilename.isEmpty() || OpenFilename == UntitledBook || !book.isFile())
+        return;
+    const std::optional<QString> target
+        = m_prompts->chooseEBookProgramFile(book.absolutePath(), book.completeBaseName());
+    if (!target)
+        return;
+    const QString targetPath = QFileInfo(*target).canonicalFilePath();
+    if (!targetPath.isEmpty()
+        && (targetPath == book.canonicalFilePath() || targetPath == QFileInfo(m_programPath).canonicalFilePath())) {
+        m_prompts->showMessage(mkError, EBookOverItsSource.arg(QDir::toNativeSeparators(*target)));
+        return;
+    }
+    if (const std::optional<QString> failure = TEBookWriter::writeStandalone(m_programPath, OpenFilename, *target))
+        m_prompts->showMessage(mkError, *failure);
 }
 
 void TMainReaderForm::OpenFileCommand()

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -65,7 +66,6 @@ public:
         = QStringLiteral("This item is protected with a password. Click it in the contents to enter the password.");
     inline static const QString DrawingItemNotice = QStringLiteral("Drawing");
     // The menu bar's and toolbars' commands that have no work yet: they stay disabled.
-    static const QStringList CommandsWithoutWork;
     // The rows of vstBookmarks carry the id of the item they mark under this role.
     static constexpr int BookmarkItemIdRole = Qt::UserRole;
     // The navigator's tabs.
@@ -160,6 +160,8 @@ public:
     TItemHistory History { HistoryEntries, 0 };
     bool HistoryLocked = false;
     TReaderAutoScroll AutoScroll;
+    // The printer the print dialogs set up and notes are printed on.
+    std::unique_ptr<QPrinter> Printer;
     // The window's bounds before "Full Screen".
     QRect NormalBounds;
     // The base colour of the window's theme.
@@ -217,6 +219,12 @@ public:
     void LastNote();
     // "Increase Font Size", "Decrease Font Size", "Set Font Size to Normal": the focused item is shown again.
     void SetZoom(int32_t zoom);
+    // "&Print Current Page": the focused note on the printer, after the print dialog; nothing for other items.
+    void PrintCurrentPage();
+    // "P&rinter Setup".
+    void PrinterSetup();
+    // "Save as an EXE...": the running program with the open book appended, as a new stand-alone eBook.
+    void SaveAsExe();
     // A speed command, "Stop Scrolling", "Use Mouse Move Scrolling" and the 50 ms tick of Timer1.
     void StartAutoScroll(int step);
     void StopScrolling();
@@ -281,7 +289,6 @@ private:
     void showProtectedNotice(const TOutlineNode &node);
     void clearPageViews();
     void focusNode(TOutlineNode *node);
-    void disableCommandsWithoutWork();
     // Opens the book the first parameter names; false when it names no file there (a missing one is reported).
     bool openBookParameter(const QString &first);
     void reportMissingFile(const QString &path);

@@ -1,4 +1,4 @@
-// TReaderDialogPrompts: the reader's real message box, password dialog and Open dialog.
+// TReaderDialogPrompts: the reader's real message box and dialogs.
 #include "reader/readerdialogprompts.h"
 
 #include "reader/aboutform.h"
@@ -7,7 +7,11 @@
 #include "reader/inputpebform.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 void TReaderDialogPrompts::showMessage(MessageKind kind, const QString &text)
 {
@@ -62,4 +66,34 @@ void TReaderDialogPrompts::showDocumentInformation(const TNoteInformation &infor
 {
     TEB_NoteInfoForm form(information, m_window);
     form.exec();
+}
+
+// A selection would print nothing, so it is not offered.
+bool TReaderDialogPrompts::askPrint(QPrinter &printer, int pageCount)
+{
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    dialog.setFromTo(1, std::max(1, pageCount));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TReaderDialogPrompts::askPrinterSetup(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, m_window);
+    dialog.exec();
+}
+
+// A stand-alone eBook here is a program without an extension.
+std::optional<QString> TReaderDialogPrompts::chooseEBookProgramFile(const QString &folder, const QString &fileName)
+{
+    QFileDialog dialog(m_window, QString(), QDir(folder).filePath(fileName), QStringLiteral("eBook Programs (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }

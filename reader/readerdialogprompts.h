@@ -1,4 +1,4 @@
-// TReaderDialogPrompts: the reader's real message box, password dialog and Open dialog.
+// TReaderDialogPrompts: the reader's real message box and dialogs.
 #pragma once
 
 #include "reader/readerprompts.h"
@@ -19,6 +19,9 @@ public:
     std::optional<TColor> chooseColor(TColor current) override;
     void showAbout() override;
     void showDocumentInformation(const TNoteInformation &information) override;
+    bool askPrint(QPrinter &printer, int pageCount) override;
+    void askPrinterSetup(QPrinter &printer) override;
+    std::optional<QString> chooseEBookProgramFile(const QString &folder, const QString &fileName) override;
 
 private:
     QWidget *m_window;

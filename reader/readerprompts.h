@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What the Open dialog is opened with, and the filter chosen in it.
@@ -40,4 +41,11 @@ public:
     virtual void showAbout() = 0;
     // The document information dialog, shown modally.
     virtual void showDocumentInformation(const TNoteInformation &information) = 0;
+    // The print dialog for pages 1..pageCount, preset to all of them (no selection choice), which sets the
+    // printer; false on Cancel.
+    virtual bool askPrint(QPrinter &printer, int pageCount) = 0;
+    // The printer set-up dialog, which sets the printer.
+    virtual void askPrinterSetup(QPrinter &printer) = 0;
+    // The Save dialog of "Save as an EXE...", in the folder with the proposed name: the chosen file, or nothing.
+    virtual std::optional<QString> chooseEBookProgramFile(const QString &folder, const QString &fileName) = 0;
 };

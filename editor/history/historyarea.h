@@ -1,10 +1,21 @@
-// THistoryArea: the item history of a window, walked by "Back" and "Forward".
+// THistoryArea: the item history of a window, walked by "Back" and "Forward", and its document tabs.
 #pragma once
 
 #include "core/history/itemhistory.h"
+#include "editor/history/historytabs.h"
 #include "editor/window/editorarea.h"
 
+#include <QPoint>
+#include <QString>
+
 #include <functional>
+#include <memory>
+
+class TEditorPrompts;
+class THistoryTabsStrip;
+class TzarnTabset;
+struct TOutlineItem;
+struct TProgramSettings;
 
 struct THistoryContext
 {
@@ -17,26 +28,77 @@ struct THistoryContext
     std::function<void()> historyChanged;
 };
 
+// What the document tabs need of the window.
+struct THistoryTabsContext
+{
+    TzarnTabset &strip;
+    TEditorPrompts &prompts;
+    const TProgramSettings &settings;
+    std::function<QString()> openFileName;
+    // The first item of the shown outline with the id, or null.
+    std::function<const TOutlineItem *(int32_t id)> findItem;
+    // Asks to save unsaved changes before another file replaces them; false stops.
+    std::function<bool()> mayReplaceDocument;
+    // Opens another data file in place of the shown one; false when it could not.
+    std::function<bool(const QString &fileName)> openFile;
+    // "HistoryTabs.Position": 1 on top of the document, 0 below it.
+    int &position;
+    // Puts the strip where the position says.
+    std::function<void()> placeStrip;
+};
+
 class THistoryArea : public TEditorArea
 {
 public:
     explicit THistoryArea(THistoryContext context);
+    ~THistoryArea() override;
+
+    // The window's tab strip; without it the history keeps no tabs.
+    void attachTabs(THistoryTabsContext context);
 
     void registerActions(TActionRegistry &actions) override;
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
 
-    // An item was shown; recorded unless a history command is showing it.
-    void itemShown(int32_t id);
+    // An item was shown; recorded unless a history command or tab is showing it.
+    void itemShown(const TOutlineItem &item);
+    // Another document replaced the shown one: the history starts again; the tabs go unless they are kept.
+    void documentReplaced(bool keepTabs);
+    // Items were renamed or deleted: the tabs of the open file follow once the burst of changes is over.
+    void itemsChanged();
+    void RefreshHistoryTabs();
+    // "Save As": the tabs of the old file name the new one.
+    void RetargetHistoryTabs(const QString &oldFileName, const QString &newFileName);
+
     const TItemHistory &history() const { return m_history; }
+    const THistoryTabs &tabs() const { return m_tabs; }
 
     void back();
     void forward();
     void clear();
 
+    // A click on the tab of that index.
+    void HistoryTabsActiveTabChange(int index);
+    // "Clear Tabs": every tab but the active one goes.
+    void clearTabs();
+    void showTabsOnTop();
+    void showTabsOnBottom();
+    void hideTabs();
+    // What a tab's tool tip shows, by "ShowExtendedDocTabHint".
+    QString tabHint(const THistoryTab &tab) const;
+
 private:
     void goTo(std::optional<int> index);
+    void showTabsAt(int position);
+    void tabsChanged();
+    void popUpTabsMenu(QPoint globalPosition);
+    QString itemHint(const TOutlineItem &item) const;
 
     THistoryContext m_context;
     TItemHistory m_history;
+    THistoryTabs m_tabs;
+    std::unique_ptr<THistoryTabsContext> m_tabsContext;
+    THistoryTabsStrip *m_strip = nullptr;
+    TActionRegistry *m_actions = nullptr;
     bool m_suppressed = false;
+    bool m_refreshQueued = false;
 };

@@ -2,6 +2,7 @@
 #include "editor/search/searchpanel.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,11 +17,17 @@ Q_DECLARE_METATYPE(SearchResultRow)
 
 namespace {
 
-QCheckBox *addCheckBox(QLayout &layout, const char *name, const char *caption, bool checked)
+QCheckBox *makeCheckBox(const char *name, const char *caption, bool checked)
 {
     auto *box = new QCheckBox(QString::fromUtf8(caption));
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);
+    return box;
+}
+
+QCheckBox *addCheckBox(QLayout &layout, const char *name, const char *caption, bool checked)
+{
+    QCheckBox *box = makeCheckBox(name, caption, checked);
     layout.addWidget(box);
     return box;
 }
@@ -77,12 +84,17 @@ QWidget *TSearchPanel::makeSearchForGroup()
 {
     auto *group = new QWidget;
     group->setObjectName(QStringLiteral("PanelSearchFor"));
-    auto *layout = new QHBoxLayout(group);
+    // Two boxes to a row, so that the panel can be as narrow as the navigator beside a page.
+    auto *layout = new QGridLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_forNotes = addCheckBox(*layout, "cbSearchForNotes", "Notes", true);
-    m_forNotebooks = addCheckBox(*layout, "cbSearchForNotebooks", "Notebooks", true);
-    m_forDrawings = addCheckBox(*layout, "cbSearchForDrawings", "Drawings", true);
-    m_forImages = addCheckBox(*layout, "cbSearchForImages", "Images", true);
+    m_forNotes = makeCheckBox("cbSearchForNotes", "Notes", true);
+    m_forNotebooks = makeCheckBox("cbSearchForNotebooks", "Notebooks", true);
+    m_forDrawings = makeCheckBox("cbSearchForDrawings", "Drawings", true);
+    m_forImages = makeCheckBox("cbSearchForImages", "Images", true);
+    layout->addWidget(m_forNotes, 0, 0);
+    layout->addWidget(m_forNotebooks, 0, 1);
+    layout->addWidget(m_forDrawings, 1, 0);
+    layout->addWidget(m_forImages, 1, 1);
     return group;
 }
 

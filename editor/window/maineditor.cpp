@@ -20,6 +20,8 @@
 #include "editor/insert/insertarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
+#include "editor/marks/anchorsarea.h"
+#include "editor/marks/bookmarksarea.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -38,6 +40,7 @@
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
+#include "editor/phrases/phrasesarea.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
 #include "editor/tools/macroarea.h"
@@ -86,6 +89,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -138,8 +142,6 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     pageLayout->setSpacing(0);
     m_historyTabs = new TzarnTabset(pageArea);
     m_historyTabs->setObjectName(QStringLiteral("HistoryTabs"));
-    // The document tabs come with the item history; until it lists an item they take no room.
-    m_historyTabs->hide();
     pageLayout->addWidget(m_historyTabs);
     pageLayout->addWidget(m_header);
     pageLayout->addWidget(m_pages, 1);
@@ -227,6 +229,7 @@ void TMainEditor::createAreas()
     createInsertArea();
     createSearchArea();
     createHistoryArea();
+    createMarksAreas();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -475,7 +478,111 @@ void TMainEditor::createHistoryArea()
         [this] { storeSettingsChanges(); },
         [this] { m_updater->requestUpdate(); },
     });
+    m_historyArea->attachTabs(THistoryTabsContext {
+        *m_historyTabs,
+        *m_prompts,
+        programSettings(),
+        [this] { return m_lifecycle->OpenFilename(); },
+        [this](int32_t id) -> const TOutlineItem * {
+            const TOutlineNode *node = m_lifecycle->document().findItemById(id);
+            return node ? &node->item : nullptr;
+        },
+        [this] { return m_lifecycle->askSaveQuestion(); },
+        [this](const QString &fileName) { return openFromHistoryTab(fileName); },
+        m_historyTabsPosition,
+        [this] { placeHistoryTabs(); },
+    });
+    const auto itemsChanged = [this] { m_historyArea->itemsChanged(); };
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, itemsChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, itemsChanged);
     m_areas.push_back(m_historyArea.get());
+}
+
+void TMainEditor::createMarksAreas()
+{
+    const auto panelShown = [this](const char *name) {
+        return [this, name] {
+            const TDockPanel *panel = m_docks ? m_docks->panel(QString::fromLatin1(name)) : nullptr;
+            return panel && m_docks->isPanelShown(*panel);
+        };
+    };
+    const auto focusedItem = [this]() -> const TOutlineItem * {
+        const TOutlineNode *node = focusedNode();
+        return node ? &node->item : nullptr;
+    };
+    m_bookmarksArea
+        = new TBookmarksArea(TBookmarksContext {
+                                 *m_prompts,
+                                 programSettings().UseFirstLineTextOnAddBookmark,
+                                 [this] { storeSettingsChanges(); },
+                                 focusedItem,
+                                 [this] { return m_notePage->rve()->verticalScrollBar()->value(); },
+                                 [this] { return ShownParagraphsText(*m_notePage->rve()); },
+                                 [this] { m_tree->clearSelection(); },
+                                 [this](int32_t id) { return showOnlyItem(id); },
+                                 [this](int position) { m_notePage->rve()->verticalScrollBar()->setValue(position); },
+                                 [this] { markModified(); },
+                                 panelShown("dpBookmarks"),
+                             },
+            this);
+    m_bookmarksArea->setBookmarks(&m_lifecycle->document().bookmarks);
+    connect(m_bookmarksArea, &TBookmarksArea::stateChanged, this, [this] { m_updater->requestUpdate(); });
+    m_areas.push_back(m_bookmarksArea);
+    m_anchorsArea = new TAnchorsArea(TAnchorsContext {
+                                         *m_prompts,
+                                         [this]() -> std::optional<TNoteAnchors> {
+                                             if (m_shownItemKind != ItemKind::Note || unlockPanelShown())
+                                                 return std::nullopt;
+                                             return m_notePage->anchors();
+                                         },
+                                         [this](const QString &name) {
+                                             m_notePage->GoToAnchor(name);
+                                             m_notePage->rve()->setFocus();
+                                         },
+                                         [this] { m_notePage->rve()->viewport()->update(); },
+                                         [this] { markModified(); },
+                                         panelShown("dpAnchors"),
+                                     },
+        this);
+    connect(m_anchorsArea, &TAnchorsArea::stateChanged, this, [this] { m_updater->requestUpdate(); });
+    connect(m_noteCommands, &TNoteCommands::anchorsChanged, m_anchorsArea, [this] {
+        markModified();
+        m_anchorsArea->RefreshAnchors();
+    });
+    m_areas.push_back(m_anchorsArea);
+    m_phrasesArea = new TPhrasesArea(
+        TPhrasesContext {
+            *m_prompts,
+            m_programFolder,
+            [this](int index) { return m_icons->treeImage(index); },
+            [this]() -> RichViewEdit * {
+                return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr;
+            },
+        },
+        this);
+    m_areas.push_back(m_phrasesArea);
+}
+
+// A document tab of another file opens it in place of the shown one; a failed open keeps what is shown.
+bool TMainEditor::openFromHistoryTab(const QString &fileName)
+{
+    if (!m_lifecycle->OpenFile(fileName))
+        return false;
+    m_lifecycle->setOpenFilename(fileName);
+    recentList().add(fileName);
+    recentFilesChanged();
+    m_lifecycle->setIsModified(false);
+    return true;
+}
+
+// "HistoryTabs.Position": 1 puts the document tabs above the page, 0 below it; other values leave them.
+void TMainEditor::placeHistoryTabs()
+{
+    auto *layout = qobject_cast<QBoxLayout *>(m_historyTabs->parentWidget()->layout());
+    if (!layout || (m_historyTabsPosition != 0 && m_historyTabsPosition != 1))
+        return;
+    layout->removeWidget(m_historyTabs);
+    layout->insertWidget(m_historyTabsPosition == 1 ? 0 : layout->indexOf(m_pages) + 1, m_historyTabs);
 }
 
 // Makes the item's node the focused and only selected one, which shows it; false when no node has the id.
@@ -869,6 +976,8 @@ void TMainEditor::showDocument()
     m_notePage->clear();
     m_searchArea->documentChanged();
     m_quickSearchArea->cancel();
+    m_historyArea->documentReplaced(m_settings.KeepHistoryTabs);
+    m_bookmarksArea->setBookmarks(&m_lifecycle->document().bookmarks);
     m_model->resetDocument(&m_lifecycle->document());
     m_background->reloadFromDocument();
     applyOutlineFont();
@@ -900,6 +1009,7 @@ void TMainEditor::showNoItem()
     m_notePage->clear();
     m_notebookPage->showItem({}, QString());
     m_pages->setCurrentWidget(m_notebookPage);
+    m_anchorsArea->RefreshAnchors();
 }
 
 int32_t TMainEditor::focusedItemId() const
@@ -944,7 +1054,8 @@ void TMainEditor::vstFocusChanged(TOutlineNode *node)
     m_shownNode = node;
     m_shownItemKind = item.Kind;
     showItemPage(item);
-    m_historyArea->itemShown(item.Id);
+    m_anchorsArea->RefreshAnchors();
+    m_historyArea->itemShown(item);
     if (unlockPanelShown()) {
         m_passwordPanel->reset();
         m_passwordPanel->eItemPasswd->setFocus();
@@ -1154,6 +1265,7 @@ void TMainEditor::showEvent(QShowEvent *event)
     m_fontBoxes->fillFontNames();
     applyStartLayout();
     m_notePage->rve()->setAnimateGifs(programSettings().ShowAnimatedGIFs);
+    m_phrasesArea->LoadCommonPhrases();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }
 
@@ -1337,6 +1449,7 @@ void TMainEditor::SaveWindowSettings()
     if (!m_controller || m_controller->commandLine().noLoadSettings())
         return;
     m_layouts->saveCurrentLayoutFile();
+    m_phrasesArea->SaveCommonPhrases();
     captureWindowSettings();
     m_windowSettings.save(m_controller->registry(), windowSettingsOptions());
 }
@@ -1428,7 +1541,10 @@ TLayoutTargets TMainEditor::layoutTargets()
     targets.docHeader = m_header;
     targets.historyTabs = m_historyTabs;
     targets.historyTabsPosition = [this] { return m_historyTabsPosition; };
-    targets.setHistoryTabsPosition = [this](int position) { m_historyTabsPosition = position; };
+    targets.setHistoryTabsPosition = [this](int position) {
+        m_historyTabsPosition = position;
+        placeHistoryTabs();
+    };
     return targets;
 }
 
@@ -1578,6 +1694,7 @@ void TMainEditor::ApplyTheme()
     const TColor theme = TColor(programSettings().ThemeColor);
     TTabStripColors::toolTabs(theme).applyTo(m_docks->tools().tabs());
     TTabStripColors::toolTabs(theme).applyTo(m_docks->navigator().tabs());
+    TTabStripColors::toolTabs(theme).applyTo(*m_historyTabs);
     TTabStripColors::toolBarSetTabs(theme).applyTo(m_frame->setTabs());
     QPalette helperBar = m_frame->helperBar().palette();
     helperBar.setColor(QPalette::Window, colorToQColor(colorToRgb(TTabStripColors::helperBarColor(theme))));

@@ -73,6 +73,9 @@ class TOutlineActions;
 class TOutlineIcons;
 class TOutlineLookCommands;
 class TOutlineModel;
+class TAnchorsArea;
+class TPhrasesArea;
+class TBookmarksArea;
 class TOutlineNode;
 class TOutlineTreeView;
 class TPasswordCommands;
@@ -97,6 +100,9 @@ public:
     TSearchArea &searchArea() const { return *m_searchArea; }
     TQuickSearchArea &quickSearchArea() const { return *m_quickSearchArea; }
     THistoryArea &historyArea() const { return *m_historyArea; }
+    TBookmarksArea &bookmarksArea() const { return *m_bookmarksArea; }
+    TAnchorsArea &anchorsArea() const { return *m_anchorsArea; }
+    TPhrasesArea &phrasesArea() const { return *m_phrasesArea; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -261,6 +267,9 @@ private:
     void createSearchArea();
     void createHistoryArea();
     bool showOnlyItem(int32_t id);
+    bool openFromHistoryTab(const QString &fileName);
+    void createMarksAreas();
+    void placeHistoryTabs();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
     void extendMenus();
@@ -364,6 +373,9 @@ private:
     std::unique_ptr<TSearchArea> m_searchArea;
     std::unique_ptr<TQuickSearchArea> m_quickSearchArea;
     std::unique_ptr<THistoryArea> m_historyArea;
+    TBookmarksArea *m_bookmarksArea = nullptr;
+    TAnchorsArea *m_anchorsArea = nullptr;
+    TPhrasesArea *m_phrasesArea = nullptr;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;

@@ -48,7 +48,9 @@ constexpr const char *ToolsMenu[]
     = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
           "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
           "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
-constexpr const char *BookmarksMenu[] = { "qbaShowPanelBookmarks" };
+constexpr const char *BookmarksMenu[]
+    = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",
+          "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };
 constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
     "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };
 constexpr const char *HelpMenu[] = { "qbaGettingStarted", "qbaKeyboardShortcuts", "-", "qbaCustomerSupport",
@@ -77,12 +79,14 @@ constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASea
     "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
 constexpr const char *QuickSearchToolBar[] = { "qbaQSearchFirst", "qbaQSearchNext" };
 constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };
-constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks" };
-constexpr const char *PhrasesToolBar[] = { "qbaShowPanelCommons" };
+constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks", "qbaAddBookmark", "qbaGoToBookmark" };
+constexpr const char *PhrasesToolBar[]
+    = { "qbaShowPanelCommons", "qbaAddCommonPhrase", "qbaInsertPhraseWithFmt", "qbaInsertPhraseWithoutFmt" };
 constexpr const char *StylesToolBar[] = { "qbaShowPanelStyles" };
 constexpr const char *HyperlinksToolBar[] = { "qbaShowPanelHyperlinks" };
 constexpr const char *ArtToolBar[] = { "qbaShowPanelArt" };
-constexpr const char *AnchorsToolBar[] = { "qbaShowPanelAnchors", "qbaAnchorInsert" };
+constexpr const char *AnchorsToolBar[]
+    = { "qbaShowPanelAnchors", "qbaAnchorInsert", "qbaAnchorGo", "qbaAnchorRename", "qbaAnchorDelete" };
 constexpr const char *NotebookToolBar[] = { "qbaAddSubNote", "qbaAddSubNoteBook" };
 constexpr const char *DrawingToolBar[] = { "beaSelectMode", "beaRotate", "beaSegmentMode", "-", "beaDrawRectangle",
     "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed", "qbaBezierOpen",

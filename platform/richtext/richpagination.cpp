@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <algorithm>
 
 namespace {
 
@@ -139,20 +140,28 @@ void RichPagination::paintBackground(QPainter &painter, const QRectF &page) cons
 
 bool RichPagination::print(QPagedPaintDevice &device, int fromPage, int toPage) const
 {
-    fromPage = qMax(1, fromPage);
-    toPage = qMin(pageCount(), toPage);
-    if (fromPage > toPage)
+    std::vector<int> pages;
+    for (int page = qMax(1, fromPage); page <= qMin(pageCount(), toPage); ++page)
+        pages.push_back(page);
+    return print(device, pages);
+}
+
+bool RichPagination::print(QPagedPaintDevice &device, const std::vector<int> &pages) const
+{
+    const int count = pageCount();
+    if (pages.empty()
+        || std::any_of(pages.begin(), pages.end(), [count](int page) { return page < 1 || page > count; }))
         return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const qreal scale = device.logicalDpiX() / LayoutDpi;
-    for (int page = fromPage; page <= toPage; ++page) {
-        if (page > fromPage && !device.newPage())
+    for (size_t sheet = 0; sheet < pages.size(); ++sheet) {
+        if (sheet > 0 && !device.newPage())
             return false;
         painter.save();
         painter.scale(scale, scale);
-        paintPage(painter, page - 1);
+        paintPage(painter, pages[sheet] - 1);
         painter.restore();
     }
     return painter.end();

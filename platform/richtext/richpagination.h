@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QFont;
 class QPagedPaintDevice;
@@ -63,6 +64,9 @@ public:
     // the range holds no page or painting on the device fails. The page's corner is the device's origin: a printer
     // prints its full page (QPrinter::setFullPage), a PDF writer has no margins of its own.
     bool print(QPagedPaintDevice &device, int fromPage, int toPage) const;
+    // Prints the pages (1-based) in the order given, one per sheet, as above; a page outside the pagination or
+    // none at all is a failure.
+    bool print(QPagedPaintDevice &device, const std::vector<int> &pages) const;
 
 private:
     void paintBackground(QPainter &painter, const QRectF &page) const;

@@ -1,6 +1,7 @@
 // The print preview window over real pages: toolbar commands, status texts, track bar, thumbnails and placement.
 #include "dialogs/printprevform.h"
 #include "dialogs/previewthumbnails.h"
+#include "dialogs/ticklabelledslider.h"
 #include "printednotes.h"
 #include "ui/zarnrvprintpreview.h"
 
@@ -99,4 +100,33 @@ TEST(PrintPrev, PrintCommandsGoToTheOpenerAndThePrinterSetUpLaysThePagesOutAgain
     preview.command("TBItem9")->trigger();
     EXPECT_LT(preview.pages().pagination().pageSize().width(), a4.width());
     EXPECT_EQ(preview.rvpp()->currentPage(), 1);
+}
+
+TEST(PrintPrev, TheTrackBarNumbersItsTicksAndWritesThePageOnItsThumb)
+{
+    TPrintPrev preview(requestOf(pagesOf(3)));
+    preview.resize(700, 500);
+    preview.show();
+    preview.command("TBItem2")->trigger(); // the last page
+    auto *trackBar = qobject_cast<TTickLabelledSlider *>(preview.TrackBar1());
+    ASSERT_TRUE(trackBar);
+    const std::vector<TTickLabelledSlider::Label> labels = trackBar->labels();
+    ASSERT_EQ(labels.size(), 4u);
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ(labels[size_t(tick)].text, QString::number(tick + 1));
+    EXPECT_LT(labels[0].topLeft.x(), labels[1].topLeft.x());
+    EXPECT_LT(labels[1].topLeft.x(), labels[2].topLeft.x());
+    EXPECT_GE(labels[0].topLeft.x(), -2) << "the first tick lies inside the bar";
+    EXPECT_LT(labels[2].topLeft.x(), trackBar->width());
+    EXPECT_EQ(labels[3].text, QStringLiteral("3")) << "the thumb shows the current page";
+    EXPECT_NEAR(labels[3].topLeft.x(), labels[2].topLeft.x(), trackBar->width() / 6) << "over the last tick";
+
+    // The labels are painted over the bar: its picture differs from that of a bar without them.
+    const QImage painted = trackBar->grab().toImage();
+    QSlider bare(Qt::Horizontal);
+    bare.setRange(trackBar->minimum(), trackBar->maximum());
+    bare.setValue(trackBar->value());
+    bare.setTickPosition(trackBar->tickPosition());
+    bare.resize(trackBar->size());
+    EXPECT_NE(painted, bare.grab().toImage());
 }

@@ -1,11 +1,15 @@
 // The publish dialog: filling from the values, the pictures it shows and loads, and the result page of a publish.
 #include "dialogs/publishebookform.h"
+#include "dialogs/coverpictureview.h"
 #include "support/filebytes.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,7 +74,7 @@ TEST(PublishEBookForm, TheControlsShowTheValuesAndGiveThemBack)
     EXPECT_TRUE(form->RadioButton8->isChecked());
     EXPECT_TRUE(form->RadioButton2->isChecked());
     EXPECT_TRUE(form->MFButton7->isEnabled());
-    EXPECT_FALSE(form->iv->pixmap().isNull());
+    EXPECT_FALSE(form->iv->picture().isNull());
     EXPECT_FALSE(form->ivy->isHidden());
     EXPECT_TRUE(form->clickActions[2]->isChecked());
     const TPublishValues back = form->values();
@@ -94,7 +98,7 @@ TEST(PublishEBookForm, PicturesThatAreNotShownOrTooLargeAreRefused)
     values.cover = QByteArray("\xFF\xD8", 2);
     values.logo = QByteArray("BM", 2);
     auto form = dialog.open(values);
-    EXPECT_TRUE(form->iv->pixmap().isNull());
+    EXPECT_TRUE(form->iv->picture().isNull());
     EXPECT_TRUE(form->ivy->isHidden());
 
     struct Case
@@ -156,4 +160,44 @@ TEST(PublishEBookForm, ThePublishButtonShowsTheResultOrWhyItStopped)
     EXPECT_EQ(form->Label25->text(), QStringLiteral("2.0 MB"));
     EXPECT_EQ(form->Label27->text(), QStringLiteral("Stand-alone publication"));
     EXPECT_EQ(form->RzMultiEdit1->text(), QStringLiteral("/pub"));
+}
+
+TEST(CoverPictureView, TheLeftButtonPansAndTheRightZoomsWithinItsLimits)
+{
+    TCoverPictureView view;
+    view.resize(200, 150);
+    view.show();
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        QMouseEvent press(QEvent::MouseButtonPress, from, view.mapToGlobal(from), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &press);
+        QMouseEvent move(QEvent::MouseMove, to, view.mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+    };
+    drag(Qt::RightButton, { 50, 100 }, { 50, 50 });
+    EXPECT_EQ(view.scale(), 1) << "nothing happens without a picture";
+
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    view.setPicture(picture);
+    const qreal fit = view.scale();
+    EXPECT_LT(fit, 1) << "a large picture starts as large as fits";
+
+    const struct
+    {
+        QPoint from, to;
+        qreal scale;
+    } zooms[] = {
+        { { 50, 100 }, { 50, 50 }, fit + 0.5 }, // 50 pixels up
+        { { 50, 50 }, { 50, 100 }, fit }, // and back down
+        { { 50, 0 }, { 50, 1000 }, fit }, // below 0.01: refused
+    };
+    for (const auto &z : zooms) {
+        drag(Qt::RightButton, z.from, z.to);
+        EXPECT_NEAR(view.scale(), z.scale, 1e-9) << z.from.y() << " to " << z.to.y();
+    }
+
+    drag(Qt::RightButton, { 50, 100 }, { 50, 0 }); // 1 + fit: the picture is larger than the view
+    drag(Qt::LeftButton, { 100, 100 }, { 70, 80 });
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 30);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 20);
 }

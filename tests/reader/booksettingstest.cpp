@@ -105,9 +105,6 @@ TEST_F(BookSettings, EachSwitchShowsOrHidesItsControlsAndCommands)
             window->Zoom = 150;
             window->ApplyBookSettings();
             EXPECT_EQ(cases[i].states(*window), on ? cases[i].on : cases[i].off) << (on ? "on" : "off");
-            // No switch enables a command that has no work yet.
-            for (const QString &name : W::CommandsWithoutWork)
-                EXPECT_FALSE(window->command(name)->isEnabled()) << name.toStdString();
         }
         auto window = openBook(book(withSwitch(i, 2)));
         window->Zoom = 150;

@@ -1,5 +1,6 @@
 // The reader as a user sees it on a real X display (make test runs these on Xvfb): the menu bar before any menu
-// was opened, a missing file's message and a protected item after Cancel, each also kept as a screenshot.
+// was opened, a missing file's message, a protected item after Cancel, the auto-scroll menu and full screen, each also
+// kept as a screenshot.
 #include "document/passwordscrambler.h"
 #include "platform/graphics/color.h"
 #include "reader/pagenotice.h"
@@ -10,9 +11,12 @@
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <memory>
@@ -102,4 +106,28 @@ TEST_F(ReaderLookOnX11, AProtectedItemAfterCancel)
     settle();
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelProtected);
     save(*window, "reader-protected-item-after-cancel.png");
+}
+
+TEST_F(ReaderLookOnX11, TheAutoScrollMenuAndFullScreen)
+{
+    fx::Document book = SampleBook::travelJournal(ScramblePassword(QByteArray("secret")));
+    book.cover.clear();
+    auto window = openBook(book);
+    window->show();
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == window.get(); }, 3000));
+    window->StartAutoScroll(TReaderAutoScroll::Medium);
+    window->AutoScrollMenu->popup(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 3)));
+    settle();
+    EXPECT_TRUE(window->AutoScrollMenu->isVisible());
+    EXPECT_TRUE(window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("reader-auto-scroll-menu.png"))));
+    window->AutoScrollMenu->close();
+    window->StopScrolling();
+
+    window->command(QStringLiteral("actFullScreen"))->trigger();
+    settle();
+    EXPECT_EQ(window->geometry().size(), window->screen()->geometry().size());
+    save(*window, "reader-full-screen.png");
+    window->command(QStringLiteral("actNormalWindow"))->trigger();
+    settle();
+    EXPECT_LT(window->width(), window->screen()->geometry().width());
 }

@@ -4,6 +4,7 @@
 #include "reader/readerprompts.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
     std::vector<TColor> colorRequests;
     int aboutBoxes = 0;
     std::vector<TNoteInformation> documentInformation;
+    // The print dialog's answers in order: each sets the printer up as the user would, false = Cancel; and the
+    // page counts it was opened with.
+    std::deque<std::function<bool(QPrinter &)>> prints;
+    std::vector<int> printPageCounts;
+    int printerSetups = 0;
+    // The Save dialog's answers of "Save as an EXE..." (nothing = Cancel), and the folder and name it proposed.
+    std::deque<std::optional<QString>> eBookTargets;
+    QStringList eBookProposals;
     struct Cover
     {
         QString title;
@@ -67,6 +76,24 @@ public:
     void showDocumentInformation(const TNoteInformation &information) override
     {
         documentInformation.push_back(information);
+    }
+
+    bool askPrint(QPrinter &printer, int pageCount) override
+    {
+        printPageCounts.push_back(pageCount);
+        if (prints.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return false;
+        }
+        const auto answer = std::move(prints.front());
+        prints.pop_front();
+        return answer(printer);
+    }
+    void askPrinterSetup(QPrinter &) override { ++printerSetups; }
+    std::optional<QString> chooseEBookProgramFile(const QString &folder, const QString &fileName) override
+    {
+        eBookProposals << folder + u'/' + fileName;
+        return next(eBookTargets, "Save dialog");
     }
 
 private:

@@ -1,10 +1,15 @@
 // The item history of a window: items shown are recorded, "Back" and "Forward" show them again without recording,
-// skip deleted items, and are enabled only when there is somewhere to go.
+// skip deleted items, and are enabled only when there is somewhere to go. The document tabs: one per item shown,
+// across files, following renames and deletions, and placed by their commands.
 #include "../editortesthelpers.h"
 #include "editor/history/historyarea.h"
+#include "editor/outline/outlinemodel.h"
 #include "editor/window/actionregistry.h"
+#include "ui/zarntabset.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QRegularExpression>
 
 namespace {
 
@@ -73,6 +78,121 @@ TEST_F(HistoryWindowTest, BackAndForwardSkipItemsDeletedSinceTheyWereShown)
     trigger("qbaHistoryClearAll");
     EXPECT_TRUE(historyNames().isEmpty());
     EXPECT_FALSE(action("qbaHistoryBackOne").isEnabled());
+}
+
+class DocumentTabsTest : public HistoryWindowTest
+{
+protected:
+    TzarnTabset &strip() const { return *window->HistoryTabs(); }
+
+    // The strip's captions, the active one in brackets.
+    QStringList tabCaptions() const
+    {
+        QStringList captions;
+        for (int index = 0; index < strip().count(); ++index) {
+            const QString caption = strip().tab(index).Caption;
+            captions << (index == strip().TabIndex() ? QStringLiteral("[%1]").arg(caption) : caption);
+        }
+        return captions;
+    }
+
+    void click(int index) const
+    {
+        strip().setTabIndex(index);
+        updateCommands();
+    }
+};
+
+TEST_F(DocumentTabsTest, EachShownItemGetsOneTabAndAClickShowsItsItemAgain)
+{
+    show("Alpha");
+    show("Picture");
+    show("Alpha");
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "[Alpha]", "Picture" }));
+    click(2);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "Alpha", "[Picture]" }));
+    EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "Picture", "Alpha", "[Picture]" }));
+}
+
+TEST_F(DocumentTabsTest, TabsFollowRenamesAndLoseTheirDeletedItems)
+{
+    show("Alpha");
+    show("Picture");
+    TOutlineModel &model = window->outlineModel();
+    model.setData(model.indexOf(node(QStringLiteral("Alpha"))), QStringLiteral("Renamed"));
+    prompts.answers = { mrYes };
+    trigger("qbaDeleteNavItem"); // "Picture"
+    updateCommands();
+    EXPECT_EQ(tabCaptions().join(QLatin1Char(',')).remove(QRegularExpression(QStringLiteral("[\\[\\]]"))),
+        QStringLiteral("Beta,Renamed"));
+}
+
+TEST_F(DocumentTabsTest, ATabOfAFileGoneFromTheDiskSaysSoAndKeepsTheWindow)
+{
+    show("Alpha");
+    const QString first = window->OpenFilename();
+    const QString second = writeDataFile(QStringLiteral("second.qbx"), EditorFixture::everyKind());
+    window->settings().KeepHistoryTabs = true;
+    ASSERT_TRUE(window->OpenFile(second));
+    window->setOpenFilename(second);
+    show("Doodle");
+    ASSERT_TRUE(QFile::remove(first));
+    prompts.messages.clear();
+    click(0);
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0], first + QStringLiteral("\r\n\r\nUnable to open this file, it no longer exists."));
+    EXPECT_EQ(window->OpenFilename(), second);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Doodle")));
+}
+
+TEST_F(DocumentTabsTest, ATabOfAnotherFileAsksAboutChangesAndOpensItsFileOnlyWhenAllowed)
+{
+    show("Alpha");
+    const QString first = window->OpenFilename();
+    const QString second = writeDataFile(QStringLiteral("second.qbx"), EditorFixture::everyKind());
+    window->settings().KeepHistoryTabs = true;
+    ASSERT_TRUE(window->OpenFile(second));
+    window->setOpenFilename(second);
+    show("Doodle");
+    window->lifecycle().ShownOnce = true;
+    window->setIsModified(true);
+    prompts.answers = { mrCancel };
+    click(0);
+    EXPECT_EQ(window->OpenFilename(), second);
+    EXPECT_TRUE(window->IsModified());
+    prompts.answers = { mrNo };
+    click(1); // "Alpha" of the first file
+    EXPECT_EQ(window->OpenFilename(), first);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
+}
+
+TEST_F(DocumentTabsTest, TheTabCommandsPlaceHideAndCheck)
+{
+    auto *layout = qobject_cast<QBoxLayout *>(strip().parentWidget()->layout());
+    ASSERT_NE(layout, nullptr);
+    trigger("qbaDocTabsBottom");
+    EXPECT_GT(layout->indexOf(&strip()), 0);
+    EXPECT_FALSE(strip().isHidden());
+    EXPECT_TRUE(action("qbaDocTabsBottom").isChecked());
+    EXPECT_FALSE(action("qbaDocTabsTop").isChecked());
+    trigger("qbaDocTabsHidden");
+    EXPECT_TRUE(strip().isHidden());
+    EXPECT_TRUE(action("qbaDocTabsHidden").isChecked());
+    EXPECT_FALSE(action("qbaDocTabsBottom").isChecked());
+    trigger("qbaDocTabsTop");
+    EXPECT_EQ(layout->indexOf(&strip()), 0);
+    EXPECT_TRUE(action("qbaDocTabsTop").isChecked());
+}
+
+TEST_F(DocumentTabsTest, ClearTabsKeepsOnlyTheActiveTab)
+{
+    show("Alpha");
+    show("Picture");
+    click(1);
+    window->historyArea().clearTabs();
+    EXPECT_EQ(tabCaptions(), (QStringList { "[Alpha]" }));
 }
 
 } // namespace

@@ -136,4 +136,11 @@ TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
     EXPECT_TRUE(area().searchHistory().isEmpty());
 }
 
+// Beside a page in a window of the default width the navigator is narrow; the panel must not widen it.
+TEST_F(SearchWindowTest, ThePanelFitsANarrowNavigator)
+{
+    showWindow();
+    EXPECT_LE(panel().minimumSizeHint().width(), 200);
+}
+
 } // namespace

@@ -1,0 +1,102 @@
+// The Anchors panel in a window: the shown note's anchors listed, inserted, renamed, deleted and gone to.
+#include "../editortesthelpers.h"
+#include "editor/marks/anchorsarea.h"
+#include "editor/marks/markslistview.h"
+#include "editor/window/actionregistry.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace {
+
+class AnchorsWindowTest : public EditorWindowTest
+{
+protected:
+    TAnchorsArea &area() const { return window->anchorsArea(); }
+    TMarksListView &list() const { return *area().list(); }
+
+    void SetUp() override
+    {
+        openWindow(writeDataFile(QStringLiteral("anchors.qbx"), EditorFixture::everyKind()));
+        trigger("qbaShowPanelAnchors");
+        focus(QStringLiteral("Alpha"));
+    }
+
+    QStringList rows() const
+    {
+        QStringList names;
+        for (const AnchorRow &row : area().model().rows())
+            names << row.name;
+        return names;
+    }
+
+    // Types the text at the note's end and places an anchor after it.
+    void insertAnchorAfter(const QString &text) const
+    {
+        typeIntoNote(text);
+        QTextCursor cursor = window->notePage()->rve()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        window->notePage()->rve()->setTextCursor(cursor);
+        trigger("qbaAnchorInsert");
+    }
+};
+
+TEST_F(AnchorsWindowTest, NumbersFollowTheCountSoADeletedFirstAnchorLetsTwoShareAName)
+{
+    insertAnchorAfter(QStringLiteral(" one"));
+    insertAnchorAfter(QStringLiteral(" two"));
+    insertAnchorAfter(QStringLiteral(" three"));
+    EXPECT_EQ(rows(), (QStringList { "Anchor_1", "Anchor_2", "Anchor_3" }));
+    list().focusRow(0);
+    prompts.answers = { mrCancel };
+    trigger("qbaAnchorDelete");
+    EXPECT_EQ(rows().size(), 3);
+    prompts.answers = { mrYes };
+    trigger("qbaAnchorDelete");
+    EXPECT_EQ(rows(), (QStringList { "Anchor_2", "Anchor_3" }));
+    insertAnchorAfter(QStringLiteral(" four"));
+    EXPECT_EQ(rows(), (QStringList { "Anchor_2", "Anchor_3", "Anchor_3" }));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(AnchorsWindowTest, RenamingJoinsWordsWithUnderscoresRefusesBlanksAndIsSavedWithTheNote)
+{
+    insertAnchorAfter(QStringLiteral(" place"));
+    TAnchorsModel &model = area().model();
+    EXPECT_FALSE(model.setData(model.index(0), QStringLiteral("   ")));
+    EXPECT_TRUE(model.setData(model.index(0), QStringLiteral("two words")));
+    EXPECT_EQ(rows(), (QStringList { "two_words" }));
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    const QString fileName = window->OpenFilename();
+    window.reset();
+    openWindow(fileName);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(rows(), (QStringList { "two_words" }));
+}
+
+TEST_F(AnchorsWindowTest, TheListFollowsTheShownItemAndDelInTheListDeletesNothing)
+{
+    insertAnchorAfter(QStringLiteral(" place"));
+    list().focusRow(0);
+    list().setFocus();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list(), &del);
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(rows().size(), 1);
+    focus(QStringLiteral("Picture"));
+    EXPECT_TRUE(rows().isEmpty());
+    window->updateActions();
+    EXPECT_FALSE(window->actions().get("qbaAnchorGo").isEnabled());
+}
+
+TEST_F(AnchorsWindowTest, GoingToAnAnchorGivesTheNoteTheFocus)
+{
+    insertAnchorAfter(QStringLiteral(" place"));
+    window->activateWindow();
+    list().focusRow(0);
+    list().setFocus();
+    trigger("qbaAnchorGo");
+    EXPECT_TRUE(window->notePage()->rve()->hasFocus());
+}
+
+} // namespace

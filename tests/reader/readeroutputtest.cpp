@@ -1,0 +1,252 @@
+// The reader's two ways out of a book: printing the note on the page (to a PDF file here) and "Save as an EXE...".
+#include "reader/readerprint.h"
+#include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "support/pdftext.h"
+#include "support/qtprinters.h"
+#include "support/standalonebook.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+namespace fx = DataFileFixture;
+
+TEST(ReaderPrint, SheetsComeInTheOrderOfTheCopiesAndTheirCollation)
+{
+    const struct
+    {
+        int from;
+        int to;
+        int copies;
+        bool collate;
+        std::vector<int> sheets;
+    } cases[] = {
+        { 1, 3, 1, false, { 1, 2, 3 } },
+        { 1, 2, 2, true, { 1, 2, 1, 2 } },
+        { 1, 2, 2, false, { 1, 1, 2, 2 } },
+        { 2, 2, 3, true, { 2, 2, 2 } },
+        { 3, 2, 2, true, {} },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TReaderPrint::SheetOrder(c.from, c.to, c.copies, c.collate), c.sheets)
+            << c.from << ".." << c.to << " x" << c.copies << (c.collate ? " collated" : "");
+}
+
+class ReaderOutput : public ReaderWindowFixture
+{
+protected:
+    // Note 1 (focused at the start) fills a few pages, each page's first line naming its paragraph; note 2 is
+    // short; 3 is a notebook.
+    static fx::Document book()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 140; ++i)
+            lines << QStringLiteral("Paragraph %1 of the printed note").arg(i);
+        fx::Document document = SearchBook::document({
+            { 1, QStringLiteral("Printed"), lines },
+            { 2, QStringLiteral("Short"), { QStringLiteral("Only a line") } },
+            { 3, QStringLiteral("Shelf"), {}, 0 },
+        });
+        document.focusedId = 1;
+        return document;
+    }
+
+    // The print dialog's answer: a PDF file with the copies, collation and range chosen.
+    std::function<bool(QPrinter &)> toPdf(
+        const QString &pdf, int copies = 1, bool collate = false, int from = 0, int to = 0)
+    {
+        return [=](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(copies);
+            printer.setCollateCopies(collate);
+            printer.setPrintRange(from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
+    }
+
+    // The number of the first paragraph on each printed page.
+    static std::vector<int> firstParagraphs(const QString &pdf)
+    {
+        std::vector<int> firsts;
+        static const QRegularExpression paragraph(QStringLiteral("Paragraph (\\d+)"));
+        for (const QString &page : pdfPages(pdf))
+            firsts.push_back(paragraph.match(page).captured(1).toInt());
+        return firsts;
+    }
+
+    static QString pdfTitle(const QString &pdf)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), { pdf });
+        info.waitForFinished(30000);
+        for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("Title:")))
+                return line.mid(6).trimmed();
+        }
+        return {};
+    }
+};
+
+TEST_F(ReaderOutput, TheNoteOnThePagePrintsAllItsPagesUnderItsTitle)
+{
+    auto window = openBook(book());
+    focusItem(*window, 1);
+    const QString pdf = folder.filePath(QStringLiteral("all.pdf"));
+    prompts->prints.push_back(toPdf(pdf));
+    window->command(QStringLiteral("actPrint"))->trigger();
+    ASSERT_EQ(prompts->printPageCounts.size(), 1u);
+    const int pages = prompts->printPageCounts[0];
+    ASSERT_GE(pages, 3) << "the fixture note fills a few pages";
+    const std::vector<int> firsts = firstParagraphs(pdf);
+    ASSERT_EQ(int(firsts.size()), pages);
+    EXPECT_EQ(firsts.front(), 1);
+    EXPECT_TRUE(std::is_sorted(firsts.begin(), firsts.end()));
+    EXPECT_EQ(pdfTitle(pdf), TReaderPrint::DocumentName);
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ReaderOutput, CopiesCollatedOrNotAndARangeArePrintedAsChosen)
+{
+    auto window = openBook(book());
+    focusItem(*window, 1);
+    const QString single = folder.filePath(QStringLiteral("single.pdf"));
+    prompts->prints.push_back(toPdf(single));
+    window->PrintCurrentPage();
+    const std::vector<int> firsts = firstParagraphs(single);
+    ASSERT_GE(firsts.size(), 2u);
+    const int first = firsts[0];
+    const int second = firsts[1];
+
+    const struct
+    {
+        const char *name;
+        int copies;
+        bool collate;
+        int from;
+        int to;
+        std::vector<int> expected;
+    } cases[] = {
+        { "collated", 2, true, 1, 2, { first, second, first, second } },
+        { "uncollated", 2, false, 1, 2, { first, first, second, second } },
+        { "page 2", 1, false, 2, 2, { second } },
+    };
+    for (const auto &c : cases) {
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        prompts->prints.push_back(toPdf(pdf, c.copies, c.collate, c.from, c.to));
+        window->PrintCurrentPage();
+        EXPECT_EQ(firstParagraphs(pdf), c.expected) << c.name;
+    }
+}
+
+TEST_F(ReaderOutput, ANotebookPrintsNothingAndCancelPrintsNothing)
+{
+    auto window = openBook(book());
+    focusItem(*window, 3);
+    window->PrintCurrentPage();
+    EXPECT_TRUE(prompts->printPageCounts.empty()) << "no dialog for a notebook";
+
+    focusItem(*window, 2);
+    const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
+    prompts->prints.push_back([&](QPrinter &printer) {
+        toPdf(pdf)(printer);
+        return false;
+    });
+    window->PrintCurrentPage();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    window->command(QStringLiteral("actPrinterSetup"))->trigger();
+    EXPECT_EQ(prompts->printerSetups, 1);
+}
+
+class ReaderSaveAsExe : public ReaderOutput
+{
+protected:
+    QByteArray bookBytes = fx::dataFile("4.0", book());
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A reader started as program with "-canexe" on the book file.
+    std::unique_ptr<TMainReaderForm> canExeWindow(const QString &program, const QString &bookFile)
+    {
+        return makeWindow({ bookFile, QStringLiteral("-canexe") }, program);
+    }
+};
+
+TEST_F(ReaderSaveAsExe, WritesTheRunningProgramTheBookAndTheTailAsAProgramThatShowsTheNewBook)
+{
+    const QByteArray eBookProgram = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
+    const struct
+    {
+        const char *name;
+        QByteArray program;
+    } cases[] = {
+        { "plain reader", ProgramBytes },
+        { "stand-alone eBook", eBookProgram },
+    };
+    const QString bookFile = writeFile(QStringLiteral("My Book.qbe"), bookBytes);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = writeFile(QStringLiteral("program"), c.program);
+        auto window = canExeWindow(program, bookFile);
+        EXPECT_TRUE(window->actSaveAsExe->isVisible());
+        const QString target = folder.filePath(QStringLiteral("New Book"));
+        prompts->eBookTargets.push_back(target);
+        window->actSaveAsExe->trigger();
+        EXPECT_EQ(prompts->eBookProposals, QStringList { folder.filePath(QStringLiteral("My Book")) });
+        EXPECT_EQ(contents(target), StandaloneBook::bytes(c.program, bookBytes)) << "program, book, P, magic";
+        const QFileDevice::Permissions mode0755 = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+            | QFileDevice::ExeOther;
+        const QFileDevice::Permissions notTheUsers = QFileDevice::Permissions(0x7077);
+        EXPECT_EQ(QFileInfo(target).permissions() & notTheUsers, mode0755);
+        EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join(QLatin1Char('\n')).toStdString();
+
+        auto written = makeWindow({}, target);
+        EXPECT_EQ(written->focusedNode() ? written->focusedNode()->item.Name : QString(), QStringLiteral("Printed"));
+        QFile::remove(target);
+    }
+}
+
+TEST_F(ReaderSaveAsExe, DoesNothingWithoutABookFileAndRefusesToWriteOverItsSources)
+{
+    const QString program = plainProgram();
+    auto untitled = makeWindow({ QStringLiteral("-canexe") }, program);
+    untitled->SaveAsExe();
+    EXPECT_TRUE(prompts->eBookProposals.isEmpty()) << "no book file was opened";
+
+    const QString bookFile = writeFile(QStringLiteral("book.qbe"), bookBytes);
+    for (const QString &source : { bookFile, program }) {
+        SCOPED_TRACE(source.toStdString());
+        auto window = canExeWindow(program, bookFile);
+        const QByteArray before = contents(source);
+        prompts->eBookTargets.push_back(source);
+        window->SaveAsExe();
+        EXPECT_EQ(contents(source), before);
+        EXPECT_EQ(prompts->messageKinds, std::vector<MessageKind> { mkError });
+    }
+}
+
+TEST_F(ReaderSaveAsExe, AFailureLeavesTheTargetAsItWas)
+{
+    const QString bookFile = writeFile(QStringLiteral("book.qbe"), bookBytes);
+    const QString target = writeFile(QStringLiteral("Earlier eBook"), QByteArray("an earlier eBook"));
+    // The running program's file went away after the start: it cannot be copied.
+    auto window = canExeWindow(folder.filePath(QStringLiteral("gone")), bookFile);
+    prompts->eBookTargets.push_back(target);
+    window->SaveAsExe();
+    EXPECT_EQ(contents(target), QByteArray("an earlier eBook"));
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].contains(QStringLiteral("gone"))) << prompts->messages[0].toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+}
+
+} // namespace
