@@ -2,6 +2,7 @@
 // plain reading and writing of the same number of bytes in the same run.
 #include "document/datafilereader.h"
 #include "document/datafilewriter.h"
+#include "peakmemory.h"
 #include "support/compressionfixtures.h"
 
 #include <QCoreApplication>
@@ -141,14 +142,7 @@ int printPeakOfLoad(const char *path)
     TOutlineDocument document;
     if (!LoadDataFile(QString::fromLocal8Bit(path), host, document).ok)
         return 1;
-    // The process's own peak (VmHWM): getrusage's maximum would include the parent's memory, which a child
-    // started by fork and exec inherits in that figure.
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            std::printf("%s\n", line.mid(6).trimmed().split(' ').value(0).constData());
-    }
+    printOwnPeakKilobytes();
     return 0;
 }
 

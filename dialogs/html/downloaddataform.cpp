@@ -78,8 +78,11 @@ TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistr
     vstDownloads->setItemDelegateForColumn(TDownloadQueue::Progress, new TDownloadProgressDelegate(vstDownloads));
     for (int column = FirstHiddenColumn; column < TDownloadQueue::ColumnCount; ++column)
         vstDownloads->setColumnHidden(column, true);
-    vstDownloads->setColumnWidth(TDownloadQueue::Number, 56);
-    vstDownloads->setColumnWidth(TDownloadQueue::Url, 220);
+    const std::pair<int, int> startWidths[] = { { TDownloadQueue::Number, 56 }, { TDownloadQueue::Url, 200 },
+        { TDownloadQueue::FileName, 100 }, { TDownloadQueue::Type, 40 }, { TDownloadQueue::Text, 90 },
+        { TDownloadQueue::Progress, 90 }, { TDownloadQueue::Status, 130 } };
+    for (const auto &[column, width] : startWidths)
+        vstDownloads->setColumnWidth(column, width);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setVisible(false);
 
@@ -110,7 +113,7 @@ TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistr
     connect(btnStart, &QPushButton::clicked, this, &TDownloadDataForm::btnStartClick);
     connect(btnStop, &QPushButton::clicked, this, &TDownloadDataForm::btnStopClick);
     connect(btnClose, &QPushButton::clicked, this, &TDownloadDataForm::btnCloseClick);
-    resize(640, 440);
+    resize(760, 460);
     loadPlacement();
 }
 

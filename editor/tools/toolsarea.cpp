@@ -2,8 +2,11 @@
 #include "editor/tools/toolsarea.h"
 
 #include "core/settings/settingstransfer.h"
+#include "core/utils/filenames.h"
 #include "core/versioncheck/versioncheck.h"
+#include "dialogs/html/htmlpicturesource.h"
 #include "dialogs/itemjoin.h"
+#include "dialogs/requesturlform.h"
 #include "dialogs/statistics/documentstatistics.h"
 #include "document/outlinenode.h"
 #include "editor/tools/statisticssource.h"
@@ -11,6 +14,7 @@
 #include "editor/window/editorprompts.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
@@ -18,6 +22,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCursor>
 
 #include <set>
 
@@ -53,6 +60,32 @@ RichPicture pngPicture(const QImage &image)
     picture.className = PngPictureClass;
     picture.bytes = bytes;
     return picture;
+}
+
+// A picture format's file extension and save-dialog filter.
+struct PictureFileKind
+{
+    const char *className;
+    const char *extension;
+    const char *filter;
+};
+
+const PictureFileKind PictureFileKinds[] = {
+    { "TPNGObject", "png", "PNG Images (*.png)|*.png" },
+    { "TJPEGImage", "jpg", "JPEG Images (*.jpg)|*.jpg" },
+    { "TBitmap", "bmp", "Bitmaps (*.bmp)|*.bmp" },
+    { "TGIFImage", "gif", "GIF Images (*.gif)|*.gif" },
+    { "TIcon", "ico", "Icons (*.ico)|*.ico" },
+    { "TMetafile", "emf", "Enhanced Metafiles (*.emf)|*.emf" },
+};
+
+const PictureFileKind &pictureFileKind(const QString &className)
+{
+    for (const PictureFileKind &kind : PictureFileKinds) {
+        if (className == QLatin1String(kind.className))
+            return kind;
+    }
+    return PictureFileKinds[0];
 }
 
 struct DocStatsCommand
@@ -112,6 +145,19 @@ void TToolsArea::registerActions(TActionRegistry &actions)
         [this] { restoreSettingsExecute(); }, withRegistry);
     save.setVisible(false);
     restore.setVisible(false);
+    actions.add(
+        { "qbaInsertImageFromURL", "Insert Image from URL...", {}, When::Always, "tools" },
+        [this] { qbaInsertImageFromURLExecute(); }, enabledWhen(noteShown));
+    actions.add({ "qbaDownloadFromURLs", "Download Files from Selected Hyperlinks...", {}, When::NoteFocused, "tools" },
+        [this] { qbaDownloadFromURLsExecute(); });
+    actions.add(
+        { "actSaveSelectedImageAs", "Save Selected Image as...", {}, When::Always, "tools" },
+        [this] { actSaveSelectedImageAsExecute(); },
+        [this](QAction &action, const TEditorState &state) {
+            const bool atPicture = noteShown(state) && pictureAtCaret().has_value();
+            action.setEnabled(atPicture);
+            action.setVisible(atPicture);
+        });
     actions.add({ "tbiCopyFilenameAndId", "Copy Filename and Outline Id to clipboard", {}, When::FocusedItem, "tools" },
         [this] { copyFileNameAndIdExecute(); });
 }
@@ -270,4 +316,104 @@ void TToolsArea::copyFileNameAndIdExecute()
         return;
     QApplication::clipboard()->setText(
         QStringLiteral("\"%1\" -id %2").arg(m_context.openFileName()).arg(node->item.Id));
+}
+
+QString TToolsArea::downloadCache() const
+{
+    return QDir(m_context.programFolder).filePath(QStringLiteral("downloadcache"));
+}
+
+std::optional<RichPicture> TToolsArea::pictureAtCaret() const
+{
+    const RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return std::nullopt;
+    const RichItemRef item = editor->currentItem();
+    if (!item.isValid())
+        return std::nullopt;
+    const RichItemKind kind = item.list->kind(item.index);
+    const RichObjectPtr object = item.list->object(item.index);
+    if (!object || (kind != RichItemKind::Picture && kind != RichItemKind::HotPicture))
+        return std::nullopt;
+    return object->picture;
+}
+
+void TToolsArea::qbaInsertImageFromURLExecute()
+{
+    RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return;
+    const std::optional<RichPicture> current = pictureAtCaret();
+    // A picture still waiting for its download names its address after a "*".
+    QString proposal = current ? current->fileName : QString();
+    if (proposal.startsWith(QLatin1Char('*')))
+        proposal.remove(0, 1);
+    const std::optional<QString> address = m_context.tools.askImageUrl(proposal);
+    if (!address || address->trimmed().isEmpty())
+        return;
+    const QStringList lines = TRequestURLForm::addressLines(*address);
+    const std::optional<QString> saved
+        = m_context.tools.downloadUrls({ lines, downloadCache(), true, m_context.registry() });
+    if (!saved)
+        return; // closed by the user
+    const std::optional<THtmlPicture> loaded
+        = saved->isEmpty() ? std::nullopt : THtmlPictureSource::pictureFromFile(*saved);
+    if (!loaded) {
+        m_context.prompts.showMessage(TMessageKind::Error,
+            QStringLiteral("No picture could be downloaded from:\n%1").arg(lines.join(QLatin1Char('\n'))));
+        return;
+    }
+    RichPicture picture = loaded->picture;
+    picture.fileName = lines.constLast();
+    if (!editor->isReadOnly())
+        editor->insertPicture(picture);
+}
+
+void TToolsArea::qbaDownloadFromURLsExecute()
+{
+    RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return;
+    QString selected = editor->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    selected.remove(QChar::ObjectReplacementCharacter);
+    const QStringList lines = TRequestURLForm::addressLines(selected);
+    if (lines.isEmpty()) {
+        m_context.prompts.showMessage(
+            TMessageKind::Information, QStringLiteral("Select the web addresses to download, one on each line."));
+        return;
+    }
+    m_context.tools.downloadUrls({ lines, downloadCache(), false, m_context.registry() });
+}
+
+QString TToolsArea::proposedPictureName(const RichPicture &picture)
+{
+    const PictureFileKind &kind = pictureFileKind(picture.className);
+    QString name = RemoveInvalidFileNameChars(UrlFileName(picture.fileName));
+    name = QFileInfo(name).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Image");
+    return name + QLatin1Char('.') + QLatin1String(kind.extension);
+}
+
+void TToolsArea::actSaveSelectedImageAsExecute()
+{
+    const std::optional<RichPicture> picture = pictureAtCaret();
+    if (!picture)
+        return;
+    const PictureFileKind &kind = pictureFileKind(picture->className);
+    TFileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Zarn Quillbox Pro - Save Image");
+    request.defaultExtension = QLatin1String(kind.extension);
+    request.filter = QLatin1String(kind.filter);
+    request.proposedName = proposedPictureName(*picture);
+    const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(request);
+    if (!choice)
+        return;
+    QSaveFile file(choice->fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture->bytes) != picture->bytes.size() || !file.commit())
+        m_context.prompts.showMessage(TMessageKind::Error,
+            QStringLiteral("The picture could not be saved to:\n%1\n%2").arg(choice->fileName, file.errorString()));
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "editor/window/editorarea.h"
+#include "platform/richtext/richobject.h"
 #include "ui/modalresult.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -23,6 +25,16 @@ class TVersionCheck;
 struct TStatisticsInput;
 struct TVersionCheckResult;
 
+struct TDownloadRequest
+{
+    QStringList addresses;
+    QString cacheFolder;
+    // Starts at once and closes by itself when all are done.
+    bool automatic = false;
+    // Keeps the dialog's placement; none: not kept.
+    AbstractRegistry *registry = nullptr;
+};
+
 // How the tools reach their dialogs; the window's prompts run them, tests script them.
 struct TToolsPrompts
 {
@@ -34,6 +46,11 @@ struct TToolsPrompts
     // The user drags an area of the frozen screen. None when the capture was cancelled, when the area is too
     // small for the clipboard (under 2 x 2 pixels), or when the screen cannot be grabbed (that is said).
     virtual std::optional<QImage> captureScreenArea() = 0;
+    // The address box of "Insert Image from URL..." with the proposed address; none when cancelled.
+    virtual std::optional<QString> askImageUrl(const QString &proposal) = 0;
+    // The download dialog; the file it saved last when it ended with OK (empty when none was saved), none when
+    // it was closed.
+    virtual std::optional<QString> downloadUrls(const TDownloadRequest &request) = 0;
 };
 
 struct TToolsContext
@@ -86,6 +103,9 @@ public:
     void saveSettingsExecute();
     void restoreSettingsExecute();
     void copyFileNameAndIdExecute();
+    void qbaInsertImageFromURLExecute();
+    void qbaDownloadFromURLsExecute();
+    void actSaveSelectedImageAsExecute();
 
     // The message boxes of a version check's result.
     void showVersionResult(const TVersionCheckResult &result);
@@ -95,6 +115,13 @@ public:
     QUrl versionServer() const;
 
     static QString captureQuestion();
+    // Where downloads are saved: "downloadcache" in the program's folder.
+    QString downloadCache() const;
+    // The picture at the note editor's caret; none when the caret is not at a picture.
+    std::optional<RichPicture> pictureAtCaret() const;
+    // The name the save dialog proposes for a picture: its stored file name's own name (or "Image") with the
+    // extension of its format.
+    static QString proposedPictureName(const RichPicture &picture);
 
 private:
     TToolsContext m_context;

@@ -28,12 +28,16 @@ struct TFileDialogRequest
     QString filter;
     int filterIndex = 1;
     QString proposedName;
+    // An open dialog that takes several files.
+    bool multiple = false;
 };
 
 struct TFileChoice
 {
     QString fileName;
     int filterIndex = 1; // counted from 1, as the filter lists its entries
+    // Every chosen file of a dialog that takes several, the first one also in fileName.
+    QStringList fileNames = {};
 };
 
 // The window talks to the user only through this, so that the document logic runs in tests with scripted answers.

@@ -17,6 +17,7 @@
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
 #include "editor/history/historyarea.h"
+#include "editor/imports/importsarea.h"
 #include "editor/insert/insertarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
@@ -28,6 +29,7 @@
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
 #include "editor/outline/outlineactions.h"
+#include "editor/outline/outlineadding.h"
 #include "editor/outline/outlinebackground.h"
 #include "editor/outline/outlinebackgroundcommands.h"
 #include "editor/outline/outlinecolumnsmenu.h"
@@ -35,6 +37,7 @@
 #include "editor/outline/outlinelookarea.h"
 #include "editor/outline/outlinelookcommands.h"
 #include "editor/outline/outlinemodel.h"
+#include "editor/outline/outlinesorting.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/imagepage.h"
 #include "editor/pages/itemheader.h"
@@ -225,6 +228,7 @@ void TMainEditor::createAreas()
     createChromeAreas();
     createSettingsArea();
     createToolAreas();
+    createImportsArea();
     createHyperlinksArea();
     createInsertArea();
     createSearchArea();
@@ -623,6 +627,30 @@ void TMainEditor::createSettingsArea()
         [this](const TProgramSettings &before) { settingsApplied(before); },
     });
     m_areas.push_back(m_settingsArea.get());
+}
+
+void TMainEditor::createImportsArea()
+{
+    m_importsArea = std::make_unique<TImportsArea>(TImportsContext {
+        *m_prompts,
+        *m_chromePrompts,
+        *m_chromePrompts,
+        [this] {
+            RichViewEdit *active = ActiveRichEditor();
+            return active ? active : m_notePage->rve();
+        },
+        [this] { return m_notePage->rve(); },
+        [this]() -> TOutlineAdding & { return m_outlineActions->adding(); },
+        [this] { return focusedNode(); },
+        [this] { return m_controller ? &m_controller->registry() : nullptr; },
+        [this] { return !m_controller || m_controller->commandLine().noLoadSettings(); },
+        TOutlineContext { *m_tree, *m_lifecycle, *m_prompts, m_settings, *m_icons, *this },
+        [this]() -> TOutlineSorting & { return m_outlineActions->sorting(); },
+        [this] { StoreCurrentItem(nullptr); },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        m_programFolder.overlayRoot(),
+    });
+    m_areas.push_back(m_importsArea.get());
 }
 
 void TMainEditor::createToolAreas()

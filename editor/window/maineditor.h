@@ -33,6 +33,7 @@ class THelpArea;
 class TLayoutCommands;
 class TMacroArea;
 class TToolsArea;
+class TImportsArea;
 class TOutlineBackground;
 class TOutlineBackgroundCommands;
 class TOutlineLookArea;
@@ -170,6 +171,7 @@ public:
     TOutlineBackground &outlineBackground() const { return *m_background; }
     TThemeArea &themeArea() const { return *m_themeArea; }
     TToolsArea &toolsArea() const { return *m_toolsArea; }
+    TImportsArea &importsArea() const { return *m_importsArea; }
     TMacroArea &macroArea() const { return *m_macroArea; }
     TTextColorBar &colorBar() const { return *m_colorBar; }
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
@@ -263,6 +265,7 @@ private:
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
+    void createImportsArea();
     void createDrawingArea();
     void createSearchArea();
     void createHistoryArea();
@@ -379,6 +382,7 @@ private:
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;
+    std::unique_ptr<TImportsArea> m_importsArea;
     std::unique_ptr<TMacroArea> m_macroArea;
     std::unique_ptr<TDrawingArea> m_drawingArea;
     // Hyperlinks: the launcher with its message boxes, the follower and the note's link commands.

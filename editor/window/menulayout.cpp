@@ -7,12 +7,13 @@ namespace {
 
 constexpr const char *FileMenu[]
     = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs", "-",
-          "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
+          "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaImportFile", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
           "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
           "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
           "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[]
-    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-",
+          "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",
@@ -46,7 +47,8 @@ constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHy
     "qbaInsertTOCsubitems" };
 constexpr const char *ToolsMenu[]
     = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
-          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
+          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL", "qbaDownloadFromURLs",
+          "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
           "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[]
     = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",

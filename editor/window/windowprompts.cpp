@@ -7,12 +7,16 @@
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
+#include "dialogs/html/downloaddataform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
+#include "dialogs/paste/frmrvlist.h"
+#include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/shapehyperlinkform.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/toolbareditform.h"
+#include "editor/imports/importsprompts.h"
 #include "platform/registry/registry.h"
 #include "ui/modalresult.h"
 
@@ -78,7 +82,9 @@ std::optional<TFileChoice> TWindowPrompts::chooseFile(const TFileDialogRequest &
 {
     QFileDialog dialog(m_window, request.title, request.initialFolder);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile
+            : request.multiple      ? QFileDialog::ExistingFiles
+                                    : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultExtension);
     const QStringList filters = qtFilters(request.filter);
     dialog.setNameFilters(filters);
@@ -88,7 +94,8 @@ std::optional<TFileChoice> TWindowPrompts::chooseFile(const TFileDialogRequest &
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return TFileChoice { dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1 };
+    return TFileChoice { dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())) + 1,
+        dialog.selectedFiles() };
 }
 
 std::optional<QString> TWindowPrompts::changePassword(
@@ -243,6 +250,33 @@ std::optional<QImage> TWindowPrompts::captureScreenArea()
     if (!captured || !captured->onClipboard)
         return std::nullopt;
     return captured->picture;
+}
+
+std::optional<QString> TWindowPrompts::askImageUrl(const QString &proposal)
+{
+    TRequestURLForm form(proposal, m_window);
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.address();
+}
+
+std::optional<QString> TWindowPrompts::downloadUrls(const TDownloadRequest &request)
+{
+    TDownloadDataForm form(request.cacheFolder, request.registry, m_window);
+    form.setAutomatic(request.automatic);
+    form.AddUrls(request.addresses);
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.lastSavedFile();
+}
+
+std::optional<TPasteAsChoice> TWindowPrompts::askPasteKind(const TPasteAsRequest &request)
+{
+    TfrmRVList form(request, m_window);
+    form.FillFormats();
+    if (form.exec() != mrOk || form.ChosenKind() < 0)
+        return std::nullopt;
+    return TPasteAsChoice { form.ChosenKind(), form.quality(), form.progressive() };
 }
 
 std::optional<QString> TWindowPrompts::askShapeText(const QString &text)

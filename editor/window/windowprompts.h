@@ -49,6 +49,9 @@ public:
     void showStatistics(const TStatisticsInput &input) override;
     ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
     std::optional<QImage> captureScreenArea() override;
+    std::optional<QString> askImageUrl(const QString &proposal) override;
+    std::optional<QString> downloadUrls(const TDownloadRequest &request) override;
+    std::optional<TPasteAsChoice> askPasteKind(const TPasteAsRequest &request) override;
     std::optional<QString> askShapeText(const QString &text) override;
     std::optional<QString> askShapeHyperlink(const QString &target) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/aboutform.h"
+#include "dialogs/paste/frmrvlist.h"
 #include "dialogs/statistics/documentstatistics.h"
 #include "editor/export/exportprompts.h"
 #include "editor/window/chromeprompts.h"
@@ -183,6 +184,34 @@ public:
         return next(backupResults, "backup dialog");
     }
     std::optional<QImage> captureScreenArea() override { return next(captures, "screen capture"); }
+    // The address box and the download dialog: what they were opened with and their answers.
+    std::vector<QString> imageUrlProposals;
+    std::deque<std::optional<QString>> imageUrls;
+    std::vector<TDownloadRequest> downloadRequests;
+    std::deque<std::optional<QString>> downloadResults;
+    std::optional<QString> askImageUrl(const QString &proposal) override
+    {
+        imageUrlProposals.push_back(proposal);
+        return next(imageUrls, "address box");
+    }
+    std::optional<QString> downloadUrls(const TDownloadRequest &request) override
+    {
+        downloadRequests.push_back(request);
+        return next(downloadResults, "download dialog");
+    }
+    // The Paste-As dialog: the kinds it offered and whether settings were read; the choices (nothing = Cancel).
+    std::vector<std::vector<int>> offeredPasteKinds;
+    std::vector<bool> pasteAsNoLoadSettings;
+    std::deque<std::optional<TPasteAsChoice>> pasteChoices;
+    std::optional<TPasteAsChoice> askPasteKind(const TPasteAsRequest &request) override
+    {
+        std::vector<int> kinds;
+        for (const TPasteKindRow &row : TPasteKinds::available(*request.clipboard, bool(request.pasteHtml)))
+            kinds.push_back(row.kind);
+        offeredPasteKinds.push_back(kinds);
+        pasteAsNoLoadSettings.push_back(request.noLoadSettings);
+        return next(pasteChoices, "paste-as dialog");
+    }
 
     // The drawing commands' forms: what they were opened with, and the answers (nothing = Cancel).
     std::vector<QString> shapeTextRequests;

@@ -291,9 +291,164 @@ TEST_F(ToolsWindowTest, TheToolsMenuHoldsTheToolsAndTheMacroSubmenu)
     EXPECT_EQ(captions,
         (QStringList { "Word Count and Statistics...", "Selected Outline Item...", "All Outline Items...",
             "Items on Same Level...", "Word Count Stats for Selected Text...", "Capture Area of Screen...",
-            "Backup Files to ZIP Archive", "Macro", "Files Explorer", "Settings and Preferences",
-            "Copy Filename and Outline Id to clipboard", "Check For Quillbox Pro Updates" }))
+            "Insert Image from URL...", "Download Files from Selected Hyperlinks...", "Backup Files to ZIP Archive",
+            "Macro", "Files Explorer", "Settings and Preferences", "Copy Filename and Outline Id to clipboard",
+            "Check For Quillbox Pro Updates" }))
         << captions.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QByteArray pngOf(QColor color)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    solid(5, 4, color).save(&buffer, "PNG");
+    return bytes;
+}
+
+// The picture items of the note, by their stored file names.
+QStringList pictureNames(const RichDocument &document)
+{
+    QStringList names;
+    document.walk(RichWalkDirection::Forward, [&names](const RichItemPosition &position) {
+        if (position.list->kind(position.index) == RichItemKind::Picture)
+            names << position.list->object(position.index)->picture.fileName;
+        return true;
+    });
+    return names;
+}
+
+TEST(PictureNames, TheSaveDialogProposesTheStoredNameWithTheFormatsExtension)
+{
+    const struct
+    {
+        const char *fileName;
+        const char *className;
+        const char *proposed;
+    } cases[] = {
+        { "", "TPNGObject", "Image.png" },
+        { "", "TJPEGImage", "Image.jpg" },
+        { "http://e.com/pics/photo.gif", "TJPEGImage", "photo.jpg" },
+        { "http://e.com/get?id=7", "TPNGObject", "getid=7.png" },
+        { "C:\\pics\\holiday.bmp", "TBitmap", "holiday.bmp" },
+        { "archive.tar.gz", "TGIFImage", "archive.tar.gif" },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.fileName);
+        RichPicture picture;
+        picture.fileName = QString::fromLatin1(entry.fileName);
+        picture.className = QString::fromLatin1(entry.className);
+        EXPECT_EQ(TToolsArea::proposedPictureName(picture), QString::fromLatin1(entry.proposed));
+    }
+}
+
+TEST_F(ToolsWindowTest, InsertImageFromUrlInsertsTheDownloadedPictureNamedByItsAddress)
+{
+    const QString address = QStringLiteral("http://e.invalid/pics/red.png");
+    const QString downloaded = path(QStringLiteral("red.png"));
+    QFile file(downloaded);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pngOf(Qt::red));
+    file.close();
+    const QString notAPicture = path(QStringLiteral("page.png"));
+    QFile text(notAPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("<html>not found</html>");
+    text.close();
+    const struct
+    {
+        const char *what;
+        std::optional<QString> typed; // none: the address box is cancelled
+        std::optional<std::optional<QString>> dialog; // none: the download dialog is not opened
+        QStringList pictures;
+        bool message;
+    } cases[] = {
+        { "address box cancelled", std::nullopt, std::nullopt, {}, false },
+        { "empty address", QString(), std::nullopt, {}, false },
+        { "download dialog closed", address, std::optional<QString>(), {}, false },
+        { "nothing saved", address, QString(), {}, true },
+        { "saved file is no picture", address, notAPicture, {}, true },
+        { "picture saved", address, downloaded, { address }, false },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        openControllerWindow();
+        prompts.downloadRequests.clear();
+        prompts.messages.clear();
+        prompts.imageUrls = { testCase.typed };
+        if (testCase.dialog)
+            prompts.downloadResults = { *testCase.dialog };
+        trigger("qbaInsertImageFromURL");
+        EXPECT_TRUE(prompts.downloadResults.empty());
+        EXPECT_EQ(pictureNames(window->notePage()->rve()->richDocument()), testCase.pictures);
+        EXPECT_EQ(!prompts.messages.empty(), testCase.message);
+        if (testCase.dialog) {
+            ASSERT_EQ(prompts.downloadRequests.size(), 1u);
+            EXPECT_EQ(prompts.downloadRequests[0].addresses, QStringList { address });
+            EXPECT_TRUE(prompts.downloadRequests[0].automatic);
+            EXPECT_TRUE(prompts.downloadRequests[0].cacheFolder.endsWith(QStringLiteral("/downloadcache")));
+        }
+    }
+    // The picture just inserted is at the caret: it proposes its address next time.
+    prompts.imageUrls = { std::nullopt };
+    trigger("qbaInsertImageFromURL");
+    EXPECT_EQ(prompts.imageUrlProposals.back(), address);
+}
+
+TEST_F(ToolsWindowTest, DownloadingFromTheSelectionHandsItsLinesToTheDialog)
+{
+    openControllerWindow();
+    RichViewEdit &note = *window->notePage()->rve();
+    note.selectAll();
+    note.insertText(QStringLiteral("http://e.invalid/a.zip\r\n\r\n  http://e.invalid/b.pdf  "));
+    note.selectAll();
+    prompts.downloadResults = { std::nullopt };
+    window->toolsArea().qbaDownloadFromURLsExecute();
+    ASSERT_EQ(prompts.downloadRequests.size(), 1u);
+    EXPECT_EQ(prompts.downloadRequests[0].addresses,
+        (QStringList { QStringLiteral("http://e.invalid/a.zip"), QStringLiteral("http://e.invalid/b.pdf") }));
+    EXPECT_FALSE(prompts.downloadRequests[0].automatic);
+
+    note.moveCursor(QTextCursor::End);
+    window->toolsArea().qbaDownloadFromURLsExecute();
+    EXPECT_EQ(prompts.downloadRequests.size(), 1u) << "nothing selected: no dialog";
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(ToolsWindowTest, SaveSelectedImageIsOfferedAtAPictureAndWritesItsOwnBytes)
+{
+    openControllerWindow();
+    RichViewEdit &note = *window->notePage()->rve();
+    note.moveCursor(QTextCursor::End);
+    window->updateActions();
+    EXPECT_FALSE(action("actSaveSelectedImageAs").isVisible());
+    RichPicture picture;
+    picture.className = QStringLiteral("TPNGObject");
+    picture.bytes = pngOf(Qt::green);
+    note.insertPicture(picture);
+    note.moveCursor(QTextCursor::End);
+    window->updateActions();
+    EXPECT_TRUE(action("actSaveSelectedImageAs").isVisible());
+
+    const QString target = path(QStringLiteral("saved.png"));
+    prompts.files = { TFileChoice { target, 1 } };
+    trigger("actSaveSelectedImageAs");
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_TRUE(prompts.fileRequests[0].save);
+    EXPECT_EQ(prompts.fileRequests[0].title, QStringLiteral("Zarn Quillbox Pro - Save Image"));
+    EXPECT_EQ(prompts.fileRequests[0].proposedName, QStringLiteral("Image.png"));
+    EXPECT_EQ(prompts.fileRequests[0].defaultExtension, QStringLiteral("png"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), picture.bytes);
+
+    prompts.files = { TFileChoice { path(QStringLiteral("no/such/folder/x.png")), 1 } };
+    trigger("actSaveSelectedImageAs");
+    EXPECT_EQ(prompts.messages.size(), 1u) << "a failed save says so";
 }
 
 } // namespace

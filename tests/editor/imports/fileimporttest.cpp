@@ -1,0 +1,254 @@
+// Importing files as outline items: the outline files of TreePad and KeyNote, text in its encodings, and each
+// import filter in a window with scripted prompts.
+#include "editor/imports/fileimport.h"
+#include "document/outlinefilereader.h"
+#include "document/outlineitem.h"
+#include "editor/imports/importsarea.h"
+#include "editortesthelpers.h"
+#include "support/drawingfixtures.h"
+#include "support/outlinefilefixtures.h"
+#include "support/rtffixtures.h"
+#include "support/testoutput.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using OutlineFileFixture::Node;
+
+QString described(const std::vector<TImportedNode> &nodes)
+{
+    QStringList parts;
+    for (const TImportedNode &node : nodes)
+        parts << QStringLiteral("%1@%2[%3]").arg(node.name).arg(node.level).arg(node.content);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The outline below the root as "name(child child)" in order.
+QString shape(const TOutlineNode &parent)
+{
+    QStringList parts;
+    for (const auto &child : parent.children()) {
+        QString part = child->item.Name;
+        if (!child->children().empty())
+            part += QLatin1Char('(') + shape(*child) + QLatin1Char(')');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(OutlineFileReader, TreePadNodesKeepTheirLevelsAndTheLastLineIsRead)
+{
+    const QByteArray file = OutlineFileFixture::treePad(
+        {
+            { "Top", "0", { "first line", "second line" } },
+            { "Child", "1", { "see idnode://Top\\x and IDNODE://top\\ again" } },
+            { "Grandchild", "2", {} },
+            { "Back", "1", { "b" } },
+            { "Last", "0", { "the very end" } },
+        },
+        false);
+    EXPECT_EQ(described(TOutlineFileReader::readTreePad(file)),
+        QStringLiteral("Top@0[first line\r\nsecond line] Child@1[see \\x and \\ again] Grandchild@2[] "
+                       "Back@1[b] Last@0[the very end]"));
+
+    // A node cut off by the end of the file keeps what it has; a level that is no number is 0.
+    EXPECT_EQ(described(TOutlineFileReader::readTreePad("<node>\r\nCut\r\n99999999999\r\ntext")),
+        QStringLiteral("Cut@0[text]"));
+    EXPECT_TRUE(TOutlineFileReader::readTreePad("no nodes here").empty());
+}
+
+TEST(OutlineFileReader, KeyNoteNodesTakeTheirNamesLevelsAndContent)
+{
+    const std::vector<Node> nodes = {
+        { "A && B", "0", { "{\\rtf1 link idnode://A\\ here}" } },
+        { "Child", "1", { "plain", "text" } },
+    };
+    EXPECT_EQ(described(TOutlineFileReader::readKeyNote(OutlineFileFixture::keyNote(nodes))),
+        QStringLiteral("A  B@0[{\\rtf1 link \\ here}] Child@1[plain\r\ntext]"));
+    EXPECT_EQ(described(TOutlineFileReader::readKeyNote(OutlineFileFixture::keyNote(nodes, false))),
+        QStringLiteral("A  B@0[{\\rtf1 link \\ here}] Child@1[plain\r\ntext]"))
+        << "without \"%%\" the last line is read too";
+    EXPECT_EQ(described(TOutlineFileReader::readKeyNote("%%\r\nND=After\r\n%:\r\nx\r\n")), QString())
+        << "nothing after \"%%\"";
+    EXPECT_EQ(described(TOutlineFileReader::readKeyNote("nn=A && B\r\nlv=2\r\n%:\r\none\r\n%+\r\n%:\r\ntwo")),
+        QStringLiteral("A  B@2[one] @2[two]"))
+        << "labels in any case; the name is used once, the level kept";
+}
+
+TEST(FileImportText, EachFilterDecodesItsEncoding)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        int filter;
+        QString text;
+    } cases[] = {
+        { "UTF-16LE with a mark", QByteArray("\xFF\xFEH\0\xE9\0", 6), ifTextAutodetect, QStringLiteral("H\u00E9") },
+        { "UTF-16BE after FE FF", QByteArray("\xFE\xFF\0H\0\xE9", 6), ifTextAutodetect, QStringLiteral("H\u00E9") },
+        { "UTF-16LE found by its zero bytes", QByteArray("a\0b\0c\0", 6), ifTextAutodetect, QStringLiteral("abc") },
+        { "odd size is no UTF-16", QByteArray("a\0b", 3), ifTextAutodetect, QString::fromLatin1("a\0b", 3) },
+        { "UTF-8", "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80", ifTextAutodetect, QStringLiteral("Grüß 😀") },
+        { "UTF-8 with its mark", "\xEF\xBB\xBFok", ifAnsiText, QStringLiteral("ok") },
+        { "CP-1252", "\x80 caf\xE9", ifAnsiText, QStringLiteral("€ café") },
+        { "Unicode filter without a mark", QByteArray("O\0K\0", 4), ifUnicodeText, QStringLiteral("OK") },
+        { "OEM", "\x82t\x82 \xC9\xCD\xBB", ifOemText, QStringLiteral("été ╔═╗") },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        EXPECT_EQ(TFileImport::decodedText(entry.bytes, entry.filter), entry.text);
+    }
+}
+
+namespace {
+
+class FileImportWindowTest : public EditorWindowTest
+{
+protected:
+    void SetUp() override { openWindow(writeDataFile(QStringLiteral("imports.qbx"), EditorFixture::everyKind())); }
+
+    // Chooses the files with the filter in the open dialog, and runs the command.
+    void import(const QStringList &files, int filter)
+    {
+        TFileChoice choice { files.constFirst(), filter, files };
+        prompts.files = { choice };
+        trigger("qbaImportFile");
+        EXPECT_TRUE(prompts.files.empty());
+    }
+    QString shown() const { return window->notePage()->rve()->toPlainText(); }
+    TOutlineNode *focused() const { return window->vst()->focusedNode(); }
+};
+
+} // namespace
+
+TEST_F(FileImportWindowTest, EachFilterMakesAnItemOfItsKind)
+{
+    const QString html = writeFile(QStringLiteral("My Page.html"),
+        "<html><head><meta charset=\"windows-1252\"><title>t</title></head><body><h1>Caf\xE9</h1>"
+        "<img src=\"My%20Page_files/a.png\" alt=\"pic\"></body></html>");
+    QDir(folder.path()).mkpath(QStringLiteral("My Page_files"));
+    writeFile(QStringLiteral("My Page_files/a.png"), RvfFixture::tinyPng());
+    const struct
+    {
+        const char *what;
+        QString file;
+        int filter;
+        int32_t kind;
+        const char *text; // the start of the shown note
+    } cases[] = {
+        { "RTF", writeFile(QStringLiteral("styled.rtf"), RtfFixture::styledText()), ifRtf, 2, "" },
+        { "note template", writeFile(QStringLiteral("template.qbp"), RvfFixture::oneParagraph()), ifNoteTemplate, 2,
+            "Hello" },
+        { "drawing", writeFile(QStringLiteral("sketch.qbd"), drawingfixtures::rectDrawing()), ifDrawing, 5, "" },
+        { "text", writeFile(QStringLiteral("plain.txt"), "Line one\r\nLine two"), ifTextAutodetect, 2, "Line one" },
+        { "HTML", html, ifHtml, 2, "Café" },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        focus(QStringLiteral("Notebook"));
+        import({ entry.file }, entry.filter);
+        TOutlineNode *added = focused();
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->item.Name, QFileInfo(entry.file).completeBaseName());
+        EXPECT_EQ(added->item.Kind, entry.kind);
+        EXPECT_EQ(added->item.ImageIndex, entry.kind == 5 ? 181 : 16);
+        EXPECT_EQ(added->parent(), node(QStringLiteral("Notebook"))) << "under the focused notebook";
+        if (entry.kind == 2)
+            EXPECT_TRUE(shown().contains(QString::fromUtf8(entry.text))) << shown().toStdString();
+        EXPECT_TRUE(prompts.messages.empty());
+    }
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Import a file into Outline"));
+    EXPECT_TRUE(prompts.fileRequests.back().multiple);
+    EXPECT_EQ(prompts.fileRequests.back().filterIndex, ifTextAutodetect) << "the filter chosen last is offered";
+    // The HTML page, shown last, read its picture from its own folder ("%20" decoded).
+    const RichContent content = window->notePage()->rve()->richDocument().content();
+    bool picture = false;
+    for (const RichContentItem &item : content.items)
+        picture
+            = picture || (item.kind == RichItemKind::Picture && item.object->picture.bytes == RvfFixture::tinyPng());
+    EXPECT_TRUE(picture);
+}
+
+TEST_F(FileImportWindowTest, SeveralFilesGoTogetherAndOneThatDoesNotReadIsNamed)
+{
+    const QString good = writeFile(QStringLiteral("good.rtf"), RtfFixture::styledText());
+    const QString bad = writeFile(QStringLiteral("bad.rtf"), "this is not RTF");
+    const QString other = writeFile(QStringLiteral("other.rtf"), RtfFixture::unicodeText());
+    focus(QStringLiteral("Beta"));
+    const int topLevel = int(document().root().children().size());
+    import({ good, bad, other }, ifRtf);
+    EXPECT_EQ(int(document().root().children().size()), topLevel + 2) << "a focused note sends them to the top level";
+    EXPECT_EQ(document().root().children().back()->item.Name, QStringLiteral("other"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("bad.rtf")));
+    EXPECT_FALSE(prompts.messages[0].contains(QStringLiteral("good.rtf")));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(FileImportWindowTest, OutlineFilesBecomeASubtreeAtTheEndOfTheTopLevel)
+{
+    const QString treePad = writeFile(QStringLiteral("tree.hjt"),
+        OutlineFileFixture::treePad({
+            { "L0", "0", { "{\\rtf1\\ansi RTF text}" } },
+            { "L1", "1", { "plain text" } },
+            { "L2", "2", {} },
+            { "L1b", "1", {} },
+            { "L0b", "0", {} },
+        }));
+    focus(QStringLiteral("Beta"));
+    import({ treePad }, ifTreePad);
+    EXPECT_EQ(shape(document().root()),
+        QStringLiteral("Notebook(Alpha Beta Picture Doodle Sketch) Empty L0(L1(L2) L1b) L0b"));
+    EXPECT_EQ(focused()->item.Name, QStringLiteral("L0"));
+    EXPECT_EQ(node(QStringLiteral("L0"))->item.ContentFormat, ContentFormat::Rtf);
+    EXPECT_EQ(node(QStringLiteral("L1"))->item.ContentFormat, ContentFormat::RichText)
+        << "text that is not RTF becomes a plain-text note";
+    EXPECT_EQ(shown(), QStringLiteral("RTF text"));
+    focus(QStringLiteral("L1"));
+    EXPECT_EQ(shown(), QStringLiteral("plain text"));
+
+    const QString keyNote = writeFile(QStringLiteral("notes.knt"),
+        OutlineFileFixture::keyNote({ { "A && B", "0", { "x" } }, { "Deep", "3", { "y" } } }));
+    import({ keyNote }, ifKeyNote);
+    EXPECT_TRUE(shape(document().root()).endsWith(QStringLiteral("L0b A  B(Deep)")))
+        << "a level more than one deeper makes a child";
+
+    import({ writeFile(QStringLiteral("empty.hjt"), "nothing") }, ifTreePad);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("empty.hjt")));
+}
+
+namespace {
+
+class ImportedPageOnX11 : public FileImportWindowTest
+{
+};
+
+} // namespace
+
+TEST_F(ImportedPageOnX11, ANoteWithAnImportedPage)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("trip_files"));
+    QImage photo(160, 90, QImage::Format_RGB32);
+    photo.fill(QColor(70, 130, 180));
+    photo.save(path(QStringLiteral("trip_files/lake.png")), "PNG");
+    const QString page = writeFile(QStringLiteral("trip.html"),
+        "<html><body><h1>A Day at the Lake</h1><p>We left at <b>seven</b> and walked along the "
+        "<a href=\"https://e.invalid/trail\">north trail</a>.</p><ul><li>bread</li><li>water</li></ul>"
+        "<img src=\"trip_files/lake.png\"><table border=1><tr><th>Time</th><th>Place</th></tr>"
+        "<tr><td>7:00</td><td>Car park</td></tr><tr><td>9:30</td><td>Summit</td></tr></table></body></html>");
+    window->resize(1000, 700);
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+    const QString platform
+        = QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("x11") : QStringLiteral("offscreen");
+    EXPECT_TRUE(
+        window->grab().save(testOutputPath(QStringLiteral("imported-page-") + platform + QStringLiteral(".png"))));
+    EXPECT_TRUE(shown().contains(QStringLiteral("A Day at the Lake")));
+}
