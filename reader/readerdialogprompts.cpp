@@ -1,6 +1,7 @@
 // TReaderDialogPrompts: the reader's real message box and dialogs.
 #include "reader/readerdialogprompts.h"
 
+#include "core/printing/pagesprintdialog.h"
 #include "reader/aboutform.h"
 #include "reader/customsplashform.h"
 #include "reader/eb_noteinfoform.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 
 void TReaderDialogPrompts::showMessage(MessageKind kind, const QString &text)
@@ -68,16 +68,9 @@ void TReaderDialogPrompts::showDocumentInformation(const TNoteInformation &infor
     form.exec();
 }
 
-// A selection would print nothing, so it is not offered.
 bool TReaderDialogPrompts::askPrint(QPrinter &printer, int pageCount)
 {
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, std::max(1, pageCount));
-    dialog.setFromTo(1, std::max(1, pageCount));
-    return dialog.exec() == QDialog::Accepted;
+    return RunPagesPrintDialog(printer, pageCount, m_window);
 }
 
 void TReaderDialogPrompts::askPrinterSetup(QPrinter &printer)

@@ -4,6 +4,7 @@
 #include "core/capture/asgscreencapture.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
+#include "core/printing/pagesprintdialog.h"
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
@@ -27,7 +28,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QUrl>
 
@@ -199,16 +199,9 @@ TPrintPreviewPlacement TWindowPrompts::showPrintPreview(const TPrintPreviewReque
     return preview.placement();
 }
 
-// The dialog offers all pages or a range; a selection would print nothing, so it is not offered.
 bool TWindowPrompts::askPrint(QPrinter &printer, int pageCount)
 {
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, std::max(1, pageCount));
-    dialog.setFromTo(1, std::max(1, pageCount));
-    return dialog.exec() == QDialog::Accepted;
+    return RunPagesPrintDialog(printer, pageCount, m_window);
 }
 
 bool TWindowPrompts::askPrinterSetup(QPrinter &printer)
