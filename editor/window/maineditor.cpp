@@ -23,6 +23,7 @@
 #include "editor/links/linkfollower.h"
 #include "editor/marks/anchorsarea.h"
 #include "editor/marks/bookmarksarea.h"
+#include "editor/marks/flagmenu.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -565,6 +566,15 @@ void TMainEditor::createMarksAreas()
         },
         this);
     m_areas.push_back(m_phrasesArea);
+    m_flagMenu
+        = new TFlagMenu(TFlagMenuContext {
+                            [this]() -> const std::vector<TvFlags> & { return m_lifecycle->document().FlagMarkers; },
+                            [this](int imageIndex) { return m_icons->flagIcon(imageIndex); },
+                            [this] { return selectedNodes(); },
+                            [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+                            [this] { markModified(); },
+                        },
+            this);
 }
 
 // A document tab of another file opens it in place of the shown one; a failed open keeps what is shown.
@@ -798,7 +808,11 @@ void TMainEditor::extendMenus()
     m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
         QMenu *colors = menu.addMenu(QStringLiteral("Change Outline Item Background Color"));
         m_lookArea->fillRowColorMenu(*colors, *m_actions);
+        m_flagMenu->attach(*menu.addMenu(QStringLiteral("Flag Marker")));
     });
+    QMenu *setFlag = navigator->addMenu(QStringLiteral("Set Flag Marker"));
+    setFlag->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
+    m_flagMenu->attach(*setFlag);
     QMenu *view = m_frame->menu(QStringLiteral("&View"));
     m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);
     QMenu *tools = m_frame->menu(QStringLiteral("T&ools"));

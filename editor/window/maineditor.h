@@ -76,6 +76,7 @@ class TOutlineLookCommands;
 class TOutlineModel;
 class TAnchorsArea;
 class TPhrasesArea;
+class TFlagMenu;
 class TBookmarksArea;
 class TOutlineNode;
 class TOutlineTreeView;
@@ -104,6 +105,7 @@ public:
     TBookmarksArea &bookmarksArea() const { return *m_bookmarksArea; }
     TAnchorsArea &anchorsArea() const { return *m_anchorsArea; }
     TPhrasesArea &phrasesArea() const { return *m_phrasesArea; }
+    TFlagMenu &flagMenu() const { return *m_flagMenu; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -379,6 +381,7 @@ private:
     TBookmarksArea *m_bookmarksArea = nullptr;
     TAnchorsArea *m_anchorsArea = nullptr;
     TPhrasesArea *m_phrasesArea = nullptr;
+    TFlagMenu *m_flagMenu = nullptr;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;

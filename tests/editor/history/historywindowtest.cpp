@@ -96,6 +96,19 @@ protected:
         return captions;
     }
 
+    // Shows "Alpha" of the open file, then opens a second file keeping the tabs and shows its "Doodle"; the
+    // second file's name.
+    QString showAlphaThenDoodleOfASecondFile() const
+    {
+        show("Alpha");
+        const QString second = writeDataFile(QStringLiteral("second.qbx"), EditorFixture::everyKind());
+        window->settings().KeepHistoryTabs = true;
+        EXPECT_TRUE(window->OpenFile(second));
+        window->setOpenFilename(second);
+        show("Doodle");
+        return second;
+    }
+
     void click(int index) const
     {
         strip().setTabIndex(index);
@@ -130,13 +143,8 @@ TEST_F(DocumentTabsTest, TabsFollowRenamesAndLoseTheirDeletedItems)
 
 TEST_F(DocumentTabsTest, ATabOfAFileGoneFromTheDiskSaysSoAndKeepsTheWindow)
 {
-    show("Alpha");
     const QString first = window->OpenFilename();
-    const QString second = writeDataFile(QStringLiteral("second.qbx"), EditorFixture::everyKind());
-    window->settings().KeepHistoryTabs = true;
-    ASSERT_TRUE(window->OpenFile(second));
-    window->setOpenFilename(second);
-    show("Doodle");
+    const QString second = showAlphaThenDoodleOfASecondFile();
     ASSERT_TRUE(QFile::remove(first));
     prompts.messages.clear();
     click(0);
@@ -148,13 +156,8 @@ TEST_F(DocumentTabsTest, ATabOfAFileGoneFromTheDiskSaysSoAndKeepsTheWindow)
 
 TEST_F(DocumentTabsTest, ATabOfAnotherFileAsksAboutChangesAndOpensItsFileOnlyWhenAllowed)
 {
-    show("Alpha");
     const QString first = window->OpenFilename();
-    const QString second = writeDataFile(QStringLiteral("second.qbx"), EditorFixture::everyKind());
-    window->settings().KeepHistoryTabs = true;
-    ASSERT_TRUE(window->OpenFile(second));
-    window->setOpenFilename(second);
-    show("Doodle");
+    const QString second = showAlphaThenDoodleOfASecondFile();
     window->lifecycle().ShownOnce = true;
     window->setIsModified(true);
     prompts.answers = { mrCancel };
