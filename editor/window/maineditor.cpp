@@ -17,6 +17,7 @@
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
 #include "editor/history/historyarea.h"
+#include "editor/links/hyperlinklistarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
 #include "editor/note/noteclicks.h"
@@ -62,6 +63,8 @@
 #include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
 #include "pagecontent/balloon/balloon.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/root.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
@@ -397,6 +400,7 @@ void TMainEditor::createDrawingArea()
         [this] { m_updater->requestUpdate(); },
         [this] { updateActions(); },
         [this](const QString &link) { return FollowInternalLink(link); },
+        [this] { return linkChooserRequest(); },
         [this] { m_tree->setFocus(); },
         [this] { storeSettingsChanges(); },
         [this](bool force) { m_chrome->showPanel("dpShapeProps", force); },
@@ -407,6 +411,10 @@ void TMainEditor::createDrawingArea()
         [this] {
             const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
             return panel && m_docks->isPanelShown(*panel);
+        },
+        [this] {
+            const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
+            return panel && m_docks->hostOf(*panel) == &m_docks->tools();
         },
     });
     m_drawingArea->watchNote(*m_notePage->rve());
@@ -597,15 +605,44 @@ void TMainEditor::createHyperlinksArea()
             const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
             return noteOpen ? m_notePage->rve() : nullptr;
         },
-        [this] {
-            return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
-        },
+        [this] { return linkChooserRequest(); },
         [this]() -> TProgramSettings & { return programSettings(); },
         [this] { settingsApplied(programSettings()); },
         [this] { m_lifecycle->setIsModified(true); },
         [this](const QString &link) { FollowInternalLink(link); },
+        [this] {
+            return !m_destroying && !m_busy && !isMinimized() && m_shownItemKind == ItemKind::Note
+                && !unlockPanelShown();
+        },
+        [this](qint32 id) { return m_lifecycle->document().findItemById(id); },
+        [this] { m_hyperlinkListArea->noteScanned(); },
     });
+    m_hyperlinksArea->watchNote(*m_notePage->rve());
+    connect(m_notePage, &TNotePage::contentChanged, this, [this] { m_hyperlinksArea->noteChanged(); });
     m_areas.push_back(m_hyperlinksArea.get());
+    m_hyperlinkListArea = std::make_unique<THyperlinkListArea>(THyperlinkListContext {
+        [this] {
+            const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
+            return noteOpen ? m_notePage->rve() : nullptr;
+        },
+        [this]() -> const drawing::Block * {
+            const bool drawingShown = m_shownItemKind == ItemKind::Drawing && !unlockPanelShown();
+            return drawingShown ? m_drawingPage->BlockDraw().Document()->root() : nullptr;
+        },
+        [this](qint32 id) { return m_lifecycle->document().findItemById(id); },
+        [this](int picture) { return m_icons->treeImage(picture); },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        [this](const QString &link) { FollowInternalLink(link); },
+        [this] { m_updater->requestUpdate(); },
+    });
+    m_areas.push_back(m_hyperlinkListArea.get());
+}
+
+// The item chooser of the hyperlink forms: any item of the outline, with the anchors of a chosen note.
+TChooseNodeRequest TMainEditor::linkChooserRequest() const
+{
+    return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
 }
 
 void TMainEditor::createFrame()
@@ -963,6 +1000,10 @@ void TMainEditor::showItemPage(TOutlineItem &item)
     }
     if (!unlockPanelShown())
         m_pages->setCurrentWidget(m_itemPage);
+    m_hyperlinksArea->itemShown(item.Kind);
+    m_hyperlinkListArea->itemShown(item.Kind, !unlockPanelShown());
+    if (!unlockPanelShown())
+        m_drawingArea->itemShown(item.Kind);
 }
 
 void TMainEditor::showPasswordPanel(bool shown)

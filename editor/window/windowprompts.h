@@ -50,7 +50,8 @@ public:
     ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
     std::optional<QImage> captureScreenArea() override;
     std::optional<QString> askShapeText(const QString &text) override;
-    std::optional<QString> askShapeHyperlink(const QString &target) override;
+    std::optional<TShapeHyperlinkResult> askShapeHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
 
