@@ -601,10 +601,7 @@ void TMainEditor::createHyperlinksArea()
     m_hyperlinksArea = std::make_unique<THyperlinksArea>(TLinksContext {
         *m_chromePrompts,
         [this] { return ActiveRichEditor(); },
-        [this] {
-            const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
-            return noteOpen ? m_notePage->rve() : nullptr;
-        },
+        [this] { return openNoteEditor(); },
         [this] { return linkChooserRequest(); },
         [this]() -> TProgramSettings & { return programSettings(); },
         [this] { settingsApplied(programSettings()); },
@@ -621,10 +618,7 @@ void TMainEditor::createHyperlinksArea()
     connect(m_notePage, &TNotePage::contentChanged, this, [this] { m_hyperlinksArea->noteChanged(); });
     m_areas.push_back(m_hyperlinksArea.get());
     m_hyperlinkListArea = std::make_unique<THyperlinkListArea>(THyperlinkListContext {
-        [this] {
-            const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
-            return noteOpen ? m_notePage->rve() : nullptr;
-        },
+        [this] { return openNoteEditor(); },
         [this]() -> const drawing::Block * {
             const bool drawingShown = m_shownItemKind == ItemKind::Drawing && !unlockPanelShown();
             return drawingShown ? m_drawingPage->BlockDraw().Document()->root() : nullptr;
@@ -637,6 +631,13 @@ void TMainEditor::createHyperlinksArea()
         [this] { m_updater->requestUpdate(); },
     });
     m_areas.push_back(m_hyperlinkListArea.get());
+}
+
+// The note editor while a note is shown with its content open; null otherwise.
+RichViewEdit *TMainEditor::openNoteEditor() const
+{
+    const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
+    return noteOpen ? m_notePage->rve() : nullptr;
 }
 
 // The item chooser of the hyperlink forms: any item of the outline, with the anchors of a chosen note.

@@ -259,6 +259,7 @@ private:
     void createSettingsArea();
     void createHyperlinksArea();
     TChooseNodeRequest linkChooserRequest() const;
+    RichViewEdit *openNoteEditor() const;
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
