@@ -1,10 +1,15 @@
 // TDrawingArea: the drawing command table, the drawing menus and the drawing editors' handlers.
 #include "editor/drawing/drawingarea.h"
 
+#include "core/utils/itemkinds.h"
 #include "editor/drawing/blocknaming.h"
 #include "editor/drawing/drawingprompts.h"
+#include "editor/drawing/shapepropspanel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/editorprompts.h"
 #include "editor/window/editorsettings.h"
+#include "editor/window/panelregistry.h"
+#include "editor/window/picturefiledialog.h"
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
@@ -17,6 +22,7 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -246,6 +252,7 @@ void TDrawingArea::registerActions(TActionRegistry &actions)
 {
     m_actions = &actions;
     registerTable(actions);
+    registerFillCommands(actions);
     registerSubMenus(actions);
     buildPopupMenu(actions);
     wireEditor(m_commands.context().view);
@@ -324,10 +331,105 @@ void TDrawingArea::buildPopupMenu(TActionRegistry &actions)
     m_popup->addAction(QStringLiteral("Cancel"));
 }
 
-void TDrawingArea::registerPanels(TPanelRegistry &) { }
+// The fill commands of the "Draw" panel's Area tab: enabled with a focused block, the gradient and image fills
+// only on the Area tab.
+void TDrawingArea::registerFillCommands(TActionRegistry &actions)
+{
+    struct FillEntry
+    {
+        TActionEntry entry;
+        TFillCommand command;
+    };
+    const FillEntry fills[] = {
+        { { "beaFillColor", "Solid Fill", {}, When::Always, Drawing }, TFillCommand::Color },
+        { { "beaFillNone", "Transparent Fill", {}, When::Always, Drawing }, TFillCommand::None },
+        { { "beaFillGradientLinear", "Linear Gradient Fill", {}, When::Always, Drawing },
+            TFillCommand::GradientLinear },
+        { { "beaFillGradientEllipse", "Elliptical Gradient Fill", {}, When::Always, Drawing },
+            TFillCommand::GradientEllipse },
+        { { "beaFillGradientDiamond", "Rectangular Gradient Fill", {}, When::Always, Drawing },
+            TFillCommand::GradientDiamond },
+        { { "beaFillImage", "Image Fill", {}, When::Always, Drawing }, TFillCommand::Image },
+    };
+    for (const FillEntry &fill : fills) {
+        const TFillCommand command = fill.command;
+        const bool anyTab = command == TFillCommand::Color || command == TFillCommand::None;
+        QAction &action = actions.add(
+            fill.entry, [this, command] { m_properties.runFillCommand(command, shapeTab()); },
+            [this, command, anyTab](QAction &action, const TEditorState &) {
+                const Block *shape = m_properties.CurrentShape();
+                action.setEnabled(shape && (anyTab || shapeTab() == TShapeTab::Area));
+                action.setChecked(shape && TShapeProperties::fillCommandChecked(command, *shape, shapeTab()));
+            });
+        action.setCheckable(true);
+    }
+}
+
+TShapePropsPanel *TDrawingArea::shapePanel() const
+{
+    return m_shapePanel.data();
+}
+
+TShapeTab TDrawingArea::shapeTab() const
+{
+    return m_shapePanel ? m_shapePanel->currentTab() : TShapeTab::Area;
+}
+
+void TDrawingArea::registerPanels(TPanelRegistry &panels)
+{
+    panels.add({ "dpShapeProps", "Draw", TPanelHost::Tools, [this] { return createShapePanel(); } });
+}
+
+TShapePropsPanel *TDrawingArea::createShapePanel()
+{
+    std::vector<QAction *> fills;
+    for (const char *name : { "beaFillColor", "beaFillNone", "beaFillGradientLinear", "beaFillGradientEllipse",
+             "beaFillGradientDiamond", "beaFillImage" })
+        fills.push_back(&m_actions->get(name));
+    m_shapePanel = new TShapePropsPanel(m_properties, fills);
+    m_shapePanel->chooseColor = [this](std::uint32_t rgb) -> std::optional<std::uint32_t> {
+        const std::optional<QColor> chosen = m_commands.context().prompts.chooseColor(QColor::fromRgb(rgb));
+        return chosen ? std::optional(std::uint32_t(chosen->rgb() & 0x00FFFFFF)) : std::nullopt;
+    };
+    m_shapePanel->choosePicture = [this] { return askTexturePicture(); };
+    m_shapePanel->close = [this] { m_commands.context().hideShapePanel(); };
+    // A change on the panel shows at once in the drawing and in the update pass.
+    return m_shapePanel;
+}
+
+std::optional<QImage> TDrawingArea::askTexturePicture()
+{
+    const TDrawingContext &context = m_commands.context();
+    const QString fileName = AskPictureFile(context.prompts, context.settings.LastOpenPicturePath);
+    if (fileName.isEmpty())
+        return std::nullopt;
+    const QImage picture = QImageReader(fileName).read();
+    if (picture.isNull()) {
+        context.prompts.showMessage(
+            TMessageKind::Error, QStringLiteral("This file cannot be read as a picture: %1").arg(fileName));
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void TDrawingArea::itemShown(int kind)
+{
+    if (kind == ItemKind::Drawing)
+        autoShowShapePanel();
+}
+
+void TDrawingArea::autoShowShapePanel()
+{
+    const TDrawingContext &context = m_commands.context();
+    if (context.settings.AutoShowDrawingProps && context.shapePanelInTools && context.shapePanelInTools()
+        && !context.shapePanelShown())
+        context.showShapePanel(true);
+}
 
 void TDrawingArea::updateActions(TActionRegistry &actions, const TEditorState &state)
 {
+    if (m_shapePanel)
+        m_shapePanel->RefreshShapePanel();
     // Showing an action enables it again: the enabling follows its showing.
     const bool available = isEnabled(When::DrawingAvailable, state);
     actions.get("qbaBEUndo").setVisible(available);
@@ -467,6 +569,11 @@ bool TDrawingArea::eventFilter(QObject *watched, QEvent *event)
             return isDrawingKey(key->key());
         return BlockDrawKeyUp(*editor, key->key(), key->modifiers());
     }
+    case QEvent::MouseButtonPress:
+        // A click on a drawing inside a note opens the "Draw" panel as showing a drawing item does.
+        if (watched == editor->viewport() && editor != &m_commands.context().view)
+            autoShowShapePanel();
+        return false;
     case QEvent::MouseButtonRelease:
         if (watched == editor->viewport())
             BlockDrawMouseUp(*editor, static_cast<QMouseEvent *>(event)->modifiers());

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "editor/drawing/drawingcommands.h"
+#include "editor/drawing/shapeproperties.h"
 #include "editor/window/editorarea.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QMenu;
 class RichView;
+class TShapePropsPanel;
 
 // The commands act on whichever drawing is current: the drawing item's view or the drawing at a note's caret.
 // Every drawing editor (the view and each drawing inside a note) is wired once with the same handlers: names
@@ -24,6 +27,13 @@ public:
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
 
     TDrawingCommands &commands() { return m_commands; }
+    TShapeProperties &shapeProperties() { return m_properties; }
+    // The "Draw" panel; null before the window placed it.
+    TShapePropsPanel *shapePanel() const;
+    // A drawing item shown opens the "Draw" panel when "AutoShowDrawingProps" is on.
+    void itemShown(int kind);
+    // Shows the "Draw" panel when the setting is on and the panel waits hidden in the tools.
+    void autoShowShapePanel();
     // Gives a drawing editor the window's handlers, pop-up menu and undo keys; the view and embedded drawings.
     void wireEditor(TBlockEditor &editor);
     // The drawings of the note get their editors as they come into sight; each is wired as it is made.
@@ -53,7 +63,14 @@ private:
     // An embedded drawing: the view's handlers, hot tracking and connector points; shown without rulers.
     void wireEmbedded(TBlockEditor &editor);
 
+    void registerFillCommands(TActionRegistry &actions);
+    TShapePropsPanel *createShapePanel();
+    std::optional<QImage> askTexturePicture();
+    TShapeTab shapeTab() const;
+
     TDrawingCommands m_commands;
+    TShapeProperties m_properties { m_commands };
+    QPointer<TShapePropsPanel> m_shapePanel;
     TActionRegistry *m_actions = nullptr;
     QMenu *m_popup = nullptr;
     QMenu *m_zoomMenu = nullptr;

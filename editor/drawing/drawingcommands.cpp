@@ -396,10 +396,20 @@ void TDrawingCommands::qbaEditHyperlinkExecute()
     Block *shape = focusedTextShapeBlock();
     if (!shape)
         return;
-    const std::optional<QString> target = m_context.drawingPrompts.askShapeHyperlink(shape->hyperlink());
-    if (!target)
+    TShapeHyperlinkRequest request;
+    request.target = shape->hyperlink();
+    request.showLinkAppearance = false;
+    const std::optional<TShapeHyperlinkResult> link
+        = m_context.drawingPrompts.askShapeHyperlink(request, m_context.chooserRequest());
+    if (!link)
         return;
-    changeShape(shape, [&](Block &block) { block.setHyperlink(*target); });
+    // "Go" follows the target without storing it in the shape.
+    if (link->follow) {
+        if (!link->target.isEmpty())
+            m_context.followInternalLink(link->target);
+        return;
+    }
+    changeShape(shape, [&](Block &block) { block.setHyperlink(link->target); });
 }
 
 // --- pictures and files -----------------------------------------------------------------------------------

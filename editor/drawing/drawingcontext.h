@@ -7,6 +7,7 @@
 class QString;
 class TBlockEditor;
 class TEditorPrompts;
+struct TChooseNodeRequest;
 struct TDrawingPrompts;
 struct TEditorSettings;
 
@@ -26,6 +27,8 @@ struct TDrawingContext
     std::function<void()> updateNow;
     // Follows a "quillbox://" link of a shape.
     std::function<bool(const QString &)> followInternalLink;
+    // The window's outline and item icons, for the item chooser of the shape's hyperlink form.
+    std::function<TChooseNodeRequest()> chooserRequest;
     // Ctrl+Tab in a drawing: the keyboard focus goes to the outline.
     std::function<void()> focusOutline;
     // The drawing settings changed here go to the other windows.
@@ -34,4 +37,6 @@ struct TDrawingContext
     std::function<void(bool force)> showShapePanel;
     std::function<void()> hideShapePanel;
     std::function<bool()> shapePanelShown;
+    // The panel sits in the tools host (not floating, not docked at an edge of its own).
+    std::function<bool()> shapePanelInTools;
 };

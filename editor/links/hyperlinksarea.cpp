@@ -3,8 +3,11 @@
 
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
+#include "editor/links/linkhints.h"
 #include "editor/links/notehyperlinks.h"
 #include "editor/window/actionregistry.h"
+#include "platform/clock/clock.h"
+#include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
@@ -24,6 +27,83 @@ THyperlinksArea::THyperlinksArea(TLinksContext context)
     : m_context(std::move(context))
 {
     m_linkLook.showLinkAppearance = true;
+    m_timer2.setSingleShot(true);
+    m_timer2.setInterval(2000);
+    QObject::connect(&m_timer2, &ClockTimer::timeout, &m_timer2, [this] { Timer2Timer(); });
+}
+
+void THyperlinksArea::updateActions(TActionRegistry &, const TEditorState &)
+{
+    if (m_note)
+        m_note->setLinkClick(LinkClickOfMode(m_context.settings().HyperlinkClickMode));
+}
+
+void THyperlinksArea::watchNote(RichViewEdit &note)
+{
+    m_note = &note;
+    QObject::connect(&note, &RichView::jump, &note, [this](const QString &tag, const QString &text) {
+        const QString target = tag.isEmpty() ? text : tag;
+        if (!target.isEmpty())
+            m_context.follow(target);
+    });
+    QObject::connect(&note, &RichView::itemHint, &note,
+        [this, &note](const RichItemRef &item, QString &hint) { rveItemHint(note, item, hint); });
+}
+
+void THyperlinksArea::rveItemHint(const RichView &note, const RichItemRef &item, QString &hint) const
+{
+    if (!item.isValid())
+        return;
+    const TProgramSettings &settings = m_context.settings();
+    if (note.isJumpItem(item)) {
+        AddHyperlinkHint(hint, note.jumpTarget(item), settings.HyperlinkClickMode, settings.ShowHyperlinkURLhintasTitle,
+            m_context.findItem);
+        return;
+    }
+    const RichItemKind kind = item.list->kind(item.index);
+    if ((kind == RichItemKind::Picture || kind == RichItemKind::HotPicture) && item.list->object(item.index))
+        AddPictureHint(hint, *item.list->object(item.index));
+}
+
+void THyperlinksArea::noteChanged()
+{
+    if (!m_scanning && m_context.settings().AutoScanForHyperLinks)
+        startTimer2();
+}
+
+void THyperlinksArea::itemShown(int kind)
+{
+    m_timer2.stop();
+    if (kind == ItemKind::Note && m_context.settings().AutoScanForHyperLinks)
+        startTimer2();
+}
+
+void THyperlinksArea::startTimer2()
+{
+    m_timer2.start(std::max(0, m_context.settings().AutoScanHyperLinksDelay));
+}
+
+void THyperlinksArea::Timer2Timer()
+{
+    m_timer2.stop();
+    if (m_context.mayScanNow())
+        runScan(false);
+}
+
+bool THyperlinksArea::runScan(bool clearOnly)
+{
+    RichViewEdit *editor = m_context.noteEditor();
+    if (!editor)
+        return false;
+    m_timer2.stop();
+    m_scanning = true;
+    const qint64 start = Clock::current().tickCount();
+    ScanNoteHyperlinks(*editor, clearOnly, m_context.settings());
+    if (Clock::current().tickCount() - start > SlowScanMs)
+        setAutoScan(false);
+    m_scanning = false;
+    m_context.scanned();
+    return true;
 }
 
 void THyperlinksArea::registerActions(TActionRegistry &actions)
@@ -87,23 +167,18 @@ void THyperlinksArea::launchHyperlink()
 void THyperlinksArea::scanNote(bool clearOnly)
 {
     setAutoScan(false);
-    RichViewEdit *editor = m_context.noteEditor();
-    if (!editor)
-        return;
-    ScanNoteHyperlinks(*editor, clearOnly, m_context.settings());
-    editor->viewport()->update();
-    m_context.markModified();
+    if (runScan(clearOnly)) {
+        m_context.noteEditor()->viewport()->update();
+        m_context.markModified();
+    }
 }
 
 void THyperlinksArea::toggleAutoScan()
 {
     const bool on = !m_context.settings().AutoScanForHyperLinks;
     setAutoScan(on);
-    RichViewEdit *editor = m_context.noteEditor();
-    if (on && editor) {
-        ScanNoteHyperlinks(*editor, false, m_context.settings());
-        editor->viewport()->update();
-    }
+    if (on && runScan(false))
+        m_context.noteEditor()->viewport()->update();
 }
 
 void THyperlinksArea::clearHyperlink()

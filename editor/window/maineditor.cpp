@@ -19,6 +19,7 @@
 #include "editor/history/historyarea.h"
 #include "editor/imports/importsarea.h"
 #include "editor/insert/insertarea.h"
+#include "editor/links/hyperlinklistarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
 #include "editor/marks/anchorsarea.h"
@@ -70,6 +71,8 @@
 #include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
 #include "pagecontent/balloon/balloon.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/root.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
@@ -407,6 +410,7 @@ void TMainEditor::createDrawingArea()
         [this] { m_updater->requestUpdate(); },
         [this] { updateActions(); },
         [this](const QString &link) { return FollowInternalLink(link); },
+        [this] { return linkChooserRequest(); },
         [this] { m_tree->setFocus(); },
         [this] { storeSettingsChanges(); },
         [this](bool force) { m_chrome->showPanel("dpShapeProps", force); },
@@ -417,6 +421,10 @@ void TMainEditor::createDrawingArea()
         [this] {
             const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
             return panel && m_docks->isPanelShown(*panel);
+        },
+        [this] {
+            const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
+            return panel && m_docks->hostOf(*panel) == &m_docks->tools();
         },
     });
     m_drawingArea->watchNote(*m_notePage->rve());
@@ -740,19 +748,49 @@ void TMainEditor::createHyperlinksArea()
     m_hyperlinksArea = std::make_unique<THyperlinksArea>(TLinksContext {
         *m_chromePrompts,
         [this] { return ActiveRichEditor(); },
-        [this] {
-            const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
-            return noteOpen ? m_notePage->rve() : nullptr;
-        },
-        [this] {
-            return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
-        },
+        [this] { return openNoteEditor(); },
+        [this] { return linkChooserRequest(); },
         [this]() -> TProgramSettings & { return programSettings(); },
         [this] { settingsApplied(programSettings()); },
         [this] { m_lifecycle->setIsModified(true); },
         [this](const QString &link) { FollowInternalLink(link); },
+        [this] {
+            return !m_destroying && !m_busy && !isMinimized() && m_shownItemKind == ItemKind::Note
+                && !unlockPanelShown();
+        },
+        [this](qint32 id) { return m_lifecycle->document().findItemById(id); },
+        [this] { m_hyperlinkListArea->noteScanned(); },
     });
+    m_hyperlinksArea->watchNote(*m_notePage->rve());
+    connect(m_notePage, &TNotePage::contentChanged, this, [this] { m_hyperlinksArea->noteChanged(); });
     m_areas.push_back(m_hyperlinksArea.get());
+    m_hyperlinkListArea = std::make_unique<THyperlinkListArea>(THyperlinkListContext {
+        [this] { return openNoteEditor(); },
+        [this]() -> const drawing::Block * {
+            const bool drawingShown = m_shownItemKind == ItemKind::Drawing && !unlockPanelShown();
+            return drawingShown ? m_drawingPage->BlockDraw().Document()->root() : nullptr;
+        },
+        [this](qint32 id) { return m_lifecycle->document().findItemById(id); },
+        [this](int picture) { return m_icons->treeImage(picture); },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        [this](const QString &link) { FollowInternalLink(link); },
+        [this] { m_updater->requestUpdate(); },
+    });
+    m_areas.push_back(m_hyperlinkListArea.get());
+}
+
+// The note editor while a note is shown with its content open; null otherwise.
+RichViewEdit *TMainEditor::openNoteEditor() const
+{
+    const bool noteOpen = m_shownItemKind == ItemKind::Note && !unlockPanelShown();
+    return noteOpen ? m_notePage->rve() : nullptr;
+}
+
+// The item chooser of the hyperlink forms: any item of the outline, with the anchors of a chosen note.
+TChooseNodeRequest TMainEditor::linkChooserRequest() const
+{
+    return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
 }
 
 void TMainEditor::createInsertArea()
@@ -1132,6 +1170,10 @@ void TMainEditor::showItemPage(TOutlineItem &item)
     }
     if (!unlockPanelShown())
         m_pages->setCurrentWidget(m_itemPage);
+    m_hyperlinksArea->itemShown(item.Kind);
+    m_hyperlinkListArea->itemShown(item.Kind, !unlockPanelShown());
+    if (!unlockPanelShown())
+        m_drawingArea->itemShown(item.Kind);
 }
 
 void TMainEditor::showPasswordPanel(bool shown)

@@ -57,6 +57,8 @@ class QSessionManager;
 class QStackedWidget;
 class TAppController;
 class THyperlinkLauncher;
+struct TChooseNodeRequest;
+class THyperlinkListArea;
 class THyperlinksArea;
 class TInsertArea;
 class TLinkFollower;
@@ -138,6 +140,8 @@ public:
     int ShownItemKind() const { return m_shownItemKind; }
     bool LoadingItem() const { return m_loadingItem; }
     TEditorSettings &settings() { return m_settings; }
+    // The program's settings: the controller's, or the window's own without one.
+    TProgramSettings &programSettings();
     TEditorPrompts &prompts() const { return *m_prompts; }
     // The controller that made the window; nullptr for a window made on its own.
     TAppController *controller() const { return m_controller; }
@@ -204,6 +208,8 @@ public:
     TBlockEditor *CurrentDrawingEditor() const;
     TDrawingPage *drawingPage() const { return m_drawingPage; }
     TDrawingArea &drawingArea() const { return *m_drawingArea; }
+    THyperlinkListArea &hyperlinkListArea() const { return *m_hyperlinkListArea; }
+    THyperlinksArea &hyperlinksArea() const { return *m_hyperlinksArea; }
     TNoteCommands &noteCommands() const { return *m_noteCommands; }
 
     // --- TOutlineWindow ---
@@ -264,6 +270,8 @@ private:
     void createSettingsArea();
     void createHyperlinksArea();
     void createInsertArea();
+    TChooseNodeRequest linkChooserRequest() const;
+    RichViewEdit *openNoteEditor() const;
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -284,7 +292,6 @@ private:
     // The recent-file opening of the controller in this window, or in a new one.
     void openRecentFile(const QString &fileName);
     void openRecentFileInNewWindow(const QString &fileName);
-    TProgramSettings &programSettings();
     // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
     void settingsApplied(const TProgramSettings &before);
     void applyViewOptions();
@@ -394,6 +401,7 @@ private:
     std::unique_ptr<TLinkFollower> m_linkFollower;
     std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
     std::unique_ptr<TInsertArea> m_insertArea;
+    std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

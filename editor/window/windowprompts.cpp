@@ -25,7 +25,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QProcess>
@@ -281,13 +280,10 @@ std::optional<QString> TWindowPrompts::askShapeText(const QString &text)
     return form.text();
 }
 
-// The shape's link target in a one-line box, until the shape-hyperlink form with its item chooser exists.
-std::optional<QString> TWindowPrompts::askShapeHyperlink(const QString &target)
+std::optional<TShapeHyperlinkResult> TWindowPrompts::askShapeHyperlink(
+    const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser)
 {
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(m_window, QStringLiteral("Shape's Hyperlink"),
-        QStringLiteral("Hyperlink target:"), QLineEdit::Normal, target, &accepted);
-    return accepted ? std::optional(typed) : std::nullopt;
+    return editHyperlink(request, chooser);
 }
 
 std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(

@@ -53,7 +53,8 @@ public:
     std::optional<QString> downloadUrls(const TDownloadRequest &request) override;
     std::optional<TPasteAsChoice> askPasteKind(const TPasteAsRequest &request) override;
     std::optional<QString> askShapeText(const QString &text) override;
-    std::optional<QString> askShapeHyperlink(const QString &target) override;
+    std::optional<TShapeHyperlinkResult> askShapeHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
 

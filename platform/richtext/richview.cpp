@@ -461,7 +461,7 @@ void RichView::mouseMoveEvent(QMouseEvent *event)
 {
     QTextEdit::mouseMoveEvent(event);
     const bool overLink
-        = followsLinkOnClick(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
+        = showsLinkCursor(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
     else

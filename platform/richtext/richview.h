@@ -131,6 +131,8 @@ signals:
 protected:
     // Whether a left click with these modifiers follows a hyperlink (the editor asks for Ctrl).
     virtual bool followsLinkOnClick(Qt::KeyboardModifiers modifiers) const;
+    // Whether the hand cursor shows over a hyperlink with these modifiers held: where a click would follow it.
+    virtual bool showsLinkCursor(Qt::KeyboardModifiers modifiers) const { return followsLinkOnClick(modifiers); }
     // Load and insert without change signals.
     void beginQuietChange() { ++m_quiet; }
     void endQuietChange() { --m_quiet; }

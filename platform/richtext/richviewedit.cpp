@@ -634,7 +634,33 @@ void RichViewEdit::inputMethodEvent(QInputMethodEvent *event)
 
 bool RichViewEdit::followsLinkOnClick(Qt::KeyboardModifiers modifiers) const
 {
-    return modifiers & Qt::ControlModifier;
+    if (modifiers & Qt::ControlModifier)
+        return true;
+    switch (m_linkClick) {
+    case LinkClick::Click:
+        return true;
+    case LinkClick::DoubleClick:
+        return m_doubleClickInProgress;
+    default:
+        return false;
+    }
+}
+
+bool RichViewEdit::showsLinkCursor(Qt::KeyboardModifiers modifiers) const
+{
+    return (modifiers & Qt::ControlModifier) || m_linkClick != LinkClick::CtrlClick;
+}
+
+void RichViewEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_doubleClickInProgress = true;
+    RichView::mouseDoubleClickEvent(event);
+}
+
+void RichViewEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    RichView::mouseReleaseEvent(event);
+    m_doubleClickInProgress = false;
 }
 
 // --- clipboard ---

@@ -18,8 +18,15 @@ class RichViewEdit : public RichView
 {
     Q_OBJECT
 public:
+    // What follows a hyperlink: Ctrl+click always does; a plain click, or the release that ends a double click,
+    // may do too.
+    enum class LinkClick { CtrlClick, Click, DoubleClick };
+
     explicit RichViewEdit(QWidget *parent = nullptr);
     ~RichViewEdit() override;
+
+    void setLinkClick(LinkClick click) { m_linkClick = click; }
+    LinkClick linkClick() const { return m_linkClick; }
 
     // --- inserting ---
     // Text in the current text style; line breaks (CR LF, CR, LF) start paragraphs in the current paragraph
@@ -88,6 +95,9 @@ signals:
 
 protected:
     bool followsLinkOnClick(Qt::KeyboardModifiers modifiers) const override;
+    bool showsLinkCursor(Qt::KeyboardModifiers modifiers) const override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
@@ -95,6 +105,10 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    LinkClick m_linkClick = LinkClick::CtrlClick;
+    // From the second press of a double click to its release.
+    bool m_doubleClickInProgress = false;
+
     void edit(const std::function<void(QTextCursor &)> &change);
     void insertItems(const RichContentItems &items);
     void insertObject(RichObjectPtr object, const QString &tag = QString());

@@ -218,15 +218,29 @@ public:
     std::deque<std::optional<QString>> shapeTexts;
     std::vector<QString> shapeHyperlinkRequests;
     std::deque<std::optional<QString>> shapeHyperlinks;
+    // Answers "Go" rather than OK for the next shape hyperlink answers, while it holds entries.
+    std::deque<bool> shapeHyperlinkGo;
+    std::vector<bool> shapeHyperlinkColoursShown;
     std::optional<QString> askShapeText(const QString &text) override
     {
         shapeTextRequests.push_back(text);
         return next(shapeTexts, "shape text form");
     }
-    std::optional<QString> askShapeHyperlink(const QString &target) override
+    std::optional<TShapeHyperlinkResult> askShapeHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
     {
-        shapeHyperlinkRequests.push_back(target);
-        return next(shapeHyperlinks, "shape hyperlink form");
+        shapeHyperlinkRequests.push_back(request.target);
+        shapeHyperlinkColoursShown.push_back(request.showLinkAppearance);
+        const std::optional<QString> target = next(shapeHyperlinks, "shape hyperlink form");
+        if (!target)
+            return std::nullopt;
+        TShapeHyperlinkResult result;
+        result.target = *target;
+        if (!shapeHyperlinkGo.empty()) {
+            result.follow = shapeHyperlinkGo.front();
+            shapeHyperlinkGo.pop_front();
+        }
+        return result;
     }
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override

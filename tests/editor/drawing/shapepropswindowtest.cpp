@@ -1,0 +1,222 @@
+// The "Draw" panel: opacity to alpha, filling the panel from the focused block, applying its values as undo steps,
+// the fill commands by tab, the shape text without a snapshot, the colour dialog keeping the opacity, and the
+// panel opening by itself when a drawing is shown.
+#include "editor/drawing/drawingarea.h"
+#include "editor/drawing/drawingpage.h"
+#include "editor/drawing/shapepropspanel.h"
+#include "editor/window/actionregistry.h"
+#include "editor/window/docklayer.h"
+#include "editortesthelpers.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawingview/blockeditor.h"
+#include "platform/clock/fakeclock.h"
+#include "support/drawingfixtures.h"
+#include "support/testoutput.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace drawing;
+
+namespace {
+
+class ShapePropsWindowTest : public EditorWindowTest
+{
+protected:
+    FakeClock clock;
+
+    void openSketch(bool autoShow = true)
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items)
+            if (item.name == QLatin1String("Sketch"))
+                item.content = drawingfixtures::rectDrawing();
+        openWindow(writeDataFile(QStringLiteral("shape.qbx"), file));
+        window->settings().AutoShowDrawingProps = autoShow;
+        window->activateWindow();
+        focus(QStringLiteral("Sketch"));
+    }
+    TBlockEditor &view() const { return window->drawingPage()->BlockDraw(); }
+    Block &rect() const { return *view().Document()->root()->child(0); }
+    TShapePropsPanel &panel() const { return *window->drawingArea().shapePanel(); }
+    template <typename T> T &control(const char *name) const
+    {
+        T *found = panel().findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    void focusRect()
+    {
+        view().setFocus();
+        BlockNotification deselect(bnDeselectOthers, &rect());
+        rect().sendNotification(deselect);
+        rect().setState(rect().state() | Block::kFocused);
+        window->updateActions();
+    }
+    void showTab(TShapeTab tab)
+    {
+        control<QTabWidget>("tabShapeProps").setCurrentIndex(int(tab));
+        window->updateActions();
+    }
+    void run(const char *name)
+    {
+        window->updateActions();
+        QAction &action = window->actions().get(name);
+        ASSERT_TRUE(action.isEnabled()) << name;
+        action.trigger();
+    }
+    bool panelShown() const
+    {
+        const TDockPanel *dock = window->docks().panel(QStringLiteral("dpShapeProps"));
+        return dock && window->docks().isPanelShown(*dock);
+    }
+};
+
+} // namespace
+
+TEST(ShapeOpacity, PercentagesBecomeAlphaWithTheFractionDropped)
+{
+    const std::pair<double, std::uint32_t> cases[]
+        = { { 50, 127 }, { 1, 2 }, { 100, 255 }, { 0, 0 }, { 150, 255 }, { -5, 0 } };
+    for (const auto &[percent, alpha] : cases)
+        EXPECT_EQ(TShapeProperties::AlphaOfPercent(percent), alpha) << percent;
+    EXPECT_NEAR(TShapeProperties::PercentOfAlpha(0x7F000000), 49.8, 0.05);
+    EXPECT_EQ(TShapeProperties::WithOpacity(0xFF123456, 50), 0x7F123456u);
+}
+
+TEST_F(ShapePropsWindowTest, ThePanelShowsTheFocusedBlockAndIsDisabledWithoutOne)
+{
+    openSketch();
+    window->updateActions();
+    EXPECT_EQ(control<QDoubleSpinBox>("speShapeLineWidth").value(), 0);
+    EXPECT_FALSE(control<QDoubleSpinBox>("speShapeLineWidth").isEnabled());
+    EXPECT_FALSE(window->actions().get("beaFillNone").isEnabled());
+
+    rect().stroke().width = 0.5;
+    rect().fill().color = 0x7F00FF00;
+    focusRect();
+    EXPECT_TRUE(control<QDoubleSpinBox>("speShapeLineWidth").isEnabled());
+    EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>("speShapeLineWidth").value(), 0.5);
+    EXPECT_EQ(control<QSlider>("tbShapeFillColorAlpha").value(), 49);
+    EXPECT_TRUE(window->actions().get("beaFillColor").isChecked());
+    EXPECT_FALSE(control<QToolButton>("SpTBXItem526").isEnabled()) << "Open... is for image fills";
+}
+
+TEST_F(ShapePropsWindowTest, OpacityAndWidthAreAppliedAsUndoSteps)
+{
+    openSketch();
+    focusRect();
+    const std::uint32_t before = rect().fill().color;
+    control<QSlider>("tbShapeFillColorAlpha").setValue(50);
+    EXPECT_EQ(rect().fill().color >> 24, 127u);
+    EXPECT_EQ(rect().fill().color & 0xFFFFFF, before & 0xFFFFFF);
+    EXPECT_EQ(control<QDoubleSpinBox>("speShapeFillColorAlpha").value(), 50);
+    EXPECT_TRUE(window->IsModified());
+    control<QDoubleSpinBox>("speShapeLineColorAlpha").setValue(1);
+    EXPECT_EQ(rect().stroke().color >> 24, 2u);
+
+    clock.tick(2000);
+    control<QDoubleSpinBox>("speShapeLineWidth").setValue(3);
+    EXPECT_DOUBLE_EQ(rect().stroke().width, 3);
+    run("qbaBEUndo");
+    EXPECT_NE(view().Document()->root()->child(0)->stroke().width, 3);
+}
+
+TEST_F(ShapePropsWindowTest, TransparentAndSolidActOnTheOutlineOutsideTheAreaTab)
+{
+    openSketch();
+    focusRect();
+    showTab(TShapeTab::Text);
+    EXPECT_FALSE(window->actions().get("beaFillGradientLinear").isEnabled());
+    run("beaFillNone");
+    EXPECT_TRUE(rect().stroke().clear);
+    EXPECT_EQ(rect().fill().style, FillSolid);
+    showTab(TShapeTab::Line);
+    EXPECT_TRUE(window->actions().get("beaFillNone").isChecked());
+    run("beaFillColor");
+    EXPECT_FALSE(rect().stroke().clear);
+
+    showTab(TShapeTab::Area);
+    run("beaFillNone");
+    EXPECT_EQ(rect().fill().style, FillNone);
+    run("beaFillGradientDiamond");
+    EXPECT_EQ(rect().fill().style, FillPathGradientRect);
+    window->updateActions();
+    EXPECT_TRUE(control<QDoubleSpinBox>("speShapeFillGradAngle").isVisibleTo(&panel()));
+}
+
+TEST_F(ShapePropsWindowTest, TheShapeTextChangesWithoutASnapshotAndTheNextSnapshotKeepsIt)
+{
+    openSketch();
+    focusRect();
+    const bool couldUndo = view().CanUndo();
+    showTab(TShapeTab::Text);
+    control<QPlainTextEdit>("MemoShapeText").setPlainText(QStringLiteral("Typed"));
+    EXPECT_EQ(rect().getText(), QLatin1String("Typed"));
+    EXPECT_EQ(view().CanUndo(), couldUndo);
+    EXPECT_TRUE(window->IsModified());
+
+    clock.tick(2000);
+    showTab(TShapeTab::Area);
+    run("beaFillNone");
+    clock.tick(2000);
+    run("qbaBEUndo");
+    EXPECT_EQ(view().Document()->root()->child(0)->getText(), QLatin1String("Typed"));
+}
+
+TEST_F(ShapePropsWindowTest, AColourFromTheDialogKeepsThePanelsOpacity)
+{
+    openSketch();
+    focusRect();
+    control<QSlider>("tbShapeLineColorAlpha").setValue(50);
+    prompts.colors.push_back(QColor(0x11, 0x22, 0x33));
+    control<QToolButton>("SpTBXSubmenuItem79").click();
+    EXPECT_EQ(rect().stroke().color, 0x7F112233u);
+    prompts.colors.push_back(std::nullopt);
+    control<QToolButton>("SpTBXSubmenuItem79").click();
+    EXPECT_EQ(rect().stroke().color, 0x7F112233u) << "Cancel changes nothing";
+}
+
+TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)
+{
+    openSketch(false);
+    focus(QStringLiteral("Alpha"));
+    focus(QStringLiteral("Sketch"));
+    EXPECT_FALSE(panelShown());
+    window->settings().AutoShowDrawingProps = true;
+    focus(QStringLiteral("Alpha"));
+    focus(QStringLiteral("Sketch"));
+    EXPECT_TRUE(panelShown());
+}
+
+TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
+{
+    // The same document, opening at "Sketch", for looking at the running program.
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[5].content = drawingfixtures::rectDrawing();
+    file.focusedId = 6;
+    QFile out(testOutputPath(QStringLiteral("draw-panel.qbx")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(DataFileFixture::dataFile("4.0", file));
+    out.close();
+
+    openSketch();
+    window->resize(1100, 720);
+    focusRect();
+    rect().fill().style = FillLinearGradient;
+    const std::pair<TShapeTab, const char *> tabs[] = { { TShapeTab::Line, "draw-panel-line.png" },
+        { TShapeTab::Area, "draw-panel-area.png" }, { TShapeTab::Text, "draw-panel-text.png" } };
+    for (const auto &[tab, fileName] : tabs) {
+        showTab(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().toImage().save(testOutputPath(QString::fromLatin1(fileName))));
+    }
+}
