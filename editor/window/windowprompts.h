@@ -51,6 +51,8 @@ public:
     std::optional<QImage> captureScreenArea() override;
     std::optional<QString> askShapeText(const QString &text) override;
     std::optional<QString> askShapeHyperlink(const QString &target) override;
+    std::optional<TFontFormResult> editFont(const TFontFormRequest &request) override;
+    std::optional<TParagraphFormResult> editParagraph(const TParagraphFormRequest &request) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
 
