@@ -72,7 +72,7 @@ TParagraphForm::TParagraphForm(const TParagraphFormRequest &request, QWidget *ow
     auto *spacingValues = new QFormLayout(spacing);
     spacingValues->addRow(QStringLiteral("&Before (pixels):"), spnSpaceBefore);
     spacingValues->addRow(QStringLiteral("A&fter (pixels):"), spnSpaceAfter);
-    spacingValues->addRow(QStringLiteral("Line &spacing:"), lineSpacing);
+    spacingValues->addRow(QStringLiteral("Line spacing:"), lineSpacing);
 
     auto *border = new QGroupBox(QStringLiteral("Border and Background"), this);
     spnBorderWidth = pixelBox(para.BorderWidth, 0, LargestBorderWidth, border);
