@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <optional>
 
 class AbstractRegistry;
 class MainEditorFactory;
@@ -47,6 +48,8 @@ public:
     const TNamedColors &namedColors() const { return m_namedColors; }
     // The shared style sheet of the editor windows.
     RVStyle gStyles;
+    // The format "Copy Formatting" took in any editor window; none before the first copy.
+    std::optional<TFontInfo> CopiedFormat;
     // The word lexicon of the process, which every editor window's note editor learns from and completes with.
     TWordLexicon &lexicon() { return WrdLexicon; }
     // The editor's Open dialog filter.

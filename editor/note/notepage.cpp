@@ -6,6 +6,7 @@
 #include "editor/note/notecontent.h"
 #include "editor/note/noteoverlay.h"
 #include "editor/note/notepaste.h"
+#include "editor/note/noteruler.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
 #include "editor/window/editorsettings.h"
@@ -34,6 +35,9 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
     m_document->setImageListProvider(&NoteBullets::notePicture);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_ruler = new TNoteRuler(*m_editor, this);
+    layout->setSpacing(0);
+    layout->addWidget(m_ruler);
     layout->addWidget(m_editor);
     connect(m_editor, &RichView::change, this, &TNotePage::noteChanged);
     applyMarginSetting();

@@ -9,6 +9,7 @@ class RichDocument;
 class RichViewEdit;
 class TNoteClicks;
 class TNoteOverlay;
+class TNoteRuler;
 class TNotePaste;
 class TPageObjectWiring;
 class TNoteTyping;
@@ -30,6 +31,7 @@ public:
     ~TNotePage() override;
 
     RichViewEdit *rve() const { return m_editor; }
+    TNoteRuler *RVRuler1() const { return m_ruler; }
     RichDocument &document() const { return *m_document; }
 
     // Shows the note: its content, then its selection and scroll position. The record is left as it is.
@@ -69,6 +71,7 @@ private:
 
     TEditorSettings &m_settings;
     RichViewEdit *m_editor;
+    TNoteRuler *m_ruler;
     RichDocument *m_document;
     TNoteTyping *m_typing;
     TNoteClicks *m_clicks;

@@ -1,9 +1,11 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
-// commands' text and hyperlink forms, the hyperlink dialog and the Paste-As dialog.
+// commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, and the note's font and paragraph
+// dialogs.
 #pragma once
 
 #include "editor/drawing/drawingprompts.h"
+#include "editor/format/formattingprompts.h"
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/tools/toolsarea.h"
@@ -19,6 +21,7 @@ struct TChromePrompts : THelpPrompts,
                         TToolsPrompts,
                         TDrawingPrompts,
                         TLinksPrompts,
-                        TImportsPrompts
+                        TImportsPrompts,
+                        TFormattingPrompts
 {
 };

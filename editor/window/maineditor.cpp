@@ -4,6 +4,7 @@
 
 #include "core/controller/appcontroller.h"
 #include "core/controller/globalhotkey.h"
+#include "core/controller/textstyles.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/links/hyperlinklauncher.h"
 #include "core/macros/macrorecorder.h"
@@ -13,8 +14,10 @@
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/export/exportarea.h"
+#include "editor/format/boardformattarget.h"
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
+#include "editor/format/formattingarea.h"
 #include "editor/format/themearea.h"
 #include "editor/history/historyarea.h"
 #include "editor/imports/importsarea.h"
@@ -28,6 +31,7 @@
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
+#include "editor/note/noteruler.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
 #include "editor/outline/outlineactions.h"
@@ -48,6 +52,7 @@
 #include "editor/phrases/phrasesarea.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
+#include "editor/styles/stylesarea.h"
 #include "editor/tools/macroarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/actionregistry.h"
@@ -229,6 +234,8 @@ void TMainEditor::createAreas()
     m_areas.push_back(m_pagesArea.get());
     createThemeArea();
     createDrawingArea();
+    createFormattingArea();
+    createStylesArea();
     createChromeAreas();
     createSettingsArea();
     createToolAreas();
@@ -429,6 +436,60 @@ void TMainEditor::createDrawingArea()
     });
     m_drawingArea->watchNote(*m_notePage->rve());
     m_areas.push_back(m_drawingArea.get());
+}
+
+void TMainEditor::createFormattingArea()
+{
+    // The notebook board takes formatting once the board page is in the window (TBoardFormatTarget).
+    m_formattingArea = std::make_unique<TFormattingArea>(TFormattingContext {
+        *m_chromePrompts,
+        [this] { return m_tree->hasFocus(); },
+        [this] { return focusedNode(); },
+        [this] { return selectedNodes(); },
+        [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+        [] { return static_cast<TBoardFormatTarget *>(nullptr); },
+        [this] { return ActiveRichEditor(); },
+        [this] { return CurrentDrawingEditor(); },
+        [this] { return programSettings().DefTreeFontSize; },
+        [this](TColor current) { return chooseColor(current); },
+        m_controller ? m_controller->CopiedFormat : m_ownCopiedFormat,
+        [this] { m_lifecycle->setIsModified(true); },
+    });
+    m_areas.push_back(m_formattingArea.get());
+}
+
+void TMainEditor::createStylesArea()
+{
+    if (!m_controller)
+        m_ownStyles = BuiltInTextStyles();
+    m_stylesArea = std::make_unique<TStylesArea>(TStylesContext {
+        *this,
+        *m_prompts,
+        *m_chromePrompts,
+        m_controller ? m_controller->gStyles : m_ownStyles,
+        [this] {
+            if (m_controller)
+                m_controller->SaveAndApplyTextStyles();
+            else
+                RefreshStylesPanel();
+        },
+        *m_notePage->rve(),
+        [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
+        [this](TColor current) { return chooseColor(current); },
+        [this] {
+            if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpStyles")))
+                m_docks->HideDockPanel(panel->caption(), *panel);
+        },
+        // The special conversions come with the text transformations.
+        [] { return static_cast<QMenu *>(nullptr); },
+    });
+    m_areas.push_back(m_stylesArea.get());
+}
+
+std::optional<TColor> TMainEditor::chooseColor(TColor current) const
+{
+    const std::optional<QColor> chosen = m_prompts->chooseColor(colorToQColor(colorToRgb(current)));
+    return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
 }
 
 TBlockEditor *TMainEditor::CurrentDrawingEditor() const
@@ -835,6 +896,7 @@ void TMainEditor::extendMenus()
     QToolBar *fontFormat = m_frame->toolBar(QStringLiteral("tbFontFormat"));
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
+    m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     addReopenMenu();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
@@ -851,7 +913,12 @@ void TMainEditor::extendMenus()
     QMenu *setFlag = navigator->addMenu(QStringLiteral("Set Flag Marker"));
     setFlag->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
     m_flagMenu->attach(*setFlag);
+    QMenu *format = m_frame->menu(QStringLiteral("Fo&rmat"));
+    format->addSeparator();
+    format->addMenu(&m_stylesArea->smTextStyles());
+    format->addMenu(&m_stylesArea->smParaStyles());
     QMenu *view = m_frame->menu(QStringLiteral("&View"));
+    view->addMenu(&m_notePage->RVRuler1()->unitsMenu());
     m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);
     QMenu *tools = m_frame->menu(QStringLiteral("T&ools"));
     auto *macro = new QMenu(QStringLiteral("Macro"), tools);
@@ -1552,6 +1619,8 @@ void TMainEditor::captureWindowSettings()
         values.Height = frame.height();
     }
     values.ShowZarnLogo = m_frame->logoShown();
+    values.NoteRulerUnitsDisplay = m_notePage->RVRuler1()->unitsDisplay();
+    values.DocRulerVisible = !m_notePage->RVRuler1()->isHidden();
     values.DocHeaderVisible = m_header->isVisibleTo(this);
     values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
@@ -1585,6 +1654,8 @@ void TMainEditor::applyWindowSettings()
     m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
     m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
     m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
+    m_notePage->RVRuler1()->setUnitsDisplay(values.NoteRulerUnitsDisplay);
+    m_notePage->RVRuler1()->setVisible(values.DocRulerVisible);
     if (m_controller) {
         TMacroRecorder &recorder = m_controller->macroRecorder();
         recorder.setOptions(values.MacroCaptureMouseEvents
@@ -1624,6 +1695,7 @@ TLayoutTargets TMainEditor::layoutTargets()
         targets.toolBars.push_back(m_frame->toolBar(QString::fromLatin1(layout.name)));
     targets.docHeader = m_header;
     targets.historyTabs = m_historyTabs;
+    targets.docRuler = m_notePage->RVRuler1();
     targets.historyTabsPosition = [this] { return m_historyTabsPosition; };
     targets.setHistoryTabsPosition = [this](int position) {
         m_historyTabsPosition = position;
@@ -1769,7 +1841,10 @@ void TMainEditor::RefreshRecentFiles()
 }
 
 // The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
-void TMainEditor::RefreshStylesPanel() { }
+void TMainEditor::RefreshStylesPanel()
+{
+    m_stylesArea->RefreshStylesPanel();
+}
 
 // The theme colours reach the parts of the window that do not take them by themselves: the tab strips, the helper
 // bar and the colour bar; then the window is repainted.

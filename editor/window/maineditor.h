@@ -13,10 +13,12 @@
 #include "editor/window/recentfilerows.h"
 #include "editor/window/windowsettings.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/richtext/rvstyle.h"
 #include "ui/winmagnetform.h"
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -41,6 +43,8 @@ class TColorTargets;
 class TTextColorBar;
 class TThemeArea;
 class TFontBoxes;
+class TFormattingArea;
+class TStylesArea;
 class TPagesArea;
 class THistoryArea;
 class TQuickSearchArea;
@@ -181,6 +185,8 @@ public:
     TMacroArea &macroArea() const { return *m_macroArea; }
     TTextColorBar &colorBar() const { return *m_colorBar; }
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
+    TFormattingArea &formattingArea() const { return *m_formattingArea; }
+    TStylesArea &stylesArea() const { return *m_stylesArea; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -277,6 +283,10 @@ private:
     void createToolAreas();
     void createImportsArea();
     void createDrawingArea();
+    void createFormattingArea();
+    void createStylesArea();
+    // The controller's colour dialog preset with a colour; the chosen colour on OK.
+    std::optional<TColor> chooseColor(TColor current) const;
     void createSearchArea();
     void createHistoryArea();
     bool showOnlyItem(int32_t id);
@@ -395,6 +405,12 @@ private:
     std::unique_ptr<TImportsArea> m_importsArea;
     std::unique_ptr<TMacroArea> m_macroArea;
     std::unique_ptr<TDrawingArea> m_drawingArea;
+    std::unique_ptr<TFormattingArea> m_formattingArea;
+    // A window made without a controller keeps its copied format itself.
+    std::optional<TFontInfo> m_ownCopiedFormat;
+    std::unique_ptr<TStylesArea> m_stylesArea;
+    // A window made without a controller keeps its shared styles itself.
+    RVStyle m_ownStyles;
     // Hyperlinks: the launcher with its message boxes, the follower and the note's link commands.
     std::unique_ptr<TMessageBoxHyperlinkPrompts> m_launcherPrompts;
     std::unique_ptr<THyperlinkLauncher> m_launcher;

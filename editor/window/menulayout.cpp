@@ -65,6 +65,10 @@ constexpr const char *DrawingMenu[] = { "beaSelectMode", "beaRotate", "beaSegmen
 constexpr const char *ShapeMenu[] = { "qbaDeleteShape", "-", "qbaShapeGroup", "qbaShapeUngroup", "-",
     "sbmiAlignShapeText", "qbaEditShapeText", "-", "qbaShapeFlipH", "qbaShapeFlipV", "-", "qbaShapeForward",
     "qbaShapeBack", "sbmiConnectorPoints", "-", "qbaEditHyperlink" };
+constexpr const char *FormatMenu[]
+    = { "rvActionFontEx1", "rvActionParagraph1", "-", "qbaFormatBold", "rvActionFontItalic1", "rvActionFontUnderline1",
+          "rvActionFontStrikeout1", "-", "rvActionFontColor1", "qbaOutlineTextColor", "-", "rvActionAlignLeft1",
+          "rvActionAlignCenter1", "rvActionAlignRight1", "-", "qbaCopyFormatting", "qbaPasteFormatting" };
 constexpr std::span<const char *const> NoItemsYet;
 
 constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
@@ -73,6 +77,10 @@ constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaA
     "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
+constexpr const char *FontFormatToolBar[] = { "qbaFormatBold", "rvActionFontItalic1", "rvActionFontUnderline1",
+    "rvActionFontStrikeout1", "-", "rvActionFontColor1", "-" };
+constexpr const char *ParagraphToolBar[]
+    = { "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "-", "rvActionParagraph1" };
 constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1", "-", "qbaInsertAnnotation",
     "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "rvActionInsertHLine1", "qbaInsertQuickBullet",
     "qbaInsertDateAndTime", "qbaInsertOutlineTOC" };
@@ -169,7 +177,7 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&Navigator", "", NavigatorMenu },
     { "Noteboo&k", "actNotebook", NoItemsYet },
     { "&Insert", "actInsert", InsertMenu },
-    { "Fo&rmat", "actFormat", NoItemsYet },
+    { "Fo&rmat", "actFormat", FormatMenu },
     { "&Table", "actTable", NoItemsYet },
     { "&Drawing", "actDrawing", DrawingMenu },
     { "Sh&ape", "actShape", ShapeMenu },
@@ -183,9 +191,9 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
 
 const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
     { "tbMain", "Main", MainToolBar },
-    { "tbFontFormat", "Font Format", NoItemsYet },
+    { "tbFontFormat", "Font Format", FontFormatToolBar },
     { "tbInsertTools", "Insert Tools", InsertToolBar },
-    { "tbParagraph", "Paragraph Format", NoItemsYet },
+    { "tbParagraph", "Paragraph Format", ParagraphToolBar },
     { "tbTable", "Table Tools", TableToolBar },
     { "tbAdvSearch", "Advanced Search", AdvSearchToolBar },
     { "tbQuickSearch", "Quick Search", QuickSearchToolBar },

@@ -9,6 +9,8 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
 #include "dialogs/html/downloaddataform.h"
+#include "dialogs/format/fontform.h"
+#include "dialogs/format/paragraphform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/paste/frmrvlist.h"
@@ -312,4 +314,16 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
     if (result != mrOk && result != TShapeHyperlinkForm::GoResult)
         return std::nullopt;
     return form.result();
+}
+
+std::optional<TFontFormResult> TWindowPrompts::editFont(const TFontFormRequest &request)
+{
+    TFontForm form(request, m_window);
+    return form.exec() == mrOk ? std::optional(form.result()) : std::nullopt;
+}
+
+std::optional<TParagraphFormResult> TWindowPrompts::editParagraph(const TParagraphFormRequest &request)
+{
+    TParagraphForm form(request, m_window);
+    return form.exec() == mrOk ? std::optional(form.result()) : std::nullopt;
 }

@@ -55,6 +55,8 @@ public:
     std::optional<QString> askShapeText(const QString &text) override;
     std::optional<TShapeHyperlinkResult> askShapeHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
+    std::optional<TFontFormResult> editFont(const TFontFormRequest &request) override;
+    std::optional<TParagraphFormResult> editParagraph(const TParagraphFormRequest &request) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
 

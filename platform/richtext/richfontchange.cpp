@@ -37,6 +37,10 @@ TFontInfo RichFontChange::applied(const TFontInfo &style) const
         copyStyleBit(RichFontStyle::Underline, m_values.underline(), result.Style);
     if (m_properties & RichFontProperty::StrikeOut)
         copyStyleBit(RichFontStyle::StrikeOut, m_values.strikeOut(), result.Style);
+    if (m_properties & RichFontProperty::Overline)
+        copyStyleBit(RichFontEffect::Overline, m_values.StyleEx & RichFontEffect::Overline, result.StyleEx);
+    if (m_properties & RichFontProperty::AllCaps)
+        copyStyleBit(RichFontEffect::AllCaps, m_values.StyleEx & RichFontEffect::AllCaps, result.StyleEx);
     if (m_properties & RichFontProperty::VShift)
         result.VShift = m_values.VShift;
     if (m_properties & RichFontProperty::Charset)

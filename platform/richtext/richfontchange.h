@@ -20,6 +20,8 @@ enum class RichFontProperty {
     Unicode = 0x400,
     Jump = 0x800,
     HoverColor = 0x1000,
+    Overline = 0x2000,
+    AllCaps = 0x4000,
 };
 Q_DECLARE_FLAGS(RichFontProperties, RichFontProperty)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichFontProperties)

@@ -242,6 +242,21 @@ public:
         }
         return result;
     }
+    // The font and paragraph dialogs' answers (nothing = Cancel), and what they were opened with.
+    std::vector<TFontFormRequest> fontRequests;
+    std::deque<std::optional<TFontFormResult>> fontAnswers;
+    std::vector<TParagraphFormRequest> paragraphRequests;
+    std::deque<std::optional<TParagraphFormResult>> paragraphAnswers;
+    std::optional<TFontFormResult> editFont(const TFontFormRequest &request) override
+    {
+        fontRequests.push_back(request);
+        return next(fontAnswers, "font dialog");
+    }
+    std::optional<TParagraphFormResult> editParagraph(const TParagraphFormRequest &request) override
+    {
+        paragraphRequests.push_back(request);
+        return next(paragraphAnswers, "paragraph dialog");
+    }
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
     {

@@ -5,6 +5,9 @@
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
 #include "editor/format/themearea.h"
+#include "editor/note/notepage.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/styles/stylesarea.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
@@ -13,6 +16,7 @@
 #include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
 #include "platform/registry/registry.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
 #include "ui/messageboxanswer.h"
 #include "ui/tabstripcolors.h"
@@ -313,3 +317,52 @@ TEST_F(ControllerWindows, AThemeChosenInOneWindowRecoloursEveryWindowAndWindowsS
 }
 
 } // namespace
+
+TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFormatPastesInAnother)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("first.qbx")));
+    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
+    TMainEditor &second = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("second.qbx")));
+    for (TMainEditor *window : { &first, &second })
+        window->action(QStringLiteral("qbaShowPanelStyles"))->trigger();
+
+    TStylesPanel &panel = *first.stylesArea().panel();
+    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 1));
+    const QString moved = panel.focusedRow()->caption;
+    first.updateActions();
+    first.action(QStringLiteral("qbaStyleMoveDown"))->trigger();
+    EXPECT_EQ(controller->gStyles.TextStyles[2].StyleName, moved);
+    EXPECT_EQ(second.stylesArea().panel()->rows().at(3).caption, moved) << "the other window shows the change";
+
+    // "Copy Formatting" in one window, "Paste Formatting" in the other.
+    const auto focusNote = [](TMainEditor &window) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        window.vst()->setFocus();
+        window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
+        RichViewEdit &note = *window.notePage()->rve();
+        note.setFocus();
+        return &note;
+    };
+    RichViewEdit *note = focusNote(first);
+    note->insertText(QStringLiteral("Copied"));
+    note->selectAll();
+    TFontInfo look = note->style().TextStyles[0];
+    look.FontName = QStringLiteral("Courier New");
+    note->applyTextStyle(note->style().appendTextStyle(look));
+    first.updateActions();
+    first.action(QStringLiteral("qbaCopyFormatting"))->trigger();
+    ASSERT_TRUE(controller->CopiedFormat.has_value());
+
+    note = focusNote(second);
+    note->insertText(QStringLiteral("Pasted"));
+    note->selectAll();
+    second.updateActions();
+    QAction *paste = second.action(QStringLiteral("qbaPasteFormatting"));
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    EXPECT_EQ(note->style().TextStyles.at(note->curTextStyleNo()).FontName, QStringLiteral("Courier New"));
+}

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QWidgetAction>
+#include <algorithm>
 
 namespace {
 
@@ -142,14 +144,19 @@ TEST_F(WindowChromeTest, TheCustomizersToolbarsShowAtOnceAndTheFontBoxesStayOnTh
     openEveryKind();
     window->updateActions();
     QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
-    const qsizetype fontBoxes = fontFormat.actions().size();
+    const auto boxActions = [&fontFormat] {
+        return std::count_if(fontFormat.actions().cbegin(), fontFormat.actions().cend(),
+            [](const QAction *action) { return qobject_cast<const QWidgetAction *>(action) != nullptr; });
+    };
+    const qsizetype fontBoxes = boxActions();
     ASSERT_GT(fontBoxes, 0);
     prompts.toolbarAnswers.push_back(std::nullopt);
     trigger("qbaCustomizeToolbars");
     ASSERT_EQ(prompts.toolbarRequests.size(), 1U);
     std::vector<TToolbarContent> toolbars = prompts.toolbarRequests[0].toolbars;
     ASSERT_EQ(toolbars[1].name, QStringLiteral("tbFontFormat"));
-    EXPECT_TRUE(toolbars[1].items.isEmpty()) << "the font boxes are not commands";
+    EXPECT_FALSE(toolbars[1].items.contains(QStringLiteral("lstFonts"))) << "the font boxes are not commands";
+    EXPECT_FALSE(toolbars[1].items.contains(QStringLiteral("cmbFontSize"))) << "the font boxes are not commands";
     toolbars[0].items = QStringList({ "qbaSaveQbxFile", "qbaNew" });
     toolbars[1].items = QStringList({ "qbaUndo" });
     toolbars[1].visible = true;

@@ -1,0 +1,283 @@
+// The formatting commands in the editor window: each command on each part that can have the focus, with its check
+// mark; the font boxes; copied formats; the font and paragraph dialogs.
+#include "editor/drawing/drawingpage.h"
+#include "editor/format/fontboxes.h"
+#include "editor/format/formattingarea.h"
+#include "editor/window/actionregistry.h"
+#include "editortesthelpers.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawingview/blockeditor.h"
+#include "support/drawingfixtures.h"
+
+#include <QComboBox>
+#include <functional>
+
+using namespace drawing;
+
+namespace {
+
+enum class Focus { Outline, Note, DrawingText, None };
+
+class FormattingWindowTest : public EditorWindowTest
+{
+public:
+    using EditorWindowTest::node;
+
+    void openEveryKind()
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items)
+            if (item.name == QLatin1String("Sketch"))
+                item.content = drawingfixtures::rectDrawing();
+        openWindow(writeDataFile(QStringLiteral("format.qbx"), file));
+        window->activateWindow();
+    }
+
+    // Alpha (bold) and Beta (focused, not bold) selected in the outline; the note Beta's text selected; the
+    // drawing's rectangle focused; or the focus on none of them.
+    void focusOn(Focus where)
+    {
+        switch (where) {
+        case Focus::Outline:
+            node(QStringLiteral("Alpha"))->item.Bold = 1;
+            focus(QStringLiteral("Beta"));
+            window->vst()->selectionModel()->select(window->outlineModel().indexOf(node(QStringLiteral("Alpha"))),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            window->vst()->setFocus();
+            break;
+        case Focus::Note:
+            focus(QStringLiteral("Beta"));
+            note().setFocus();
+            note().setSelection(0, 5);
+            break;
+        case Focus::DrawingText: {
+            focus(QStringLiteral("Sketch"));
+            TBlockEditor &view = window->drawingPage()->BlockDraw();
+            view.setFocus();
+            Block &rect = *view.Document()->root()->child(0);
+            BlockNotification deselect(bnDeselectOthers, &rect);
+            rect.sendNotification(deselect);
+            rect.setState(rect.state() | Block::kFocused);
+            break;
+        }
+        case Focus::None:
+            focus(QStringLiteral("Picture"));
+            window->setFocus();
+            break;
+        }
+        window->updateActions();
+    }
+
+    RichViewEdit &note() const { return *window->notePage()->rve(); }
+    const TFontInfo &noteFont() const { return note().style().TextStyles.at(note().curTextStyleNo()); }
+    const TParaInfo &noteParagraph() const { return note().style().ParaStyles.at(note().curParaStyleNo()); }
+    TextBlock &shapeText() const
+    {
+        return *window->drawingPage()->BlockDraw().Document()->root()->child(0)->innerTextBlock();
+    }
+    QAction &command(const char *name) const { return window->actions().get(name); }
+};
+
+const TColor Teal = rgbColor(0x10, 0x80, 0x80);
+
+TEST_F(FormattingWindowTest, EachCommandActsOnTheFocusedPartAndItsCheckMarkFollowsThatPart)
+{
+    using Check = std::function<bool(FormattingWindowTest &)>;
+    const auto both = [](uint8_t TOutlineItem::*flag) {
+        return [flag](FormattingWindowTest &t) {
+            return t.node(QStringLiteral("Alpha"))->item.*flag == 1 && t.node(QStringLiteral("Beta"))->item.*flag == 1;
+        };
+    };
+    const auto noteBit
+        = [](int bit) { return [bit](FormattingWindowTest &t) { return (t.noteFont().Style & bit) != 0; }; };
+    const auto shapeStyle = [](TextFontStyle style) {
+        return [style](FormattingWindowTest &t) { return t.shapeText().style() == style; };
+    };
+    const struct
+    {
+        Focus focus;
+        const char *command;
+        bool enabled;
+        Check done = {};
+        bool checkedAfter = false;
+    } cases[] = {
+        { Focus::Outline, "qbaFormatBold", true, both(&TOutlineItem::Bold), true },
+        { Focus::Outline, "rvActionFontItalic1", true, both(&TOutlineItem::Italic), true },
+        { Focus::Outline, "rvActionFontUnderline1", true, both(&TOutlineItem::Underline), true },
+        { Focus::Outline, "rvActionFontStrikeout1", true, both(&TOutlineItem::StrikeOut), true },
+        { Focus::Outline, "rvActionFontColor1", true,
+            [](FormattingWindowTest &t) {
+                return t.node(QStringLiteral("Alpha"))->item.FontColor == uint32_t(Teal)
+                    && t.node(QStringLiteral("Beta"))->item.FontColor == uint32_t(Teal);
+            } },
+        { Focus::Outline, "qbaOutlineTextColor", true,
+            [](FormattingWindowTest &t) {
+                return t.node(QStringLiteral("Alpha"))->item.FontColor != uint32_t(Teal)
+                    && t.node(QStringLiteral("Beta"))->item.FontColor == uint32_t(Teal);
+            } },
+        { Focus::Outline, "rvActionAlignCenter1", false },
+        { Focus::Outline, "qbaCopyFormatting", false },
+        { Focus::Outline, "rvActionFontEx1", false },
+        { Focus::Note, "qbaFormatBold", true, noteBit(RichFontStyle::Bold), true },
+        { Focus::Note, "rvActionFontItalic1", true, noteBit(RichFontStyle::Italic), true },
+        { Focus::Note, "rvActionFontUnderline1", true, noteBit(RichFontStyle::Underline), true },
+        { Focus::Note, "rvActionFontStrikeout1", true, noteBit(RichFontStyle::StrikeOut), true },
+        { Focus::Note, "rvActionFontColor1", true, [](FormattingWindowTest &t) { return t.noteFont().Color == Teal; } },
+        { Focus::Note, "qbaOutlineTextColor", true,
+            [](FormattingWindowTest &t) { return t.noteFont().Color == Teal; } },
+        { Focus::Note, "rvActionAlignCenter1", true,
+            [](FormattingWindowTest &t) { return t.noteParagraph().Alignment == RichAlignment::Center; }, true },
+        { Focus::Note, "rvActionAlignRight1", true,
+            [](FormattingWindowTest &t) { return t.noteParagraph().Alignment == RichAlignment::Right; }, true },
+        { Focus::DrawingText, "qbaFormatBold", true, shapeStyle(TextFontStyleBold), true },
+        { Focus::DrawingText, "rvActionFontItalic1", true, shapeStyle(TextFontStyleItalic), true },
+        { Focus::DrawingText, "rvActionFontUnderline1", true, shapeStyle(TextFontStyleUnderline), true },
+        { Focus::DrawingText, "rvActionFontStrikeout1", true, shapeStyle(TextFontStyleStrikeout), true },
+        { Focus::DrawingText, "rvActionFontColor1", true,
+            [](FormattingWindowTest &t) {
+                return t.shapeText().fill().color == 0xFF108080u && t.shapeText().fill().style == FillSolid;
+            } },
+        { Focus::DrawingText, "qbaOutlineTextColor", false },
+        { Focus::DrawingText, "rvActionAlignRight1", true,
+            [](FormattingWindowTest &t) { return t.shapeText().textAlign() == TextAlignFar; }, true },
+        { Focus::DrawingText, "qbaPasteFormatting", false },
+        { Focus::None, "qbaFormatBold", false },
+        { Focus::None, "rvActionFontStrikeout1", false },
+        { Focus::None, "rvActionFontColor1", false },
+        { Focus::None, "rvActionAlignLeft1", false },
+        { Focus::None, "rvActionParagraph1", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " on target " << int(c.focus));
+        openEveryKind();
+        focusOn(c.focus);
+        QAction &action = command(c.command);
+        ASSERT_EQ(action.isEnabled(), c.enabled);
+        if (!c.enabled)
+            continue;
+        if (action.isCheckable())
+            EXPECT_FALSE(action.isChecked()) << "before";
+        prompts.colors = { QColor(0x10, 0x80, 0x80) };
+        action.trigger();
+        EXPECT_TRUE(c.done(*this));
+        window->updateActions();
+        EXPECT_EQ(action.isChecked(), c.checkedAfter) << "after";
+        if (c.focus != Focus::Note)
+            EXPECT_TRUE(window->IsModified());
+        window.reset();
+    }
+}
+
+TEST_F(FormattingWindowTest, OutlineStylesGiveItemsWithoutASizeTheTreesDefaultSize)
+{
+    openEveryKind();
+    focusOn(Focus::Outline);
+    node(QStringLiteral("Beta"))->item.FontSize = 0;
+    node(QStringLiteral("Alpha"))->item.FontSize = 12;
+    command("qbaFormatBold").trigger();
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.FontSize, 8) << "the start value of DefTreeFontSize";
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.FontSize, 12);
+}
+
+TEST_F(FormattingWindowTest, TheFontBoxesSetTheFocusedPartsFontAndIgnoreTheirOwnRefresh)
+{
+    openEveryKind();
+    focusOn(Focus::Outline);
+    TFontBoxes &boxes = window->fontBoxes();
+    ASSERT_TRUE(boxes.lstFonts().isEnabled());
+    const QString longName = QString(70, QLatin1Char('F'));
+    emit boxes.lstFonts().textActivated(longName);
+    emit boxes.cmbFontSize().textActivated(QStringLiteral("twelve"));
+    for (const char *name : { "Alpha", "Beta" }) {
+        const TOutlineItem &item = node(QString::fromLatin1(name))->item;
+        EXPECT_EQ(item.FontName, longName.left(64)) << name;
+        EXPECT_EQ(item.FontSize, TFormattingCommands::FallbackFontSize) << name;
+    }
+
+    // Moving the note's caret shows its font in the boxes without giving that font to anything.
+    focusOn(Focus::Note);
+    note().setCaretPosition(2);
+    window->updateActions();
+    EXPECT_EQ(boxes.lstFonts().currentText(), noteFont().FontName);
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.FontName, longName.left(64));
+
+    // A box used while the note had the focus hands it back and sets the selection's size.
+    note().setSelection(0, 5);
+    boxes.cmbFontSize().setFocus();
+    emit boxes.cmbFontSize().textActivated(QStringLiteral("18"));
+    EXPECT_EQ(noteFont().Size, 18);
+    EXPECT_TRUE(note().hasFocus());
+
+    focusOn(Focus::DrawingText);
+    emit boxes.lstFonts().textActivated(QStringLiteral("Courier"));
+    emit boxes.cmbFontSize().textActivated(QStringLiteral("20"));
+    EXPECT_EQ(shapeText().fontFamily(), QStringLiteral("Courier"));
+    EXPECT_DOUBLE_EQ(shapeText().fontSize(), 20);
+
+    focusOn(Focus::None);
+    EXPECT_FALSE(boxes.lstFonts().isEnabled());
+}
+
+TEST_F(FormattingWindowTest, PasteFormattingAddsTheCopiedStyleToTheNoteOnceAndReusesIt)
+{
+    openEveryKind();
+    focusOn(Focus::Note);
+    EXPECT_FALSE(command("qbaPasteFormatting").isEnabled()) << "nothing copied yet";
+    const int stylesBefore = int(note().style().TextStyles.size());
+    TFontInfo copied = noteFont();
+    copied.FontName = QStringLiteral("Courier New");
+    copied.Style = RichFontStyle::Italic;
+    note().style().TextStyles.append(copied);
+    const int copiedNo = int(note().style().TextStyles.size()) - 1;
+    note().applyTextStyle(copiedNo);
+    trigger("qbaCopyFormatting");
+    note().style().TextStyles.removeLast();
+    note().applyTextStyle(0);
+
+    note().setSelection(0, 2);
+    trigger("qbaPasteFormatting");
+    EXPECT_EQ(int(note().style().TextStyles.size()), stylesBefore + 1);
+    EXPECT_EQ(noteFont().FontName, QStringLiteral("Courier New"));
+    EXPECT_FALSE(note().style().TextStyles.last().Standard);
+    note().setSelection(3, 2);
+    trigger("qbaPasteFormatting");
+    EXPECT_EQ(int(note().style().TextStyles.size()), stylesBefore + 1);
+    EXPECT_EQ(noteFont().FontName, QStringLiteral("Courier New"));
+}
+
+TEST_F(FormattingWindowTest, TheFontAndParagraphDialogsApplyOnlyWhatWasChangedAsOneUndoStep)
+{
+    openEveryKind();
+    focusOn(Focus::Note);
+    const QString before = noteFont().FontName;
+    prompts.fontAnswers = { std::nullopt };
+    trigger("rvActionFontEx1");
+    ASSERT_EQ(prompts.fontRequests.size(), 1u);
+    EXPECT_EQ(prompts.fontRequests[0].font.FontName, before);
+    EXPECT_FALSE(noteFont().StyleEx & RichFontEffect::Overline) << "Cancel changes nothing";
+
+    TFontInfo chosen = noteFont();
+    chosen.StyleEx = RichFontEffect::Overline | RichFontEffect::AllCaps;
+    prompts.fontAnswers = { TFontFormResult { chosen, RichFontProperty::Overline | RichFontProperty::AllCaps } };
+    trigger("rvActionFontEx1");
+    EXPECT_EQ(noteFont().StyleEx, RichFontEffect::Overline | RichFontEffect::AllCaps);
+    EXPECT_EQ(noteFont().FontName, before);
+    note().undo();
+    EXPECT_EQ(noteFont().StyleEx, 0);
+
+    TParaInfo paragraph = noteParagraph();
+    paragraph.LeftIndent = 30;
+    paragraph.BorderWidth = 2;
+    paragraph.BorderStyle = 1;
+    prompts.paragraphAnswers
+        = { TParagraphFormResult { paragraph, RichParaProperty::Indents | RichParaProperty::Border } };
+    trigger("rvActionParagraph1");
+    EXPECT_EQ(noteParagraph().LeftIndent, 30);
+    EXPECT_EQ(noteParagraph().BorderWidth, 2);
+    EXPECT_EQ(noteParagraph().Alignment, RichAlignment::Left);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The note ruler: the caret paragraph's indents, a marker dragged as one undo step, and its units.
+#include "editor/note/noteruler.h"
+#include "editortesthelpers.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+class NoteRulerTest : public EditorWindowTest
+{
+protected:
+    TNoteRuler &openNote()
+    {
+        openWindow(writeDataFile(QStringLiteral("ruler.qbx"), EditorFixture::everyKind()));
+        window->activateWindow();
+        focus(QStringLiteral("Beta"));
+        note().setFocus();
+        note().setCaretPosition(2);
+        return *window->notePage()->RVRuler1();
+    }
+    RichViewEdit &note() const { return *window->notePage()->rve(); }
+    const TParaInfo &caretParagraph() const { return note().style().ParaStyles.at(note().curParaStyleNo()); }
+
+    // The first-line marker is taken at the top edge, the others at the bottom edge.
+    void drag(TNoteRuler &ruler, TRulerMarker marker, int fromX, int toX) const
+    {
+        const int y = marker == TRulerMarker::FirstIndent ? 3 : TNoteRuler::RulerHeight - 3;
+        const auto send = [&ruler, y](QEvent::Type type, int x) {
+            const QPointF at(x, y);
+            QMouseEvent event(type, at, ruler.mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&ruler, &event);
+        };
+        send(QEvent::MouseButtonPress, fromX);
+        send(QEvent::MouseMove, toX);
+        send(QEvent::MouseButtonRelease, toX);
+    }
+};
+
+TEST(NoteRulerUnits, EachUnitInScreenPixels)
+{
+    const struct
+    {
+        int units;
+        double pixels;
+    } cases[] = {
+        { TNoteRuler::Inches, 96 },
+        { TNoteRuler::Centimeters, 96 / 2.54 },
+        { TNoteRuler::Millimeters, 96 / 25.4 },
+        { TNoteRuler::Picas, 16 },
+        { TNoteRuler::Pixels, 1 },
+        { TNoteRuler::Points, 96.0 / 72 },
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(TNoteRuler::pixelsPerUnit(c.units), c.pixels) << c.units;
+}
+
+TEST_F(NoteRulerTest, DraggingAMarkerSetsThatIndentAsOneUndoStep)
+{
+    TNoteRuler &ruler = openNote();
+    ASSERT_TRUE(ruler.isVisibleTo(window.get()));
+    const struct
+    {
+        TRulerMarker marker;
+        int by;
+        int TParaInfo::*indent;
+        int expected;
+    } cases[] = {
+        { TRulerMarker::LeftIndent, 40, &TParaInfo::LeftIndent, 40 },
+        { TRulerMarker::FirstIndent, 25, &TParaInfo::FirstIndent, 25 },
+        { TRulerMarker::RightIndent, -30, &TParaInfo::RightIndent, 30 },
+    };
+    for (const auto &c : cases) {
+        const TParaInfo before = caretParagraph();
+        const int from = ruler.markerX(c.marker);
+        drag(ruler, c.marker, from, from + c.by);
+        EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
+        EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
+        note().undo();
+        EXPECT_EQ(caretParagraph(), before) << int(c.marker);
+    }
+    // A press away from every marker moves nothing.
+    const TParaInfo before = caretParagraph();
+    drag(ruler, TRulerMarker::LeftIndent, ruler.markerX(TRulerMarker::LeftIndent) + 60,
+        ruler.markerX(TRulerMarker::LeftIndent) + 90);
+    EXPECT_EQ(caretParagraph(), before);
+}
+
+TEST_F(NoteRulerTest, TheUnitsMenuChecksTheShownUnits)
+{
+    TNoteRuler &ruler = openNote();
+    QMenu &units = ruler.unitsMenu();
+    ASSERT_EQ(units.actions().size(), 6);
+    EXPECT_EQ(units.actions()[1]->text(), QStringLiteral("Centimeters"));
+    units.actions()[5]->trigger();
+    EXPECT_EQ(ruler.unitsDisplay(), TNoteRuler::Points);
+    emit units.aboutToShow();
+    for (QAction *item : units.actions())
+        EXPECT_EQ(item->isChecked(), item->data().toInt() == TNoteRuler::Points) << item->text().toStdString();
+    ruler.setUnitsDisplay(9);
+    EXPECT_EQ(ruler.unitsDisplay(), TNoteRuler::Points);
+}
+
+} // namespace

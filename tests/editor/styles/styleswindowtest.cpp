@@ -1,0 +1,220 @@
+// The Styles panel and the style menus in the editor window: rows and sample, applying, deleting, editing in the
+// hidden editor, the menus' captions, Ctrl+6 at the caret, a style dragged onto the note, every window refreshed.
+#include "core/controller/textstyles.h"
+#include "editor/styles/stylecaptions.h"
+#include "editor/styles/stylesarea.h"
+#include "editor/styles/styletree.h"
+#include "editor/window/actionregistry.h"
+#include "editortesthelpers.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTreeWidget>
+
+namespace {
+
+class StylesWindowTest : public EditorWindowTest
+{
+protected:
+    TStylesPanel &openWithPanel()
+    {
+        openWindow(writeDataFile(QStringLiteral("styles.qbx"), EditorFixture::everyKind()));
+        window->activateWindow();
+        trigger("qbaShowPanelStyles");
+        TStylesPanel *panel = area().panel();
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+    TStylesArea &area() const { return window->stylesArea(); }
+    RichViewEdit &note() const { return *window->notePage()->rve(); }
+    QStringList rowCaptions() const
+    {
+        QStringList captions;
+        for (const TStyleRow &row : area().panel()->rows())
+            captions << QStringLiteral("%1 %2 %3").arg(row.kind).arg(row.index).arg(row.caption);
+        return captions;
+    }
+    void focusNoteText()
+    {
+        focus(QStringLiteral("Beta"));
+        note().setFocus();
+        note().setSelection(0, 5);
+    }
+    const TFontInfo &noteFont() const { return note().style().TextStyles.at(note().curTextStyleNo()); }
+};
+
+TEST_F(StylesWindowTest, ThePanelListsBothKindsUnderTheirHeadersAndShowsASampleOfTheFocusedStyle)
+{
+    TStylesPanel &panel = openWithPanel();
+    EXPECT_EQ(rowCaptions(),
+        QStringList({ "10 -1 Text Format Styles", "0 0 Normal text", "0 1 Heading", "0 2 Subheading", "0 3 Keywords",
+            "20 -1 Paragraph Styles", "1 0 Normal Left", "1 1 Centered", "1 2 Centered Outline" }));
+    const RVStyle builtIn = BuiltInTextStyles();
+    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 1));
+    const QString expected = TextStyleSample(builtIn.TextStyles[1]);
+    EXPECT_EQ(panel.rvStyleSample().toPlainText(), expected);
+    EXPECT_EQ(panel.rvStyleSample().document()->blockCount(), 1) << "one paragraph";
+    EXPECT_EQ(panel.rvStyleSample().style().TextStyles.value(0), builtIn.TextStyles[1]) << "shown in the style itself";
+    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::ParaHeader, -1));
+    EXPECT_TRUE(panel.rvStyleSample().toPlainText().isEmpty());
+
+    // A collapsed branch holding the focused row focuses its header.
+    panel.focusStyleRow(TStyleRow::ParaStyle, 2);
+    panel.vstStyles().collapseItem(panel.vstStyles().topLevelItem(1));
+    EXPECT_EQ(panel.focusedRow()->kind, TStyleRow::ParaHeader);
+}
+
+TEST_F(StylesWindowTest, UsingAStyleTwiceAddsItToTheNoteOnceAndTheLastOneAppliesAgainFromTheMenu)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    const qsizetype before = note().style().TextStyles.size();
+    panel.focusStyleRow(TStyleRow::TextStyle, 3);
+    trigger("qbaStyleUseStyle");
+    note().setSelection(0, 2);
+    trigger("qbaStyleUseStyle");
+    EXPECT_EQ(note().style().TextStyles.size(), before + 1);
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+    EXPECT_EQ(area().lastTextStyle(), 3);
+
+    panel.focusStyleRow(TStyleRow::ParaStyle, 1);
+    trigger("qbaStyleUseStyle");
+    EXPECT_EQ(note().style().ParaStyles.at(note().curParaStyleNo()).Alignment, RichAlignment::Center);
+
+    note().setSelection(3, 2);
+    trigger("qbaStyleApplyLastText");
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+    EXPECT_EQ(note().style().TextStyles.size(), before + 1);
+}
+
+TEST_F(StylesWindowTest, TheStyleMenusHoldTwoLineCaptionsWithTheLastAppliedStyleAsDefault)
+{
+    openWithPanel();
+    focusNoteText();
+    area().ApplySharedTextStyle(2);
+    area().ApplySharedTextStyle(99); // an index outside the sheet does nothing
+    EXPECT_EQ(area().lastTextStyle(), 2);
+    QMenu &menu = area().smTextStyles();
+    emit menu.aboutToShow();
+    const QList<QAction *> items = menu.actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("qbaStyleApplyLastText"));
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_8));
+    EXPECT_TRUE(items[1]->isSeparator());
+    const RVStyle builtIn = BuiltInTextStyles();
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(items[2 + index]->text(), TextStyleMenuCaption(builtIn.TextStyles[index], index));
+    EXPECT_TRUE(items[2]->text().startsWith(QStringLiteral("&1 Normal text\n      Verdana 8 point. ")));
+    EXPECT_EQ(menu.defaultAction(), items[4]);
+    EXPECT_TRUE(items[6]->isSeparator());
+    EXPECT_EQ(items[7]->text(), QStringLiteral("Cancel"));
+
+    items[5]->trigger();
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+    emit area().smParaStyles().aboutToShow();
+    EXPECT_EQ(area().smParaStyles().actions().value(3)->text(),
+        QStringLiteral("&2 Centered\n      Centered. Line Spacing: 100%. "));
+}
+
+TEST_F(StylesWindowTest, DeletingAsksFirstAndNeverRemovesTheFirstStyle)
+{
+    TStylesPanel &panel = openWithPanel();
+    panel.focusStyleRow(TStyleRow::TextStyle, 2);
+    prompts.answers = { mrNo };
+    trigger("qbaStyleDelete");
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("Are you sure you want to delete this style?"));
+    EXPECT_EQ(rowCaptions().size(), 9);
+    prompts.answers = { mrYes };
+    trigger("qbaStyleDelete");
+    EXPECT_FALSE(rowCaptions().contains(QStringLiteral("0 2 Subheading")));
+    EXPECT_TRUE(rowCaptions().contains(QStringLiteral("0 2 Keywords")));
+
+    panel.focusStyleRow(TStyleRow::TextStyle, 0);
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaStyleDelete"))->isEnabled());
+    prompts.answers = { mrYes };
+    area().qbaStyleDeleteExecute();
+    EXPECT_TRUE(rowCaptions().contains(QStringLiteral("0 0 Normal text")));
+}
+
+TEST_F(StylesWindowTest, MovingKeepsTheMovedStyleFocusedAndStyleOneMovesDown)
+{
+    TStylesPanel &panel = openWithPanel();
+    panel.focusStyleRow(TStyleRow::TextStyle, 1);
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaStyleMoveUp"))->isEnabled());
+    trigger("qbaStyleMoveDown");
+    EXPECT_EQ(rowCaptions().mid(1, 3), QStringList({ "0 0 Normal text", "0 1 Subheading", "0 2 Heading" }));
+    EXPECT_EQ(panel.focusedRow()->caption, QStringLiteral("Heading"));
+    trigger("qbaStyleMoveUp");
+    EXPECT_EQ(rowCaptions().mid(1, 3), QStringList({ "0 0 Normal text", "0 1 Heading", "0 2 Subheading" }));
+}
+
+TEST_F(StylesWindowTest, EditStyleWritesTheHiddenEditorsStyleBackUnderTheSameName)
+{
+    TStylesPanel &panel = openWithPanel();
+    panel.focusStyleRow(TStyleRow::TextStyle, 1);
+    TFontInfo bigger = BuiltInTextStyles().TextStyles[1];
+    bigger.Size = 20;
+    bigger.StyleEx = RichFontEffect::Overline;
+    prompts.fontAnswers = { TFontFormResult { bigger, RichFontProperty::Size | RichFontProperty::Overline } };
+    trigger("qbaStyleEditTextStyle");
+    ASSERT_EQ(prompts.fontRequests.size(), 1u);
+    EXPECT_EQ(prompts.fontRequests[0].font.FontName, QStringLiteral("Verdana"));
+    focusNoteText();
+    panel.focusStyleRow(TStyleRow::TextStyle, 1);
+    trigger("qbaStyleUseStyle");
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Heading"));
+    EXPECT_EQ(noteFont().Size, 20);
+    EXPECT_EQ(noteFont().StyleEx, RichFontEffect::Overline);
+    EXPECT_TRUE(area().prve().toPlainText().isEmpty());
+
+    panel.focusStyleRow(TStyleRow::ParaStyle, 0);
+    TParaInfo indented;
+    indented.LeftIndent = 24;
+    prompts.paragraphAnswers = { TParagraphFormResult { indented, RichParaProperty::Indents } };
+    trigger("qbaStyleEditTextStyle");
+    trigger("qbaStyleUseStyle");
+    EXPECT_EQ(note().style().ParaStyles.at(note().curParaStyleNo()).LeftIndent, 24);
+    EXPECT_EQ(note().style().ParaStyles.at(note().curParaStyleNo()).StyleName, QStringLiteral("Normal Left"));
+}
+
+TEST_F(StylesWindowTest, AStyleDroppedOnTheNoteAndCtrlSixAtTheCaret)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    panel.focusStyleRow(TStyleRow::TextStyle, 3);
+    QMimeData data;
+    data.setData(QString::fromLatin1(TStyleTree::StyleMimeType), "0,3");
+    QMimeData text;
+    text.setText(QStringLiteral("plain"));
+    EXPECT_FALSE(area().rveDragOver(&text)) << "other drags are the editor's own";
+    EXPECT_TRUE(area().rveDragOver(&data));
+    EXPECT_TRUE(TStylesArea::StyleDragPending);
+    EXPECT_TRUE(area().rveDragDrop(&data));
+    EXPECT_FALSE(TStylesArea::StyleDragPending);
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello")) << "the drop inserts nothing";
+
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_6, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&note(), &up);
+    EXPECT_TRUE(area().smTextStyles().isVisible());
+    area().smTextStyles().close();
+    QKeyEvent seven(QEvent::KeyRelease, Qt::Key_7, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&note(), &seven);
+    EXPECT_TRUE(area().smParaStyles().isVisible());
+    area().smParaStyles().close();
+}
+
+TEST_F(StylesWindowTest, AddingTheSelectionsStyleAppendsItAndFocusesItsRow)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    trigger("qbaStyleAddTextFromSelection");
+    ASSERT_EQ(rowCaptions().size(), 10);
+    EXPECT_EQ(panel.focusedRow()->index, 4);
+    EXPECT_EQ(panel.focusedRow()->caption, noteFont().StyleName);
+}
+
+} // namespace
