@@ -1,8 +1,9 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
-// commands' text and hyperlink forms, and the hyperlink dialog.
+// commands' text and hyperlink forms, the hyperlink dialog, and the board's and paintings' forms.
 #pragma once
 
+#include "editor/board/boardprompts.h"
 #include "editor/drawing/drawingprompts.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/tools/toolsarea.h"
@@ -17,6 +18,7 @@ struct TChromePrompts : THelpPrompts,
                         TToolbarPrompts,
                         TToolsPrompts,
                         TDrawingPrompts,
-                        TLinksPrompts
+                        TLinksPrompts,
+                        TBoardPrompts
 {
 };

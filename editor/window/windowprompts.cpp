@@ -7,6 +7,7 @@
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
+#include "dialogs/canvassizeform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
@@ -14,6 +15,7 @@
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/toolbareditform.h"
 #include "platform/registry/registry.h"
+#include "ui/colorbutton.h"
 #include "ui/modalresult.h"
 
 #include <QColorDialog>
@@ -252,6 +254,23 @@ std::optional<QString> TWindowPrompts::askShapeText(const QString &text)
     if (form.exec() != mrOk)
         return std::nullopt;
     return form.text();
+}
+
+std::optional<QString> TWindowPrompts::askCardComments(const QString &comments)
+{
+    return askShapeText(comments);
+}
+
+std::optional<TCanvasSizeResult> TWindowPrompts::askCanvasSize(const TCanvasSizeRequest &request)
+{
+    TCanvasSizeForm form(request, m_window);
+    form.cpb1->chooseColor = [this](TColor current) -> std::optional<TColor> {
+        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
+        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+    };
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.result();
 }
 
 // The shape's link target in a one-line box, until the shape-hyperlink form with its item chooser exists.
