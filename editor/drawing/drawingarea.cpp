@@ -88,12 +88,13 @@ const TDrawingCommand DrawingCommands[] = {
     { { "qbaShapeFreehandOpen", "Draw Freehand", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.setInsertMode(bimInsertSpline); }, nullptr,
         [](const Commands &c) { return c.insertMode() == bimInsertSpline; } },
-    { { "beaShowGrid", "Show Grid", {}, When::DrawingAvailable, Drawing }, [](Commands &c) { c.beaShowGridExecute(); },
-        nullptr, [](const Commands &c) { return c.CurrentDrawingEditor() && c.CurrentDrawingEditor()->ShowGrid(); } },
-    // The check mark shows the stored setting, which new and loaded blocks follow, not the editor's own flag.
-    { { "beaSnapToGrid", "Snap To Grid", {}, When::DrawingAvailable, Drawing },
-        [](Commands &c) { c.beaSnapToGridExecute(); }, nullptr,
-        [](const Commands &c) { return c.context().settings.Draw_SnapToGrid; } },
+    // Also the shown notebook's board.
+    { { "beaShowGrid", "Show Grid", {}, When::Always, Drawing }, [](Commands &c) { c.beaShowGridExecute(); },
+        [](const Commands &c) { return c.gridAvailable(); }, [](const Commands &c) { return c.gridShown(); } },
+    // For a drawing the check mark shows the stored setting, which new and loaded blocks follow, not the editor's
+    // own flag.
+    { { "beaSnapToGrid", "Snap To Grid", {}, When::Always, Drawing }, [](Commands &c) { c.beaSnapToGridExecute(); },
+        [](const Commands &c) { return c.gridAvailable(); }, [](const Commands &c) { return c.snapChecked(); } },
     { { "beaShowSnapPoints", "Show Connector Points", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.beaShowSnapPointsExecute(); }, nullptr,
         [](const Commands &c) { return c.context().settings.Draw_ShowSnapPoint; } },
@@ -110,13 +111,16 @@ const TDrawingCommand DrawingCommands[] = {
         [](Commands &c) { c.setUnit(Millimeter); } },
     { { "beaUnitsCM", "Centimeters", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.setUnit(Centimeter); } },
-    { { "beaZoomIn", "Zoom In", {}, When::DrawingAvailable, Drawing }, [](Commands &c) { c.beaZoomInExecute(); } },
-    { { "beaZoomOut", "Zoom Out", {}, When::DrawingAvailable, Drawing }, [](Commands &c) { c.beaZoomOutExecute(); },
+    // The zoom commands also reach the paint canvas of a painting or image.
+    { { "beaZoomIn", "Zoom In", {}, When::Always, Drawing }, [](Commands &c) { c.beaZoomInExecute(); },
+        [](const Commands &c) { return c.canZoom(); } },
+    { { "beaZoomOut", "Zoom Out", {}, When::Always, Drawing }, [](Commands &c) { c.beaZoomOutExecute(); },
         [](const Commands &c) { return c.canZoomOut(); } },
-    { { "beaZoom100", "Zoom 100%", {}, When::DrawingAvailable, Drawing }, [](Commands &c) { c.beaZoom100Execute(); },
+    { { "beaZoom100", "Zoom 100%", {}, When::Always, Drawing }, [](Commands &c) { c.beaZoom100Execute(); },
         [](const Commands &c) { return c.zoomNot100(); } },
     // The button of the zoom drop-down; its items set the scale.
-    { { "beaZoom50", "Zoom", {}, When::DrawingAvailable, Drawing }, [](Commands &c) { c.zoomToTag(0); } },
+    { { "beaZoom50", "Zoom", {}, When::Always, Drawing }, [](Commands &c) { c.zoomToTag(0); },
+        [](const Commands &c) { return c.canZoom(); } },
     { { "qbaBERefreshDrawingScrollBars", "Refresh Drawing ScrollBars", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.qbaBERefreshDrawingScrollBarsExecute(); } },
     { { "qbaDeleteShape", "Delete Selected Shapes", {}, When::DrawingAvailable, Drawing },

@@ -5,11 +5,13 @@
 #include "editor/window/editorprompts.h"
 #include "editor/window/editorsettings.h"
 #include "editor/window/picturefiledialog.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
+#include "pagecontent/paintcanvas/paintcanvas.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -106,16 +108,58 @@ bool TDrawingCommands::canRedo() const
     return editor && editor->CanRedo();
 }
 
+PaintCanvas *TDrawingCommands::zoomCanvas() const
+{
+    return !CurrentDrawingEditor() && m_context.currentCanvas ? m_context.currentCanvas() : nullptr;
+}
+
+MindscapeModel *TDrawingCommands::gridBoard() const
+{
+    return !CurrentDrawingEditor() && m_context.shownBoard ? m_context.shownBoard() : nullptr;
+}
+
+double TDrawingCommands::zoomScale() const
+{
+    if (TBlockEditor *editor = CurrentDrawingEditor())
+        return editor->Scale();
+    const PaintCanvas *canvas = zoomCanvas();
+    return canvas ? canvas->Scale() : 0;
+}
+
+bool TDrawingCommands::canZoom() const
+{
+    return zoomScale() > 0;
+}
+
 bool TDrawingCommands::canZoomOut() const
 {
-    TBlockEditor *editor = CurrentDrawingEditor();
-    return editor && editor->Scale() > SmallestZoomOutScale;
+    return zoomScale() > SmallestZoomOutScale;
 }
 
 bool TDrawingCommands::zoomNot100() const
 {
-    TBlockEditor *editor = CurrentDrawingEditor();
-    return editor && editor->Scale() != 1;
+    return canZoom() && zoomScale() != 1;
+}
+
+bool TDrawingCommands::gridAvailable() const
+{
+    return CurrentDrawingEditor() || gridBoard();
+}
+
+bool TDrawingCommands::gridShown() const
+{
+    if (const TBlockEditor *editor = CurrentDrawingEditor())
+        return editor->ShowGrid();
+    const MindscapeModel *board = gridBoard();
+    return board && board->ShowGrid;
+}
+
+bool TDrawingCommands::snapChecked() const
+{
+    if (CurrentDrawingEditor())
+        return m_context.settings.Draw_SnapToGrid;
+    const MindscapeModel *board = gridBoard();
+    return board && board->SnapToGridOn;
 }
 
 TBlockInsertMode TDrawingCommands::insertMode() const
@@ -201,14 +245,22 @@ void TDrawingCommands::qbaArrowModeExecute()
 
 void TDrawingCommands::beaShowGridExecute()
 {
-    if (TBlockEditor *editor = CurrentDrawingEditor())
+    if (TBlockEditor *editor = CurrentDrawingEditor()) {
         editor->SetShowGrid(!editor->ShowGrid());
+    } else if (MindscapeModel *board = gridBoard()) {
+        board->ShowGrid = !board->ShowGrid;
+        emit board->repaintNeeded();
+    }
 }
 
 void TDrawingCommands::beaSnapToGridExecute()
 {
-    if (TBlockEditor *editor = CurrentDrawingEditor())
+    if (TBlockEditor *editor = CurrentDrawingEditor()) {
         editor->SetSnapToGrid(!editor->SnapToGrid());
+    } else if (MindscapeModel *board = gridBoard()) {
+        board->SnapToGridOn = !board->SnapToGridOn;
+        emit board->repaintNeeded();
+    }
 }
 
 void TDrawingCommands::beaShowSnapPointsExecute()
@@ -252,18 +304,20 @@ void TDrawingCommands::zoomTo(double scale)
 {
     if (TBlockEditor *editor = CurrentDrawingEditor())
         editor->SetScale(scale);
+    else if (PaintCanvas *canvas = zoomCanvas())
+        canvas->setScale(scale);
 }
 
 void TDrawingCommands::beaZoomInExecute()
 {
-    if (TBlockEditor *editor = CurrentDrawingEditor())
-        zoomTo(editor->Scale() + ZoomStep);
+    if (canZoom())
+        zoomTo(zoomScale() + ZoomStep);
 }
 
 void TDrawingCommands::beaZoomOutExecute()
 {
     if (canZoomOut())
-        zoomTo(CurrentDrawingEditor()->Scale() - ZoomStep);
+        zoomTo(zoomScale() - ZoomStep);
 }
 
 void TDrawingCommands::beaZoom100Execute()
@@ -421,24 +475,35 @@ void TDrawingCommands::beaInsertImageExecute()
     if (!editor)
         return;
     const QString fileName = AskPictureFile(m_context.prompts, m_context.settings.LastOpenPicturePath);
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        insertPicture(*editor, fileName, std::nullopt);
+}
+
+bool TDrawingCommands::insertPicture(TBlockEditor &editor, const QString &fileName, std::optional<QPointF> centre)
+{
     if (!decodesAsPicture(fileName)) {
         m_context.prompts.showMessage(
             TMessageKind::Error, QStringLiteral("This file cannot be read as a picture: %1").arg(fileName));
-        return;
+        return false;
     }
     SaveDrawingUndo();
     auto image = std::make_unique<ZarnMetaImage>();
     image->loadFromFile(fileName);
     ZarnMetaImage *added = image.release();
-    editor->Document()->root()->addChild(added);
+    editor.Document()->root()->addChild(added);
     added->setBoundsRect(QRectF(InsertedImageCorner, QSizeF(0, 0)));
     BlockNotification focus(bnDeselectOthers, added);
     added->sendNotification(focus);
     added->setState(added->state() | Block::kFocused);
-    beaResetBlockImageSizeExecute();
-    editor->PostRepaintAll();
+    added->resetSize();
+    if (centre) {
+        QRectF bounds = added->getBoundsRect();
+        bounds.moveCenter(*centre);
+        added->setBoundsRect(bounds);
+    }
+    editor.PostRepaintAll();
+    m_context.markModified();
+    return true;
 }
 
 void TDrawingCommands::beaResetBlockImageSizeExecute()
@@ -480,14 +545,20 @@ void TDrawingCommands::beaInsertShapeFromFileExecute()
     if (!choice)
         return;
     m_insertDrawingFolder = QFileInfo(choice->fileName).absolutePath();
+    insertDrawingFile(*editor, choice->fileName);
+}
+
+bool TDrawingCommands::insertDrawingFile(TBlockEditor &editor, const QString &fileName)
+{
     SaveDrawingUndo();
-    BlockDocument &document = *editor->Document();
-    if (!document.insertBlockFromFile(choice->fileName) && !document.insertBlocksFromTextFile(choice->fileName)) {
+    BlockDocument &document = *editor.Document();
+    if (!document.insertBlockFromFile(fileName) && !document.insertBlocksFromTextFile(fileName)) {
         m_context.prompts.showMessage(TMessageKind::Error, QString::fromLatin1(InsertDrawingFailed));
-        return;
+        return false;
     }
-    editor->PostRepaintAll();
+    editor.PostRepaintAll();
     m_context.markModified();
+    return true;
 }
 
 // --- undo -------------------------------------------------------------------------------------------------

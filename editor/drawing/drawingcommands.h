@@ -5,7 +5,9 @@
 #include "pagecontent/drawing/drawingtypes.h"
 #include "pagecontent/drawingview/blockeditor.h"
 
+#include <QPointF>
 #include <QString>
+#include <optional>
 
 namespace drawing {
 class Block;
@@ -49,6 +51,12 @@ public:
     bool canRedo() const;
     bool canZoomOut() const;
     bool zoomNot100() const;
+    // A drawing, painting or image can be zoomed now.
+    bool canZoom() const;
+    // "Show Grid" and "Snap To Grid" act: a drawing or a notebook's board is available; and their check marks.
+    bool gridAvailable() const;
+    bool gridShown() const;
+    bool snapChecked() const;
     // The mode that the user sees: the insert mode the drawing follows now.
     drawing::TBlockInsertMode insertMode() const;
     bool editModeChecked(TBlockEditMode mode) const;
@@ -87,6 +95,11 @@ public:
     void beaResetBlockImageSizeExecute();
     void qbaShapeSaveSelectedAsExecute();
     void beaInsertShapeFromFileExecute();
+    // A drawing file's top-level blocks (binary, else text form) into the editor's drawing; false with a message.
+    bool insertDrawingFile(TBlockEditor &editor, const QString &fileName);
+    // A picture block of the file at its natural size, selected; centred on a document point when given, else at
+    // the drawing's top-left corner. False, with a message, for a file that is no picture.
+    bool insertPicture(TBlockEditor &editor, const QString &fileName, std::optional<QPointF> centre);
     void qbaBEUndoExecute();
     void qbaBERedoExecute();
 
@@ -100,6 +113,10 @@ private:
     // Undo snapshot, the change, the block repainted, the document modified.
     template <typename Change> void changeShape(drawing::Block *block, Change change);
     void zoomTo(double scale);
+    // The scale of the view the zoom commands act on; 0 without one.
+    double zoomScale() const;
+    PaintCanvas *zoomCanvas() const;
+    MindscapeModel *gridBoard() const;
 
     TDrawingContext m_context;
     QString m_insertDrawingFolder;

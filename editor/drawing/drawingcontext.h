@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class MindscapeModel;
+class PaintCanvas;
 class QString;
 class TBlockEditor;
 class TEditorPrompts;
@@ -39,4 +41,8 @@ struct TDrawingContext
     std::function<bool()> shapePanelShown;
     // The panel sits in the tools host (not floating, not docked at an edge of its own).
     std::function<bool()> shapePanelInTools;
+    // The views the zoom and grid commands reach when no drawing is available: the paint canvas of a shown
+    // painting or image (zoom), and the shown notebook's board (grid and snapping); nullptr for none.
+    std::function<PaintCanvas *()> currentCanvas;
+    std::function<MindscapeModel *()> shownBoard;
 };

@@ -70,6 +70,14 @@ TOutlineNode *TOutlineAdding::AddItem(TOutlineNode *node, int32_t kind, const QS
     return added;
 }
 
+TOutlineNode *TOutlineAdding::appendQuietly(TOutlineNode &notebook, int32_t kind)
+{
+    TOutlineNode *added = placeNewNode(&notebook, true, kind);
+    m_context.markModified();
+    m_sorting.sortChildren(&notebook);
+    return added;
+}
+
 TOutlineNode *TOutlineAdding::placeNewNode(TOutlineNode *node, bool asChild, int32_t kind)
 {
     TOutlineNode *parent = nullptr;

@@ -22,6 +22,9 @@ public:
     TOutlineNode *AddItem(TOutlineNode *node, int32_t kind, const QString &fileName, bool asChild);
     // The add and add-sub commands: AddItem with the focused node.
     TOutlineNode *addToFocused(int32_t kind, bool asChild);
+    // A new item as the notebook's last child, named and set up as AddItem does, but neither focused nor shown
+    // (a note made by a drop on the notebook's board).
+    TOutlineNode *appendQuietly(TOutlineNode &notebook, int32_t kind);
 
     // The controller's switch: a new item's name is edited in place at once.
     bool editNameOfNewItems = true;

@@ -1,9 +1,10 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
-// commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, and the note's font and paragraph
-// dialogs.
+// commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, the note's font and paragraph
+// dialogs, and the board's and paintings' forms.
 #pragma once
 
+#include "editor/board/boardprompts.h"
 #include "editor/drawing/drawingprompts.h"
 #include "editor/format/formattingprompts.h"
 #include "editor/imports/importsprompts.h"
@@ -22,6 +23,7 @@ struct TChromePrompts : THelpPrompts,
                         TDrawingPrompts,
                         TLinksPrompts,
                         TImportsPrompts,
-                        TFormattingPrompts
+                        TFormattingPrompts,
+                        TBoardPrompts
 {
 };

@@ -11,6 +11,10 @@
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
 #include "core/utils/windowtools.h"
+#include "editor/board/boardarea.h"
+#include "editor/board/notebookpage.h"
+#include "editor/board/outlinecardimages.h"
+#include "editor/board/viewdrops.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/export/exportarea.h"
@@ -45,11 +49,12 @@
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/outline/outlinetreeview.h"
-#include "editor/pages/imagepage.h"
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
 #include "editor/phrases/phrasesarea.h"
+#include "editor/paint/paintarea.h"
+#include "editor/paint/paintingpage.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
 #include "editor/styles/stylesarea.h"
@@ -78,6 +83,7 @@
 #include "pagecontent/balloon/balloon.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
@@ -100,6 +106,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
@@ -236,6 +243,9 @@ void TMainEditor::createAreas()
     createDrawingArea();
     createFormattingArea();
     createStylesArea();
+    createBoardArea();
+    createPaintArea();
+    createViewDrops();
     createChromeAreas();
     createSettingsArea();
     createToolAreas();
@@ -433,6 +443,14 @@ void TMainEditor::createDrawingArea()
             const TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps"));
             return panel && m_docks->hostOf(*panel) == &m_docks->tools();
         },
+        [this]() -> PaintCanvas * {
+            TZarnPaint *canvas = CurrentDoodle();
+            return canvas ? &canvas->canvas() : nullptr;
+        },
+        [this]() -> MindscapeModel * {
+            const bool shown = m_shownItemKind == ItemKind::Notebook && !unlockPanelShown();
+            return shown ? &m_boardPage->board() : nullptr;
+        },
     });
     m_drawingArea->watchNote(*m_notePage->rve());
     m_areas.push_back(m_drawingArea.get());
@@ -490,6 +508,139 @@ std::optional<TColor> TMainEditor::chooseColor(TColor current) const
 {
     const std::optional<QColor> chosen = m_prompts->chooseColor(colorToQColor(colorToRgb(current)));
     return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+}
+
+void TMainEditor::createBoardArea()
+{
+    m_cardImages = std::make_unique<TOutlineCardImages>(*m_icons);
+    m_boardPage->setCardImages(m_cardImages.get());
+    TBoardContext context {
+        *m_prompts,
+        *m_chromePrompts,
+        m_boardPage->board(),
+        m_boardPage->BoardPictureChanged,
+        m_settings.LastOpenPicturePath,
+        [this] { m_boardPage->updateView(); },
+        [this](QPoint offset) { m_boardPage->scrollTo(offset); },
+        [this] {
+            m_boardPage->markChanged();
+            markModified();
+        },
+        boardStoreOptions().findItem,
+        [this](int32_t id) { showOnlyItem(id); },
+        [this] { m_tree->setFocus(); },
+        [this] {
+            if (m_shownItemKind != ItemKind::Note || !m_notePage->rve()->isVisible())
+                return false;
+            m_notePage->rve()->setFocus();
+            return true;
+        },
+        [this] {
+            if (m_boardPage->isVisible())
+                m_boardPage->setFocus();
+        },
+        [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); },
+    };
+    m_boardArea = std::make_unique<TBoardArea>(std::move(context), m_boardPage->mm());
+    m_areas.push_back(m_boardArea.get());
+}
+
+// A protected child's card shows its comments and preview only once its password was given.
+BoardFillOptions TMainEditor::boardFillOptions() const
+{
+    return { m_tree->font(), [this](const TOutlineItem &item) { return !m_passwords->isLocked(item); } };
+}
+
+BoardStoreOptions TMainEditor::boardStoreOptions() const
+{
+    return { m_tree->font(),
+        [this](int32_t id) -> TOutlineItem * {
+            TOutlineNode *node = m_lifecycle->document().findItemById(id);
+            return node ? &node->item : nullptr;
+        },
+        false };
+}
+
+void TMainEditor::createPaintArea()
+{
+    m_stampFolder = m_programFolder.readPath(QStringLiteral("Art/Stamps"))
+                        .value_or(m_programFolder.shippedRoot() + QStringLiteral("/Art/Stamps"));
+    TZarnPaint &canvas = m_imagePage->canvas();
+    connect(&canvas, &TZarnPaint::paintChanged, this, [this] { markModified(); });
+    m_paintArea = std::make_unique<TPaintArea>(TPaintContext {
+        *m_prompts,
+        *m_chromePrompts,
+        [this] { return CurrentDoodle(); },
+        canvas,
+        [this] { return m_shownItemKind; },
+        [this]() -> const TOutlineItem * {
+            StoreCurrentItem(nullptr);
+            const TOutlineNode *node = focusedNode();
+            return node ? &node->item : nullptr;
+        },
+        [this] { markModified(); },
+        {},
+        m_stampFolder,
+        [this](bool force) { m_chrome->showPanel("dpPaintingProps", force); },
+        [this] { m_updater->requestUpdate(); },
+    });
+    m_paintArea->watchNote(*m_notePage->rve());
+    // A click on a painting in a note shows the painting panel when the settings ask for it and it is hidden.
+    connect(m_paintArea.get(), &TPaintArea::embeddedCanvasClicked, this, [this] {
+        const TDockPanel *panel = m_docks->panel(QStringLiteral("dpPaintingProps"));
+        if (programSettings().AutoShowPaintingProps && panel && !m_docks->isPanelShown(*panel))
+            m_chrome->showPanel("dpPaintingProps", true);
+    });
+    connect(m_paintArea.get(), &TPaintArea::panelCloseRequested, this, [this] {
+        if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpPaintingProps")))
+            m_docks->HideDockPanel(panel->caption(), *panel);
+    });
+    m_areas.push_back(m_paintArea.get());
+}
+
+void TMainEditor::createViewDrops()
+{
+    TViewDropContext context {
+        *m_prompts,
+        m_boardPage->mm(),
+        m_boardArea->commands(),
+        m_drawingPage->BlockDraw(),
+        m_drawingArea->commands(),
+        m_imagePage->canvas(),
+        m_paintArea->commands(),
+        [this] { return m_shownItemKind == ItemKind::Notebook && m_boardPage->isVisible(); },
+        [this] { return m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible(); },
+        [this] { return m_shownItemKind == ItemKind::Painting && m_imagePage->isVisible(); },
+        boardStoreOptions().findItem,
+        [this]() -> TOutlineItem * {
+            TOutlineNode *notebook = m_shownNode;
+            if (!notebook || m_shownItemKind != ItemKind::Notebook)
+                return nullptr;
+            StoreCurrentItem(notebook);
+            return &m_outlineActions->adding().appendQuietly(*notebook, ItemKind::Note)->item;
+        },
+        [this] { return boardFillOptions(); },
+        [this] {
+            if (m_shownItemKind == ItemKind::Notebook)
+                m_boardPage->markChanged();
+            markModified();
+        },
+    };
+    m_viewDrops = new TViewDrops(std::move(context), this);
+    connect(m_notePage->rve(), &RichViewEdit::droppedFilesNotRead, this, [this](const QStringList &files) {
+        m_prompts->showMessage(TMessageKind::Warning,
+            QStringLiteral("These files could not be inserted into the note:\n") + files.join(QLatin1Char('\n')));
+    });
+}
+
+TZarnPaint *TMainEditor::CurrentDoodle() const
+{
+    const bool windowCanvas = m_shownItemKind == ItemKind::Painting || m_shownItemKind == ItemKind::Image;
+    if (windowCanvas && m_imagePage->isVisible())
+        return &m_imagePage->canvas();
+    if (m_shownItemKind == ItemKind::Note && !unlockPanelShown())
+        return TPaintArea::paintingAtCaret(*m_notePage->rve());
+    return nullptr;
 }
 
 TBlockEditor *TMainEditor::CurrentDrawingEditor() const
@@ -984,6 +1135,8 @@ TEditorState TMainEditor::editorState() const
     state.NoteFocused = ActiveRichEditor() != nullptr;
     state.OutlineFocused = m_tree->hasFocus();
     state.ImageAvailable = m_shownItemKind == ItemKind::Image && !state.UnlockPanelShown;
+    state.PaintingAvailable = (m_shownItemKind == ItemKind::Painting || m_shownItemKind == ItemKind::Note)
+        && !state.UnlockPanelShown && CurrentDoodle() != nullptr;
     const TBlockEditor *drawing = CurrentDrawingEditor();
     state.DrawingAvailable = drawing != nullptr;
     state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
@@ -1004,11 +1157,12 @@ void TMainEditor::createPages()
     m_notePage = new TNotePage(m_settings, *m_lexicon, this, m_pages);
     m_notePage->typing().setBalloon(new TBalloon(this));
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
+    m_boardPage = new TNotebookPage(m_pages);
     m_drawingPage = new TDrawingPage(m_pages);
-    m_imagePage = new TImagePage(m_pages);
+    m_imagePage = new TPaintingPage(m_pages);
     m_passwordPanel = new TPasswordPanel(m_pages);
-    for (QWidget *page :
-        std::initializer_list<QWidget *> { m_notePage, m_notebookPage, m_drawingPage, m_imagePage, m_passwordPanel })
+    for (QWidget *page : std::initializer_list<QWidget *> {
+             m_notePage, m_notebookPage, m_boardPage, m_drawingPage, m_imagePage, m_passwordPanel })
         m_pages->addWidget(page);
     m_pages->setCurrentWidget(m_notebookPage);
 }
@@ -1213,6 +1367,10 @@ void TMainEditor::showItemPage(TOutlineItem &item)
 {
     m_header->setItemType(KindTypeText(item.Kind), m_icons->treeImage(DefaultIconOfKind(item.Kind)));
     switch (item.Kind) {
+    case ItemKind::Notebook:
+        m_boardPage->loadItem(*m_shownNode, boardFillOptions());
+        m_itemPage = m_boardPage;
+        break;
     case ItemKind::Note:
         m_loadingItem = true;
         m_notePage->loadItem(item);
@@ -1226,9 +1384,16 @@ void TMainEditor::showItemPage(TOutlineItem &item)
         m_itemPage = m_drawingPage;
         break;
     case ItemKind::Image:
-    case ItemKind::Painting:
-        m_imagePage->showItem(item);
+        m_imagePage->loadImage(item);
         m_itemPage = m_imagePage;
+        break;
+    case ItemKind::Painting:
+        m_loadingItem = true;
+        m_imagePage->loadPainting(item);
+        m_loadingItem = false;
+        m_itemPage = m_imagePage;
+        if (programSettings().AutoShowPaintingProps && m_ready)
+            m_chrome->showPanel("dpPaintingProps", true);
         break;
     default:
         m_notebookPage->showItem(item, KindTypeText(item.Kind));
@@ -1297,11 +1462,15 @@ void TMainEditor::StoreCurrentItem(TOutlineNode *node)
     TOutlineItem &item = node->item;
     const bool autoCommentsTurnedOn = m_header->autoCommentsTurnedOn();
     m_header->storeItem(item);
-    // Notebooks, images and paintings keep their records as read until their views exist.
-    if (item.Kind == ItemKind::Note)
+    // Images keep their records as read: nothing of their view is ever written back.
+    if (item.Kind == ItemKind::Notebook)
+        m_boardPage->storeItem(item, boardStoreOptions());
+    else if (item.Kind == ItemKind::Note)
         m_notePage->storeItem(item, autoCommentsTurnedOn);
     else if (item.Kind == ItemKind::Drawing)
         m_drawingPage->storeItem(item);
+    else if (item.Kind == ItemKind::Painting)
+        m_imagePage->storePainting(item);
     m_header->showContentSize(item.ContentStream.size());
     m_model->nodeChanged(node);
 }

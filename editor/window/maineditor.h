@@ -12,6 +12,8 @@
 #include "editor/window/panelregistry.h"
 #include "editor/window/recentfilerows.h"
 #include "editor/window/windowsettings.h"
+#include "pagecontent/board/boardfiller.h"
+#include "pagecontent/board/boardstorer.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/rvstyle.h"
 #include "ui/winmagnetform.h"
@@ -25,6 +27,9 @@ class QLabel;
 class TActionRegistry;
 class TActionUpdater;
 class TBlockEditor;
+class TBoardArea;
+class TNotebookPage;
+class TOutlineCardImages;
 class TChromeArea;
 class TDrawingArea;
 class TDrawingPage;
@@ -73,7 +78,10 @@ class TEditorPrompts;
 class RichViewEdit;
 class TItemHeader;
 class TNoteCommands;
-class TImagePage;
+class TPaintArea;
+class TViewDrops;
+class TPaintingPage;
+class TZarnPaint;
 class TItemKindPage;
 class TNotePage;
 class TOutlineActions;
@@ -159,7 +167,7 @@ public:
     TOutlineModel &outlineModel() const { return *m_model; }
     TOutlineIcons &icons() const { return *m_icons; }
     TNotePage *notePage() const { return m_notePage; }
-    TImagePage *imagePage() const { return m_imagePage; }
+    TPaintingPage *imagePage() const { return m_imagePage; }
     TOutlineActions &outlineActions() const { return *m_outlineActions; }
     TItemHeader *PanelDocHeader() const { return m_header; }
     TPasswordPanel *PanelPasswd() const { return m_passwordPanel; }
@@ -217,6 +225,14 @@ public:
     THyperlinkListArea &hyperlinkListArea() const { return *m_hyperlinkListArea; }
     THyperlinksArea &hyperlinksArea() const { return *m_hyperlinksArea; }
     TNoteCommands &noteCommands() const { return *m_noteCommands; }
+    // The notebook board and its commands.
+    TNotebookPage *boardPage() const { return m_boardPage; }
+    TBoardArea &boardArea() const { return *m_boardArea; }
+    // The painting the painting commands act on: the window's canvas while a painting or image item shows, or
+    // the painting that is the note's current item; nullptr for none.
+    TZarnPaint *CurrentDoodle() const;
+    TPaintArea &paintArea() const { return *m_paintArea; }
+    TViewDrops &viewDrops() const { return *m_viewDrops; }
 
     // --- TOutlineWindow ---
     QWidget &actionWindow() override { return *this; }
@@ -287,6 +303,12 @@ private:
     void createStylesArea();
     // The controller's colour dialog preset with a colour; the chosen colour on OK.
     std::optional<TColor> chooseColor(TColor current) const;
+    void createBoardArea();
+    BoardFillOptions boardFillOptions() const;
+    BoardStoreOptions boardStoreOptions() const;
+    void createPaintArea();
+    // Drops on the board, the drawing view and the canvas.
+    void createViewDrops();
     void createSearchArea();
     void createHistoryArea();
     bool showOnlyItem(int32_t id);
@@ -360,9 +382,17 @@ private:
     QStackedWidget *m_pages;
     TNotePage *m_notePage;
     TNoteCommands *m_noteCommands;
+    // The page of nothing shown (and of a kind with no view of its own).
     TItemKindPage *m_notebookPage;
+    TNotebookPage *m_boardPage;
+    std::unique_ptr<TOutlineCardImages> m_cardImages;
+    std::unique_ptr<TBoardArea> m_boardArea;
     TDrawingPage *m_drawingPage;
-    TImagePage *m_imagePage;
+    TPaintingPage *m_imagePage;
+    std::unique_ptr<TPaintArea> m_paintArea;
+    TViewDrops *m_viewDrops = nullptr;
+    // Where stamps are loaded from while the window lives.
+    QString m_stampFolder;
     TPasswordPanel *m_passwordPanel;
     TOutlineActions *m_outlineActions = nullptr;
     // Where the layouts, pictures and tools' files are read and written.

@@ -6,13 +6,13 @@
 namespace {
 
 constexpr const char *FileMenu[]
-    = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs", "-",
+    = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs", "qbaSavePaintingAs", "-",
           "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaImportFile", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
           "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
           "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
           "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[]
-    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-",
+    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaImgUndo", "qbaImgRedo", "-", "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-",
           "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
@@ -69,6 +69,14 @@ constexpr const char *FormatMenu[]
     = { "rvActionFontEx1", "rvActionParagraph1", "-", "qbaFormatBold", "rvActionFontItalic1", "rvActionFontUnderline1",
           "rvActionFontStrikeout1", "-", "rvActionFontColor1", "qbaOutlineTextColor", "-", "rvActionAlignLeft1",
           "rvActionAlignCenter1", "rvActionAlignRight1", "-", "qbaCopyFormatting", "qbaPasteFormatting" };
+constexpr const char *NotebookMenu[] = { "qbaNBGoToItem", "qbaEditItemComments", "-", "qbaNBArrangeInColumns",
+    "qbaNBLocked", "qbaNBScatterAll", "qbaNBScatterSelected", "qbaNBSelectAll", "-", "qbaNBShowTitle", "qbaNBShadow",
+    "qbaNBBorderWidth", "qbaNBBorderColor", "qbaNBDescColor", "qbaNBTitleBackColor", "qbaNBCellFitImg", "-",
+    "qbaNBCanvasBackgroundColor", "qbaNBCanvasBackimg", "qbaNBCanvasBackImageClear", "sbmiNBBackImageStyle", "-",
+    "qbaNBExportCanvas" };
+constexpr const char *PaintingMenu[] = { "qbaImgPanMoveMode", "qbaImgPenMode", "qbaImgBrushMode", "qbaImgSprayMode",
+    "qbaImgEraserMode", "qbaImgStampMode", "qbaImgPickerMode", "-", "qbaImgClearAll", "qbaImgProperties",
+    "qbaImgFitToPainting", "-", "qbaImgLoadStamp", "qbaImgStampFromSelection" };
 constexpr std::span<const char *const> NoItemsYet;
 
 constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
@@ -106,6 +114,9 @@ constexpr const char *DrawingOptionsToolBar[]
 constexpr const char *ShapeToolBar[]
     = { "qbaDeleteShape", "-", "qbaShapeGroup", "qbaShapeUngroup", "-", "qbaShapeFlipH", "qbaShapeFlipV", "-",
           "qbaShapeForward", "qbaShapeBack", "-", "qbaEditHyperlink", "qbaEditShapeText" };
+constexpr const char *PaintingToolBar[] = { "qbaImgSelectMode", "qbaImgPanMoveMode", "qbaImgPenMode", "qbaImgBrushMode",
+    "qbaImgSprayMode", "qbaImgEraserMode", "qbaImgPickerMode", "qbaImgFillMode", "qbaImgStampMode", "-",
+    "qbaImgClearAll", "-", "qbaImgProperties", "-", "qbaImgLoadStamp" };
 constexpr const char *StatusBarToolBar[] = { "qbaAutoHideToolbars", "qbaShowPanelOutline" };
 
 bool drawingShown(const TEditorState &state)
@@ -175,14 +186,14 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&View", "", ViewMenu },
     { "&Search", "", SearchMenu },
     { "&Navigator", "", NavigatorMenu },
-    { "Noteboo&k", "actNotebook", NoItemsYet },
+    { "Noteboo&k", "actNotebook", NotebookMenu },
     { "&Insert", "actInsert", InsertMenu },
     { "Fo&rmat", "actFormat", FormatMenu },
     { "&Table", "actTable", NoItemsYet },
     { "&Drawing", "actDrawing", DrawingMenu },
     { "Sh&ape", "actShape", ShapeMenu },
     { "&Image", "", NoItemsYet },
-    { "&Painting", "actPainting", NoItemsYet },
+    { "&Painting", "actPainting", PaintingMenu },
     { "T&ools", "", ToolsMenu },
     { "&Bookmarks", "actBookmarks", BookmarksMenu },
     { "&Window", "", WindowMenu },
@@ -209,7 +220,7 @@ const std::array<TToolBarLayout, 22> ToolBarLayouts = { {
     { "tbDrawing", "Drawing Tools", DrawingToolBar },
     { "tbDrawingOptions", "Drawing View Options", DrawingOptionsToolBar },
     { "tbShape", "Drawing Shape Tools", ShapeToolBar },
-    { "tbPainting", "Painting Tools", NoItemsYet },
+    { "tbPainting", "Painting Tools", PaintingToolBar },
     { "tbNoteBookTools", "Notebook Tools", NotebookToolBar },
     { "tbStatusBarTools", "StatusBar Tools", StatusBarToolBar },
 } };

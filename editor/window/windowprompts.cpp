@@ -11,6 +11,7 @@
 #include "dialogs/html/downloaddataform.h"
 #include "dialogs/format/fontform.h"
 #include "dialogs/format/paragraphform.h"
+#include "dialogs/canvassizeform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/paste/frmrvlist.h"
@@ -21,6 +22,7 @@
 #include "dialogs/toolbareditform.h"
 #include "editor/imports/importsprompts.h"
 #include "platform/registry/registry.h"
+#include "ui/colorbutton.h"
 #include "ui/modalresult.h"
 
 #include <QColorDialog>
@@ -280,6 +282,23 @@ std::optional<QString> TWindowPrompts::askShapeText(const QString &text)
     if (form.exec() != mrOk)
         return std::nullopt;
     return form.text();
+}
+
+std::optional<QString> TWindowPrompts::askCardComments(const QString &comments)
+{
+    return askShapeText(comments);
+}
+
+std::optional<TCanvasSizeResult> TWindowPrompts::askCanvasSize(const TCanvasSizeRequest &request)
+{
+    TCanvasSizeForm form(request, m_window);
+    form.cpb1->chooseColor = [this](TColor current) -> std::optional<TColor> {
+        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
+        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+    };
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.result();
 }
 
 std::optional<TShapeHyperlinkResult> TWindowPrompts::askShapeHyperlink(

@@ -59,6 +59,8 @@ public:
     std::optional<TParagraphFormResult> editParagraph(const TParagraphFormRequest &request) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
+    std::optional<QString> askCardComments(const QString &comments) override;
+    std::optional<TCanvasSizeResult> askCanvasSize(const TCanvasSizeRequest &request) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);

@@ -6,10 +6,9 @@
 #include "platform/graphics/bmpwriter.h"
 #include "platform/graphics/jpegcodec.h"
 #include "platform/graphics/palette.h"
+#include "platform/graphics/pngwriter.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QUrl>
 #include <optional>
@@ -19,21 +18,6 @@ namespace {
 constexpr int ExportJpegQuality = 75;
 // The colour reduction of the small-palette bitmaps goes through a JPEG of the best quality.
 constexpr int ReductionJpegQuality = 100;
-// Qt's PNG writer turns quality 0 into zlib's strongest compression, level 9.
-constexpr int PngStrongestCompression = 0;
-
-std::optional<QByteArray> pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(PngStrongestCompression);
-    if (!writer.write(image))
-        return std::nullopt;
-    return bytes;
-}
-
 // The picture in 8 bits through a palette made from its colours.
 QImage indexed8(const QImage &image)
 {
@@ -74,11 +58,11 @@ std::optional<QByteArray> encodeKind(const QImage &board, int kind)
     case ExportBmp4Bit:
         return reducedBmp(board, 4);
     case ExportPngWithAlpha:
-        return pngBytes(board);
+        return PngWriter::write(board);
     case ExportPng:
-        return pngBytes(board.convertToFormat(QImage::Format_RGB32));
+        return PngWriter::write(board.convertToFormat(QImage::Format_RGB32));
     case ExportPng8Bit:
-        return pngBytes(indexed8(board));
+        return PngWriter::write(indexed8(board));
     default:
         return std::nullopt;
     }

@@ -56,6 +56,7 @@ void contentOfCard(TmmObjectBase &card, const TOutlineItem &item, bool open)
     card.ImageIndex = item.ImageIndex;
     if (item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting)
         card.PicturePosition = kPictureAbove;
+    card.ContentShown = open;
     if (!open)
         return;
     card.Text = item.Comments;
@@ -84,6 +85,20 @@ void fillBackground(MindscapeModel &model, const TOutlineItem &notebook)
 
 } // namespace
 
+TmmObjectBase *addCard(TMindscape &board, const TOutlineItem &item, const BoardFillOptions &options, int cardNumber)
+{
+    TmmObjectBase *card = board.AddCell(-1, -1);
+    card->Id = item.Id;
+    placeCard(*card, item, cardNumber);
+    card->TitleFont = ItemFont::of(item, options.treeFont, kMaxFontSize);
+    // "No colour of its own" would paint an invisible title: such a card keeps the window's text colour.
+    if (item.FontColor != NoItemFontColor)
+        card->TitleFontColor = TColor(item.FontColor);
+    lookOfCard(*card, item);
+    contentOfCard(*card, item, !options.isOpen || options.isOpen(item));
+    return card;
+}
+
 void fill(TMindscape &board, const TOutlineNode &notebook, const BoardFillOptions &options)
 {
     board.Clear();
@@ -91,18 +106,8 @@ void fill(TMindscape &board, const TOutlineNode &notebook, const BoardFillOption
     fillBackground(model, notebook.item);
     int cardNumber = 0;
     for (const auto &child : notebook.children()) {
-        const TOutlineItem &item = child->item;
-        if (!showsAsCard(item.Kind))
-            continue;
-        TmmObjectBase *card = board.AddCell(-1, -1);
-        card->Id = item.Id;
-        placeCard(*card, item, cardNumber++);
-        card->TitleFont = ItemFont::of(item, options.treeFont, kMaxFontSize);
-        // "No colour of its own" would paint an invisible title: such a card keeps the window's text colour.
-        if (item.FontColor != NoItemFontColor)
-            card->TitleFontColor = TColor(item.FontColor);
-        lookOfCard(*card, item);
-        contentOfCard(*card, item, !options.isOpen || options.isOpen(item));
+        if (showsAsCard(child->item.Kind))
+            addCard(board, child->item, options, cardNumber++);
     }
     if (model.AutoArrange)
         board.ArrangeCells();

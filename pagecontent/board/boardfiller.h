@@ -5,6 +5,7 @@
 #include <functional>
 
 class TMindscape;
+class TmmObjectBase;
 class TOutlineNode;
 struct TOutlineItem;
 
@@ -26,6 +27,10 @@ constexpr int ColumnGap = 10;
 
 // Empties the board and fills it from the notebook's record (auto-arrange, colour, background picture and its
 // mode) and its direct children that are notebooks, notes, images, paintings or drawings, in tree order.
+// A card for the item, set from its record as fill sets each card; cardNumber places it in the column when the
+// item keeps no position.
+TmmObjectBase *addCard(TMindscape &board, const TOutlineItem &item, const BoardFillOptions &options, int cardNumber);
+
 void fill(TMindscape &board, const TOutlineNode &notebook, const BoardFillOptions &options);
 
 } // namespace BoardFiller

@@ -1,6 +1,7 @@
 // TMindscape: the notebook board's widget.
 #include "pagecontent/board/mindscape.h"
 
+#include "pagecontent/board/boardexport.h"
 #include "pagecontent/board/boardpainter.h"
 #include "ui/rangebar.h"
 #include "ui/rangebartheme.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 TMindscape::TMindscape(QWidget *parent)
     : QWidget(parent)
@@ -90,6 +92,17 @@ void TMindscape::UpdateScrollBars()
     setBar(*m_verticalBar, extent.height(), height());
     setBar(*m_horizontalBar, extent.width(), width());
     syncView();
+}
+
+void TMindscape::ScrollTo(QPoint offset)
+{
+    {
+        const QScopedValueRollback updating(m_updatingBars, true);
+        m_horizontalBar->setPosition(float(std::clamp(offset.x(), 0, std::max(0, m_horizontalBar->Range()))));
+        m_verticalBar->setPosition(float(std::clamp(offset.y(), 0, std::max(0, m_verticalBar->Range()))));
+    }
+    syncView();
+    update();
 }
 
 BoardExportResult TMindscape::ExportCanvas(int kind, const QString &fileName)

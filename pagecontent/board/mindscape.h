@@ -1,13 +1,13 @@
 // TMindscape: the notebook board's widget, a thin view on its model with two range bars for scrolling.
 #pragma once
 
-#include "pagecontent/board/boardexport.h"
 #include "pagecontent/board/mindscapemodel.h"
 
 #include <QImage>
 #include <QWidget>
 
 class TRangeBar;
+struct BoardExportResult;
 
 // Paints the model through a back buffer, scrolls with its own range bars, and hands the mouse to the model in
 // board points. It has no keyboard handling: the window adds that through the key events.
@@ -32,8 +32,13 @@ public:
     // Repaint, recompute the extent and set the bars to it.
     void UpdateView();
     void UpdateScrollBars();
+    // Moves both bars to a board point (each within its range) and repaints.
+    void ScrollTo(QPoint offset);
     // Exports the whole board; shows the wait cursor meanwhile and returns to the origin of the board.
     BoardExportResult ExportCanvas(int kind, const QString &fileName);
+
+    // A point of the widget as a board point (plus the scroll offset).
+    QPoint boardPoint(QPoint viewPoint) const;
 
 signals:
     void modified();
@@ -53,7 +58,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QPoint boardPoint(QPoint viewPoint) const;
     void syncView();
     void placeBars();
     void setBar(TRangeBar &bar, int extent, int viewLength);

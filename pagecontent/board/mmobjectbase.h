@@ -63,6 +63,11 @@ public:
     QImage Picture;
     // Set by painting: 0 without a title, else the larger of 20 and the title font's height.
     int TitleHeight = 0;
+    // False while the card's item is protected and its password was not given: its text and picture are not shown
+    // (and are not the item's, so nothing of them is written back).
+    bool ContentShown = true;
+    // The picture was replaced on the board since the card was filled.
+    bool PictureChanged = false;
 
     BoardRect rect() const { return { Left, Top, Left + Width, Top + Height }; }
 };

@@ -6,6 +6,7 @@
 #include "pagecontent/pageobjects/flashmovieobject.h"
 #include "pagecontent/pageobjects/nestedtextobject.h"
 #include "pagecontent/pageobjects/paintpageobject.h"
+#include "pagecontent/pageobjects/paintpagewidget.h"
 #include "pagecontent/pageobjects/zarndtpobject.h"
 #include "platform/richtext/pageobjectfactory.h"
 
@@ -28,5 +29,12 @@ void registerEditorPageContentClasses(PageObjectFactory &factory)
     drawing.createWidget = [](PageObject &object, QWidget *parent) -> PageWidget * {
         return new ZarnDTPPageWidget(static_cast<ZarnDTPObject &>(object), parent);
     };
-    factory.RegisterPageClasses({ drawing });
+    PageClass painting = pageClass<PaintPageObject>();
+    painting.createWidget = [](PageObject &object, QWidget *parent) -> PageWidget * {
+        return new PaintPageWidget(static_cast<PaintPageObject &>(object), parent);
+    };
+    // The older doodle control reads as a painting of its size and picture, and is kept as one from then on.
+    PageClass doodle = painting;
+    doodle.className = QString::fromLatin1(PaintPageObject::DoodleClassName);
+    factory.RegisterPageClasses({ drawing, painting, doodle });
 }

@@ -29,6 +29,12 @@ bool PaintPageObject::readProperty(PropertyReader &property)
     return false;
 }
 
+bool PaintPageObject::readsStreamClass(const QString &className) const
+{
+    return StreamedPageObject::readsStreamClass(className)
+        || className.compare(QLatin1String(DoodleClassName), Qt::CaseInsensitive) == 0;
+}
+
 void PaintPageObject::writeProperties(PropertyWriter &writer) const
 {
     const QByteArray data = PaintBitmapData::write(m_canvas->picture());

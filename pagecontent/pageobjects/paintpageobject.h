@@ -14,6 +14,8 @@ class PaintPageObject : public StreamedPageObject
 {
 public:
     static constexpr char ClassName[] = "TZarnPaint";
+    // The older doodle control: its picture and scale read as a painting, which it is saved as from then on.
+    static constexpr char DoodleClassName[] = "TZarnDoodle";
 
     PaintPageObject();
 
@@ -24,6 +26,9 @@ public:
     void paint(QPainter &painter, const QRectF &rect) const override;
 
     const std::shared_ptr<PaintCanvas> &canvas() const { return m_canvas; }
+
+protected:
+    bool readsStreamClass(const QString &className) const override;
 
 private:
     std::shared_ptr<PaintCanvas> m_canvas;

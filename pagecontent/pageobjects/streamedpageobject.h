@@ -13,4 +13,8 @@ public:
     QString className() const override { return streamClassName(); }
     bool load(const QByteArray &stream) override;
     QByteArray save() const override;
+
+protected:
+    // The class names whose records this object reads: its own; a successor also reads its predecessor's.
+    virtual bool readsStreamClass(const QString &className) const;
 };

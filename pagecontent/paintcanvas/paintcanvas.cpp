@@ -103,7 +103,7 @@ void PaintCanvas::mouseDown(Qt::MouseButton button, QPoint viewPoint)
     m_selectionAnchor = m_lastPicture;
     if (Tool == ToolSelect || button != Qt::LeftButton)
         return;
-    if (savesUndo(Tool))
+    if (savesUndo(Tool) && !ViewOnly)
         SaveUndo();
     mouseMove(Qt::LeftButton, viewPoint);
 }
@@ -135,6 +135,8 @@ void PaintCanvas::mouseUp()
 
 void PaintCanvas::applyTool(QPoint at)
 {
+    if (ViewOnly)
+        return;
     switch (Tool) {
     case ToolEraser:
         PaintOps::eraseSquare(m_picture, at.x(), at.y(), EraserSize, EraseColor);

@@ -46,6 +46,9 @@ public:
     int DefaultWidth = 500;
     int DefaultHeight = 400;
     bool Modified = false;
+    // A picture only looked at (an image item, a painting that could not be read): the painting tools leave it
+    // alone; panning and selecting still act.
+    bool ViewOnly = false;
     TColor Color = clWindow; // around the picture
     std::function<void()> OnColorPicked;
     std::function<void()> OnPaintChange;

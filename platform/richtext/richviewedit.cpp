@@ -238,14 +238,11 @@ bool RichViewEdit::insertDroppedFile(const QString &fileName)
         return true;
     }
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("rtf")) {
-        insertRtf(bytes);
-        return true;
-    }
-    if (suffix == QLatin1String("rvf") || suffix == QLatin1String("qbp") || suffix == QLatin1String("pnl")) {
-        insertRvf(bytes);
-        return true;
-    }
+    // A file that reads as nothing inserts nothing and does not count.
+    if (suffix == QLatin1String("rtf"))
+        return insertRtf(bytes);
+    if (suffix == QLatin1String("rvf") || suffix == QLatin1String("qbp") || suffix == QLatin1String("pnl"))
+        return insertRvf(bytes);
     if (suffix == QLatin1String("txt")) {
         insertText(Cp1252::decodeUtf8OrCp1252(bytes));
         return true;
@@ -697,11 +694,18 @@ bool RichViewEdit::canInsertFromMimeData(const QMimeData *source) const
 void RichViewEdit::insertFromMimeData(const QMimeData *source)
 {
     bool droppedFile = false;
+    QStringList notRead;
     for (const QUrl &url : source->urls()) {
-        if (url.isLocalFile())
-            droppedFile = insertDroppedFile(url.toLocalFile()) || droppedFile;
+        if (!url.isLocalFile())
+            continue;
+        if (insertDroppedFile(url.toLocalFile()))
+            droppedFile = true;
+        else
+            notRead << url.toLocalFile();
     }
-    if (droppedFile)
+    if (!notRead.isEmpty())
+        emit droppedFilesNotRead(notRead);
+    if (droppedFile || !notRead.isEmpty())
         return;
     if (source->hasFormat(QString::fromLatin1(Rvf::MimeType))
         && insertRvf(source->data(QString::fromLatin1(Rvf::MimeType))))

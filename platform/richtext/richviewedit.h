@@ -46,8 +46,8 @@ public:
     // RTF, the styles it needs found in this sheet or appended; false (nothing changed) for unreadable RTF.
     bool insertRtf(const QByteArray &bytes);
     // One dropped file at the caret: a picture the picture loaders read, else by its extension RTF (".rtf"),
-    // RVF (".rvf", templates ".qbp", sticky notes ".pnl") or text (".txt"); true when it was taken (an RTF or RVF
-    // file that does not read is taken but adds nothing). Files that cannot be read are skipped without a message.
+    // RVF (".rvf", templates ".qbp", sticky notes ".pnl") or text (".txt"); true when it inserted something (an
+    // RTF or RVF file that does not read inserts nothing and is not taken).
     bool insertDroppedFile(const QString &fileName);
     // An edit that joins the last undo step instead of making one of its own (the hyperlink scan).
     void editInPreviousStep(const std::function<void(QTextCursor &)> &change);
@@ -92,6 +92,8 @@ public:
 signals:
     // Before a paste: a handler that pastes itself clears doDefault.
     void paste(bool &doDefault);
+    // Files of one drop that inserted nothing (unreadable, unknown or damaged), for one message naming them.
+    void droppedFilesNotRead(const QStringList &fileNames);
 
 protected:
     bool followsLinkOnClick(Qt::KeyboardModifiers modifiers) const override;

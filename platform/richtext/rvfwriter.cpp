@@ -240,7 +240,9 @@ private:
     void control(const RichControl &control)
     {
         const QByteArray stream = control.object ? control.object->save() : QByteArray();
-        m_out.text(control.className);
+        // An object read from an older class (a doodle read as a painting) is written as what it now is.
+        const bool modelled = control.object && !control.object->isPlaceholder();
+        m_out.text(modelled ? control.object->className() : control.className);
         m_out.text(control.name);
         m_out.numbers({ control.width, control.height, int(control.vAlign), control.resizable, stream.size() });
         m_out.bytes(stream);

@@ -257,6 +257,21 @@ public:
         paragraphRequests.push_back(request);
         return next(paragraphAnswers, "paragraph dialog");
     }
+    // The board's and paintings' forms.
+    std::vector<QString> cardCommentsRequests;
+    std::deque<std::optional<QString>> cardComments;
+    std::vector<TCanvasSizeRequest> canvasSizeRequests;
+    std::deque<std::optional<TCanvasSizeResult>> canvasSizes;
+    std::optional<QString> askCardComments(const QString &comments) override
+    {
+        cardCommentsRequests.push_back(comments);
+        return next(cardComments, "card comments form");
+    }
+    std::optional<TCanvasSizeResult> askCanvasSize(const TCanvasSizeRequest &request) override
+    {
+        canvasSizeRequests.push_back(request);
+        return next(canvasSizes, "canvas size form");
+    }
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
     {

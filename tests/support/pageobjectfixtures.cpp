@@ -49,16 +49,32 @@ QByteArray uncompressedMovie()
     return out.bytes();
 }
 
-QByteArray paintStream()
+namespace {
+
+// The picture and scale of a painting or an older doodle.
+QByteArray paintingComponent(const char *className, const char *name, bool withLeft)
 {
-    FixtureBytes out = startComponent("TZarnPaint", "ZarnPaint1");
-    out.shortString("Left").u8(0x02).u8(16);
+    FixtureBytes out = startComponent(className, name);
+    if (withLeft)
+        out.shortString("Left").u8(0x02).u8(16);
     out.shortString("Bitmap.Data").u8(0x0A).u32(16);
     out.u32(2).u32(1);
     out.u8(0x00).u8(0x00).u8(0xFF).u8(0xFF); // red, opaque
     out.u8(0xFF).u8(0x00).u8(0x00).u8(0x80); // blue, half transparent
     out.shortString("Scale").u8(0x0F).u32(0x40000000); // 2.0 as a single
     return endComponent(out);
+}
+
+} // namespace
+
+QByteArray paintStream()
+{
+    return paintingComponent("TZarnPaint", "ZarnPaint1", true);
+}
+
+QByteArray doodleStream()
+{
+    return paintingComponent("TZarnDoodle", "ZarnDoodle1", false);
 }
 
 QByteArray nestedTextStream(const QByteArray &rvf)
@@ -126,6 +142,16 @@ QByteArray noteWithEveryPageObject()
     out += controlRecord("TZarnRVE", "ZarnRVE1", "200 80", nestedTextStream(oneParagraph()));
     out += controlRecord("TZarnPaint", "ZarnPaint1", "120 90", paintStream());
     out += controlRecord("TZarnFlashInner", "ZarnFlash1", "550 400", flashStream(uncompressedMovie()));
+    return out;
+}
+
+QByteArray noteWithDoodle()
+{
+    using namespace RvfFixture;
+    QByteArray out = header("1 1 0 2");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord("TZarnDoodle", "ZarnDoodle1", "120 90", doodleStream());
     return out;
 }
 

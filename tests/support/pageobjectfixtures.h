@@ -10,6 +10,8 @@ QByteArray uncompressedMovie();
 // "TZarnPaint"/"ZarnPaint1": Left 16 (kept, not modelled), Bitmap.Data of 2 x 1 pixels (opaque red, then blue at
 // alpha 0x80), Scale 2 as a single.
 QByteArray paintStream();
+// "TZarnDoodle"/"ZarnDoodle1", the older painting control: the same picture and scale, without Left.
+QByteArray doodleStream();
 // "TZarnRVE"/"ZarnRVE1": Color clInfoBk as an identifier (kept), ZarnRVDocument with the RVF given.
 QByteArray nestedTextStream(const QByteArray &rvf);
 // "TZarnFlashInner"/"ZarnFlash1": Width 550 (kept), FlashMovie with the movie given.
@@ -26,5 +28,7 @@ QByteArray noteWithNestedDrawing(const QByteArray &document);
 // A note: "Hello" in style 0, then an annotation, a nested box, a painting and a Flash movie, each in a paragraph
 // of its own, with the streams above ("Hello" as the annotation's and the box's text).
 QByteArray noteWithEveryPageObject();
+// A note: "Hello" in style 0, then a 120 x 90 older doodle control (doodleStream).
+QByteArray noteWithDoodle();
 
 } // namespace PageObjectFixtures

@@ -1,7 +1,7 @@
 // Adding items: where each add command puts the new item, its record, its name and the page it starts with.
 #include "editor/outline/outlineadding.h"
-#include "editor/pages/imagepage.h"
 #include "editor/pages/itemheader.h"
+#include "editor/paint/paintingpage.h"
 #include "outlinetesthelpers.h"
 #include "platform/graphics/imageformat.h"
 #include "support/picturefixtures.h"

@@ -1,0 +1,145 @@
+// The notebook board in the editor window: showing and storing a notebook, the board commands' enabling and keys.
+#include "editor/board/boardarea.h"
+#include "editor/board/notebookpage.h"
+#include "editortesthelpers.h"
+#include "pagecontent/board/mindscape.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+class BoardWindowTest : public EditorWindowTest
+{
+protected:
+    TMainEditor &openNotebook(bool autoArrange = false)
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        file.items[0].boardAutoArrange = autoArrange ? 1 : 0;
+        openWindow(writeDataFile(QStringLiteral("board.qbx"), file));
+        focus(QStringLiteral("Notebook"));
+        return *window;
+    }
+    TMindscape &mm() const { return window->boardPage()->mm(); }
+    MindscapeModel &board() const { return window->boardPage()->board(); }
+    TmmObjectBase &card(const QString &title) const
+    {
+        for (const auto &cell : board().Cells())
+            if (cell->Title == title)
+                return *cell;
+        ADD_FAILURE() << title.toStdString();
+        return *board().Cells().front();
+    }
+    void selectOnly(const QString &title) const
+    {
+        board().SelectAll(false);
+        board().SetCellSelected(&card(title), true);
+        board().SetFocusedCell(&card(title));
+    }
+    bool enabled(const char *name) const
+    {
+        window->updateActions();
+        return window->action(QString::fromLatin1(name))->isEnabled();
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(&mm(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&mm(), &up);
+    }
+};
+
+} // namespace
+
+TEST_F(BoardWindowTest, ANotebookShowsItsChildrenAsCardsAndKeepsItsRecordWhenOnlyLookedAt)
+{
+    openNotebook();
+    EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelNotebook"));
+    ASSERT_EQ(board().Cells().size(), 5u);
+    EXPECT_EQ(QPoint(card(QStringLiteral("Beta")).Left, card(QStringLiteral("Beta")).Top), QPoint(50, 90 + 15));
+    const TOutlineItem before = node(QStringLiteral("Notebook"))->item;
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(node(QStringLiteral("Notebook"))->item.ContentStream, before.ContentStream)
+        << "a background that does not read is kept";
+    EXPECT_EQ(node(QStringLiteral("Notebook"))->item.BoardColor, 0u);
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(BoardWindowTest, BoardCommandsFollowTheShownItemAndTheSelection)
+{
+    openNotebook(true);
+    EXPECT_FALSE(enabled("qbaNBArrangeInColumns")) << "auto-arrange is on";
+    EXPECT_TRUE(window->action(QStringLiteral("qbaNBLocked"))->isChecked());
+    EXPECT_TRUE(enabled("qbaNBScatterAll"));
+    EXPECT_FALSE(enabled("qbaNBScatterSelected"));
+    EXPECT_FALSE(enabled("qbaNBGoToItem"));
+    EXPECT_FALSE(enabled("qbaNBCanvasBackImageClear"));
+    EXPECT_FALSE(enabled("qbaNBBackImageTiled"));
+    selectOnly(QStringLiteral("Sketch"));
+    EXPECT_TRUE(enabled("qbaNBScatterSelected"));
+    EXPECT_TRUE(enabled("qbaNBGoToItem"));
+    EXPECT_TRUE(enabled("qbaNBShadow"));
+
+    trigger("qbaNBScatterAll");
+    EXPECT_FALSE(board().AutoArrange);
+    EXPECT_TRUE(enabled("qbaNBArrangeInColumns"));
+    EXPECT_TRUE(window->IsModified());
+
+    trigger("qbaNBGoToItem");
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Sketch")));
+    EXPECT_FALSE(enabled("qbaNBScatterAll")) << "a drawing is shown now";
+    EXPECT_FALSE(window->action(QStringLiteral("qbaNBExportCanvas"))->isVisible());
+}
+
+TEST_F(BoardWindowTest, KeysMoveTheSelectedCardAndTheMoveIsStoredAndSaved)
+{
+    const QString fileName = path(QStringLiteral("board.qbx"));
+    openNotebook();
+    window->activateWindow();
+    mm().setFocus();
+    selectOnly(QStringLiteral("Alpha"));
+    press(Qt::Key_Down, Qt::ControlModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(QPoint(card(QStringLiteral("Alpha")).Left, card(QStringLiteral("Alpha")).Top), QPoint(75, 55));
+    EXPECT_TRUE(window->IsModified());
+    press(Qt::Key_End);
+    EXPECT_EQ(board().FocusedCell(), &card(QStringLiteral("Sketch")));
+
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    openWindow(fileName);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardLeft, 75);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardTop, 55);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.FontSize, 0) << "the title font still follows the outline";
+    focus(QStringLiteral("Notebook"));
+    EXPECT_EQ(QPoint(card(QStringLiteral("Alpha")).Left, card(QStringLiteral("Alpha")).Top), QPoint(75, 55));
+}
+
+TEST_F(BoardWindowTest, AProtectedChildsCardKeepsItsCommentsToItself)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[0].boardAutoArrange = 0;
+    file.items[1].comments = QStringLiteral("hidden words");
+    file.items[1].password = QByteArray("x");
+    openWindow(writeDataFile(QStringLiteral("locked.qbx"), file));
+    focus(QStringLiteral("Notebook"));
+    EXPECT_TRUE(card(QStringLiteral("Alpha")).Text.isEmpty());
+    selectOnly(QStringLiteral("Alpha"));
+    press(Qt::Key_Down);
+    focus(QStringLiteral("Beta"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("hidden words"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardTop, 6);
+}
+
+TEST_F(BoardWindowTest, TheNotebookMenuAndThePopUpHoldTheBoardCommands)
+{
+    openNotebook();
+    QMenu *popup = window->boardArea().pmNotebook();
+    ASSERT_NE(popup, nullptr);
+    QStringList captions;
+    for (const QAction *action : popup->actions())
+        captions << action->text();
+    for (const char *expected : { "Go To Item", "Scatter All", "Change Border Color", "Description Background Color",
+             "Title Background Color", "Border Width", "Background Image Style", "Export Notebook Canvas" })
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
+}

@@ -1,0 +1,68 @@
+// Paintings inside notes: the painting commands on the canvas at the caret, storing them, and older doodles.
+#include "editor/paint/paintarea.h"
+#include "editortesthelpers.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
+#include "support/pageobjectfixtures.h"
+
+namespace {
+
+class PaintInNoteTest : public EditorWindowTest
+{
+protected:
+    RichViewEdit &openNote(const QByteArray &content)
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        file.items[1].content = content;
+        openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+        window->activateWindow();
+        focus(QStringLiteral("Alpha"));
+        RichViewEdit &note = *window->notePage()->rve();
+        note.placeControls();
+        return note;
+    }
+    bool enabled(const char *name) const
+    {
+        window->updateActions();
+        return window->action(QString::fromLatin1(name))->isEnabled();
+    }
+};
+
+} // namespace
+
+TEST_F(PaintInNoteTest, APaintingInANoteIsCurrentWhileTheCaretStandsOnIt)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithDoodle());
+    note.setCaretPosition(0);
+    EXPECT_EQ(window->CurrentDoodle(), nullptr);
+    EXPECT_FALSE(enabled("qbaImgPenMode"));
+
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TZarnPaint *canvas = window->CurrentDoodle();
+    ASSERT_NE(canvas, nullptr) << "an older doodle became a painting";
+    EXPECT_EQ(canvas->canvas().picture().size(), QSize(2, 1));
+    EXPECT_EQ(canvas->canvas().Tool, PaintCanvas::ToolPen) << "paintings in notes start with the pen";
+    EXPECT_TRUE(enabled("qbaImgPenMode"));
+    EXPECT_FALSE(enabled("qbaImgFitToPainting"));
+    prompts.canvasSizes = { TCanvasSizeResult { 6, 5, clWhite, false } };
+    trigger("qbaImgProperties");
+    EXPECT_EQ(canvas->canvas().picture().size(), QSize(6, 5));
+    EXPECT_TRUE(window->IsModified());
+
+    // Stored and saved as a painting of the new size.
+    focus(QStringLiteral("Beta"));
+    const QByteArray stored = node(QStringLiteral("Alpha"))->item.ContentStream;
+    EXPECT_TRUE(stored.contains("TZarnPaint"));
+    EXPECT_FALSE(stored.contains("TZarnDoodle"));
+    const QString fileName = window->OpenFilename();
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    RichViewEdit &again = [&]() -> RichViewEdit & {
+        openWindow(fileName);
+        window->activateWindow();
+        focus(QStringLiteral("Alpha"));
+        window->notePage()->rve()->placeControls();
+        return *window->notePage()->rve();
+    }();
+    again.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    ASSERT_NE(window->CurrentDoodle(), nullptr);
+    EXPECT_EQ(window->CurrentDoodle()->canvas().picture().size(), QSize(6, 5));
+}
