@@ -1,10 +1,11 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
-// commands' text and hyperlink forms, and the hyperlink dialog.
+// commands' text and hyperlink forms, the hyperlink dialog, and the spelling, thesaurus and spelling-options dialogs.
 #pragma once
 
 #include "editor/drawing/drawingprompts.h"
 #include "editor/links/hyperlinksarea.h"
+#include "editor/spelling/spellingarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/helparea.h"
@@ -17,6 +18,7 @@ struct TChromePrompts : THelpPrompts,
                         TToolbarPrompts,
                         TToolsPrompts,
                         TDrawingPrompts,
-                        TLinksPrompts
+                        TLinksPrompts,
+                        TSpellingPrompts
 {
 };

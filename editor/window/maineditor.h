@@ -57,6 +57,7 @@ class QStackedWidget;
 class TAppController;
 class THyperlinkLauncher;
 class THyperlinksArea;
+class TSpellingArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
@@ -166,6 +167,7 @@ public:
     TMacroArea &macroArea() const { return *m_macroArea; }
     TTextColorBar &colorBar() const { return *m_colorBar; }
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
+    TSpellingArea &spellingArea() const { return *m_spellingArea; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -252,6 +254,8 @@ private:
     void createChromeAreas();
     void createSettingsArea();
     void createHyperlinksArea();
+    // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
+    void createSpellingArea();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -372,6 +376,7 @@ private:
     std::unique_ptr<THyperlinkLauncher> m_launcher;
     std::unique_ptr<TLinkFollower> m_linkFollower;
     std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
+    std::unique_ptr<TSpellingArea> m_spellingArea;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

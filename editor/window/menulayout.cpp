@@ -11,8 +11,9 @@ constexpr const char *FileMenu[]
           "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
           "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
           "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
-constexpr const char *EditMenu[]
-    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+constexpr const char *EditMenu[] = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "-", "rvaDuplicate", "qbaSelectAllAndCopy",
+    "qbaAutoCopyonSelect", "-", "qbaSpelling", "qbaSpellAsYouType", "qbaAutoCorrectWords", "qbaSpellOptions", "-",
+    "qbaThesaurusLookup", "actAutoWordSuggestions" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",

@@ -11,6 +11,9 @@
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/shapehyperlinkform.h"
+#include "dialogs/spelling/spellcheckform.h"
+#include "dialogs/spelling/spelloptionsform.h"
+#include "dialogs/spelling/thesaurusform.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/toolbareditform.h"
 #include "platform/registry/registry.h"
@@ -223,7 +226,6 @@ void TWindowPrompts::startProgram(const QString &program)
             quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
 }
 
-// The window's spell checker is not built yet: no word is marked misspelled.
 void TWindowPrompts::showStatistics(const TStatisticsInput &input)
 {
     TDocumentStatisticsForm form(input, {}, TCommonWords::fromProgramFolder(), m_window);
@@ -289,4 +291,30 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
     if (result != mrOk && result != TShapeHyperlinkForm::GoResult)
         return std::nullopt;
     return form.result();
+}
+
+TSpellCheckAnswer TWindowPrompts::checkSpellingOf(const TSpellCheckRequest &request)
+{
+    TSpellCheckForm form(request, m_window);
+    if (m_spellFormPosition)
+        form.move(*m_spellFormPosition);
+    form.exec();
+    m_spellFormPosition = form.pos();
+    return form.answer();
+}
+
+std::optional<QString> TWindowPrompts::lookUpInThesaurus(const TThesaurusRequest &request)
+{
+    TThesaurusForm form(request, m_window);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.replacement();
+}
+
+std::optional<TSpellOptionsValues> TWindowPrompts::editSpellingOptions(const TSpellOptionsRequest &request)
+{
+    TSpellOptionsForm form(request, m_window);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.values();
 }
