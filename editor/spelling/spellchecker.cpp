@@ -50,14 +50,18 @@ TSpellChecker::TSpellChecker(const ProgramFolder &folder, QStringList dictionary
 
 TSpellChecker::~TSpellChecker() = default;
 
-QStringList TSpellChecker::defaultDictionaryFolders(const ProgramFolder &folder)
+QStringList TSpellChecker::programDictionaryFolders(const ProgramFolder &folder)
 {
     QStringList folders;
     for (const QString &root : { folder.overlayRoot(), folder.shippedRoot() })
         if (!root.isEmpty())
             folders.append(root + QStringLiteral("/Dictionaries"));
-    folders.append(SystemDictionaryFolder);
     return folders;
+}
+
+QStringList TSpellChecker::defaultDictionaryFolders(const ProgramFolder &folder)
+{
+    return programDictionaryFolders(folder) << SystemDictionaryFolder;
 }
 
 std::vector<TSpellDictionaryFiles> TSpellChecker::installedDictionaries() const

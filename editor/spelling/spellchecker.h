@@ -24,6 +24,8 @@ public:
     // The folders a checker looks in by default: the program folder's "Dictionaries" (the user's, then the
     // shipped one), then the system's Hunspell folder.
     static QStringList defaultDictionaryFolders(const ProgramFolder &folder);
+    // The program folder's "Dictionaries": the user's, then the shipped one.
+    static QStringList programDictionaryFolders(const ProgramFolder &folder);
 
     std::vector<TSpellDictionaryFiles> installedDictionaries() const;
     // The options' dictionary is opened at its first use; false when it is not installed or cannot be read (no

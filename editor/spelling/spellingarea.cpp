@@ -38,15 +38,6 @@ bool noteOpen(const TEditorState &state)
     return state.ShownItemKind == ItemKind::Note && !state.UnlockPanelShown;
 }
 
-QStringList programDictionaryFolders(const ProgramFolder &folder)
-{
-    QStringList folders;
-    for (const QString &root : { folder.overlayRoot(), folder.shippedRoot() })
-        if (!root.isEmpty())
-            folders.append(root + QStringLiteral("/Dictionaries"));
-    return folders;
-}
-
 // The next word of the text at or after offset; false when there is none.
 bool nextWord(const QString &text, qsizetype offset, qsizetype *start, qsizetype *length)
 {
@@ -74,7 +65,7 @@ TSpellingArea::TSpellingArea(TSpellingContext context)
     if (m_context.dictionaryFolders.isEmpty())
         m_context.dictionaryFolders = TSpellChecker::defaultDictionaryFolders(m_context.folder);
     if (m_context.thesaurusFolders.isEmpty())
-        m_context.thesaurusFolders = programDictionaryFolders(m_context.folder) << SystemThesaurusFolder;
+        m_context.thesaurusFolders = TSpellChecker::programDictionaryFolders(m_context.folder) << SystemThesaurusFolder;
     m_checker = std::make_unique<TSpellChecker>(m_context.folder, m_context.dictionaryFolders);
     m_autoCorrection = std::make_unique<TAutoCorrection>(m_context.folder);
     m_live = new TLiveSpelling(
