@@ -46,6 +46,12 @@ QChar typedCharacter(const QKeyEvent &key)
     return text.at(0);
 }
 
+// An apostrophe or a delimiter other than a blank ends the word before it (blanks do so at key-down).
+bool endsWord(QChar typed)
+{
+    return !typed.isNull() && (typed == QLatin1Char('\'') || (!typed.isSpace() && !typed.isLetterOrNumber()));
+}
+
 // Where the item (the run of one character format) that ends at a position begins, inside its paragraph.
 int itemStartBefore(const QTextBlock &block, int position)
 {
@@ -95,6 +101,8 @@ bool TNoteTyping::rveKeyDown(const QKeyEvent &key)
     if (WordSuggestionPending && isReturn(key) && acceptSuggestion())
         return true;
     endSuggestion();
+    if ((isReturn(key) || key.key() == Qt::Key_Space) && !withCtrl(key) && m_autoCorrect)
+        m_autoCorrect();
     if (withCtrl(key) && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
         scrollBySteps(key.key() == Qt::Key_Up ? -CtrlScrollSteps : CtrlScrollSteps);
         return true;
@@ -104,9 +112,11 @@ bool TNoteTyping::rveKeyDown(const QKeyEvent &key)
 
 bool TNoteTyping::rveKeyPress(const QKeyEvent &key)
 {
-    if (key.key() == Qt::Key_Tab && withCtrl(key))
-        return true; // Ctrl+Tab acts when the key comes up
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Space) && withCtrl(key))
+        return true; // Ctrl+Tab and Ctrl+Space act when the key comes up
     const QChar typed = typedCharacter(key);
+    if (endsWord(typed) && m_autoCorrect)
+        m_autoCorrect();
     if (typed.isNull() || !m_settings.SuggestWordsWhileTyping)
         return false;
     return complete(typed);
@@ -114,6 +124,10 @@ bool TNoteTyping::rveKeyPress(const QKeyEvent &key)
 
 bool TNoteTyping::rveKeyUp(const QKeyEvent &key)
 {
+    if (key.key() == Qt::Key_Space && withCtrl(key)) {
+        emit suggestWordMenuRequested();
+        return true;
+    }
     if (key.key() == Qt::Key_Tab && withCtrl(key)) {
         emit outlineFocusRequested();
         return true;

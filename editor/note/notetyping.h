@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <functional>
 
 class QKeyEvent;
 class QTextCursor;
@@ -38,6 +39,9 @@ public:
 
     // Ends a pending completion: the completion stays as text, shown in the normal selection colours.
     void endSuggestion();
+    // Auto-corrects the word before the caret; called at RETURN, SPACE, an apostrophe and the other word
+    // delimiters (the corrector decides whether "Auto Correct Words" is on).
+    void setAutoCorrector(std::function<void()> correct) { m_autoCorrect = std::move(correct); }
     // The colours of the selection while a completion is shown.
     static QColor suggestionBackground() { return Qt::green; }
 
@@ -46,6 +50,8 @@ signals:
     void outlineFocusRequested();
     // "WordSuggestBubbleHintsCount" changed: the program setting follows.
     void bubbleHintsCountChanged(int count);
+    // Ctrl+Space: the "Suggest Word" menu pops up at the caret.
+    void suggestWordMenuRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,4 +72,5 @@ private:
     TEditorSettings &m_settings;
     TWordLexicon &m_lexicon;
     QPalette m_normalPalette;
+    std::function<void()> m_autoCorrect;
 };

@@ -108,6 +108,8 @@ TItemHeader::TItemHeader(QWidget *parent)
     connect(edKeywords, &QLineEdit::textEdited, this, userEdit);
     connect(edComments, &QPlainTextEdit::textChanged, this, userEdit);
     connect(cbAutoComments, &QCheckBox::toggled, this, userEdit);
+    // clicked comes from the user only, never from filling the header.
+    connect(cbAutoComments, &QCheckBox::clicked, this, &TItemHeader::cbAutoCommentsClick);
     connect(edUserDate, &QDateTimeEdit::dateTimeChanged, this, [this, userEdit] {
         if (!m_filling) {
             m_userDateEdited = true;
@@ -146,6 +148,16 @@ void TItemHeader::showItem(const TOutlineItem &item, const QImage &icon)
     m_shownAutoComments = cbAutoComments->isChecked();
     edComments->setReadOnly(item.Kind == ItemKind::Note && item.SummaryLength > 0);
     m_filling = false;
+}
+
+void TItemHeader::cbAutoCommentsClick(bool checked)
+{
+    const std::optional<QString> noteText = m_autoCommentsSource ? m_autoCommentsSource() : std::nullopt;
+    if (!noteText)
+        return;
+    if (checked)
+        edComments->setPlainText(noteText->left(TNotePage::AutoCommentsLength).trimmed());
+    edComments->setReadOnly(checked);
 }
 
 void TItemHeader::setItemType(const QString &text, const QImage &icon)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -57,6 +59,16 @@ public:
     void toggleHeight();
     bool collapsed() const;
 
+    // Where "Auto" takes the note's text from when the user ticks it: nothing while no note is shown, and ticking
+    // then only marks the item.
+    void setAutoCommentsSource(std::function<std::optional<QString>()> noteText)
+    {
+        m_autoCommentsSource = std::move(noteText);
+    }
+    // The user's click on "Auto": ticked, the comments show the start of the note and take no typing; unticked,
+    // they take typing again.
+    void cbAutoCommentsClick(bool checked);
+
     // The date in the date edit; 0 when it holds none.
     double userDate() const;
     void setUserDate(double value);
@@ -72,6 +84,7 @@ private:
 
     QWidget *m_details; // everything below the title line
     bool m_filling = false;
+    std::function<std::optional<QString>()> m_autoCommentsSource;
     // What the fields showed when the item was shown, to tell the user's edits.
     QString m_shownComments;
     QString m_shownAuthor;

@@ -1,7 +1,7 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
 // commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, the note's font and paragraph
-// dialogs, and the board's and paintings' forms.
+// dialogs, the board's and paintings' forms, and the spelling, thesaurus and spelling-options dialogs.
 #pragma once
 
 #include "editor/board/boardprompts.h"
@@ -9,6 +9,7 @@
 #include "editor/format/formattingprompts.h"
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
+#include "editor/spelling/spellingarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/helparea.h"
@@ -24,6 +25,7 @@ struct TChromePrompts : THelpPrompts,
                         TLinksPrompts,
                         TImportsPrompts,
                         TFormattingPrompts,
-                        TBoardPrompts
+                        TBoardPrompts,
+                        TSpellingPrompts
 {
 };

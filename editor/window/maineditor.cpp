@@ -58,6 +58,7 @@
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
 #include "editor/styles/stylesarea.h"
+#include "editor/spelling/spellingarea.h"
 #include "editor/tools/macroarea.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/actionregistry.h"
@@ -89,6 +90,7 @@
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/namedicons.h"
 #include "ui/outlineicons.h"
 #include "ui/tabstripcolors.h"
 #include "ui/textcolorbar.h"
@@ -252,6 +254,12 @@ void TMainEditor::createAreas()
     createImportsArea();
     createHyperlinksArea();
     createInsertArea();
+    createSpellingArea();
+    m_header->setAutoCommentsSource([this]() -> std::optional<QString> {
+        if (m_shownItemKind != ItemKind::Note || unlockPanelShown())
+            return std::nullopt;
+        return m_notePage->document().plainText();
+    });
     createSearchArea();
     createHistoryArea();
     createMarksAreas();
@@ -1017,6 +1025,29 @@ void TMainEditor::createInsertArea()
         [this]() -> const TOutlineNode * { return focusedNode(); },
     });
     m_areas.push_back(m_insertArea.get());
+}
+
+void TMainEditor::createSpellingArea()
+{
+    auto *statusPicture = new QLabel(this);
+    statusPicture->setObjectName(QStringLiteral("ZarnBarImage1"));
+    statusPicture->setPixmap(QPixmap::fromImage(QImage::fromData(namedIconPng(QStringLiteral("ZarnLogo"), 16))));
+    statusBar()->addPermanentWidget(statusPicture);
+    TNoteTyping &typing = m_notePage->typing();
+    m_spellingArea = std::make_unique<TSpellingArea>(TSpellingContext {
+        *m_chromePrompts,
+        *m_prompts,
+        m_programFolder,
+        *m_lexicon,
+        *m_notePage->rve(),
+        m_settings,
+        [this] { storeSettingsChanges(); },
+        [&typing] { typing.endSuggestion(); },
+        [statusPicture](const QString &hint) { statusPicture->setToolTip(hint); },
+    });
+    typing.setAutoCorrector([this] { m_spellingArea->autoCorrectBeforeCaret(); });
+    connect(&typing, &TNoteTyping::suggestWordMenuRequested, this, [this] { m_spellingArea->popUpSuggestWordMenu(); });
+    m_areas.push_back(m_spellingArea.get());
 }
 
 void TMainEditor::createFrame()
@@ -1792,6 +1823,8 @@ void TMainEditor::captureWindowSettings()
     values.DocRulerVisible = !m_notePage->RVRuler1()->isHidden();
     values.DocHeaderVisible = m_header->isVisibleTo(this);
     values.AutoCopyonSelect = m_noteCommands->autoCopyOnSelect();
+    values.SpellAsYouType = m_spellingArea->spellAsYouType();
+    values.AutoCorrectWords = m_spellingArea->autoCorrectWords();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
     values.ShowPageBreaks = m_notePage->rve()->showPageBreaks();
     if (m_controller) {
@@ -1821,6 +1854,9 @@ void TMainEditor::applyWindowSettings()
     m_frame->setLogoShown(values.ShowZarnLogo);
     m_header->setVisible(values.DocHeaderVisible);
     m_noteCommands->setAutoCopyOnSelect(values.AutoCopyonSelect);
+    if (values.SpellAsYouType != m_spellingArea->spellAsYouType())
+        m_spellingArea->setSpellAsYouType(values.SpellAsYouType);
+    m_spellingArea->setAutoCorrectWords(values.AutoCorrectWords);
     m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
     m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
     m_notePage->RVRuler1()->setUnitsDisplay(values.NoteRulerUnitsDisplay);

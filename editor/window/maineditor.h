@@ -70,6 +70,7 @@ struct TChooseNodeRequest;
 class THyperlinkListArea;
 class THyperlinksArea;
 class TInsertArea;
+class TSpellingArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
@@ -195,6 +196,7 @@ public:
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
     TFormattingArea &formattingArea() const { return *m_formattingArea; }
     TStylesArea &stylesArea() const { return *m_stylesArea; }
+    TSpellingArea &spellingArea() const { return *m_spellingArea; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -294,6 +296,8 @@ private:
     void createInsertArea();
     TChooseNodeRequest linkChooserRequest() const;
     RichViewEdit *openNoteEditor() const;
+    // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
+    void createSpellingArea();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -448,6 +452,7 @@ private:
     std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
     std::unique_ptr<TInsertArea> m_insertArea;
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
+    std::unique_ptr<TSpellingArea> m_spellingArea;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

@@ -11,9 +11,10 @@ constexpr const char *FileMenu[]
           "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
           "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
           "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
-constexpr const char *EditMenu[]
-    = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaImgUndo", "qbaImgRedo", "-", "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-",
-          "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect" };
+constexpr const char *EditMenu[] = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaImgUndo", "qbaImgRedo", "-",
+    "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-", "rvaDuplicate", "qbaSelectAllAndCopy",
+    "qbaAutoCopyonSelect", "-", "qbaSpelling", "qbaSpellAsYouType", "qbaAutoCorrectWords", "qbaSpellOptions", "-",
+    "qbaThesaurusLookup", "actAutoWordSuggestions" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",

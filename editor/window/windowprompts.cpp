@@ -18,6 +18,9 @@
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/shapehyperlinkform.h"
+#include "dialogs/spelling/spellcheckform.h"
+#include "dialogs/spelling/spelloptionsform.h"
+#include "dialogs/spelling/thesaurusform.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/toolbareditform.h"
 #include "editor/imports/importsprompts.h"
@@ -226,7 +229,6 @@ void TWindowPrompts::startProgram(const QString &program)
             quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
 }
 
-// The window's spell checker is not built yet: no word is marked misspelled.
 void TWindowPrompts::showStatistics(const TStatisticsInput &input)
 {
     TDocumentStatisticsForm form(input, {}, TCommonWords::fromProgramFolder(), m_window);
@@ -345,4 +347,30 @@ std::optional<TParagraphFormResult> TWindowPrompts::editParagraph(const TParagra
 {
     TParagraphForm form(request, m_window);
     return form.exec() == mrOk ? std::optional(form.result()) : std::nullopt;
+}
+
+TSpellCheckAnswer TWindowPrompts::checkSpellingOf(const TSpellCheckRequest &request)
+{
+    TSpellCheckForm form(request, m_window);
+    if (m_spellFormPosition)
+        form.move(*m_spellFormPosition);
+    form.exec();
+    m_spellFormPosition = form.pos();
+    return form.answer();
+}
+
+std::optional<QString> TWindowPrompts::lookUpInThesaurus(const TThesaurusRequest &request)
+{
+    TThesaurusForm form(request, m_window);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.replacement();
+}
+
+std::optional<TSpellOptionsValues> TWindowPrompts::editSpellingOptions(const TSpellOptionsRequest &request)
+{
+    TSpellOptionsForm form(request, m_window);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.values();
 }

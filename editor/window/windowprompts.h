@@ -7,6 +7,9 @@
 #include "editor/export/exportprompts.h"
 #include "editor/window/editorprompts.h"
 
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 class TWindowPrompts : public TEditorPrompts, public TChromePrompts, public TExportPrompts
@@ -62,9 +65,15 @@ public:
     std::optional<QString> askCardComments(const QString &comments) override;
     std::optional<TCanvasSizeResult> askCanvasSize(const TCanvasSizeRequest &request) override;
 
+    TSpellCheckAnswer checkSpellingOf(const TSpellCheckRequest &request) override;
+    std::optional<QString> lookUpInThesaurus(const TThesaurusRequest &request) override;
+    std::optional<TSpellOptionsValues> editSpellingOptions(const TSpellOptionsRequest &request) override;
+
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);
 
 private:
     QWidget *m_window;
+    // The spelling dialog opens where it was last left (one dialog is shown for each word).
+    std::optional<QPoint> m_spellFormPosition;
 };

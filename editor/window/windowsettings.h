@@ -92,7 +92,7 @@ struct TWindowSettings
     bool ShowPageBreaks = true;
     bool ShowSpecialCharacters = false;
     bool AutoCopyonSelect = false;
-    bool SpellAsYouType = false;
+    bool SpellAsYouType = true;
     bool AutoCorrectWords = false;
     bool FlagNextToIcon = false;
     bool ShowOutlineIcons = true;

@@ -514,6 +514,12 @@ void RichView::setRunMarks(const RichRunMarks &marks)
     viewport()->update();
 }
 
+void RichView::setSpellingMarks(std::function<bool(QStringView)> misspelled)
+{
+    m_misspelled = std::move(misspelled);
+    viewport()->update();
+}
+
 void RichView::setAnimateGifs(bool animate)
 {
     m_gifs->setEnabled(animate);
@@ -556,6 +562,7 @@ void RichView::paintEvent(QPaintEvent *event)
     if (m_showCheckpoints)
         RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
     RichDecorations::paintRunMarks(painter, *m_document, clip, m_runMarks);
+    RichDecorations::paintMisspellings(painter, *m_document, clip, m_misspelled);
     if (m_showPageBreaks)
         RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();

@@ -109,6 +109,10 @@ public:
     // Marks drawn under the words in each run of text (none when the marks are empty).
     void setRunMarks(const RichRunMarks &marks);
     const RichRunMarks &runMarks() const { return m_runMarks; }
+    // Words the live spelling marks, asked while painting for the visible words only; an empty function marks
+    // none. The marks are drawn over the text and never enter the document.
+    void setSpellingMarks(std::function<bool(QStringView word)> misspelled);
+    bool hasSpellingMarks() const { return bool(m_misspelled); }
     // Plays animated GIF pictures; off, they show their first frames.
     void setAnimateGifs(bool animate);
     bool animateGifs() const;
@@ -165,6 +169,7 @@ private:
     RichGifAnimator *m_gifs;
     bool m_showCheckpoints = false;
     RichRunMarks m_runMarks;
+    std::function<bool(QStringView)> m_misspelled;
     bool m_showPageBreaks = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;

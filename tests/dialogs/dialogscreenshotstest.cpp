@@ -1,6 +1,6 @@
 // Pictures of the settings pages, the about box, the layout chooser, the image-address dialog, the toolbar
-// customizer, the export, print and publish forms and the hyperlink dialogs in test-output/ for review; under Xvfb
-// the X11 run draws them with the real window system.
+// customizer, the export, print and publish forms, the hyperlink dialogs and the spelling dialogs in test-output/ for
+// review; under Xvfb the X11 run draws them with the real window system.
 #include "core/utils/itemkinds.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/choosenodeform.h"
@@ -12,6 +12,9 @@
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "dialogs/shapehyperlinkform.h"
+#include "dialogs/spelling/spellcheckform.h"
+#include "dialogs/spelling/spelloptionsform.h"
+#include "dialogs/spelling/thesaurusform.h"
 #include "dialogs/toolbareditform.h"
 #include "document/outlinenode.h"
 #include "platform/registry/registry.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
@@ -193,4 +197,33 @@ TEST(DialogScreenshotsX11, HyperlinkDialogWithAndWithoutColoursAndTheItemChooser
     chooser.show();
     chooser.focusRow(1);
     saveShot(chooser, QStringLiteral("item-chooser"));
+}
+
+TEST(DialogScreenshotsX11, SpellingThesaurusAndSpellingOptions)
+{
+    TSpellCheckForm spelling({ QStringLiteral("hosue"), QStringLiteral("A small hosue by the lake."), 8,
+        { QStringLiteral("house"), QStringLiteral("hose"), QStringLiteral("hostel") } });
+    spelling.show();
+    EXPECT_EQ(spelling.edChangeTo->text(), QStringLiteral("house"));
+    saveShot(spelling, QStringLiteral("spelling-check"));
+
+    TThesaurusForm thesaurus(
+        { QStringLiteral("house"), [](const QString &) {
+             return std::vector<TThesaurusMeaning> { { QStringLiteral("(noun) dwelling"),
+                                                         { QStringLiteral("dwelling (generic term)"),
+                                                             QStringLiteral("home"), QStringLiteral("domicile") } },
+                 { QStringLiteral("(verb) shelter"), { QStringLiteral("shelter"), QStringLiteral("lodge") } } };
+         } });
+    thesaurus.show();
+    EXPECT_EQ(thesaurus.replacement(), QStringLiteral("dwelling")) << "the note in brackets is no part of the word";
+    saveShot(thesaurus, QStringLiteral("spelling-thesaurus"));
+
+    TSpellOptionsRequest request;
+    request.dictionaries = { QStringLiteral("en_GB"), QStringLiteral("en_US") };
+    request.values.personalWords = { QStringLiteral("Quillbox") };
+    request.values.autoCorrections = { { QStringLiteral("teh"), QStringLiteral("the") } };
+    TSpellOptionsForm options(request);
+    options.show();
+    EXPECT_EQ(options.values(), request.values) << "an unchanged dialog gives back what it was given";
+    saveShot(options, QStringLiteral("spelling-options"));
 }

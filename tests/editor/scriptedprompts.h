@@ -279,6 +279,29 @@ public:
         return next(hyperlinkAnswers, "hyperlink dialog");
     }
 
+    // The spelling dialogs: what they were opened with, and the answers (an empty script: Cancel).
+    std::vector<TSpellCheckRequest> spellCheckRequests;
+    std::deque<TSpellCheckAnswer> spellCheckAnswers;
+    std::vector<TThesaurusRequest> thesaurusRequests;
+    std::deque<std::optional<QString>> thesaurusAnswers;
+    std::vector<TSpellOptionsRequest> spellOptionsRequests;
+    std::deque<std::optional<TSpellOptionsValues>> spellOptionsAnswers;
+    TSpellCheckAnswer checkSpellingOf(const TSpellCheckRequest &request) override
+    {
+        spellCheckRequests.push_back(request);
+        return next(spellCheckAnswers, "spelling dialog");
+    }
+    std::optional<QString> lookUpInThesaurus(const TThesaurusRequest &request) override
+    {
+        thesaurusRequests.push_back(request);
+        return next(thesaurusAnswers, "thesaurus dialog");
+    }
+    std::optional<TSpellOptionsValues> editSpellingOptions(const TSpellOptionsRequest &request) override
+    {
+        spellOptionsRequests.push_back(request);
+        return next(spellOptionsAnswers, "spelling options dialog");
+    }
+
 private:
     ModalResult answer(const QString &text, const QStringList &captions)
     {

@@ -55,7 +55,8 @@ protected:
 
     QString fileStatusText() const
     {
-        const QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
+        QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
+        labels.removeIf([](const QLabel *label) { return label->objectName() == QLatin1String("ZarnBarImage1"); });
         return labels.isEmpty() ? QString() : labels.back()->text();
     }
 };

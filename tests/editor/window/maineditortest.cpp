@@ -194,6 +194,35 @@ TEST_F(EditorWindowTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.Comments, QStringLiteral("typed\nby hand"));
 }
 
+TEST_F(EditorWindowTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclickingFreesTheComments)
+{
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
+    focus(QStringLiteral("Alpha"));
+    TItemHeader &header = *window->PanelDocHeader();
+    const struct
+    {
+        QString note;
+        QString comments;
+    } cases[] = {
+        { QStringLiteral("  first\nsecond  "), QStringLiteral("first\nsecond") },
+        { QString(400, QLatin1Char('x')), QString(300, QLatin1Char('x')) },
+        { QString(), QString() },
+    };
+    for (const auto &test : cases) {
+        window->notePage()->rve()->setPlainText(test.note);
+        header.edComments->setPlainText(QStringLiteral("typed"));
+        header.cbAutoComments->click();
+        EXPECT_EQ(header.edComments->toPlainText(), test.comments);
+        EXPECT_TRUE(header.edComments->isReadOnly());
+        header.cbAutoComments->click();
+        EXPECT_FALSE(header.edComments->isReadOnly());
+    }
+    focus(QStringLiteral("Notebook"));
+    header.edComments->setPlainText(QStringLiteral("typed"));
+    header.cbAutoComments->click();
+    EXPECT_EQ(header.edComments->toPlainText(), QStringLiteral("typed")) << "only a note gives its text";
+}
+
 TEST_F(EditorWindowTest, CustomDateOfOneOrLessIsNoDateAndAnUntouchedDateIsKeptExactly)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
