@@ -68,6 +68,11 @@ void TBoardCommands::forSelected(const std::function<void(TmmObjectBase &)> &cha
     changed();
 }
 
+void TBoardCommands::changeSelectedCards(const std::function<void(TmmObjectBase &, TOutlineItem *)> &change)
+{
+    forSelected([&](TmmObjectBase &card) { change(card, m_context.findItem(card.Id)); });
+}
+
 // --- arranging, scattering, selecting ---
 
 void TBoardCommands::arrangeNow()

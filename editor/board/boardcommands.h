@@ -66,6 +66,9 @@ public:
 
     bool hasSelection() const;
     bool hasFocusedCard() const;
+    // Calls change for every selected card with its item (null when the outline has none), then repaints and marks
+    // the board changed; nothing without a selection.
+    void changeSelectedCards(const std::function<void(TmmObjectBase &, TOutlineItem *)> &change);
 
 private:
     void forSelected(const std::function<void(TmmObjectBase &)> &change);

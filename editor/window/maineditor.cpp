@@ -12,6 +12,7 @@
 #include "core/utils/itemkinds.h"
 #include "core/utils/windowtools.h"
 #include "editor/board/boardarea.h"
+#include "editor/board/boardcardformat.h"
 #include "editor/board/notebookpage.h"
 #include "editor/board/outlinecardimages.h"
 #include "editor/board/viewdrops.h"
@@ -466,14 +467,13 @@ void TMainEditor::createDrawingArea()
 
 void TMainEditor::createFormattingArea()
 {
-    // The notebook board takes formatting once the board page is in the window (TBoardFormatTarget).
     m_formattingArea = std::make_unique<TFormattingArea>(TFormattingContext {
         *m_chromePrompts,
         [this] { return m_tree->hasFocus(); },
         [this] { return focusedNode(); },
         [this] { return selectedNodes(); },
         [this](TOutlineNode *node) { m_model->nodeChanged(node); },
-        [] { return static_cast<TBoardFormatTarget *>(nullptr); },
+        [this]() -> TBoardFormatTarget * { return m_boardFormat.get(); },
         [this] { return ActiveRichEditor(); },
         [this] { return CurrentDrawingEditor(); },
         [this] { return programSettings().DefTreeFontSize; },
@@ -551,6 +551,11 @@ void TMainEditor::createBoardArea()
     };
     m_boardArea = std::make_unique<TBoardArea>(std::move(context), m_boardPage->mm());
     m_areas.push_back(m_boardArea.get());
+    m_boardFormat = std::make_unique<TBoardCardFormat>(m_boardArea->commands(), m_boardPage->board(), [this] {
+        const QWidget *focus = QApplication::focusWidget();
+        const bool boardShown = m_shownItemKind == ItemKind::Notebook && !unlockPanelShown();
+        return boardShown && focus && (focus == m_boardPage || m_boardPage->isAncestorOf(focus));
+    });
 }
 
 // A protected child's card shows its comments and preview only once its password was given.

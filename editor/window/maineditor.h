@@ -28,6 +28,7 @@ class TActionRegistry;
 class TActionUpdater;
 class TBlockEditor;
 class TBoardArea;
+class TBoardCardFormat;
 class TNotebookPage;
 class TOutlineCardImages;
 class TChromeArea;
@@ -391,6 +392,7 @@ private:
     TNotebookPage *m_boardPage;
     std::unique_ptr<TOutlineCardImages> m_cardImages;
     std::unique_ptr<TBoardArea> m_boardArea;
+    std::unique_ptr<TBoardCardFormat> m_boardFormat;
     TDrawingPage *m_drawingPage;
     TPaintingPage *m_imagePage;
     std::unique_ptr<TPaintArea> m_paintArea;

@@ -143,3 +143,23 @@ TEST_F(BoardWindowTest, TheNotebookMenuAndThePopUpHoldTheBoardCommands)
              "Title Background Color", "Border Width", "Background Image Style", "Export Notebook Canvas" })
         EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
 }
+
+TEST_F(BoardWindowTest, BoldActsOnTheSelectedCardsWhileTheBoardHasTheFocus)
+{
+    openNotebook();
+    window->activateWindow();
+    selectOnly(QStringLiteral("Alpha"));
+    window->vst()->setFocus();
+    trigger("qbaFormatBold");
+    EXPECT_FALSE(card(QStringLiteral("Alpha")).TitleFont.bold()) << "the outline has the focus, not the board";
+
+    mm().setFocus();
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaFormatBold"))->isChecked());
+    trigger("qbaFormatBold");
+    EXPECT_TRUE(card(QStringLiteral("Alpha")).TitleFont.bold());
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Bold, 1);
+    EXPECT_TRUE(window->IsModified());
+    window->updateActions();
+    EXPECT_TRUE(window->action(QStringLiteral("qbaFormatBold"))->isChecked());
+}
