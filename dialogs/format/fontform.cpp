@@ -1,9 +1,8 @@
 // TFontForm: the font's values in a grid, its effects as check boxes, OK and Cancel.
 #include "dialogs/format/fontform.h"
 
+#include "dialogs/format/okcancelrow.h"
 #include "ui/colorbutton.h"
-#include "ui/modalresult.h"
-#include "ui/zarnbutton.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
@@ -17,7 +16,6 @@ namespace {
 
 constexpr int SmallestSize = 1;
 constexpr int LargestSize = 1638;
-constexpr int ButtonWidth = 80;
 
 QCheckBox *effectBox(const QString &caption, bool checked, QWidget *parent)
 {
@@ -65,17 +63,7 @@ TFontForm::TFontForm(const TFontFormRequest &request, QWidget *owner)
     for (int index = 0; index < 6; ++index)
         effectGrid->addWidget(order[index], index % 3, index / 3);
 
-    auto *ok = new TzarnButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    ok->setFixedWidth(ButtonWidth);
-    auto *cancel = new TzarnButton(QStringLiteral("Cancel"), this);
-    cancel->setFixedWidth(ButtonWidth);
-    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout *buttons = OkCancelRow(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(values);

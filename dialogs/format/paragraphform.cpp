@@ -1,9 +1,8 @@
 // TParagraphForm: three groups of values (paragraph, spacing, border and background), OK and Cancel.
 #include "dialogs/format/paragraphform.h"
 
+#include "dialogs/format/okcancelrow.h"
 #include "ui/colorbutton.h"
-#include "ui/modalresult.h"
-#include "ui/zarnbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +17,6 @@ namespace {
 constexpr int LargestIndent = 2000;
 constexpr int LargestLineSpacing = 1000;
 constexpr int LargestBorderWidth = 20;
-constexpr int ButtonWidth = 80;
 
 QSpinBox *pixelBox(int value, int minimum, int maximum, QWidget *parent)
 {
@@ -100,17 +98,7 @@ TParagraphForm::TParagraphForm(const TParagraphFormRequest &request, QWidget *ow
     borderValues->addRow(QStringLiteral("Sides:"), sides);
     borderValues->addRow(QStringLiteral("Back&ground:"), btnBackground);
 
-    auto *ok = new TzarnButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    ok->setFixedWidth(ButtonWidth);
-    auto *cancel = new TzarnButton(QStringLiteral("Cancel"), this);
-    cancel->setFixedWidth(ButtonWidth);
-    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout *buttons = OkCancelRow(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(paragraph);
