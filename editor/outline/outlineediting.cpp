@@ -91,9 +91,20 @@ void TOutlineEditing::setNameToSelectedText(const QString &selected)
         return;
     QString text = selected.left(LongestNameFromSelection);
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    focused->item.Name = text.trimmed();
-    m_context.model().nodeChanged(focused);
-    emit itemRenamed(focused);
+    rename(*focused, text.trimmed());
+}
+
+void TOutlineEditing::renameFocused(const QString &name)
+{
+    if (TOutlineNode *focused = m_context.focusedNode())
+        rename(*focused, name);
+}
+
+void TOutlineEditing::rename(TOutlineNode &node, const QString &name)
+{
+    node.item.Name = name;
+    m_context.model().nodeChanged(&node);
+    emit itemRenamed(&node);
     m_context.markModified();
 }
 

@@ -39,6 +39,8 @@ public:
     void changeCase(int tag);
     // "Set Outline Name to Selected Text": the note's selected text, at most 1000 characters, trimmed.
     void setNameToSelectedText(const QString &selected);
+    // "Paste As Plain Text" on the outline: the focused item takes the name.
+    void renameFocused(const QString &name);
 
     // "Delete": the focused item, or every selected one, after the question.
     void qbaDeleteNavItemExecute();
@@ -56,6 +58,7 @@ signals:
     void itemRenamed(TOutlineNode *node);
 
 private:
+    void rename(TOutlineNode &node, const QString &name);
     bool askDelete(const QString &text) const;
     void finishMove(TOutlineNode *moved);
     std::vector<TOutlineNode *> selectedNodes() const;

@@ -10,6 +10,7 @@
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/spelling/spellingarea.h"
+#include "editor/table/tableprompts.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/helparea.h"
@@ -26,6 +27,7 @@ struct TChromePrompts : THelpPrompts,
                         TImportsPrompts,
                         TFormattingPrompts,
                         TBoardPrompts,
-                        TSpellingPrompts
+                        TSpellingPrompts,
+                        TTablePrompts
 {
 };

@@ -44,6 +44,7 @@
 #include "editor/outline/outlinebackground.h"
 #include "editor/outline/outlinebackgroundcommands.h"
 #include "editor/outline/outlinecolumnsmenu.h"
+#include "editor/outline/outlineediting.h"
 #include "editor/outline/outlinefont.h"
 #include "editor/outline/outlinelookarea.h"
 #include "editor/outline/outlinelookcommands.h"
@@ -53,15 +54,17 @@
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
 #include "editor/pages/pagesarea.h"
-#include "editor/phrases/phrasesarea.h"
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
+#include "editor/phrases/phrasesarea.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
-#include "editor/styles/stylesarea.h"
 #include "editor/spelling/spellingarea.h"
+#include "editor/styles/stylesarea.h"
+#include "editor/table/tablearea.h"
 #include "editor/tools/macroarea.h"
 #include "editor/tools/toolsarea.h"
+#include "editor/transform/transformarea.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/actionupdater.h"
 #include "editor/window/chromearea.h"
@@ -255,6 +258,8 @@ void TMainEditor::createAreas()
     createImportsArea();
     createHyperlinksArea();
     createInsertArea();
+    createTableArea();
+    createTransformArea();
     createSpellingArea();
     m_header->setAutoCommentsSource([this]() -> std::optional<QString> {
         if (m_shownItemKind != ItemKind::Note || unlockPanelShown())
@@ -1018,6 +1023,39 @@ TChooseNodeRequest TMainEditor::linkChooserRequest() const
     return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
 }
 
+void TMainEditor::createTableArea()
+{
+    m_tableArea = std::make_unique<TTableArea>(TTableContext {
+        *m_prompts,
+        *m_chromePrompts,
+        [this] { return ActiveRichEditor(); },
+        [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        [this] {
+            if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpTableProps")))
+                m_docks->HideDockPanel(panel->caption(), *panel);
+        },
+        [this](const QString &caption) { setWindowTitle(caption.isEmpty() ? m_lifecycle->caption() : caption); },
+    });
+    m_tableArea->watchNote(*m_notePage->rve());
+    m_areas.push_back(m_tableArea.get());
+}
+
+void TMainEditor::createTransformArea()
+{
+    m_transformArea = std::make_unique<TTransformArea>(TTransformContext {
+        [this] { return ActiveRichEditor(); },
+        [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
+        [this]() -> std::optional<QString> {
+            const TOutlineNode *node = focusedNode();
+            return node && m_tree->hasFocus() ? std::optional(node->item.Name) : std::nullopt;
+        },
+        [this](const QString &name) { m_outlineActions->editing().renameFocused(name); },
+    });
+    m_areas.push_back(m_transformArea.get());
+}
+
 void TMainEditor::createInsertArea()
 {
     m_insertArea = std::make_unique<TInsertArea>(TInsertContext {
@@ -1176,6 +1214,7 @@ TEditorState TMainEditor::editorState() const
     const TBlockEditor *drawing = CurrentDrawingEditor();
     state.DrawingAvailable = drawing != nullptr;
     state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
+    state.CaretInTable = m_shownItemKind == ItemKind::Note && m_notePage->rve()->textCursor().currentTable();
     return state;
 }
 

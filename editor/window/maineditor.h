@@ -71,6 +71,8 @@ struct TChooseNodeRequest;
 class THyperlinkListArea;
 class THyperlinksArea;
 class TInsertArea;
+class TTableArea;
+class TTransformArea;
 class TSpellingArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
@@ -295,6 +297,8 @@ private:
     void createSettingsArea();
     void createHyperlinksArea();
     void createInsertArea();
+    void createTableArea();
+    void createTransformArea();
     TChooseNodeRequest linkChooserRequest() const;
     RichViewEdit *openNoteEditor() const;
     // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
@@ -453,6 +457,8 @@ private:
     std::unique_ptr<TLinkFollower> m_linkFollower;
     std::unique_ptr<THyperlinksArea> m_hyperlinksArea;
     std::unique_ptr<TInsertArea> m_insertArea;
+    std::unique_ptr<TTableArea> m_tableArea;
+    std::unique_ptr<TTransformArea> m_transformArea;
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     std::unique_ptr<TSpellingArea> m_spellingArea;
     bool m_ownAskBeforeDialling = true;

@@ -5,16 +5,18 @@
 
 namespace {
 
-constexpr const char *FileMenu[]
-    = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs", "qbaSavePaintingAs", "-",
-          "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaImportFile", "qbaSaveTreeAs", "qbaExportMultipleItems", "-",
-          "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll",
-          "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel",
-          "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
+constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs",
+    "qbaShapeSaveSelectedAs", "qbaSavePaintingAs", "-", "qbaSetFilePassword", "qbaSetDocumentPassword", "-",
+    "qbaImportFile", "qbaSaveTreeAs", "qbaExportMultipleItems", "-", "qbaPublishToEBook", "-", "qbaPageSetup",
+    "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll", "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem",
+    "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
+    "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
 constexpr const char *EditMenu[] = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaImgUndo", "qbaImgRedo", "-",
-    "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-", "rvaDuplicate", "qbaSelectAllAndCopy",
-    "qbaAutoCopyonSelect", "-", "qbaSpelling", "qbaSpellAsYouType", "qbaAutoCorrectWords", "qbaSpellOptions", "-",
-    "qbaThesaurusLookup", "actAutoWordSuggestions" };
+    "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-", "qbaGenCut", "qbaGenCopy", "qbaGenPaste",
+    "qbaCopyAsPlainText", "qbaPasteAsPlainText", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect", "-",
+    "qbaSelectWord", "qbaSelectLine", "qbaSelectParagraph", "qbaDeleteCurrentLine", "-", "sbmiSpecialConversion", "-",
+    "qbaSpelling", "qbaSpellAsYouType", "qbaAutoCorrectWords", "qbaSpellOptions", "-", "qbaThesaurusLookup",
+    "actAutoWordSuggestions" };
 constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps", "-",
     "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars",
@@ -46,11 +48,10 @@ constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHy
     "-", "rvActionInsertHLine1", "qbaInsertQuickBullet", "-", "qbaInsertDateAndTime", "qbaInsertDate", "qbaInsertTime",
     "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel", "qbaInsertTOCsamelevel",
     "qbaInsertTOCsubitems" };
-constexpr const char *ToolsMenu[]
-    = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
-          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL", "qbaDownloadFromURLs",
-          "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-",
-          "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
+constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
+    "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL",
+    "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-", "qbaSettings",
+    "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[]
     = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",
           "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };
@@ -92,8 +93,16 @@ constexpr const char *ParagraphToolBar[]
     = { "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "-", "rvActionParagraph1" };
 constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1", "-", "qbaInsertAnnotation",
     "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "rvActionInsertHLine1", "qbaInsertQuickBullet",
-    "qbaInsertDateAndTime", "qbaInsertOutlineTOC" };
-constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps" };
+    "qbaInsertDateAndTime", "qbaInsertOutlineTOC", "rvActionInsertTable1" };
+constexpr const char *TableToolBar[] = { "qbaShowPanelTableProps", "-", "rvActionTableInsertRowsAbove1",
+    "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1", "rvActionTableInsertColRight1", "-",
+    "rvActionTableDeleteRows1", "rvActionTableDeleteCols1", "rvActionTableMergeCells1", "rvActionTableSplitCells1", "-",
+    "rvActionTableProperties1" };
+constexpr const char *TableMenu[] = { "rvActionInsertTable1", "qbaInsertTableUI", "qbaImportCSVasTable", "-",
+    "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",
+    "rvActionTableInsertColRight1", "-", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+    "rvActionTableDeleteTable1", "-", "rvActionTableMergeCells1", "rvActionTableSplitCells1", "-", "qbaJoinTables",
+    "qbaRVTableToText", "-", "rvActionTableProperties1", "qbaShowPanelTableProps" };
 constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASearchFirst", "qbaASearchPrev",
     "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
 constexpr const char *QuickSearchToolBar[] = { "qbaQSearchFirst", "qbaQSearchNext" };
@@ -190,7 +199,7 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "Noteboo&k", "actNotebook", NotebookMenu },
     { "&Insert", "actInsert", InsertMenu },
     { "Fo&rmat", "actFormat", FormatMenu },
-    { "&Table", "actTable", NoItemsYet },
+    { "&Table", "actTable", TableMenu },
     { "&Drawing", "actDrawing", DrawingMenu },
     { "Sh&ape", "actShape", ShapeMenu },
     { "&Image", "", NoItemsYet },

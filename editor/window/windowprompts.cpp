@@ -8,10 +8,11 @@
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
-#include "dialogs/html/downloaddataform.h"
+#include "dialogs/canvassizeform.h"
+#include "dialogs/csvimportform.h"
 #include "dialogs/format/fontform.h"
 #include "dialogs/format/paragraphform.h"
-#include "dialogs/canvassizeform.h"
+#include "dialogs/html/downloaddataform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/paste/frmrvlist.h"
@@ -22,20 +23,25 @@
 #include "dialogs/spelling/spelloptionsform.h"
 #include "dialogs/spelling/thesaurusform.h"
 #include "dialogs/statistics/documentstatisticsform.h"
+#include "dialogs/tablesizeform.h"
 #include "dialogs/toolbareditform.h"
 #include "editor/imports/importsprompts.h"
+#include "editor/table/tablepanel.h"
 #include "platform/registry/registry.h"
 #include "ui/colorbutton.h"
 #include "ui/modalresult.h"
 
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QProcess>
 #include <QUrl>
+#include <QVBoxLayout>
 
 TWindowPrompts::TWindowPrompts(QWidget *window)
     : m_window(window)
@@ -294,10 +300,7 @@ std::optional<QString> TWindowPrompts::askCardComments(const QString &comments)
 std::optional<TCanvasSizeResult> TWindowPrompts::askCanvasSize(const TCanvasSizeRequest &request)
 {
     TCanvasSizeForm form(request, m_window);
-    form.cpb1->chooseColor = [this](TColor current) -> std::optional<TColor> {
-        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
-        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
-    };
+    form.cpb1->chooseColor = colorChooser();
     if (form.exec() != mrOk)
         return std::nullopt;
     return form.result();
@@ -326,10 +329,7 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
             = QFileDialog::getOpenFileName(&form, QString(), QString(), QString(), nullptr, QFileDialog::ReadOnly);
         return path.isEmpty() ? std::nullopt : std::optional(path);
     };
-    form.chooseColor = [this](TColor current) -> std::optional<TColor> {
-        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
-        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
-    };
+    form.chooseColor = colorChooser();
     form.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     const int result = form.exec();
     if (result != mrOk && result != TShapeHyperlinkForm::GoResult)
@@ -373,4 +373,57 @@ std::optional<TSpellOptionsValues> TWindowPrompts::editSpellingOptions(const TSp
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return form.values();
+}
+
+std::optional<TTableSize> TWindowPrompts::chooseTableSize(bool grid)
+{
+    TTableSizeForm form(grid, m_window);
+    if (grid)
+        form.move(QCursor::pos());
+    if (form.exec() != QDialog::Accepted || form.rows() < 1 || form.columns() < 1)
+        return std::nullopt;
+    return TTableSize { form.rows(), form.columns() };
+}
+
+// The panel's boxes in a dialog: the changes are collected and handed back together on OK.
+std::optional<NoteTables::TTablePanelValues> TWindowPrompts::editTableProperties(
+    const NoteTables::TTablePanelValues &values)
+{
+    QDialog dialog(m_window);
+    dialog.setWindowTitle(QStringLiteral("Table and Cell Properties"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *boxes = new TTablePanel(&dialog);
+    boxes->fill(values);
+    boxes->advancedButton().hide();
+    boxes->setColorChooser(colorChooser());
+    NoteTables::TTablePanelValues edited = values;
+    QObject::connect(boxes, &TTablePanel::fieldChanged, &dialog,
+        [&edited](NoteTables::TTableField field, int value) { NoteTables::SetField(edited, field, value); });
+    QObject::connect(boxes, &TTablePanel::closeClicked, &dialog, &QDialog::reject);
+    layout->addWidget(boxes);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edited;
+}
+
+std::optional<TCsvImportResult> TWindowPrompts::importCsv(const TCsvImportRequest &request)
+{
+    TCSVImportForm form(m_window);
+    form.chooseColor = colorChooser();
+    form.LoadCsvFile(request.fileName);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.result();
+}
+
+std::function<std::optional<TColor>(TColor)> TWindowPrompts::colorChooser()
+{
+    return [this](TColor current) -> std::optional<TColor> {
+        const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
+        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+    };
 }

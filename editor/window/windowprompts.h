@@ -60,6 +60,10 @@ public:
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
     std::optional<TFontFormResult> editFont(const TFontFormRequest &request) override;
     std::optional<TParagraphFormResult> editParagraph(const TParagraphFormRequest &request) override;
+    std::optional<TTableSize> chooseTableSize(bool grid) override;
+    std::optional<NoteTables::TTablePanelValues> editTableProperties(
+        const NoteTables::TTablePanelValues &values) override;
+    std::optional<TCsvImportResult> importCsv(const TCsvImportRequest &request) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
     std::optional<QString> askCardComments(const QString &comments) override;
@@ -73,6 +77,8 @@ public:
     static QStringList qtFilters(const QString &filter);
 
 private:
+    // The colour dialog for boxes that hold TColor values.
+    std::function<std::optional<TColor>(TColor)> colorChooser();
     QWidget *m_window;
     // The spelling dialog opens where it was last left (one dialog is shown for each word).
     std::optional<QPoint> m_spellFormPosition;

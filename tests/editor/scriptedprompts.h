@@ -82,6 +82,13 @@ public:
     // The hyperlink dialog's answers (nothing = Cancel), and what it was opened with.
     std::vector<TShapeHyperlinkRequest> hyperlinkRequests;
     std::deque<std::optional<TShapeHyperlinkResult>> hyperlinkAnswers;
+    // The table dialogs' answers (nothing = Cancel), and what they were opened with.
+    std::deque<std::optional<TTableSize>> tableSizes;
+    std::vector<bool> tableSizeGrids;
+    std::deque<std::function<void(NoteTables::TTablePanelValues &)>> tablePropertyEdits;
+    std::vector<NoteTables::TTablePanelValues> tablePropertyRequests;
+    std::deque<std::optional<TCsvImportResult>> csvAnswers;
+    std::vector<QString> csvFiles;
     QString layoutFileToSave;
     QString layoutFileToOpen;
     QStringList layoutErrors;
@@ -99,6 +106,28 @@ public:
         std::optional<TSettingsRequest> answer = next(settingsAnswers, "settings dialog");
         hotkey.registerHotkey(answer ? answer->settings : request.settings);
         return answer;
+    }
+    std::optional<TTableSize> chooseTableSize(bool grid) override
+    {
+        tableSizeGrids.push_back(grid);
+        return next(tableSizes, "table size dialog");
+    }
+    // Each edit changes the values as a user would in the dialog; none left: Cancel.
+    std::optional<NoteTables::TTablePanelValues> editTableProperties(
+        const NoteTables::TTablePanelValues &values) override
+    {
+        tablePropertyRequests.push_back(values);
+        if (tablePropertyEdits.empty())
+            return std::nullopt;
+        NoteTables::TTablePanelValues edited = values;
+        tablePropertyEdits.front()(edited);
+        tablePropertyEdits.pop_front();
+        return edited;
+    }
+    std::optional<TCsvImportResult> importCsv(const TCsvImportRequest &request) override
+    {
+        csvFiles.push_back(request.fileName);
+        return next(csvAnswers, "CSV import dialog");
     }
     QString askLayoutFileToSave(const QString &) override { return layoutFileToSave; }
     QString askLayoutFileToOpen(const QString &) override { return layoutFileToOpen; }
