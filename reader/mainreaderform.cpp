@@ -1096,7 +1096,7 @@ void TMainReaderForm::ShowPageSearch()
 void TMainReaderForm::launchAddress(const QString &address)
 {
     if (!address.trimmed().isEmpty())
-        LaunchHyperlink(address.trimmed(), urlOpener);
+        LaunchHyperlink(address.trimmed(), urlOpener, confirmLocalLink());
 }
 
 bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
@@ -1185,12 +1185,18 @@ void TMainReaderForm::FollowLink(const QString &link)
         }
     } else {
         if (kind != LinkKind::None)
-            LaunchHyperlink(link.trimmed(), urlOpener);
+            LaunchHyperlink(link.trimmed(), urlOpener, confirmLocalLink());
         return;
     }
     focusNode(target);
     if (!anchor.isEmpty())
         GoToAnchor(anchor);
+}
+
+// A book's link to a file or folder here opens only after the user said yes to its path.
+std::function<bool(const QString &)> TMainReaderForm::confirmLocalLink()
+{
+    return [this](const QString &path) { return m_prompts->askOpenLocalFile(path); };
 }
 
 bool TMainReaderForm::GoToAnchor(const QString &name)

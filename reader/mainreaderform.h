@@ -294,6 +294,7 @@ private:
     void reportMissingFile(const QString &path);
     void focusCardNode();
     void launchAddress(const QString &address);
+    std::function<bool(const QString &)> confirmLocalLink();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void restoreCustomIcons();
     void fillContentsTree();

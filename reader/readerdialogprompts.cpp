@@ -6,6 +6,7 @@
 #include "reader/customsplashform.h"
 #include "reader/eb_noteinfoform.h"
 #include "reader/inputpebform.h"
+#include "ui/modalresult.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -89,4 +90,12 @@ std::optional<QString> TReaderDialogPrompts::chooseEBookProgramFile(const QStrin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+bool TReaderDialogPrompts::askOpenLocalFile(const QString &path)
+{
+    const QString question
+        = path + QStringLiteral("\r\n\r\nThis link of the book opens a file on this computer. Open it?");
+    return AskTwoChoices(mkConfirmation, question, QString(), QStringLiteral("&Open"), QStringLiteral("Do &Not Open"))
+        == mrYes;
 }

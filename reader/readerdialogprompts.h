@@ -22,6 +22,7 @@ public:
     bool askPrint(QPrinter &printer, int pageCount) override;
     void askPrinterSetup(QPrinter &printer) override;
     std::optional<QString> chooseEBookProgramFile(const QString &folder, const QString &fileName) override;
+    bool askOpenLocalFile(const QString &path) override;
 
 private:
     QWidget *m_window;

@@ -36,12 +36,15 @@ QString HyperlinkLaunchText(const QString &link)
     return text;
 }
 
-void LaunchHyperlink(const QString &link, const UrlOpener &open)
+void LaunchHyperlink(
+    const QString &link, const UrlOpener &open, const std::function<bool(const QString &)> &confirmLocal)
 {
     const QString text = HyperlinkLaunchText(link);
     if (text.isEmpty())
         return;
     const LinkTarget kind = IsWebAddress(text) || HasEmailShape(text) ? LinkTarget::Address : LinkTarget::LocalPath;
+    if (kind == LinkTarget::LocalPath && confirmLocal && !confirmLocal(text))
+        return;
     if (const std::optional<QString> failure = OpenLinkTarget(text, kind, open))
         ShowMessageBox(mkError, text + QStringLiteral("\r\n") + *failure);
 }

@@ -48,4 +48,6 @@ public:
     virtual void askPrinterSetup(QPrinter &printer) = 0;
     // The Save dialog of "Save as an EXE...", in the folder with the proposed name: the chosen file, or nothing.
     virtual std::optional<QString> chooseEBookProgramFile(const QString &folder, const QString &fileName) = 0;
+    // A book link names a file or folder on this computer: true when the user wants it opened.
+    virtual bool askOpenLocalFile(const QString &path) = 0;
 };

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QToolBar>
@@ -174,6 +176,32 @@ TEST_F(ReaderNavigationTest, OtherLinksAreLaunched)
     };
     window->FollowLink(QStringLiteral("https://example.com/page "));
     EXPECT_EQ(opened, QList<QUrl> { QUrl(QStringLiteral("https://example.com/page")) });
+}
+
+TEST_F(ReaderNavigationTest, ALinkToALocalFileOpensOnlyAfterTheUserSaysYes)
+{
+    auto window = bookWindow();
+    QList<QUrl> opened;
+    window->urlOpener = [&](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("book-link-target.txt"));
+    QFile target(file);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+
+    const QString link = QStringLiteral("file:///") + file.mid(1);
+    prompts->localFileAnswers = { false, true };
+    window->FollowLink(link);
+    EXPECT_TRUE(opened.isEmpty()) << "the user said no";
+    window->FollowLink(link);
+    EXPECT_EQ(opened, QList<QUrl> { QUrl::fromLocalFile(file) });
+    EXPECT_EQ(prompts->localFilesAsked, (QStringList { file, file }));
+
+    window->FollowLink(QStringLiteral("https://example.com/"));
+    EXPECT_EQ(opened.size(), 2) << "a web address is not a local file: no question";
+    QFile::remove(file);
 }
 
 TEST_F(ReaderNavigationTest, AnchorsAreComparedExactly)

@@ -33,6 +33,9 @@ public:
     // The Save dialog's answers of "Save as an EXE..." (nothing = Cancel), and the folder and name it proposed.
     std::deque<std::optional<QString>> eBookTargets;
     QStringList eBookProposals;
+    // The answers to "open this local file?" in order, and the paths asked about.
+    std::deque<bool> localFileAnswers;
+    QStringList localFilesAsked;
     struct Cover
     {
         QString title;
@@ -94,6 +97,17 @@ public:
     {
         eBookProposals << folder + u'/' + fileName;
         return next(eBookTargets, "Save dialog");
+    }
+    bool askOpenLocalFile(const QString &path) override
+    {
+        localFilesAsked << path;
+        if (localFileAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question about a local file";
+            return false;
+        }
+        const bool answer = localFileAnswers.front();
+        localFileAnswers.pop_front();
+        return answer;
     }
 
 private:
