@@ -349,9 +349,12 @@ bool TDocumentLifecycle::qbaSaveAsExecute()
     SetAutosaveTimer(false);
     const bool saved = SaveToFile(choice->fileName, choice->filterIndex);
     if (saved && choice->filterIndex == 1) {
+        const QString oldFileName = m_openFilename;
         setOpenFilename(choice->fileName);
         m_view.addRecentFile(choice->fileName);
         setIsModified(false);
+        if (oldFileName != choice->fileName)
+            emit savedUnderNewName(oldFileName, choice->fileName);
     }
     SetAutosaveTimer(true);
     return saved;

@@ -99,6 +99,8 @@ signals:
     void modifiedChanged(bool modified);
     // The file's size or the time of its last save changed (fileStatusText).
     void fileStatusChanged();
+    // "Save As..." moved the open document to another data file.
+    void savedUnderNewName(const QString &oldFileName, const QString &newFileName);
 
 private:
     enum class SaveOutcome { Saved, Declined, Failed, SaveElsewhere };

@@ -738,6 +738,10 @@ void TMainEditor::createHistoryArea()
     const auto itemsChanged = [this] { m_historyArea->itemsChanged(); };
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, itemsChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, itemsChanged);
+    connect(m_lifecycle, &TDocumentLifecycle::savedUnderNewName, this,
+        [this](const QString &oldFileName, const QString &newFileName) {
+            m_historyArea->RetargetHistoryTabs(oldFileName, newFileName);
+        });
     m_areas.push_back(m_historyArea.get());
 }
 

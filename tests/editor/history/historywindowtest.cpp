@@ -128,6 +128,20 @@ TEST_F(DocumentTabsTest, EachShownItemGetsOneTabAndAClickShowsItsItemAgain)
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "Picture", "Alpha", "[Picture]" }));
 }
 
+TEST_F(DocumentTabsTest, SaveAsMovesTheTabsOfTheDocumentToItsNewFile)
+{
+    show("Alpha");
+    show("Picture");
+    const QString copy = path(QStringLiteral("renamed.qbx"));
+    prompts.files = { TFileChoice { copy, 1 } };
+    ASSERT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    for (const THistoryTab &tab : window->historyArea().tabs().tabs())
+        EXPECT_EQ(tab.FileName, copy) << tab.Caption.toStdString();
+    click(1);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha"))) << "no other file is opened";
+    EXPECT_EQ(window->OpenFilename(), copy);
+}
+
 TEST_F(DocumentTabsTest, TabsFollowRenamesAndLoseTheirDeletedItems)
 {
     show("Alpha");
