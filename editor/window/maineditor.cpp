@@ -36,6 +36,7 @@
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
+#include "editor/note/notepaste.h"
 #include "editor/note/noteruler.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
@@ -899,6 +900,7 @@ void TMainEditor::createImportsArea()
         m_programFolder.overlayRoot(),
     });
     m_areas.push_back(m_importsArea.get());
+    m_notePage->paste().setHtmlImporter(&m_importsArea->htmlImporter());
 }
 
 void TMainEditor::createToolAreas()
