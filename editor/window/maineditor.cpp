@@ -1247,6 +1247,9 @@ void TMainEditor::createPages()
 void TMainEditor::createTrayMenu()
 {
     QMenu *tray = m_tray->pmSysTray();
+    QAction *showOrMinimize = m_tray->showOrMinimizeItem();
+    tray->insertAction(showOrMinimize, action(QStringLiteral("qbaAddNoteFromClipboard")));
+    tray->insertSeparator(showOrMinimize);
     tray->addAction(action(QStringLiteral("qbaShowAllEditors")));
     QAction *afterWindowList = tray->addSeparator();
     linkEditorWindowsList(tray, afterWindowList);

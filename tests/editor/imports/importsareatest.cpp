@@ -6,10 +6,12 @@
 #include "editor/imports/htmlpaste.h"
 #include "editor/outline/outlineactions.h"
 #include "editor/outline/outlineadding.h"
+#include "editor/window/editortrayicon.h"
 #include "editortesthelpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -225,4 +227,24 @@ TEST_F(ImportsWindowTest, PlainPasteTakesHtmlOnlyWhenNoRichTextOrPictureComesWit
         }
         EXPECT_EQ(boldFound, entry.bold);
     }
+}
+
+TEST_F(ImportsWindowTest, TheTrayMenuOffersPasteAsANewNote)
+{
+    QMenu *tray = window->trayIcon().pmSysTray();
+    const QList<QAction *> entries = tray->actions();
+    const qsizetype showIndex = entries.indexOf(window->trayIcon().showOrMinimizeItem());
+    ASSERT_GE(showIndex, 2);
+    QAction *entry = entries[showIndex - 2];
+    EXPECT_EQ(entry->text(), QStringLiteral("Paste as a New Note..."));
+    EXPECT_TRUE(entries[showIndex - 1]->isSeparator());
+
+    focus(QStringLiteral("Beta"));
+    const size_t count = node(QStringLiteral("Notebook"))->children().size();
+    QGuiApplication::clipboard()->setText(QStringLiteral("From the tray"));
+    prompts.pasteChoices = { TPasteAsChoice { pkUnicodeText } };
+    window->updateActions();
+    entry->trigger();
+    EXPECT_EQ(node(QStringLiteral("Notebook"))->children().size(), count + 1);
+    EXPECT_TRUE(note().toPlainText().endsWith(QStringLiteral("From the tray")));
 }
