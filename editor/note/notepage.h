@@ -50,6 +50,7 @@ public:
     TNoteTyping &typing() const { return *m_typing; }
     TNoteClicks &clicks() const { return *m_clicks; }
     TNoteOverlay &overlay() const { return *m_overlay; }
+    TNotePaste &paste() const { return *m_paste; }
     // "ShowHelperNoteMargins" changed.
     void applyMarginSetting();
 

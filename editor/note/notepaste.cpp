@@ -1,9 +1,12 @@
 // Pasting into a note: clipboard pictures as JPEG pictures, everything else through the editor's own paste.
 #include "editor/note/notepaste.h"
 
+#include "dialogs/paste/pastekinds.h"
+#include "editor/imports/htmlpaste.h"
 #include "editor/window/editorsettings.h"
 #include "platform/graphics/jpegcodec.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,18 +44,39 @@ std::optional<RichPicture> TNotePaste::jpegPicture(const QImage &image, int qual
     return picture;
 }
 
+bool TNotePaste::takesHtml(const QMimeData &clipboard)
+{
+    const QString rtf = QString::fromLatin1(TPasteKinds::RtfMimeType);
+    return clipboard.hasFormat(QString::fromLatin1(THtmlPaste::HtmlMimeType))
+        && !clipboard.hasFormat(QString::fromLatin1(Rvf::MimeType)) && !clipboard.hasImage()
+        && (!clipboard.hasFormat(rtf) || clipboard.data(rtf).isEmpty());
+}
+
 void TNotePaste::rvePaste(bool &doDefault)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage() || !m_settings.PasteImagesAsJPG || m_editor->isReadOnly())
+    if (!data || m_editor->isReadOnly())
         return;
-    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (m_htmlImporter && takesHtml(*data)) {
+        THtmlPaste::paste(*m_htmlImporter, *data, *m_editor);
+        doDefault = false;
+        return;
+    }
+    if (pastePicture(*data))
+        doDefault = false;
+}
+
+bool TNotePaste::pastePicture(const QMimeData &data)
+{
+    if (!data.hasImage() || !m_settings.PasteImagesAsJPG)
+        return false;
+    const QImage image = qvariant_cast<QImage>(data.imageData());
     if (image.isNull())
-        return;
+        return false;
     const std::optional<RichPicture> picture
         = jpegPicture(image, m_settings.PasteImagesAsJPGQuality, m_settings.PasteImagesAsJPGProg);
     if (!picture)
-        return; // the editor's own paste takes it as it is
+        return false; // the editor's own paste takes it as it is
     m_editor->insertPicture(*picture);
-    doDefault = false;
+    return true;
 }

@@ -36,6 +36,7 @@
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
+#include "editor/note/notepaste.h"
 #include "editor/note/noteruler.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
@@ -903,6 +904,7 @@ void TMainEditor::createImportsArea()
         m_programFolder.overlayRoot(),
     });
     m_areas.push_back(m_importsArea.get());
+    m_notePage->paste().setHtmlImporter(&m_importsArea->htmlImporter());
 }
 
 void TMainEditor::createToolAreas()
@@ -1249,6 +1251,9 @@ void TMainEditor::createPages()
 void TMainEditor::createTrayMenu()
 {
     QMenu *tray = m_tray->pmSysTray();
+    QAction *showOrMinimize = m_tray->showOrMinimizeItem();
+    tray->insertAction(showOrMinimize, action(QStringLiteral("qbaAddNoteFromClipboard")));
+    tray->insertSeparator(showOrMinimize);
     tray->addAction(action(QStringLiteral("qbaShowAllEditors")));
     QAction *afterWindowList = tray->addSeparator();
     linkEditorWindowsList(tray, afterWindowList);

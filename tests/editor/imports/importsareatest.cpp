@@ -6,10 +6,12 @@
 #include "editor/imports/htmlpaste.h"
 #include "editor/outline/outlineactions.h"
 #include "editor/outline/outlineadding.h"
+#include "editor/window/editortrayicon.h"
 #include "editortesthelpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -187,4 +189,62 @@ TEST_F(ImportsWindowTest, PasteAsANewNoteAddsANoteAfterTheFocusedOneAndPastesInt
     trigger("qbaAddNoteFromClipboard");
     EXPECT_EQ(int(node(QStringLiteral("Notebook"))->children().size()), count + 1)
         << "the note is added before the dialog asks";
+}
+
+TEST_F(ImportsWindowTest, PlainPasteTakesHtmlOnlyWhenNoRichTextOrPictureComesWithIt)
+{
+    const QByteArray html = "<!--StartFragment--><b>Bold</b> words<!--EndFragment-->";
+    const struct
+    {
+        const char *what;
+        std::optional<QByteArray> rtf;
+        bool withPicture;
+        const char *text;
+        bool bold;
+    } cases[] = {
+        { "HTML alone", std::nullopt, false, "Bold words", true },
+        { "an empty RTF entry", QByteArray(), false, "Bold words", true },
+        { "RTF with content", QByteArray("{\\rtf1\\ansi rtf words}"), false, "rtf words", false },
+        { "a picture", std::nullopt, true, "\xEF\xBF\xBC", false },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        emptyNote();
+        QMimeData *data = copiedFromBrowser(html, "https://e.com/page.html");
+        if (entry.rtf)
+            data->setData(QString::fromLatin1(TPasteKinds::RtfMimeType), *entry.rtf);
+        if (entry.withPicture)
+            data->setImageData(picture());
+        QGuiApplication::clipboard()->setMimeData(data);
+        note().pasteFromClipboard();
+        EXPECT_EQ(note().toPlainText(), QString::fromUtf8(entry.text));
+        bool boldFound = false;
+        const RichContent content = note().richDocument().content();
+        for (const RichContentItem &item : content.items) {
+            boldFound = boldFound
+                || (item.kind == RichItemKind::Text && item.text == QStringLiteral("Bold")
+                    && (content.sheet.TextStyles[item.styleNo].Style & RichFontStyle::Bold));
+        }
+        EXPECT_EQ(boldFound, entry.bold);
+    }
+}
+
+TEST_F(ImportsWindowTest, TheTrayMenuOffersPasteAsANewNote)
+{
+    QMenu *tray = window->trayIcon().pmSysTray();
+    const QList<QAction *> entries = tray->actions();
+    const qsizetype showIndex = entries.indexOf(window->trayIcon().showOrMinimizeItem());
+    ASSERT_GE(showIndex, 2);
+    QAction *entry = entries[showIndex - 2];
+    EXPECT_EQ(entry->text(), QStringLiteral("Paste as a New Note..."));
+    EXPECT_TRUE(entries[showIndex - 1]->isSeparator());
+
+    focus(QStringLiteral("Beta"));
+    const size_t count = node(QStringLiteral("Notebook"))->children().size();
+    QGuiApplication::clipboard()->setText(QStringLiteral("From the tray"));
+    prompts.pasteChoices = { TPasteAsChoice { pkUnicodeText } };
+    window->updateActions();
+    entry->trigger();
+    EXPECT_EQ(node(QStringLiteral("Notebook"))->children().size(), count + 1);
+    EXPECT_TRUE(note().toPlainText().endsWith(QStringLiteral("From the tray")));
 }
