@@ -1252,6 +1252,7 @@ void TMainEditor::createTrayMenu()
 {
     QMenu *tray = m_tray->pmSysTray();
     QAction *showOrMinimize = m_tray->showOrMinimizeItem();
+    tray->insertAction(showOrMinimize, action(QStringLiteral("qbaCaptureAreaOfScreen")));
     tray->insertAction(showOrMinimize, action(QStringLiteral("qbaAddNoteFromClipboard")));
     tray->insertSeparator(showOrMinimize);
     tray->addAction(action(QStringLiteral("qbaShowAllEditors")));

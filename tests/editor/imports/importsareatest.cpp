@@ -234,7 +234,8 @@ TEST_F(ImportsWindowTest, TheTrayMenuOffersPasteAsANewNote)
     QMenu *tray = window->trayIcon().pmSysTray();
     const QList<QAction *> entries = tray->actions();
     const qsizetype showIndex = entries.indexOf(window->trayIcon().showOrMinimizeItem());
-    ASSERT_GE(showIndex, 2);
+    ASSERT_EQ(showIndex, 3) << "the capture and paste entries and a separator come first";
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Capture Area of Screen..."));
     QAction *entry = entries[showIndex - 2];
     EXPECT_EQ(entry->text(), QStringLiteral("Paste as a New Note..."));
     EXPECT_TRUE(entries[showIndex - 1]->isSeparator());
