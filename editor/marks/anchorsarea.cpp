@@ -14,8 +14,6 @@ using When = TEnabledWhen;
 
 const QString DeleteQuestion = QStringLiteral("Are you sure you want to remove the current anchor?");
 const QString DeleteTopic = QStringLiteral("::/Application Dialog Messages/Deleting.htm");
-const QStringList DeleteChoices
-    = { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
 
 } // namespace
 
@@ -111,7 +109,7 @@ void TAnchorsArea::qbaAnchorDeleteExecute()
     const AnchorRow *row = focusedRow();
     if (!row)
         return;
-    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices, DeleteTopic)
+    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices(), DeleteTopic)
         != mrYes)
         return;
     std::optional<TNoteAnchors> anchors = m_context.noteAnchors();

@@ -19,8 +19,6 @@ using When = TEnabledWhen;
 
 const QString DeleteQuestion = QStringLiteral("Are you sure you want to remove the selected bookmarks?");
 const QString DeleteTopic = QStringLiteral("::/Application Dialog Messages/Deleting notebook.htm");
-const QStringList DeleteChoices
-    = { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
 
 } // namespace
 
@@ -148,7 +146,7 @@ void TBookmarksArea::qbaDeleteBookmarkExecute()
 {
     if (!rowCommandsEnabled() || m_list->selectedRows().empty())
         return;
-    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices, DeleteTopic)
+    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices(), DeleteTopic)
         != mrYes)
         return;
     const int focus = m_model.removeRows(m_list->selectedRows());

@@ -18,9 +18,6 @@ constexpr qsizetype LongestNameFromSelection = 1000;
 
 enum CaseTag { UpperCase = 0, LowerCase = 1, ProperCase = 2 };
 
-const QStringList DeleteButtons
-    = { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
-
 } // namespace
 
 TOutlineEditing::TOutlineEditing(const TOutlineContext &context, TOutlineSorting &sorting, QObject *parent)
@@ -178,7 +175,7 @@ std::vector<TOutlineNode *> TOutlineEditing::selectedNodes() const
 bool TOutlineEditing::askDelete(const QString &text) const
 {
     return m_context.prompts.askThreeChoices(
-               TMessageKind::Confirmation, text, DeleteButtons, OutlineTexts::DeletingTopic)
+               TMessageKind::Confirmation, text, DeleteChoices(), OutlineTexts::DeletingTopic)
         == mrYes;
 }
 

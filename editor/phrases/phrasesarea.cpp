@@ -22,8 +22,6 @@ using When = TEnabledWhen;
 const QString PhrasesFilePath = QStringLiteral("CommonPhrases/Default.qbxphrases");
 const QString DeleteQuestion = QStringLiteral("Are you sure you want to delete this phrase.");
 const QString DeleteTopic = QStringLiteral("::/Application Dialog Messages/Deleting note.htm");
-const QStringList DeleteChoices
-    = { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
 
 struct TPhraseCommand
 {
@@ -223,7 +221,7 @@ void TPhrasesArea::deletePhrase()
 {
     if (!focusedRow())
         return;
-    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices, DeleteTopic)
+    if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, DeleteQuestion, DeleteChoices(), DeleteTopic)
         == mrYes)
         m_panel->deleteFocused();
 }

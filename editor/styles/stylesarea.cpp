@@ -242,9 +242,8 @@ void TStylesArea::qbaStyleDeleteExecute()
     const std::optional<TStyleRow> row = m_panel->focusedRow();
     if (!row || !row->isStyle())
         return;
-    const ModalResult answer = m_context.prompts.askThreeChoices(TMessageKind::Confirmation,
-        QStringLiteral("Are you sure you want to delete this style?"),
-        { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") }, {});
+    const ModalResult answer = m_context.prompts.askThreeChoices(
+        TMessageKind::Confirmation, QStringLiteral("Are you sure you want to delete this style?"), DeleteChoices(), {});
     if (answer != mrYes)
         return;
     m_panel->clearSample();

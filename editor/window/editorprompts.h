@@ -40,6 +40,12 @@ struct TFileChoice
     QStringList fileNames = {};
 };
 
+// The buttons of every question before deleting something: "&Delete" (mrYes), "Do &Not Delete" (mrNo), "&Cancel".
+inline QStringList DeleteChoices()
+{
+    return { QStringLiteral("&Delete"), QStringLiteral("Do &Not Delete"), QStringLiteral("&Cancel") };
+}
+
 // The window talks to the user only through this, so that the document logic runs in tests with scripted answers.
 class TEditorPrompts
 {
