@@ -1,11 +1,11 @@
 // Applying a language file to a dialog: the form's font, then the texts of the form and of every named object in it.
 #include "core/language/applylanguagefile.h"
 
+#include "core/utils/waitcursor.h"
 #include "platform/programfolder/programfolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDebug>
 #include <QDockWidget>
 #include <QFile>
@@ -30,16 +30,6 @@ TLanguageHeader &keptValues()
     static TLanguageHeader header;
     return header;
 }
-
-// The hourglass while the texts are replaced.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // A text property of the names the files use ("Caption", "Text", "Hint") as the Qt object holds it; none when
 // the object has no such text. Every Qt text is Unicode, so every one of them is translated.
