@@ -1,6 +1,7 @@
 // TfAbout: the about box.
 #include "dialogs/aboutform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "core/utils/numbertext.h"
 #include "core/utils/systemmemory.h"
 #include "dialogs/wrappedlabel.h"
@@ -85,6 +86,7 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
     connect(lblWebAddress, &QLabel::linkActivated, this, [this] { openAddress(MakerWebAddress); });
     connect(btnWebSite, &QPushButton::clicked, this, [this] { openAddress(MakerWebAddress); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    ApplyLanguageFile(*this);
 }
 
 QString TfAbout::availableMemoryText(quint64 physical, quint64 virtualMemory)

@@ -1,6 +1,7 @@
 // TChooseNodeForm: lets the user pick one item of the open data file, and an anchor of a note, with a preview.
 #include "dialogs/choosenodeform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "core/utils/itemkinds.h"
 #include "core/utils/numbertext.h"
 #include "document/outlinenode.h"
@@ -87,6 +88,7 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     layout->addWidget(splitter, 1);
     layout->addLayout(createButtons());
 
+    ApplyLanguageFile(*this);
     loadSettings();
     if (request.startId)
         m_chosenId = *request.startId;

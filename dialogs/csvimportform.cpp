@@ -1,6 +1,7 @@
 // TCSVImportForm: the preview grid and the table options.
 #include "dialogs/csvimportform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "ui/colorbutton.h"
 
 #include <QDialogButtonBox>
@@ -29,6 +30,7 @@ TCSVImportForm::TCSVImportForm(QWidget *owner)
     : QDialog(owner)
     , vst(new QTableWidget(this))
 {
+    setObjectName(QStringLiteral("CSVImportForm"));
     setWindowTitle(QStringLiteral("Quillbox Pro - Import CSV as a New Table"));
     vst->setObjectName(QStringLiteral("vst"));
     vst->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,6 +64,7 @@ TCSVImportForm::TCSVImportForm(QWidget *owner)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    ApplyLanguageFile(*this);
     setOptions(TCsvTableOptions());
     resize(640, 520);
 }

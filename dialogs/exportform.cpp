@@ -1,6 +1,7 @@
 // The export dialog: its controls, what they remember, the Export button's checks and the folder and file choosers.
 #include "dialogs/exportform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "ui/modalresult.h"
@@ -57,6 +58,7 @@ TExportForm::TExportForm(const TExportFormRequest &request, QWidget *owner)
     createOptionsGroup();
     createFileGroup();
     createButtons();
+    ApplyLanguageFile(*this);
     fill(m_settings);
     if (!m_settings.placement.isEmpty())
         move(m_settings.placement.topLeft());

@@ -1,6 +1,7 @@
 // The publish dialog: its pages, filling and reading the values, the pictures, and the publish step's result page.
 #include "dialogs/publishebookform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "dialogs/coverpictureview.h"
@@ -68,6 +69,7 @@ TPublishEBookForm::TPublishEBookForm(const TPublishRequest &request, QWidget *ow
     m_pages->addWidget(createResultPage());
     createTree();
     createButtons();
+    ApplyLanguageFile(*this);
     fill(request.values);
     watchChanges();
     showPage(DetailsPage);

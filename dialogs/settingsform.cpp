@@ -1,6 +1,7 @@
 // TSettingsForm: the "Settings and Preferences" dialog.
 #include "dialogs/settingsform.h"
 
+#include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/localizedtext.h"
 #include "core/messages/messageboxes.h"
@@ -205,6 +206,7 @@ TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
 
     buildTree();
     buildPages();
+    ApplyLanguageFile(*this);
     fill(request);
     updateEnabling();
 

@@ -1,6 +1,7 @@
 // RunQuillbox: the editor process from its start to its end: single instance, splash, controller, event loop.
 #include "core/startup/programstart.h"
 #include "core/controller/appcontroller.h"
+#include "core/language/applylanguagefile.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
@@ -84,6 +85,7 @@ int RunQuillbox(QApplication &application, MainEditorFactory &editorFactory)
     TAutostartEntry autostart;
     TAppController controller(commandLine, editorFactory, registry, autostart);
     controller.settings().Language = language;
+    LanguageFiles::setLanguage(language);
     controller.setSplashForm(splash);
     QObject::connect(&instanceCheck, &TInstanceCheck::fileHandedOver, &controller,
         &TAppController::WMOpenFromOtherInstance, Qt::QueuedConnection);

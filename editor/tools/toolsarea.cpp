@@ -3,6 +3,7 @@
 
 #include "core/settings/settingstransfer.h"
 #include "core/utils/filenames.h"
+#include "core/utils/waitcursor.h"
 #include "core/versioncheck/versioncheck.h"
 #include "dialogs/html/htmlpicturesource.h"
 #include "dialogs/itemjoin.h"
@@ -33,16 +34,6 @@ namespace {
 using When = TEnabledWhen;
 
 const QString PngPictureClass = QStringLiteral("TPNGObject");
-
-// The hourglass while a command works.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 bool noteShown(const TEditorState &state)
 {

@@ -4,6 +4,8 @@
 #include "core/messages/localizedtext.h"
 #include "core/utils/numbertext.h"
 #include "document/datafilereader.h"
+#include "editor/modes/editormode.h"
+#include "editor/modes/singleitemfile.h"
 #include "editor/window/backupcopy.h"
 #include "editor/window/documentview.h"
 #include "editor/window/editorprompts.h"
@@ -54,10 +56,30 @@ const QString ChangedOnDisk
                      "overwrite it, save this document under another name, or cancel?");
 const QString AutosaveChangedOnDisk = QStringLiteral(" Not autosaved: another program changed the file on disk; "
                                                      "save it to decide what to keep");
-const QString SingleItemFilesLater
-    = QStringLiteral("Unable to open this file: note templates, RTF, drawing and painting files open in a window "
-                     "mode of their own, which this version does not offer yet.");
 } // namespace Texts
+
+// Save As by the extension of the open file: the default extension and the filter of the save dialog.
+struct SaveAsKind
+{
+    const char *extension;
+    const char *defaultExtension;
+    const char *filter;
+};
+constexpr SaveAsKind SingleItemSaveAsKinds[] = {
+    { "qbp", "qbp", "Quillbox Template Note files (*.qbp)|*.qbp" },
+    { "rtf", "rtf", "Rich Text Format files (*.rtf)|*.rtf" },
+    { "rvf", "rvf", "Template Note files (*.rvf)|*.rvf" },
+    { "qbd", "qbd", "Quillbox Drawing files (*.qbd)|*.qbd" },
+    { "qbs", "qbd", "Quillbox Drawing files (*.qbd)|*.qbd" },
+};
+
+const SaveAsKind *saveAsKindOf(const QString &extension)
+{
+    for (const SaveAsKind &kind : SingleItemSaveAsKinds)
+        if (extension == QLatin1String(kind.extension))
+            return &kind;
+    return nullptr;
+}
 
 constexpr int SaveFilterV36 = 2;
 constexpr int SecondsPerMinute = 60;
@@ -151,13 +173,14 @@ QString TDocumentLifecycle::initialFolder() const
 }
 
 // The controller's shared file dialog for data files; it remembers the folder of the file chosen.
-std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(bool save, const QString &title, const QString &filter)
+std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(
+    bool save, const QString &title, const QString &filter, const QString &defaultExtension)
 {
     TFileDialogRequest request;
     request.save = save;
     request.title = DialogTitlePrefix + title;
     request.initialFolder = initialFolder();
-    request.defaultExtension = DocumentNames::DataFileExtension;
+    request.defaultExtension = defaultExtension;
     request.filter = filter;
     // Save As proposes the document's own name.
     if (save)
@@ -170,9 +193,9 @@ std::optional<TFileChoice> TDocumentLifecycle::chooseDataFile(bool save, const Q
 
 // --- the question before changes are dropped ---
 
-bool TDocumentLifecycle::askSaveQuestion()
+bool TDocumentLifecycle::askSaveQuestion(bool evenBeforeShown)
 {
-    if (!m_isModified || !ShownOnce)
+    if (!m_isModified || (!ShownOnce && !evenBeforeShown))
         return true;
     const ModalResult answer = m_prompts.askThreeChoices(TMessageKind::Confirmation,
         Texts::SaveChanges.arg(nameWithoutFolder(m_openFilename)),
@@ -214,20 +237,24 @@ std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
 
 void TDocumentLifecycle::NewDocument()
 {
-    m_icons.resetToBuiltIns();
-    m_fileStamp.forget();
-    setFileStatus(0, 0);
-    replaceDocument(NewDataDocument(m_settings.DefTreeFont, defaultNoteContent()));
-    setIsModified(false);
+    enterMode(TEditorMode::DataFile, NewDataDocument(m_settings.DefTreeFont, defaultNoteContent()));
 }
 
-void TDocumentLifecycle::resetToEmptyDocument()
+void TDocumentLifecycle::SetEditorMode(int mode)
+{
+    setOpenFilename(TEditorMode::of(mode).untitledName);
+    enterMode(mode, ModeDocument(TEditorMode::of(mode), m_settings.DefTreeFont));
+}
+
+// The shown document is replaced only here, once what replaces it is whole.
+void TDocumentLifecycle::enterMode(int mode, TOutlineDocument document)
 {
     m_icons.resetToBuiltIns();
     m_fileStamp.forget();
     setFileStatus(0, 0);
-    setOpenFilename(DocumentNames::UntitledDataFile);
-    replaceDocument(EmptyDataDocument(m_settings.DefTreeFont));
+    m_editorMode = mode;
+    replaceDocument(std::move(document));
+    m_view.editorModeChanged(mode);
     setIsModified(false);
 }
 
@@ -243,7 +270,8 @@ void TDocumentLifecycle::qbaFileOpenExecute()
 {
     if (!askSaveQuestion())
         return;
-    const std::optional<TFileChoice> choice = chooseDataFile(false, QStringLiteral("Open a file"), Texts::OpenFilter);
+    const std::optional<TFileChoice> choice
+        = chooseDataFile(false, QStringLiteral("Open a file"), Texts::OpenFilter, DocumentNames::DataFileExtension);
     if (!choice || m_view.showFileInOtherWindow(choice->fileName))
         return;
     // A file that does not open leaves the shown document as it was, its name and changes included.
@@ -305,17 +333,29 @@ bool TDocumentLifecycle::loadDataFile(const QString &fileName)
     return true;
 }
 
-// Single-note, drawing and painting files open in window modes of their own, which come with a later version;
-// until then such a file is refused without touching the open document.
+// Single-note, drawing and painting files are read whole before the window changes its mode: a file that does not
+// read as its kind leaves the shown document as it was.
 bool TDocumentLifecycle::openSingleItemFile(const QString &fileName)
 {
-    static bool logged = false;
-    if (!logged) {
-        qInfo() << "Single-item files are not opened yet:" << fileName;
-        logged = true;
+    const TSingleItemRead read = SingleItemFile::read(fileName);
+    if (!read.item) {
+        m_prompts.showMessage(
+            TMessageKind::Error, QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n\r\n") + read.message);
+        return false;
     }
-    m_prompts.showMessage(TMessageKind::Error, Texts::SingleItemFilesLater);
-    return false;
+    const TEditorMode &mode = TEditorMode::of(read.item->mode);
+    TOutlineDocument document = ModeDocument(mode, m_settings.DefTreeFont);
+    TOutlineItem &item = document.root().children().front()->item;
+    item.ContentStream = read.item->content;
+    item.ContentFormat = read.item->contentFormat;
+    item.PreviewStream = read.item->preview;
+    RememberedItemPassword.clear();
+    setOpenFilename(fileName);
+    enterMode(mode.number, std::move(document));
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    m_fileStamp.take(fileName);
+    setFileStatus(QFileInfo(fileName).size(), 0);
+    return true;
 }
 
 // --- save ---
@@ -329,21 +369,53 @@ bool TDocumentLifecycle::qbaSaveQbxFileExecute()
     return saved;
 }
 
+// A name without a folder that is "untitled." and its extension has never been saved: Save As runs instead.
 bool TDocumentLifecycle::SaveToFile(const QString &fileName, int filterIndex)
 {
-    if (extensionOf(fileName) != DocumentNames::DataFileExtension)
-        return false; // single-item files are saved by their own window modes
-    if (fileName == DocumentNames::UntitledDataFile)
+    const QString extension = extensionOf(fileName);
+    const bool dataFile = extension == DocumentNames::DataFileExtension;
+    if (!dataFile && !TEditorMode::ofFile(fileName))
+        return false;
+    if (fileName == QStringLiteral("untitled.") + extension)
         return qbaSaveAsExecute();
+    if (!dataFile)
+        return saveSingleItemFile(fileName);
     return filterIndex == SaveFilterV36 ? SaveDataFileV36(fileName) : SaveDataFile(fileName);
+}
+
+// The shown item, stored back into its record, goes to the file; a changed file on disk is asked about first.
+bool TDocumentLifecycle::saveSingleItemFile(const QString &fileName)
+{
+    bool saveElsewhere = false;
+    if (!mayOverwriteOpenFile(fileName, saveElsewhere))
+        return saveElsewhere && qbaSaveAsExecute();
+    const auto &items = m_document.root().children();
+    const std::optional<QString> error = items.size() == 1
+        ? SingleItemFile::write(fileName, items.front()->item)
+        : std::optional(QStringLiteral("This window holds no single item to save."));
+    if (error) {
+        m_prompts.showMessage(
+            TMessageKind::Error, QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n\r\n") + *error);
+        return false;
+    }
+    m_lastLoadOrSaveSeconds = nowSeconds();
+    m_fileStamp.take(fileName);
+    setFileStatus(QFileInfo(fileName).size(), Delphi::Now());
+    setIsModified(false);
+    return true;
 }
 
 bool TDocumentLifecycle::qbaSaveAsExecute()
 {
     m_view.StoreCurrentItem();
-    if (extensionOf(m_openFilename) != DocumentNames::DataFileExtension)
-        return false;
-    const std::optional<TFileChoice> choice = chooseDataFile(true, QStringLiteral("Save file"), Texts::SaveFilter);
+    const QString extension = extensionOf(m_openFilename);
+    std::optional<TFileChoice> choice;
+    if (extension == DocumentNames::DataFileExtension) {
+        choice = chooseDataFile(true, QStringLiteral("Save file"), Texts::SaveFilter, DocumentNames::DataFileExtension);
+    } else if (const SaveAsKind *kind = saveAsKindOf(extension)) {
+        choice = chooseDataFile(true, QStringLiteral("Save file"), QString::fromLatin1(kind->filter),
+            QString::fromLatin1(kind->defaultExtension));
+    }
     if (!choice)
         return false;
     SetAutosaveTimer(false);

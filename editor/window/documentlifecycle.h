@@ -68,8 +68,10 @@ public:
     std::optional<QByteArray> defaultNoteContent() const;
     // Replaces the document by a new one (no question).
     void NewDocument();
-    // The data-file mode reset: one note "Note" in a document named "untitled.qbx".
-    void resetToEmptyDocument();
+    // The window's mode (TEditorMode): a data file, or the one item of a single note, drawing or painting file.
+    int EditorMode() const { return m_editorMode; }
+    // Resets the window to the mode (no question): the mode's untitled name and a document of its one item.
+    void SetEditorMode(int mode);
     // Opens the file by its extension; false when it could not (and the user has been told why, unless the
     // password prompt was cancelled).
     bool OpenFile(const QString &fileName);
@@ -79,8 +81,8 @@ public:
     bool SaveDataFileV36(const QString &fileName);
 
     // The question before unsaved changes are dropped; false when the command must stop: "Cancel", or "Save"
-    // when nothing was saved.
-    bool askSaveQuestion();
+    // when nothing was saved. It is asked once the window has been shown, or always with evenBeforeShown.
+    bool askSaveQuestion(bool evenBeforeShown = false);
     // The window's close query: true when the window may close.
     bool CloseQuery();
 
@@ -120,9 +122,12 @@ private:
     bool mayOverwriteOpenFile(const QString &fileName, bool &saveElsewhere);
     bool loadDataFile(const QString &fileName);
     bool openSingleItemFile(const QString &fileName);
+    void enterMode(int mode, TOutlineDocument document);
+    bool saveSingleItemFile(const QString &fileName);
     void autosave();
     QString initialFolder() const;
-    std::optional<TFileChoice> chooseDataFile(bool save, const QString &title, const QString &filter);
+    std::optional<TFileChoice> chooseDataFile(
+        bool save, const QString &title, const QString &filter, const QString &defaultExtension);
     void updateCaption();
     qint64 nowSeconds() const;
 
@@ -133,6 +138,7 @@ private:
     TOutlineDocument m_document;
     QString m_openFilename = DocumentNames::UntitledDataFile;
     bool m_holdsDataFile = true;
+    int m_editorMode = 0;
     bool m_isModified = false;
     QString m_caption;
     // The shared dialogs remember the folder of the last chosen file.

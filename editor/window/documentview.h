@@ -13,6 +13,8 @@ public:
     virtual void StoreCurrentItem() = 0;
     // The document was replaced (new, opened, reset): rebuild the outline and show its focused item.
     virtual void showDocument() = 0;
+    // The window runs in that mode now (TEditorMode): only a data file shows the navigation panel.
+    virtual void editorModeChanged(int mode) = 0;
     // The Id of the outline's focused item, -1 without one.
     virtual int32_t focusedItemId() const = 0;
     // The status bar's hint text (the autosave countdown and what autosave did).

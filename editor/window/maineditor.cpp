@@ -33,6 +33,8 @@
 #include "editor/marks/anchorsarea.h"
 #include "editor/marks/bookmarksarea.h"
 #include "editor/marks/flagmenu.h"
+#include "editor/modes/editormode.h"
+#include "editor/modes/templatesarea.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/notepage.h"
@@ -262,6 +264,7 @@ void TMainEditor::createAreas()
     createTableArea();
     createTransformArea();
     createSpellingArea();
+    createTemplatesArea();
     m_header->setAutoCommentsSource([this]() -> std::optional<QString> {
         if (m_shownItemKind != ItemKind::Note || unlockPanelShown())
             return std::nullopt;
@@ -1718,6 +1721,7 @@ void TMainEditor::WMDeferredStart()
     m_chrome->connectSetTabs();
     BeginScreenUpdate();
     m_docks->deferredStart(m_settings.LastSelectedToolsTabName);
+    editorModeChanged(m_lifecycle->EditorMode());
     EndScreenUpdate();
     m_docks->ToolTabChangesNotRemembered = false;
     if (m_controller)
@@ -2134,9 +2138,39 @@ bool TMainEditor::LoadLayout(const QString &fileName)
     return true;
 }
 
-bool TMainEditor::insertNoteTemplate(const QString &)
+bool TMainEditor::insertNoteTemplate(const QString &fileName)
 {
-    return false;
+    return m_templatesArea->insertTemplate(fileName);
+}
+
+void TMainEditor::createTemplatesArea()
+{
+    m_templatesArea = std::make_unique<TTemplatesArea>(TTemplatesContext {
+        *m_lifecycle,
+        *m_prompts,
+        m_programFolder,
+        m_settings,
+        [this] { storeSettingsChanges(); },
+        [this]() -> TRecentList & { return programSettings().MRUTemplates; },
+        [this] { return focusedNode(); },
+        [this] { StoreCurrentItem(nullptr); },
+        [this]() -> TOutlineAdding & { return m_outlineActions->adding(); },
+        [this] { return openNoteEditor(); },
+        [this](const QString &fileName) { return showFileInOtherWindow(fileName); },
+    });
+    m_areas.push_back(m_templatesArea.get());
+}
+
+// Single-item modes hold one item: the navigation panel is hidden until the window holds a data file again.
+void TMainEditor::editorModeChanged(int mode)
+{
+    if (!m_docks)
+        return;
+    THostPanel &navigator = m_docks->navigator();
+    if (mode != TEditorMode::DataFile)
+        navigator.hide();
+    else if (navigator.shownPage() && navigator.isHidden() && m_ready)
+        navigator.show();
 }
 
 void TMainEditor::setSearchTerm(const QString &term)

@@ -74,6 +74,7 @@ class TInsertArea;
 class TTableArea;
 class TTransformArea;
 class TSpellingArea;
+class TTemplatesArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
 class TDocumentLifecycle;
@@ -200,6 +201,7 @@ public:
     TFormattingArea &formattingArea() const { return *m_formattingArea; }
     TStylesArea &stylesArea() const { return *m_stylesArea; }
     TSpellingArea &spellingArea() const { return *m_spellingArea; }
+    TTemplatesArea &templatesArea() const { return *m_templatesArea; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -248,6 +250,7 @@ public:
     // --- TDocumentView ---
     void StoreCurrentItem() override { StoreCurrentItem(nullptr); }
     void showDocument() override;
+    void editorModeChanged(int mode) override;
     int32_t focusedItemId() const override;
     void setHintCaption(const QString &text) override;
     void addRecentFile(const QString &fileName) override;
@@ -303,6 +306,8 @@ private:
     RichViewEdit *openNoteEditor() const;
     // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
     void createSpellingArea();
+    // The note templates and the single-item modes' new-file commands.
+    void createTemplatesArea();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -461,6 +466,7 @@ private:
     std::unique_ptr<TTransformArea> m_transformArea;
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     std::unique_ptr<TSpellingArea> m_spellingArea;
+    std::unique_ptr<TTemplatesArea> m_templatesArea;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaSaveQbxFile", "qbaSaveAs",
-    "qbaShapeSaveSelectedAs", "qbaSavePaintingAs", "-", "qbaSetFilePassword", "qbaSetDocumentPassword", "-",
-    "qbaImportFile", "qbaSaveTreeAs", "qbaExportMultipleItems", "-", "qbaPublishToEBook", "-", "qbaPageSetup",
-    "qbaPrintSetup", "qbaPrintPreviewSelected", "qbaPrintPreviewAll", "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem",
-    "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize",
-    "qbaMinimize", "qbaSaveAndExit", "qbaExit" };
+constexpr const char *FileMenu[] = { "qbaNew", "qbaFileOpen", "-", "qbaTemplateNew", "qbaDrawingNew", "qbaTemplateOpen",
+    "qbaMakeNoteAsDefault", "qbaMakeNewNotesClear", "-", "qbaSaveQbxFile", "qbaSaveAs", "qbaShapeSaveSelectedAs",
+    "qbaSavePaintingAs", "-", "qbaSetFilePassword", "qbaSetDocumentPassword", "-", "qbaImportFile", "qbaSaveTreeAs",
+    "qbaExportMultipleItems", "-", "qbaPublishToEBook", "-", "qbaPageSetup", "qbaPrintSetup", "qbaPrintPreviewSelected",
+    "qbaPrintPreviewAll", "qbaPrintPreviewSameLevel", "qbaPrintCurrentItem", "qbaPrintSelected", "qbaPrintAll",
+    "qbaPrintSameLevel", "-", "qbaClearFilesHistory", "-", "qbaSaveAndMinimize", "qbaMinimize", "qbaSaveAndExit",
+    "qbaExit" };
 constexpr const char *EditMenu[] = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaImgUndo", "qbaImgRedo", "-",
     "rvActionPasteSpecial1", "qbaAddNoteFromClipboard", "-", "qbaGenCut", "qbaGenCopy", "qbaGenPaste",
     "qbaCopyAsPlainText", "qbaPasteAsPlainText", "-", "rvaDuplicate", "qbaSelectAllAndCopy", "qbaAutoCopyonSelect", "-",
@@ -32,22 +33,22 @@ constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qba
     "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
     "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
     "qbaASearchClearHistory" };
-constexpr const char *NavigatorMenu[]
-    = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
-          "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
-          "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll",
-          "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
-          "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaRenameNavItem",
-          "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp",
-          "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
-          "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
-          "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
+constexpr const char *NavigatorMenu[] = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll",
+    "qbaShowFullHistoryPath", "-", "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
+    "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",
+    "qbaOutlineSelectAll", "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage",
+    "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-",
+    "qbaAddNoteFromTemplate", "qbaAddSubNoteFromTemplate", "qbaSaveNoteAsTemplate", "-", "qbaRenameNavItem",
+    "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp", "qbaMoveDown",
+    "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
+    "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
+    "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
 constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHyperlink1", "qbaNoteLaunchHyperlink",
     "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs", "-",
     "qbaInsertAnnotation", "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "qbaInsertEmbeddedNote", "qbaInsertFlash",
     "-", "rvActionInsertHLine1", "qbaInsertQuickBullet", "-", "qbaInsertDateAndTime", "qbaInsertDate", "qbaInsertTime",
-    "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel", "qbaInsertTOCsamelevel",
-    "qbaInsertTOCsubitems" };
+    "-", "qbaInsertTemplate", "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel",
+    "qbaInsertTOCsamelevel", "qbaInsertTOCsubitems" };
 constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
     "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL",
     "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-", "qbaSettings",

@@ -1,6 +1,7 @@
 // Building new documents with the defaults of new items.
 #include "editor/window/newdocument.h"
 
+#include "pagecontent/drawing/blockdocument.h"
 #include "platform/clock/clock.h"
 #include "platform/delphi/tdatetime.h"
 
@@ -53,10 +54,14 @@ TOutlineDocument NewDataDocument(const TOutlineFontRecord &treeFont, const std::
     return document;
 }
 
-TOutlineDocument EmptyDataDocument(const TOutlineFontRecord &treeFont)
+TOutlineDocument ModeDocument(const TEditorMode &mode, const TOutlineFontRecord &treeFont)
 {
     TOutlineDocument document = blankDocument(treeFont);
-    const TOutlineNode *note = document.root().appendChild(newItem(document, QStringLiteral("Note"), ItemKind::Note));
-    document.focusedItemId = note->item.Id;
+    TOutlineItem item = newItem(document, mode.itemName, mode.kind);
+    item.ImageIndex = mode.imageIndex;
+    if (mode.kind == ItemKind::Drawing)
+        item.ContentStream = drawing::BlockDocument().writeDocumentStream();
+    const TOutlineNode *node = document.root().appendChild(std::move(item));
+    document.focusedItemId = node->item.Id;
     return document;
 }
