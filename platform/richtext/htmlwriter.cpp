@@ -121,7 +121,7 @@ class HtmlOutput
 public:
     HtmlOutput(const RichExportSource &source, const HtmlWriteOptions &options)
         : m_source(source)
-        , m_sheet(source.content().sheet)
+        , m_sheet(source.sheet())
         , m_options(options)
     {
     }
@@ -139,7 +139,7 @@ public:
         m_body = head + QStringLiteral("</head>") + LineEnd
             + QStringLiteral("<body bgcolor=\"%1\">").arg(m_options.background.name()) + LineEnd
             + extra(HtmlArea::BodyStart);
-        writeList(m_source.content().items);
+        m_source.forEachPiece([this](const RichContentItems &items) { writeList(items); });
         m_body += extra(HtmlArea::BodyEnd) + QStringLiteral("</body></html>") + LineEnd;
         flush();
         return m_written;
