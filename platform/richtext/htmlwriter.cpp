@@ -123,6 +123,7 @@ public:
         : m_source(source)
         , m_sheet(source.sheet())
         , m_options(options)
+        , m_pictureNumbers(options.pictureNumbers)
     {
     }
 
@@ -313,12 +314,15 @@ private:
 
     QString nextPictureName(const QString &extension)
     {
-        QString name;
-        do {
-            name = QStringLiteral("%1%2.%3").arg(m_options.picturePrefix).arg(++m_pictureNumber).arg(extension);
-        } while (!m_options.overwritePictures && !m_options.pictureFolder.isEmpty()
-            && QFileInfo::exists(QDir(m_options.pictureFolder).filePath(name)));
-        return name;
+        if (!m_options.overwritePictures && !m_options.pictureFolder.isEmpty()) {
+            if (!m_pictureNumbers)
+                m_pictureNumbers
+                    = std::make_shared<HtmlPictureNumbers>(m_options.pictureFolder, m_options.picturePrefix);
+            m_pictureNumber = m_pictureNumbers->firstFree(m_pictureNumber + 1, extension);
+        } else {
+            ++m_pictureNumber;
+        }
+        return QStringLiteral("%1%2.%3").arg(m_options.picturePrefix).arg(m_pictureNumber).arg(extension);
     }
 
     // --- tables ---
@@ -374,6 +378,7 @@ private:
     const RichExportSource &m_source;
     const RVStyle &m_sheet;
     const HtmlWriteOptions &m_options;
+    std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;
     QIODevice *m_device = nullptr;
     bool m_written = true;
     QString m_body; // what is not yet written to the device
