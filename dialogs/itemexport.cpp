@@ -126,6 +126,7 @@ HtmlWriteOptions TItemExport::htmlOptions(const QString &title, bool oneFile) co
     options.styleSheet = m_request.formatRow == ExportCssHtml;
     options.pictureFolder = m_request.folder;
     options.overwritePictures = oneFile;
+    options.pictureNumbers = m_pictureNumbers;
     options.extraHtml = [](HtmlArea area) {
         return area == HtmlArea::Head ? QStringLiteral("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">")
                                       : QString();
@@ -221,6 +222,8 @@ TExportOutcome TItemExport::exportPerItem() const
     }
     const int baseLevel = start < walk.size() ? walk[start].second : 0;
     const QString noteExtension = ItemExportRules::NoteExtension(m_request.formatRow);
+    // The notes' pictures take free numbers in the one folder: each note's page need not look at them all again.
+    m_pictureNumbers = std::make_shared<HtmlPictureNumbers>(m_request.folder, HtmlWriteOptions().picturePrefix);
     for (size_t index = start; index < walk.size() && !outcome.error; ++index) {
         const auto [node, level] = walk[index];
         if (m_request.which == TExportWhich::SameLevel && level < baseLevel)

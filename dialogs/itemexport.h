@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class HtmlPictureNumbers;
 class RichDocument;
 class TOutlineDocument;
 class TOutlineNode;
@@ -89,4 +91,5 @@ public:
 private:
     const TOutlineDocument &m_document;
     TExportRequest m_request;
+    mutable std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;
 };

@@ -76,6 +76,23 @@ std::vector<TJoinedItem> TItemJoin::join(const TJoinRequest &request)
 {
     m_target.clearContent();
     m_unused = true;
+    // A join is not undone step by step; and as one edit the document looks over its tables once, not after
+    // every item.
+    const bool undo = m_target.isUndoRedoEnabled();
+    m_target.setUndoRedoEnabled(false);
+    QTextCursor edit(&m_target);
+    const bool oneEdit = request.scope != 3;
+    if (oneEdit)
+        edit.beginEditBlock();
+    std::vector<TJoinedItem> joined = joinItems(request);
+    if (oneEdit)
+        edit.endEditBlock();
+    m_target.setUndoRedoEnabled(undo);
+    return joined;
+}
+
+std::vector<TJoinedItem> TItemJoin::joinItems(const TJoinRequest &request)
+{
     std::vector<TJoinedItem> joined;
     const std::vector<WalkEntry> entries = preOrder(m_document);
     const size_t start = startIndex(entries, request);

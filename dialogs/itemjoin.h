@@ -57,6 +57,7 @@ public:
     static bool InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item);
 
 private:
+    std::vector<TJoinedItem> joinItems(const TJoinRequest &request);
     // The start of the item's first paragraph, or -1 when its content could not be read.
     int appendItem(const TOutlineItem &item, const TJoinRequest &request, bool first);
     // An empty paragraph at the end to fill: the document's first one while it is unused, else a new one.

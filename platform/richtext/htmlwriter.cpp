@@ -121,8 +121,9 @@ class HtmlOutput
 public:
     HtmlOutput(const RichExportSource &source, const HtmlWriteOptions &options)
         : m_source(source)
-        , m_sheet(source.content().sheet)
+        , m_sheet(source.sheet())
         , m_options(options)
+        , m_pictureNumbers(options.pictureNumbers)
     {
     }
 
@@ -139,7 +140,7 @@ public:
         m_body = head + QStringLiteral("</head>") + LineEnd
             + QStringLiteral("<body bgcolor=\"%1\">").arg(m_options.background.name()) + LineEnd
             + extra(HtmlArea::BodyStart);
-        writeList(m_source.content().items);
+        m_source.forEachPiece([this](const RichContentItems &items) { writeList(items); });
         m_body += extra(HtmlArea::BodyEnd) + QStringLiteral("</body></html>") + LineEnd;
         flush();
         return m_written;
@@ -197,7 +198,7 @@ private:
         const int paraNo = m_sheet.validParaStyle(items[begin].paraNo);
         if (m_options.styleSheet)
             m_body += QStringLiteral("<p class=rvps%1>").arg(paraNo);
-        else if (const QString css = paragraphCss(m_sheet.ParaStyles[paraNo]); !css.isEmpty())
+        else if (const QString &css = paragraphStyleCss(paraNo); !css.isEmpty())
             m_body += QStringLiteral("<p style=\"%1\">").arg(css);
         else
             m_body += QStringLiteral("<p>");
@@ -222,13 +223,33 @@ private:
 
     // --- items ---
 
-    const TFontInfo &font(int styleNo) const { return m_sheet.TextStyles[m_sheet.validTextStyle(styleNo)]; }
-
-    QString styled(int styleNo, const QString &html) const
+    QString styled(int styleNo, const QString &html)
     {
         if (m_options.styleSheet)
             return QStringLiteral("<span class=rvts%1>%2</span>").arg(m_sheet.validTextStyle(styleNo)).arg(html);
-        return QStringLiteral("<span style=\"%1\">%2</span>").arg(textCss(font(styleNo)), html);
+        return QStringLiteral("<span style=\"%1\">%2</span>").arg(textStyleCss(m_sheet.validTextStyle(styleNo)), html);
+    }
+
+    // The declarations of each style, made once per page.
+    const QString &textStyleCss(int styleNo)
+    {
+        return cachedCss(m_textCss, styleNo, [&] { return textCss(m_sheet.TextStyles[styleNo]); });
+    }
+
+    const QString &paragraphStyleCss(int paraNo)
+    {
+        return cachedCss(m_paragraphCss, paraNo, [&] { return paragraphCss(m_sheet.ParaStyles[paraNo]); });
+    }
+
+    static const QString &cachedCss(
+        std::vector<std::optional<QString>> &cache, int number, const std::function<QString()> &make)
+    {
+        if (size_t(number) >= cache.size())
+            cache.resize(size_t(number) + 1);
+        std::optional<QString> &css = cache[size_t(number)];
+        if (!css)
+            css = make();
+        return *css;
     }
 
     QString itemHtml(const RichContentItem &item)
@@ -313,12 +334,15 @@ private:
 
     QString nextPictureName(const QString &extension)
     {
-        QString name;
-        do {
-            name = QStringLiteral("%1%2.%3").arg(m_options.picturePrefix).arg(++m_pictureNumber).arg(extension);
-        } while (!m_options.overwritePictures && !m_options.pictureFolder.isEmpty()
-            && QFileInfo::exists(QDir(m_options.pictureFolder).filePath(name)));
-        return name;
+        if (!m_options.overwritePictures && !m_options.pictureFolder.isEmpty()) {
+            if (!m_pictureNumbers)
+                m_pictureNumbers
+                    = std::make_shared<HtmlPictureNumbers>(m_options.pictureFolder, m_options.picturePrefix);
+            m_pictureNumber = m_pictureNumbers->firstFree(m_pictureNumber + 1, extension);
+        } else {
+            ++m_pictureNumber;
+        }
+        return QStringLiteral("%1%2.%3").arg(m_options.picturePrefix).arg(m_pictureNumber).arg(extension);
     }
 
     // --- tables ---
@@ -374,6 +398,9 @@ private:
     const RichExportSource &m_source;
     const RVStyle &m_sheet;
     const HtmlWriteOptions &m_options;
+    std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;
+    std::vector<std::optional<QString>> m_textCss;
+    std::vector<std::optional<QString>> m_paragraphCss;
     QIODevice *m_device = nullptr;
     bool m_written = true;
     QString m_body; // what is not yet written to the device

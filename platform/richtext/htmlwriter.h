@@ -1,6 +1,7 @@
 // HtmlWriter: writes a rich document as an HTML page, with hooks for the head, hyperlink targets and pictures.
 #pragma once
 
+#include "platform/richtext/htmlpicturenumbers.h"
 #include "platform/richtext/richcontent.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -36,6 +38,9 @@ struct HtmlWriteOptions
     QString pictureFolder; // pictures are written here; empty: pictures are left out
     QString picturePrefix = QStringLiteral("img");
     bool overwritePictures = true; // else a picture takes the first free number
+    // Shared by pages written one after another into one folder without overwriting; a page keeps its own when
+    // none is given.
+    std::shared_ptr<HtmlPictureNumbers> pictureNumbers;
     bool pictureSizes = true; // width and height of every <img>
     bool checkpointAnchors = true; // checkpoints as <a name>
     bool noLinkedPictureBorders = true; // border="0" on pictures inside links

@@ -105,11 +105,11 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     return content;
 }
 
-RichContentItems extractList(const RichDocument &document, const RichItemList &list)
+RichContentItems extractRange(const RichDocument &document, const RichItemList &list, int from, int to)
 {
     RichContentItems items;
-    items.reserve(size_t(list.count()));
-    for (int index = 0; index < list.count(); ++index) {
+    items.reserve(size_t(std::max(0, to - from)));
+    for (int index = from; index < to; ++index) {
         const RichItem &item = list.item(index);
         RichContentItem entry;
         entry.kind = item.kind;
@@ -129,6 +129,11 @@ RichContentItems extractList(const RichDocument &document, const RichItemList &l
         items.push_back(std::move(entry));
     }
     return items;
+}
+
+RichContentItems extractList(const RichDocument &document, const RichItemList &list)
+{
+    return extractRange(document, list, 0, list.count());
 }
 
 template <typename Style>
@@ -329,6 +334,11 @@ RichContent RichDocument::content() const
     content.background = background;
     content.items = extractList(*this, m_topLevel);
     return content;
+}
+
+RichContentItems RichDocument::topLevelItems(int from, int to) const
+{
+    return extractRange(*this, m_topLevel, from, to);
 }
 
 void RichDocument::setContent(const RichContent &content)

@@ -73,6 +73,8 @@ public:
     // --- content ---
     void clearContent();
     RichContent content() const;
+    // The top-level items from `from` up to before `to`, as content() gives them.
+    RichContentItems topLevelItems(int from, int to) const;
     // Replaces the document (style sheet included) by the content.
     void setContent(const RichContent &content);
     // Inserts content written with another sheet at the cursor as one edit step: its styles are matched to

@@ -10,12 +10,13 @@
 namespace {
 
 constexpr int DefaultControlSize = 100;
+// Top-level items taken from the document at a time (rounded up to the end of a paragraph).
+constexpr int PieceItems = 1024;
 
 } // namespace
 
 RichExportSource::RichExportSource(const RichDocument &document)
     : m_document(document)
-    , m_content(document.content())
 {
     document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
         const RichItem &item = where.list->item(where.index);
@@ -23,6 +24,32 @@ RichExportSource::RichExportSource(const RichDocument &document)
             m_markers.insert(item.object.get(), document.listMarkerText(item.position));
         return true;
     });
+}
+
+const RichContent &RichExportSource::content() const
+{
+    if (!m_content)
+        m_content = m_document.content();
+    return *m_content;
+}
+
+const RVStyle &RichExportSource::sheet() const
+{
+    return m_document.style();
+}
+
+void RichExportSource::forEachPiece(const std::function<void(const RichContentItems &items)> &write) const
+{
+    const RichItemList &list = m_document.topLevel();
+    const int count = list.count();
+    int from = 0;
+    while (from < count) {
+        int to = std::min(count, from + PieceItems);
+        while (to < count && !list.isParaStart(to) && list.kind(to) != RichItemKind::Table)
+            ++to;
+        write(m_document.topLevelItems(from, to));
+        from = to;
+    }
 }
 
 QImage RichExportSource::objectImage(const RichObject &object) const
@@ -76,7 +103,7 @@ bool RichExportSource::isLink(const RichContentItem &item) const
         return false;
     switch (item.kind) {
     case RichItemKind::Text: {
-        const RVStyle &sheet = m_content.sheet;
+        const RVStyle &sheet = m_document.style();
         return sheet.TextStyles[sheet.validTextStyle(item.styleNo)].Jump;
     }
     case RichItemKind::HotPicture:

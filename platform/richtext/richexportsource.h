@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <functional>
+#include <optional>
 
 class RichDocument;
 
@@ -13,7 +15,12 @@ class RichExportSource
 public:
     explicit RichExportSource(const RichDocument &document);
 
-    const RichContent &content() const { return m_content; }
+    // The whole content, taken from the document when first asked for.
+    const RichContent &content() const;
+    const RVStyle &sheet() const;
+    // The top-level items in pieces of whole paragraphs (a table is a paragraph), in order, each taken from the
+    // document only when its turn comes: a writer that goes piece by piece never holds a copy of the whole content.
+    void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const;
     // The numbered text of a list marker item ("1.", "b)", a bullet).
     QString markerText(const RichObjectPtr &marker) const { return m_markers.value(marker.get()); }
     // An object as a picture: a picture's own image, a bullet's or hotspot's image-list picture, a control painted
@@ -28,6 +35,6 @@ public:
 
 private:
     const RichDocument &m_document;
-    RichContent m_content;
+    mutable std::optional<RichContent> m_content;
     QHash<const RichObject *, QString> m_markers;
 };

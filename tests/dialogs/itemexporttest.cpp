@@ -150,6 +150,24 @@ TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
     EXPECT_TRUE(html.contains(("src=\"" + jpegs.front() + "\"").toUtf8()));
 }
 
+TEST(ItemExport, EachNotesPageTakesPictureNumbersTheEarlierPagesLeftFree)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "One", RvfFixture::everyItemKind()));
+    document.root().appendChild(testItem(ItemKind::Note, "Two", RvfFixture::everyItemKind()));
+    QTemporaryDir folder;
+    QFile(folder.filePath("img2.png")).open(QIODevice::WriteOnly);
+    TExportRequest request = allItems(folder.path(), ExportHtml);
+    request.overwrite = false;
+    ASSERT_FALSE(TItemExport(document, request).exportPerItem().error.has_value());
+    const QByteArray first = readFileBytes(folder.filePath("One.html"));
+    const QByteArray second = readFileBytes(folder.filePath("Two.html"));
+    for (const char *picture : { "img1.png", "img3.png", "img4.png" })
+        EXPECT_TRUE(first.contains(picture)) << picture;
+    for (const char *picture : { "img5.png", "img6.png", "img7.png" })
+        EXPECT_TRUE(second.contains(picture)) << picture;
+}
+
 namespace {
 
 // Three notes of different style sheets (one with every item kind) and an image, joined with titles and thin

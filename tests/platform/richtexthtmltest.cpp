@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -188,4 +189,36 @@ TEST(HtmlWriter, PicturesTakeFreeNamesUnlessOverwritingAndReportFailures)
     const HtmlWriteResult failed = HtmlWriter::write(document, options);
     EXPECT_EQ(failed.errors.size(), 1);
     EXPECT_FALSE(failed.html.contains("<img"));
+}
+
+TEST(HtmlWriter, PagesWrittenIntoOneFolderOneAfterAnotherTakeTheNextFreePictureNumbers)
+{
+    const struct
+    {
+        QStringList existing;
+        QStringList pictures; // what each of three pages, one picture each, writes
+    } cases[]
+        = { { {}, { "img1.png", "img2.png", "img3.png" } }, { { "img2.png" }, { "img1.png", "img3.png", "img4.png" } },
+              { { "img1.png", "img2.png", "img4.png", "img1.jpg" }, { "img3.png", "img5.png", "img6.png" } } };
+    RichContent content;
+    content.items = { pictureItem(RichItemKind::Picture, QString()) };
+    content.items.front().paraStart = true;
+    RichDocument document;
+    document.setContent(content);
+    for (const auto &testCase : cases) {
+        QTemporaryDir folder;
+        for (const QString &name : testCase.existing) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        HtmlWriteOptions options = noteOptions();
+        options.pictureFolder = folder.path();
+        options.overwritePictures = false;
+        options.pictureNumbers = std::make_shared<HtmlPictureNumbers>(folder.path(), options.picturePrefix);
+        for (const QString &picture : testCase.pictures) {
+            EXPECT_TRUE(HtmlWriter::write(document, options).html.contains(("src=\"" + picture + "\"").toUtf8()))
+                << qPrintable(picture);
+            EXPECT_TRUE(QFileInfo::exists(folder.filePath(picture))) << qPrintable(picture);
+        }
+    }
 }
