@@ -48,10 +48,11 @@ constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHy
     "-", "rvActionInsertHLine1", "qbaInsertQuickBullet", "-", "qbaInsertDateAndTime", "qbaInsertDate", "qbaInsertTime",
     "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel", "qbaInsertTOCsamelevel",
     "qbaInsertTOCsubitems" };
-constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
-    "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL",
-    "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-", "qbaSettings",
-    "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
+constexpr const char *ToolsMenu[]
+    = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
+          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL", "qbaDownloadFromURLs",
+          "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "qbaEditFlagMarkers", "-",
+          "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[]
     = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",
           "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };
