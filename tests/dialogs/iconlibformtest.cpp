@@ -2,8 +2,8 @@
 // a folder in the grid, the questions and messages, the chosen icon, and a library file of another program.
 #include "dialogs/iconlib/iconlibform.h"
 #include "dialogs/iconlib/icongridview.h"
-#include "platform/graphics/icowriter.h"
 #include "platform/programfolder/programfolder.h"
+#include "support/picturefixtures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,9 +16,7 @@ namespace {
 
 QByteArray iconFile(QRgb colour)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(colour);
-    return *IcoWriter::write({ image });
+    return PictureFixtures::flatPictureFile(QSize(16, 16), QColor(colour), "ICO");
 }
 
 class IconLibFormTest : public ::testing::Test

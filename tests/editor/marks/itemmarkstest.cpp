@@ -9,13 +9,12 @@
 #include "editor/marks/flagmenu.h"
 #include "editor/marks/itemmarksarea.h"
 #include "editor/window/newdocument.h"
-#include "platform/graphics/icowriter.h"
 #include "platform/programfolder/programfolder.h"
+#include "support/picturefixtures.h"
 #include "support/testoutput.h"
 #include "ui/iconpalette.h"
 #include "ui/outlineicons.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,20 +32,7 @@ void releaseLeftButton(TOutlineTreeView &tree, QPoint at)
 
 QByteArray iconFile(QRgb colour, int size = 16)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return *IcoWriter::write({ image });
-}
-
-QByteArray pngFile(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return PictureFixtures::flatPictureFile(QSize(size, size), QColor(colour), "ICO");
 }
 
 QStringList captionsOf(const QMenu &menu)
@@ -195,7 +181,7 @@ TEST_F(ItemMarksTest, AnIconFromAFileIsMadeFromIconsAndKnownPicturesOnly)
         { "notes.txt", "plain text", false, false },
         { "broken.png", "\x89PNG but damaged", false, true },
         { "empty.ico", "", false, true },
-        { "large.png", pngFile(QSize(300, 120)), true, false },
+        { "large.png", PictureFixtures::flatPictureFile(QSize(300, 120), Qt::darkGreen), true, false },
         { "own.ico", ico, true, false },
     };
     for (const auto &step : cases) {
@@ -315,9 +301,8 @@ TEST_F(ItemMarksScreensOnX11, TheIconLibraryWithAFolderOfIcons)
         [](int number) { return QStringLiteral("Folder %1").arg(number); } };
     QStringList iconFiles;
     for (int index = 0; index < 30; ++index) {
-        QImage image(16, 16, QImage::Format_ARGB32);
-        image.fill(QColor::fromHsv(index * 12, 220, 230));
-        iconFiles << writeFile(QStringLiteral("icon%1.ico").arg(index), *IcoWriter::write({ image }));
+        iconFiles << writeFile(QStringLiteral("icon%1.ico").arg(index),
+            PictureFixtures::flatPictureFile(QSize(16, 16), QColor::fromHsv(index * 12, 220, 230), "ICO"));
     }
     TIconLibForm form(request, window.get());
     form.chooseIconFiles = [&iconFiles](bool) { return iconFiles; };
