@@ -1,4 +1,4 @@
-// TFlagMenu: the "Set Flag Marker" menu of the outline: the document's flag markers, and the choice applied.
+// TFlagMenu: the outline's flag menus: the document's flag markers, and the choice applied.
 #include "editor/marks/flagmenu.h"
 
 #include "document/outlinenode.h"
@@ -19,6 +19,10 @@ void TFlagMenu::attach(QMenu &menu)
 void TFlagMenu::fill(QMenu &menu)
 {
     menu.clear();
+    if (m_editCommand) {
+        menu.addAction(m_editCommand);
+        menu.addSeparator();
+    }
     const auto addEntry = [this, &menu](const QString &caption, int imageIndex, int32_t flagId) {
         QAction *entry = menu.addAction(m_context.flagIcon(imageIndex), caption);
         connect(entry, &QAction::triggered, this, [this, flagId] { tbiSelectFlagClick(flagId); });
@@ -30,14 +34,37 @@ void TFlagMenu::fill(QMenu &menu)
     menu.addAction(QStringLiteral("Cancel"));
 }
 
+void TFlagMenu::setTarget(const TOutlineNode *node)
+{
+    if (node)
+        m_targetId = node->item.Id;
+    else
+        m_targetId.reset();
+}
+
+TOutlineNode *TFlagMenu::target() const
+{
+    return m_targetId ? m_context.nodeById(*m_targetId) : nullptr;
+}
+
 void TFlagMenu::tbiSelectFlagClick(int32_t flagId)
 {
+    if (TOutlineNode *node = target()) {
+        setFlag(node, flagId);
+        m_context.markModified();
+        clearTarget();
+        return;
+    }
     const std::vector<TOutlineNode *> nodes = m_context.selectedNodes();
     if (nodes.empty())
         return;
-    for (TOutlineNode *node : nodes) {
-        node->item.FlagId = flagId;
-        m_context.nodeChanged(node);
-    }
+    for (TOutlineNode *node : nodes)
+        setFlag(node, flagId);
     m_context.markModified();
+}
+
+void TFlagMenu::setFlag(TOutlineNode *node, int32_t flagId)
+{
+    node->item.FlagId = flagId;
+    m_context.nodeChanged(node);
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -26,6 +27,7 @@ const QString HeaderFontName = QStringLiteral("Verdana");
 constexpr int HeaderFontSize = 8;
 // Half the size of the expand button the tree lines leave free.
 constexpr int ButtonRadius = 5;
+constexpr int FlagPictureSize = 16;
 
 bool hasNextSibling(const QModelIndex &index)
 {
@@ -396,4 +398,40 @@ void TOutlineTreeView::paintTreeLines(QPainter *painter, const QRect &rect, cons
             painter->drawLine(columnLeft + step / 2, rect.top(), columnLeft + step / 2, rect.bottom());
     }
     painter->restore();
+}
+
+TOutlineNode *TOutlineTreeView::flagPictureNodeAt(QPoint pos) const
+{
+    const QModelIndex name = indexAt(pos).siblingAtColumn(OutlineColumn::Name);
+    if (!name.isValid() || !name.data(OutlineRole::FlagIcon).isValid())
+        return nullptr;
+    const QRect cell = visualRect(name);
+    const QRect picture(cell.left(), cell.center().y() - FlagPictureSize / 2, FlagPictureSize, FlagPictureSize);
+    return picture.contains(pos) ? m_model.nodeOf(name) : nullptr;
+}
+
+// With no button or modifier held, the hint names the flag of the item under the pointer and the hand shows
+// over a flag picture.
+void TOutlineTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTreeView::mouseMoveEvent(event);
+    if (event->buttons() != Qt::NoButton || event->modifiers() != Qt::NoModifier)
+        return;
+    const QPoint at = event->position().toPoint();
+    const TOutlineNode *node = m_model.nodeOf(indexAt(at));
+    if (!node) {
+        viewport()->setCursor(Qt::ArrowCursor);
+        setToolTip(QString());
+        return;
+    }
+    setToolTip(m_model.FlagName(node->item.FlagId));
+    viewport()->setCursor(flagPictureNodeAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TOutlineTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    TOutlineNode *flagNode
+        = event->button() == Qt::LeftButton ? flagPictureNodeAt(event->position().toPoint()) : nullptr;
+    emit mouseReleased(flagNode, event->globalPosition().toPoint());
 }

@@ -47,6 +47,8 @@ public:
     const TOutlineViewOptions &viewOptions() const { return m_viewOptions; }
     // The picture or colour behind the rows (none: the palette's base colour).
     void setBackground(const TOutlineBackground *background);
+    // The node whose flag picture lies under the point (viewport coordinates); null elsewhere.
+    TOutlineNode *flagPictureNodeAt(QPoint pos) const;
 
 signals:
     // Delete in the tree: the outline's delete command.
@@ -56,9 +58,14 @@ signals:
     // vstEditing and vstEdited: editing a node's name in place starts and ends.
     void nameEditingStarted(TOutlineNode *node);
     void nameEditingEnded(TOutlineNode *node);
+    // A mouse button was released over the tree; flagNode is the node whose flag picture the left button was
+    // released on, else null.
+    void mouseReleased(TOutlineNode *flagNode, QPoint globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void startDrag(Qt::DropActions supportedActions) override;

@@ -33,6 +33,7 @@
 #include "editor/marks/anchorsarea.h"
 #include "editor/marks/bookmarksarea.h"
 #include "editor/marks/flagmenu.h"
+#include "editor/marks/itemmarksarea.h"
 #include "editor/modes/editormode.h"
 #include "editor/modes/templatesarea.h"
 #include "editor/note/noteclicks.h"
@@ -812,15 +813,34 @@ void TMainEditor::createMarksAreas()
         },
         this);
     m_areas.push_back(m_phrasesArea);
-    m_flagMenu
-        = new TFlagMenu(TFlagMenuContext {
-                            [this]() -> const std::vector<TvFlags> & { return m_lifecycle->document().FlagMarkers; },
-                            [this](int imageIndex) { return m_icons->flagIcon(imageIndex); },
-                            [this] { return selectedNodes(); },
-                            [this](TOutlineNode *node) { m_model->nodeChanged(node); },
-                            [this] { markModified(); },
-                        },
-            this);
+    createItemMarksArea();
+}
+
+// Flag markers and item icons; a click on a flag picture pops up the flag menu for that item.
+void TMainEditor::createItemMarksArea()
+{
+    m_itemMarksArea = new TItemMarksArea(
+        TItemMarksContext {
+            *m_prompts,
+            *m_chromePrompts,
+            *m_icons,
+            m_programFolder,
+            m_settings.LastOpenPicturePath,
+            [this]() -> std::vector<TvFlags> & { return m_lifecycle->document().FlagMarkers; },
+            [this] { return focusedNode(); },
+            [this] { return selectedNodes(); },
+            [this](int32_t id) { return m_lifecycle->document().findItemById(id); },
+            [this](TOutlineNode *node) { m_model->nodeChanged(node); },
+            [this] { m_model->allNodesChanged(); },
+            [this] { markModified(); },
+            [this](int number) { return MakeDefaultItemName(ItemKind::LibraryFolder, number, programSettings()); },
+        },
+        this);
+    m_flagMenu = &m_itemMarksArea->flagMenu();
+    connect(m_tree, &TOutlineTreeView::mouseReleased, m_itemMarksArea, &TItemMarksArea::vstMouseUp);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, m_itemMarksArea,
+        [this] { m_itemMarksArea->focusChanged(focusedNode()); });
+    m_areas.push_back(m_itemMarksArea);
 }
 
 // A document tab of another file opens it in place of the shown one; a failed open keeps what is shown.
@@ -1143,10 +1163,12 @@ void TMainEditor::extendMenus()
         QMenu *colors = menu.addMenu(QStringLiteral("Change Outline Item Background Color"));
         m_lookArea->fillRowColorMenu(*colors, *m_actions);
         m_flagMenu->attach(*menu.addMenu(QStringLiteral("Flag Marker")));
+        m_itemMarksArea->fillChangeIconMenu(*menu.addMenu(QStringLiteral("Change Icon")), *m_actions);
     });
     QMenu *setFlag = navigator->addMenu(QStringLiteral("Set Flag Marker"));
     setFlag->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
     m_flagMenu->attach(*setFlag);
+    m_itemMarksArea->fillChangeIconMenu(*navigator->addMenu(QStringLiteral("Change Icon")), *m_actions);
     QMenu *format = m_frame->menu(QStringLiteral("Fo&rmat"));
     format->addSeparator();
     format->addMenu(&m_stylesArea->smTextStyles());

@@ -96,6 +96,7 @@ class TOutlineModel;
 class TAnchorsArea;
 class TPhrasesArea;
 class TFlagMenu;
+class TItemMarksArea;
 class TBookmarksArea;
 class TOutlineNode;
 class TOutlineTreeView;
@@ -125,6 +126,7 @@ public:
     TAnchorsArea &anchorsArea() const { return *m_anchorsArea; }
     TPhrasesArea &phrasesArea() const { return *m_phrasesArea; }
     TFlagMenu &flagMenu() const { return *m_flagMenu; }
+    TItemMarksArea &itemMarksArea() const { return *m_itemMarksArea; }
     QString OpenFilename() const override;
     void setOpenFilename(const QString &fileName) override;
     bool IsModified() const override;
@@ -328,6 +330,7 @@ private:
     bool showOnlyItem(int32_t id);
     bool openFromHistoryTab(const QString &fileName);
     void createMarksAreas();
+    void createItemMarksArea();
     void placeHistoryTabs();
     void syncFontBoxes(const TEditorState &state);
     void createFrame();
@@ -444,6 +447,7 @@ private:
     TAnchorsArea *m_anchorsArea = nullptr;
     TPhrasesArea *m_phrasesArea = nullptr;
     TFlagMenu *m_flagMenu = nullptr;
+    TItemMarksArea *m_itemMarksArea = nullptr;
     std::unique_ptr<TColorTargets> m_colorTargets;
     std::unique_ptr<TThemeArea> m_themeArea;
     std::unique_ptr<TToolsArea> m_toolsArea;

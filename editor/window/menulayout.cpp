@@ -51,8 +51,9 @@ constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHy
     "qbaInsertTOCsamelevel", "qbaInsertTOCsubitems" };
 constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
     "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL",
-    "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "-", "qbaSettings",
-    "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
+    "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt",
+    "qbaEditFlagMarkers", "-", "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId",
+    "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[]
     = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",
           "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };

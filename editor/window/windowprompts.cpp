@@ -10,9 +10,11 @@
 #include "dialogs/backup/backupform.h"
 #include "dialogs/canvassizeform.h"
 #include "dialogs/csvimportform.h"
+#include "dialogs/flagmarkers/flagmarkersform.h"
 #include "dialogs/format/fontform.h"
 #include "dialogs/format/paragraphform.h"
 #include "dialogs/html/downloaddataform.h"
+#include "dialogs/iconlib/iconlibform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/paste/frmrvlist.h"
@@ -27,6 +29,7 @@
 #include "dialogs/toolbareditform.h"
 #include "editor/imports/importsprompts.h"
 #include "editor/table/tablepanel.h"
+#include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "ui/colorbutton.h"
 #include "ui/modalresult.h"
@@ -426,4 +429,39 @@ std::function<std::optional<TColor>(TColor)> TWindowPrompts::colorChooser()
         const std::optional<QColor> chosen = chooseColor(colorToQColor(colorToRgb(current)));
         return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
     };
+}
+
+std::optional<std::vector<TvFlags>> TWindowPrompts::editFlagMarkers(const TFlagMarkersRequest &request)
+{
+    TFlagMarkersForm form(request, m_window);
+    form.askThreeChoices = [this](MessageKind kind, const QString &text, const QStringList &captions) {
+        return askThreeChoices(TMessageKind(kind), text, captions, QString());
+    };
+    form.tickCount = [] { return Clock::current().tickCount(); };
+    if (form.exec() != mrOk)
+        return std::nullopt;
+    return form.savedMarkers();
+}
+
+std::optional<QByteArray> TWindowPrompts::chooseIconFromLibrary(TIconLibRequest &request)
+{
+    TIconLibForm form(request, m_window);
+    form.askThreeChoices = [this](MessageKind kind, const QString &text, const QStringList &captions) {
+        return askThreeChoices(TMessageKind(kind), text, captions, QString());
+    };
+    form.showMessage = [this](MessageKind kind, const QString &text) { showMessage(TMessageKind(kind), text); };
+    form.showHelpTopic = [this](const QString &topic) { showHelpTopic(topic); };
+    form.chooseIconFiles = [this](bool multiple) {
+        TFileDialogRequest files;
+        files.filter = QStringLiteral("Icon files (*.ico)|*.ico");
+        files.multiple = multiple;
+        const std::optional<TFileChoice> choice = chooseFile(files);
+        return choice ? (choice->fileNames.isEmpty() ? QStringList { choice->fileName } : choice->fileNames)
+                      : QStringList();
+    };
+    form.OpenLibrary(); // a library that cannot be opened shows empty, the dialog saying why
+    QByteArray icon;
+    if (form.exec() != mrOk || !form.GetSelectedIcon(icon))
+        return std::nullopt;
+    return icon;
 }

@@ -73,6 +73,9 @@ public:
     std::optional<QString> lookUpInThesaurus(const TThesaurusRequest &request) override;
     std::optional<TSpellOptionsValues> editSpellingOptions(const TSpellOptionsRequest &request) override;
 
+    std::optional<std::vector<TvFlags>> editFlagMarkers(const TFlagMarkersRequest &request) override;
+    std::optional<QByteArray> chooseIconFromLibrary(TIconLibRequest &request) override;
+
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);
 

@@ -331,6 +331,25 @@ public:
         return next(spellOptionsAnswers, "spelling options dialog");
     }
 
+    // The flag-marker dialog: each edit gets the request and gives the saved markers (nothing = Cancel).
+    std::deque<std::function<std::optional<std::vector<TvFlags>>(const TFlagMarkersRequest &)>> flagMarkerEdits;
+    std::vector<std::vector<TvFlags>> flagMarkerRequests;
+    // The icon library: the chosen icon files' bytes (nothing = Cancel), and the library files it was opened on.
+    std::deque<std::optional<QByteArray>> libraryIcons;
+    std::vector<QString> libraryFiles;
+
+    std::optional<std::vector<TvFlags>> editFlagMarkers(const TFlagMarkersRequest &request) override
+    {
+        flagMarkerRequests.push_back(request.markers);
+        auto edit = next(flagMarkerEdits, "flag-marker dialog");
+        return edit ? edit(request) : std::nullopt;
+    }
+    std::optional<QByteArray> chooseIconFromLibrary(TIconLibRequest &request) override
+    {
+        libraryFiles.push_back(request.libraryFile);
+        return next(libraryIcons, "icon library");
+    }
+
 private:
     ModalResult answer(const QString &text, const QStringList &captions)
     {

@@ -292,8 +292,8 @@ TEST_F(ToolsWindowTest, TheToolsMenuHoldsTheToolsAndTheMacroSubmenu)
         (QStringList { "Word Count and Statistics...", "Selected Outline Item...", "All Outline Items...",
             "Items on Same Level...", "Word Count Stats for Selected Text...", "Capture Area of Screen...",
             "Insert Image from URL...", "Download Files from Selected Hyperlinks...", "Backup Files to ZIP Archive",
-            "Macro", "Files Explorer", "Settings and Preferences", "Copy Filename and Outline Id to clipboard",
-            "Check For Quillbox Pro Updates" }))
+            "Macro", "Files Explorer", "Edit Flag Markers", "Settings and Preferences",
+            "Copy Filename and Outline Id to clipboard", "Check For Quillbox Pro Updates" }))
         << captions.join(QStringLiteral(" | ")).toStdString();
 }
 

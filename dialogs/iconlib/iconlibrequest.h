@@ -1,0 +1,26 @@
+// TIconLibRequest: what the icon library dialog is opened with, and the folder it showed last.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The folder the library showed last, kept from one run of the dialog to the next.
+struct TIconLibPlace
+{
+    int32_t lastFolderId = 0;
+    // The ids of the folders from the top down to it: "|0|" and "|id|" for each.
+    QString lastFolderPathId = QStringLiteral("|0|");
+};
+
+struct TIconLibRequest
+{
+    // The library file; empty when the program folder has no place for it.
+    QString libraryFile;
+    TIconLibPlace &place;
+    // The item pictures: folders show 185, the root 186.
+    std::function<QIcon(int index)> folderPicture;
+    // A new folder's proposed name from its number among its siblings.
+    std::function<QString(int number)> folderName;
+};

@@ -1,0 +1,263 @@
+// The "Icon Library" dialog on a library in a temporary program folder: its folder tree and commands, the icons of
+// a folder in the grid, the questions and messages, the chosen icon, and a library file of another program.
+#include "dialogs/iconlib/iconlibform.h"
+#include "dialogs/iconlib/icongridview.h"
+#include "platform/programfolder/programfolder.h"
+#include "support/picturefixtures.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray iconFile(QRgb colour)
+{
+    return PictureFixtures::flatPictureFile(QSize(16, 16), QColor(colour), "ICO");
+}
+
+class IconLibFormTest : public ::testing::Test
+{
+protected:
+    IconLibFormTest()
+        : folder(dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("user")))
+        , request { *folder.writePath(TIconLibraryFile::RelativePath), place, {},
+            [](int number) { return QStringLiteral("Folder %1").arg(number); } }
+    {
+    }
+
+    TIconLibForm &open()
+    {
+        form = std::make_unique<TIconLibForm>(request);
+        form->askThreeChoices = [this](MessageKind, const QString &text, const QStringList &captions) {
+            questions << text;
+            buttons.push_back(captions);
+            const ModalResult answer = answers.empty() ? mrCancel : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return answer;
+        };
+        form->showMessage = [this](MessageKind, const QString &text) { messages << text; };
+        form->chooseIconFiles = [this](bool) {
+            const QStringList chosen = files.empty() ? QStringList() : files.front();
+            if (!files.empty())
+                files.pop_front();
+            return chosen;
+        };
+        form->OpenLibrary();
+        return *form;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTreeWidgetItem *focused() const { return form->tvFolders->currentItem(); }
+
+    QStringList childNames(QTreeWidgetItem *node) const
+    {
+        QStringList names;
+        for (int index = 0; index < node->childCount(); ++index)
+            names << node->child(index)->text(0);
+        return names;
+    }
+
+    QTreeWidgetItem *root() const { return form->tvFolders->topLevelItem(0); }
+    QTreeWidgetItem *seedFolder() const { return root()->child(0); }
+
+    QTemporaryDir dir;
+    ProgramFolder folder;
+    TIconLibPlace place;
+    TIconLibRequest request;
+    std::unique_ptr<TIconLibForm> form;
+    std::deque<ModalResult> answers;
+    std::deque<QStringList> files;
+    QStringList questions;
+    std::vector<QStringList> buttons;
+    QStringList messages;
+};
+
+TEST_F(IconLibFormTest, ANewLibraryShowsTheRootWithItsSeedFolderAndNewFoldersTakeTheirNumberedNames)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Icon Library"));
+    EXPECT_TRUE(form->openProblem().isEmpty());
+    ASSERT_EQ(form->tvFolders->topLevelItemCount(), 1);
+    EXPECT_EQ(root()->text(0), QStringLiteral("Icon Library"));
+    EXPECT_EQ(childNames(root()), QStringList { QStringLiteral("New Folder") });
+
+    form->tvFolders->setCurrentItem(root());
+    form->addFolder(false); // from the root: a child of the root, its only sibling counted as one
+    EXPECT_EQ(childNames(root()), (QStringList { "New Folder", "Folder 2" }));
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(true);
+    EXPECT_EQ(childNames(seedFolder()), QStringList { QStringLiteral("Folder 1") });
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(false); // a sibling: three on that level then
+    EXPECT_EQ(childNames(root()), (QStringList { "New Folder", "Folder 2", "Folder 3" }));
+
+    // Shown again, the folders are read back from the file in their order.
+    open();
+    EXPECT_EQ(childNames(root()), (QStringList { "New Folder", "Folder 2", "Folder 3" }));
+    EXPECT_EQ(childNames(seedFolder()), QStringList { QStringLiteral("Folder 1") });
+}
+
+TEST_F(IconLibFormTest, RenamingAndMovingAreWrittenAtOnce)
+{
+    open();
+    form->tvFolders->setCurrentItem(root());
+    form->addFolder(false);
+    QTreeWidgetItem *added = focused();
+    added->setText(0, QStringLiteral("Pfeile ➜"));
+    form->moveFolder(-1);
+    EXPECT_EQ(childNames(root()), (QStringList { "Pfeile ➜", "New Folder" }));
+    form->moveFolder(-1); // already first
+    EXPECT_EQ(childNames(root()), (QStringList { "Pfeile ➜", "New Folder" }));
+    seedFolder()->setText(0, QString()); // an empty name is not taken
+    open();
+    EXPECT_EQ(childNames(root()), (QStringList { "Pfeile ➜", "New Folder" }));
+}
+
+TEST_F(IconLibFormTest, AFolderWithSubFoldersIsNotDeletedAndAnotherOnlyAfterDeleteFolder)
+{
+    open();
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(true);
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->deleteFolder();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+        QStringLiteral("Any Folder that contains sub-items cannot be deleted. You must first delete the sub-items "
+                       "before attempting to delete this Folder."));
+    EXPECT_TRUE(questions.isEmpty());
+
+    QTreeWidgetItem *child = seedFolder()->child(0);
+    for (const ModalResult answer : { mrCancel, mrNo, mrYes }) {
+        form->tvFolders->setCurrentItem(child);
+        answers = { answer };
+        form->deleteFolder();
+    }
+    EXPECT_EQ(questions.back(),
+        QStringLiteral(
+            "Folder 1\r\n\r\nAre you sure you want to delete this Folder? Once deleted, you will not be able "
+            "to retrieve it."));
+    EXPECT_EQ(buttons.back(), (QStringList { "&Delete Folder", "Do &Not Delete", "&Cancel" }));
+    EXPECT_EQ(questions.size(), 3);
+    EXPECT_EQ(seedFolder()->childCount(), 0);
+    EXPECT_EQ(focused(), seedFolder());
+    // The root is never deleted.
+    form->tvFolders->setCurrentItem(root());
+    form->deleteFolder();
+    EXPECT_EQ(questions.size(), 3);
+}
+
+TEST_F(IconLibFormTest, AFolderDroppedOntoAnotherMovesAfterTheQuestionButNeverBelowItself)
+{
+    open();
+    form->tvFolders->setCurrentItem(root());
+    form->addFolder(false);
+    const int32_t second = focused()->data(0, Qt::UserRole).toInt();
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(true);
+    const int32_t seed = seedFolder()->data(0, Qt::UserRole).toInt();
+    const int32_t child = focused()->data(0, Qt::UserRole).toInt();
+
+    EXPECT_FALSE(form->dropFolder(seed, child));
+    EXPECT_FALSE(form->dropFolder(seed, seed));
+    EXPECT_TRUE(questions.isEmpty());
+    answers = { mrNo };
+    EXPECT_FALSE(form->dropFolder(seed, second));
+    EXPECT_EQ(questions.back(),
+        QStringLiteral(
+            "Are you sure you want to move the Folder\"New Folder\" to be a sub-Folder item of \"Folder 2\" ?"));
+    EXPECT_EQ(buttons.back(), (QStringList { "&Move", "Do &Not Move", "&Cancel" }));
+    answers = { mrYes };
+    EXPECT_TRUE(form->dropFolder(seed, second));
+    open();
+    EXPECT_EQ(childNames(root()), QStringList { QStringLiteral("Folder 2") });
+    EXPECT_EQ(childNames(seedFolder()), QStringList { QStringLiteral("New Folder") });
+}
+
+TEST_F(IconLibFormTest, IconsAreAddedFromFilesShownInTheGridChosenReplacedAndDeleted)
+{
+    open();
+    form->tvFolders->setCurrentItem(seedFolder());
+    const QByteArray red = iconFile(qRgb(255, 0, 0));
+    const QByteArray blue = iconFile(qRgb(0, 0, 255));
+    files = { { writeFile(QStringLiteral("red.ico"), red), writeFile(QStringLiteral("broken.ico"), "not an icon"),
+        writeFile(QStringLiteral("blue.ico"), blue) } };
+    form->addIcons();
+    ASSERT_EQ(messages.size(), 1); // the damaged file is named and left out
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("broken.ico")));
+    EXPECT_EQ(form->grdIcons->iconCount(), 2);
+    EXPECT_EQ(seedFolder()->data(0, Qt::UserRole + 2).toInt(), 2);
+
+    form->grdIcons->selectCell(1, 0);
+    EXPECT_EQ(form->lblStatus->text(), QStringLiteral("Selected Icon: 1"));
+    QByteArray chosen;
+    ASSERT_TRUE(form->GetSelectedIcon(chosen));
+    EXPECT_EQ(chosen, blue);
+    form->grdIcons->selectCell(2, 0); // no icon there: the selection stays
+    EXPECT_EQ(form->lblStatus->text(), QStringLiteral("Selected Icon: 2"));
+    ASSERT_TRUE(form->GetSelectedIcon(chosen));
+    EXPECT_EQ(chosen, blue);
+
+    const QByteArray green = iconFile(qRgb(0, 255, 0));
+    files = { { writeFile(QStringLiteral("green.ico"), green) } };
+    form->replaceIcon();
+    ASSERT_TRUE(form->GetSelectedIcon(chosen));
+    EXPECT_EQ(chosen, green);
+
+    answers = { mrNo, mrYes };
+    form->deleteIcon();
+    EXPECT_EQ(form->grdIcons->iconCount(), 2);
+    form->deleteIcon();
+    EXPECT_EQ(questions.back(), QStringLiteral("Are you sure you want to delete the selected icon from the library?"));
+    EXPECT_EQ(buttons.back(), (QStringList { "&Delete Icon", "Do &Not Delete", "&Cancel" }));
+    EXPECT_EQ(form->grdIcons->iconCount(), 1);
+    form->grdIcons->selectCell(0, 0);
+    ASSERT_TRUE(form->GetSelectedIcon(chosen));
+    EXPECT_EQ(chosen, red);
+}
+
+TEST_F(IconLibFormTest, AnEmptyFolderGivesNoIconAndTheFolderShownLastOpensAgain)
+{
+    open();
+    QByteArray chosen;
+    EXPECT_FALSE(form->GetSelectedIcon(chosen));
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(true);
+    const int32_t child = focused()->data(0, Qt::UserRole).toInt();
+    EXPECT_FALSE(form->GetSelectedIcon(chosen));
+    form->done(mrCancel);
+    open();
+    EXPECT_EQ(form->currentFolderId(), child);
+    EXPECT_TRUE(focused()->parent()->isExpanded());
+}
+
+TEST_F(IconLibFormTest, AnotherProgramsFileIsLeftAsItIsAndTheDialogSaysWhyItIsEmpty)
+{
+    QDir().mkpath(QFileInfo(request.libraryFile).path());
+    const QByteArray foreign = QByteArray("GIF89a and more bytes than a header").repeated(40);
+    QFile file(request.libraryFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+    open();
+    EXPECT_EQ(form->tvFolders->topLevelItemCount(), 0);
+    EXPECT_TRUE(form->openProblem().contains(QStringLiteral("another program"))) << form->openProblem().toStdString();
+    EXPECT_EQ(form->lblStatus->text(), form->openProblem());
+    form->addIcons();
+    form->addFolder(false);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), foreign);
+}
+
+} // namespace
