@@ -2,6 +2,7 @@
 #include "embeddedcontrols.h"
 
 #include "pagecontent/balloon/balloonbuild.h"
+#include "pagecontent/pageobjects/annotationimages.h"
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/nestedtextobject.h"
 #include "pagecontent/pageobjects/paintpageobject.h"
@@ -9,22 +10,11 @@
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/richview.h"
-#include "ui/namedicons.h"
 #include "ui/zarnpngimagelist.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <map>
-
-namespace {
-
-void fillAnnotationImages(TZarnPngImageList &list)
-{
-    for (int i = 0; i < TEmbeddedControls::AnnotationPictureCount; ++i)
-        addNamedIcon(list, QStringLiteral("ANNOT_%1").arg(i, 4, 10, QLatin1Char('0')));
-}
-
-} // namespace
 
 TEmbeddedControls::TEmbeddedControls(RichView &page)
     : QObject(&page)
@@ -32,8 +22,8 @@ TEmbeddedControls::TEmbeddedControls(RichView &page)
     , m_smallImages(new TZarnPngImageList(QSize(SmallIconSide, SmallIconSide), this))
     , m_largeImages(new TZarnPngImageList(QSize(LargeIconSide, LargeIconSide), this))
 {
-    fillAnnotationImages(*m_smallImages);
-    fillAnnotationImages(*m_largeImages);
+    AnnotationImages::fill(*m_smallImages);
+    AnnotationImages::fill(*m_largeImages);
     // Placing waits for the event loop: these signals also come in the middle of the page's own changes, when
     // its items cannot be looked at.
     connect(m_page.verticalScrollBar(), &QScrollBar::valueChanged, this, &TEmbeddedControls::scheduleReposition);

@@ -15,6 +15,7 @@
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawingview/zarndtp.h"
 #include "pagecontent/drawingview/zarndtppagewidget.h"
+#include "pagecontent/pageobjects/nestedboxpagewidget.h"
 #include "pagecontent/pageobjects/zarndtpobject.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richview.h"
@@ -442,8 +443,9 @@ void TDrawingArea::updateActions(TActionRegistry &actions, const TEditorState &s
     actions.get("qbaBERedo").setEnabled(available && m_commands.canRedo());
 }
 
-TBlockEditor *TDrawingArea::drawingAtCaret(const RichView &note)
+TBlockEditor *TDrawingArea::drawingAtCaret(const RichView &outer)
 {
+    const RichView &note = NestedBoxPageWidget::innermostAtCaret(outer);
     const RichItemRef current = note.currentItem();
     if (!current.isValid())
         return nullptr;
@@ -476,8 +478,7 @@ void TDrawingArea::wireEditor(TBlockEditor &editor)
 
 void TDrawingArea::watchNote(RichView &note)
 {
-    m_noteViewport = note.viewport();
-    m_noteViewport->installEventFilter(this);
+    m_noteViewports.watch(note, this);
 }
 
 void TDrawingArea::wireEmbedded(TBlockEditor &editor)
@@ -547,10 +548,12 @@ TBlockEditor *TDrawingArea::editorOf(QObject *watched) const
 
 bool TDrawingArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_noteViewport) {
+    if (m_noteViewports.contains(watched)) {
         // Polished once the page widget is made whole, before it is shown.
         if (event->type() == QEvent::ChildPolished) {
-            auto *drawing = qobject_cast<ZarnDTPPageWidget *>(static_cast<QChildEvent *>(event)->child());
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            m_noteViewports.childPolished(child, this);
+            auto *drawing = qobject_cast<ZarnDTPPageWidget *>(child);
             if (drawing && !drawing->property(WiredProperty).toBool()) {
                 drawing->setProperty(WiredProperty, true);
                 wireEmbedded(*drawing->editor());

@@ -5,6 +5,8 @@
 #include "editor/drawing/shapeproperties.h"
 #include "editor/window/editorarea.h"
 
+#include "editor/note/noteviewports.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -74,5 +76,5 @@ private:
     TActionRegistry *m_actions = nullptr;
     QMenu *m_popup = nullptr;
     QMenu *m_zoomMenu = nullptr;
-    QObject *m_noteViewport = nullptr;
+    TNoteViewports m_noteViewports;
 };

@@ -4,6 +4,7 @@
 #include "editor/paint/paintingpanel.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/panelregistry.h"
+#include "pagecontent/pageobjects/nestedboxpagewidget.h"
 #include "pagecontent/pageobjects/paintpageobject.h"
 #include "pagecontent/pageobjects/paintpagewidget.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
@@ -168,12 +169,12 @@ void TPaintArea::updateActions(TActionRegistry &actions, const TEditorState &sta
 
 void TPaintArea::watchNote(RichView &note)
 {
-    m_noteViewport = note.viewport();
-    m_noteViewport->installEventFilter(this);
+    m_noteViewports.watch(note, this);
 }
 
-TZarnPaint *TPaintArea::paintingAtCaret(const RichView &note)
+TZarnPaint *TPaintArea::paintingAtCaret(const RichView &outer)
 {
+    const RichView &note = NestedBoxPageWidget::innermostAtCaret(outer);
     const RichItemRef current = note.currentItem();
     if (!current.isValid())
         return nullptr;
@@ -187,8 +188,11 @@ TZarnPaint *TPaintArea::paintingAtCaret(const RichView &note)
 
 bool TPaintArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_noteViewport && event->type() == QEvent::ChildPolished) {
-        auto *painting = qobject_cast<PaintPageWidget *>(static_cast<QChildEvent *>(event)->child());
+    const bool noteViewport = m_noteViewports.contains(watched);
+    if (noteViewport && event->type() == QEvent::ChildPolished) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        m_noteViewports.childPolished(child, this);
+        auto *painting = qobject_cast<PaintPageWidget *>(child);
         if (painting && !painting->property(WiredProperty).toBool()) {
             painting->setProperty(WiredProperty, true);
             wireCanvas(*painting->canvas());
@@ -198,7 +202,7 @@ bool TPaintArea::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched != m_noteViewport && event->type() == QEvent::MouseButtonPress)
+    if (!noteViewport && event->type() == QEvent::MouseButtonPress)
         emit embeddedCanvasClicked();
     return false;
 }

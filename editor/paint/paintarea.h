@@ -6,6 +6,8 @@
 #include "editor/paint/paintingpanel.h"
 #include "editor/window/editorarea.h"
 
+#include "editor/note/noteviewports.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -52,5 +54,5 @@ private:
     TActionRegistry *m_actions = nullptr;
     QMenu *m_popup = nullptr;
     QPointer<TPaintingPanel> m_panel;
-    QObject *m_noteViewport = nullptr;
+    TNoteViewports m_noteViewports;
 };

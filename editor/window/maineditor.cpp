@@ -602,7 +602,7 @@ void TMainEditor::createPaintArea()
             return node ? &node->item : nullptr;
         },
         [this] { markModified(); },
-        {},
+        [](TZarnPaint &embedded) { TPageObjectWiring::fitToPainting(embedded); },
         m_stampFolder,
         [this](bool force) { m_chrome->showPanel("dpPaintingProps", force); },
         [this] { m_updater->requestUpdate(); },

@@ -34,7 +34,8 @@ public:
     int LastHeight = DefaultPopupSize;
     int ImageIndexOpen = -1;
 
-    // Set by the host; not stored.
+    // Set by the host; not stored. The first list serves an annotation SmallIconHeight pixels high, the other
+    // list any other height.
     void setImageLists(TZarnPngImageList *small, TZarnPngImageList *large);
     bool open = false;
     bool hovered = false;

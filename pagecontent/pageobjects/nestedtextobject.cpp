@@ -13,7 +13,8 @@ void NestedTextObject::paint(QPainter &painter, const QRectF &rect) const
     painter.translate(rect.topLeft() + QPointF(1, 1));
     // Laying out at the box's width changes no content, only where the lines break.
     auto &document = const_cast<RichDocument &>(this->document());
-    document.setTextWidth(std::max(1.0, rect.width() - 2));
+    if (liveEditors == 0)
+        document.setTextWidth(std::max(1.0, rect.width() - 2));
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(QPointF(0, 0), rect.size());
     document.documentLayout()->draw(&painter, context);

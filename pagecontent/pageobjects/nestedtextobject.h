@@ -15,6 +15,9 @@ public:
     void writeProperties(PropertyWriter &writer) const override { writePayload(writer); }
     void paint(QPainter &painter, const QRectF &rect) const override;
 
+    // Live editors showing the box (not stored): while there is one, it lays the text out at its own width.
+    int liveEditors = 0;
+
 protected:
     QString payloadName() const override { return QStringLiteral("ZarnRVDocument"); }
 };

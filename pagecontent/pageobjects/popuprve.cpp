@@ -2,17 +2,17 @@
 #include "popuprve.h"
 
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
 
 #include <QCloseEvent>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 TPopupRVE::TPopupRVE(RichDocument &document, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
     , m_title(new TzarnEdit(this))
-    , m_editor(new QTextEdit(this))
+    , m_editor(new RichViewEdit(document, this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QVBoxLayout(this);
@@ -20,7 +20,6 @@ TPopupRVE::TPopupRVE(RichDocument &document, QWidget *parent)
     layout->setSpacing(0);
     auto *gap = new TzarnPanel(this);
     gap->setFixedHeight(GapHeight);
-    m_editor->setDocument(&document);
     layout->addWidget(m_title);
     layout->addWidget(gap);
     layout->addWidget(m_editor, 1);

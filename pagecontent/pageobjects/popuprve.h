@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-class QTextEdit;
 class RichDocument;
+class RichViewEdit;
 class TzarnEdit;
 
 // A tool window above the others with a sizing frame. Closing it through its frame does not close it: it asks
@@ -21,7 +21,7 @@ public:
     explicit TPopupRVE(RichDocument &document, QWidget *parent = nullptr);
 
     TzarnEdit *titleEdit() const { return m_title; }
-    QTextEdit *editor() const { return m_editor; }
+    RichViewEdit *editor() const { return m_editor; }
 
 signals:
     void closeRequested();
@@ -31,5 +31,5 @@ protected:
 
 private:
     TzarnEdit *m_title;
-    QTextEdit *m_editor;
+    RichViewEdit *m_editor;
 };

@@ -5,9 +5,9 @@
 #include "pagecontent/pageobjects/popuprve.h"
 #include "ui/zarnedit.h"
 
+#include "platform/richtext/richviewedit.h"
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextEdit>
 
 namespace {
 TZarnRVAnnotate *s_hoverOwner = nullptr;
@@ -57,17 +57,24 @@ void TZarnRVAnnotate::setReadOnly(bool readOnly)
 
 void TZarnRVAnnotate::titleEdited()
 {
+    if (m_annotation->TitleCaption == m_popup->titleEdit()->text())
+        return;
     m_annotation->TitleCaption = m_popup->titleEdit()->text();
+    emit changed();
 }
 
 void TZarnRVAnnotate::click()
 {
     emit clicked();
     if (m_annotation->open) {
+        const bool resized
+            = m_annotation->LastWidth != m_popup->width() || m_annotation->LastHeight != m_popup->height();
         m_annotation->LastWidth = m_popup->width();
         m_annotation->LastHeight = m_popup->height();
         m_popup->hide();
         m_annotation->open = false;
+        if (resized)
+            emit changed();
     } else {
         m_popup->resize(m_annotation->LastWidth, m_annotation->LastHeight);
         m_popup->move(mapToGlobal(rect().bottomLeft() + QPoint(0, 1)));

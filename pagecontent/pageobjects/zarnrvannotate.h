@@ -42,6 +42,8 @@ public:
 signals:
     // OnClick, before the pop-up opens or closes.
     void clicked();
+    // What the page stores of the annotation changed: its title, or the size its pop-up was closed at.
+    void changed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

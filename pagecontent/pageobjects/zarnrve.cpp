@@ -2,14 +2,15 @@
 #include "zarnrve.h"
 
 TZarnRVE::TZarnRVE(std::shared_ptr<NestedTextObject> box, QWidget *parent)
-    : QTextEdit(parent)
+    : RichViewEdit(box->document(), parent)
     , m_box(std::move(box))
 {
-    setDocument(&m_box->document());
+    ++m_box->liveEditors;
 }
 
 TZarnRVE::~TZarnRVE()
 {
-    // The document belongs to the box, which may go before the editor's own teardown.
+    --m_box->liveEditors;
+    // The document belongs to the box, which may go with this editor's last reference to it.
     setDocument(nullptr);
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "pagecontent/pageobjects/nestedtextobject.h"
+#include "platform/richtext/richviewedit.h"
 
-#include <QTextEdit>
 #include <memory>
 
-// Edits the object's own document, so the page saves what the box shows. The reader makes it read-only.
-class TZarnRVE : public QTextEdit
+// Edits the object's own document, so the page saves what the box shows; the box's own controls get live
+// widgets as the note's do. While it shows, the box lays its text out at its own width. The reader makes it
+// read-only.
+class TZarnRVE : public RichViewEdit
 {
     Q_OBJECT
 

@@ -31,11 +31,11 @@ std::shared_ptr<PageObject> PageObjectFactory::create(const QString &className, 
     return std::make_shared<UnknownPageObject>(className, stream, m_showUnknown);
 }
 
-PageWidget *PageObjectFactory::createWidget(PageObject &object, QWidget *parent) const
+PageWidget *PageObjectFactory::createWidget(const std::shared_ptr<PageObject> &object, QWidget *parent) const
 {
-    if (object.isPlaceholder())
+    if (!object || object->isPlaceholder())
         return nullptr;
-    const auto found = m_classes.constFind(object.className());
+    const auto found = m_classes.constFind(object->className());
     if (found == m_classes.constEnd() || !found->createWidget)
         return nullptr;
     return found->createWidget(object, parent);

@@ -17,7 +17,7 @@ struct PageClass
     QString className;
     std::function<std::unique_ptr<PageObject>()> create;
     // The live widget the editor places over an object of the class; none: the object is only painted.
-    std::function<PageWidget *(PageObject &object, QWidget *parent)> createWidget = {};
+    std::function<PageWidget *(const std::shared_ptr<PageObject> &object, QWidget *parent)> createWidget = {};
 };
 
 // Only registered classes are ever made: a stream naming any other class gives an UnknownPageObject that keeps
@@ -37,7 +37,7 @@ public:
     std::shared_ptr<PageObject> create(const QString &className, const QByteArray &stream) const;
 
     // The live widget for an object of a registered class with a widget; null for every other object.
-    PageWidget *createWidget(PageObject &object, QWidget *parent) const;
+    PageWidget *createWidget(const std::shared_ptr<PageObject> &object, QWidget *parent) const;
 
 private:
     QHash<QString, PageClass> m_classes;

@@ -35,15 +35,15 @@ PageWidget *RichControlHost::widgetOf(const PageObject *object) const
     return found == m_widgets.end() ? nullptr : found->second.data();
 }
 
-PageWidget *RichControlHost::widgetFor(PageObject *object)
+PageWidget *RichControlHost::widgetFor(const std::shared_ptr<PageObject> &object)
 {
-    if (PageWidget *existing = widgetOf(object))
+    if (PageWidget *existing = widgetOf(object.get()))
         return existing;
-    PageWidget *widget = PageObjectFactory::instance().createWidget(*object, m_view->viewport());
+    PageWidget *widget = PageObjectFactory::instance().createWidget(object, m_view->viewport());
     if (!widget)
         return nullptr;
-    connect(widget, &PageWidget::stateChanged, this, [this, object] { emit stateChanged(object); });
-    m_widgets[object] = widget;
+    connect(widget, &PageWidget::stateChanged, this, [this, raw = object.get()] { emit stateChanged(raw); });
+    m_widgets[object.get()] = widget;
     return widget;
 }
 
@@ -75,7 +75,7 @@ void RichControlHost::place()
         const QRectF area = m_view->itemRect(item);
         const QRect rect = QRect(area.topLeft().toPoint(), area.size().toSize()).translated(-scroll);
         const bool visible = !rect.isEmpty() && rect.intersects(viewport) && m_view->isVisible();
-        PageWidget *widget = visible ? widgetFor(object) : widgetOf(object);
+        PageWidget *widget = visible ? widgetFor(item.list->item(item.index).object->control.object) : widgetOf(object);
         if (!widget)
             return;
         widget->setGeometry(rect);

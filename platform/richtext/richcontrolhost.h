@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <memory>
 
 class PageObject;
 class PageWidget;
@@ -33,7 +34,7 @@ signals:
     void objectRemoved(PageObject *object);
 
 private:
-    PageWidget *widgetFor(PageObject *object);
+    PageWidget *widgetFor(const std::shared_ptr<PageObject> &object);
     // Makes a control the current item when focus goes into its widget.
     void focusObjectOf(QWidget *focused);
 

@@ -31,8 +31,14 @@ bool isTextFragment(const QTextCharFormat &format)
 } // namespace
 
 RichView::RichView(QWidget *parent)
+    : RichView(*new RichDocument, parent)
+{
+    m_document->setParent(this);
+}
+
+RichView::RichView(RichDocument &document, QWidget *parent)
     : QTextEdit(parent)
-    , m_document(new RichDocument(this))
+    , m_document(&document)
     , m_controls(new RichControlHost(this))
     , m_gifs(new RichGifAnimator(this))
 {
@@ -460,8 +466,7 @@ void RichView::mouseReleaseEvent(QMouseEvent *event)
 void RichView::mouseMoveEvent(QMouseEvent *event)
 {
     QTextEdit::mouseMoveEvent(event);
-    const bool overLink
-        = showsLinkCursor(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
+    const bool overLink = showsLinkCursor(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
     else

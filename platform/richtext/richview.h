@@ -27,14 +27,16 @@ struct RichSearchOptions
     bool wholeWord = false;
 };
 
-// The view owns its document (and so its style sheet). Positions given to and taken from it are linear
-// positions as the stored files count them (RichDocument::linearFromPosition). Hyperlinks are text items of a
+// The view owns its document (and so its style sheet) unless it was given one. Positions given to and taken from it are
+// linear positions as the stored files count them (RichDocument::linearFromPosition). Hyperlinks are text items of a
 // jump style, hot pictures and hotspots; the view follows them on a left click, the editor on Ctrl+left click.
 class RichView : public QTextEdit
 {
     Q_OBJECT
 public:
     explicit RichView(QWidget *parent = nullptr);
+    // A view over a document it does not own (an embedded object's content): the document must outlive it.
+    explicit RichView(RichDocument &document, QWidget *parent = nullptr);
     ~RichView() override;
 
     RichDocument &richDocument() { return *m_document; }

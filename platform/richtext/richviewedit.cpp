@@ -66,6 +66,13 @@ RichViewEdit::RichViewEdit(QWidget *parent)
     setUndoRedoEnabled(true);
 }
 
+RichViewEdit::RichViewEdit(RichDocument &document, QWidget *parent)
+    : RichView(document, parent)
+{
+    setReadOnly(false);
+    setUndoRedoEnabled(true);
+}
+
 RichViewEdit::~RichViewEdit() = default;
 
 void RichViewEdit::edit(const std::function<void(QTextCursor &)> &change)
@@ -195,6 +202,32 @@ void RichViewEdit::insertControl(
     // Inserted controls are wired like loaded ones.
     if (page)
         emit controlAction(RichControlAction::AfterLoad, page.get());
+}
+
+bool RichViewEdit::resizeControl(const PageObject *object, QSize size)
+{
+    std::optional<RichItemRef> found;
+    forEachControlItem([&](const RichItemRef &item, PageObject *control) {
+        if (control == object && !found)
+            found = item;
+    });
+    if (!found || !object)
+        return false;
+    const int position = found->list->item(found->index).position;
+    QTextCursor cursor(&richDocument());
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    const RichObjectPtr current = richObjectOf(cursor.charFormat());
+    if (!current)
+        return false;
+    // A new payload, so that undo brings back the old one with the old size.
+    auto resized = std::make_shared<RichObject>(*current);
+    resized->control.width = size.width();
+    resized->control.height = size.height();
+    QTextCharFormat format;
+    format.setProperty(RichProperty::Object, QVariant::fromValue(resized));
+    cursor.mergeCharFormat(format);
+    return true;
 }
 
 bool RichViewEdit::insertRvf(const QByteArray &bytes)

@@ -23,6 +23,8 @@ public:
     enum class LinkClick { CtrlClick, Click, DoubleClick };
 
     explicit RichViewEdit(QWidget *parent = nullptr);
+    // An editor of a document it does not own (an embedded object's content): the document must outlive it.
+    explicit RichViewEdit(RichDocument &document, QWidget *parent = nullptr);
     ~RichViewEdit() override;
 
     void setLinkClick(LinkClick click) { m_linkClick = click; }
@@ -41,6 +43,8 @@ public:
     void insertTab();
     void insertControl(std::shared_ptr<PageObject> object, const QString &name, int width, int height,
         RichVAlign vAlign = RichVAlign::Baseline, bool resizable = true);
+    // A control's display size, one undo step; false when the object is not a control of this document.
+    bool resizeControl(const PageObject *object, QSize size);
     // Content in our RVF form, its styles matched to this sheet; false (nothing changed) for other bytes.
     bool insertRvf(const QByteArray &bytes);
     // RTF, the styles it needs found in this sheet or appended; false (nothing changed) for unreadable RTF.

@@ -3,6 +3,7 @@
 #include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/pageobjects/zarnrvannotate.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
 #include "ui/zarnedit.h"
 
 #include <gtest/gtest.h>

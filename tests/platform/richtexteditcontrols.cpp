@@ -57,8 +57,8 @@ void registerNumberBox()
     static const bool registered = [] {
         PageObjectFactory::instance().RegisterPageClasses(
             { { QStringLiteral("TTestNumberBox"), [] { return std::make_unique<NumberBox>(); },
-                [](PageObject &object, QWidget *parent) -> PageWidget * {
-                    return new NumberBoxWidget(static_cast<NumberBox &>(object), parent);
+                [](const std::shared_ptr<PageObject> &object, QWidget *parent) -> PageWidget * {
+                    return new NumberBoxWidget(static_cast<NumberBox &>(*object), parent);
                 } } });
         return true;
     }();

@@ -5,7 +5,7 @@
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/pageobjectfactory.h"
-#include "platform/richtext/richview.h"
+#include "platform/richtext/richviewedit.h"
 #include "reader/readerpageclasses.h"
 #include "support/pageobjectfixtures.h"
 

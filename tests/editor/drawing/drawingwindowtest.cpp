@@ -11,7 +11,11 @@
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "pagecontent/pageobjects/nestedboxpagewidget.h"
+#include "pagecontent/pageobjects/zarnrve.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richobject.h"
 #include "support/drawingfixtures.h"
 #include "support/pageobjectfixtures.h"
 #include "support/testoutput.h"
@@ -367,6 +371,60 @@ TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
     EXPECT_TRUE(window->IsModified());
     trigger("qbaBEUndo");
     EXPECT_DOUBLE_EQ(embedded->Document()->root()->child(0)->left(), left);
+}
+
+TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    BlockDocument rect;
+    ASSERT_TRUE(rect.loadFromStream(drawingfixtures::rectDrawing()));
+    file.items[1].content = PageObjectFixtures::noteWithNestedDrawing(rect.writeDocumentStream());
+    const QString fileName = writeDataFile(QStringLiteral("nested.qbx"), file);
+    openWindow(fileName);
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    auto *box = qobject_cast<NestedBoxPageWidget *>(
+        note.controlWidget(note.currentItem().list->item(note.currentItem().index).object->control.object.get()));
+    ASSERT_NE(box, nullptr);
+    box->editor()->placeControls();
+    QCoreApplication::processEvents();
+    box->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TBlockEditor *embedded = window->CurrentDrawingEditor();
+    ASSERT_NE(embedded, nullptr) << "the drawing at the box's caret";
+    EXPECT_NE(embedded, &view());
+    EXPECT_TRUE(embedded->HotArrow()) << "wired as a drawing in the note is";
+    embedded->setFocus();
+    Block &shape = *embedded->Document()->root()->child(0);
+    focusBlock(shape);
+    const double left = shape.left();
+    trigger("qbaNudgeShapeRight");
+    const double moved = shape.left();
+    EXPECT_GT(moved, left);
+    EXPECT_TRUE(window->IsModified());
+
+    // Stored with the note and read back in the box.
+    QCoreApplication::processEvents();
+    focus(QStringLiteral("Beta"));
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    openWindow(fileName);
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &again = *window->notePage()->rve();
+    again.placeControls();
+    QCoreApplication::processEvents();
+    again.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    auto *reopened = qobject_cast<NestedBoxPageWidget *>(
+        again.controlWidget(again.currentItem().list->item(again.currentItem().index).object->control.object.get()));
+    ASSERT_NE(reopened, nullptr);
+    reopened->editor()->placeControls();
+    QCoreApplication::processEvents();
+    reopened->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    ASSERT_NE(window->CurrentDrawingEditor(), nullptr);
+    EXPECT_DOUBLE_EQ(window->CurrentDrawingEditor()->Document()->root()->child(0)->left(), moved);
 }
 
 // The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same

@@ -42,7 +42,7 @@ TEST_F(PaintInNoteTest, APaintingInANoteIsCurrentWhileTheCaretStandsOnIt)
     EXPECT_EQ(canvas->canvas().picture().size(), QSize(2, 1));
     EXPECT_EQ(canvas->canvas().Tool, PaintCanvas::ToolPen) << "paintings in notes start with the pen";
     EXPECT_TRUE(enabled("qbaImgPenMode"));
-    EXPECT_FALSE(enabled("qbaImgFitToPainting"));
+    EXPECT_TRUE(enabled("qbaImgFitToPainting")) << "the note can fit its control to the painting";
     prompts.canvasSizes = { TCanvasSizeResult { 6, 5, clWhite, false } };
     trigger("qbaImgProperties");
     EXPECT_EQ(canvas->canvas().picture().size(), QSize(6, 5));
