@@ -71,6 +71,7 @@ struct TChooseNodeRequest;
 class THyperlinkListArea;
 class THyperlinksArea;
 class TInsertArea;
+class TInsertContentMenus;
 class TTableArea;
 class TTransformArea;
 class TSpellingArea;
@@ -200,6 +201,7 @@ public:
     TFormattingArea &formattingArea() const { return *m_formattingArea; }
     TStylesArea &stylesArea() const { return *m_stylesArea; }
     TSpellingArea &spellingArea() const { return *m_spellingArea; }
+    TInsertContentMenus &insertContentMenus() const { return *m_insertContentMenus; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -320,6 +322,7 @@ private:
     void createViewDrops();
     void createSearchArea();
     void createHistoryArea();
+    void createInsertContentMenus();
     bool showOnlyItem(int32_t id);
     bool openFromHistoryTab(const QString &fileName);
     void createMarksAreas();
@@ -461,6 +464,7 @@ private:
     std::unique_ptr<TTransformArea> m_transformArea;
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     std::unique_ptr<TSpellingArea> m_spellingArea;
+    std::unique_ptr<TInsertContentMenus> m_insertContentMenus;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
