@@ -53,27 +53,6 @@ QString benchDataFolder()
     return QDir(folder).absolutePath();
 }
 
-RichContentItem tableItem(QRandomGenerator &random)
-{
-    auto table = std::make_shared<RichContentTable>();
-    table->rows = 3;
-    table->columns = 3;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            RichContentCell cell;
-            cell.row = row;
-            cell.column = column;
-            cell.items.push_back(RichBenchNote::textItem(0, RichBenchNote::sentence(random, 3), true));
-            table->cells.push_back(cell);
-        }
-    }
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = table;
-    return item;
-}
-
 // A note of styled paragraphs; the extra text goes into the middle of its third paragraph.
 QByteArray noteRvf(int variant, bool table, const QString &extra)
 {
@@ -88,7 +67,7 @@ QByteArray noteRvf(int variant, bool table, const QString &extra)
             content.items.push_back(RichBenchNote::textItem(random.bounded(StyleCount), text, run == 0));
         }
         if (paragraph == 3 && table)
-            content.items.push_back(tableItem(random));
+            content.items.push_back(RichBenchNote::tableItem(random, 3, 3));
     }
     return RvfWriter::write(content);
 }
