@@ -92,27 +92,6 @@ RichContentItem pictureItem(QRandomGenerator &random)
     return item;
 }
 
-RichContentItem tableItem(QRandomGenerator &random)
-{
-    auto table = std::make_shared<RichContentTable>();
-    table->rows = 3;
-    table->columns = 3;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            RichContentCell cell;
-            cell.row = row;
-            cell.column = column;
-            cell.items.push_back(RichBenchNote::textItem(0, RichBenchNote::sentence(random, 3), true));
-            table->cells.push_back(cell);
-        }
-    }
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = table;
-    return item;
-}
-
 QByteArray noteRvf(int number, bool picture, bool table)
 {
     QRandomGenerator random { quint32(number) };
@@ -126,7 +105,7 @@ QByteArray noteRvf(int number, bool picture, bool table)
         if (paragraph == 1 && picture)
             content.items.push_back(pictureItem(random));
         if (paragraph == 3 && table)
-            content.items.push_back(tableItem(random));
+            content.items.push_back(RichBenchNote::tableItem(random, 3, 3));
     }
     return RvfWriter::write(content);
 }

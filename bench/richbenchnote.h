@@ -46,4 +46,26 @@ inline RichContentItem textItem(int styleNo, const QString &text, bool paraStart
     return item;
 }
 
+// A table of sentences of the given number of words, one paragraph in each cell, in text style 0.
+inline RichContentItem tableItem(QRandomGenerator &random, int side, int words)
+{
+    auto table = std::make_shared<RichContentTable>();
+    table->rows = side;
+    table->columns = side;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            RichContentCell cell;
+            cell.row = row;
+            cell.column = column;
+            cell.items.push_back(textItem(0, sentence(random, words), true));
+            table->cells.push_back(cell);
+        }
+    }
+    RichContentItem item;
+    item.kind = RichItemKind::Table;
+    item.paraStart = true;
+    item.table = table;
+    return item;
+}
+
 } // namespace RichBenchNote

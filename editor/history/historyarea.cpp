@@ -8,11 +8,13 @@
 #include "editor/history/historytabsstrip.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/toolbuttondropdown.h"
 #include "platform/delphi/formatdatetime.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 #include <QTimer>
 
@@ -33,6 +35,22 @@ THistoryArea::THistoryArea(THistoryContext context)
 }
 
 THistoryArea::~THistoryArea() = default;
+
+void THistoryArea::attachDropDowns(const std::vector<QToolBar *> &toolBars)
+{
+    if (!m_actions)
+        return;
+    m_backDropDown = std::make_unique<TToolButtonDropDown>(
+        m_actions->get("qbaHistoryBackOne"), [this](QMenu &menu) { fillBackMenu(menu); });
+    m_forwardDropDown = std::make_unique<TToolButtonDropDown>(
+        m_actions->get("qbaHistoryForwardOne"), [this](QMenu &menu) { fillForwardMenu(menu); });
+    for (QToolBar *toolBar : toolBars) {
+        if (!toolBar)
+            continue;
+        m_backDropDown->watch(*toolBar);
+        m_forwardDropDown->watch(*toolBar);
+    }
+}
 
 void THistoryArea::attachTabs(THistoryTabsContext context)
 {
@@ -158,6 +176,42 @@ void THistoryArea::goTo(std::optional<int> index)
     if (shown)
         m_history.moveTo(*index);
     m_context.historyChanged();
+}
+
+void THistoryArea::fillBackMenu(QMenu &menu)
+{
+    fillMenu(menu, m_history.backMenu(m_context.itemExists));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cancel"));
+}
+
+void THistoryArea::fillForwardMenu(QMenu &menu)
+{
+    fillMenu(menu, m_history.forwardMenu(m_context.itemExists));
+    menu.addSeparator();
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cancel"));
+}
+
+// Separators do not collapse, so that the Forward menu shows both of its own.
+void THistoryArea::fillMenu(QMenu &menu, const std::vector<int> &entries)
+{
+    menu.setSeparatorsCollapsible(false);
+    for (int index : entries) {
+        const int32_t id = m_history.entries()[size_t(index)];
+        const TOutlineItem *item = m_context.findItem(id);
+        if (!item)
+            continue;
+        QString caption = m_context.showFullPath ? ItemPathText(m_context.outlineTexts(id), item->Name) : item->Name;
+        QAction *entry
+            = menu.addAction(m_context.treeIcon(item->ImageIndex), caption.replace(u'&', QStringLiteral("&&")));
+        QObject::connect(entry, &QAction::triggered, &menu, [this, index] { goTo(index); });
+    }
+    menu.addSeparator();
+    if (m_actions) {
+        menu.addAction(&m_actions->get("qbaHistoryClearAll"));
+        menu.addAction(&m_actions->get("qbaShowFullHistoryPath"));
+    }
 }
 
 // --- document tabs ---

@@ -10,9 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QIcon;
+class QMenu;
+class QToolBar;
 class TEditorPrompts;
 class THistoryTabsStrip;
+class TToolButtonDropDown;
 class TzarnTabset;
 struct TOutlineItem;
 struct TProgramSettings;
@@ -26,6 +31,11 @@ struct THistoryContext
     std::function<void()> settingsChanged;
     // The commands' states need an update pass.
     std::function<void()> historyChanged;
+    // The first item of the shown outline with the id, or null.
+    std::function<const TOutlineItem *(int32_t id)> findItem;
+    // The outline texts of the item's node and its parents from the top (automatic numbers included).
+    std::function<QStringList(int32_t id)> outlineTexts;
+    std::function<QIcon(int32_t imageIndex)> treeIcon;
 };
 
 // What the document tabs need of the window.
@@ -57,6 +67,8 @@ public:
     void attachTabs(THistoryTabsContext context);
 
     void registerActions(TActionRegistry &actions) override;
+    // The "Back" and "Forward" buttons on these toolbars get their drop-down menus.
+    void attachDropDowns(const std::vector<QToolBar *> &toolBars);
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
 
     // An item was shown; recorded unless a history command or tab is showing it.
@@ -75,6 +87,9 @@ public:
     void back();
     void forward();
     void clear();
+    // The drop-down menus: the entries nearest first, then the history commands and "Cancel".
+    void fillBackMenu(QMenu &menu);
+    void fillForwardMenu(QMenu &menu);
 
     // A click on the tab of that index.
     void HistoryTabsActiveTabChange(int index);
@@ -88,6 +103,7 @@ public:
 
 private:
     void goTo(std::optional<int> index);
+    void fillMenu(QMenu &menu, const std::vector<int> &entries);
     void showTabsAt(int position);
     void tabsChanged();
     void popUpTabsMenu(QPoint globalPosition);
@@ -99,6 +115,8 @@ private:
     std::unique_ptr<THistoryTabsContext> m_tabsContext;
     THistoryTabsStrip *m_strip = nullptr;
     TActionRegistry *m_actions = nullptr;
+    std::unique_ptr<TToolButtonDropDown> m_backDropDown;
+    std::unique_ptr<TToolButtonDropDown> m_forwardDropDown;
     bool m_suppressed = false;
     bool m_refreshQueued = false;
 };

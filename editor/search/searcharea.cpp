@@ -8,10 +8,13 @@
 #include "editor/search/searchrunner.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/headercolumns.h"
 #include "editor/window/panelregistry.h"
+#include "editor/window/windowsettings.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -23,6 +26,8 @@ const QString EmptySearchText = QStringLiteral("Enter some text to search for.")
 const QString NoResultsToSelect = QStringLiteral("There are no matching results to select.");
 const QString NewSearchCaption = QStringLiteral("Matching Results.");
 const QString SearchingCaption = QStringLiteral("Searching...");
+const QString ChooseItemHeader = QStringLiteral("Choose an Item or a NoteBook that you wish to search under.");
+const QString ResultsTree = QStringLiteral("vstSearch");
 
 struct SearchCommand
 {
@@ -78,6 +83,7 @@ TSearchArea::TSearchArea(TSearchContext context, QObject *parent)
     m_panel->setObjectName(QStringLiteral("SearchPanel"));
     connect(m_panel, &TSearchPanel::findRequested, this, &TSearchArea::find);
     connect(m_panel, &TSearchPanel::goToResultRequested, this, &TSearchArea::goToResult);
+    connect(m_panel, &TSearchPanel::chooseItemRequested, this, &TSearchArea::chooseItem);
     connect(m_runner, &TSearchRunner::itemsSearched, this, &TSearchArea::showProgress);
     connect(m_runner, &TSearchRunner::searchFinished, this, &TSearchArea::searchFinished);
 }
@@ -139,6 +145,8 @@ void TSearchArea::documentChanged()
     m_runner->cancel();
     m_texts.clear();
     m_searched = {};
+    // An id of the former document means nothing in this one.
+    m_panel->setChosenItemId(-1);
 }
 
 bool TSearchArea::isSearching() const
@@ -301,4 +309,45 @@ void TSearchArea::setAllExpanded(bool expanded)
         m_panel->results().expandAll();
     else
         m_panel->results().collapseAll();
+}
+
+void TSearchArea::chooseItem()
+{
+    m_context.becomeCurrentEditor();
+    TChooseNodeRequest request = m_context.chooserRequest();
+    request.header = ChooseItemHeader;
+    request.anyKind = true;
+    request.listAnchors = false;
+    if (m_panel->chosenItemId() != -1)
+        request.startId = m_panel->chosenItemId();
+    const std::optional<qint32> chosen = m_context.itemChooser.chooseSearchItem(request);
+    if (!chosen || *chosen < 0)
+        return;
+    m_panel->setChosenItemId(*chosen);
+    m_panel->setSpecificItem(true);
+}
+
+void TSearchArea::captureSettings(TWindowSettings &values) const
+{
+    for (auto &[name, checked] : values.SearchOptions)
+        if (const std::optional<bool> state = m_panel->optionChecked(name))
+            checked = *state;
+    values.PanelSearchInVisible = !m_panel->fieldsGroup().isHidden();
+    values.PanelSearchOptionsVisible = !m_panel->optionsGroup().isHidden();
+    values.PanelSearchFoldersVisible = !m_panel->foldersGroup().isHidden();
+    values.SearchSortColumn = m_panel->order().column();
+    values.SearchSortDirection = m_panel->order().descending() ? 1 : 0;
+    values.Columns[ResultsTree] = HeaderColumns::capture(*m_panel->results().header());
+}
+
+void TSearchArea::applySettings(const TWindowSettings &values)
+{
+    for (const auto &[name, checked] : values.SearchOptions)
+        m_panel->setOptionChecked(name, checked);
+    m_panel->fieldsGroup().setVisible(values.PanelSearchInVisible);
+    m_panel->optionsGroup().setVisible(values.PanelSearchOptionsVisible);
+    m_panel->foldersGroup().setVisible(values.PanelSearchFoldersVisible);
+    m_panel->setOrder(values.SearchSortColumn, values.SearchSortDirection == 1);
+    if (const auto columns = values.Columns.find(ResultsTree); columns != values.Columns.end())
+        HeaderColumns::apply(*m_panel->results().header(), columns->second);
 }

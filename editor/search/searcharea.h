@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/settings/recentlist.h"
+#include "dialogs/choosenodeform.h"
 #include "editor/search/notetextcache.h"
 #include "editor/search/searchpanel.h"
 #include "editor/search/searchsnapshot.h"
@@ -18,6 +19,15 @@ class QTreeWidgetItem;
 class TEditorPrompts;
 class TSearchRunner;
 struct TSearchOutcome;
+struct TWindowSettings;
+
+// The item chooser of "Specific Item:" as the window runs it; scripted in tests.
+struct TSearchPrompts
+{
+    virtual ~TSearchPrompts() = default;
+    // The chosen item's id; nothing when cancelled.
+    virtual std::optional<qint32> chooseSearchItem(const TChooseNodeRequest &request) = 0;
+};
 
 struct TSearchContext
 {
@@ -35,6 +45,11 @@ struct TSearchContext
     std::function<void(const std::vector<int32_t> &ids)> selectItems;
     // The note editor while a note is shown, else null.
     std::function<QTextEdit *()> noteEditor;
+    TSearchPrompts &itemChooser;
+    // The window's outline and item icons, for the item chooser.
+    std::function<TChooseNodeRequest()> chooserRequest;
+    // Makes this window the program's current editor window.
+    std::function<void()> becomeCurrentEditor;
 };
 
 class TSearchArea : public QObject, public TEditorArea
@@ -69,6 +84,13 @@ public:
     enum class Step { First, Previous, Next, Last };
     void stepToResult(Step step);
     void setAllExpanded(bool expanded);
+    // The button beside "Specific Item:": the chosen item becomes the one searched under.
+    void chooseItem();
+
+    // The panel's options, groups and result columns to and from the window's own settings; the chosen item is
+    // not kept.
+    void captureSettings(TWindowSettings &values) const;
+    void applySettings(const TWindowSettings &values);
 
 signals:
     void searchTermsChanged();

@@ -1,6 +1,9 @@
 // The Search side panel's widgets.
 #include "editor/search/searchpanel.h"
 
+#include "ui/namedicons.h"
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,10 +11,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(SearchResultRow)
 
@@ -114,8 +120,20 @@ QGroupBox *TSearchPanel::makeFoldersGroup()
 {
     m_foldersGroup = makeGroup("PanelSearchFolders", "Search Items");
     auto *layout = new QVBoxLayout(m_foldersGroup);
-    m_allItems = addRadioButton(*layout, "rbSearchAllItems", "All Items", true);
-    m_specificItem = addRadioButton(*layout, "rbSearchSpecificItem", "Specific Item:", false);
+    m_allItems = addRadioButton(*layout, "rbSearchAllFolders", "All Items", true);
+    auto *specificRow = new QHBoxLayout;
+    m_specificItem = addRadioButton(*specificRow, "rbSearchFolder", "Specific Item:", false);
+    m_chooseItem = new QToolButton;
+    m_chooseItem->setObjectName(QStringLiteral("ButtonSearchFolder"));
+    m_chooseItem->setToolTip(QStringLiteral("Choose an Outline Item..."));
+    QPixmap picture;
+    picture.loadFromData(namedIconPng(QStringLiteral("TVO_0130"), 16), "PNG");
+    m_chooseItem->setIcon(picture);
+    m_chooseItem->setAutoRaise(true);
+    specificRow->addWidget(m_chooseItem);
+    specificRow->addStretch(1);
+    layout->addLayout(specificRow);
+    connect(m_chooseItem, &QToolButton::clicked, this, &TSearchPanel::chooseItemRequested);
     m_includeSubitems = addCheckBox(*layout, "cbSearchIncludeSubFolders", "Include subitems", false);
     return m_foldersGroup;
 }
@@ -127,7 +145,7 @@ QGroupBox *TSearchPanel::makeOptionsGroup()
     m_exact = addRadioButton(*layout, "rbSearchExact", "Exact Phrase", true);
     m_allWords = addRadioButton(*layout, "rbSearchAllWords", "All Words", false);
     m_anyWords = addRadioButton(*layout, "rbSearchAnyWords", "Any Words", false);
-    m_caseSensitive = addCheckBox(*layout, "cbSearchCaseSensitive", "Case Sensitive", true);
+    m_caseSensitive = addCheckBox(*layout, "rbSearchCase", "Case Sensitive", true);
     return m_optionsGroup;
 }
 
@@ -145,6 +163,8 @@ void TSearchPanel::makeResults()
     m_results->setColumnWidth(NameColumn, 205);
     m_results->headerItem()->setTextAlignment(NumColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_results->setSortingEnabled(false);
+    m_results->header()->setSectionsClickable(true);
+    connect(m_results->header(), &QHeaderView::sectionClicked, this, &TSearchPanel::headerClicked);
 }
 
 QString TSearchPanel::searchText() const
@@ -184,6 +204,7 @@ TSearchRequest TSearchPanel::request() const
     request.InComments = m_inComments->isChecked();
     request.InKeywords = m_inKeywords->isChecked();
     request.SpecificItem = m_specificItem->isChecked();
+    request.ChosenItemId = m_chosenItemId;
     request.IncludeSubitems = m_includeSubitems->isChecked();
     return request;
 }
@@ -211,7 +232,69 @@ void TSearchPanel::showHits(const std::vector<TSearchHit> &hits, bool expanded)
     int position = 0;
     for (const TSearchHit &hit : hits)
         addItemRow(hit, ++position)->setExpanded(expanded);
+    sortRows();
     m_results->setUpdatesEnabled(true);
+}
+
+void TSearchPanel::setChosenItemId(int32_t id)
+{
+    m_chosenItemId = id;
+}
+
+void TSearchPanel::setSpecificItem(bool specific)
+{
+    (specific ? m_specificItem : m_allItems)->setChecked(true);
+}
+
+std::optional<bool> TSearchPanel::optionChecked(const QString &name) const
+{
+    const auto *button = findChild<const QAbstractButton *>(name);
+    return button && button->isCheckable() ? std::optional(button->isChecked()) : std::nullopt;
+}
+
+void TSearchPanel::setOptionChecked(const QString &name, bool checked)
+{
+    if (auto *button = findChild<QAbstractButton *>(name); button && button->isCheckable())
+        button->setChecked(checked);
+}
+
+void TSearchPanel::setOrder(int column, bool descending)
+{
+    m_order.set(column, descending);
+    sortRows();
+}
+
+void TSearchPanel::headerClicked(int column)
+{
+    m_order.clicked(column);
+    sortRows();
+}
+
+// Item rows move with their excerpt rows and keep whether they are open; "Num" counts them in the new order.
+void TSearchPanel::sortRows()
+{
+    QHeaderView *header = m_results->header();
+    header->setSortIndicatorShown(m_order.sorts());
+    if (!m_order.sorts())
+        return;
+    header->setSortIndicator(m_order.column(), m_order.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QTreeWidgetItem *current = m_results->currentItem();
+    std::vector<std::pair<QTreeWidgetItem *, bool>> rows;
+    while (m_results->topLevelItemCount() > 0) {
+        QTreeWidgetItem *row = m_results->topLevelItem(0);
+        rows.emplace_back(row, row->isExpanded());
+        m_results->takeTopLevelItem(0);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+        [this](const auto &a, const auto &b) { return m_order.before(*rowOf(a.first), *rowOf(b.first)); });
+    int position = 0;
+    for (const auto &[row, expanded] : rows) {
+        m_results->addTopLevelItem(row);
+        row->setExpanded(expanded);
+        row->setText(NumColumn, QString::number(++position));
+    }
+    if (current)
+        m_results->setCurrentItem(current);
 }
 
 QTreeWidgetItem *TSearchPanel::addItemRow(const TSearchHit &hit, int position)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "editor/search/advancedsearch.h"
+#include "editor/search/searchresultorder.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -13,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QToolButton;
 
 class TSearchPanel : public QWidget
 {
@@ -41,6 +44,22 @@ public:
     // The record behind a row; nothing for none.
     static std::optional<SearchResultRow> rowOf(const QTreeWidgetItem *item);
 
+    // The item "Specific Item:" searches under; -1 until one is chosen.
+    int32_t chosenItemId() const { return m_chosenItemId; }
+    void setChosenItemId(int32_t id);
+    void setSpecificItem(bool specific);
+    QToolButton &chooseItemButton() const { return *m_chooseItem; }
+
+    // The checked state of each option control, by its name; nothing for a name the panel does not know.
+    std::optional<bool> optionChecked(const QString &name) const;
+    void setOptionChecked(const QString &name, bool checked);
+
+    const TSearchResultOrder &order() const { return m_order; }
+    // Sorts the rows by the column and direction; the "Num" column numbers item rows in the new order.
+    void setOrder(int column, bool descending);
+    // A left click on the header of the column.
+    void headerClicked(int column);
+
     QGroupBox &optionsGroup() const { return *m_optionsGroup; }
     QGroupBox &foldersGroup() const { return *m_foldersGroup; }
     QGroupBox &fieldsGroup() const { return *m_fieldsGroup; }
@@ -48,6 +67,7 @@ public:
 signals:
     void findRequested();
     void goToResultRequested();
+    void chooseItemRequested();
 
 private:
     QWidget *makeSearchForGroup();
@@ -56,6 +76,7 @@ private:
     QGroupBox *makeOptionsGroup();
     void makeResults();
     QTreeWidgetItem *addItemRow(const TSearchHit &hit, int position);
+    void sortRows();
 
     QLineEdit *m_text = nullptr;
     QPushButton *m_find = nullptr;
@@ -74,10 +95,13 @@ private:
     QGroupBox *m_foldersGroup = nullptr;
     QRadioButton *m_allItems = nullptr;
     QRadioButton *m_specificItem = nullptr;
+    QToolButton *m_chooseItem = nullptr;
+    int32_t m_chosenItemId = -1;
     QCheckBox *m_includeSubitems = nullptr;
     QGroupBox *m_optionsGroup = nullptr;
     QRadioButton *m_exact = nullptr;
     QRadioButton *m_allWords = nullptr;
     QRadioButton *m_anyWords = nullptr;
     QCheckBox *m_caseSensitive = nullptr;
+    TSearchResultOrder m_order;
 };

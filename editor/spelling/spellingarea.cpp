@@ -73,7 +73,8 @@ TSpellingArea::TSpellingArea(TSpellingContext context)
         &m_context.noteEditor);
     RichViewEdit &editor = m_context.noteEditor;
     editor.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&editor, &QWidget::customContextMenuRequested, m_live,
+    // Not tied to live spelling, which drops every connection of the editor to it when it stops.
+    m_noteMenuConnection = QObject::connect(&editor, &QWidget::customContextMenuRequested, &editor,
         [this](const QPoint &position) { showNoteContextMenu(position); });
     startLiveSpelling();
 }
@@ -81,6 +82,7 @@ TSpellingArea::TSpellingArea(TSpellingContext context)
 // Live spelling hangs on the editor, which may outlive the area.
 TSpellingArea::~TSpellingArea()
 {
+    QObject::disconnect(m_noteMenuConnection);
     delete m_live;
 }
 
@@ -378,5 +380,7 @@ void TSpellingArea::showNoteContextMenu(const QPoint &position)
     menu->insertMenu(first, suggest);
     menu->insertMenu(first, correct);
     menu->insertSeparator(first);
+    if (m_extendNoteMenu)
+        m_extendNoteMenu(*menu);
     menu->popup(editor.viewport()->mapToGlobal(position));
 }

@@ -6,6 +6,7 @@
 #include "editor/window/editorarea.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QTextCursor>
 #include <functional>
@@ -89,6 +90,8 @@ public:
     void fillCorrectSpellingMenu(QMenu &menu);
     // Ctrl+Space: the "Suggest Word" menu at the caret.
     void popUpSuggestWordMenu();
+    // Other entries of the note's context menu, added at its end each time it opens.
+    void setNoteMenuExtension(std::function<void(QMenu &menu)> extend) { m_extendNoteMenu = std::move(extend); }
 
     TSpellChecker &checker() const { return *m_checker; }
     TLiveSpelling &liveSpelling() const { return *m_live; }
@@ -109,4 +112,6 @@ private:
     TLiveSpelling *m_live;
     bool m_spellAsYouType = true;
     bool m_autoCorrectWords = false;
+    std::function<void(QMenu &menu)> m_extendNoteMenu;
+    QMetaObject::Connection m_noteMenuConnection;
 };

@@ -1,8 +1,8 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
 // commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, the note's font and paragraph
-// dialogs, the board's and paintings' forms, the spelling, thesaurus and spelling-options dialogs, and the
-// flag-marker dialog and the icon library.
+// dialogs, the board's and paintings' forms, the spelling, thesaurus and spelling-options dialogs, the
+// flag-marker dialog and the icon library, and the search panel's item chooser.
 #pragma once
 
 #include "editor/board/boardprompts.h"
@@ -11,6 +11,7 @@
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/marks/itemmarksprompts.h"
+#include "editor/search/searcharea.h"
 #include "editor/spelling/spellingarea.h"
 #include "editor/table/tableprompts.h"
 #include "editor/tools/toolsarea.h"
@@ -31,6 +32,7 @@ struct TChromePrompts : THelpPrompts,
                         TBoardPrompts,
                         TSpellingPrompts,
                         TTablePrompts,
-                        TItemMarksPrompts
+                        TItemMarksPrompts,
+                        TSearchPrompts
 {
 };

@@ -27,6 +27,7 @@
 #include "editor/history/historyarea.h"
 #include "editor/imports/importsarea.h"
 #include "editor/insert/insertarea.h"
+#include "editor/insert/insertcontentmenus.h"
 #include "editor/links/hyperlinklistarea.h"
 #include "editor/links/hyperlinksarea.h"
 #include "editor/links/linkfollower.h"
@@ -76,6 +77,7 @@
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/filearea.h"
+#include "editor/window/headercolumns.h"
 #include "editor/window/helparea.h"
 #include "editor/window/layoutcommands.h"
 #include "editor/window/menulayout.h"
@@ -274,6 +276,7 @@ void TMainEditor::createAreas()
     createSearchArea();
     createHistoryArea();
     createMarksAreas();
+    createInsertContentMenus();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
         area->registerPanels(m_panels);
@@ -700,6 +703,12 @@ void TMainEditor::createSearchArea()
                         m_model->indexOf(node), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         },
         noteEditor,
+        *m_chromePrompts,
+        [this] { return linkChooserRequest(); },
+        [this] {
+            if (m_controller)
+                m_controller->setCurrentMainEditor(this);
+        },
     });
     m_quickSearchArea = std::make_unique<TQuickSearchArea>(TQuickSearchContext {
         *m_prompts,
@@ -717,6 +726,32 @@ void TMainEditor::createSearchArea()
     m_areas.push_back(m_quickSearchArea.get());
 }
 
+// The note and phrase editors' menus that insert phrases and other notes' content.
+void TMainEditor::createInsertContentMenus()
+{
+    m_insertContentMenus = std::make_unique<TInsertContentMenus>(TInsertContentContext {
+        [this]() -> const TOutlineNode & {
+            StoreCurrentItem(nullptr);
+            return m_lifecycle->document().root();
+        },
+        [this] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+                auto *other = dynamic_cast<TMainEditor *>(*window);
+                if (other && other != this && !other->m_destroying)
+                    return TOtherOutline { other, &other->m_lifecycle->document().root() };
+            }
+            return TOtherOutline {};
+        },
+        [this] { return m_phrasesArea->panel().phrases(); },
+        [this](int imageIndex) { return m_icons->treeIcon(imageIndex); },
+        [] { return QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); },
+    });
+    m_spellingArea->setNoteMenuExtension(
+        [this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
+    m_insertContentMenus->watch(m_phrasesArea->panel().editor());
+}
+
 void TMainEditor::createHistoryArea()
 {
     m_historyArea = std::make_unique<THistoryArea>(THistoryContext {
@@ -725,6 +760,18 @@ void TMainEditor::createHistoryArea()
         programSettings().ShowFullPathInItemHistory,
         [this] { storeSettingsChanges(); },
         [this] { m_updater->requestUpdate(); },
+        [this](int32_t id) -> const TOutlineItem * {
+            const TOutlineNode *node = m_lifecycle->document().findItemById(id);
+            return node ? &node->item : nullptr;
+        },
+        [this](int32_t id) {
+            QStringList texts;
+            for (TOutlineNode *node = m_lifecycle->document().findItemById(id); node && node->parent();
+                 node = node->parent())
+                texts.prepend(m_model->data(m_model->indexOf(node)).toString());
+            return texts;
+        },
+        [this](int32_t imageIndex) { return m_icons->treeIcon(imageIndex); },
     });
     m_historyArea->attachTabs(THistoryTabsContext {
         *m_historyTabs,
@@ -1152,6 +1199,7 @@ void TMainEditor::extendMenus()
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
+    m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
     QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
@@ -1918,12 +1966,8 @@ void TMainEditor::captureWindowSettings()
     values.ShowOutlineVertGridLine = m_viewOptions.verticalGridLines;
     values.ShowConnectingTreeLines = m_viewOptions.treeLines;
     values.ShowOutlineButtonStyle = m_viewOptions.buttonStyle;
-    std::vector<TColumnSettings> &columns = values.Columns[QStringLiteral("vst")];
-    const QHeaderView *header = m_tree->header();
-    columns.resize(size_t(header->count()));
-    for (int column = 0; column < header->count(); ++column)
-        columns[size_t(column)]
-            = { header->sectionSize(column), header->visualIndex(column), !header->isSectionHidden(column) };
+    values.Columns[QStringLiteral("vst")] = HeaderColumns::capture(*m_tree->header());
+    m_searchArea->captureSettings(values);
 }
 
 void TMainEditor::applyWindowSettings()
@@ -1956,21 +2000,13 @@ void TMainEditor::applyWindowSettings()
     m_viewOptions.buttonStyle = values.ShowOutlineButtonStyle;
     applyTreeColumns(values.Columns.count(QStringLiteral("vst")) ? values.Columns.at(QStringLiteral("vst"))
                                                                  : std::vector<TColumnSettings>());
+    m_searchArea->applySettings(values);
 }
 
 // Each stored value of a column applies; a column without one stays as it is.
 void TMainEditor::applyTreeColumns(const std::vector<TColumnSettings> &columns)
 {
-    QHeaderView *header = m_tree->header();
-    for (int column = 0; column < std::min(int(columns.size()), header->count()); ++column) {
-        const TColumnSettings &stored = columns[size_t(column)];
-        if (stored.width)
-            header->resizeSection(column, std::max(*stored.width, 0));
-        if (stored.position && *stored.position >= 0 && *stored.position < header->count())
-            header->moveSection(header->visualIndex(column), *stored.position);
-        if (stored.visible)
-            header->setSectionHidden(column, !*stored.visible);
-    }
+    HeaderColumns::apply(*m_tree->header(), columns);
 }
 
 TLayoutTargets TMainEditor::layoutTargets()

@@ -71,6 +71,7 @@ struct TChooseNodeRequest;
 class THyperlinkListArea;
 class THyperlinksArea;
 class TInsertArea;
+class TInsertContentMenus;
 class TTableArea;
 class TTransformArea;
 class TSpellingArea;
@@ -204,6 +205,7 @@ public:
     TStylesArea &stylesArea() const { return *m_stylesArea; }
     TSpellingArea &spellingArea() const { return *m_spellingArea; }
     TTemplatesArea &templatesArea() const { return *m_templatesArea; }
+    TInsertContentMenus &insertContentMenus() const { return *m_insertContentMenus; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -327,6 +329,7 @@ private:
     void createViewDrops();
     void createSearchArea();
     void createHistoryArea();
+    void createInsertContentMenus();
     bool showOnlyItem(int32_t id);
     bool openFromHistoryTab(const QString &fileName);
     void createMarksAreas();
@@ -471,6 +474,7 @@ private:
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     std::unique_ptr<TSpellingArea> m_spellingArea;
     std::unique_ptr<TTemplatesArea> m_templatesArea;
+    std::unique_ptr<TInsertContentMenus> m_insertContentMenus;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

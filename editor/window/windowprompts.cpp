@@ -340,6 +340,16 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
     return form.result();
 }
 
+std::optional<qint32> TWindowPrompts::chooseSearchItem(const TChooseNodeRequest &request)
+{
+    Registry registry;
+    TChooseNodeForm items(request, registry, m_window);
+    items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
+    if (items.exec() != mrOk || items.chosenId() < 0)
+        return std::nullopt;
+    return items.chosenId();
+}
+
 std::optional<TFontFormResult> TWindowPrompts::editFont(const TFontFormRequest &request)
 {
     TFontForm form(request, m_window);

@@ -66,6 +66,7 @@ public:
     std::optional<TCsvImportResult> importCsv(const TCsvImportRequest &request) override;
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override;
+    std::optional<qint32> chooseSearchItem(const TChooseNodeRequest &request) override;
     std::optional<QString> askCardComments(const QString &comments) override;
     std::optional<TCanvasSizeResult> askCanvasSize(const TCanvasSizeRequest &request) override;
 

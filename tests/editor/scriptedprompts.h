@@ -301,6 +301,14 @@ public:
         canvasSizeRequests.push_back(request);
         return next(canvasSizes, "canvas size form");
     }
+    // The search panel's item chooser: what it was opened with, and the chosen ids (an empty script: Cancel).
+    std::vector<TChooseNodeRequest> searchItemRequests;
+    std::deque<std::optional<qint32>> searchItems;
+    std::optional<qint32> chooseSearchItem(const TChooseNodeRequest &request) override
+    {
+        searchItemRequests.push_back(request);
+        return next(searchItems, "search item chooser");
+    }
     std::optional<TShapeHyperlinkResult> editHyperlink(
         const TShapeHyperlinkRequest &request, const TChooseNodeRequest &) override
     {

@@ -5,11 +5,15 @@
 #include "editor/history/historyarea.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/windowframe.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -78,6 +82,75 @@ TEST_F(HistoryWindowTest, BackAndForwardSkipItemsDeletedSinceTheyWereShown)
     trigger("qbaHistoryClearAll");
     EXPECT_TRUE(historyNames().isEmpty());
     EXPECT_FALSE(action("qbaHistoryBackOne").isEnabled());
+}
+
+// The entries of a drop-down menu as filled when it opens, "-" for a separator.
+QStringList menuTexts(void (THistoryArea::*fill)(QMenu &), THistoryArea &area, QMenu &menu)
+{
+    menu.clear();
+    (area.*fill)(menu);
+    QStringList texts;
+    for (const QAction *entry : menu.actions())
+        texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    return texts;
+}
+
+TEST_F(HistoryWindowTest, TheDropDownMenusListTheWayBackAndForwardNearestFirstWithoutDeletedItems)
+{
+    show("Alpha");
+    show("Picture");
+    show("Doodle");
+    show("Sketch");
+    trigger("qbaHistoryBackOne");
+    trigger("qbaHistoryBackOne"); // at "Picture"
+    document().findItemById(5)->item.Id = 99; // "Doodle" as if it had gone
+    THistoryArea &area = window->historyArea();
+    QMenu menu;
+    EXPECT_EQ(menuTexts(&THistoryArea::fillBackMenu, area, menu),
+        (QStringList { "Alpha", "Beta", "-", "History Clear All", "Show Full Outline Path", "-", "Cancel" }));
+    EXPECT_EQ(menuTexts(&THistoryArea::fillForwardMenu, area, menu),
+        (QStringList { "Sketch", "-", "History Clear All", "Show Full Outline Path", "-", "-", "Cancel" }));
+
+    trigger("qbaShowFullHistoryPath"); // with the automatic numbers as the outline shows them
+    EXPECT_EQ(menuTexts(&THistoryArea::fillBackMenu, area, menu).mid(0, 2),
+        (QStringList { "1. Notebook\\1. Alpha", "1. Notebook\\2. Beta" }));
+    trigger("qbaShowFullHistoryPath");
+}
+
+TEST_F(HistoryWindowTest, ADropDownEntryShowsItsItemWithoutRecordingIt)
+{
+    show("Alpha");
+    show("Picture");
+    THistoryArea &area = window->historyArea();
+    QMenu menu;
+    menuTexts(&THistoryArea::fillBackMenu, area, menu);
+    menu.actions().value(1)->trigger(); // "Beta", two back
+    updateCommands();
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+    EXPECT_EQ(historyNames(), (QStringList { "[Beta]", "Alpha", "Picture" }));
+    EXPECT_FALSE(action("qbaHistoryBackOne").isEnabled());
+    menuTexts(&THistoryArea::fillForwardMenu, area, menu);
+    menu.actions().value(1)->trigger(); // "Picture", two forward
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
+    EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "[Picture]" }));
+}
+
+// The buttons keep their click and get an arrow for the menu, also after the toolbar is filled anew.
+TEST_F(HistoryWindowTest, TheBackAndForwardButtonsCarryTheDropDowns)
+{
+    QToolBar &toolBar = *window->frame().toolBar(QStringLiteral("tbMain"));
+    const auto button
+        = [&toolBar](QAction &command) { return qobject_cast<QToolButton *>(toolBar.widgetForAction(&command)); };
+    for (const char *name : { "qbaHistoryBackOne", "qbaHistoryForwardOne" }) {
+        ASSERT_NE(button(action(name)), nullptr) << name;
+        EXPECT_EQ(button(action(name))->popupMode(), QToolButton::MenuButtonPopup) << name;
+        EXPECT_NE(button(action(name))->menu(), nullptr) << name;
+    }
+    toolBar.removeAction(&action("qbaHistoryBackOne"));
+    toolBar.addAction(&action("qbaHistoryBackOne"));
+    updateCommands();
+    ASSERT_NE(button(action("qbaHistoryBackOne")), nullptr);
+    EXPECT_NE(button(action("qbaHistoryBackOne"))->menu(), nullptr);
 }
 
 class DocumentTabsTest : public HistoryWindowTest

@@ -4,11 +4,15 @@
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/windowsettings.h"
 #include "support/eventwaiting.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -40,6 +44,23 @@ protected:
     }
 
     int selectionStart() const { return window->notePage()->rve()->textCursor().selectionStart(); }
+
+    template <typename Button> Button &control(const char *name) const
+    {
+        auto *button = panel().findChild<Button *>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        return *button;
+    }
+
+    // The names of the item rows from the top, with their "Num" texts.
+    QStringList itemRows() const
+    {
+        QStringList rows;
+        for (int top = 0; top < results().topLevelItemCount(); ++top)
+            rows << results().topLevelItem(top)->text(TSearchPanel::NumColumn) + QLatin1Char(' ')
+                    + results().topLevelItem(top)->text(TSearchPanel::NameColumn);
+        return rows;
+    }
 };
 
 TEST_F(SearchWindowTest, FindSearchesTheShownNotesUnstoredEditsAndListsEachMatch)
@@ -134,6 +155,112 @@ TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
     ASSERT_FALSE(area().searchHistory().isEmpty());
     trigger("qbaASearchClearHistory");
     EXPECT_TRUE(area().searchHistory().isEmpty());
+}
+
+TEST_F(SearchWindowTest, TheChosenSpecificItemLimitsTheSearchToItsSubtreeAndAllItemsLiftsIt)
+{
+    openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
+    control<QCheckBox>("cbSearchInName").setChecked(true);
+    control<QCheckBox>("cbSearchIncludeSubFolders").setChecked(true);
+    prompts.searchItems = { 1 }; // "Notebook"
+    control<QToolButton>("ButtonSearchFolder").click();
+    ASSERT_EQ(prompts.searchItemRequests.size(), 1u);
+    EXPECT_EQ(prompts.searchItemRequests[0].header,
+        QStringLiteral("Choose an Item or a NoteBook that you wish to search under."));
+    EXPECT_TRUE(prompts.searchItemRequests[0].anyKind);
+    EXPECT_FALSE(prompts.searchItemRequests[0].startId.has_value());
+    EXPECT_EQ(panel().chosenItemId(), 1);
+    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder").isChecked());
+
+    findAndWait(QStringLiteral("t")); // by their names: four inside, "Empty" outside
+    EXPECT_EQ(itemRows(), (QStringList { "1 Notebook", "2 Beta", "3 Picture", "4 Sketch" }));
+
+    prompts.searchItems = { std::nullopt }; // a cancelled chooser keeps the choice and preselects it
+    control<QToolButton>("ButtonSearchFolder").click();
+    EXPECT_EQ(prompts.searchItemRequests[1].startId, std::optional<qint32>(1));
+    EXPECT_EQ(panel().chosenItemId(), 1);
+
+    control<QRadioButton>("rbSearchAllFolders").setChecked(true);
+    findAndWait(QStringLiteral("t"));
+    EXPECT_EQ(itemRows(), (QStringList { "1 Notebook", "2 Beta", "3 Picture", "4 Sketch", "5 Empty" }));
+}
+
+TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberThemAgain)
+{
+    openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
+    focus(QStringLiteral("Alpha"));
+    typeIntoNote(QStringLiteral(" zz zz zz"));
+    focus(QStringLiteral("Beta"));
+    typeIntoNote(QStringLiteral(" zz"));
+    document().findItemById(2)->item.Name = QStringLiteral("alpha"); // sorts before "Beta" only without case
+    findAndWait(QStringLiteral("zz"));
+    ASSERT_EQ(itemRows(), (QStringList { "1 alpha", "2 Beta" }));
+    QHeaderView &header = *results().header();
+
+    struct Case
+    {
+        int column;
+        QStringList rows;
+    };
+    const Case clicks[] = {
+        { TSearchPanel::CountColumn, { "1 Beta", "2 alpha" } },
+        { TSearchPanel::CountColumn, { "1 alpha", "2 Beta" } }, // the sort column again reverses
+        { TSearchPanel::NameColumn, { "1 alpha", "2 Beta" } }, { TSearchPanel::NameColumn, { "1 Beta", "2 alpha" } },
+        { TSearchPanel::NumColumn, { "1 Beta", "2 alpha" } }, // "Num" does not sort
+    };
+    for (const Case &click : clicks) {
+        emit header.sectionClicked(click.column);
+        EXPECT_EQ(itemRows(), click.rows) << click.column;
+    }
+    // The excerpt rows go with their item row; a new search keeps the order.
+    EXPECT_EQ(results().topLevelItem(1)->childCount(), 3);
+    findAndWait(QStringLiteral("zz"));
+    EXPECT_EQ(itemRows(), (QStringList { "1 Beta", "2 alpha" }));
+}
+
+TEST_F(SearchWindowTest, OptionsGroupsAndSortOrderGoIntoTheWindowSettingsAndComeBack)
+{
+    openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
+    control<QRadioButton>("rbSearchAnyWords").setChecked(true);
+    control<QCheckBox>("rbSearchCase").setChecked(false);
+    control<QCheckBox>("cbSearchForDrawings").setChecked(false);
+    control<QCheckBox>("cbSearchInKeywords").setChecked(true);
+    control<QCheckBox>("cbSearchIncludeSubFolders").setChecked(true);
+    control<QRadioButton>("rbSearchFolder").setChecked(true);
+    trigger("qbaASearchShowFolders");
+    panel().headerClicked(TSearchPanel::CountColumn);
+    panel().headerClicked(TSearchPanel::CountColumn);
+    results().header()->resizeSection(TSearchPanel::NameColumn, 150);
+    prompts.searchItems = { 3 };
+    control<QToolButton>("ButtonSearchFolder").click();
+    TWindowSettings values;
+    window->searchArea().captureSettings(values);
+
+    showWindow();
+    window->searchArea().applySettings(values);
+    EXPECT_TRUE(control<QRadioButton>("rbSearchAnyWords").isChecked());
+    EXPECT_FALSE(control<QRadioButton>("rbSearchExact").isChecked());
+    EXPECT_FALSE(control<QCheckBox>("rbSearchCase").isChecked());
+    EXPECT_FALSE(control<QCheckBox>("cbSearchForDrawings").isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchForNotes").isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchInKeywords").isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchIncludeSubFolders").isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder").isChecked());
+    EXPECT_FALSE(panel().foldersGroup().isHidden());
+    EXPECT_TRUE(panel().optionsGroup().isHidden());
+    EXPECT_EQ(panel().order().column(), TSearchPanel::CountColumn);
+    EXPECT_TRUE(panel().order().descending());
+    EXPECT_EQ(results().header()->sectionSize(TSearchPanel::NameColumn), 150);
+    EXPECT_EQ(panel().chosenItemId(), -1); // the chosen item is not kept
+}
+
+TEST_F(SearchWindowTest, AnotherDocumentForgetsTheChosenItem)
+{
+    openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
+    prompts.searchItems = { 3 };
+    control<QToolButton>("ButtonSearchFolder").click();
+    EXPECT_TRUE(window->OpenFile(writeDataFile(QStringLiteral("other.qbx"), EditorFixture::everyKind())));
+    EXPECT_EQ(panel().chosenItemId(), -1);
 }
 
 // Beside a page in a window of the default width the navigator is narrow; the panel must not widen it.
