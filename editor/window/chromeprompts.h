@@ -1,11 +1,13 @@
 // TChromePrompts: the dialogs of the window's frame commands: help pages, the about box, the settings dialog, the
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
 // commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, the note's font and paragraph
-// dialogs, the board's and paintings' forms, and the spelling, thesaurus and spelling-options dialogs.
+// dialogs, the board's and paintings' forms, the spelling, thesaurus and spelling-options dialogs, and the files
+// explorer's questions and folder chooser.
 #pragma once
 
 #include "editor/board/boardprompts.h"
 #include "editor/drawing/drawingprompts.h"
+#include "editor/files/filesprompts.h"
 #include "editor/format/formattingprompts.h"
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
@@ -28,6 +30,7 @@ struct TChromePrompts : THelpPrompts,
                         TFormattingPrompts,
                         TBoardPrompts,
                         TSpellingPrompts,
-                        TTablePrompts
+                        TTablePrompts,
+                        TFilesPrompts
 {
 };

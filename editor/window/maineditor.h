@@ -73,6 +73,10 @@ class THyperlinksArea;
 class TInsertArea;
 class TTableArea;
 class TTransformArea;
+class TFilesArea;
+class TRecentFilesArea;
+class TMakerPrograms;
+class TToolbarVisibility;
 class TSpellingArea;
 class TLinkFollower;
 class TMessageBoxHyperlinkPrompts;
@@ -200,6 +204,10 @@ public:
     TFormattingArea &formattingArea() const { return *m_formattingArea; }
     TStylesArea &stylesArea() const { return *m_stylesArea; }
     TSpellingArea &spellingArea() const { return *m_spellingArea; }
+    TFilesArea &filesArea() const { return *m_filesArea; }
+    TRecentFilesArea &recentFilesArea() const { return *m_recentFilesArea; }
+    TMakerPrograms &makerPrograms() const { return *m_makerPrograms; }
+    TToolbarVisibility &toolbarVisibility() const { return *m_toolbarVisibility; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -303,6 +311,9 @@ private:
     RichViewEdit *openNoteEditor() const;
     // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
     void createSpellingArea();
+    // The files explorer, the recent files, the maker's programs and the toolbars' hiding and listing.
+    void createFilesAreas();
+    void extendFilesMenus();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -332,6 +343,7 @@ private:
     void connectUpdates();
     // The recent-file opening of the controller in this window, or in a new one.
     void openRecentFile(const QString &fileName);
+    void openRecentFileHere(const QString &fileName);
     void openRecentFileInNewWindow(const QString &fileName);
     // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
     void settingsApplied(const TProgramSettings &before);
@@ -461,6 +473,10 @@ private:
     std::unique_ptr<TTransformArea> m_transformArea;
     std::unique_ptr<THyperlinkListArea> m_hyperlinkListArea;
     std::unique_ptr<TSpellingArea> m_spellingArea;
+    std::unique_ptr<TFilesArea> m_filesArea;
+    std::unique_ptr<TRecentFilesArea> m_recentFilesArea;
+    std::unique_ptr<TMakerPrograms> m_makerPrograms;
+    std::unique_ptr<TToolbarVisibility> m_toolbarVisibility;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

@@ -72,6 +72,8 @@ public:
     TSpellCheckAnswer checkSpellingOf(const TSpellCheckRequest &request) override;
     std::optional<QString> lookUpInThesaurus(const TThesaurusRequest &request) override;
     std::optional<TSpellOptionsValues> editSpellingOptions(const TSpellOptionsRequest &request) override;
+    ModalResult askRemembered(bool &askOption, const QString &text, const QStringList &captions) override;
+    std::optional<QString> chooseFolder(const QString &caption, const QString &folder) override;
 
     // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
     static QStringList qtFilters(const QString &filter);
