@@ -3,6 +3,7 @@
 
 #include "document/outlinefontrecord.h"
 #include "document/outlineitem.h"
+#include "editor/format/fontnamedelegate.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ TFontBoxes::TFontBoxes(QWidget *parent)
     m_names->setInsertPolicy(QComboBox::NoInsert);
     m_names->setMinimumContentsLength(16);
     m_names->setToolTip(QStringLiteral("Font Name"));
+    m_names->setItemDelegate(new TFontNameDelegate(m_names));
     m_sizes->setObjectName(QStringLiteral("cmbFontSize"));
     m_sizes->setEditable(true);
     m_sizes->setInsertPolicy(QComboBox::NoInsert);

@@ -2,11 +2,13 @@
 // layout files and chooser, the toolbar customizer, the tools' statistics, backup and screen capture, the drawing
 // commands' text and hyperlink forms, the hyperlink dialog, the Paste-As dialog, the note's font and paragraph
 // dialogs, the board's and paintings' forms, the spelling, thesaurus and spelling-options dialogs, the
-// flag-marker dialog and the icon library, and the search panel's item chooser.
+// flag-marker dialog and the icon library, the search panel's item chooser, and the files explorer's questions and
+// folder chooser.
 #pragma once
 
 #include "editor/board/boardprompts.h"
 #include "editor/drawing/drawingprompts.h"
+#include "editor/files/filesprompts.h"
 #include "editor/format/formattingprompts.h"
 #include "editor/imports/importsprompts.h"
 #include "editor/links/hyperlinksarea.h"
@@ -33,6 +35,7 @@ struct TChromePrompts : THelpPrompts,
                         TSpellingPrompts,
                         TTablePrompts,
                         TItemMarksPrompts,
-                        TSearchPrompts
+                        TSearchPrompts,
+                        TFilesPrompts
 {
 };

@@ -17,6 +17,8 @@ struct HelpTopicCommand
 };
 
 const HelpTopicCommand HelpTopicCommands[] = {
+    // The help file at its first page.
+    { { "qbaHelp", "Help", QKeySequence(Qt::Key_F1), When::Always, "help" }, "" },
     { { "qbaGettingStarted", "Getting Started", {}, When::Always, "help" }, "Getting Started.html" },
     { { "qbaKeyboardShortcuts", "Keyboard Shortcuts", QKeySequence(Qt::CTRL | Qt::Key_F1), When::Always, "help" },
         "Keyboard Shortcuts.html" },

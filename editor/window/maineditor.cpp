@@ -7,6 +7,7 @@
 #include "core/controller/textstyles.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/links/hyperlinklauncher.h"
+#include "core/links/linkopening.h"
 #include "core/macros/macrorecorder.h"
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
@@ -19,11 +20,15 @@
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/export/exportarea.h"
+#include "editor/files/filesarea.h"
+#include "editor/files/recentfilesarea.h"
 #include "editor/format/boardformattarget.h"
 #include "editor/format/colortargets.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/formattingarea.h"
 #include "editor/format/themearea.h"
+#include "editor/handlers/makerprograms.h"
+#include "editor/handlers/toolbarvisibility.h"
 #include "editor/history/historyarea.h"
 #include "editor/imports/importsarea.h"
 #include "editor/insert/insertarea.h"
@@ -99,6 +104,7 @@
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/namedicons.h"
 #include "ui/outlineicons.h"
@@ -113,6 +119,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -268,6 +275,7 @@ void TMainEditor::createAreas()
     createTransformArea();
     createSpellingArea();
     createTemplatesArea();
+    createFilesAreas();
     m_header->setAutoCommentsSource([this]() -> std::optional<QString> {
         if (m_shownItemKind != ItemKind::Note || unlockPanelShown())
             return std::nullopt;
@@ -1173,6 +1181,7 @@ void TMainEditor::createFrame()
 {
     m_frame->build();
     extendMenus();
+    extendFilesMenus();
     m_docks->createPanels(m_panels);
     m_docks->showAndFocusPanel
         = [this](TDockPanel &panel) { m_chrome->showPanel(panel.objectName().toLatin1().constData(), true); };
@@ -1707,10 +1716,29 @@ void TMainEditor::addRecentFile(const QString &fileName)
 
 void TMainEditor::openRecentFile(const QString &fileName)
 {
-    if (!m_controller)
-        return;
-    m_controller->MRUListClick(fileName);
+    if (m_controller)
+        m_controller->MRUListClick(fileName);
+    else
+        openRecentFileHere(fileName);
     RefreshRecentFiles();
+}
+
+// A window without a controller opens a recent file itself, as the controller would: a missing file is reported,
+// a failed open keeps the shown document.
+void TMainEditor::openRecentFileHere(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    if (!QFileInfo::exists(fileName)) {
+        m_prompts->showMessage(
+            TMessageKind::Error, fileName + QStringLiteral("\r\n\r\nUnable to open this file, it no longer exists."));
+        return;
+    }
+    if (!askSaveQuestion() || !OpenFile(fileName))
+        return;
+    setOpenFilename(fileName);
+    addRecentFile(fileName);
+    setModified(false);
 }
 
 void TMainEditor::openRecentFileInNewWindow(const QString &fileName)
@@ -1955,6 +1983,8 @@ void TMainEditor::captureWindowSettings()
     values.AutoCorrectWords = m_spellingArea->autoCorrectWords();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
     values.ShowPageBreaks = m_notePage->rve()->showPageBreaks();
+    m_filesArea->captureSettings(values);
+    m_recentFilesArea->captureSettings(values);
     if (m_controller) {
         const TMacroRecorder &recorder = m_controller->macroRecorder();
         values.MacroCaptureMouseEvents = recorder.Options().testFlag(TMacroRecorder::roMouseMove);
@@ -1985,6 +2015,8 @@ void TMainEditor::applyWindowSettings()
     m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
     m_notePage->RVRuler1()->setUnitsDisplay(values.NoteRulerUnitsDisplay);
     m_notePage->RVRuler1()->setVisible(values.DocRulerVisible);
+    m_filesArea->applySettings(values);
+    m_recentFilesArea->applySettings(values);
     if (m_controller) {
         TMacroRecorder &recorder = m_controller->macroRecorder();
         recorder.setOptions(values.MacroCaptureMouseEvents
@@ -2159,6 +2191,7 @@ void TMainEditor::storeSettingsChanges()
 void TMainEditor::RefreshRecentFiles()
 {
     m_recentFileRows = RecentFileRows(recentFiles(), OpenFilename());
+    m_recentFilesArea->showRows(m_recentFileRows, OpenFilename());
 }
 
 // The panels and layouts below come with their own windows' parts; until then the window has nothing to refresh.
@@ -2234,4 +2267,85 @@ void TMainEditor::editorModeChanged(int mode)
 void TMainEditor::setSearchTerm(const QString &term)
 {
     m_searchArea->setSearchTerm(term);
+}
+
+// --- the files explorer, the recent files, the maker's programs and the toolbars' hiding ---
+
+void TMainEditor::createFilesAreas()
+{
+    bool &askWhere = m_controller ? m_controller->AskWhereToOpenFile : m_ownAskWhereToOpenFile;
+    bool &newWindow = m_controller ? m_controller->OpenFileInNewWindow : m_ownOpenFileInNewWindow;
+    m_filesArea = std::make_unique<TFilesArea>(TFilesContext {
+        *m_chromePrompts,
+        TAppController::openFileFilter(),
+        [this]() -> TProgramSettings & { return programSettings(); },
+        [this] { settingsApplied(programSettings()); },
+        TExplorerOpeningContext {
+            *m_chromePrompts,
+            askWhere,
+            newWindow,
+            [this](const QString &fileName) {
+                ForceForegroundWindow(window());
+                openRecentFile(fileName);
+            },
+            [this](const QString &fileName) { openRecentFileInNewWindow(fileName); },
+            [](const QString &fileName) { return OpenLinkTarget(fileName, LinkTarget::LocalPath).value_or(QString()); },
+            [this](const QString &text) { m_prompts->showMessage(TMessageKind::Error, text); },
+        },
+    });
+    m_areas.push_back(m_filesArea.get());
+    m_recentFilesArea = std::make_unique<TRecentFilesArea>(TRecentFilesContext {
+        [this](const QString &fileName) { m_fileArea->qbaMRUFileOpenExecute(fileName); },
+        [this](const QString &fileName) { m_fileArea->qbaMRUFileOpenNewWindowExecute(fileName); },
+        [this](const QString &fileName) { m_fileArea->qbaMRURemoveEntryExecute(fileName); },
+        [this] {
+            if (m_updater)
+                m_updater->requestUpdate();
+        },
+    });
+    m_areas.push_back(m_recentFilesArea.get());
+    m_makerPrograms = std::make_unique<TMakerPrograms>(
+        *m_prompts, [this](const QString &program) { m_launcher->RunProgram(program); });
+}
+
+void TMainEditor::extendFilesMenus()
+{
+    if (auto *registry = m_controller ? dynamic_cast<Registry *>(&m_controller->registry()) : nullptr) {
+        const std::vector<TMakerProgram> programs
+            = ReadMakerPrograms(*registry, QCoreApplication::applicationFilePath());
+        QMenu *tools = m_frame->menu(QStringLiteral("T&ools"));
+        if (!programs.empty())
+            tools->addSeparator();
+        m_makerPrograms->addMenuItems(*tools, programs);
+    }
+    m_toolbarVisibility = std::make_unique<TToolbarVisibility>(TToolbarVisibilityContext {
+        *m_prompts,
+        [this] { return m_settings.AutoHideToolbars; },
+        [this](bool on) {
+            m_settings.AutoHideToolbars = on;
+            storeSettingsChanges();
+            m_updater->requestUpdate();
+        },
+        [this] {
+            std::vector<QToolBar *> toolBars;
+            for (const TToolBarLayout &layout : ToolBarLayouts)
+                if (QToolBar *toolBar = m_frame->toolBar(QString::fromLatin1(layout.name));
+                    toolBar && !toolBar->actions().isEmpty())
+                    toolBars.push_back(toolBar);
+            return toolBars;
+        },
+        [](const QToolBar &toolBar) {
+            return std::any_of(ContextToolBars.begin(), ContextToolBars.end(),
+                [&toolBar](const TContextToolBar &bar) { return toolBar.objectName() == QLatin1String(bar.name); });
+        },
+        m_actions->get("qbaAutoHideToolbars"),
+    });
+    m_frame->extendToolBarMenu
+        = [this](QMenu &menu, QToolBar &toolBar) { m_toolbarVisibility->addHideItem(menu, toolBar); };
+    QMenu *view = m_frame->menu(QStringLiteral("&View"));
+    auto *showToolbars = new QMenu(QStringLiteral("Show Toolbars..."), view);
+    showToolbars->setObjectName(QStringLiteral("sbmiShowToolbars"));
+    view->insertMenu(&m_actions->get("qbaAutoHideToolbars"), showToolbars);
+    connect(showToolbars, &QMenu::aboutToShow, this,
+        [this, showToolbars] { m_toolbarVisibility->fillShowToolbarsMenu(*showToolbars); });
 }

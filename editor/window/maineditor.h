@@ -74,6 +74,10 @@ class TInsertArea;
 class TInsertContentMenus;
 class TTableArea;
 class TTransformArea;
+class TFilesArea;
+class TRecentFilesArea;
+class TMakerPrograms;
+class TToolbarVisibility;
 class TSpellingArea;
 class TTemplatesArea;
 class TLinkFollower;
@@ -206,6 +210,10 @@ public:
     TSpellingArea &spellingArea() const { return *m_spellingArea; }
     TTemplatesArea &templatesArea() const { return *m_templatesArea; }
     TInsertContentMenus &insertContentMenus() const { return *m_insertContentMenus; }
+    TFilesArea &filesArea() const { return *m_filesArea; }
+    TRecentFilesArea &recentFilesArea() const { return *m_recentFilesArea; }
+    TMakerPrograms &makerPrograms() const { return *m_makerPrograms; }
+    TToolbarVisibility &toolbarVisibility() const { return *m_toolbarVisibility; }
     TzarnTabset *HistoryTabs() const { return m_historyTabs; }
     // The window's own values as last read or written.
     const TWindowSettings &windowSettings() const { return m_windowSettings; }
@@ -312,6 +320,9 @@ private:
     void createSpellingArea();
     // The note templates and the single-item modes' new-file commands.
     void createTemplatesArea();
+    // The files explorer, the recent files, the maker's programs and the toolbars' hiding and listing.
+    void createFilesAreas();
+    void extendFilesMenus();
     void createThemeArea();
     // The "T&ools" menu's tools and the macro commands.
     void createToolAreas();
@@ -343,6 +354,7 @@ private:
     void connectUpdates();
     // The recent-file opening of the controller in this window, or in a new one.
     void openRecentFile(const QString &fileName);
+    void openRecentFileHere(const QString &fileName);
     void openRecentFileInNewWindow(const QString &fileName);
     // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
     void settingsApplied(const TProgramSettings &before);
@@ -475,6 +487,10 @@ private:
     std::unique_ptr<TSpellingArea> m_spellingArea;
     std::unique_ptr<TTemplatesArea> m_templatesArea;
     std::unique_ptr<TInsertContentMenus> m_insertContentMenus;
+    std::unique_ptr<TFilesArea> m_filesArea;
+    std::unique_ptr<TRecentFilesArea> m_recentFilesArea;
+    std::unique_ptr<TMakerPrograms> m_makerPrograms;
+    std::unique_ptr<TToolbarVisibility> m_toolbarVisibility;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;

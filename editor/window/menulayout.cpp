@@ -59,7 +59,7 @@ constexpr const char *BookmarksMenu[]
           "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };
 constexpr const char *WindowMenu[] = { "qbaCreateNewEditor", "-", "qbaShowAllEditors", "qbaMinimizeAllEditors", "-",
     "qbaCloseAllOtherWindows", "-", "qbaSize800x600", "qbaSize1024x768", "qbaSize750x550", "qbaSize1000x740" };
-constexpr const char *HelpMenu[] = { "qbaGettingStarted", "qbaKeyboardShortcuts", "-", "qbaCustomerSupport",
+constexpr const char *HelpMenu[] = { "qbaHelp", "qbaGettingStarted", "qbaKeyboardShortcuts", "-", "qbaCustomerSupport",
     "qbaFeedback", "qbaZarnWebSite", "-", "qbaSimple", "qbaAdvanced", "-", "qbaAbout" };
 constexpr const char *DrawingMenu[] = { "beaSelectMode", "beaRotate", "beaSegmentMode", "-", "beaDrawRectangle",
     "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed", "qbaBezierOpen",
@@ -108,13 +108,16 @@ constexpr const char *TableMenu[] = { "rvActionInsertTable1", "qbaInsertTableUI"
 constexpr const char *AdvSearchToolBar[] = { "qbaShowPanelSearch", "-", "qbaASearchFirst", "qbaASearchPrev",
     "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
 constexpr const char *QuickSearchToolBar[] = { "qbaQSearchFirst", "qbaQSearchNext" };
-constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "qbaClearFilesHistory" };
+constexpr const char *FilesToolBar[] = { "qbaShowPanelFiles", "-", "qbaMRUFileOpen", "qbaMRUFileOpenNewWindow",
+    "qbaMRURemoveEntry", "qbaClearFilesHistory" };
 constexpr const char *BookmarksToolBar[] = { "qbaShowPanelBookmarks", "qbaAddBookmark", "qbaGoToBookmark" };
 constexpr const char *PhrasesToolBar[]
     = { "qbaShowPanelCommons", "qbaAddCommonPhrase", "qbaInsertPhraseWithFmt", "qbaInsertPhraseWithoutFmt" };
 constexpr const char *StylesToolBar[] = { "qbaShowPanelStyles" };
 constexpr const char *HyperlinksToolBar[] = { "qbaShowPanelHyperlinks" };
-constexpr const char *ArtToolBar[] = { "qbaShowPanelArt" };
+constexpr const char *ArtToolBar[] = { "qbaShowPanelArt", "-", "qbaArtUpOneFolder", "qbaArtChangeHomeRootFolder", "-",
+    "qbaArtThumbnailView", "qbaArtIconsView", "qbaArtListView", "qbaArtDetailsView", "-", "qbaArtSmallThumbnails",
+    "qbaArtMediumThumbnails", "qbaArtLargeThumbnails" };
 constexpr const char *AnchorsToolBar[]
     = { "qbaShowPanelAnchors", "qbaAnchorInsert", "qbaAnchorGo", "qbaAnchorRename", "qbaAnchorDelete" };
 constexpr const char *NotebookToolBar[] = { "qbaAddSubNote", "qbaAddSubNoteBook" };

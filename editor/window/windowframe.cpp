@@ -228,6 +228,8 @@ void TWindowFrame::fillToolBarMenu(QMenu &menu, QToolBar &toolBar)
     });
     large->setCheckable(true);
     large->setChecked(toolBar.iconSize().height() > SmallPictureSize);
+    if (extendToolBarMenu)
+        extendToolBarMenu(menu, toolBar);
 }
 
 void TWindowFrame::popUpToolBarMenu(QToolBar &toolBar, QPoint globalPosition)

@@ -6,6 +6,7 @@
 #include "editor/window/toolbararrangement.h"
 
 #include <QObject>
+#include <functional>
 
 #include <map>
 
@@ -51,6 +52,8 @@ public:
 
     // The toolbars' menu ("Large Icons"), for the toolbar it was opened on.
     void fillToolBarMenu(QMenu &menu, QToolBar &toolBar);
+    // Adds the window's own items to the toolbars' menu after "Large Icons".
+    std::function<void(QMenu &, QToolBar &)> extendToolBarMenu;
 
     void setHelperBarShown(bool shown);
     void setLogoShown(bool shown);

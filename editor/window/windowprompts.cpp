@@ -5,6 +5,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "core/printing/pagesprintdialog.h"
+#include "core/prompts/folderprompt.h"
 #include "core/prompts/passwdform.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
@@ -474,4 +475,19 @@ std::optional<QByteArray> TWindowPrompts::chooseIconFromLibrary(TIconLibRequest 
     if (form.exec() != mrOk || !form.GetSelectedIcon(icon))
         return std::nullopt;
     return icon;
+}
+
+ModalResult TWindowPrompts::askRemembered(bool &askOption, const QString &text, const QStringList &captions)
+{
+    const int answer = AskThreeChoicesRemembered(
+        askOption, mkConfirmation, text, QString(), captions.value(0), captions.value(1), captions.value(2));
+    return answer == mrYes || answer == mrNo ? ModalResult(answer) : mrCancel;
+}
+
+std::optional<QString> TWindowPrompts::chooseFolder(const QString &caption, const QString &folder)
+{
+    QString chosen = folder;
+    if (!SelectDiskFolder(caption, caption, chosen))
+        return std::nullopt;
+    return chosen;
 }

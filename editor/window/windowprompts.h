@@ -73,6 +73,8 @@ public:
     TSpellCheckAnswer checkSpellingOf(const TSpellCheckRequest &request) override;
     std::optional<QString> lookUpInThesaurus(const TThesaurusRequest &request) override;
     std::optional<TSpellOptionsValues> editSpellingOptions(const TSpellOptionsRequest &request) override;
+    ModalResult askRemembered(bool &askOption, const QString &text, const QStringList &captions) override;
+    std::optional<QString> chooseFolder(const QString &caption, const QString &folder) override;
 
     std::optional<std::vector<TvFlags>> editFlagMarkers(const TFlagMarkersRequest &request) override;
     std::optional<QByteArray> chooseIconFromLibrary(TIconLibRequest &request) override;

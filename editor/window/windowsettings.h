@@ -82,8 +82,8 @@ struct TWindowSettings
     bool PanelSearchOptionsVisible = true;
     bool PanelSearchFoldersVisible = true;
     bool ShowTableGridGuides = false;
-    int ExplorerViewStyle = 0;
-    int ExplorerThumbSize = 96;
+    int ExplorerViewStyle = 4;
+    int ExplorerThumbSize = 64;
     TStoredSplitter ExplorerSplitter;
     TStoredSplitter StylesSplitter;
     TStoredSplitter PhrasesSplitter;

@@ -357,6 +357,23 @@ public:
         libraryFiles.push_back(request.libraryFile);
         return next(libraryIcons, "icon library");
     }
+    // The files explorer: remembered questions share the question script; ticking "Don't show this again." is
+    // scripted by rememberAnswers. The folder chooser's answers (nothing = Cancel) and its captions.
+    bool rememberAnswers = false;
+    std::deque<std::optional<QString>> folders;
+    std::vector<QString> folderCaptions;
+    ModalResult askRemembered(bool &askOption, const QString &text, const QStringList &captions) override
+    {
+        const ModalResult result = answer(text, captions);
+        if (rememberAnswers)
+            askOption = false;
+        return result;
+    }
+    std::optional<QString> chooseFolder(const QString &caption, const QString &) override
+    {
+        folderCaptions.push_back(caption);
+        return next(folders, "folder chooser");
+    }
 
 private:
     ModalResult answer(const QString &text, const QStringList &captions)

@@ -76,7 +76,8 @@ TEST_F(ToolbarArrangementTest, TheBuiltInSetsShowTheToolbarsTheyPlaceWithTheLayo
     EXPECT_TRUE(TToolbarArrangement::builtIn(TToolBarSet::Advanced).toolbar(QStringLiteral("tbOutlineView"))->visible);
     EXPECT_EQ(simple.toolbar(QStringLiteral("tbFilesBar"))->caption, QStringLiteral("Recent Files"));
     EXPECT_EQ(simple.toolbar(QStringLiteral("tbFilesBar"))->items,
-        QStringList({ "qbaShowPanelFiles", "qbaClearFilesHistory" }));
+        QStringList({ "qbaShowPanelFiles", "-", "qbaMRUFileOpen", "qbaMRUFileOpenNewWindow", "qbaMRURemoveEntry",
+            "qbaClearFilesHistory" }));
     EXPECT_EQ(simple.toolbar(QStringLiteral("tbNoSuchBar")), nullptr);
 }
 

@@ -1,0 +1,63 @@
+// TFilesArea: the Files Explorer side panel and its commands: view styles, thumbnail sizes, "Up One Folder", the
+// tree's root folder, and opening a file from the list.
+#pragma once
+
+#include "editor/files/explorerfileopening.h"
+#include "editor/window/editorarea.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class TFilesExplorerPanel;
+struct TFilesPrompts;
+struct TProgramSettings;
+struct TWindowSettings;
+
+struct TFilesContext
+{
+    TFilesPrompts &prompts;
+    // The open-dialog filter text the file type filter is built from.
+    QString filterText;
+    // The program settings ("TopRootFolder") and the step that keeps a change of them.
+    std::function<TProgramSettings &()> settings;
+    std::function<void()> settingsChanged;
+    TExplorerOpeningContext opening;
+};
+
+class TFilesArea : public TEditorArea
+{
+public:
+    explicit TFilesArea(TFilesContext context);
+    ~TFilesArea() override;
+
+    void registerActions(TActionRegistry &actions) override;
+    void registerPanels(TPanelRegistry &panels) override;
+    void updateActions(TActionRegistry &actions, const TEditorState &state) override;
+
+    // The window's settings: the list's view style and thumbnail size, the tree's height.
+    void applySettings(const TWindowSettings &settings);
+    void captureSettings(TWindowSettings &settings) const;
+
+    // Sets the list's view style (1 small icons, 2 list, 3 details, 4 thumbnails).
+    void setViewStyle(int style);
+    // Thumbnails of size by size pixels.
+    void setThumbnailSize(int size);
+    void upOneFolder();
+    // "Change Home Root Folder": the folder chooser at the tree's root; on OK the tree shows the chosen folder and
+    // "TopRootFolder" keeps it.
+    void changeRootFolder();
+
+    TFilesExplorerPanel &panel() const;
+    TExplorerFileOpening &opening() { return m_opening; }
+
+    // The tree's top folder at the start: "TopRootFolder" when it names a folder, else the desktop.
+    static QString StartRootFolder(const QString &topRootFolder);
+
+private:
+    TFilesExplorerPanel *createPanel();
+
+    TFilesContext m_context;
+    TExplorerFileOpening m_opening;
+    QPointer<TFilesExplorerPanel> m_panel;
+};

@@ -1,0 +1,82 @@
+// The Files Explorer and Reopen panels as a user sees them beside a note, saved under test-output for review; make
+// test runs these on an Xvfb display (the "X11" in their names selects them).
+#include "../editortesthelpers.h"
+#include "editor/files/explorerlistmodel.h"
+#include "editor/files/explorerthumbnails.h"
+#include "editor/files/filesarea.h"
+#include "editor/files/filesexplorerpanel.h"
+#include "editor/files/recentfilesarea.h"
+#include "editor/files/recentfilesmodel.h"
+#include "editor/window/docklayer.h"
+#include "support/testoutput.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+void settle(int milliseconds = 300)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class FilesScreensOnX11 : public EditorWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("Pictures/Holidays"));
+        const QColor colors[] = { Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta, Qt::darkGreen };
+        int at = 0;
+        for (const char *name : { "beach.png", "hills.png", "sunset.png", "garden.png" }) {
+            QImage picture(320, 200, QImage::Format_RGB32);
+            picture.fill(colors[at++]);
+            QPainter painter(&picture);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(QPoint(100 + 30 * at, 100), 40, 40);
+            painter.end();
+            picture.save(path(QStringLiteral("Pictures/") + QString::fromLatin1(name)));
+        }
+        writeDataFile(QStringLiteral("Pictures/Trip notes.qbx"), EditorFixture::everyKind());
+        openWindow(writeDataFile(QStringLiteral("Journal.qbx"), EditorFixture::everyKind()));
+        window->resize(1000, 700);
+        settle();
+    }
+    void grabScreen(const char *picture) const
+    {
+        settle();
+        window->screen()->grabWindow(0).save(testOutputPath(QString::fromLatin1(picture)));
+    }
+};
+
+TEST_F(FilesScreensOnX11, TheExplorerWithThumbnailsAndTheRecentFilesBesideANote)
+{
+    focus(QStringLiteral("Alpha"));
+    trigger("qbaShowPanelArt");
+    TFilesExplorerPanel &explorer = window->filesArea().panel();
+    explorer.setRootFolder(folder.path());
+    explorer.showFolder(path(QStringLiteral("Pictures")));
+    explorer.fileTypes().setCurrentIndex(explorer.fileTypes().findText(QStringLiteral("All Files (*.*)")));
+    settle();
+    for (int row = 0; row < explorer.listModel().rowCount(explorer.listModel().folderIndex()); ++row)
+        explorer.listModel().index(row, 0, explorer.listModel().folderIndex()).data(Qt::DecorationRole);
+    explorer.listModel().thumbnails().waitForDone();
+    grabScreen("panel-files-explorer.png");
+    EXPECT_EQ(explorer.listModel().listedNames().size(), 5);
+
+    window->addRecentFile(path(QStringLiteral("Pictures/Trip notes.qbx")));
+    window->addRecentFile(path(QStringLiteral("Journal.qbx")));
+    window->RefreshRecentFiles();
+    trigger("qbaShowPanelFiles");
+    grabScreen("panel-recent-files.png");
+    EXPECT_EQ(window->recentFilesArea().model().rowCount(), 2);
+}
+
+} // namespace
