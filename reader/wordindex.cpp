@@ -182,9 +182,7 @@ qint64 TWordIndex::WordIdOf(const QString &word)
 
 TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
 {
-    // A key over the note's own characters: nothing is copied for a spelling met before.
-    const QString spelling = QString::fromRawData(word.data(), word.size());
-    if (const auto found = m_keptWords.constFind(spelling); found != m_keptWords.constEnd())
+    if (const auto found = m_keptWords.constFind(word); found != m_keptWords.constEnd())
         return found.value();
     KeptWord kept;
     if (isIndexed(word)) {
@@ -193,7 +191,8 @@ TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
             return kept; // not added: tried again when next met
         kept.slot = m_places.slotOf(kept.id);
     }
-    m_keptWords.insert(word.toString(), kept);
+    m_spellings.push_back(word.toString());
+    m_keptWords.insert(m_spellings.back(), kept);
     return kept;
 }
 
@@ -241,6 +240,7 @@ void TWordIndex::clear()
     execute("DELETE FROM wordlist; DELETE FROM wordlex");
     m_wordIds.clear();
     m_keptWords.clear();
+    m_spellings.clear();
     m_places.clear();
 }
 

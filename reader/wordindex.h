@@ -94,7 +94,8 @@ private:
     bool m_building = false;
     // Case-folded word -> its id in "wordlist".
     QHash<QString, qint64> m_wordIds;
-    // Every spelling met so far, so that most words cost one look-up.
-    QHash<QString, KeptWord> m_keptWords;
+    // Every spelling met so far (keys view m_spellings), so that most words cost one look-up.
+    QHash<QStringView, KeptWord> m_keptWords;
+    std::vector<QString> m_spellings;
     TWordPlaces m_places;
 };
