@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -27,12 +28,46 @@ const char *const KnownTopLevelDomains
 constexpr std::array<const char *, 6> DomainCheckedPrefixes { "HTTP://", "HTTPS://", "FTP://", "WWW.", "FTP.",
     "MAILTO:" };
 
-constexpr std::array<const char *, 14> AddressPrefixes { "http://", "ftp://", "file://", "gopher://",
+constexpr std::array<std::string_view, 14> AddressPrefixes { "http://", "ftp://", "file://", "gopher://",
     "mailto:", "https://", "quillbox://id.", "dialer://", "mms://", "news:", "telnet:", "wais:", "www.", "ftp." };
 
 // Searched inside running text, so that an address glued to the word before it is still found.
 constexpr std::array<QStringView, 14> SchemeWords { u"http:", u"https:", u"ftp:", u"file:", u"www.", u"gopher:",
     u"mailto:", u"quillbox://", u"dialer://", u"news:", u"telnet:", u"wais:", u"ftp.", u"mms:" };
+
+// The first letters of the scheme words.
+bool isSchemeStart(QChar c)
+{
+    switch (c.unicode()) {
+    case 'd':
+    case 'f':
+    case 'g':
+    case 'h':
+    case 'm':
+    case 'n':
+    case 'q':
+    case 't':
+    case 'w':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The scheme words by their first letter (at most three share one), so that a letter is compared with its own.
+using SchemeWordsOfLetter = std::array<QStringView, 3>;
+const SchemeWordsOfLetter &schemeWordsStartingWith(QChar letter)
+{
+    static const std::array<SchemeWordsOfLetter, 128> byLetter = [] {
+        std::array<SchemeWordsOfLetter, 128> table {};
+        for (const QStringView word : SchemeWords) {
+            SchemeWordsOfLetter &words = table[word.front().unicode()];
+            *std::find(words.begin(), words.end(), QStringView()) = word;
+        }
+        return table;
+    }();
+    return byLetter[letter.unicode() & 0x7f];
+}
 
 bool isWordEnd(QChar c)
 {
@@ -63,14 +98,34 @@ bool isTrailing(QChar c)
     return isWordEnd(c) || c == u',' || c == u'.' || c == u':';
 }
 
+char16_t asciiLowerChar(QChar c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
+}
+
 QString asciiLower(QStringView text)
 {
     QString lower = text.toString();
-    for (QChar &c : lower) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
+    for (QChar &c : lower)
+        c = QChar(asciiLowerChar(c));
     return lower;
+}
+
+// Whether the text, in lower case, starts with an address prefix and is longer than it.
+bool hasAddressPrefix(QStringView text)
+{
+    if (text.isEmpty() || !isSchemeStart(QChar(asciiLowerChar(text.front()))))
+        return false;
+    return std::any_of(AddressPrefixes.begin(), AddressPrefixes.end(), [text](std::string_view prefix) {
+        const qsizetype length = qsizetype(prefix.size());
+        if (text.size() <= length)
+            return false;
+        for (qsizetype at = 0; at < length; ++at) {
+            if (asciiLowerChar(text[at]) != char16_t(prefix[at]))
+                return false;
+        }
+        return true;
+    });
 }
 
 const QSet<QString> &knownTopLevelDomains()
@@ -84,9 +139,8 @@ const QSet<QString> &knownTopLevelDomains()
     return domains;
 }
 
-// Finds the next word of interest in one text again and again as the start moves on. The first occurrence of each
-// scheme word at or after the start is remembered until the start passes it, so splitting a long paragraph does
-// not search it once per word.
+// Finds the next word of interest in one text again and again as the start moves on. The first scheme word at or
+// after the start is remembered until the start passes it, so splitting a long paragraph reads it about once.
 class UrlEndSearch
 {
 public:
@@ -96,7 +150,6 @@ public:
         , m_searched(searched)
         , m_findsEmail(findsEmail)
     {
-        m_next.fill(Unknown);
     }
 
     // FindUrlEnd of the text from `from` on, within `length` characters.
@@ -117,19 +170,41 @@ public:
     }
 
 private:
-    static constexpr qsizetype Unknown = -2;
-
+    // The first place at or after from where a scheme word stands whole before end, or -1.
     qsizetype firstSchemeWord(qsizetype from, qsizetype end)
     {
-        qsizetype first = -1;
-        for (size_t word = 0; word < SchemeWords.size(); ++word) {
-            qsizetype &next = m_next[word];
-            if (next == Unknown || (next >= 0 && next < from))
-                next = m_searched.indexOf(SchemeWords[word], from);
-            if (next >= 0 && next + SchemeWords[word].size() <= end && (first < 0 || next < first))
-                first = next;
+        const bool remembered = m_foundEnd == end && from >= m_foundFrom && (m_found < 0 || m_found >= from);
+        if (!remembered) {
+            m_found = schemeWordFrom(from, end);
+            m_foundFrom = from;
+            m_foundEnd = end;
         }
-        return first;
+        return m_found;
+    }
+
+    qsizetype schemeWordFrom(qsizetype from, qsizetype end) const
+    {
+        for (qsizetype at = from; at < end; ++at) {
+            const QChar first = m_searched[at];
+            if (!isSchemeStart(first))
+                continue;
+            for (const QStringView word : schemeWordsStartingWith(first)) {
+                if (word.isEmpty())
+                    break;
+                if (at + word.size() <= end && standsAt(word, at))
+                    return at;
+            }
+        }
+        return -1;
+    }
+
+    bool standsAt(QStringView word, qsizetype at) const
+    {
+        for (qsizetype offset = 0; offset < word.size(); ++offset) {
+            if (m_searched[at + offset] != word[offset])
+                return false;
+        }
+        return true;
     }
 
     // The e-mail-start character nearest before the first "@" (1-based from `from`), or 0.
@@ -148,12 +223,22 @@ private:
     QStringView m_text;
     QStringView m_searched;
     bool m_findsEmail;
-    std::array<qsizetype, SchemeWords.size()> m_next;
+    // The last scheme word found: from where, up to where, and at (-1: none there).
+    qsizetype m_foundFrom = -1;
+    qsizetype m_foundEnd = -1;
+    qsizetype m_found = -1;
 };
 
 bool isAddress(const QString &candidate, bool checkDomain)
 {
     return (candidate.contains(u'.') && HasUrlPrefix(candidate, checkDomain)) || HasEmailShape(candidate);
+}
+
+// Whether a word can be an address at all: a mail address has an "@"; every other one starts with an address
+// prefix and has a ".". Most words of running text fail this without a copy being made.
+bool mayBeAddress(QStringView word)
+{
+    return word.contains(u'@') || (hasAddressPrefix(word) && word.contains(u'.'));
 }
 
 } // namespace
@@ -172,12 +257,7 @@ bool HasKnownTopLevelDomain(const QString &text)
 
 bool HasUrlPrefix(const QString &text, bool checkDomain)
 {
-    const QString lower = asciiLower(text);
-    const bool prefixed = std::any_of(AddressPrefixes.begin(), AddressPrefixes.end(), [&lower](const char *prefix) {
-        const QLatin1String name(prefix);
-        return lower.startsWith(name) && lower.size() > name.size();
-    });
-    if (!prefixed)
+    if (!hasAddressPrefix(text))
         return false;
     return !checkDomain || HasKnownTopLevelDomain(text);
 }
@@ -194,10 +274,10 @@ int FindUrlEnd(QStringView text, int length)
     return UrlEndSearch(text, text, false).find(0, std::clamp<qsizetype>(length, 0, text.size()));
 }
 
-std::vector<UrlPart> FindUrlsInText(const QString &text, bool unicode, bool checkDomain)
+std::vector<UrlPart> FindUrlsInText(QStringView text, bool unicode, bool checkDomain)
 {
     const QString lower = unicode ? QString() : asciiLower(text);
-    UrlEndSearch search(text, unicode ? QStringView(text) : QStringView(lower), !unicode);
+    UrlEndSearch search(text, unicode ? text : QStringView(lower), !unicode);
     std::vector<UrlPart> parts;
     qsizetype cursor = 0;
     qsizetype left = text.size();
@@ -212,8 +292,8 @@ std::vector<UrlPart> FindUrlsInText(const QString &text, bool unicode, bool chec
             end = left + 1;
         qsizetype wordLength = end - 1;
         const bool dropsLast = isTrailing(text[cursor + wordLength - 1]);
-        const QString candidate = text.mid(cursor, dropsLast ? wordLength - 1 : wordLength);
-        if (!candidate.isEmpty() && isAddress(candidate, checkDomain))
+        const QStringView candidate = text.sliced(cursor, dropsLast ? wordLength - 1 : wordLength);
+        if (mayBeAddress(candidate) && isAddress(candidate.toString(), checkDomain))
             parts.push_back({ int(cursor), int(candidate.size()) });
         cursor += wordLength;
         left -= wordLength;
