@@ -7,7 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <bitset>
 
 namespace {
 
@@ -28,8 +28,8 @@ const char *const KnownTopLevelDomains
 constexpr std::array<const char *, 6> DomainCheckedPrefixes { "HTTP://", "HTTPS://", "FTP://", "WWW.", "FTP.",
     "MAILTO:" };
 
-constexpr std::array<std::string_view, 14> AddressPrefixes { "http://", "ftp://", "file://", "gopher://",
-    "mailto:", "https://", "quillbox://id.", "dialer://", "mms://", "news:", "telnet:", "wais:", "www.", "ftp." };
+constexpr std::array<QStringView, 14> AddressPrefixes { u"http://", u"ftp://", u"file://", u"gopher://", u"mailto:",
+    u"https://", u"quillbox://id.", u"dialer://", u"mms://", u"news:", u"telnet:", u"wais:", u"www.", u"ftp." };
 
 // Searched inside running text, so that an address glued to the word before it is still found.
 constexpr std::array<QStringView, 14> SchemeWords { u"http:", u"https:", u"ftp:", u"file:", u"www.", u"gopher:",
@@ -54,19 +54,47 @@ bool isSchemeStart(QChar c)
     }
 }
 
-// The scheme words by their first letter (at most three share one), so that a letter is compared with its own.
-using SchemeWordsOfLetter = std::array<QStringView, 3>;
-const SchemeWordsOfLetter &schemeWordsStartingWith(QChar letter)
+// Words of a list by their first letter (at most three share one), so that a letter is compared with its own.
+using WordsOfLetter = std::array<QStringView, 3>;
+using WordsByLetter = std::array<WordsOfLetter, 128>;
+
+WordsByLetter byFirstLetter(const std::array<QStringView, 14> &words)
 {
-    static const std::array<SchemeWordsOfLetter, 128> byLetter = [] {
-        std::array<SchemeWordsOfLetter, 128> table {};
-        for (const QStringView word : SchemeWords) {
-            SchemeWordsOfLetter &words = table[word.front().unicode()];
-            *std::find(words.begin(), words.end(), QStringView()) = word;
-        }
-        return table;
-    }();
-    return byLetter[letter.unicode() & 0x7f];
+    WordsByLetter table {};
+    for (const QStringView word : words) {
+        WordsOfLetter &sameLetter = table[word.front().unicode()];
+        *std::find(sameLetter.begin(), sameLetter.end(), QStringView()) = word;
+    }
+    return table;
+}
+
+const WordsByLetter SchemeWordsByLetter = byFirstLetter(SchemeWords);
+const WordsByLetter AddressPrefixesByLetter = byFirstLetter(AddressPrefixes);
+
+// The first two letters of the scheme words, which the address prefixes start with too: most letters of running
+// text are passed over after one look here.
+const std::array<std::bitset<128>, 128> FirstTwoLetters = [] {
+    std::array<std::bitset<128>, 128> pairs {};
+    for (const QStringView word : SchemeWords)
+        pairs[word[0].unicode()].set(word[1].unicode());
+    return pairs;
+}();
+
+// Whether a scheme word or an address prefix can start with the two characters (the second 0 at the end).
+bool mayStartWith(char16_t first, char16_t second)
+{
+    return first < 128 && second < 128 && FirstTwoLetters[first].test(second);
+}
+
+// Only for letters where isSchemeStart holds (the address prefixes start with the same letters).
+const WordsOfLetter &schemeWordsStartingWith(QChar letter)
+{
+    return SchemeWordsByLetter[letter.unicode()];
+}
+
+const WordsOfLetter &addressPrefixesStartingWith(QChar letter)
+{
+    return AddressPrefixesByLetter[letter.unicode()];
 }
 
 bool isWordEnd(QChar c)
@@ -114,18 +142,23 @@ QString asciiLower(QStringView text)
 // Whether the text, in lower case, starts with an address prefix and is longer than it.
 bool hasAddressPrefix(QStringView text)
 {
-    if (text.isEmpty() || !isSchemeStart(QChar(asciiLowerChar(text.front()))))
+    if (text.isEmpty())
         return false;
-    return std::any_of(AddressPrefixes.begin(), AddressPrefixes.end(), [text](std::string_view prefix) {
-        const qsizetype length = qsizetype(prefix.size());
-        if (text.size() <= length)
+    const QChar first(asciiLowerChar(text.front()));
+    if (!isSchemeStart(first))
+        return false;
+    for (const QStringView prefix : addressPrefixesStartingWith(first)) {
+        if (prefix.isEmpty())
             return false;
-        for (qsizetype at = 0; at < length; ++at) {
-            if (asciiLowerChar(text[at]) != char16_t(prefix[at]))
-                return false;
-        }
-        return true;
-    });
+        if (text.size() <= prefix.size())
+            continue;
+        qsizetype at = 1;
+        while (at < prefix.size() && asciiLowerChar(text[at]) == prefix[at].unicode())
+            ++at;
+        if (at == prefix.size())
+            return true;
+    }
+    return false;
 }
 
 const QSet<QString> &knownTopLevelDomains()
@@ -169,6 +202,9 @@ public:
         return emailStart(from, end);
     }
 
+    // Whether a scheme word stands whole within the length characters from `from`.
+    bool hasSchemeWord(qsizetype from, qsizetype length) { return firstSchemeWord(from, from + length) >= 0; }
+
 private:
     // The first place at or after from where a scheme word stands whole before end, or -1.
     qsizetype firstSchemeWord(qsizetype from, qsizetype end)
@@ -186,7 +222,7 @@ private:
     {
         for (qsizetype at = from; at < end; ++at) {
             const QChar first = m_searched[at];
-            if (!isSchemeStart(first))
+            if (!mayStartWith(first.unicode(), at + 1 < end ? m_searched[at + 1].unicode() : 0))
                 continue;
             for (const QStringView word : schemeWordsStartingWith(first)) {
                 if (word.isEmpty())
@@ -228,6 +264,18 @@ private:
     qsizetype m_foundEnd = -1;
     qsizetype m_found = -1;
 };
+
+// Whether any word of the text can be an address: one has an "@" or starts with an address prefix in any case.
+bool mayHoldAddress(QStringView text)
+{
+    if (text.contains(u'@'))
+        return true;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (mayStartWith(asciiLowerChar(text[at]), asciiLowerChar(text[at + 1])) && hasAddressPrefix(text.sliced(at)))
+            return true;
+    }
+    return false;
+}
 
 bool isAddress(const QString &candidate, bool checkDomain)
 {
@@ -281,7 +329,14 @@ std::vector<UrlPart> FindUrlsInText(QStringView text, bool unicode, bool checkDo
     std::vector<UrlPart> parts;
     qsizetype cursor = 0;
     qsizetype left = text.size();
+    bool restChecked = false;
     while (left > 0) {
+        // Once no scheme word follows, the rest is split word by word: first make sure that it can hold an address.
+        if (!restChecked && !search.hasSchemeWord(cursor, left)) {
+            restChecked = true;
+            if (!mayHoldAddress(text.sliced(cursor)))
+                break;
+        }
         qsizetype end = search.find(cursor, left);
         if (end == 1) {
             ++cursor;
