@@ -182,8 +182,8 @@ qint64 TWordIndex::WordIdOf(const QString &word)
 
 TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
 {
-    if (const auto found = m_keptWords.constFind(word); found != m_keptWords.constEnd())
-        return found.value();
+    if (const KeptWord *found = m_keptWords.find(word))
+        return *found;
     KeptWord kept;
     if (isIndexed(word)) {
         kept.id = WordIdOf(word.toString());
@@ -191,8 +191,7 @@ TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
             return kept; // not added: tried again when next met
         kept.slot = m_places.slotOf(kept.id);
     }
-    m_spellings.push_back(word.toString());
-    m_keptWords.insert(m_spellings.back(), kept);
+    m_keptWords.insert(word, kept);
     return kept;
 }
 
@@ -240,7 +239,6 @@ void TWordIndex::clear()
     execute("DELETE FROM wordlist; DELETE FROM wordlex");
     m_wordIds.clear();
     m_keptWords.clear();
-    m_spellings.clear();
     m_places.clear();
 }
 
