@@ -182,10 +182,8 @@ qint64 TWordIndex::WordIdOf(const QString &word)
 
 TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
 {
-    // A key over the note's own characters: nothing is copied for a spelling met before.
-    const QString spelling = QString::fromRawData(word.data(), word.size());
-    if (const auto found = m_keptWords.constFind(spelling); found != m_keptWords.constEnd())
-        return found.value();
+    if (const KeptWord *found = m_keptWords.find(word))
+        return *found;
     KeptWord kept;
     if (isIndexed(word)) {
         kept.id = WordIdOf(word.toString());
@@ -193,7 +191,7 @@ TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
             return kept; // not added: tried again when next met
         kept.slot = m_places.slotOf(kept.id);
     }
-    m_keptWords.insert(word.toString(), kept);
+    m_keptWords.insert(word, kept);
     return kept;
 }
 

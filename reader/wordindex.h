@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reader/occurrencebuffer.h"
+#include "reader/spellingtable.h"
 #include "reader/wordplaces.h"
 
 #include <QHash>
@@ -72,12 +73,8 @@ public:
     std::vector<TRankedNote> rank(const QStringList &words) const;
 
 private:
+    using KeptWord = TSpellingTable::KeptWord;
     // A word as spelled in a note: its id and its slot in the places, or id 0 when the index does not keep it.
-    struct KeptWord
-    {
-        qint64 id = 0;
-        int slot = -1;
-    };
     KeptWord keptWord(QStringView word);
     void createTables();
     void execute(const char *sql) const;
@@ -95,6 +92,6 @@ private:
     // Case-folded word -> its id in "wordlist".
     QHash<QString, qint64> m_wordIds;
     // Every spelling met so far, so that most words cost one look-up.
-    QHash<QString, KeptWord> m_keptWords;
+    TSpellingTable m_keptWords;
     TWordPlaces m_places;
 };

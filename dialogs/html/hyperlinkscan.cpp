@@ -7,6 +7,7 @@
 
 #include <QTextTable>
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -23,7 +24,7 @@ struct SourceItem
 struct ScanRun
 {
     int position = 0;
-    QString text;
+    QStringView text; // in the plan's copy of its paragraph
     int styleNo = 0;
     QString tag;
     bool followsPrevious = false; // the item before it in its list is the text run right before it
@@ -110,10 +111,20 @@ private:
             std::vector<ScanRun> &runs = m_lists[listIndex].runs;
             const bool follows = followsText && !item.paraStart && item.checkpointPosition < 0
                 && runs.back().position + runs.back().text.size() == item.position;
-            runs.push_back({ item.position, items.text(index), item.styleNo, item.tag, follows,
+            runs.push_back({ item.position, textOf(item), item.styleNo, item.tag, follows,
                 { { item.position, item.length, item.styleNo } }, {}, 0 });
             followsText = true;
         }
+    }
+
+    // The item's text inside a copy of its paragraph, taken once for all the items of the paragraph.
+    QStringView textOf(const RichItem &item)
+    {
+        if (m_paragraphs.empty() || m_paragraphBlock != item.block) {
+            m_paragraphs.push_back(item.block.text());
+            m_paragraphBlock = item.block;
+        }
+        return QStringView(m_paragraphs.back()).sliced(item.position - item.block.position(), item.length);
     }
 
     static void join(std::vector<ScanRun> &runs)
@@ -123,8 +134,9 @@ private:
         for (ScanRun &run : runs) {
             if (!joined.empty() && run.followsPrevious && joined.back().styleNo == run.styleNo
                 && joined.back().tag == run.tag) {
+                // Runs that follow each other are neighbours in their paragraph's copy.
                 ScanRun &previous = joined.back();
-                previous.text += run.text;
+                previous.text = QStringView(previous.text.data(), previous.text.size() + run.text.size());
                 previous.sources.insert(previous.sources.end(), run.sources.begin(), run.sources.end());
                 continue;
             }
@@ -198,6 +210,9 @@ private:
     RichDocument &m_document;
     const HyperlinkStyleCallback &m_styleOf;
     std::vector<ScanList> m_lists;
+    // Copies of the paragraphs the runs' texts lie in (a deque keeps each where it is).
+    std::deque<QString> m_paragraphs;
+    QTextBlock m_paragraphBlock;
 };
 
 bool apply(RichDocument &document, const std::vector<Restyle> &changes, const RichEditRunner &edit)

@@ -30,4 +30,4 @@ struct UrlPart
 
 // Splits a text at word ends and finds the addresses among the words, as a text item of a single-byte or a
 // Unicode style is split. Trailing punctuation (one character) is not part of an address.
-std::vector<UrlPart> FindUrlsInText(const QString &text, bool unicode, bool checkDomain);
+std::vector<UrlPart> FindUrlsInText(QStringView text, bool unicode, bool checkDomain);

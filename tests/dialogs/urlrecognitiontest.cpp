@@ -114,6 +114,10 @@ TEST(UrlRecognition, AddressesFoundInText)
         { "name,bob@example.com", true, true, { { 0, 20 } } }, // UTF-16 text has no e-mail split
         { "name,bob@example.com", false, true, { { 4, 16 } } }, // the e-mail start itself goes with the address
         { "SEEHTTP://EXAMPLE.COM", false, true, { { 3, 18 } } },
+        // After the last scheme word in lower case, words are still addresses in any case or by their "@".
+        { "www.a.com then WWW.B.COM", true, true, { { 0, 9 }, { 15, 9 } } },
+        { "Http://example.org", true, true, { { 0, 18 } } },
+        { "http://a.org, write to Bob@Example.com", true, true, { { 0, 12 }, { 23, 15 } } },
         { "", true, true, {} },
     };
     for (const auto &c : cases) {
