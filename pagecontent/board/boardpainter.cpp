@@ -196,7 +196,7 @@ void BoardPainter::paintBorder(QPainter &painter, const TmmObjectBase &cell, con
 
 void BoardPainter::PaintCell(QPainter &painter, QSize bitmapSize, TmmObjectBase &cell, bool drawIcons)
 {
-    cell.TitleHeight = cell.ShowTitle ? std::max(MinimumTitleHeight, titleTextHeight(cell.TitleFont, painter)) : 0;
+    cell.TitleHeight = cell.ShowTitle ? std::max(MinimumTitleHeight, titleHeightOf(cell.TitleFont, painter)) : 0;
     const BoardRect r = bufferRect(cell);
     const BoardRect g = r.grown(GripDistance);
     if (!intersects(g, { 0, 0, bitmapSize.width(), bitmapSize.height() }))
@@ -233,6 +233,16 @@ void BoardPainter::PaintCell(QPainter &painter, QSize bitmapSize, TmmObjectBase 
     const QRect bodyText = body.toQRect().adjusted(BodyTextInset, BodyTextInset, -BodyTextInset, -BodyTextInset);
     drawBodyText(
         painter, bodyText.marginsRemoved(pictureMargin), cell.Text, cell.TextFont, colorToColor32(cell.TextFontColor));
+}
+
+int BoardPainter::titleHeightOf(const QFont &font, const QPainter &painter)
+{
+    if (m_measuredHeight < 0 || m_measuredOn != painter.device() || !(m_measuredFont == font)) {
+        m_measuredFont = font;
+        m_measuredOn = painter.device();
+        m_measuredHeight = titleTextHeight(font, painter);
+    }
+    return m_measuredHeight;
 }
 
 void BoardPainter::DrawCellPicture(QPainter &painter, const TmmObjectBase &cell, const BoardRect &body)

@@ -4,11 +4,13 @@
 #include "pagecontent/board/boardrect.h"
 #include "platform/graphics/color32.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 
 class MindscapeModel;
+class QPaintDevice;
 class QPainter;
 class TmmObjectBase;
 
@@ -46,8 +48,13 @@ private:
     static void paintGrips(QPainter &painter, const BoardRect &grown);
     static void paintBorder(QPainter &painter, const TmmObjectBase &cell, const BoardRect &r);
     static void buildShadowCache(TmmObjectBase &cell);
+    int titleHeightOf(const QFont &font, const QPainter &painter);
 
     MindscapeModel &m_board;
+    // The last title font measured on the last device: the cards of a board mostly share one font.
+    QFont m_measuredFont;
+    const QPaintDevice *m_measuredOn = nullptr;
+    int m_measuredHeight = -1;
 };
 
 // Makes every pixel whose red, green and blue equal those of key transparent (its colour bits kept), and ANDs

@@ -26,6 +26,19 @@ void BlockDocument::clear()
     setRoot(std::make_unique<Root>());
 }
 
+std::unique_ptr<BlockDocument> BlockDocument::takeContent()
+{
+    auto kept = std::make_unique<BlockDocument>();
+    kept->m_name = m_name;
+    kept->m_tag = m_tag;
+    kept->m_unitType = m_unitType;
+    kept->m_paper = m_paper;
+    if (m_root)
+        m_root->detachHost();
+    kept->setRoot(std::move(m_root));
+    return kept;
+}
+
 void BlockDocument::setUnitType(UnitType unit)
 {
     if (unit == m_unitType)

@@ -41,6 +41,9 @@ public:
 
     // Frees Root and makes a new empty one.
     void clear();
+    // A document of its own with this one's name, tag, unit, paper and tree, the tree let go of its host's
+    // callbacks. This document is left without a Root: load or clear it next.
+    std::unique_ptr<BlockDocument> takeContent();
     void addBlock(Block *block);
     Block *groupSelected();
     // Sizes Root to the paper and paints the tree.

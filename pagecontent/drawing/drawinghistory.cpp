@@ -14,19 +14,24 @@ DrawingHistory::DrawingHistory(DrawingContent &content)
 
 bool DrawingHistory::saveUndo(const std::function<void()> &beforeStore)
 {
-    return m_snapshots.save([this] { return m_content.document().writeDocumentStream(); }, beforeStore);
+    return m_snapshots.save(
+        [this] { return DrawingSnapshot(m_content.document().writeDocumentStream()); }, beforeStore);
 }
 
 bool DrawingHistory::undo()
 {
+    if (!canUndo())
+        return false;
     const QString focused = focusedBlockName();
-    return restore(m_snapshots.undo(m_content.document().writeDocumentStream()), focused);
+    return restore(m_snapshots.undo(DrawingSnapshot(m_content.document().takeContent())), focused);
 }
 
 bool DrawingHistory::redo()
 {
+    if (!canRedo())
+        return false;
     const QString focused = focusedBlockName();
-    return restore(m_snapshots.redo(m_content.document().writeDocumentStream()), focused);
+    return restore(m_snapshots.redo(DrawingSnapshot(m_content.document().takeContent())), focused);
 }
 
 QString DrawingHistory::focusedBlockName() const
@@ -36,12 +41,12 @@ QString DrawingHistory::focusedBlockName() const
     return focused && focused != root ? focused->blockName() : QString();
 }
 
-bool DrawingHistory::restore(const std::optional<QByteArray> &snapshot, const QString &focusedName)
+bool DrawingHistory::restore(std::optional<DrawingSnapshot> snapshot, const QString &focusedName)
 {
     if (!snapshot)
         return false;
     // A snapshot is our own stream of this very document; should it ever not read, what was read is kept.
-    m_content.document().loadFromStream(*snapshot);
+    m_content.document().loadFromStream(snapshot->stream());
     if (Root *root = m_content.document().root(); root && !focusedName.isEmpty()) {
         if (Block *block = root->findBlock(focusedName); block && block != root)
             block->setState(block->state() | Block::kFocused);

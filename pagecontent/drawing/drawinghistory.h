@@ -23,7 +23,7 @@ public:
     const SnapshotUndo &snapshots() const { return m_snapshots; }
 
 private:
-    bool restore(const std::optional<QByteArray> &snapshot, const QString &focusedName);
+    bool restore(std::optional<DrawingSnapshot> snapshot, const QString &focusedName);
     QString focusedBlockName() const;
 
     DrawingContent &m_content;

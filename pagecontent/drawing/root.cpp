@@ -47,6 +47,11 @@ Root::Root()
 Root::~Root()
 {
     // The host's callbacks must not hear of the tree being taken down.
+    detachHost();
+}
+
+void Root::detachHost()
+{
     onInvalidate = nullptr;
     onInvalidateRect = nullptr;
     onSetCursor = nullptr;

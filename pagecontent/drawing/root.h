@@ -22,6 +22,8 @@ public:
 
     Root();
     ~Root() override;
+    // Empties the host callbacks, so the host hears nothing more of this tree.
+    void detachHost();
 
     BlockDocument *document() const { return m_document; }
     // The root's box is the paper; it is set directly, never through setBlockBounds.

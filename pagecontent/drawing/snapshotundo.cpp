@@ -5,7 +5,7 @@
 
 namespace drawing {
 
-bool SnapshotUndo::save(const std::function<QByteArray()> &snapshot, const std::function<void()> &beforeStore)
+bool SnapshotUndo::save(const std::function<DrawingSnapshot()> &snapshot, const std::function<void()> &beforeStore)
 {
     const qint64 now = Clock::current().tickCount();
     if (m_lastSnapshot && now - *m_lastSnapshot < kGapMs)
@@ -15,25 +15,39 @@ bool SnapshotUndo::save(const std::function<QByteArray()> &snapshot, const std::
         beforeStore();
     if (m_undo.size() > kMaxSnapshots)
         clear();
-    m_undo.append(snapshot());
+    push(m_undo, snapshot());
     m_redo.clear();
     return true;
 }
 
-std::optional<QByteArray> SnapshotUndo::undo(const QByteArray &current)
+std::optional<DrawingSnapshot> SnapshotUndo::undo(DrawingSnapshot current)
 {
-    if (m_undo.isEmpty())
+    if (m_undo.empty())
         return std::nullopt;
-    m_redo.append(current);
-    return m_undo.takeLast();
+    push(m_redo, std::move(current));
+    return take(m_undo);
 }
 
-std::optional<QByteArray> SnapshotUndo::redo(const QByteArray &current)
+std::optional<DrawingSnapshot> SnapshotUndo::redo(DrawingSnapshot current)
 {
-    if (m_redo.isEmpty())
+    if (m_redo.empty())
         return std::nullopt;
-    m_undo.append(current);
-    return m_redo.takeLast();
+    push(m_undo, std::move(current));
+    return take(m_redo);
+}
+
+void SnapshotUndo::push(std::vector<DrawingSnapshot> &list, DrawingSnapshot snapshot)
+{
+    if (!list.empty())
+        list.back().compact();
+    list.push_back(std::move(snapshot));
+}
+
+std::optional<DrawingSnapshot> SnapshotUndo::take(std::vector<DrawingSnapshot> &list)
+{
+    std::optional<DrawingSnapshot> newest(std::move(list.back()));
+    list.pop_back();
+    return newest;
 }
 
 void SnapshotUndo::clear()

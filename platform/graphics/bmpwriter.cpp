@@ -63,6 +63,7 @@ std::optional<QByteArray> write(const QImage &image, int bitsPerPixel, const QLi
         return std::nullopt;
 
     BinaryWriter writer;
+    writer.reserve(pixelOffset + pixelBytes);
     writeFileHeader(writer, quint32(pixelOffset + pixelBytes), quint32(pixelOffset));
     Dib::writeInfoHeader(writer,
         { picture.width(), picture.height(), static_cast<uint16_t>(bitsPerPixel), quint32(pixelBytes),

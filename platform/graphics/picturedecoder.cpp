@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -106,7 +107,7 @@ DecodedPicture readWith(QImageReader &reader)
     DecodedPicture result;
     QImage image;
     if (reader.read(&image))
-        result.image = image.convertToFormat(QImage::Format_ARGB32);
+        result.image = std::move(image).convertToFormat(QImage::Format_ARGB32); // in place where it can
     else
         result.error = QStringLiteral("The picture cannot be read: %1").arg(reader.errorString());
     return result;
@@ -176,8 +177,17 @@ DecodedPicture decodeAny(QByteArrayView bytes)
         return {};
     if (!holdsItsPixels(bytes))
         return { QImage(), promisesTooManyPixelsError() };
-    if (ImageFormat::sniff(bytes) == ImageFormat::Jpeg)
+    const int sniffed = ImageFormat::sniff(bytes);
+    if (sniffed == ImageFormat::Jpeg)
         return JpegCodec::decode(bytes);
+    // A signature names the reader at once; asking every reader whether it knows the bytes costs more than the
+    // decoding of a small picture. Bytes that reader refuses still get every other reader's try.
+    const QByteArray format = ImageFormat::qtFormatName(sniffed);
+    if (!format.isEmpty()) {
+        DecodedPicture named = decodeWithQt(bytes, format);
+        if (!named.image.isNull())
+            return named;
+    }
     return decodeWithQt(bytes, QByteArray());
 }
 

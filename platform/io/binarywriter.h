@@ -15,6 +15,8 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
     QByteArray takeBytes() { return std::move(m_bytes); }
     qsizetype size() const { return m_bytes.size(); }
+    // Room for this many bytes in all, so a writer that knows its length grows the array once.
+    void reserve(qsizetype total) { m_bytes.reserve(total); }
 
     void writeUInt8(uint8_t value);
     void writeInt8(int8_t value) { writeUInt8(static_cast<uint8_t>(value)); }

@@ -9,6 +9,7 @@
 #include "pagecontent/drawing/wheelsteps.h"
 #include "platform/clock/fakeclock.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace drawing;
@@ -291,6 +292,38 @@ TEST_F(DrawingUndo, UndoAndRedoWalkBothWays)
     EXPECT_TRUE(history.undo());
     history.saveUndo();
     EXPECT_FALSE(history.canRedo()) << "a new snapshot drops what could be redone";
+}
+
+// Redo brings back exactly what an undo replaced, blocks, unit and paper alike, whether it is the newest step
+// undone or one undone before others.
+TEST_F(DrawingUndo, RedoBringsBackEachReplacedDrawingAsItWas)
+{
+    const std::function<void(BlockDocument &)> changes[] = {
+        [](BlockDocument &document) { document.paper().setOrientation(Landscape); },
+        [](BlockDocument &document) { document.setUnitType(Centimeter); },
+        [](BlockDocument &document) { document.setPaperKind(A3); },
+    };
+    QList<QByteArray> states { content.document().writeDocumentStream() };
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(history.saveUndo());
+        addRect(QStringLiteral("R%1").arg(step), step);
+        changes[step](content.document());
+        states.append(content.document().writeDocumentStream());
+        clock.tick(1000);
+    }
+    for (int step = 3; step > 0; --step) {
+        ASSERT_TRUE(history.undo());
+        EXPECT_EQ(content.document().writeDocumentStream(), states[step - 1]) << "undo to state " << step - 1;
+    }
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(history.redo());
+        EXPECT_EQ(content.document().writeDocumentStream(), states[step]) << "redo to state " << step;
+        EXPECT_EQ(content.document().root()->document(), &content.document());
+    }
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(content.document().writeDocumentStream(), states[2]) << "undo and redo again, each way twice";
 }
 
 TEST_F(DrawingUndo, TheThirtySecondChangeEmptiesTheHistory)
