@@ -8,6 +8,7 @@
 #include "editor/files/recentfilesarea.h"
 #include "editor/files/recentfilesmodel.h"
 #include "editor/window/docklayer.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 
 #include <QComboBox>
@@ -18,14 +19,6 @@
 #include <QScreen>
 
 namespace {
-
-void settle(int milliseconds = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 class FilesScreensOnX11 : public EditorWindowTest
 {
@@ -47,12 +40,7 @@ protected:
         writeDataFile(QStringLiteral("Pictures/Trip notes.qbx"), EditorFixture::everyKind());
         openWindow(writeDataFile(QStringLiteral("Journal.qbx"), EditorFixture::everyKind()));
         window->resize(1000, 700);
-        settle();
-    }
-    void grabScreen(const char *picture) const
-    {
-        settle();
-        window->screen()->grabWindow(0).save(testOutputPath(QString::fromLatin1(picture)));
+        settleEvents();
     }
 };
 
@@ -64,7 +52,7 @@ TEST_F(FilesScreensOnX11, TheExplorerWithThumbnailsAndTheRecentFilesBesideANote)
     explorer.setRootFolder(folder.path());
     explorer.showFolder(path(QStringLiteral("Pictures")));
     explorer.fileTypes().setCurrentIndex(explorer.fileTypes().findText(QStringLiteral("All Files (*.*)")));
-    settle();
+    settleEvents();
     for (int row = 0; row < explorer.listModel().rowCount(explorer.listModel().folderIndex()); ++row)
         explorer.listModel().index(row, 0, explorer.listModel().folderIndex()).data(Qt::DecorationRole);
     explorer.listModel().thumbnails().waitForDone();

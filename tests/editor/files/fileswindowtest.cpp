@@ -1,6 +1,7 @@
 // The Files Explorer and Reopen panels in the window: listing by file type, the view commands, opening a file from
 // the list, the root folder, and the recent files' rows and commands.
 #include "../editortesthelpers.h"
+#include "support/screensettle.h"
 #include "core/settings/programsettings.h"
 #include "editor/files/explorerlistmodel.h"
 #include "editor/files/explorerthumbnails.h"
@@ -22,14 +23,6 @@
 #include <QTreeView>
 
 namespace {
-
-void settle(int milliseconds = 100)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 class FilesExplorerWindow : public EditorWindowTest
 {
@@ -140,7 +133,7 @@ TEST_F(FilesExplorerWindow, TheThumbnailViewShowsPicturesScaledToTheThumbnailSiz
     const QModelIndex photo = list().index(0, 0, list().folderIndex());
     photo.data(Qt::DecorationRole);
     list().thumbnails().waitForDone();
-    settle();
+    settleEvents(100);
     const QIcon icon = photo.data(Qt::DecorationRole).value<QIcon>();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes().value(0), QSize(64, 32));

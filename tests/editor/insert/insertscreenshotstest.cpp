@@ -3,6 +3,7 @@
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/notebullets.h"
 
@@ -10,14 +11,6 @@
 #include <QElapsedTimer>
 
 namespace {
-
-void settle(int milliseconds = 200)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // Pixels of a picture that are neither white nor grey: coloured drawing.
 int colouredPixels(const QImage &image)
@@ -41,7 +34,7 @@ protected:
         window->activateWindow();
         focus(QStringLiteral("Alpha"));
         rve()->setFocus();
-        settle();
+        settleEvents(200);
         window->updateActions();
     }
     RichViewEdit *rve() const { return window->notePage()->rve(); }
@@ -68,7 +61,7 @@ TEST_F(InsertScreenshotsTest, ANoteWithContentsLinesBulletsAndAnAnnotation)
         rve()->insertBullet(NoteBullets::listName(), shape * NoteBullets::PaletteColumns + shape);
     rve()->insertText(QStringLiteral(" Bullets\r\nSee the note here "));
     trigger("qbaInsertAnnotation");
-    settle();
+    settleEvents(200);
     const QImage after = rve()->viewport()->grab().toImage();
     window->grab().save(testOutputPath(QStringLiteral("note-contents-lines-bullets-annotation.png")));
     EXPECT_GT(colouredPixels(after), colouredPixels(before) + 40) << "the bullets and the annotation are drawn";

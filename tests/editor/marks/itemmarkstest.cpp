@@ -11,6 +11,7 @@
 #include "editor/window/newdocument.h"
 #include "platform/programfolder/programfolder.h"
 #include "support/picturefixtures.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/iconpalette.h"
 #include "ui/outlineicons.h"
@@ -238,20 +239,6 @@ TEST_F(ItemMarksTest, TheOutlineMenusOfferTheIconCommandsAndTheToolsMenuTheFlagM
     EXPECT_TRUE(window->action(QStringLiteral("qbaEditFlagMarkers"))->isEnabled());
 }
 
-void settle(int milliseconds = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void grabScreen(const QWidget &widget, const char *picture)
-{
-    settle();
-    EXPECT_TRUE(widget.screen()->grabWindow(0).save(testOutputPath(QString::fromLatin1(picture))));
-}
-
 class ItemMarksScreensOnX11 : public EditorWindowTest
 {
 protected:
@@ -261,7 +248,7 @@ protected:
         window->resize(1000, 700);
         document().FlagMarkers = DefaultFlagMarkers(1000);
         trigger("qbaFlagNextToIcon");
-        settle();
+        settleEvents();
     }
 };
 
@@ -273,7 +260,7 @@ TEST_F(ItemMarksScreensOnX11, TheFlagMenuAtAFlagPicture)
     const QRect row = tree.visualRect(tree.model()->index(1, 0, tree.model()->index(0, 0)));
     releaseLeftButton(tree, QPoint(row.left() + 8, row.center().y()));
     ASSERT_TRUE(window->itemMarksArea().pmFlags().isVisible());
-    grabScreen(*window, "flag-menu.png");
+    grabScreen("flag-menu.png");
     window->itemMarksArea().pmFlags().hide();
 }
 
@@ -285,10 +272,10 @@ TEST_F(ItemMarksScreensOnX11, TheFlagMarkersDialogAndItsPalette)
         window.get());
     form.show();
     form.focusRow(2);
-    grabScreen(form, "flag-markers-dialog.png");
+    grabScreen("flag-markers-dialog.png");
     form.btnIconClick();
     ASSERT_TRUE(form.iconPalette().isVisible());
-    grabScreen(form, "flag-markers-palette.png");
+    grabScreen("flag-markers-palette.png");
     form.iconPalette().hide();
 }
 
@@ -312,7 +299,7 @@ TEST_F(ItemMarksScreensOnX11, TheIconLibraryWithAFolderOfIcons)
     form.show();
     form.grdIcons->selectCell(4, 1);
     EXPECT_EQ(form.grdIcons->iconCount(), 30);
-    grabScreen(form, "icon-library.png");
+    grabScreen("icon-library.png");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "editor/history/historyarea.h"
 #include "editor/marks/markslistview.h"
 #include "editor/window/docklayer.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/zarntabset.h"
 
@@ -14,14 +15,6 @@
 
 namespace {
 
-void settle(int milliseconds = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 class MarksScreensOnX11 : public EditorWindowTest
 {
 protected:
@@ -29,14 +22,9 @@ protected:
     {
         openWindow(writeDataFile(QStringLiteral("marks.qbx"), EditorFixture::everyKind()));
         window->resize(1000, 700);
-        settle();
+        settleEvents();
     }
 
-    void grabScreen(const char *picture) const
-    {
-        settle();
-        window->screen()->grabWindow(0).save(testOutputPath(QString::fromLatin1(picture)));
-    }
 };
 
 TEST_F(MarksScreensOnX11, EachPanelBesideTheNoteAndTheTabsWithAHint)

@@ -6,6 +6,7 @@
 #include "editor/search/searchpanel.h"
 #include "editor/window/windowframe.h"
 #include "support/eventwaiting.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@
 
 namespace {
 
-void settle(int milliseconds = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 class FindScreensOnX11 : public EditorWindowTest
 {
 protected:
@@ -35,14 +28,9 @@ protected:
     {
         openWindow(writeDataFile(QStringLiteral("find.qbx"), EditorFixture::everyKind()));
         window->resize(1000, 700);
-        settle();
+        settleEvents();
     }
 
-    void grabScreen(const char *picture) const
-    {
-        settle();
-        window->screen()->grabWindow(0).save(testOutputPath(QString::fromLatin1(picture)));
-    }
 
     static void press(QWidget &widget, Qt::Key key)
     {
@@ -102,7 +90,7 @@ TEST_F(FindScreensOnX11, TheNotesContextMenuWithTheContentOfOtherNotes)
     ASSERT_NE(otherNote, nullptr);
     popup->setActiveAction(otherNote);
     press(*popup, Qt::Key_Right);
-    settle();
+    settleEvents();
     if (auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
         press(*submenu, Qt::Key_Down);
         press(*submenu, Qt::Key_Right);

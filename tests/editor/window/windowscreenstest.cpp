@@ -6,6 +6,7 @@
 #include "editor/window/chromearea.h"
 #include "editor/window/windowframe.h"
 #include "outlinetesthelpers.h"
+#include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
@@ -18,14 +19,6 @@
 #include <QToolBar>
 
 namespace {
-
-void settle(int milliseconds = 300)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The dark (text) pixels of a picture.
 int darkPixels(const QImage &image)
@@ -53,12 +46,12 @@ protected:
     {
         window = std::make_unique<TMainEditor>(settings);
         window->show();
-        settle();
+        settleEvents();
         if (!fileName.isEmpty()) {
             EXPECT_TRUE(window->OpenFile(fileName));
             window->setOpenFilename(fileName);
         }
-        settle();
+        settleEvents();
         return *window;
     }
 
@@ -71,11 +64,11 @@ protected:
         QTimer::singleShot(0, [&] {
             QWidget *prompt = nullptr;
             for (int tries = 0; tries < 100 && !prompt; ++tries) {
-                settle(20);
+                settleEvents(20);
                 prompt = QApplication::activeModalWidget();
             }
             ASSERT_NE(prompt, nullptr);
-            settle(400);
+            settleEvents(400);
             seen = true;
             window->screen()->grabWindow(0).save(testOutputPath(picture));
             check(prompt);
@@ -93,7 +86,7 @@ TEST_F(EditorScreensOnX11, ThePageKeepsItsNoteWhileAQuestionIsAsked)
     showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
     // With the header collapsed the note's first lines lie above the question, which shows centred on the window.
     window->PanelDocHeader()->toggleHeight();
-    settle();
+    settleEvents();
     QWidget *page = window->notePage()->rve()->viewport();
     const QRect textArea(0, 0, std::min(page->width(), 200), std::min(page->height(), 40));
     const QImage before = onScreen(page, textArea);
@@ -129,22 +122,22 @@ TEST_F(EditorScreensOnX11, AProtectedFileAsksForItsPasswordInFrontOfTheWindow)
 TEST_F(EditorScreensOnX11, ARenamedItemAndALargeOutlineFont)
 {
     openProjects();
-    settle();
+    settleEvents();
     focus(QStringLiteral("Budget"));
     trigger("qbaRenameNavItem");
     auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("Budget for the year"));
-    settle();
+    settleEvents();
     window->grab().save(testOutputPath(QStringLiteral("outline-rename-editor.png")));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(editor, &enter);
-    settle();
+    settleEvents();
 
     document().outlineFont.FontSize = 20;
     document().outlineFont.Bold = 1;
     window->showDocument();
-    settle();
+    settleEvents();
     window->grab().save(testOutputPath(QStringLiteral("outline-large-font.png")));
     // Each row is tall enough for its name in the large font.
     const QModelIndex budget = window->outlineModel().indexOf(node(QStringLiteral("Budget for the year")));
@@ -171,7 +164,7 @@ TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
         window->chrome().chooseToolBarSet(look.set);
         window->themeArea().chooseTheme(look.theme);
         window->updateActions();
-        settle(300);
+        settleEvents(300);
         const QImage shot = window->grab().toImage();
         shot.save(testOutputPath(QString::fromLatin1(look.picture)));
         // The tools of a note show in both sets; the font boxes only in the advanced one.
