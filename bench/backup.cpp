@@ -1,5 +1,6 @@
 // Speed of a backup of 200 MB of mixed files against deflating the files the archive compresses with zlib at
 // level 9. The files are made once under build/bench-data/backup-source.
+#include "benchsupport.h"
 #include "dialogs/backup/backupjob.h"
 #include "support/compressionfixtures.h"
 
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr qint64 TotalSize = 200LL * 1024 * 1024;
-
-QString benchDataFolder()
-{
-    // The benchmarks live in build/bin.
-    const QString binary = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(binary).absolutePath() + QStringLiteral("/../bench-data");
-}
 
 QByteArray randomBytes(qint64 size, quint32 seed)
 {

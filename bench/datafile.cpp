@@ -1,5 +1,6 @@
 // Speed and peak memory of loading and saving a large 4.0 data file (20,000 items, 100 MB of content), against
 // plain reading and writing of the same number of bytes in the same run.
+#include "benchsupport.h"
 #include "document/datafilereader.h"
 #include "document/datafilewriter.h"
 #include "peakmemory.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int ItemCount = 20000;
 constexpr qsizetype ContentPerItem = 5243; // 20,000 items of this size make 100 MB
-
-class BenchHost : public TDataFileHost
-{
-public:
-    std::optional<QString> askFilePassword(const QString &, const QString &) override { return std::nullopt; }
-    TOutlineFontRecord defaultOutlineFont() const override { return {}; }
-    std::optional<int32_t> appendCustomIcon(const QByteArray &) override { return std::nullopt; }
-};
 
 QString benchFolder()
 {

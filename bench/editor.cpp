@@ -1,6 +1,7 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
 // document alone; switching between two 1 MB notes, against storing one note and loading the other; typing 1,000
 // characters into a 1 MB note with the window's update pass on, against the same typing with it off.
+#include "benchsupport.h"
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
 #include "document/datafilewriter.h"
@@ -10,8 +11,8 @@
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/maineditor.h"
-#include "platform/richtext/richviewedit.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,14 +25,6 @@ constexpr int ItemCount = 20000;
 constexpr int ItemsPerNotebook = 50;
 constexpr qsizetype LargeNoteCharacters = 1 << 20;
 constexpr int TypedCharacters = 1000;
-
-class BenchHost : public TDataFileHost
-{
-public:
-    std::optional<QString> askFilePassword(const QString &, const QString &) override { return std::nullopt; }
-    TOutlineFontRecord defaultOutlineFont() const override { return {}; }
-    std::optional<int32_t> appendCustomIcon(const QByteArray &) override { return std::nullopt; }
-};
 
 // The window never asks anything while it is measured.
 class SilentPrompts : public TEditorPrompts

@@ -4,6 +4,7 @@
 // and its pictures' bytes to as many files; printing 1,000 joined notes to PDF against QTextDocument::print of the
 // joined document; publishing a stand-alone eBook against saving and copying the reader and the file into one file.
 // `--items N` makes a smaller file for a quick run.
+#include "benchsupport.h"
 #include "core/settings/programsettings.h"
 #include "dialogs/itemexport.h"
 #include "dialogs/itemjoin.h"
@@ -40,21 +41,6 @@ constexpr int ParagraphsPerNote = 5;
 constexpr int RunsPerParagraph = 6;
 constexpr int PictureSide = 40;
 constexpr int PrintedNotes = 1000;
-
-class BenchHost : public TDataFileHost
-{
-public:
-    std::optional<QString> askFilePassword(const QString &, const QString &) override { return std::nullopt; }
-    TOutlineFontRecord defaultOutlineFont() const override { return {}; }
-    std::optional<int32_t> appendCustomIcon(const QByteArray &) override { return std::nullopt; }
-};
-
-QString benchDataFolder()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
-}
 
 QString outputFolder(const QString &name)
 {
@@ -391,20 +377,6 @@ void BaselineSaveAndCopyReaderAndFile(benchmark::State &state)
     reportFile(state);
 }
 
-// Takes `--items N` out of the arguments.
-void takeItemCount(int &argc, char *argv[])
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--items") == 0) {
-            itemCount = std::max(ItemsPerNotebook, std::atoi(argv[i + 1]));
-            for (int j = i; j + 2 < argc; ++j)
-                argv[j] = argv[j + 2];
-            argc -= 2;
-            return;
-        }
-    }
-}
-
 } // namespace
 
 BENCHMARK(ExportAllItemsToOneHtmlFile)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -422,7 +394,7 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         return printPeakOfOneFileExport(argv[2], argv[3]);
     }
-    takeItemCount(argc, argv);
+    itemCount = std::max(ItemsPerNotebook, takeNumberOption(argc, argv, "--items", itemCount));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // against its plain baseline in the same run: SQLite FTS5 indexing the same notes (inflated from the book) and a
 // bm25 query of their texts; zlib inflating every note and searching its bytes; QTextDocument::print of the same
 // document.
+#include "benchsupport.h"
 #include "document/documenttesthost.h"
 #include "platform/richtext/richdocument.h"
 #include "reader/readerbook.h"
@@ -72,13 +73,6 @@ const std::vector<QStringList> &noteParagraphs()
         return all;
     }();
     return notes;
-}
-
-QString benchDataFolder()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
 }
 
 // The book, written once by the fixture writers and kept for later runs.

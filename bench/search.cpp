@@ -5,6 +5,7 @@
 // on every note's bytes; repeated (the texts kept) against std::search, or QStringView::indexOf without case, over
 // the same plain texts in memory. The quick search's walk to a phrase that only the last note holds, from the
 // first item, against the first baseline. `--items N` makes a smaller file for a quick run.
+#include "benchsupport.h"
 #include "core/compression/notecontentcompression.h"
 #include "core/utils/itemkinds.h"
 #include "document/datafilereader.h"
@@ -37,21 +38,6 @@ constexpr int Variants = 16;
 const QString Phrase = QStringLiteral("amber lantern");
 const QString PhraseOtherCase = QStringLiteral("Amber LANTERN");
 const QString LastNotePhrase = QStringLiteral("cobalt harbour");
-
-class BenchHost : public TDataFileHost
-{
-public:
-    std::optional<QString> askFilePassword(const QString &, const QString &) override { return std::nullopt; }
-    TOutlineFontRecord defaultOutlineFont() const override { return {}; }
-    std::optional<int32_t> appendCustomIcon(const QByteArray &) override { return std::nullopt; }
-};
-
-QString benchDataFolder()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
-}
 
 // A note of styled paragraphs; the extra text goes into the middle of its third paragraph.
 QByteArray noteRvf(int variant, bool table, const QString &extra)
@@ -261,20 +247,6 @@ void BaselineSearchThePlainTextsInMemory(benchmark::State &state)
     report(state);
 }
 
-// Takes `--items N` out of the arguments.
-void takeItemCount(int &argc, char *argv[])
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--items") == 0) {
-            itemCount = std::max(ItemsPerNotebook * 2, std::atoi(argv[i + 1]));
-            for (int j = i; j + 2 < argc; ++j)
-                argv[j] = argv[j + 2];
-            argc -= 2;
-            return;
-        }
-    }
-}
-
 } // namespace
 
 BENCHMARK(FindFirstAfterOpening)
@@ -294,7 +266,7 @@ BENCHMARK(WalkToThePhraseOfTheLastNote)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char *argv[])
 {
-    takeItemCount(argc, argv);
+    itemCount = std::max(ItemsPerNotebook * 2, takeNumberOption(argc, argv, "--items", itemCount));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
