@@ -1,6 +1,7 @@
 // The reader's word index, ranked search, scan search and printing on a book of 10,000 notes of 500 words, each
-// against its plain baseline in the same run: SQLite FTS5 indexing and a bm25 query of the same texts; zlib
-// inflating every note and searching its bytes; QTextDocument::print of the same document.
+// against its plain baseline in the same run: SQLite FTS5 indexing the same notes (inflated from the book) and a
+// bm25 query of their texts; zlib inflating every note and searching its bytes; QTextDocument::print of the same
+// document.
 #include "document/documenttesthost.h"
 #include "platform/richtext/richdocument.h"
 #include "reader/readerbook.h"
@@ -152,11 +153,40 @@ sqlite3 *ftsIndex()
     return database;
 }
 
+// Inflates the content's blocks (a 4-byte length, negative for a stored block, then the body) into text.
+void inflateBlocks(const QByteArray &content, QByteArray &text)
+{
+    text.clear();
+    qsizetype at = 0;
+    while (at + 4 <= content.size()) {
+        const int32_t length = qFromLittleEndian<int32_t>(content.constData() + at);
+        at += 4;
+        const qsizetype bodySize = std::min<qsizetype>(std::abs(length), content.size() - at);
+        if (length < 0) {
+            text.append(content.constData() + at, bodySize);
+        } else {
+            const qsizetype start = text.size();
+            text.resize(start + CompressionFixture::BlockSize);
+            uLongf inflated = uLongf(CompressionFixture::BlockSize);
+            uncompress(reinterpret_cast<Bytef *>(text.data() + start), &inflated,
+                reinterpret_cast<const Bytef *>(content.constData() + at), uLong(bodySize));
+            text.resize(start + qsizetype(inflated));
+        }
+        at += bodySize;
+    }
+}
+
+// The notes are read from the book as the reader reads them: each one inflated, its text then taken as generated.
 void BaselineFts5IndexBuild(benchmark::State &state)
 {
     noteParagraphs();
-    for (auto _ : state)
+    const std::vector<TScanItem> items = TScanSearch::readableItems(loadedBook().document, {});
+    QByteArray text;
+    for (auto _ : state) {
+        for (const TScanItem &item : items)
+            inflateBlocks(item.content, text);
         sqlite3_close(ftsIndex());
+    }
 }
 
 void ReaderRankedSearchTwoWords(benchmark::State &state)
@@ -204,29 +234,6 @@ void ReaderScanSearch(benchmark::State &state)
         benchmark::DoNotOptimize(found);
     }
     state.counters["notes"] = double(found);
-}
-
-// Inflates the content's blocks (a 4-byte length, negative for a stored block, then the body) into text.
-void inflateBlocks(const QByteArray &content, QByteArray &text)
-{
-    text.clear();
-    qsizetype at = 0;
-    while (at + 4 <= content.size()) {
-        const int32_t length = qFromLittleEndian<int32_t>(content.constData() + at);
-        at += 4;
-        const qsizetype bodySize = std::min<qsizetype>(std::abs(length), content.size() - at);
-        if (length < 0) {
-            text.append(content.constData() + at, bodySize);
-        } else {
-            const qsizetype start = text.size();
-            text.resize(start + CompressionFixture::BlockSize);
-            uLongf inflated = uLongf(CompressionFixture::BlockSize);
-            uncompress(reinterpret_cast<Bytef *>(text.data() + start), &inflated,
-                reinterpret_cast<const Bytef *>(content.constData() + at), uLong(bodySize));
-            text.resize(start + qsizetype(inflated));
-        }
-        at += bodySize;
-    }
 }
 
 void BaselineInflateAndSearchBytes(benchmark::State &state)

@@ -194,7 +194,13 @@ TExportOutcome TItemExport::exportOneFile() const
     TItemJoin(m_document, joined).join(join);
     const QString name = ItemExportRules::OneFileName(m_request.formatRow, m_request.fileName);
     const QString path = QDir(m_request.folder).filePath(name);
-    outcome.error = ExportFile::Write(path, formatted(joined, name, true));
+    if (m_request.formatRow == ExportHtml || m_request.formatRow == ExportCssHtml) {
+        const HtmlWriteOptions options = htmlOptions(name, true);
+        outcome.error = ExportFile::Write(
+            path, [&](QIODevice &file) { return HtmlWriter::write(joined, options, file).written; });
+    } else {
+        outcome.error = ExportFile::Write(path, formatted(joined, name, true));
+    }
     if (!outcome.error)
         outcome.written << path;
     return outcome;

@@ -133,7 +133,9 @@ int TItemJoin::appendItem(const TOutlineItem &item, const TJoinRequest &request,
     }
     QTextCursor cursor = newParagraph();
     const int contentStart = cursor.position();
-    m_contentLinearStart = m_target.linearFromPosition(contentStart);
+    // Only a join of the selected text needs it, and it walks the whole document so far.
+    if (request.scope == 3)
+        m_contentLinearStart = m_target.linearFromPosition(contentStart);
     if (!appendContent(item, cursor))
         return -1;
     if (titled && request.separatePages && !first) {

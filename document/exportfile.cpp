@@ -20,4 +20,12 @@ std::optional<QString> Write(const QString &fileName, const QByteArray &bytes)
     return CannotWriteMessage(fileName, file.errorString());
 }
 
+std::optional<QString> Write(const QString &fileName, const std::function<bool(QIODevice &)> &writer)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writer(file) && file.flush())
+        return std::nullopt;
+    return CannotWriteMessage(fileName, file.errorString());
+}
+
 } // namespace ExportFile

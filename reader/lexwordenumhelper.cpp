@@ -2,6 +2,7 @@
 #include "reader/lexwordenumhelper.h"
 
 #include "platform/richtext/richdocument.h"
+#include "reader/notepageloader.h"
 #include "reader/wordindex.h"
 
 void TLEXWordEnumHelper::IndexEditor(const RichDocument &document)
@@ -10,13 +11,19 @@ void TLEXWordEnumHelper::IndexEditor(const RichDocument &document)
     document.enumerateWords([this](const QString &word) { WordFound(word); });
 }
 
-void TLEXWordEnumHelper::WordFound(const QString &word)
+void TLEXWordEnumHelper::IndexContent(int32_t contentFormat, const QByteArray &content)
+{
+    m_position = 0;
+    NotePageLoader::enumerateWords(contentFormat, content, [this](QStringView word) { WordFound(word); });
+}
+
+void TLEXWordEnumHelper::WordFound(QStringView word)
 {
     ++m_position;
     AddOccurrence(m_noteId, m_position, word);
 }
 
-void TLEXWordEnumHelper::AddOccurrence(int32_t noteId, int32_t position, const QString &word)
+void TLEXWordEnumHelper::AddOccurrence(int32_t noteId, int32_t position, QStringView word)
 {
     m_index.AddOccurrence(noteId, position, word);
 }

@@ -3,7 +3,9 @@
 
 #include "core/compression/notecontentcompression.h"
 #include "document/outlineitem.h"
+#include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richview.h"
+#include "platform/richtext/rvfreader.h"
 #include "reader/pagestylezoom.h"
 
 #include <QApplication>
@@ -30,7 +32,65 @@ void loadCompressed(RichView &page, const QByteArray &content)
     QApplication::restoreOverrideCursor();
 }
 
+// The content's RVF read into items, or nothing when the document holds no items of it (empty or not our form).
+// Only for content in RVF.
+std::optional<RichContent> readRvf(int32_t contentFormat, const QByteArray &content)
+{
+    QByteArray rvf;
+    if (contentFormat == ContentFormat::CompressedRichText)
+        DecompressNoteContent(content, rvf);
+    else
+        rvf = content;
+    if (rvf.isEmpty())
+        return std::nullopt;
+    return std::move(RvfReader::read(rvf).content);
+}
+
+// The document of content that only a document can read (RTF), or whose text only the document can tell.
+void withDocument(int32_t contentFormat, const QByteArray &content, const std::optional<RichContent> &read,
+    const std::function<void(const RichDocument &)> &use)
+{
+    RichDocument document;
+    if (read)
+        document.setContent(*read);
+    else
+        loadContent(document, contentFormat, content);
+    use(document);
+}
+
 } // namespace
+
+QString plainText(int32_t contentFormat, const QByteArray &content)
+{
+    if (content.isEmpty())
+        return QString();
+    std::optional<RichContent> read;
+    if (contentFormat != ContentFormat::Rtf) {
+        read = readRvf(contentFormat, content);
+        if (!read)
+            return QString();
+        if (std::optional<QString> text = RichContentText::plainText(*read))
+            return *text;
+    }
+    QString text;
+    withDocument(contentFormat, content, read, [&text](const RichDocument &document) { text = document.plainText(); });
+    return text;
+}
+
+void enumerateWords(int32_t contentFormat, const QByteArray &content, const std::function<void(QStringView)> &found)
+{
+    if (content.isEmpty())
+        return;
+    std::optional<RichContent> read;
+    if (contentFormat != ContentFormat::Rtf) {
+        read = readRvf(contentFormat, content);
+        if (!read || RichContentText::enumerateWords(*read, found))
+            return;
+    }
+    withDocument(contentFormat, content, read, [&found](const RichDocument &document) {
+        document.enumerateWords([&found](const QString &word) { found(word); });
+    });
+}
 
 void loadContent(RichDocument &document, int32_t contentFormat, const QByteArray &content)
 {

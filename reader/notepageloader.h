@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <functional>
 
 struct TOutlineItem;
 class RichDocument;
@@ -17,5 +20,9 @@ void load(RichView &page, const TOutlineItem &item, int zoom);
 // Reads note content of the format into a document without a view (for the word index and the scan search),
 // the same way; safe to call beside the window's thread.
 void loadContent(RichDocument &document, int32_t contentFormat, const QByteArray &content);
+// The plain text and the words of note content as a document loaded with it gives them, read without one where
+// the content allows; safe beside the window's thread.
+QString plainText(int32_t contentFormat, const QByteArray &content);
+void enumerateWords(int32_t contentFormat, const QByteArray &content, const std::function<void(QStringView)> &found);
 
 } // namespace NotePageLoader

@@ -3,9 +3,7 @@
 
 #include "document/outlinedocument.h"
 #include "platform/clock/clock.h"
-#include "platform/richtext/richdocument.h"
 #include "reader/lexwordenumhelper.h"
-#include "reader/notepageloader.h"
 #include "reader/readerfolders.h"
 
 #include <QDebug>
@@ -79,9 +77,7 @@ void TReaderLexicon::buildFrom(const TOutlineDocument &book, const QByteArray &r
         const bool readable = item.Password.isEmpty() || item.Password == rememberedPassword;
         if (!readable || item.Kind != ItemKind::Note || item.ContentStream.isEmpty())
             return;
-        RichDocument page;
-        NotePageLoader::loadContent(page, item.ContentFormat, item.ContentStream);
-        TLEXWordEnumHelper(index, item.Id).IndexEditor(page);
+        TLEXWordEnumHelper(index, item.Id).IndexContent(item.ContentFormat, item.ContentStream);
     });
     index.endBuild();
 }

@@ -2,7 +2,6 @@
 #include "reader/scansearch.h"
 
 #include "document/outlinedocument.h"
-#include "platform/richtext/richdocument.h"
 #include "reader/notepageloader.h"
 #include "reader/searchtext.h"
 
@@ -47,9 +46,7 @@ std::optional<TSearchHit> TScanSearch::scanItem(
     QString upperText;
     qsizetype pagePosition = -1;
     if (item.kind == ItemKind::Note && !item.content.isEmpty()) {
-        RichDocument page;
-        NotePageLoader::loadContent(page, item.contentFormat, item.content);
-        pageText = page.plainText();
+        pageText = NotePageLoader::plainText(item.contentFormat, item.content);
         upperText = SearchText::upperCased(pageText);
         pagePosition = SearchText::allWordsAt(upperText, upperWords);
         if (pagePosition >= 0)

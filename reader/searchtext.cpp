@@ -25,8 +25,12 @@ QStringList SearchWords(const QString &typed)
 QString upperCased(const QString &text)
 {
     QString upper = text;
-    for (QChar &c : upper)
-        c = c.toUpper();
+    for (QChar &c : upper) {
+        if (c.unicode() < 0x80)
+            c = QChar(c.unicode() >= u'a' && c.unicode() <= u'z' ? c.unicode() - (u'a' - u'A') : c.unicode());
+        else
+            c = c.toUpper();
+    }
     return upper;
 }
 

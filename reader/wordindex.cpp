@@ -5,10 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <algorithm>
 #include <cstdio>
-#include <limits>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -23,27 +20,6 @@ const char SourceSchema[] = "src";
 QString folded(const QString &word)
 {
     return word.toCaseFolded();
-}
-
-qint64 saturatingProduct(qint64 a, qint64 b)
-{
-    qint64 product = 0;
-    if (__builtin_mul_overflow(a, b, &product))
-        return std::numeric_limits<qint64>::max();
-    return product;
-}
-
-qint64 saturatingDifference(qint64 a, qint64 b)
-{
-    qint64 difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return a < b ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return difference;
-}
-
-qint64 saturatingAbs(qint64 value)
-{
-    return value == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : std::abs(value);
 }
 
 // A statement that finalises itself.
@@ -131,14 +107,6 @@ const QStringList TWordIndex::StopWords = { QStringLiteral("and"), QStringLitera
     QStringLiteral("where"), QStringLiteral("who"), QStringLiteral("with"), QStringLiteral("you"),
     QStringLiteral("your"), QStringLiteral("youre") };
 
-struct TWordIndex::WordStats
-{
-    int32_t noteId;
-    qint64 count;
-    qint64 firstPosition;
-    qint64 lastPosition;
-};
-
 TWordIndex::TWordIndex()
 {
     sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
@@ -149,12 +117,14 @@ TWordIndex::TWordIndex()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     execute("PRAGMA journal_mode = OFF");
     createTables();
+    m_buffer = std::make_unique<TOccurrenceBuffer>(m_db);
 }
 
 TWordIndex::~TWordIndex()
 {
     sqlite3_finalize(m_insertWord);
     sqlite3_finalize(m_insertOccurrence);
+    m_buffer.reset();
     sqlite3_close(m_db);
 }
 
@@ -182,21 +152,14 @@ void TWordIndex::createTables()
     m_insertOccurrence = prepare("INSERT INTO wordlex (NoteId, WordId, ReleType, WrdPosition) VALUES (?1, ?2, 0, ?3)");
 }
 
-void TWordIndex::createIndexes()
-{
-    execute("CREATE INDEX IF NOT EXISTS ByNoteId ON wordlex (NoteId)");
-    // Covers the ranked search, which groups one word's occurrences by note.
-    execute("CREATE INDEX IF NOT EXISTS ByWordId ON wordlex (WordId, NoteId, WrdPosition)");
-}
-
 bool TWordIndex::isStopWord(const QString &word)
 {
     return StopWords.contains(word.toLower());
 }
 
-bool TWordIndex::isIndexed(const QString &word)
+bool TWordIndex::isIndexed(QStringView word)
 {
-    return word.size() >= MinimumWordLength && word.size() <= MaximumWordLength && !isStopWord(word);
+    return word.size() >= MinimumWordLength && word.size() <= MaximumWordLength && !isStopWord(word.toString());
 }
 
 qint64 TWordIndex::WordIdOf(const QString &word)
@@ -217,15 +180,37 @@ qint64 TWordIndex::WordIdOf(const QString &word)
     return id;
 }
 
-void TWordIndex::AddOccurrence(int32_t noteId, int32_t position, const QString &word)
+TWordIndex::KeptWord TWordIndex::keptWord(QStringView word)
 {
-    if (!isIndexed(word))
+    // A key over the note's own characters: nothing is copied for a spelling met before.
+    const QString spelling = QString::fromRawData(word.data(), word.size());
+    if (const auto found = m_keptWords.constFind(spelling); found != m_keptWords.constEnd())
+        return found.value();
+    KeptWord kept;
+    if (isIndexed(word)) {
+        kept.id = WordIdOf(word.toString());
+        if (kept.id == 0)
+            return kept; // not added: tried again when next met
+        kept.slot = m_places.slotOf(kept.id);
+    }
+    m_keptWords.insert(word.toString(), kept);
+    return kept;
+}
+
+void TWordIndex::AddOccurrence(int32_t noteId, int32_t position, QStringView word)
+{
+    const KeptWord kept = keptWord(word);
+    if (kept.id == 0)
         return;
-    const qint64 wordId = WordIdOf(word);
-    if (wordId == 0)
+    m_places.recordPlace(kept.slot, noteId, position);
+    if (m_building) {
+        m_buffer->add(noteId, kept.id, position);
+        if (m_buffer->isFull())
+            m_buffer->flush();
         return;
+    }
     sqlite3_bind_int(m_insertOccurrence, 1, noteId);
-    sqlite3_bind_int64(m_insertOccurrence, 2, wordId);
+    sqlite3_bind_int64(m_insertOccurrence, 2, kept.id);
     sqlite3_bind_int(m_insertOccurrence, 3, position);
     sqlite3_step(m_insertOccurrence);
     sqlite3_reset(m_insertOccurrence);
@@ -255,17 +240,22 @@ void TWordIndex::clear()
 {
     execute("DELETE FROM wordlist; DELETE FROM wordlex");
     m_wordIds.clear();
+    m_keptWords.clear();
+    m_places.clear();
 }
 
 void TWordIndex::beginBuild()
 {
-    execute("DROP INDEX IF EXISTS ByNoteId; DROP INDEX IF EXISTS ByWordId; BEGIN");
+    execute("BEGIN");
+    m_building = true;
 }
 
 void TWordIndex::endBuild()
 {
+    if (!m_buffer->flush())
+        qWarning() << "Word index:" << sqlite3_errmsg(m_db);
+    m_building = false;
     execute("COMMIT");
-    createIndexes();
 }
 
 std::optional<QString> TWordIndex::save(const QString &wordsFile, const QString &occurrencesFile) const
@@ -316,8 +306,8 @@ bool TWordIndex::load(const QString &wordsFile, const QString &occurrencesFile)
         clear();
         return false;
     }
-    createIndexes();
     rebuildWordKeys();
+    rebuildPlaces();
     return true;
 }
 
@@ -343,16 +333,12 @@ void TWordIndex::rebuildWordKeys()
     }
 }
 
-std::vector<TWordIndex::WordStats> TWordIndex::statsOf(qint64 wordId) const
+void TWordIndex::rebuildPlaces()
 {
-    Statement query(m_db,
-        "SELECT NoteId, count(*), min(WrdPosition), max(WrdPosition) FROM wordlex WHERE WordId = ?1 "
-        "GROUP BY NoteId ORDER BY NoteId");
-    sqlite3_bind_int64(query.get(), 1, wordId);
-    std::vector<WordStats> stats;
-    while (query.step())
-        stats.push_back({ int32_t(query.integer(0)), query.integer(1), query.integer(2), query.integer(3) });
-    return stats;
+    m_places.clear();
+    Statement rows(m_db, "SELECT NoteId, WordId, WrdPosition FROM wordlex ORDER BY id");
+    while (rows.step())
+        m_places.recordPlace(m_places.slotOf(rows.integer(1)), int32_t(rows.integer(0)), rows.integer(2));
 }
 
 std::vector<TRankedNote> TWordIndex::rank(const QStringList &words) const
@@ -366,37 +352,5 @@ std::vector<TRankedNote> TWordIndex::rank(const QStringList &words) const
             return {};
         wordIds.push_back(*id);
     }
-    // Per note: the product of the counts, the first place of the first word and the last place of the second.
-    struct Partial
-    {
-        qint64 countProduct;
-        qint64 firstOfFirst;
-        qint64 lastOfSecond;
-    };
-    std::map<int32_t, Partial> notes;
-    for (const WordStats &each : statsOf(wordIds.front()))
-        notes.emplace(each.noteId, Partial { each.count, each.firstPosition, 0 });
-    for (size_t i = 1; i < wordIds.size() && !notes.empty(); ++i) {
-        std::map<int32_t, Partial> kept;
-        for (const WordStats &each : statsOf(wordIds[i])) {
-            const auto found = notes.find(each.noteId);
-            if (found == notes.end())
-                continue;
-            Partial partial = found->second;
-            partial.countProduct = saturatingProduct(partial.countProduct, each.count);
-            if (i == 1)
-                partial.lastOfSecond = each.lastPosition;
-            kept.emplace(each.noteId, partial);
-        }
-        notes = std::move(kept);
-    }
-    std::vector<TRankedNote> ranked;
-    for (const auto &[noteId, partial] : notes) {
-        const qint64 distance = words.size() == 1 ? partial.firstOfFirst
-                                                  : saturatingDifference(partial.firstOfFirst, partial.lastOfSecond);
-        ranked.push_back({ noteId, saturatingAbs(saturatingProduct(partial.countProduct, distance)) });
-        if (int(ranked.size()) >= MaximumRankedNotes)
-            break;
-    }
-    return ranked;
+    return m_places.rank(wordIds, MaximumRankedNotes);
 }

@@ -1,29 +1,26 @@
 // TWordIndex: the word index of a book: each note's words and their places, in two in-memory SQLite tables.
 #pragma once
 
+#include "reader/occurrencebuffer.h"
+#include "reader/wordplaces.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A note the ranked search found, with its score (higher ranks first).
-struct TRankedNote
-{
-    int32_t noteId = 0;
-    qint64 score = 0;
-
-    bool operator==(const TRankedNote &) const = default;
-};
-
 // The database "MEMORY" holds "wordlist" (one row per word, as first met) and "wordlex" (one row per occurrence
 // of a word in a note, with its place counting every word of the note from 1). Words are looked up without
 // regard to case for every letter, through a table of case-folded words kept beside "wordlist" (SQLite's own
-// NOCASE folds only A to Z). Each table is saved to a file of its own holding exactly that table.
+// NOCASE folds only A to Z); the search reads each word's notes from TWordPlaces, kept beside "wordlex". Each table
+// is saved to a file of its own holding exactly that table.
 class TWordIndex
 {
 public:
@@ -42,13 +39,13 @@ public:
 
     static bool isStopWord(const QString &word);
     // A word that the index keeps: 3 to 30 characters and no stop word.
-    static bool isIndexed(const QString &word);
+    static bool isIndexed(QStringView word);
 
     // The id of the word in "wordlist", added as spelled when it is new; 0 for a word shorter than 3 or longer
     // than 30 characters.
     qint64 WordIdOf(const QString &word);
     // Records that the word stands at the position of the note, unless the index does not keep it.
-    void AddOccurrence(int32_t noteId, int32_t position, const QString &word);
+    void AddOccurrence(int32_t noteId, int32_t position, QStringView word);
     // The id of a word already in "wordlist", found without regard to case.
     std::optional<qint64> findWord(const QString &word) const;
 
@@ -56,7 +53,7 @@ public:
     qint64 occurrenceCount() const;
     void clear();
 
-    // Many additions run as one transaction between these two calls; the look-up indexes are made at the end.
+    // Many additions run as one transaction between these two calls, their rows written in bulk.
     void beginBuild();
     void endBuild();
 
@@ -75,19 +72,29 @@ public:
     std::vector<TRankedNote> rank(const QStringList &words) const;
 
 private:
-    struct WordStats;
+    // A word as spelled in a note: its id and its slot in the places, or id 0 when the index does not keep it.
+    struct KeptWord
+    {
+        qint64 id = 0;
+        int slot = -1;
+    };
+    KeptWord keptWord(QStringView word);
     void createTables();
-    void createIndexes();
     void execute(const char *sql) const;
     sqlite3_stmt *prepare(const char *sql) const;
     bool copyTableFrom(const QString &fileName, const char *table, const char *createSql);
     std::optional<QString> saveTable(const QString &fileName, const char *table, const char *createSql) const;
     void rebuildWordKeys();
-    std::vector<WordStats> statsOf(qint64 wordId) const;
+    void rebuildPlaces();
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_insertWord = nullptr;
     sqlite3_stmt *m_insertOccurrence = nullptr;
+    std::unique_ptr<TOccurrenceBuffer> m_buffer; // rows of a build not yet in "wordlex"
+    bool m_building = false;
     // Case-folded word -> its id in "wordlist".
     QHash<QString, qint64> m_wordIds;
+    // Every spelling met so far, so that most words cost one look-up.
+    QHash<QString, KeptWord> m_keptWords;
+    TWordPlaces m_places;
 };

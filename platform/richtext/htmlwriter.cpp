@@ -4,6 +4,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richexportsource.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr QLatin1String DocType("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
 constexpr QLatin1String LineEnd("\r\n");
+// Characters of the page held before they go to the device.
+constexpr qsizetype FlushSize = 1 << 16;
 
 QString escaped(const QString &text)
 {
@@ -123,21 +126,26 @@ public:
     {
     }
 
-    HtmlWriteResult page()
+    // Writes the page to the device, the body in pieces as it grows; false when the device fails.
+    bool page(QIODevice &device)
     {
-        writeList(m_source.content().items);
-        QString html = DocType + LineEnd + QStringLiteral("<html><head><title>") + escaped(m_options.title)
+        m_device = &device;
+        QString head = DocType + LineEnd + QStringLiteral("<html><head><title>") + escaped(m_options.title)
             + QStringLiteral("</title>") + LineEnd
             + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + LineEnd
             + extra(HtmlArea::Head);
         if (m_options.styleSheet)
-            html += styleSheet();
-        html += QStringLiteral("</head>") + LineEnd
+            head += styleSheet();
+        m_body = head + QStringLiteral("</head>") + LineEnd
             + QStringLiteral("<body bgcolor=\"%1\">").arg(m_options.background.name()) + LineEnd
-            + extra(HtmlArea::BodyStart) + m_body + extra(HtmlArea::BodyEnd) + QStringLiteral("</body></html>")
-            + LineEnd;
-        return HtmlWriteResult { html.toUtf8(), m_errors };
+            + extra(HtmlArea::BodyStart);
+        writeList(m_source.content().items);
+        m_body += extra(HtmlArea::BodyEnd) + QStringLiteral("</body></html>") + LineEnd;
+        flush();
+        return m_written;
     }
+
+    const QStringList &errors() const { return m_errors; }
 
 private:
     QString extra(HtmlArea area) const
@@ -172,7 +180,16 @@ private:
             else
                 writeParagraph(items, index, end);
             index = end;
+            if (m_body.size() >= FlushSize)
+                flush();
         }
+    }
+
+    void flush()
+    {
+        const QByteArray bytes = m_body.toUtf8();
+        m_written = m_written && m_device->write(bytes) == bytes.size();
+        m_body.clear();
     }
 
     void writeParagraph(const RichContentItems &items, size_t begin, size_t end)
@@ -357,7 +374,9 @@ private:
     const RichExportSource &m_source;
     const RVStyle &m_sheet;
     const HtmlWriteOptions &m_options;
-    QString m_body;
+    QIODevice *m_device = nullptr;
+    bool m_written = true;
+    QString m_body; // what is not yet written to the device
     QStringList m_errors;
     int m_pictureNumber = 0;
 };
@@ -366,6 +385,17 @@ private:
 
 HtmlWriteResult HtmlWriter::write(const RichDocument &document, const HtmlWriteOptions &options)
 {
+    HtmlWriteResult result;
+    QBuffer buffer(&result.html);
+    buffer.open(QIODevice::WriteOnly);
+    result.errors = write(document, options, buffer).errors;
+    return result;
+}
+
+HtmlStreamResult HtmlWriter::write(const RichDocument &document, const HtmlWriteOptions &options, QIODevice &device)
+{
     const RichExportSource source(document);
-    return HtmlOutput(source, options).page();
+    HtmlOutput output(source, options);
+    const bool written = output.page(device);
+    return HtmlStreamResult { written, output.errors() };
 }

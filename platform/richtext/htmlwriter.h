@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class RichDocument;
 
 // Places of the page where a hook may put HTML of its own.
@@ -54,8 +55,16 @@ struct HtmlWriteResult
     QStringList errors; // pictures that could not be written
 };
 
+struct HtmlStreamResult
+{
+    bool written = true; // false when the device could not take every byte
+    QStringList errors; // pictures that could not be written
+};
+
 class HtmlWriter
 {
 public:
     static HtmlWriteResult write(const RichDocument &document, const HtmlWriteOptions &options);
+    // The same page written to the device piece by piece, never held whole.
+    static HtmlStreamResult write(const RichDocument &document, const HtmlWriteOptions &options, QIODevice &device);
 };

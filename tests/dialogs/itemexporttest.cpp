@@ -149,3 +149,148 @@ TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
     ASSERT_EQ(jpegs.size(), 1);
     EXPECT_TRUE(html.contains(("src=\"" + jpegs.front() + "\"").toUtf8()));
 }
+
+namespace {
+
+// Three notes of different style sheets (one with every item kind) and an image, joined with titles and thin
+// divider lines into one HTML file of the row; pictures are written beside it.
+QByteArray joinedHtmlOfEveryItemKind(int row)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
+    document.root().appendChild(testItem(ItemKind::Note, "Other sheet", RvfFixture::otherSheetFragment()));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    QTemporaryDir folder;
+    TExportRequest request = allItems(folder.path(), row);
+    request.oneFile = true;
+    request.fileName = QStringLiteral("joined");
+    request.separator = 3;
+    request.showTitle = true;
+    const TExportOutcome outcome = TItemExport(document, request).exportOneFile();
+    EXPECT_FALSE(outcome.error.has_value());
+    return readFileBytes(folder.filePath("joined.htm"));
+}
+
+// The pages as the export wrote them when they were checked by eye: the same file must come out every time.
+const QByteArray InlineStylesPage
+    = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+      "<html><head><title>joined.htm</title>\r\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+      "<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">\r\n"
+      "</head>\r\n"
+      "<body bgcolor=\"#ffffff\">\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">First &amp; one</span></p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Alpha</span></p>\r\n"
+      "<p>&nbsp;</p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Every kind</span></p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Hello </span><span "
+      "style=\"font-family: 'Arial'; font-size: 10pt; color: #000000; font-weight: bold;\">world</span><a "
+      "href=\".html\"><span style=\"font-family: 'Arial'; font-size: 10pt; color: #0000ff; text-decoration: "
+      "underline;\">link</span></a></p>\r\n"
+      "<p style=\"text-align: center;\"><a name=\"top\"></a><span style=\"font-family: 'Arial'; font-size: 10pt; "
+      "color: #000000;\">Anchored</span></p>\r\n"
+      "<p>1.&nbsp;<span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">First</span></p>\r\n"
+      "<p>2.&nbsp;<span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Second</span></p>\r\n"
+      "<p><img src=\"img1.png\" alt=\"\" width=1 height=1><a href=\"http://example.com\"><img src=\"img2.png\" "
+      "alt=\"\" width=1 height=1 border=0></a></p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">a</span><span style=\"font-family: "
+      "'Arial'; font-size: 10pt; color: #000000;\">&nbsp;&nbsp;&nbsp;&nbsp;</span><span style=\"font-family: 'Arial'; "
+      "font-size: 10pt; color: #000000;\">b</span></p>\r\n"
+      "<hr noshade size=2 color=\"#000000\">\r\n"
+      "<p><img src=\"img3.png\" alt=\"\" width=300 height=200></p>\r\n"
+      "<table border=1 cellpadding=2 cellspacing=2 width=\"100%\">\r\n"
+      "<tr valign=top>\r\n"
+      "<td colspan=2 bgcolor=\"#ffff00\">\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Merged</span></p>\r\n"
+      "</td>\r\n"
+      "</tr>\r\n"
+      "<tr valign=top>\r\n"
+      "<td>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">A</span></p>\r\n"
+      "</td>\r\n"
+      "<td valign=middle>\r\n"
+      "<p><a name=\"inner\"></a><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">B</span></p>\r\n"
+      "</td>\r\n"
+      "</tr>\r\n"
+      "</table>\r\n"
+      "<p>&nbsp;</p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">End</span></p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Other sheet</span></p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 14pt; color: #ff0000;\">red </span><span style=\"font-family: "
+      "'Arial'; font-size: 10pt; color: #000000; font-weight: bold;\">strong</span></p>\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">plain</span><span "
+      "style=\"font-family: 'Arial'; font-size: 14pt; color: #ff0000;\"> more red</span></p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p><span style=\"font-family: 'Arial'; font-size: 10pt; color: #000000;\">Dot</span></p>\r\n"
+      "<p><img src=\"img4.png\" alt=\"\" width=1 height=1></p>\r\n"
+      "</body></html>\r\n";
+
+const QByteArray StyleSheetPage
+    = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+      "<html><head><title>joined.htm</title>\r\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+      "<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">\r\n"
+      "<style type=\"text/css\"><!--\r\n"
+      ".rvts0 { font-family: 'Arial'; font-size: 10pt; color: #000000; }\r\n"
+      ".rvts1 { font-family: 'Arial'; font-size: 10pt; color: #000000; font-weight: bold; }\r\n"
+      ".rvts2 { font-family: 'Arial'; font-size: 10pt; color: #0000ff; text-decoration: underline; }\r\n"
+      ".rvts3 { font-family: 'Arial'; font-size: 14pt; color: #ff0000; }\r\n"
+      ".rvps0 {  }\r\n"
+      ".rvps1 { text-align: center; }\r\n"
+      "--></style>\r\n"
+      "</head>\r\n"
+      "<body bgcolor=\"#ffffff\">\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p class=rvps0><span class=rvts0>First &amp; one</span></p>\r\n"
+      "<p class=rvps0><span class=rvts0>Alpha</span></p>\r\n"
+      "<p class=rvps0>&nbsp;</p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p class=rvps0><span class=rvts0>Every kind</span></p>\r\n"
+      "<p class=rvps0><span class=rvts0>Hello </span><span class=rvts1>world</span><a href=\".html\"><span "
+      "class=rvts2>link</span></a></p>\r\n"
+      "<p class=rvps1><a name=\"top\"></a><span class=rvts0>Anchored</span></p>\r\n"
+      "<p class=rvps0>1.&nbsp;<span class=rvts0>First</span></p>\r\n"
+      "<p class=rvps0>2.&nbsp;<span class=rvts0>Second</span></p>\r\n"
+      "<p class=rvps0><img src=\"img1.png\" alt=\"\" width=1 height=1><a href=\"http://example.com\"><img "
+      "src=\"img2.png\" alt=\"\" width=1 height=1 border=0></a></p>\r\n"
+      "<p class=rvps0><span class=rvts0>a</span><span class=rvts0>&nbsp;&nbsp;&nbsp;&nbsp;</span><span "
+      "class=rvts0>b</span></p>\r\n"
+      "<hr noshade size=2 color=\"#000000\">\r\n"
+      "<p class=rvps0><img src=\"img3.png\" alt=\"\" width=300 height=200></p>\r\n"
+      "<table border=1 cellpadding=2 cellspacing=2 width=\"100%\">\r\n"
+      "<tr valign=top>\r\n"
+      "<td colspan=2 bgcolor=\"#ffff00\">\r\n"
+      "<p class=rvps0><span class=rvts0>Merged</span></p>\r\n"
+      "</td>\r\n"
+      "</tr>\r\n"
+      "<tr valign=top>\r\n"
+      "<td>\r\n"
+      "<p class=rvps0><span class=rvts0>A</span></p>\r\n"
+      "</td>\r\n"
+      "<td valign=middle>\r\n"
+      "<p class=rvps0><a name=\"inner\"></a><span class=rvts0>B</span></p>\r\n"
+      "</td>\r\n"
+      "</tr>\r\n"
+      "</table>\r\n"
+      "<p class=rvps0>&nbsp;</p>\r\n"
+      "<p class=rvps0><span class=rvts0>End</span></p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p class=rvps0><span class=rvts0>Other sheet</span></p>\r\n"
+      "<p class=rvps0><span class=rvts3>red </span><span class=rvts1>strong</span></p>\r\n"
+      "<p class=rvps0><span class=rvts0>plain</span><span class=rvts3> more red</span></p>\r\n"
+      "<hr noshade size=1 color=\"#808080\">\r\n"
+      "<p class=rvps0><span class=rvts0>Dot</span></p>\r\n"
+      "<p class=rvps0><img src=\"img4.png\" alt=\"\" width=1 height=1></p>\r\n"
+      "</body></html>\r\n";
+
+} // namespace
+
+TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
+{
+    EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportHtml), InlineStylesPage);
+    EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportCssHtml), StyleSheetPage);
+}

@@ -265,3 +265,22 @@ TEST(LEXWordEnumHelper, CountsEveryWordForThePlacesFromOneAgainForEachDocument)
     // "an" is too short but counts: the owls stand at 2 and 4, both times.
     EXPECT_EQ(index.rank({ QStringLiteral("owl") }), (std::vector<TRankedNote> { { 3, 4 * 2 } }));
 }
+
+TEST(WordIndexPlaces, NotesMetInAnyOrderAndComingBackCountAsOneNoteEach)
+{
+    TWordIndex index;
+    // (note, place) of "owl" and "elk", a note's places not all together and the notes out of their ids' order.
+    const struct
+    {
+        int32_t note, place;
+        const char *word;
+    } added[] = { { 9, 4, "owl" }, { 2, 3, "owl" }, { 9, 1, "elk" }, { 9, 7, "owl" }, { 2, 1, "elk" }, { 9, 2, "owl" },
+        { 2, 5, "elk" } };
+    for (const auto &each : added)
+        index.AddOccurrence(each.note, each.place, QString::fromLatin1(each.word));
+    EXPECT_EQ(index.rank({ QStringLiteral("owl") }), (std::vector<TRankedNote> { { 2, 3 }, { 9, 3 * 2 } }));
+    // |n1 x n2 x (first owl - last elk)|: note 2: 1 x 2 x (3 - 5); note 9: 3 x 1 x (2 - 1).
+    EXPECT_EQ(index.rank({ QStringLiteral("owl"), QStringLiteral("elk") }),
+        (std::vector<TRankedNote> { { 2, 4 }, { 9, 3 } }));
+    EXPECT_EQ(index.occurrenceCount(), 7);
+}
