@@ -58,13 +58,28 @@ bool isTableLaidOutByTheDocument(const RichContentItem &item)
     return item.kind == RichItemKind::Table && (!item.table || !isTableWithFullGrid(*item.table));
 }
 
+// At least the length of the items' plain text: their texts, and two characters for what goes before and
+// after each of them.
+qsizetype textSizeBound(const RichContentItems &items)
+{
+    qsizetype size = 0;
+    for (const RichContentItem &item : items) {
+        size += item.text.size() + 2;
+        if (item.kind == RichItemKind::Table && item.table) {
+            for (const RichContentCell &cell : item.table->cells)
+                size += textSizeBound(cell.items) + 2;
+        }
+    }
+    return size;
+}
+
 // Calls visit for each paragraph: a paragraph starts at each item that starts one, at the first of a cell (or
 // of the content) and after a table, whose cells come row by row, each one paragraph at least. Objects part
 // words in TextOnly, and show as a tab (tabs) or not at all in Plain.
 class ParagraphWalk
 {
 public:
-    ParagraphWalk(ParagraphText what, std::function<void(const QString &)> visit)
+    ParagraphWalk(ParagraphText what, std::function<void(QStringView)> visit)
         : m_what(what)
         , m_visit(std::move(visit))
     {
@@ -113,7 +128,7 @@ private:
     {
         if (m_started)
             m_visit(m_paragraph);
-        m_paragraph.clear();
+        m_paragraph.resize(0); // keeps its room for the next paragraph
         m_started = true;
     }
 
@@ -130,7 +145,7 @@ private:
     }
 
     const ParagraphText m_what;
-    const std::function<void(const QString &)> m_visit;
+    const std::function<void(QStringView)> m_visit;
     QString m_paragraph;
     bool m_started = false;
 };
@@ -149,8 +164,9 @@ std::optional<QString> plainText(const RichContent &content)
         return std::nullopt;
     static const QString ParagraphBreak = QStringLiteral("\r\n");
     QString text;
+    text.reserve(textSizeBound(content.items)); // the text is kept: made in one piece, not grown
     bool first = true;
-    ParagraphWalk(ParagraphText::Plain, [&](const QString &paragraph) {
+    ParagraphWalk(ParagraphText::Plain, [&](QStringView paragraph) {
         if (!first)
             text += ParagraphBreak;
         text += paragraph;
@@ -163,8 +179,7 @@ bool enumerateWords(const RichContent &content, const std::function<void(QString
 {
     if (anyItem(content.items, isTableLaidOutByTheDocument))
         return false;
-    ParagraphWalk(ParagraphText::TextOnly, [&found](const QString &paragraph) {
-        const QStringView text(paragraph);
+    ParagraphWalk(ParagraphText::TextOnly, [&found](QStringView text) {
         RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) { found(text.mid(start, length)); });
     }).walk(content.items);
     return true;
