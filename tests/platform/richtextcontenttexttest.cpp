@@ -7,16 +7,6 @@
 
 namespace {
 
-RichContentItem objectItem(RichItemKind kind, bool paraStart = false)
-{
-    RichContentItem item;
-    item.kind = kind;
-    item.paraStart = paraStart;
-    item.object = std::make_shared<RichObject>();
-    item.object->kind = kind;
-    return item;
-}
-
 RichContentItem withCheckpoint(RichContentItem item)
 {
     item.checkpoint = RichCheckpoint();
@@ -24,34 +14,8 @@ RichContentItem withCheckpoint(RichContentItem item)
     return item;
 }
 
-RichContentCell cellAt(int row, int column, RichContentItems items)
-{
-    RichContentCell cell;
-    cell.row = row;
-    cell.column = column;
-    cell.items = std::move(items);
-    return cell;
-}
-
-RichContentCell cellAt(int row, int column, const QString &text)
-{
-    return cellAt(row, column, { textItem(0, text, true) });
-}
-
-RichContentItem tableItem(int rows, int columns, std::vector<RichContentCell> cells)
-{
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = std::make_shared<RichContentTable>();
-    item.table->rows = rows;
-    item.table->columns = columns;
-    item.table->cells = std::move(cells);
-    return item;
-}
-
 // One row of two cells.
-RichContentItem tableItem()
+RichContentItem twoCellTable()
 {
     return tableItem(1, 2, { cellAt(0, 0, QStringLiteral("cell words")), cellAt(0, 1, QStringLiteral("cell words")) });
 }
@@ -106,10 +70,10 @@ TEST(RichContentText, GivesTheLoadedDocumentsTextAndWordsOrLeavesThemToIt)
         { "line breaks inside a text become paragraphs", { textItem(0, QStringLiteral("a\r\nb\nc\rd-\u2029e"), true) },
             false, true },
         { "a table's cells between paragraphs, the one after it starting none",
-            { textItem(0, QStringLiteral("before"), true), tableItem(), textItem(0, QStringLiteral("after")) }, true,
+            { textItem(0, QStringLiteral("before"), true), twoCellTable(), textItem(0, QStringLiteral("after")) }, true,
             true },
-        { "a table first and last", { tableItem() }, true, true },
-        { "two tables in a row", { tableItem(), tableItem(), textItem(0, word, true) }, true, true },
+        { "a table first and last", { twoCellTable() }, true, true },
+        { "two tables in a row", { twoCellTable(), twoCellTable(), textItem(0, word, true) }, true, true },
         { "cells given out of order, one empty, one of two paragraphs",
             { tableItem(2, 2,
                 { cellAt(1, 1, QStringLiteral("four")), cellAt(0, 1, QStringLiteral("two")),
@@ -118,7 +82,7 @@ TEST(RichContentText, GivesTheLoadedDocumentsTextAndWordsOrLeavesThemToIt)
             true, true },
         { "a table in a cell, with text after it",
             { tableItem(1, 2,
-                  { cellAt(0, 0, { tableItem(), textItem(0, QStringLiteral("below"), false) }),
+                  { cellAt(0, 0, { twoCellTable(), textItem(0, QStringLiteral("below"), false) }),
                       cellAt(0, 1, QStringLiteral("beside")) }),
                 textItem(0, word, true) },
             true, true },

@@ -10,6 +10,7 @@
 #include "editor/search/searchsnapshot.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rvfwriter.h"
+#include "platform/richtexttesthelpers.h"
 #include "support/compressionfixtures.h"
 #include "support/eventwaiting.h"
 #include "support/rtffixtures.h"
@@ -206,45 +207,19 @@ QString loadedDocumentsText(int32_t contentFormat, const QByteArray &content)
     return document.plainText();
 }
 
-RichContentItem paragraph(const QString &text, bool starts = true)
-{
-    RichContentItem item;
-    item.text = text;
-    item.paraStart = starts;
-    return item;
-}
-
-RichContentItem objectOf(RichItemKind kind)
-{
-    RichContentItem item;
-    item.kind = kind;
-    item.object = std::make_shared<RichObject>();
-    item.object->kind = kind;
-    return item;
-}
-
 // A table of rows x columns whose cells say where they are; with merged, the first row is one cell.
 RichContentItem grid(int rows, int columns, bool merged = false)
 {
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = std::make_shared<RichContentTable>();
-    item.table->rows = rows;
-    item.table->columns = columns;
+    std::vector<RichContentCell> cells;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (merged && row == 0 && column > 0)
                 continue;
-            RichContentCell cell;
-            cell.row = row;
-            cell.column = column;
-            cell.columnSpan = merged && row == 0 ? columns : 1;
-            cell.items = { paragraph(QStringLiteral("cell %1 %2").arg(row).arg(column)) };
-            item.table->cells.push_back(cell);
+            cells.push_back(cellAt(row, column, QStringLiteral("cell %1 %2").arg(row).arg(column)));
+            cells.back().columnSpan = merged && row == 0 ? columns : 1;
         }
     }
-    return item;
+    return tableItem(rows, columns, std::move(cells));
 }
 
 QByteArray rvfOf(RichContentItems items)
@@ -258,13 +233,12 @@ QByteArray rvfOf(RichContentItems items)
 
 TEST(NotePlainText, IsTheTextOfTheLoadedNoteDocument)
 {
-    const QByteArray styledWithTable
-        = rvfOf({ paragraph(QStringLiteral("first ")), paragraph(QStringLiteral("run"), false),
-            objectOf(RichItemKind::Tab), paragraph(QStringLiteral("after tab"), false), grid(3, 3),
-            paragraph(QStringLiteral("below")), objectOf(RichItemKind::Break) });
-    const QByteArray withList = rvfOf({ paragraph(QStringLiteral("intro")), objectOf(RichItemKind::ListMarker),
-        paragraph(QStringLiteral("item"), false) });
-    const QByteArray mergedTable = rvfOf({ grid(2, 3, true), paragraph(QStringLiteral("end")) });
+    const QByteArray styledWithTable = rvfOf({ textItem(0, QStringLiteral("first "), true),
+        textItem(0, QStringLiteral("run")), objectItem(RichItemKind::Tab), textItem(0, QStringLiteral("after tab")),
+        grid(3, 3), textItem(0, QStringLiteral("below"), true), objectItem(RichItemKind::Break) });
+    const QByteArray withList = rvfOf({ textItem(0, QStringLiteral("intro"), true),
+        objectItem(RichItemKind::ListMarker), textItem(0, QStringLiteral("item")) });
+    const QByteArray mergedTable = rvfOf({ grid(2, 3, true), textItem(0, QStringLiteral("end"), true) });
     const struct
     {
         const char *what;
