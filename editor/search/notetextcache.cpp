@@ -1,19 +1,54 @@
 // TNoteTextCache and the headless plain text of note content.
 #include "editor/search/notetextcache.h"
 
-#include "editor/note/notecontent.h"
+#include "core/compression/notecontentcompression.h"
+#include "document/outlineitem.h"
+#include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rvfreader.h"
 
 #include <QMutexLocker>
+
+namespace {
+
+std::optional<RichContent> readRvf(const QByteArray &rvf)
+{
+    if (rvf.isEmpty())
+        return std::nullopt;
+    return std::move(RvfReader::read(rvf).content);
+}
+
+// The items the note editor's document is loaded with, read the way it reads them (compressed content unpacked,
+// RTF it cannot read taken as RVF); nothing where the document stays empty or shows foreign bytes.
+std::optional<RichContent> readNoteContent(int32_t contentFormat, const QByteArray &content)
+{
+    if (contentFormat == ContentFormat::CompressedRichText) {
+        QByteArray unpacked;
+        DecompressNoteContent(content, unpacked);
+        return readRvf(unpacked);
+    }
+    if (contentFormat == ContentFormat::Rtf) {
+        if (std::optional<RichContent> read = RtfReader::read(content).content)
+            return read;
+    }
+    return readRvf(content);
+}
+
+} // namespace
 
 QString NotePlainText(int32_t contentFormat, const QByteArray &content)
 {
     if (content.isEmpty())
         return QString();
+    const std::optional<RichContent> read = readNoteContent(contentFormat, content);
+    if (!read)
+        return QString();
+    if (std::optional<QString> text = RichContentText::plainText(*read))
+        return *text;
+    // Lists and merged cells: only a loaded document tells their text.
     RichDocument document;
-    const TNoteLoaders loaders { [&document](const QByteArray &rvf) { return document.loadRvf(rvf); },
-        [&document](const QByteArray &rtf) { return document.loadRtf(rtf); } };
-    LoadNoteContent(loaders, contentFormat, content);
+    document.setContent(*read);
     return document.plainText();
 }
 

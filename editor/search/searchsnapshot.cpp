@@ -5,6 +5,10 @@
 
 TSearchSnapshot::TSearchSnapshot(const TOutlineNode &root)
 {
+    // Room made once: a large outline's copy would otherwise be moved to fresh memory again and again.
+    size_t count = 0;
+    root.forEachDescendant([&count](const TOutlineNode &, int32_t) { ++count; });
+    m_items.reserve(count);
     root.forEachDescendant([this](const TOutlineNode &node, int32_t depth) {
         const TOutlineItem &item = node.item;
         m_items.push_back({ item.Id, item.Kind, item.ImageIndex, depth, item.Name, item.Author, item.Comments,

@@ -9,10 +9,17 @@ namespace {
 
 enum class ParagraphText { Plain, TextOnly };
 
-bool hasItemOf(const RichContent &content, std::initializer_list<RichItemKind> kinds)
+// Whether any item, in cells of tables too, satisfies test.
+bool anyItem(const RichContentItems &items, const std::function<bool(const RichContentItem &)> &test)
 {
-    return std::any_of(content.items.begin(), content.items.end(), [&kinds](const RichContentItem &item) {
-        return std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end();
+    return std::any_of(items.begin(), items.end(), [&test](const RichContentItem &item) {
+        if (test(item))
+            return true;
+        if (item.kind != RichItemKind::Table || !item.table)
+            return false;
+        const std::vector<RichContentCell> &cells = item.table->cells;
+        return std::any_of(
+            cells.begin(), cells.end(), [&test](const RichContentCell &cell) { return anyItem(cell.items, test); });
     });
 }
 
@@ -22,39 +29,126 @@ bool breaksParagraph(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-bool hasParagraphBreakInText(const RichContent &content)
+bool isTextWithParagraphBreak(const RichContentItem &item)
 {
-    return std::any_of(content.items.begin(), content.items.end(), [](const RichContentItem &item) {
-        return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
-    });
+    return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
 }
 
-// Calls visit for each paragraph of a content without tables: a paragraph starts at each item that starts one
-// (and at the first); objects part words in TextOnly, and show as a tab (tabs) or not at all in Plain.
-void forEachParagraph(
-    const RichContentItems &items, ParagraphText what, const std::function<void(const QString &)> &visit)
+// The document lays a table's cells out row by row; its text follows the items only when every cell of the
+// grid is given once and none is merged with another.
+bool isTableWithFullGrid(const RichContentTable &table)
 {
-    QString paragraph;
-    bool started = false;
-    for (const RichContentItem &item : items) {
-        if (item.paraStart || !started) {
-            if (started)
-                visit(paragraph);
-            paragraph.clear();
-            started = true;
-        }
-        if (item.kind == RichItemKind::Text)
-            paragraph += item.text;
-        else if (item.kind == RichItemKind::Checkpoint)
-            continue; // belongs to the next item; no character of the text
-        else if (what == ParagraphText::TextOnly)
-            paragraph += QLatin1Char(' ');
-        else if (item.kind == RichItemKind::Tab)
-            paragraph += QLatin1Char('\t');
+    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
+        return false;
+    std::vector<bool> given(table.cells.size());
+    for (const RichContentCell &cell : table.cells) {
+        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
+            || cell.column >= table.columns)
+            return false;
+        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
+        if (given[index])
+            return false;
+        given[index] = true;
     }
-    if (started)
-        visit(paragraph);
+    return true;
 }
+
+bool isTableLaidOutByTheDocument(const RichContentItem &item)
+{
+    return item.kind == RichItemKind::Table && (!item.table || !isTableWithFullGrid(*item.table));
+}
+
+// At least the length of the items' plain text: their texts, and two characters for what goes before and
+// after each of them.
+qsizetype textSizeBound(const RichContentItems &items)
+{
+    qsizetype size = 0;
+    for (const RichContentItem &item : items) {
+        size += item.text.size() + 2;
+        if (item.kind == RichItemKind::Table && item.table) {
+            for (const RichContentCell &cell : item.table->cells)
+                size += textSizeBound(cell.items) + 2;
+        }
+    }
+    return size;
+}
+
+// Calls visit for each paragraph: a paragraph starts at each item that starts one, at the first of a cell (or
+// of the content) and after a table, whose cells come row by row, each one paragraph at least. Objects part
+// words in TextOnly, and show as a tab (tabs) or not at all in Plain.
+class ParagraphWalk
+{
+public:
+    ParagraphWalk(ParagraphText what, std::function<void(QStringView)> visit)
+        : m_what(what)
+        , m_visit(std::move(visit))
+    {
+    }
+
+    void walk(const RichContentItems &items)
+    {
+        walkList(items);
+        if (m_started)
+            m_visit(m_paragraph);
+    }
+
+private:
+    void walkList(const RichContentItems &items)
+    {
+        if (items.empty())
+            startParagraph(); // the document keeps an empty paragraph there
+        bool startsParagraph = true;
+        for (const RichContentItem &item : items) {
+            if (item.kind == RichItemKind::Table) {
+                walkCells(*item.table);
+                startsParagraph = true;
+                continue;
+            }
+            if (item.paraStart || startsParagraph)
+                startParagraph();
+            startsParagraph = false;
+            append(item);
+        }
+    }
+
+    void walkCells(const RichContentTable &table)
+    {
+        std::vector<const RichContentCell *> cells;
+        cells.reserve(table.cells.size());
+        for (const RichContentCell &cell : table.cells)
+            cells.push_back(&cell);
+        std::sort(cells.begin(), cells.end(), [](const RichContentCell *a, const RichContentCell *b) {
+            return std::pair(a->row, a->column) < std::pair(b->row, b->column);
+        });
+        for (const RichContentCell *cell : cells)
+            walkList(cell->items);
+    }
+
+    void startParagraph()
+    {
+        if (m_started)
+            m_visit(m_paragraph);
+        m_paragraph.resize(0); // keeps its room for the next paragraph
+        m_started = true;
+    }
+
+    void append(const RichContentItem &item)
+    {
+        if (item.kind == RichItemKind::Text)
+            m_paragraph += item.text;
+        else if (item.kind == RichItemKind::Checkpoint)
+            return; // belongs to the next item; no character of the text
+        else if (m_what == ParagraphText::TextOnly)
+            m_paragraph += QLatin1Char(' ');
+        else if (item.kind == RichItemKind::Tab)
+            m_paragraph += QLatin1Char('\t');
+    }
+
+    const ParagraphText m_what;
+    const std::function<void(QStringView)> m_visit;
+    QString m_paragraph;
+    bool m_started = false;
+};
 
 } // namespace
 
@@ -62,28 +156,32 @@ namespace RichContentText {
 
 std::optional<QString> plainText(const RichContent &content)
 {
-    if (hasItemOf(content, { RichItemKind::Table, RichItemKind::ListMarker }) || hasParagraphBreakInText(content))
+    const bool onlyTheDocumentCanTell = anyItem(content.items, [](const RichContentItem &item) {
+        return item.kind == RichItemKind::ListMarker || isTextWithParagraphBreak(item)
+            || isTableLaidOutByTheDocument(item);
+    });
+    if (onlyTheDocumentCanTell)
         return std::nullopt;
     static const QString ParagraphBreak = QStringLiteral("\r\n");
     QString text;
+    text.reserve(textSizeBound(content.items)); // the text is kept: made in one piece, not grown
     bool first = true;
-    forEachParagraph(content.items, ParagraphText::Plain, [&](const QString &paragraph) {
+    ParagraphWalk(ParagraphText::Plain, [&](QStringView paragraph) {
         if (!first)
             text += ParagraphBreak;
         text += paragraph;
         first = false;
-    });
+    }).walk(content.items);
     return text;
 }
 
 bool enumerateWords(const RichContent &content, const std::function<void(QStringView word)> &found)
 {
-    if (hasItemOf(content, { RichItemKind::Table }))
+    if (anyItem(content.items, isTableLaidOutByTheDocument))
         return false;
-    forEachParagraph(content.items, ParagraphText::TextOnly, [&found](const QString &paragraph) {
-        const QStringView text(paragraph);
+    ParagraphWalk(ParagraphText::TextOnly, [&found](QStringView text) {
         RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) { found(text.mid(start, length)); });
-    });
+    }).walk(content.items);
     return true;
 }
 

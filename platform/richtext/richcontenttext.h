@@ -9,7 +9,8 @@
 #include <optional>
 
 // Each gives what a RichDocument loaded with the content gives, or nothing where only the document's layout can
-// say it (the cells of tables, the numbers of list markers, text that the document breaks into paragraphs).
+// say it (tables with merged or missing cells, the numbers of list markers, text that the document breaks into
+// paragraphs).
 namespace RichContentText {
 
 // As RichDocument::plainText.

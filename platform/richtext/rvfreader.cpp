@@ -49,6 +49,7 @@
 
 #include <QSysInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -341,6 +342,9 @@ private:
     bool records(RichContentItems &items, int count, int depth)
     {
         std::optional<RichCheckpoint> pending;
+        // Room made once for the usual count; a damaged count asks for no more than that.
+        constexpr int UsualMostItems = 1024;
+        items.reserve(items.size() + size_t(std::clamp(count, 0, UsualMostItems)));
         for (int read = 0; read < count; ++read) {
             RichContentItem item;
             int code = 0;

@@ -7,16 +7,6 @@
 
 namespace {
 
-RichContentItem objectItem(RichItemKind kind, bool paraStart = false)
-{
-    RichContentItem item;
-    item.kind = kind;
-    item.paraStart = paraStart;
-    item.object = std::make_shared<RichObject>();
-    item.object->kind = kind;
-    return item;
-}
-
 RichContentItem withCheckpoint(RichContentItem item)
 {
     item.checkpoint = RichCheckpoint();
@@ -24,21 +14,17 @@ RichContentItem withCheckpoint(RichContentItem item)
     return item;
 }
 
-RichContentItem tableItem()
+// One row of two cells.
+RichContentItem twoCellTable()
 {
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = std::make_shared<RichContentTable>();
-    item.table->rows = 1;
-    item.table->columns = 2;
-    for (int column = 0; column < 2; ++column) {
-        RichContentCell cell;
-        cell.column = column;
-        cell.items = { textItem(0, QStringLiteral("cell words"), true) };
-        item.table->cells.push_back(cell);
-    }
-    return item;
+    return tableItem(1, 2, { cellAt(0, 0, QStringLiteral("cell words")), cellAt(0, 1, QStringLiteral("cell words")) });
+}
+
+RichContentItem mergedTableItem()
+{
+    RichContentCell wide = cellAt(0, 0, QStringLiteral("wide"));
+    wide.columnSpan = 2;
+    return tableItem(2, 2, { wide, cellAt(1, 0, QStringLiteral("a")), cellAt(1, 1, QStringLiteral("b")) });
 }
 
 QStringList wordsOf(const RichDocument &document)
@@ -83,9 +69,38 @@ TEST(RichContentText, GivesTheLoadedDocumentsTextAndWordsOrLeavesThemToIt)
             { objectItem(RichItemKind::ListMarker, true), textItem(0, QStringLiteral("item one")) }, false, true },
         { "line breaks inside a text become paragraphs", { textItem(0, QStringLiteral("a\r\nb\nc\rd-\u2029e"), true) },
             false, true },
-        { "table cells are laid out by the document",
-            { textItem(0, QStringLiteral("before"), true), tableItem(), textItem(0, QStringLiteral("after")) }, false,
-            false },
+        { "a table's cells between paragraphs, the one after it starting none",
+            { textItem(0, QStringLiteral("before"), true), twoCellTable(), textItem(0, QStringLiteral("after")) }, true,
+            true },
+        { "a table first and last", { twoCellTable() }, true, true },
+        { "two tables in a row", { twoCellTable(), twoCellTable(), textItem(0, word, true) }, true, true },
+        { "cells given out of order, one empty, one of two paragraphs",
+            { tableItem(2, 2,
+                { cellAt(1, 1, QStringLiteral("four")), cellAt(0, 1, QStringLiteral("two")),
+                    cellAt(0, 0, RichContentItems()),
+                    cellAt(1, 0, { textItem(0, QStringLiteral("three"), true), textItem(0, word, true) }) }) },
+            true, true },
+        { "a table in a cell, with text after it",
+            { tableItem(1, 2,
+                  { cellAt(0, 0, { twoCellTable(), textItem(0, QStringLiteral("below"), false) }),
+                      cellAt(0, 1, QStringLiteral("beside")) }),
+                textItem(0, word, true) },
+            true, true },
+        { "objects and a checkpoint in a cell",
+            { tableItem(1, 1,
+                { cellAt(0, 0,
+                    { textItem(0, QStringLiteral("a"), true), objectItem(RichItemKind::Tab),
+                        withCheckpoint(textItem(0, QStringLiteral("b"))), objectItem(RichItemKind::Picture),
+                        textItem(0, QStringLiteral("c")) }) }) },
+            true, true },
+        { "a list marker in a cell is numbered by the document",
+            { tableItem(1, 1, { cellAt(0, 0, { objectItem(RichItemKind::ListMarker, true), textItem(0, word) }) }) },
+            false, true },
+        { "a line break in a cell's text", { tableItem(1, 1, { cellAt(0, 0, QStringLiteral("a\nb")) }) }, false, true },
+        { "merged cells are laid out by the document", { textItem(0, word, true), mergedTableItem() }, false, false },
+        { "a missing cell is made by the document", { tableItem(1, 2, { cellAt(0, 1, QStringLiteral("right")) }) },
+            false, false },
+        { "a merged table inside a table", { tableItem(1, 1, { cellAt(0, 0, { mergedTableItem() }) }) }, false, false },
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.what);

@@ -30,3 +30,40 @@ inline RichContentItem textItem(int styleNo, const QString &text, bool paraStart
     item.paraNo = paraNo;
     return item;
 }
+
+// An object item with no data of its own.
+inline RichContentItem objectItem(RichItemKind kind, bool paraStart = false)
+{
+    RichContentItem item;
+    item.kind = kind;
+    item.paraStart = paraStart;
+    item.object = std::make_shared<RichObject>();
+    item.object->kind = kind;
+    return item;
+}
+
+inline RichContentCell cellAt(int row, int column, RichContentItems items)
+{
+    RichContentCell cell;
+    cell.row = row;
+    cell.column = column;
+    cell.items = std::move(items);
+    return cell;
+}
+
+inline RichContentCell cellAt(int row, int column, const QString &text)
+{
+    return cellAt(row, column, { textItem(0, text, true) });
+}
+
+inline RichContentItem tableItem(int rows, int columns, std::vector<RichContentCell> cells)
+{
+    RichContentItem item;
+    item.kind = RichItemKind::Table;
+    item.paraStart = true;
+    item.table = std::make_shared<RichContentTable>();
+    item.table->rows = rows;
+    item.table->columns = columns;
+    item.table->cells = std::move(cells);
+    return item;
+}

@@ -3,12 +3,18 @@
 #include "editor/search/advancedsearch.h"
 #include "core/compression/notecontentcompression.h"
 #include "document/outlinedocument.h"
+#include "editor/note/notecontent.h"
 #include "editor/search/notetextcache.h"
 #include "editor/search/quicksearchwalk.h"
 #include "editor/search/searchrunner.h"
 #include "editor/search/searchsnapshot.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/rvfwriter.h"
+#include "platform/richtexttesthelpers.h"
+#include "support/compressionfixtures.h"
 #include "support/eventwaiting.h"
+#include "support/rtffixtures.h"
+#include "support/rvffixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +193,82 @@ TEST(NotePlainText, CompressedAndRtfContentGiveTheEnginesText)
     EXPECT_EQ(NotePlainText(ContentFormat::Rtf, R"({\rtf1\ansi one\par two})"), QStringLiteral("one\r\ntwo"));
     EXPECT_TRUE(NotePlainText(ContentFormat::RichText, "not a note").isEmpty());
     EXPECT_TRUE(NotePlainText(ContentFormat::RichText, QByteArray()).isEmpty());
+}
+
+namespace {
+
+// The text the note editor shows for the content: its document loaded the editor's way.
+QString loadedDocumentsText(int32_t contentFormat, const QByteArray &content)
+{
+    RichDocument document;
+    const TNoteLoaders loaders { [&document](const QByteArray &rvf) { return document.loadRvf(rvf); },
+        [&document](const QByteArray &rtf) { return document.loadRtf(rtf); } };
+    LoadNoteContent(loaders, contentFormat, content);
+    return document.plainText();
+}
+
+// A table of rows x columns whose cells say where they are; with merged, the first row is one cell.
+RichContentItem grid(int rows, int columns, bool merged = false)
+{
+    std::vector<RichContentCell> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (merged && row == 0 && column > 0)
+                continue;
+            cells.push_back(cellAt(row, column, QStringLiteral("cell %1 %2").arg(row).arg(column)));
+            cells.back().columnSpan = merged && row == 0 ? columns : 1;
+        }
+    }
+    return tableItem(rows, columns, std::move(cells));
+}
+
+QByteArray rvfOf(RichContentItems items)
+{
+    RichContent content;
+    content.items = std::move(items);
+    return RvfWriter::write(content);
+}
+
+} // namespace
+
+TEST(NotePlainText, IsTheTextOfTheLoadedNoteDocument)
+{
+    const QByteArray styledWithTable = rvfOf({ textItem(0, QStringLiteral("first "), true),
+        textItem(0, QStringLiteral("run")), objectItem(RichItemKind::Tab), textItem(0, QStringLiteral("after tab")),
+        grid(3, 3), textItem(0, QStringLiteral("below"), true), objectItem(RichItemKind::Break) });
+    const QByteArray withList = rvfOf({ textItem(0, QStringLiteral("intro"), true),
+        objectItem(RichItemKind::ListMarker), textItem(0, QStringLiteral("item")) });
+    const QByteArray mergedTable = rvfOf({ grid(2, 3, true), textItem(0, QStringLiteral("end"), true) });
+    const struct
+    {
+        const char *what;
+        int32_t format;
+        QByteArray content;
+        bool hasText;
+    } cases[] = {
+        { "one paragraph", ContentFormat::RichText, RvfFixture::oneParagraph(), true },
+        { "every item kind with merged cells", ContentFormat::RichText, RvfFixture::everyItemKind(), true },
+        { "paragraphs, a tab and a table", ContentFormat::RichText, styledWithTable, true },
+        { "the same compressed", ContentFormat::CompressedRichText,
+            CompressionFixture::compressedContent(styledWithTable), true },
+        { "a list", ContentFormat::CompressedRichText, CompressionFixture::compressedContent(withList), true },
+        { "merged cells", ContentFormat::RichText, mergedTable, true },
+        { "plain content marked compressed", ContentFormat::CompressedRichText, styledWithTable, true },
+        { "damaged compressed content", ContentFormat::CompressedRichText,
+            CompressionFixture::compressedContent(styledWithTable).left(40), false },
+        { "foreign bytes", ContentFormat::RichText, "not a note", false },
+        { "styled RTF", ContentFormat::Rtf, RtfFixture::styledText(), true },
+        { "RTF in other code pages", ContentFormat::Rtf, RtfFixture::unicodeText(), true },
+        { "an RTF table with merged cells", ContentFormat::Rtf, RtfFixture::mergedTable(), true },
+        { "an RTF cell merged down", ContentFormat::Rtf, RtfFixture::verticalTable(), true },
+        { "RVF marked RTF", ContentFormat::Rtf, styledWithTable, true },
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.what);
+        const QString expected = loadedDocumentsText(each.format, each.content);
+        EXPECT_EQ(NotePlainText(each.format, each.content), expected);
+        EXPECT_EQ(!expected.isEmpty(), each.hasText);
+    }
 }
 
 TEST_F(AdvancedSearchTest, TheQuickWalkStopsAtTheNextNoteHoldingTheText)
