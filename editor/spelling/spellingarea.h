@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ProgramFolder;
 class QMenu;
@@ -89,6 +90,10 @@ public:
     void fillCorrectSpellingMenu(QMenu &menu);
     // Ctrl+Space: the "Suggest Word" menu at the caret.
     void popUpSuggestWordMenu();
+    // The note's context menu for a press at position (the viewport's), deleted when closed; not yet shown.
+    QMenu *noteContextMenu(const QPoint &position);
+    // Entries other areas add to the end of the note's context menu each time it opens.
+    void addNoteMenuEntries(std::function<void(QMenu &)> fill) { m_noteMenuEntries.push_back(std::move(fill)); }
 
     TSpellChecker &checker() const { return *m_checker; }
     TLiveSpelling &liveSpelling() const { return *m_live; }
@@ -108,5 +113,6 @@ private:
     bool m_thesaurusLooked = false;
     TLiveSpelling *m_live;
     bool m_spellAsYouType = true;
+    std::vector<std::function<void(QMenu &)>> m_noteMenuEntries;
     bool m_autoCorrectWords = false;
 };
