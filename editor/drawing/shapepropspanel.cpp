@@ -3,12 +3,15 @@
 
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/textblock.h"
+#include "platform/graphics/color32.h"
+#include "ui/colorpaletteitem.h"
 #include "ui/rgbpanel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <cmath>
 
 using namespace drawing;
@@ -30,6 +34,16 @@ constexpr TColor32 SpectrumTo = 0xFF000000;
 constexpr TColor32 UnavailableGrey = 0xFF7F7F7F;
 constexpr int TextureShownTop = 30;
 constexpr int TextureHiddenTop = 300;
+
+// The hidden fill style menu, by its items' tags.
+struct FillStyleItem
+{
+    const char *caption;
+    FillStyleType style;
+};
+constexpr FillStyleItem FillStyleItems[] = { { "Transparent", FillNone }, { "Solid Color", FillSolid },
+    { "Linear Gradient", FillLinearGradient }, { "Elliptical Gradient", FillPathGradient }, { "Image", FillTexture },
+    { "Rectangular Gradient", FillPathGradientRect } };
 
 // A line style cell: a black line 3 pixels wide across the middle of 64 x 8 pixels.
 QIcon lineStyleIcon(int row)
@@ -193,31 +207,27 @@ template <typename Step> void TShapePropsPanel::guarded(Step step)
     step();
 }
 
-TShapePropsPanel::ColorRow TShapePropsPanel::makeColorRow(const char *buttonName, const char *panelName,
-    const char *spinName, const char *barName, Target target, QFormLayout &form, const char *caption)
+TShapePropsPanel::ColorRow TShapePropsPanel::makeColorRow(
+    const ColorRowNames &names, Target target, QFormLayout &form, const char *caption)
 {
     ColorRow row;
     row.button = new QToolButton;
-    row.button->setObjectName(QString::fromLatin1(buttonName));
+    row.button->setObjectName(QString::fromLatin1(names.button));
     row.button->setIconSize(QSize(24, 14));
+    row.button->setPopupMode(QToolButton::MenuButtonPopup);
+    row.button->setMenu(makeColorMenu(*row.button, names.palette, target));
     row.panel = new TRGBPanel;
-    row.panel->setObjectName(QString::fromLatin1(panelName));
+    row.panel->setObjectName(QString::fromLatin1(names.panel));
     row.panel->setMinimumHeight(18);
     row.panel->SetGradType(gtHorzRGB);
     setSpectrum(*row.panel, true);
-    row.opacity = spinBox(spinName, 0, 100, 1);
+    row.opacity = spinBox(names.spin, 0, 100, 1);
     row.opacity->setValue(100);
-    row.opacityBar = trackBar(barName, 0, 100);
+    row.opacityBar = trackBar(names.bar, 0, 100);
     row.opacityBar->setValue(100);
     form.addRow(QString::fromLatin1(caption), pair(row.button, row.panel));
     form.addRow(QStringLiteral("Opacity %"), pair(row.opacity, row.opacityBar));
-    connect(row.button, &QToolButton::clicked, this, [this, target] {
-        const std::optional<std::uint32_t> current = colorOf(target);
-        if (!current || !chooseColor)
-            return;
-        if (const std::optional<std::uint32_t> chosen = chooseColor(*current & 0x00FFFFFF))
-            applyColor(target, *chosen | 0xFF000000, percentOf(rowOf(target)));
-    });
+    connect(row.button, &QToolButton::clicked, this, [this, target] { askColor(target); });
     new PanelPicking(
         row.panel, [this, target](std::uint32_t color) { applyColor(target, color, percentOf(rowOf(target))); });
     connect(row.opacityBar, &QSlider::valueChanged, this, [this, target](int position) {
@@ -237,6 +247,53 @@ TShapePropsPanel::ColorRow TShapePropsPanel::makeColorRow(const char *buttonName
         applyOpacity(target, target == Target::Text ? value : changed.opacityBar->value());
     });
     return row;
+}
+
+// "Other Color" and the palette: a palette colour is applied like a chosen one, keeping the row's opacity.
+QMenu *TShapePropsPanel::makeColorMenu(QToolButton &button, const char *paletteName, Target target)
+{
+    auto *menu = new QMenu(&button);
+    menu->addAction(QStringLiteral("Other Color"), this, [this, target] { askColor(target); });
+    QWidgetAction *palette
+        = CreateColorPaletteItem(*menu, StandardPaletteColors(), StandardPaletteColumns, [this, target](TColor color) {
+              applyColor(target, colorToColor32(color) | 0xFF000000, percentOf(rowOf(target)));
+          });
+    palette->setObjectName(QString::fromLatin1(paletteName));
+    palette->defaultWidget()->setObjectName(QString::fromLatin1(paletteName));
+    menu->addAction(palette);
+    return menu;
+}
+
+void TShapePropsPanel::askColor(Target target)
+{
+    const std::optional<std::uint32_t> current = colorOf(target);
+    if (!current || !chooseColor)
+        return;
+    if (const std::optional<std::uint32_t> chosen = chooseColor(*current & 0x00FFFFFF))
+        applyColor(target, *chosen | 0xFF000000, percentOf(rowOf(target)));
+}
+
+QToolButton *TShapePropsPanel::makeFillStyleMenu()
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("SpTBXSubmenuItemFillStyle"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    for (int tag = 0; tag < int(std::size(FillStyleItems)); ++tag) {
+        QAction *item = menu->addAction(QString::fromLatin1(FillStyleItems[tag].caption));
+        item->setCheckable(true);
+        item->setData(tag);
+        connect(item, &QAction::triggered, this,
+            [this, style = FillStyleItems[tag].style] { guarded([&] { m_properties.setFillStyle(style); }); });
+    }
+    button->setMenu(menu);
+    button->hide();
+    return button;
+}
+
+QMenu &TShapePropsPanel::fillStyleMenu() const
+{
+    return *m_fillStyleButton->menu();
 }
 
 // The line, first and second colours take the track bar's position; the text colour the spin edit's value.
@@ -308,7 +365,8 @@ QWidget *TShapePropsPanel::buildLineTab()
 {
     auto *tab = new QWidget;
     auto *form = new QFormLayout(tab);
-    m_line = makeColorRow("SpTBXSubmenuItem79", "RGBPanelLineColor", "speShapeLineColorAlpha", "tbShapeLineColorAlpha",
+    m_line = makeColorRow({ "SpTBXSubmenuItem79", "TBXColorPalette9", "RGBPanelLineColor", "speShapeLineColorAlpha",
+                              "tbShapeLineColorAlpha" },
         Target::Line, *form, "Color");
     m_lineWidth = spinBox("speShapeLineWidth", 0, 2000, 2);
     form->addRow(QStringLiteral("Line Width"), m_lineWidth);
@@ -350,14 +408,16 @@ QWidget *TShapePropsPanel::buildAreaTab(const std::vector<QAction *> &fillAction
     m_openTexture = new QToolButton;
     m_openTexture->setObjectName(QStringLiteral("SpTBXItem526"));
     m_openTexture->setText(QStringLiteral("Open..."));
-    form->addRow(QStringLiteral("Fill Image:"), m_openTexture);
+    m_fillStyleButton = makeFillStyleMenu();
+    form->addRow(QStringLiteral("Fill Image:"), pair(m_openTexture, m_fillStyleButton));
     connect(m_openTexture, &QToolButton::clicked, this, [this] {
         if (!m_properties.CurrentShape() || !choosePicture)
             return;
         if (const std::optional<QImage> picture = choosePicture())
             guarded([&] { m_properties.setFillTexture(*picture); });
     });
-    m_fill = makeColorRow("SpTBXSubmenuItem84", "RGBPanelFillColor", "speShapeFillColorAlpha", "tbShapeFillColorAlpha",
+    m_fill = makeColorRow({ "SpTBXSubmenuItem84", "TBXColorPalette10", "RGBPanelFillColor", "speShapeFillColorAlpha",
+                              "tbShapeFillColorAlpha" },
         Target::Fill, *form, "First Color");
     m_gradientRows = new QWidget;
     auto *gradientForm = new QFormLayout(m_gradientRows);
@@ -379,8 +439,9 @@ QWidget *TShapePropsPanel::buildAreaTab(const std::vector<QAction *> &fillAction
         m_gradientAngle->setValue(position);
         guarded([&] { m_properties.setGradientAngle(position); });
     });
-    m_gradient = makeColorRow("SpTBXSubmenuItem86", "RGBPanelFillColor2", "speShapeFillColorAlpha2",
-        "tbShapeFillColorAlpha2", Target::Gradient, *gradientForm, "2nd Color");
+    m_gradient = makeColorRow({ "SpTBXSubmenuItem86", "TBXColorPalette11", "RGBPanelFillColor2",
+                                  "speShapeFillColorAlpha2", "tbShapeFillColorAlpha2" },
+        Target::Gradient, *gradientForm, "2nd Color");
     form->addRow(m_gradientRows);
     m_textureRows = new QWidget;
     m_textureRows->setObjectName(QStringLiteral("PanelShapeTexture"));
@@ -422,7 +483,8 @@ QWidget *TShapePropsPanel::buildTextTab()
     auto *layout = new QVBoxLayout(tab);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_text = makeColorRow("SpTBXSubmenuItem76", "RGBPanelTextColor", "speShapeTextColorAlpha", "tbShapeTextColorAlpha",
+    m_text = makeColorRow({ "SpTBXSubmenuItem76", "TBXColorPalette1", "RGBPanelTextColor", "speShapeTextColorAlpha",
+                              "tbShapeTextColorAlpha" },
         Target::Text, *form, "Text Color");
     m_memo = new QPlainTextEdit;
     m_memo->setObjectName(QStringLiteral("MemoShapeText"));
@@ -478,8 +540,10 @@ void TShapePropsPanel::refreshWithShape(Block &shape)
     const bool gradient = TShapeProperties::isGradient(fill.style);
     const bool solidOrGradient = fill.style == FillSolid || gradient;
     for (QWidget *control : std::initializer_list<QWidget *> { m_line.button, m_lineStyle, m_startCap, m_endCap,
-             m_line.opacity, m_line.opacityBar, m_fill.opacity, m_fill.opacityBar, m_lineWidth })
+             m_fillStyleButton, m_line.opacity, m_line.opacityBar, m_fill.opacity, m_fill.opacityBar, m_lineWidth })
         control->setEnabled(true);
+    for (QAction *item : fillStyleMenu().actions())
+        item->setChecked(FillStyleItems[item->data().toInt()].style == fill.style);
     setOpacityPair(m_line, shape.stroke().color);
     setOpacityPair(m_fill, fill.color);
     setOpacityPair(m_gradient, fill.gradientColor);
@@ -530,7 +594,7 @@ void TShapePropsPanel::refreshWithoutShape()
 {
     m_lineWidth->setValue(0);
     for (QWidget *control : std::initializer_list<QWidget *> { m_line.opacity, m_line.opacityBar, m_lineWidth,
-             m_fill.opacity, m_fill.opacityBar, m_line.button, m_lineStyle, m_startCap, m_endCap })
+             m_fill.opacity, m_fill.opacityBar, m_line.button, m_lineStyle, m_startCap, m_endCap, m_fillStyleButton })
         control->setEnabled(false);
     for (ColorRow *row : { &m_line, &m_fill, &m_gradient, &m_text })
         showSwatch(*row, -1);

@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QDoubleSpinBox;
 class QPlainTextEdit;
 class QSlider;
@@ -30,6 +31,9 @@ public:
     // Fills the controls from the focused block (RefreshShapePanel); a control being typed in keeps its text.
     void RefreshShapePanel();
     TShapeTab currentTab() const;
+    // The fill styles by tag: "Transparent", "Solid Color", "Linear Gradient", "Elliptical Gradient", "Image",
+    // "Rectangular Gradient".
+    QMenu &fillStyleMenu() const;
 
     // The colour dialog, starting at a colour; nothing when cancelled.
     std::function<std::optional<std::uint32_t>(std::uint32_t rgb)> chooseColor;
@@ -56,8 +60,18 @@ private:
     QWidget *buildLineTab();
     QWidget *buildAreaTab(const std::vector<QAction *> &fillActions);
     QWidget *buildTextTab();
-    ColorRow makeColorRow(const char *buttonName, const char *panelName, const char *spinName, const char *barName,
-        Target target, class QFormLayout &form, const char *caption);
+    struct ColorRowNames
+    {
+        const char *button;
+        const char *palette;
+        const char *panel;
+        const char *spin;
+        const char *bar;
+    };
+    ColorRow makeColorRow(const ColorRowNames &names, Target target, class QFormLayout &form, const char *caption);
+    QMenu *makeColorMenu(QToolButton &button, const char *paletteName, Target target);
+    void askColor(Target target);
+    QToolButton *makeFillStyleMenu();
     void applyColor(Target target, std::uint32_t rgb, double percent);
     void applyOpacity(Target target, double percent);
     // The colour a row shows: the focused block's, or its text block's; nothing without one.
@@ -83,6 +97,8 @@ private:
     QComboBox *m_startCap = nullptr;
     QComboBox *m_endCap = nullptr;
     QToolButton *m_openTexture = nullptr;
+    // The fill styles as a menu, by tag; its button is never shown.
+    QToolButton *m_fillStyleButton = nullptr;
     QWidget *m_gradientRows = nullptr;
     QDoubleSpinBox *m_gradientAngle = nullptr;
     QSlider *m_gradientAngleBar = nullptr;

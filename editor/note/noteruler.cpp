@@ -1,6 +1,7 @@
 // The note ruler: ticks in the chosen units, the indent markers of the caret paragraph and their dragging.
 #include "editor/note/noteruler.h"
 
+#include "editor/note/tablecolumns.h"
 #include "platform/richtext/parainfo.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextTable>
 #include <cmath>
 
 namespace {
@@ -20,6 +22,7 @@ constexpr const char *UnitNames[] = { "Inches", "Centimeters", "Millimeters", "P
 // The distance between numbered ticks, in units.
 constexpr double NumberedStep[] = { 1, 1, 10, 6, 100, 72 };
 constexpr int MarkerSize = 4;
+constexpr int EdgeWidth = 4;
 
 const TParaInfo &caretParagraph(const RichViewEdit &editor)
 {
@@ -57,6 +60,7 @@ TNoteRuler::TNoteRuler(RichViewEdit &editor, QWidget *parent)
     });
     connect(&m_editor, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(m_editor.horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_editor, &RichView::change, this, qOverload<>(&QWidget::update));
 }
 
 double TNoteRuler::pixelsPerUnit(int units)
@@ -139,6 +143,44 @@ void TNoteRuler::moveMarker(TRulerMarker marker, int x)
     update();
 }
 
+int TNoteRuler::toRulerX(double documentX) const
+{
+    return textLeft() - int(m_editor.document()->documentMargin()) + int(std::lround(documentX));
+}
+
+QList<int> TNoteRuler::columnEdges() const
+{
+    QTextTable *table = m_editor.textCursor().currentTable();
+    if (!table)
+        return {};
+    QList<int> edges;
+    for (const TColumnExtent &column : TableColumns::Extents(*m_editor.document(), table))
+        edges.append(toRulerX(column.left + column.width));
+    return edges;
+}
+
+void TNoteRuler::moveColumnEdge(int column, int x)
+{
+    QTextTable *table = m_editor.textCursor().currentTable();
+    const QList<int> edges = columnEdges();
+    if (!table || column < 0 || column >= edges.size() || x == edges[column])
+        return;
+    const QList<TColumnExtent> columns = TableColumns::Extents(*m_editor.document(), table);
+    TableColumns::SetBestWidths(
+        *m_editor.document(), table, TableColumns::WidthsAfterMove(columns, column, x - edges[column]));
+    update();
+    emit tableColumnChanged();
+}
+
+int TNoteRuler::columnEdgeAt(QPoint point) const
+{
+    const QList<int> edges = columnEdges();
+    for (qsizetype column = 0; column < edges.size(); ++column)
+        if (std::abs(edges[column] - point.x()) <= MarkerReach)
+            return int(column);
+    return -1;
+}
+
 // The first-line marker hangs from the top edge, the other two stand on the bottom edge.
 TRulerMarker TNoteRuler::markerAt(QPoint point) const
 {
@@ -170,6 +212,15 @@ void TNoteRuler::paintTicks(QPainter &painter) const
     }
 }
 
+void TNoteRuler::paintColumnEdges(QPainter &painter) const
+{
+    const QList<int> edges = columnEdges();
+    for (qsizetype column = 0; column < edges.size(); ++column) {
+        const int x = m_draggedColumn == column ? m_dragX : edges[column];
+        painter.fillRect(QRect(x - EdgeWidth / 2, 2, EdgeWidth, height() - 4), palette().mid());
+    }
+}
+
 void TNoteRuler::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -180,6 +231,7 @@ void TNoteRuler::paintEvent(QPaintEvent *)
     small.setPointSizeF(small.pointSizeF() * 0.8);
     painter.setFont(small);
     paintTicks(painter);
+    paintColumnEdges(painter);
     painter.setBrush(palette().button());
     const auto shownX = [this](TRulerMarker marker) { return m_dragged == marker ? m_dragX : markerX(marker); };
     paintMarker(painter, shownX(TRulerMarker::FirstIndent), 1, true);
@@ -192,12 +244,13 @@ void TNoteRuler::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_dragged = markerAt(event->position().toPoint());
+    m_draggedColumn = m_dragged == TRulerMarker::None ? columnEdgeAt(event->position().toPoint()) : -1;
     m_dragX = event->position().toPoint().x();
 }
 
 void TNoteRuler::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragged == TRulerMarker::None)
+    if (m_dragged == TRulerMarker::None && m_draggedColumn < 0)
         return;
     m_dragX = event->position().toPoint().x();
     update();
@@ -205,7 +258,15 @@ void TNoteRuler::mouseMoveEvent(QMouseEvent *event)
 
 void TNoteRuler::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_dragged == TRulerMarker::None || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_draggedColumn >= 0) {
+        const int column = m_draggedColumn;
+        m_draggedColumn = -1;
+        moveColumnEdge(column, event->position().toPoint().x());
+        return;
+    }
+    if (m_dragged == TRulerMarker::None)
         return;
     const TRulerMarker dragged = m_dragged;
     m_dragged = TRulerMarker::None;

@@ -1,7 +1,9 @@
-// TNoteRuler: the ruler above the note (`RVRuler1`): the caret paragraph's indents in the chosen units; dragging a
-// marker changes that indent of the selected paragraphs as one undo step.
+// TNoteRuler: the ruler above the note (`RVRuler1`): the caret paragraph's indents in the chosen units and, with the
+// caret in a table, the table's column edges; dragging a marker changes that indent of the selected paragraphs,
+// dragging an edge that column's width, each as one undo step.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QMenu;
@@ -32,9 +34,15 @@ public:
     int markerX(TRulerMarker marker) const;
     // Sets that indent of the selected paragraphs so that its marker stands at x; one undo step.
     void moveMarker(TRulerMarker marker, int x);
+    // The x of each column's right edge of the table at the caret; none outside a table.
+    QList<int> columnEdges() const;
+    // Moves the right edge of that column to x (its right neighbour gives up the width); one undo step.
+    void moveColumnEdge(int column, int x);
 
 signals:
     void unitsChanged(int units);
+    // A dragged edge changed the widths of the table at the caret.
+    void tableColumnChanged();
     // "Hide Ruler" hid the ruler.
     void hidden();
 
@@ -49,11 +57,15 @@ private:
     int textLeft() const;
     int textRight() const;
     TRulerMarker markerAt(QPoint point) const;
+    int columnEdgeAt(QPoint point) const;
+    int toRulerX(double documentX) const;
     void paintTicks(QPainter &painter) const;
+    void paintColumnEdges(QPainter &painter) const;
 
     RichViewEdit &m_editor;
     QMenu *m_unitsMenu;
     int m_units = Inches;
     TRulerMarker m_dragged = TRulerMarker::None;
+    int m_draggedColumn = -1;
     int m_dragX = 0;
 };

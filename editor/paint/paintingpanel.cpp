@@ -51,6 +51,7 @@ TPaintingPanel::TPaintingPanel(TPaintCommands &commands, const TActionRegistry &
     QWidgetAction *palette
         = CreateThemePaletteItem(*colorMenu, [this](TColor color) { m_commands.applyPaletteColor(color); });
     palette->setObjectName(QStringLiteral("TBXColorPalette12"));
+    colorMenu->addAction(palette);
     SpTBXSubmenuItem95->setMenu(colorMenu);
 
     RGBPanelPaintingColor = new TRGBPanel(this);

@@ -364,7 +364,7 @@ void TSpellingArea::popUpSuggestWordMenu()
     menu->popup(editor.viewport()->mapToGlobal(caret.bottomLeft() + QPoint(0, 16 - caret.height())));
 }
 
-void TSpellingArea::showNoteContextMenu(const QPoint &position)
+QMenu *TSpellingArea::noteContextMenu(const QPoint &position)
 {
     RichViewEdit &editor = m_context.noteEditor;
     QMenu *menu = editor.createStandardContextMenu(position);
@@ -380,7 +380,12 @@ void TSpellingArea::showNoteContextMenu(const QPoint &position)
     menu->insertMenu(first, suggest);
     menu->insertMenu(first, correct);
     menu->insertSeparator(first);
-    if (m_extendNoteMenu)
-        m_extendNoteMenu(*menu);
-    menu->popup(editor.viewport()->mapToGlobal(position));
+    for (const auto &fill : m_noteMenuEntries)
+        fill(*menu);
+    return menu;
+}
+
+void TSpellingArea::showNoteContextMenu(const QPoint &position)
+{
+    noteContextMenu(position)->popup(m_context.noteEditor.viewport()->mapToGlobal(position));
 }

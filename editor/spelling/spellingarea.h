@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ProgramFolder;
 class QMenu;
@@ -90,8 +91,10 @@ public:
     void fillCorrectSpellingMenu(QMenu &menu);
     // Ctrl+Space: the "Suggest Word" menu at the caret.
     void popUpSuggestWordMenu();
-    // Other entries of the note's context menu, added at its end each time it opens.
-    void setNoteMenuExtension(std::function<void(QMenu &menu)> extend) { m_extendNoteMenu = std::move(extend); }
+    // The note's context menu for a press at position (the viewport's), deleted when closed; not yet shown.
+    QMenu *noteContextMenu(const QPoint &position);
+    // Entries other areas add to the end of the note's context menu each time it opens.
+    void addNoteMenuEntries(std::function<void(QMenu &)> fill) { m_noteMenuEntries.push_back(std::move(fill)); }
 
     TSpellChecker &checker() const { return *m_checker; }
     TLiveSpelling &liveSpelling() const { return *m_live; }
@@ -111,7 +114,7 @@ private:
     bool m_thesaurusLooked = false;
     TLiveSpelling *m_live;
     bool m_spellAsYouType = true;
+    std::vector<std::function<void(QMenu &)>> m_noteMenuEntries;
     bool m_autoCorrectWords = false;
-    std::function<void(QMenu &menu)> m_extendNoteMenu;
     QMetaObject::Connection m_noteMenuConnection;
 };

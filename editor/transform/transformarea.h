@@ -46,6 +46,8 @@ public:
     void pasteAsPlainText();
     void selectParagraph();
     void deleteCurrentLine();
+    // "Special Text/Paragraph Conversion"; none before the actions are registered.
+    QMenu *conversionMenu() const { return m_conversionMenu.get(); }
 
 private:
     void buildConversionMenu(TActionRegistry &actions);

@@ -528,7 +528,7 @@ void TMainEditor::createStylesArea()
                 m_docks->HideDockPanel(panel->caption(), *panel);
         },
         // The special conversions come with the text transformations.
-        [] { return static_cast<QMenu *>(nullptr); },
+        [this] { return m_transformArea ? m_transformArea->conversionMenu() : nullptr; },
     });
     m_areas.push_back(m_stylesArea.get());
 }
@@ -755,7 +755,7 @@ void TMainEditor::createInsertContentMenus()
         [this](int imageIndex) { return m_icons->treeIcon(imageIndex); },
         [] { return QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); },
     });
-    m_spellingArea->setNoteMenuExtension(
+    m_spellingArea->addNoteMenuEntries(
         [this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
     m_insertContentMenus->watch(m_phrasesArea->panel().editor());
 }
@@ -1230,6 +1230,11 @@ void TMainEditor::extendMenus()
     format->addSeparator();
     format->addMenu(&m_stylesArea->smTextStyles());
     format->addMenu(&m_stylesArea->smParaStyles());
+    m_spellingArea->addNoteMenuEntries([this](QMenu &menu) {
+        menu.addSeparator();
+        menu.addMenu(&m_stylesArea->smTextStyles());
+        menu.addMenu(&m_stylesArea->smParaStyles());
+    });
     QMenu *view = m_frame->menu(QStringLiteral("&View"));
     view->addMenu(&m_notePage->RVRuler1()->unitsMenu());
     m_themeArea->fillThemeMenu(*view->addMenu(QStringLiteral("Change Theme...")), *m_actions);

@@ -19,10 +19,12 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 using namespace drawing;
 
@@ -183,6 +185,81 @@ TEST_F(ShapePropsWindowTest, AColourFromTheDialogKeepsThePanelsOpacity)
     prompts.colors.push_back(std::nullopt);
     control<QToolButton>("SpTBXSubmenuItem79").click();
     EXPECT_EQ(rect().stroke().color, 0x7F112233u) << "Cancel changes nothing";
+}
+
+TEST_F(ShapePropsWindowTest, EachColourPaletteAppliesItsColourWithThePanelsOpacity)
+{
+    openSketch();
+    rect().setText(QStringLiteral("Label"));
+    focusRect();
+    run("beaFillGradientLinear");
+    window->updateActions();
+    ASSERT_NE(rect().innerTextBlock(), nullptr);
+    const struct
+    {
+        const char *button;
+        const char *palette;
+        const char *opacity;
+        std::function<std::uint32_t(Block &)> color;
+    } cases[] = {
+        { "SpTBXSubmenuItem79", "TBXColorPalette9", "tbShapeLineColorAlpha",
+            [](Block &shape) { return shape.stroke().color; } },
+        { "SpTBXSubmenuItem84", "TBXColorPalette10", "tbShapeFillColorAlpha",
+            [](Block &shape) { return shape.fill().color; } },
+        { "SpTBXSubmenuItem86", "TBXColorPalette11", "tbShapeFillColorAlpha2",
+            [](Block &shape) { return shape.fill().gradientColor; } },
+        { "SpTBXSubmenuItem76", "TBXColorPalette1", "tbShapeTextColorAlpha",
+            [](Block &shape) { return shape.innerTextBlock()->fill().color; } },
+    };
+    for (const auto &c : cases) {
+        control<QSlider>(c.opacity).setValue(50);
+        QMenu *menu = control<QToolButton>(c.button).menu();
+        ASSERT_NE(menu, nullptr) << c.button;
+        EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("Other Color")) << c.button;
+        auto *palette = menu->findChild<QWidget *>(QString::fromLatin1(c.palette));
+        ASSERT_NE(palette, nullptr) << c.palette;
+        const QList<QToolButton *> cells = palette->findChildren<QToolButton *>();
+        ASSERT_EQ(cells.size(), 40) << c.palette;
+        cells[13]->click(); // blue, in the second row
+        EXPECT_EQ(c.color(rect()), 0x7F0000FFu) << c.palette;
+        cells[0]->click();
+        EXPECT_EQ(c.color(rect()), 0x7F000000u) << c.palette;
+    }
+}
+
+TEST_F(ShapePropsWindowTest, TheFillStyleMenuAppliesItsStyleByTagAndChecksTheBlocksOne)
+{
+    openSketch();
+    QMenu &menu = panel().fillStyleMenu();
+    ASSERT_EQ(menu.actions().size(), 6);
+    window->updateActions();
+    EXPECT_FALSE(control<QToolButton>("SpTBXSubmenuItemFillStyle").isEnabled()) << "no block focused";
+    focusRect();
+    const struct
+    {
+        int tag;
+        const char *caption;
+        FillStyleType style;
+    } cases[] = {
+        { 0, "Transparent", FillNone },
+        { 1, "Solid Color", FillSolid },
+        { 2, "Linear Gradient", FillLinearGradient },
+        { 3, "Elliptical Gradient", FillPathGradient },
+        { 4, "Image", FillTexture },
+        { 5, "Rectangular Gradient", FillPathGradientRect },
+    };
+    for (const auto &c : cases) {
+        QAction *item = menu.actions().at(c.tag);
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.caption));
+        clock.tick(2000);
+        item->trigger();
+        EXPECT_EQ(rect().fill().style, c.style) << c.caption;
+        window->updateActions();
+        for (QAction *other : menu.actions())
+            EXPECT_EQ(other->isChecked(), other == item) << c.caption << " / " << other->text().toStdString();
+    }
+    run("qbaBEUndo");
+    EXPECT_EQ(view().Document()->root()->child(0)->fill().style, FillTexture) << "each style one undo step";
 }
 
 TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)

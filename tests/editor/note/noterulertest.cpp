@@ -1,5 +1,7 @@
-// The note ruler: the caret paragraph's indents, a marker dragged as one undo step, and its units.
+// The note ruler: the caret paragraph's indents, a marker dragged as one undo step, the column edges of a table,
+// and its units.
 #include "editor/note/noteruler.h"
+#include "editor/note/tablecolumns.h"
 #include "editortesthelpers.h"
 
 #include <QMenu>
@@ -85,6 +87,62 @@ TEST_F(NoteRulerTest, DraggingAMarkerSetsThatIndentAsOneUndoStep)
     drag(ruler, TRulerMarker::LeftIndent, ruler.markerX(TRulerMarker::LeftIndent) + 60,
         ruler.markerX(TRulerMarker::LeftIndent) + 90);
     EXPECT_EQ(caretParagraph(), before);
+}
+
+TEST(TableColumnWidths, AMovedEdgeTakesItsWidthFromTheNextColumnAndKeepsBothUsable)
+{
+    const QList<TColumnExtent> columns = { { 0, 100 }, { 102, 60 }, { 164, 40 } };
+    const struct
+    {
+        int column;
+        int delta;
+        QList<int> widths;
+    } cases[] = {
+        { 0, 30, { 130, 30, 40 } }, { 0, -30, { 70, 90, 40 } },
+        { 0, 80, { 150, 10, 40 } }, // the neighbour keeps its least width
+        { 1, -70, { 100, 10, 90 } }, // the column itself keeps it too
+        { 2, 25, { 100, 60, 65 } }, // the last edge widens the table
+        { 2, -45, { 100, 60, 10 } }, { 3, 10, { 100, 60, 40 } }, // no such column: nothing moves
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TableColumns::WidthsAfterMove(columns, c.column, c.delta), c.widths) << c.column << " " << c.delta;
+    // Columns already below the least width (empty cells of a narrow table) give and take nothing.
+    const QList<TColumnExtent> narrow = { { 0, 8 }, { 10, 6 } };
+    EXPECT_EQ(TableColumns::WidthsAfterMove(narrow, 0, 30), QList<int>({ 8, 6 }));
+    EXPECT_EQ(TableColumns::WidthsAfterMove(narrow, 0, -5), QList<int>({ 8, 6 }));
+}
+
+TEST_F(NoteRulerTest, ACaretInATableShowsItsColumnEdgesAndDraggingOneIsOneUndoStep)
+{
+    TNoteRuler &ruler = openNote();
+    EXPECT_TRUE(ruler.columnEdges().isEmpty()) << "no table at the caret";
+    ASSERT_TRUE(note().insertTable(2, 3));
+    ASSERT_TRUE(note().changeTable([](RichTableProps &props) { props.bestWidth = 300; }));
+    const QTextCursor inTable = note().textCursor();
+    const QList<int> before = ruler.columnEdges();
+    ASSERT_EQ(before.size(), 3);
+    EXPECT_LT(before[0], before[1]);
+    EXPECT_LT(before[1], before[2]);
+    const struct
+    {
+        int column;
+        int by;
+    } cases[] = { { 0, 30 }, { 1, -25 }, { 2, -40 } };
+    for (const auto &c : cases) {
+        // Taken at the top edge, where only the first-line marker could compete.
+        drag(ruler, TRulerMarker::FirstIndent, before[c.column], before[c.column] + c.by);
+        const QList<int> after = ruler.columnEdges();
+        ASSERT_EQ(after.size(), 3);
+        for (int column = 0; column < 3; ++column) {
+            const int expected = before[column] + (column == c.column ? c.by : 0);
+            EXPECT_NEAR(after[column], expected, 1) << "dragged " << c.column << ", edge " << column;
+        }
+        note().undo();
+        note().setTextCursor(inTable);
+        EXPECT_EQ(ruler.columnEdges(), before) << "one undo step, column " << c.column;
+    }
+    note().setCaretPosition(0);
+    EXPECT_TRUE(ruler.columnEdges().isEmpty()) << "the caret left the table";
 }
 
 TEST_F(NoteRulerTest, TheUnitsMenuChecksTheShownUnits)

@@ -1,16 +1,19 @@
 // The Styles panel and the style menus in the editor window: rows and sample, applying, deleting, editing in the
 // hidden editor, the menus' captions, Ctrl+6 at the caret, a style dragged onto the note, every window refreshed.
 #include "core/controller/textstyles.h"
+#include "editor/spelling/spellingarea.h"
 #include "editor/styles/stylecaptions.h"
 #include "editor/styles/stylesarea.h"
 #include "editor/styles/styletree.h"
 #include "editor/window/actionregistry.h"
 #include "editortesthelpers.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTreeWidget>
+#include <memory>
 
 namespace {
 
@@ -205,6 +208,41 @@ TEST_F(StylesWindowTest, AStyleDroppedOnTheNoteAndCtrlSixAtTheCaret)
     QCoreApplication::sendEvent(&note(), &seven);
     EXPECT_TRUE(area().smParaStyles().isVisible());
     area().smParaStyles().close();
+}
+
+TEST_F(StylesWindowTest, CtrlZeroOpensTheConversionMenuBelowTheCaretAndTheNoteMenuOffersBothStyleMenus)
+{
+    openWithPanel();
+    focusNoteText();
+    QKeyEvent zero(QEvent::KeyRelease, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&note(), &zero));
+    auto *conversions = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(conversions, nullptr);
+    EXPECT_EQ(conversions->title(), QStringLiteral("Special Text/Paragraph Conversion"));
+    EXPECT_FALSE(conversions->actions().isEmpty());
+    const QPoint caret = note().viewport()->mapToGlobal(note().cursorRect().bottomLeft());
+    EXPECT_EQ(conversions->pos().y(), caret.y() + TStylesArea::KeyMenuDrop);
+    conversions->close();
+    QKeyEvent altZero(QEvent::KeyRelease, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&note(), &altZero);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "only Ctrl alone opens it";
+
+    const auto subMenusOf = [](QMenu &menu) {
+        QList<QMenu *> subMenus;
+        for (QAction *item : menu.actions())
+            if (item->menu())
+                subMenus << item->menu();
+        return subMenus;
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        std::unique_ptr<QMenu> context(window->spellingArea().noteContextMenu(QPoint(5, 5)));
+        const QList<QMenu *> subMenus = subMenusOf(*context);
+        EXPECT_EQ(subMenus.count(&area().smTextStyles()), 1) << "opening " << opening;
+        EXPECT_EQ(subMenus.count(&area().smParaStyles()), 1) << "opening " << opening;
+    }
+    // The style menus outlive the context menus they were shown in.
+    emit area().smTextStyles().aboutToShow();
+    EXPECT_FALSE(area().smTextStyles().actions().isEmpty());
 }
 
 TEST_F(StylesWindowTest, AddingTheSelectionsStyleAppendsItAndFocusesItsRow)

@@ -1,0 +1,185 @@
+// Speed of two generated-content commands against the plainest fast way to the same result: a 5,000-line,
+// 10-field CSV file imported as a table against a Qt table filled from fields split beforehand, and the indented
+// contents list of a 20,000-item outline against the same tabbed, linked lines inserted in one edit step.
+#include "core/settings/programsettings.h"
+#include "dialogs/csvimport.h"
+#include "document/outlinenode.h"
+#include "editor/insert/contentslist.h"
+#include "editor/table/csvtable.h"
+#include "platform/richtext/richviewedit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int CsvLines = 5000;
+constexpr int CsvFields = 10;
+// 20 items, each with 9 children, each of those with 110: 20,000 items on three levels.
+constexpr int TopItems = 20;
+constexpr int SecondItems = 9;
+constexpr int ThirdItems = 110;
+
+QString csvPath()
+{
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting.csv");
+}
+
+// Plain fields, a quoted one with a comma and one with a doubled quote.
+QString csvField(int line, int field)
+{
+    switch (field % 5) {
+    case 3:
+        return QStringLiteral("\"%1, quoted\"").arg(line);
+    case 4:
+        return QStringLiteral("\"say \"\"%1\"\"\"").arg(field);
+    default:
+        return QStringLiteral("field %1-%2").arg(line).arg(field);
+    }
+}
+
+void writeCsv()
+{
+    QFile file(csvPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (int line = 0; line < CsvLines; ++line) {
+        QStringList fields;
+        for (int field = 0; field < CsvFields; ++field)
+            fields << csvField(line, field);
+        file.write(fields.join(QLatin1Char(',')).toUtf8() + "\r\n");
+    }
+}
+
+void ImportCsvAsTable(benchmark::State &state)
+{
+    TCsvImportResult options;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<RichViewEdit>();
+        state.ResumeTiming();
+        CsvTable::Import(*editor, csvPath(), options);
+        benchmark::DoNotOptimize(editor->document()->characterCount());
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
+void InsertTableOfSplitFields(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<QTextDocument>();
+        state.ResumeTiming();
+        QTextCursor cursor(document.get());
+        cursor.beginEditBlock();
+        QTextTable *table = cursor.insertTable(int(lines.size()), CsvFields);
+        for (int row = 0; row < int(lines.size()); ++row)
+            for (int column = 0; column < CsvFields; ++column)
+                table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+        cursor.endEditBlock();
+        benchmark::DoNotOptimize(document->characterCount());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<TOutlineNode> outline()
+{
+    auto root = std::make_unique<TOutlineNode>();
+    int32_t id = 1;
+    const auto add = [&id](TOutlineNode &parent) {
+        TOutlineItem item;
+        item.Id = id;
+        item.Name = QStringLiteral("Item %1 <notes> & more").arg(id);
+        ++id;
+        return parent.appendChild(item);
+    };
+    for (int top = 0; top < TopItems; ++top) {
+        TOutlineNode *first = add(*root);
+        for (int second = 0; second < SecondItems; ++second) {
+            TOutlineNode *middle = add(*first);
+            for (int third = 0; third < ThirdItems; ++third)
+                add(*middle);
+        }
+    }
+    return root;
+}
+
+void InsertIndentedContents(benchmark::State &state)
+{
+    const std::unique_ptr<TOutlineNode> root = outline();
+    const TProgramSettings settings;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<RichViewEdit>();
+        state.ResumeTiming();
+        const std::vector<ContentsList::TContentsEntry> entries
+            = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
+        ContentsList::InsertIndented(*editor, entries, settings);
+        benchmark::DoNotOptimize(editor->document()->characterCount());
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
+void InsertTabbedLinkedLines(benchmark::State &state)
+{
+    const std::unique_ptr<TOutlineNode> root = outline();
+    const std::vector<ContentsList::TContentsEntry> entries
+        = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<QTextDocument>();
+        state.ResumeTiming();
+        QTextCursor cursor(document.get());
+        cursor.beginEditBlock();
+        const QTextCharFormat plain;
+        for (const ContentsList::TContentsEntry &entry : entries) {
+            cursor.insertText(QString(entry.indent, QLatin1Char('\t')), plain);
+            QTextCharFormat link;
+            link.setAnchor(true);
+            link.setAnchorHref(ContentsList::LinkTarget(entry.id));
+            link.setForeground(Qt::blue);
+            link.setFontUnderline(true);
+            cursor.insertText(entry.name, link);
+            cursor.insertBlock();
+        }
+        cursor.endEditBlock();
+        benchmark::DoNotOptimize(document->characterCount());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(ImportCsvAsTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    writeCsv();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    QFile::remove(csvPath());
+    return 0;
+}
