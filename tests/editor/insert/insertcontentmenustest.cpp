@@ -163,7 +163,10 @@ TEST_F(InsertContentMenusTest, BothRichTextEditorsContextMenusCarryTheThreeMenus
                 popup = menu;
         ASSERT_NE(popup, nullptr) << editor->objectName().toStdString();
         const QStringList entries = texts(*popup);
-        EXPECT_EQ(entries.mid(entries.size() - 3),
+        // The three together, after the editor's own entries (the note's style menus may follow them).
+        const qsizetype first = entries.indexOf(QStringLiteral("[Insert Common Phrase]"));
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(entries.mid(first, 3),
             (QStringList { "[Insert Common Phrase]", "[Insert Content From Other Note]", "[From Other Window]" }));
         popup->close();
         QCoreApplication::processEvents();
