@@ -113,13 +113,13 @@ std::pair<QString, QByteArray> pictureFile(const RichObject *object, const QImag
     }
     if (image.isNull())
         return {};
-    return { QStringLiteral("png"), RichExportSource::pngBytes(image) };
+    return { QStringLiteral("png"), RichItemSource::pngBytes(image) };
 }
 
 class HtmlOutput
 {
 public:
-    HtmlOutput(const RichExportSource &source, const HtmlWriteOptions &options)
+    HtmlOutput(const RichItemSource &source, const HtmlWriteOptions &options)
         : m_source(source)
         , m_sheet(source.sheet())
         , m_options(options)
@@ -136,7 +136,7 @@ public:
             + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + LineEnd
             + extra(HtmlArea::Head);
         if (m_options.styleSheet)
-            head += styleSheet();
+            head += styleSheet(m_source.wholeSheet());
         m_body = head + QStringLiteral("</head>") + LineEnd
             + QStringLiteral("<body bgcolor=\"%1\">").arg(m_options.background.name()) + LineEnd
             + extra(HtmlArea::BodyStart);
@@ -157,13 +157,13 @@ private:
         return text.isEmpty() ? text : text + LineEnd;
     }
 
-    QString styleSheet() const
+    static QString styleSheet(const RVStyle &sheet)
     {
         QString css = QStringLiteral("<style type=\"text/css\"><!--") + LineEnd;
-        for (int index = 0; index < m_sheet.TextStyles.size(); ++index)
-            css += QStringLiteral(".rvts%1 { %2 }").arg(index).arg(textCss(m_sheet.TextStyles[index])) + LineEnd;
-        for (int index = 0; index < m_sheet.ParaStyles.size(); ++index)
-            css += QStringLiteral(".rvps%1 { %2 }").arg(index).arg(paragraphCss(m_sheet.ParaStyles[index])) + LineEnd;
+        for (int index = 0; index < sheet.TextStyles.size(); ++index)
+            css += QStringLiteral(".rvts%1 { %2 }").arg(index).arg(textCss(sheet.TextStyles[index])) + LineEnd;
+        for (int index = 0; index < sheet.ParaStyles.size(); ++index)
+            css += QStringLiteral(".rvps%1 { %2 }").arg(index).arg(paragraphCss(sheet.ParaStyles[index])) + LineEnd;
         return css + QStringLiteral("--></style>") + LineEnd;
     }
 
@@ -173,7 +173,7 @@ private:
     {
         size_t index = 0;
         while (index < items.size()) {
-            const size_t end = RichExportSource::paragraphEnd(items, index);
+            const size_t end = RichItemSource::paragraphEnd(items, index);
             if (items[index].kind == RichItemKind::Table)
                 writeTable(*items[index].table);
             else if (items[index].kind == RichItemKind::Break && end == index + 1)
@@ -395,7 +395,7 @@ private:
         m_body += QStringLiteral("</td>") + LineEnd;
     }
 
-    const RichExportSource &m_source;
+    const RichItemSource &m_source;
     const RVStyle &m_sheet;
     const HtmlWriteOptions &m_options;
     std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;
@@ -412,16 +412,25 @@ private:
 
 HtmlWriteResult HtmlWriter::write(const RichDocument &document, const HtmlWriteOptions &options)
 {
-    HtmlWriteResult result;
-    QBuffer buffer(&result.html);
-    buffer.open(QIODevice::WriteOnly);
-    result.errors = write(document, options, buffer).errors;
-    return result;
+    return write(RichExportSource(document), options);
 }
 
 HtmlStreamResult HtmlWriter::write(const RichDocument &document, const HtmlWriteOptions &options, QIODevice &device)
 {
-    const RichExportSource source(document);
+    return write(RichExportSource(document), options, device);
+}
+
+HtmlWriteResult HtmlWriter::write(const RichItemSource &source, const HtmlWriteOptions &options)
+{
+    HtmlWriteResult result;
+    QBuffer buffer(&result.html);
+    buffer.open(QIODevice::WriteOnly);
+    result.errors = write(source, options, buffer).errors;
+    return result;
+}
+
+HtmlStreamResult HtmlWriter::write(const RichItemSource &source, const HtmlWriteOptions &options, QIODevice &device)
+{
     HtmlOutput output(source, options);
     const bool written = output.page(device);
     return HtmlStreamResult { written, output.errors() };

@@ -1,4 +1,5 @@
-// HtmlWriter: writes a rich document as an HTML page, with hooks for the head, hyperlink targets and pictures.
+// HtmlWriter: writes a rich document (or items given piece by piece) as an HTML page, with hooks for the head,
+// hyperlink targets and pictures.
 #pragma once
 
 #include "platform/richtext/htmlpicturenumbers.h"
@@ -15,6 +16,7 @@
 
 class QIODevice;
 class RichDocument;
+class RichItemSource;
 
 // Places of the page where a hook may put HTML of its own.
 enum class HtmlArea { Head, BodyStart, BodyEnd };
@@ -72,4 +74,7 @@ public:
     static HtmlWriteResult write(const RichDocument &document, const HtmlWriteOptions &options);
     // The same page written to the device piece by piece, never held whole.
     static HtmlStreamResult write(const RichDocument &document, const HtmlWriteOptions &options, QIODevice &device);
+    // The page of items from another source (content read from a stream, items of several notes one after another).
+    static HtmlWriteResult write(const RichItemSource &source, const HtmlWriteOptions &options);
+    static HtmlStreamResult write(const RichItemSource &source, const HtmlWriteOptions &options, QIODevice &device);
 };

@@ -37,12 +37,6 @@ QString roman(int number)
     return text;
 }
 
-struct ListCounts
-{
-    QList<int> counts = QList<int>(MaxLevels, 0);
-    QList<bool> started = QList<bool>(MaxLevels, false);
-};
-
 } // namespace
 
 QString RichListNumbering::formatNumber(RichListType type, int number)
@@ -82,30 +76,37 @@ QString RichListNumbering::markerText(const TListInfo &list, int level, const QL
     return text;
 }
 
+QString RichListCounter::next(const QList<TListInfo> &styles, const RichListMarker &marker)
+{
+    if (marker.listNo < 0 || marker.listNo >= styles.size() || marker.level < 0 || marker.level >= MaxLevels)
+        return QString();
+    const TListInfo &list = styles[marker.listNo];
+    Counts &state = m_lists[marker.listNo];
+    if (state.counts.isEmpty()) {
+        state.counts = QList<int>(MaxLevels, 0);
+        state.started = QList<bool>(MaxLevels, false);
+    }
+    const int level = marker.level;
+    const int start = level < list.Levels.size() ? list.Levels[level].StartFrom : 1;
+    if (marker.useStartFrom)
+        state.counts[level] = marker.startFrom;
+    else
+        state.counts[level] = state.started[level] ? state.counts[level] + 1 : start;
+    state.started[level] = true;
+    for (int deeper = level + 1; deeper < MaxLevels; ++deeper)
+        state.started[deeper] = false;
+    return RichListNumbering::markerText(list, level, state.counts);
+}
+
 QHash<int, QString> RichListNumbering::number(const RichDocument &document)
 {
     QHash<int, QString> texts;
-    std::map<int, ListCounts> lists;
+    RichListCounter counter;
     const QList<TListInfo> &styles = document.style().ListStyles;
     document.walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
         const RichItem &item = where.list->item(where.index);
-        if (item.kind != RichItemKind::ListMarker)
-            return true;
-        const RichListMarker &marker = item.object->marker;
-        if (marker.listNo < 0 || marker.listNo >= styles.size() || marker.level >= MaxLevels)
-            return true;
-        const TListInfo &list = styles[marker.listNo];
-        ListCounts &state = lists[marker.listNo];
-        const int level = marker.level;
-        const int start = level < list.Levels.size() ? list.Levels[level].StartFrom : 1;
-        if (marker.useStartFrom)
-            state.counts[level] = marker.startFrom;
-        else
-            state.counts[level] = state.started[level] ? state.counts[level] + 1 : start;
-        state.started[level] = true;
-        for (int deeper = level + 1; deeper < MaxLevels; ++deeper)
-            state.started[deeper] = false;
-        texts.insert(item.position, markerText(list, level, state.counts));
+        if (item.kind == RichItemKind::ListMarker)
+            texts.insert(item.position, counter.next(styles, item.object->marker));
         return true;
     });
     return texts;

@@ -6,14 +6,31 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <map>
 
 class RichDocument;
+struct RichListMarker;
+
+// Counts markers one after another in document order, per list style: a marker continues its level's count (or
+// restarts it when it says so), and a marker of a level resets the counts of the deeper levels.
+class RichListCounter
+{
+public:
+    // The next marker's text by the sheet's list styles; empty for a marker of no list style.
+    QString next(const QList<TListInfo> &styles, const RichListMarker &marker);
+
+private:
+    struct Counts
+    {
+        QList<int> counts;
+        QList<bool> started;
+    };
+    std::map<int, Counts> m_lists;
+};
 
 namespace RichListNumbering {
 
-// Marker text by the document position of each list marker. Markers are numbered in document order per list
-// style: a marker continues its level's count (or restarts it when it says so), and a marker of a level resets
-// the counts of the deeper levels.
+// Marker text by the document position of each list marker, counted by RichListCounter in document order.
 QHash<int, QString> number(const RichDocument &document);
 
 // The text of one marker given the current counts of levels 0..level.
