@@ -3,6 +3,7 @@
 
 #include "core/utils/filenames.h"
 #include "dialogs/itemjoin.h"
+#include "dialogs/joinedcontent.h"
 #include "document/exportfile.h"
 #include "document/exportnames.h"
 #include "document/outlinedocument.h"
@@ -10,6 +11,7 @@
 #include "platform/richtext/htmlwriter.h"
 #include "platform/richtext/plaintextwriter.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richplacedcontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,10 +183,13 @@ QByteArray TItemExport::formatted(const RichDocument &document, const QString &t
     }
 }
 
-TExportOutcome TItemExport::exportOneFile() const
+bool TItemExport::isHtml() const
 {
-    TExportOutcome outcome;
-    RichDocument joined;
+    return m_request.formatRow == ExportHtml || m_request.formatRow == ExportCssHtml;
+}
+
+TJoinRequest TItemExport::joinRequest() const
+{
     TJoinRequest join;
     join.scope = m_request.which == TExportWhich::AllContent ? 1 : m_request.which == TExportWhich::SameLevel ? 2 : 0;
     join.separator = m_request.separator;
@@ -192,19 +197,45 @@ TExportOutcome TItemExport::exportOneFile() const
     join.focused = focused;
     join.isSelected = isSelected;
     join.rememberedItemPassword = rememberedItemPassword;
-    TItemJoin(m_document, joined).join(join);
+    return join;
+}
+
+TExportOutcome TItemExport::exportOneFile() const
+{
+    TExportOutcome outcome;
     const QString name = ItemExportRules::OneFileName(m_request.formatRow, m_request.fileName);
     const QString path = QDir(m_request.folder).filePath(name);
-    if (m_request.formatRow == ExportHtml || m_request.formatRow == ExportCssHtml) {
+    if (isHtml()) {
+        // The notes go to the file one after another, never all held in a document.
+        const TJoinedContent joined(m_document, joinRequest());
         const HtmlWriteOptions options = htmlOptions(name, true);
         outcome.error = ExportFile::Write(
             path, [&](QIODevice &file) { return HtmlWriter::write(joined, options, file).written; });
     } else {
+        RichDocument joined;
+        TItemJoin(m_document, joined).join(joinRequest());
         outcome.error = ExportFile::Write(path, formatted(joined, name, true));
     }
     if (!outcome.error)
         outcome.written << path;
     return outcome;
+}
+
+std::optional<QByteArray> TItemExport::noteFile(const TOutlineItem &item) const
+{
+    if (isHtml()) {
+        // Read content goes to the page as it is wherever a document would not change it.
+        const std::optional<RichContent> content = TItemJoin::ReadNote(item, RVStyle());
+        if (!content)
+            return std::nullopt;
+        if (const std::unique_ptr<RichPlacedContent> placed = RichPlacedContent::place(*content))
+            return HtmlWriter::write(*placed, htmlOptions(item.Name, false)).html;
+    }
+    RichDocument note;
+    QTextCursor start(&note);
+    if (!TItemJoin::InsertNote(note, start, item))
+        return std::nullopt;
+    return formatted(note, item.Name, false);
 }
 
 TExportOutcome TItemExport::exportPerItem() const
@@ -238,15 +269,10 @@ TExportOutcome TItemExport::exportPerItem() const
         const QString path = QDir(m_request.folder).filePath(ExportNames::ItemFileName(item, noteExtension));
         if (QFileInfo::exists(path) && !m_request.overwrite)
             continue;
-        QByteArray bytes = item.ContentStream;
-        if (item.Kind == ItemKind::Note) {
-            RichDocument note;
-            QTextCursor start(&note);
-            if (!TItemJoin::InsertNote(note, start, item))
-                continue;
-            bytes = formatted(note, item.Name, false);
-        }
-        outcome.error = ExportFile::Write(path, bytes);
+        const std::optional<QByteArray> bytes = item.Kind == ItemKind::Note ? noteFile(item) : item.ContentStream;
+        if (!bytes)
+            continue;
+        outcome.error = ExportFile::Write(path, *bytes);
         if (!outcome.error)
             outcome.written << path;
     }

@@ -13,6 +13,8 @@ class RichDocument;
 class TOutlineDocument;
 class TOutlineNode;
 struct HtmlWriteOptions;
+struct TJoinRequest;
+struct TOutlineItem;
 
 // Format rows of the dialog's list.
 enum TExportRow {
@@ -89,6 +91,11 @@ public:
     QString hyperlinkTarget(const QString &target) const;
 
 private:
+    bool isHtml() const;
+    TJoinRequest joinRequest() const;
+    // A note's file in the row's format; nothing when its content cannot be read.
+    std::optional<QByteArray> noteFile(const TOutlineItem &item) const;
+
     const TOutlineDocument &m_document;
     TExportRequest m_request;
     mutable std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;

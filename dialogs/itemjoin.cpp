@@ -4,6 +4,8 @@
 #include "core/compression/notecontentcompression.h"
 #include "document/outlinedocument.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rvfreader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -91,10 +93,10 @@ std::vector<TJoinedItem> TItemJoin::join(const TJoinRequest &request)
     return joined;
 }
 
-std::vector<TJoinedItem> TItemJoin::joinItems(const TJoinRequest &request)
+std::vector<const TOutlineNode *> TItemJoin::Candidates(const TOutlineDocument &document, const TJoinRequest &request)
 {
-    std::vector<TJoinedItem> joined;
-    const std::vector<WalkEntry> entries = preOrder(m_document);
+    std::vector<const TOutlineNode *> nodes;
+    const std::vector<WalkEntry> entries = preOrder(document);
     const size_t start = startIndex(entries, request);
     const int baseLevel = start < entries.size() ? entries[start].level : 0;
     for (size_t index = start; index < entries.size(); ++index) {
@@ -108,10 +110,65 @@ std::vector<TJoinedItem> TItemJoin::joinItems(const TJoinRequest &request)
             continue;
         if (!item.Password.isEmpty() && item.Password != request.rememberedItemPassword)
             continue;
+        nodes.push_back(&node);
+    }
+    return nodes;
+}
+
+bool TItemJoin::IsTitled(const TOutlineItem &item, const TJoinRequest &request)
+{
+    return item.Kind != ItemKind::Drawing || request.forPrinting;
+}
+
+std::vector<RichContentItem> TItemJoin::SeparatorItems(int separator)
+{
+    std::vector<RichContentItem> items;
+    if (separator == 1 || separator == 2) {
+        RichContentItem empty;
+        empty.paraStart = true;
+        items.assign(size_t(separator), empty);
+    } else if (separator >= 3 && separator <= 5) {
+        RichContentItem divider;
+        divider.kind = RichItemKind::Break;
+        divider.paraStart = true;
+        divider.object = std::make_shared<RichObject>();
+        divider.object->kind = RichItemKind::Break;
+        divider.object->lineBreak.width = separator == 3 ? 1 : separator == 4 ? 2 : 4;
+        divider.object->lineBreak.color = DividerColor;
+        items.push_back(std::move(divider));
+    }
+    return items;
+}
+
+RichContentItem TItemJoin::TitleItem(const TOutlineItem &item)
+{
+    RichContentItem title;
+    title.paraStart = true;
+    title.text = item.Name.trimmed();
+    return title;
+}
+
+RichContentItem TItemJoin::PictureItem(const TOutlineItem &item)
+{
+    RichContentItem picture;
+    picture.kind = RichItemKind::Picture;
+    picture.paraStart = true;
+    picture.object = std::make_shared<RichObject>();
+    picture.object->kind = RichItemKind::Picture;
+    picture.object->picture.className = pictureClass(item.Kind, item.ImageFormat);
+    picture.object->picture.bytes = item.ContentStream;
+    return picture;
+}
+
+std::vector<TJoinedItem> TItemJoin::joinItems(const TJoinRequest &request)
+{
+    std::vector<TJoinedItem> joined;
+    for (const TOutlineNode *node : Candidates(m_document, request)) {
+        const TOutlineItem &item = node->item;
         const int itemStart = appendItem(item, request, joined.empty());
         if (itemStart < 0)
             continue;
-        if (item.Kind != ItemKind::Drawing || request.forPrinting)
+        if (IsTitled(item, request))
             joined.push_back({ item.Name.trimmed(), itemStart });
         if (request.scope == 3 && item.Kind == ItemKind::Note) {
             // The note's stored selection counts from the note's own start.
@@ -135,7 +192,7 @@ QTextCursor TItemJoin::newParagraph()
 
 int TItemJoin::appendItem(const TOutlineItem &item, const TJoinRequest &request, bool first)
 {
-    const bool titled = item.Kind != ItemKind::Drawing || request.forPrinting;
+    const bool titled = IsTitled(item, request);
     int itemStart = -1;
     if (titled && !request.separatePages) {
         itemStart = appendSeparator(request.separator);
@@ -143,9 +200,7 @@ int TItemJoin::appendItem(const TOutlineItem &item, const TJoinRequest &request,
             QTextCursor cursor = newParagraph();
             if (itemStart < 0)
                 itemStart = cursor.position();
-            RichContentItem title;
-            title.text = item.Name.trimmed();
-            insertSingleItem(cursor, std::move(title));
+            insertSingleItem(cursor, TitleItem(item));
         }
     }
     QTextCursor cursor = newParagraph();
@@ -167,23 +222,14 @@ int TItemJoin::appendItem(const TOutlineItem &item, const TJoinRequest &request,
 
 int TItemJoin::appendSeparator(int separator)
 {
-    if (separator == 1 || separator == 2) {
-        const int start = newParagraph().position();
-        if (separator == 2)
-            newParagraph();
-        return start;
+    int start = -1;
+    for (RichContentItem &paragraph : SeparatorItems(separator)) {
+        QTextCursor cursor = newParagraph();
+        if (start < 0)
+            start = cursor.position();
+        if (paragraph.kind != RichItemKind::Text)
+            insertSingleItem(cursor, std::move(paragraph));
     }
-    if (separator < 3 || separator > 5)
-        return -1;
-    QTextCursor cursor = newParagraph();
-    const int start = cursor.position();
-    RichContentItem divider;
-    divider.kind = RichItemKind::Break;
-    divider.object = std::make_shared<RichObject>();
-    divider.object->kind = RichItemKind::Break;
-    divider.object->lineBreak.width = separator == 3 ? 1 : separator == 4 ? 2 : 4;
-    divider.object->lineBreak.color = DividerColor;
-    insertSingleItem(cursor, std::move(divider));
     return start;
 }
 
@@ -202,16 +248,9 @@ bool TItemJoin::appendContent(const TOutlineItem &item, QTextCursor &cursor)
     case ItemKind::Note:
         return InsertNote(m_target, cursor, item);
     case ItemKind::Image:
-    case ItemKind::Painting: {
-        RichContentItem picture;
-        picture.kind = RichItemKind::Picture;
-        picture.object = std::make_shared<RichObject>();
-        picture.object->kind = RichItemKind::Picture;
-        picture.object->picture.className = pictureClass(item.Kind, item.ImageFormat);
-        picture.object->picture.bytes = item.ContentStream;
-        insertSingleItem(cursor, std::move(picture));
+    case ItemKind::Painting:
+        insertSingleItem(cursor, PictureItem(item));
         return true;
-    }
     default:
         return false;
     }
@@ -232,12 +271,21 @@ void TItemJoin::keepOnly(int fromLinear, int toLinear)
 
 bool TItemJoin::InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item)
 {
+    const std::optional<RichContent> content = ReadNote(item, document.style());
+    if (!content)
+        return false;
+    document.insertContent(cursor, *content);
+    return true;
+}
+
+std::optional<RichContent> TItemJoin::ReadNote(const TOutlineItem &item, const RVStyle &sheet)
+{
     if (item.ContentFormat == ContentFormat::Rtf)
-        return document.insertRtf(cursor, item.ContentStream);
+        return RtfReader::read(item.ContentStream, sheet).content;
     QByteArray rvf = item.ContentStream;
     if (item.ContentFormat == ContentFormat::CompressedRichText && !DecompressNoteContent(item.ContentStream, rvf))
-        return false;
-    return document.insertRvf(cursor, rvf);
+        return std::nullopt;
+    return RvfReader::read(rvf).content;
 }
 
 QStringList TItemJoin::PageTitles(const std::vector<TJoinedItem> &items, const QList<int> &pageStarts)

@@ -8,10 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include <optional>
+
 class QTextCursor;
 class RichDocument;
+class RVStyle;
 class TOutlineDocument;
 class TOutlineNode;
+struct RichContent;
 struct RichContentItem;
 struct TOutlineItem;
 
@@ -55,6 +59,20 @@ public:
     // A note's content at the cursor by its content format (compressed, RTF or our own); false when it is not
     // ours to read, and then nothing is inserted.
     static bool InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item);
+    // A note's content read by its content format, RTF styles taken from the sheet where it has them; nothing
+    // when it is not ours to read.
+    static std::optional<RichContent> ReadNote(const TOutlineItem &item, const RVStyle &sheet);
+
+    // The nodes the request joins, in order: those of its scope with content they may show (a join of the
+    // selected text stops after its first note that can be read).
+    static std::vector<const TOutlineNode *> Candidates(const TOutlineDocument &document, const TJoinRequest &request);
+    // Whether the item gets a separator and a title before it.
+    static bool IsTitled(const TOutlineItem &item, const TJoinRequest &request);
+    // The paragraphs of a separator; none for nothing.
+    static std::vector<RichContentItem> SeparatorItems(int separator);
+    static RichContentItem TitleItem(const TOutlineItem &item);
+    // An image or painting as a picture item.
+    static RichContentItem PictureItem(const TOutlineItem &item);
 
 private:
     std::vector<TJoinedItem> joinItems(const TJoinRequest &request);

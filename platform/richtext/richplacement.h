@@ -28,6 +28,8 @@ public:
     // One empty paragraph.
     RichContentItems emptyParagraph();
 
+    // The receiving document's sheet as it is now.
+    const RVStyle &sheet() const { return m_sheet; }
     // The text of a list marker placed since the markers were last forgotten.
     QString markerText(const RichObjectPtr &marker) const { return m_markers.value(marker.get()); }
     // Drops the marker texts of the items placed so far (their numbers still count).

@@ -1,0 +1,93 @@
+// TJoinedContent: separators, titles, notes, images and paintings placed one joined item after another.
+#include "dialogs/joinedcontent.h"
+
+#include "document/outlinedocument.h"
+
+namespace {
+
+void append(RichContentItems &piece, RichContentItems items)
+{
+    std::move(items.begin(), items.end(), std::back_inserter(piece));
+}
+
+// Items of the sheet's own styles, placed without a document where it can be.
+RichContentItems placedInSheet(RichPlacement &placement, const RichContentItems &items)
+{
+    if (std::optional<RichContentItems> placed = placement.placeInSheet(items))
+        return std::move(*placed);
+    RichContent content;
+    content.sheet = placement.sheet();
+    content.items = items;
+    return placement.placeThroughDocument(content);
+}
+
+} // namespace
+
+TJoinedContent::TJoinedContent(const TOutlineDocument &document, TJoinRequest request)
+    : m_document(document)
+    , m_request(std::move(request))
+{
+}
+
+RVStyle TJoinedContent::wholeSheet() const
+{
+    RVStyle sheet;
+    RichPlacement placement(sheet);
+    join(placement, [&placement](const RichContentItems &) { placement.forgetMarkers(); });
+    return sheet;
+}
+
+void TJoinedContent::forEachPiece(const std::function<void(const RichContentItems &items)> &write) const
+{
+    m_sheet = RVStyle();
+    m_placement = std::make_unique<RichPlacement>(m_sheet);
+    join(*m_placement, [&](const RichContentItems &piece) {
+        write(piece);
+        m_placement->forgetMarkers();
+    });
+}
+
+QString TJoinedContent::markerText(const RichObjectPtr &marker) const
+{
+    return m_placement ? m_placement->markerText(marker) : QString();
+}
+
+void TJoinedContent::join(
+    RichPlacement &placement, const std::function<void(const RichContentItems &items)> &write) const
+{
+    bool joinedAny = false;
+    for (const TOutlineNode *node : TItemJoin::Candidates(m_document, m_request)) {
+        const TOutlineItem &item = node->item;
+        RichContentItems piece;
+        if (TItemJoin::IsTitled(item, m_request)) {
+            for (const RichContentItem &separator : TItemJoin::SeparatorItems(m_request.separator))
+                append(piece, placedInSheet(placement, { separator }));
+            if (m_request.showTitles)
+                append(piece, placedInSheet(placement, { TItemJoin::TitleItem(item) }));
+        }
+        append(piece, contentOf(item, placement));
+        write(piece);
+        joinedAny = true;
+    }
+    if (!joinedAny)
+        write(placement.emptyParagraph());
+}
+
+RichContentItems TJoinedContent::contentOf(const TOutlineItem &item, RichPlacement &placement)
+{
+    switch (item.Kind) {
+    case ItemKind::Note:
+        if (const std::optional<RichContent> content = TItemJoin::ReadNote(item, placement.sheet())) {
+            if (std::optional<RichContentItems> placed = placement.place(*content))
+                return std::move(*placed);
+            return placement.placeThroughDocument(*content);
+        }
+        break; // the paragraph made for it stays empty
+    case ItemKind::Image:
+    case ItemKind::Painting:
+        return placedInSheet(placement, { TItemJoin::PictureItem(item) });
+    default:
+        break;
+    }
+    return placement.emptyParagraph();
+}
