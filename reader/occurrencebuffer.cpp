@@ -5,7 +5,7 @@
 
 namespace {
 
-using Rows = std::vector<TOccurrenceBuffer::Row>;
+using Row = TOccurrenceBuffer::Row;
 
 #define BUFFER_TABLE "wordindex_buffer"
 enum Column { NoteIdColumn, WordIdColumn, PlaceColumn };
@@ -13,17 +13,17 @@ enum Column { NoteIdColumn, WordIdColumn, PlaceColumn };
 struct BufferCursor
 {
     sqlite3_vtab_cursor base;
-    const Rows *rows;
+    const TOccurrenceBuffer *buffer;
     size_t row;
 };
 
 struct BufferVtab
 {
     sqlite3_vtab base;
-    const Rows *rows;
+    const TOccurrenceBuffer *buffer;
 };
 
-int connect(sqlite3 *db, void *rows, int, const char *const *, sqlite3_vtab **table, char **)
+int connect(sqlite3 *db, void *buffer, int, const char *const *, sqlite3_vtab **table, char **)
 {
     const int declared
         = sqlite3_declare_vtab(db, "CREATE TABLE x(NoteId INTEGER, WordId INTEGER, WrdPosition INTEGER)");
@@ -32,7 +32,7 @@ int connect(sqlite3 *db, void *rows, int, const char *const *, sqlite3_vtab **ta
     // Only this program's own statements read it, never a schema's trigger or view.
     sqlite3_vtab_config(db, SQLITE_VTAB_DIRECTONLY);
     auto *created = new BufferVtab {};
-    created->rows = static_cast<const Rows *>(rows);
+    created->buffer = static_cast<const TOccurrenceBuffer *>(buffer);
     *table = &created->base;
     return SQLITE_OK;
 }
@@ -52,7 +52,7 @@ int disconnect(sqlite3_vtab *table)
 int open(sqlite3_vtab *table, sqlite3_vtab_cursor **cursor)
 {
     auto *opened = new BufferCursor {};
-    opened->rows = reinterpret_cast<BufferVtab *>(table)->rows;
+    opened->buffer = reinterpret_cast<BufferVtab *>(table)->buffer;
     *cursor = &opened->base;
     return SQLITE_OK;
 }
@@ -83,13 +83,13 @@ int next(sqlite3_vtab_cursor *cursor)
 int atEnd(sqlite3_vtab_cursor *cursor)
 {
     const BufferCursor &at = cursorOf(cursor);
-    return at.row >= at.rows->size();
+    return at.row >= at.buffer->size();
 }
 
 int column(sqlite3_vtab_cursor *cursor, sqlite3_context *context, int index)
 {
     const BufferCursor &at = cursorOf(cursor);
-    const TOccurrenceBuffer::Row &row = (*at.rows)[at.row];
+    const Row &row = at.buffer->rows()[at.row];
     if (index == NoteIdColumn)
         sqlite3_result_int(context, row.noteId);
     else if (index == WordIdColumn)
@@ -126,18 +126,24 @@ const sqlite3_module BufferModule = [] {
 TOccurrenceBuffer::TOccurrenceBuffer(sqlite3 *db)
     : m_db(db)
 {
-    sqlite3_create_module(m_db, BUFFER_TABLE, &BufferModule, &m_rows);
+    sqlite3_create_module(m_db, BUFFER_TABLE, &BufferModule, this);
+}
+
+void TOccurrenceBuffer::allocate()
+{
+    m_block = TLargeBlock(Capacity * sizeof(Row));
+    m_rows = reinterpret_cast<Row *>(m_block.data());
 }
 
 bool TOccurrenceBuffer::flush()
 {
-    if (m_rows.empty())
+    if (m_size == 0)
         return true;
     const bool copied = sqlite3_exec(m_db,
                             "INSERT INTO main.wordlex (NoteId, WordId, ReleType, WrdPosition) "
                             "SELECT NoteId, WordId, 0, WrdPosition FROM " BUFFER_TABLE,
                             nullptr, nullptr, nullptr)
         == SQLITE_OK;
-    m_rows.clear();
+    m_size = 0;
     return copied;
 }

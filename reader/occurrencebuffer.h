@@ -1,9 +1,10 @@
 // TOccurrenceBuffer: occurrences gathered in memory and written into "wordlex" by one statement.
 #pragma once
 
+#include "platform/memory/largeblock.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 struct sqlite3;
 
@@ -22,8 +23,15 @@ public:
     // Registers the buffer's table on the connection, which must outlive the buffer.
     explicit TOccurrenceBuffer(sqlite3 *db);
 
-    void add(int32_t noteId, int64_t wordId, int32_t place) { m_rows.push_back({ noteId, place, wordId }); }
-    bool isFull() const { return m_rows.size() >= Capacity; }
+    void add(int32_t noteId, int64_t wordId, int32_t place)
+    {
+        if (!m_rows)
+            allocate();
+        m_rows[m_size++] = { noteId, place, wordId };
+    }
+    bool isFull() const { return m_size >= Capacity; }
+    const Row *rows() const { return m_rows; }
+    size_t size() const { return m_size; }
     // Appends the rows to "wordlex" in the order they came and empties the buffer; false on an SQL error.
     bool flush();
 
@@ -31,6 +39,10 @@ private:
     // Rows held before they are written (16 MB).
     static constexpr size_t Capacity = 1 << 20;
 
+    void allocate();
+
     sqlite3 *m_db;
-    std::vector<Row> m_rows;
+    TLargeBlock m_block;
+    Row *m_rows = nullptr;
+    size_t m_size = 0;
 };

@@ -1,8 +1,11 @@
 // TWordPlaces: for each word of the index, the notes holding it with its count and first and last place there.
 #pragma once
 
+#include "reader/placechains.h"
+
 #include <QHash>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // A note the ranked search found, with its score (higher ranks first).
@@ -21,6 +24,7 @@ public:
     // The slot of a word's list, made on first use; slots are dense and serve recordPlace.
     int slotOf(qint64 wordId);
     // The word stands at the place of the note. A note's places usually come together; any order is kept right.
+    // Places beyond the 32-bit range (none that an index of ours holds) count as its ends.
     void recordPlace(int slot, int32_t noteId, qint64 place);
     void clear();
 
@@ -30,27 +34,22 @@ public:
     std::vector<TRankedNote> rank(const std::vector<qint64> &wordIds, int limit) const;
 
 private:
-    struct NotePlaces
+    // A searched word's notes, ordered by note id, each once; made again when the word has gained notes.
+    struct SearchedList
     {
-        int32_t noteId;
-        qint64 count;
-        qint64 firstPlace;
-        qint64 lastPlace;
+        std::vector<TNotePlaces> notes;
+        uint32_t madeFrom = 0; // notes of the chain it was made from
     };
-    struct PlaceList
-    {
-        std::vector<NotePlaces> notes;
-        bool ordered = true; // by note id, each note once
-    };
-    const std::vector<NotePlaces> *notesOf(qint64 wordId) const;
-    // Moves the note being gathered into the words' lists.
+    const std::vector<TNotePlaces> *notesOf(qint64 wordId) const;
+    // Moves the note being gathered into the words' chains.
     void closeNote() const;
-    static void order(PlaceList &list);
+    static void order(std::vector<TNotePlaces> &notes);
 
     QHash<qint64, int> m_slots;
-    // Ordered when first searched.
-    mutable std::vector<PlaceList> m_lists;
+    mutable TPlaceChains m_chains;
+    // By slot; a search holds on to several lists at once, which a node-based map leaves in place.
+    mutable std::unordered_map<int, SearchedList> m_searched;
     // The places of the note being gathered, per slot (count 0: the word is not in it), and the slots it has.
-    mutable std::vector<NotePlaces> m_note;
+    mutable std::vector<TNotePlaces> m_note;
     mutable std::vector<int> m_noteSlots;
 };

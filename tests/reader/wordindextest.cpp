@@ -2,6 +2,7 @@
 #include "reader/wordindex.h"
 #include "platform/richtext/richdocument.h"
 #include "reader/lexwordenumhelper.h"
+#include "reader/placechains.h"
 #include "reader/readerlexicon.h"
 #include "searchbook.h"
 
@@ -283,4 +284,40 @@ TEST(WordIndexPlaces, NotesMetInAnyOrderAndComingBackCountAsOneNoteEach)
     EXPECT_EQ(index.rank({ QStringLiteral("owl"), QStringLiteral("elk") }),
         (std::vector<TRankedNote> { { 2, 4 }, { 9, 3 } }));
     EXPECT_EQ(index.occurrenceCount(), 7);
+}
+
+TEST(WordIndexPlaces, ASearchAfterMoreWordsWereAddedSeesThemToo)
+{
+    TWordIndex index;
+    index.AddOccurrence(4, 2, QStringLiteral("owl"));
+    EXPECT_EQ(index.rank({ QStringLiteral("owl") }), (std::vector<TRankedNote> { { 4, 2 } }));
+    index.AddOccurrence(4, 9, QStringLiteral("owl"));
+    index.AddOccurrence(1, 5, QStringLiteral("owl"));
+    EXPECT_EQ(index.rank({ QStringLiteral("owl") }), (std::vector<TRankedNote> { { 1, 5 }, { 4, 2 * 2 } }));
+}
+
+TEST(WordIndexPlaces, ChainsKeepEveryNoteInTheOrderAddedAcrossChunksAndBlocks)
+{
+    // Enough notes to fill several of the chains' blocks, three words taking turns.
+    constexpr int Notes = 600000;
+    TPlaceChains chains;
+    for (int note = 0; note < Notes; ++note)
+        chains.append(note % 3, { note, uint32_t(note % 7 + 1), note, note + 1 });
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::vector<TNotePlaces> notes = chains.notesOf(slot);
+        ASSERT_EQ(notes.size(), size_t(Notes / 3));
+        EXPECT_EQ(chains.sizeOf(slot), uint32_t(Notes / 3));
+        bool inOrder = true;
+        for (size_t at = 0; at < notes.size(); ++at) {
+            const int note = int(at) * 3 + slot;
+            const TNotePlaces &kept = notes[at];
+            inOrder = inOrder && kept.noteId == note && kept.count == uint32_t(note % 7 + 1) && kept.firstPlace == note
+                && kept.lastPlace == note + 1;
+        }
+        EXPECT_TRUE(inOrder);
+    }
+    EXPECT_TRUE(chains.notesOf(3).empty());
+    chains.clear();
+    EXPECT_EQ(chains.sizeOf(0), 0u);
 }
