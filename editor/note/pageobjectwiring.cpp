@@ -14,6 +14,7 @@
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richobject.h"
 #include "platform/richtext/richviewedit.h"
@@ -75,6 +76,20 @@ void TPageObjectWiring::wireRichText(RichPayloadObject &object)
 {
     RichDocument &document = object.document();
     connect(&document, &QTextDocument::contentsChanged, this, [this] { m_contentChanged(); });
+    wireControlsIn(document);
+}
+
+void TPageObjectWiring::wireControlsIn(const RichDocument &document)
+{
+    std::vector<PageObject *> objects;
+    document.walk(RichWalkDirection::Forward, [&objects](const RichItemPosition &where) {
+        const RichItem &item = where.list->item(where.index);
+        if (item.kind == RichItemKind::Control && item.object->control.object)
+            objects.push_back(item.object->control.object.get());
+        return true;
+    });
+    for (PageObject *object : objects)
+        rveControlAction(RichControlAction::AfterLoad, object);
 }
 
 // --- live widgets -----------------------------------------------------------------------------------------
@@ -129,6 +144,8 @@ void TPageObjectWiring::wireBox(NestedBoxPageWidget &widget)
 {
     TZarnRVE *box = widget.editor();
     connect(box, &RichView::jump, m_editor, &RichView::jump);
+    // Objects inserted or pasted into the box later.
+    connect(box, &RichView::controlAction, this, &TPageObjectWiring::rveControlAction);
     watchEditor(*box);
 }
 

@@ -11,14 +11,16 @@ class NestedBoxPageWidget;
 class PageObject;
 class PaintPageObject;
 class RichPayloadObject;
+class RichDocument;
 class RichViewEdit;
 class TAnnotationMenu;
 class TZarnPaint;
 
 // Answers the note editor's control actions. A control made from loaded or pasted content is wired by its class:
 // changes inside a painting, a nested text box or an annotation's text reach the window as changes of the note,
-// a painting starts with the pen and an annotation draws the editor's icons. Classes this program does not build
-// yet arrive as placeholders that keep their bytes and need nothing.
+// a painting starts with the pen and an annotation draws the editor's icons; the objects inside a nested box are
+// wired as the note's own. Classes this program does not build yet arrive as placeholders that keep their bytes
+// and need nothing.
 // The live widgets are wired as they are made, in the note and in the boxes nested in it: an annotation gets
 // `pmAnnotation`; hyperlinks followed in a box or an annotation's pop-up are followed as the note's own; Alt+Return
 // on an annotation opens or closes its pop-up.
@@ -50,6 +52,8 @@ protected:
 private:
     void wirePainting(PaintPageObject &object);
     void wireRichText(RichPayloadObject &object);
+    // The objects a nested document was loaded with.
+    void wireControlsIn(const RichDocument &document);
     // Watches an editor's keys and the widgets made on its viewport.
     void watchEditor(RichView &editor);
     void wireWidget(QObject *child);
