@@ -2,6 +2,7 @@
 #include "editor/note/pageobjectwiring.h"
 
 #include "editor/note/annotationmenu.h"
+#include "editor/note/popupeditorfocus.h"
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/annotationpagewidget.h"
 #include "pagecontent/pageobjects/nestedboxpagewidget.h"
@@ -33,6 +34,7 @@ TPageObjectWiring::TPageObjectWiring(RichViewEdit *editor, std::function<void()>
     , m_editor(editor)
     , m_contentChanged(std::move(contentChanged))
     , m_annotationMenu(new TAnnotationMenu(editor))
+    , m_popupFocus(new TPopupEditorFocus(this))
 {
     connect(editor, &RichView::controlAction, this, &TPageObjectWiring::rveControlAction);
     watchEditor(*editor);
@@ -98,6 +100,7 @@ void TPageObjectWiring::watchEditor(RichView &editor)
 {
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
+    m_popupFocus->watchNoteEditor(editor);
 }
 
 bool TPageObjectWiring::eventFilter(QObject *watched, QEvent *event)
@@ -138,6 +141,7 @@ void TPageObjectWiring::wireAnnotation(AnnotationPageWidget &widget)
                 m_annotationMenu->popupFor(widget, widget->annotation()->mapToGlobal(at));
         });
     connect(annotation->popup()->editor(), &RichView::jump, m_editor, &RichView::jump);
+    m_popupFocus->watchPopup(*annotation->popup());
 }
 
 void TPageObjectWiring::wireBox(NestedBoxPageWidget &widget)
