@@ -6,21 +6,22 @@
 
 #include <functional>
 
-class TIconPaletteGrid;
+class TPaletteGrid;
 
 class TIconPalette : public QMenu
 {
     Q_OBJECT
 
 public:
-    static constexpr int CellSize = 20;
+    // The item icons and flag pictures are drawn at this size.
+    static constexpr QSize PictureSize { 16, 16 };
 
     // Cell (column, row) shows picture row x columns + column; cells past pictureCount stay empty and inert.
     TIconPalette(
         int columns, int rows, int pictureCount, std::function<QIcon(int index)> picture, QWidget *parent = nullptr);
 
-    int columns() const { return m_columns; }
-    int rows() const { return m_rows; }
+    int columns() const;
+    int rows() const;
     // The grid inside the menu, where the cells are clicked.
     QWidget &grid() const;
     // As a click on the cell: emits cellClicked and closes the palette; nothing for an empty cell.
@@ -30,12 +31,5 @@ signals:
     void cellClicked(int column, int row);
 
 private:
-    friend class TIconPaletteGrid;
-    bool holdsPicture(int column, int row) const;
-
-    int m_columns;
-    int m_rows;
-    int m_pictureCount;
-    std::function<QIcon(int index)> m_picture;
-    TIconPaletteGrid *m_grid;
+    TPaletteGrid *m_grid;
 };

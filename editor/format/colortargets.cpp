@@ -47,8 +47,8 @@ bool TColorTargets::richEditorActive() const
 
 bool TColorTargets::noteEditorHasFocus() const
 {
-    const RichViewEdit *editor = m_context.activeEditor();
-    return editor && editor->hasFocus();
+    // The active editor is the one with the focus, or the annotation pop-up the user typed in last.
+    return m_context.activeEditor() != nullptr;
 }
 
 void TColorTargets::applyNoteFontColor(TColor color)

@@ -86,6 +86,12 @@ void TFormattingArea::registerActions(TActionRegistry &actions)
     }
 }
 
+void TFormattingArea::addCommandsTo(QWidget &window, const TActionRegistry &actions)
+{
+    for (const TFormattingCommand &command : formattingCommands())
+        window.addAction(&actions.get(command.entry.name));
+}
+
 void TFormattingArea::updateActions(TActionRegistry &actions, const TEditorState &)
 {
     for (const TFormattingCommand &command : formattingCommands()) {

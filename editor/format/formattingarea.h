@@ -18,6 +18,8 @@ public:
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
 
     TFormattingCommands &commands() { return m_commands; }
+    // Another window of the editor's own (an annotation's pop-up): the commands' shortcuts work while it is active.
+    static void addCommandsTo(QWidget &window, const TActionRegistry &actions);
     // The boxes act through their own changes ("actLstFonts" and "actcmbFontSize" run nothing); changes the window
     // makes while it shows the caret's font are not the user's and are ignored, as are those while it closes.
     void connectFontBoxes(TFontBoxes &boxes, std::function<bool()> destroying);

@@ -107,8 +107,7 @@ TFormatFocus TFormattingCommands::focus() const
     focus.outline = m_context.outlineFocused() && m_context.focusedNode();
     const TBoardFormatTarget *board = m_context.board();
     focus.board = board && board->hasSelectedCards();
-    const RichViewEdit *editor = m_context.activeEditor();
-    focus.richText = editor && editor->hasFocus();
+    focus.richText = m_context.activeEditor() != nullptr;
     focus.drawingText = drawingText() != nullptr;
     return focus;
 }

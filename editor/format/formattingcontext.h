@@ -26,7 +26,8 @@ struct TFormattingContext
     std::function<void(TOutlineNode *)> nodeChanged;
     // The notebook board; none while the window shows none.
     std::function<TBoardFormatTarget *()> board;
-    // The rich-text editor with the focus (the note's or one nested in it), none while none has it.
+    // The rich-text editor with the focus (the note's, one nested in it or an annotation's pop-up), none while none
+    // has it.
     std::function<RichViewEdit *()> activeEditor;
     // The drawing the drawing commands act on; none without one.
     std::function<TBlockEditor *()> drawingEditor;

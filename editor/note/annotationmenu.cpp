@@ -6,27 +6,11 @@
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/annotationpagewidget.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/palettegrid.h"
 #include "ui/zarnpngimagelist.h"
 
-#include <QGridLayout>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QToolButton>
 #include <QWidgetAction>
-
-namespace {
-
-QPixmap pictureOf(TZarnPngImageList &list, int index)
-{
-    QPixmap picture(list.cellSize());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    list.draw(painter, index, QPoint(0, 0), true);
-    return picture;
-}
-
-} // namespace
 
 TAnnotationMenu::TAnnotationMenu(QWidget *parent)
     : QObject(parent)
@@ -47,24 +31,14 @@ TAnnotationMenu::~TAnnotationMenu() = default;
 QWidget *TAnnotationMenu::newPalette(int tag)
 {
     TZarnPngImageList &list = tag == IconsTag ? AnnotationImages::icons() : AnnotationImages::smallIcons();
-    auto *palette = new QWidget;
-    palette->setObjectName(tag == IconsTag ? QStringLiteral("TBXToolPalette8") : QStringLiteral("TBXToolPalette7"));
-    auto *grid = new QGridLayout(palette);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->setSpacing(1);
     // Only the closed annotations' pictures: the open ones follow from them.
-    for (int index = 0; index < Columns; ++index) {
-        auto *cell = new QToolButton(palette);
-        cell->setObjectName(QStringLiteral("icon%1").arg(index));
-        cell->setAutoRaise(true);
-        cell->setIcon(pictureOf(list, index));
-        cell->setIconSize(list.cellSize());
-        connect(cell, &QToolButton::clicked, this, [this, tag, index] {
-            m_menu->close();
-            iconCellClicked(tag, index);
-        });
-        grid->addWidget(cell, index / Columns, index % Columns);
-    }
+    auto *palette
+        = new TPaletteGrid(Columns, 1, Columns, list.cellSize(), [&list](int index) { return list.icon(index); });
+    palette->setObjectName(tag == IconsTag ? QStringLiteral("TBXToolPalette8") : QStringLiteral("TBXToolPalette7"));
+    connect(palette, &TPaletteGrid::cellClicked, this, [this, tag](int column, int row) {
+        m_menu->close();
+        iconCellClicked(tag, row * Columns + column);
+    });
     return palette;
 }
 

@@ -51,6 +51,11 @@ void TNotePage::noteChanged()
     emit contentChanged();
 }
 
+TPopupEditorFocus &TNotePage::popupFocus() const
+{
+    return m_pageObjects->popupFocus();
+}
+
 void TNotePage::applyMarginSetting()
 {
     m_overlay->setGuidesShown(m_settings.ShowHelperNoteMargins);

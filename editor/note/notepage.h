@@ -12,6 +12,7 @@ class TNoteOverlay;
 class TNoteRuler;
 class TNotePaste;
 class TPageObjectWiring;
+class TPopupEditorFocus;
 class TNoteTyping;
 class TWordLexicon;
 struct TEditorSettings;
@@ -51,6 +52,8 @@ public:
     TNoteClicks &clicks() const { return *m_clicks; }
     TNoteOverlay &overlay() const { return *m_overlay; }
     TNotePaste &paste() const { return *m_paste; }
+    // The pop-up editors of the note's annotations, which the window's note commands reach as well.
+    TPopupEditorFocus &popupFocus() const;
     // "ShowHelperNoteMargins" changed.
     void applyMarginSetting();
 

@@ -2,6 +2,7 @@
 #include "editor/note/pageobjectwiring.h"
 
 #include "editor/note/annotationmenu.h"
+#include "editor/note/popupeditorfocus.h"
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/annotationpagewidget.h"
 #include "pagecontent/pageobjects/nestedboxpagewidget.h"
@@ -14,6 +15,7 @@
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richobject.h"
 #include "platform/richtext/richviewedit.h"
@@ -32,6 +34,7 @@ TPageObjectWiring::TPageObjectWiring(RichViewEdit *editor, std::function<void()>
     , m_editor(editor)
     , m_contentChanged(std::move(contentChanged))
     , m_annotationMenu(new TAnnotationMenu(editor))
+    , m_popupFocus(new TPopupEditorFocus(this))
 {
     connect(editor, &RichView::controlAction, this, &TPageObjectWiring::rveControlAction);
     watchEditor(*editor);
@@ -75,6 +78,20 @@ void TPageObjectWiring::wireRichText(RichPayloadObject &object)
 {
     RichDocument &document = object.document();
     connect(&document, &QTextDocument::contentsChanged, this, [this] { m_contentChanged(); });
+    wireControlsIn(document);
+}
+
+void TPageObjectWiring::wireControlsIn(const RichDocument &document)
+{
+    std::vector<PageObject *> objects;
+    document.walk(RichWalkDirection::Forward, [&objects](const RichItemPosition &where) {
+        const RichItem &item = where.list->item(where.index);
+        if (item.kind == RichItemKind::Control && item.object->control.object)
+            objects.push_back(item.object->control.object.get());
+        return true;
+    });
+    for (PageObject *object : objects)
+        rveControlAction(RichControlAction::AfterLoad, object);
 }
 
 // --- live widgets -----------------------------------------------------------------------------------------
@@ -83,6 +100,7 @@ void TPageObjectWiring::watchEditor(RichView &editor)
 {
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
+    m_popupFocus->watchNoteEditor(editor);
 }
 
 bool TPageObjectWiring::eventFilter(QObject *watched, QEvent *event)
@@ -123,12 +141,15 @@ void TPageObjectWiring::wireAnnotation(AnnotationPageWidget &widget)
                 m_annotationMenu->popupFor(widget, widget->annotation()->mapToGlobal(at));
         });
     connect(annotation->popup()->editor(), &RichView::jump, m_editor, &RichView::jump);
+    m_popupFocus->watchPopup(*annotation->popup());
 }
 
 void TPageObjectWiring::wireBox(NestedBoxPageWidget &widget)
 {
     TZarnRVE *box = widget.editor();
     connect(box, &RichView::jump, m_editor, &RichView::jump);
+    // Objects inserted or pasted into the box later.
+    connect(box, &RichView::controlAction, this, &TPageObjectWiring::rveControlAction);
     watchEditor(*box);
 }
 

@@ -49,6 +49,7 @@
 #include "editor/note/noteruler.h"
 #include "editor/note/notetyping.h"
 #include "editor/note/pageobjectwiring.h"
+#include "editor/note/popupeditorfocus.h"
 #include "editor/outline/outlineactions.h"
 #include "editor/outline/outlineadding.h"
 #include "editor/outline/outlinebackground.h"
@@ -99,6 +100,7 @@
 #include "pagecontent/balloon/balloon.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
+#include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
@@ -503,6 +505,9 @@ void TMainEditor::createFormattingArea()
         [this] { m_lifecycle->setIsModified(true); },
     });
     m_areas.push_back(m_formattingArea.get());
+    // An annotation's pop-up is a window of its own: the formatting keys work while typing there as well.
+    connect(&m_notePage->popupFocus(), &TPopupEditorFocus::popupWatched, this,
+        [this](TPopupRVE &popup) { m_formattingArea->addCommandsTo(popup, *m_actions); });
 }
 
 void TMainEditor::createStylesArea()
@@ -1273,6 +1278,7 @@ void TMainEditor::connectUpdates()
     connect(m_docks, &TDockLayer::panelsChanged, this, request);
     connect(m_model, &QAbstractItemModel::modelReset, this, request);
     connect(m_notePage->rve(), &QTextEdit::cursorPositionChanged, this, request);
+    connect(&m_notePage->popupFocus(), &TPopupEditorFocus::popupCaretMoved, this, request);
 }
 
 // The font boxes show the font of the focused outline item or of the text at the note's caret.
@@ -1600,7 +1606,11 @@ RichViewEdit *TMainEditor::ActiveRichEditor() const
     if (m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible())
         return nullptr;
     auto *editor = qobject_cast<RichViewEdit *>(QApplication::focusWidget());
-    return editor && editor->window() == this ? editor : nullptr;
+    if (!editor)
+        return nullptr;
+    if (RichViewEdit *popup = m_notePage->popupFocus().popupEditorFor(*editor))
+        return popup;
+    return editor->window() == this ? editor : nullptr;
 }
 
 std::optional<QString> TMainEditor::selectedNoteText() const

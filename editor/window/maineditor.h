@@ -234,7 +234,9 @@ public:
     TOutlineNode *focusedNode() const;
     std::vector<TOutlineNode *> selectedNodes() const;
     bool unlockPanelShown() const;
-    // The rich-text editor with the focus, which the note commands act on; none while a drawing is shown.
+    // The rich-text editor with the focus, which the note commands act on (the note's, a box nested in it, or an
+    // annotation's pop-up, also after a click on the window's commands moved the focus back from it); none while a
+    // drawing is shown.
     RichViewEdit *ActiveRichEditor() const;
     // The drawing the drawing commands act on, found anew at every call: the drawing item's view while it shows,
     // or the drawing that is the note's current item; nullptr for none.

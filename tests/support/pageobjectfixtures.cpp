@@ -145,6 +145,20 @@ QByteArray noteWithEveryPageObject()
     return out;
 }
 
+QByteArray noteWithNestedPainting()
+{
+    using namespace RvfFixture;
+    QByteArray box = header("1 1 0 2");
+    box += normalTextStyle() + leftParaStyle();
+    box += line("0 0 1") + text("") + text("Hello");
+    box += controlRecord("TZarnPaint", "ZarnPaint1", "120 90", paintStream());
+    QByteArray out = header("1 1 0 2");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(box));
+    return out;
+}
+
 QByteArray noteWithDoodle()
 {
     using namespace RvfFixture;

@@ -1,5 +1,6 @@
-// Objects inside notes as live widgets: annotations (pop-up, icon, pmAnnotation, Alt+Return), nested boxes typed
-// and formatted in, and paintings whose control fits the picture; every change is a change of the note.
+// Objects inside notes as live widgets: annotations (pop-up, icon, pmAnnotation, Alt+Return, the window's formatting
+// commands in the pop-up), nested boxes typed and formatted in, and paintings whose control fits the picture; every
+// change is a change of the note.
 #include "editor/format/fontboxes.h"
 #include "editor/note/annotationmenu.h"
 #include "editor/note/pageobjectwiring.h"
@@ -23,6 +24,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+
+#include <functional>
+
+// QtGui's own entry for its test library: offers a key press to the shortcuts of the active window, as the window
+// system's key events are offered, and tells whether one took it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+    const QString &text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -96,6 +105,35 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
         QApplication::sendEvent(&editor, &press);
+    }
+    // Opens the annotation's pop-up and puts the focus into its editor, as a click into it does.
+    static RichViewEdit &focusPopup(TZarnRVAnnotate &annotation)
+    {
+        if (!annotation.isOpen())
+            annotation.click();
+        TPopupRVE &popup = *annotation.popup();
+        popup.activateWindow();
+        QCoreApplication::processEvents();
+        popup.editor()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        return *popup.editor();
+    }
+    // The window becomes active again, as a click on one of its commands makes it; its note keeps the focus.
+    void activateEditorWindow()
+    {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), window->notePage()->rve());
+    }
+    static const TFontInfo &caretStyle(const RichViewEdit &editor)
+    {
+        return editor.style().TextStyles[editor.curTextStyleNo()];
+    }
+    static void clickInto(RichView &editor)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), editor.viewport()->mapToGlobal(QPointF(5, 5)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &press);
     }
     static int colouredPixels(const QImage &image)
     {
@@ -313,4 +351,114 @@ TEST_F(NoteObjectsTest, PictureOfAnOpenAnnotation)
     painter.end();
     EXPECT_TRUE(picture.save(testOutputPath(QStringLiteral("note-open-annotation.png"))));
     EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(NoteObjectsTest, TheWindowsFormattingCommandsAndTheirChecksActOnTheAnnotationPopupTypedIn)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithEveryPageObject());
+    const auto noteStyles = note.style().TextStyles.size();
+    AnnotationPageWidget *widget = annotationWidget(note);
+    ASSERT_NE(widget, nullptr);
+    RichViewEdit &popup = focusPopup(*widget->annotation());
+    ASSERT_EQ(window->ActiveRichEditor(), &popup);
+    popup.selectAll();
+
+    struct Case
+    {
+        const char *command;
+        std::function<bool(const RichViewEdit &)> applied;
+        bool checkable = true;
+    };
+    const Case cases[] = {
+        { "qbaFormatBold", [](const RichViewEdit &e) { return caretStyle(e).bold(); } },
+        { "rvActionFontItalic1", [](const RichViewEdit &e) { return caretStyle(e).italic(); } },
+        { "rvActionFontUnderline1", [](const RichViewEdit &e) { return caretStyle(e).underline(); } },
+        { "rvActionFontStrikeout1", [](const RichViewEdit &e) { return caretStyle(e).strikeOut(); } },
+        { "rvActionAlignCenter1",
+            [](const RichViewEdit &e) {
+                return e.style().ParaStyles[e.curParaStyleNo()].Alignment == RichAlignment::Center;
+            } },
+        { "rvActionFontColor1", [](const RichViewEdit &e) { return caretStyle(e).Color == clRed; }, false },
+    };
+    prompts.colors = { QColor(Qt::red) };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        window->updateActions();
+        if (c.checkable)
+            EXPECT_FALSE(window->action(QString::fromLatin1(c.command))->isChecked());
+        trigger(c.command);
+        EXPECT_TRUE(c.applied(popup));
+        window->updateActions();
+        if (c.checkable)
+            EXPECT_TRUE(window->action(QString::fromLatin1(c.command))->isChecked()) << "the check follows the pop-up";
+    }
+    TFontBoxes &boxes = window->fontBoxes();
+    ASSERT_TRUE(boxes.cmbFontSize().isEnabled());
+    emit boxes.cmbFontSize().textActivated(QStringLiteral("18"));
+    EXPECT_EQ(caretStyle(popup).Size, 18);
+    EXPECT_EQ(note.style().TextStyles.size(), noteStyles) << "the note's own text is left alone";
+    EXPECT_TRUE(window->IsModified());
+
+    RichViewEdit &again = reopen();
+    AnnotationPageWidget *reopened = annotationWidget(again);
+    ASSERT_NE(reopened, nullptr);
+    RichViewEdit &text = *reopened->annotation()->popup()->editor();
+    text.moveCursor(QTextCursor::End);
+    for (const Case &c : cases)
+        EXPECT_TRUE(c.applied(text)) << c.command << " after reopening";
+    EXPECT_EQ(caretStyle(text).Size, 18);
+}
+
+TEST_F(NoteObjectsTest, AfterAClickOnTheWindowItsCommandsReachThePopupUntilTheNoteIsWorkedInOrThePopupCloses)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithEveryPageObject());
+    AnnotationPageWidget *widget = annotationWidget(note);
+    ASSERT_NE(widget, nullptr);
+    TZarnRVAnnotate &annotation = *widget->annotation();
+    RichViewEdit &popup = focusPopup(annotation);
+    popup.selectAll();
+    activateEditorWindow();
+    EXPECT_EQ(window->ActiveRichEditor(), &popup);
+    trigger("qbaFormatBold");
+    EXPECT_TRUE(caretStyle(popup).bold());
+    note.selectAll();
+    EXPECT_FALSE(caretStyle(note).bold());
+
+    clickInto(note);
+    EXPECT_EQ(window->ActiveRichEditor(), &note) << "a click in the note";
+
+    focusPopup(annotation);
+    activateEditorWindow();
+    ASSERT_EQ(window->ActiveRichEditor(), &popup);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&note, &key);
+    EXPECT_EQ(window->ActiveRichEditor(), &note) << "a key in the note";
+
+    focusPopup(annotation);
+    activateEditorWindow();
+    ASSERT_EQ(window->ActiveRichEditor(), &popup);
+    annotation.click();
+    EXPECT_EQ(window->ActiveRichEditor(), &note) << "the pop-up closed";
+}
+
+TEST_F(NoteObjectsTest, TheFormattingKeysWorkWhileTypingInTheAnnotationPopup)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithEveryPageObject());
+    AnnotationPageWidget *widget = annotationWidget(note);
+    ASSERT_NE(widget, nullptr);
+    RichViewEdit &popup = focusPopup(*widget->annotation());
+    ASSERT_EQ(QApplication::activeWindow(), widget->annotation()->popup());
+    popup.selectAll();
+    struct Case
+    {
+        Qt::Key key;
+        bool (TFontInfo::*applied)() const;
+    };
+    for (const Case &c : { Case { Qt::Key_B, &TFontInfo::bold }, Case { Qt::Key_I, &TFontInfo::italic } }) {
+        SCOPED_TRACE(int(c.key));
+        window->updateActions();
+        EXPECT_TRUE(qt_sendShortcutOverrideEvent(&popup, 0, c.key, Qt::ControlModifier));
+        EXPECT_TRUE((caretStyle(popup).*c.applied)());
+    }
+    EXPECT_TRUE(window->IsModified());
 }

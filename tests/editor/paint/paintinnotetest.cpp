@@ -1,7 +1,12 @@
-// Paintings inside notes: the painting commands on the canvas at the caret, storing them, and older doodles.
+// Paintings inside notes and boxes nested in them: the painting commands on the canvas at the caret, storing them,
+// and older doodles.
 #include "editor/paint/paintarea.h"
 #include "editortesthelpers.h"
+#include "pagecontent/pageobjects/nestedboxpagewidget.h"
+#include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
+#include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richobject.h"
 #include "support/pageobjectfixtures.h"
 
 namespace {
@@ -65,4 +70,32 @@ TEST_F(PaintInNoteTest, APaintingInANoteIsCurrentWhileTheCaretStandsOnIt)
     again.setCaretPosition(QStringLiteral("Hello").size() + 1);
     ASSERT_NE(window->CurrentDoodle(), nullptr);
     EXPECT_EQ(window->CurrentDoodle()->canvas().picture().size(), QSize(6, 5));
+}
+
+TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithNestedPainting());
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    const RichItemRef boxItem = note.currentItem();
+    auto *widget = qobject_cast<NestedBoxPageWidget *>(
+        note.controlWidget(boxItem.list->item(boxItem.index).object->control.object.get()));
+    ASSERT_NE(widget, nullptr);
+    TZarnRVE &box = *widget->editor();
+    box.placeControls();
+    QCoreApplication::processEvents();
+    box.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TZarnPaint *loaded = window->CurrentDoodle();
+    ASSERT_NE(loaded, nullptr) << "the painting at the box's caret";
+    EXPECT_EQ(loaded->canvas().Tool, PaintCanvas::ToolPen) << "one the box was loaded with";
+
+    box.setFocus();
+    box.moveCursor(QTextCursor::End);
+    trigger("qbaInsertEmbeddedPicture");
+    box.placeControls();
+    QCoreApplication::processEvents();
+    TZarnPaint *inserted = window->CurrentDoodle();
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_NE(inserted, loaded);
+    EXPECT_EQ(inserted->canvas().Tool, PaintCanvas::ToolPen) << "one inserted into the box";
 }
