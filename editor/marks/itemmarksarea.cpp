@@ -137,7 +137,8 @@ void TItemMarksArea::qbaNavIconChangeUIExecute()
         return;
     const QString libraryFile = m_context.programFolder.writePath(TIconLibraryFile::RelativePath).value_or(QString());
     TIconLibRequest request { libraryFile, m_iconLibPlace,
-        [this](int index) { return m_context.icons.treeIcon(index); }, m_context.libraryFolderName };
+        [this](int index) { return m_context.icons.treeIcon(index); }, m_context.libraryFolderName,
+        m_context.settingsRegistry ? m_context.settingsRegistry() : nullptr };
     const std::optional<QByteArray> icon = m_context.dialogs.chooseIconFromLibrary(request);
     if (icon && !useCustomIcon(node, *icon))
         m_context.prompts.showMessage(TMessageKind::Error, Texts::IconUnusable);

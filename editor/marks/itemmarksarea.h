@@ -10,15 +10,19 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class AbstractRegistry;
 class ProgramFolder;
 class QMenu;
+class QToolBar;
 class TEditorPrompts;
 class TFlagMenu;
 class TIconPalette;
 class TOutlineIcons;
 class TOutlineNode;
+class TToolButtonDropDown;
 struct TItemMarksPrompts;
 
 struct TItemMarksContext
@@ -40,6 +44,8 @@ struct TItemMarksContext
     std::function<void()> markModified;
     // A new library folder's proposed name from its number.
     std::function<QString(int number)> libraryFolderName;
+    // The program's settings, where the icon library keeps its window and last folder; null when none are kept.
+    std::function<AbstractRegistry *()> settingsRegistry;
 };
 
 class TItemMarksArea : public QObject, public TEditorArea

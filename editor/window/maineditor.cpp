@@ -889,6 +889,10 @@ void TMainEditor::createItemMarksArea()
             [this] { m_model->allNodesChanged(); },
             [this] { markModified(); },
             [this](int number) { return MakeDefaultItemName(ItemKind::LibraryFolder, number, programSettings()); },
+            [this]() -> AbstractRegistry * {
+                return m_controller && !m_controller->commandLine().noLoadSettings() ? &m_controller->registry()
+                                                                                     : nullptr;
+            },
         },
         this);
     m_flagMenu = &m_itemMarksArea->flagMenu();
