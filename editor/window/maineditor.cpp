@@ -1226,9 +1226,8 @@ void TMainEditor::extendMenus()
         m_flagMenu->attach(*menu.addMenu(QStringLiteral("Flag Marker")));
         m_itemMarksArea->fillChangeIconMenu(*menu.addMenu(QStringLiteral("Change Icon")), *m_actions);
     });
-    QMenu *setFlag = navigator->addMenu(QStringLiteral("Set Flag Marker"));
-    setFlag->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
-    m_flagMenu->attach(*setFlag);
+    navigator->addAction(&m_actions->get("SpTBXSubmenuItem29"));
+    m_itemMarksArea->attachDropDowns(layoutTargets().toolBars);
     m_itemMarksArea->fillChangeIconMenu(*navigator->addMenu(QStringLiteral("Change Icon")), *m_actions);
     QMenu *format = m_frame->menu(QStringLiteral("Fo&rmat"));
     format->addSeparator();
