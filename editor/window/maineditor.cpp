@@ -2300,6 +2300,10 @@ void TMainEditor::createFilesAreas()
             [](const QString &fileName) { return OpenLinkTarget(fileName, LinkTarget::LocalPath).value_or(QString()); },
             [this](const QString &text) { m_prompts->showMessage(TMessageKind::Error, text); },
         },
+        [this] {
+            const TDockPanel *panel = m_docks ? m_docks->panel(QStringLiteral("dpArt")) : nullptr;
+            return panel && panel->place() == TPanelPlace::Floating && panel->isFloating();
+        },
     });
     m_areas.push_back(m_filesArea.get());
     m_recentFilesArea = std::make_unique<TRecentFilesArea>(TRecentFilesContext {

@@ -129,6 +129,37 @@ TEST_F(FilesExplorerWindow, ViewAndSizeCommandsCheckTheOneInEffect)
     EXPECT_EQ(panel().thumbnailSize(), 32);
 }
 
+TEST_F(FilesExplorerWindow, ItsMenuBarShowsOnlyWhileThePanelFloatsAndHoldsThePanelsCommands)
+{
+    QMenuBar &bar = panel().menuBar();
+    EXPECT_EQ(bar.objectName(), QStringLiteral("tbmArt"));
+    window->updateActions();
+    EXPECT_TRUE(bar.isHidden()) << "a page of the navigator";
+    QStringList entries;
+    for (QAction *menu : bar.actions()) {
+        entries << menu->text();
+        for (const QAction *entry : menu->menu()->actions())
+            entries << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    }
+    EXPECT_EQ(entries,
+        (QStringList { "&Folder", "qbaArtUpOneFolder", "qbaArtChangeHomeRootFolder", "&View", "qbaArtThumbnailView",
+            "qbaArtIconsView", "qbaArtListView", "qbaArtDetailsView", "-", "qbaArtSmallThumbnails",
+            "qbaArtMediumThumbnails", "qbaArtLargeThumbnails" }));
+
+    TDockPanel &dock = *window->docks().panel(QStringLiteral("dpArt"));
+    struct Step
+    {
+        TPanelPlace place;
+        bool barShown;
+    };
+    for (const Step step : { Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Left, false },
+             Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Navigator, false } }) {
+        ASSERT_TRUE(window->docks().moveTo(dock, step.place));
+        window->updateActions();
+        EXPECT_EQ(!bar.isHidden(), step.barShown) << int(step.place);
+    }
+}
+
 TEST_F(FilesExplorerWindow, TheThumbnailViewShowsPicturesScaledToTheThumbnailSize)
 {
     chooseFileType(QStringLiteral("PNG Images (*.png)"));
