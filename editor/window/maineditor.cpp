@@ -501,6 +501,7 @@ void TMainEditor::createFormattingArea()
         [this](TColor current) { return chooseColor(current); },
         m_controller ? m_controller->CopiedFormat : m_ownCopiedFormat,
         [this] { m_lifecycle->setIsModified(true); },
+        [this] { return m_notePage->rve(); },
     });
     m_areas.push_back(m_formattingArea.get());
 }
@@ -1211,6 +1212,7 @@ void TMainEditor::extendMenus()
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
+    m_formattingArea->attachTextColorBar(*fontFormat);
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
