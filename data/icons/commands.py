@@ -314,6 +314,7 @@ COMMANDS = [
     ("qbaZarnWebSite", "Zarn Online", "cmd-website", lambda: B(house(), "web")),
     ("qbaAbout", "About Quillbox Pro", "cmd-about", lambda: info_sign("teal")),
     ("qbaHelpContents", "Help Contents", "cmd-help", lambda: question_sign()),
+    ("SpTBXSubmenuItem29", "Set Flag Marker", "cmd-set-flag", lambda: flag("red")),
 ]
 
 

@@ -3,6 +3,8 @@
 
 #include "dialogs/iconlib/icongridview.h"
 #include "platform/graphics/color.h"
+#include "platform/registry/abstractregistry.h"
+#include "ui/exsplitter.h"
 #include "ui/zarnbutton.h"
 
 #include <QAction>
@@ -14,11 +16,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -144,11 +147,12 @@ TIconLibForm::TIconLibForm(TIconLibRequest &request, QWidget *owner)
     btnOK = new TzarnButton(QStringLiteral("&OK"));
     btnCancel = new TzarnButton(QStringLiteral("&Cancel"));
     btnOK->setDefault(true);
-    auto *splitter = new QSplitter;
-    splitter->addWidget(tvFolders);
-    splitter->addWidget(grdIcons);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 180, 360 });
+    ExSplitter1 = new TExSplitter(TSplitterAlign::alLeft);
+    ExSplitter1->setObjectName(QStringLiteral("ExSplitter1"));
+    ExSplitter1->setChildrenCollapsible(false);
+    ExSplitter1->addWidget(tvFolders);
+    ExSplitter1->addWidget(grdIcons);
+    ExSplitter1->setStretchFactor(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch(1);
@@ -157,7 +161,7 @@ TIconLibForm::TIconLibForm(TIconLibRequest &request, QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(makeMenus());
     layout->addWidget(lblExplanation);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(ExSplitter1, 1);
     layout->addWidget(lblStatus);
     layout->addLayout(buttons);
 
@@ -176,9 +180,55 @@ TIconLibForm::TIconLibForm(TIconLibRequest &request, QWidget *owner)
         lblStatus->setText(QStringLiteral("Selected Icon: %1").arg(cell));
         updateCommands();
     });
+    loadSettings();
 }
 
 TIconLibForm::~TIconLibForm() = default;
+
+// Without the program's settings the dialog starts from its defaults and the last folder kept in place.
+void TIconLibForm::loadSettings()
+{
+    if (m_request.registry)
+        m_settings = TIconLibSettings::load(*m_request.registry);
+    else
+        m_settings.place = m_request.place;
+    m_request.place = m_settings.place;
+    m_settings.placement.applyTo(*this);
+}
+
+// A dialog that was never shown keeps the window and splitter it was given.
+void TIconLibForm::saveSettings()
+{
+    m_settings.place = m_request.place;
+    if (m_splitterApplied) {
+        m_settings.placement = TDialogPlacement::of(*this);
+        m_settings.splitterShrunken = ExSplitter1->Shrunk();
+        if (!m_settings.splitterShrunken)
+            m_settings.folderPanelWidth = ExSplitter1->neighbourSize();
+    }
+    if (m_request.registry)
+        m_settings.save(*m_request.registry);
+}
+
+// The splitter is sized once the dialog is laid out, so the folder panel gets the stored width exactly; a
+// collapsed panel gets that width back when it is opened again.
+void TIconLibForm::applySplitter()
+{
+    const int width = m_settings.folderPanelWidth;
+    const int total = ExSplitter1->sizes().value(0) + ExSplitter1->sizes().value(1);
+    ExSplitter1->setSizes({ width, std::max(total - width, 1) });
+    if (m_settings.splitterShrunken)
+        ExSplitter1->SetShrunk(true);
+}
+
+void TIconLibForm::showEvent(QShowEvent *event)
+{
+    TWinMagnetDialog::showEvent(event);
+    if (!m_splitterApplied) {
+        m_splitterApplied = true;
+        applySplitter();
+    }
+}
 
 QWidget *TIconLibForm::makeMenus()
 {
@@ -547,5 +597,6 @@ void TIconLibForm::done(int result)
 {
     if (QTreeWidgetItem *node = tvFolders->currentItem())
         m_request.place.lastFolderPathId = pathIdsOf(node);
+    saveSettings();
     TWinMagnetDialog::done(result);
 }

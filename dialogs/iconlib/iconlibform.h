@@ -5,6 +5,7 @@
 #include "core/messages/messageboxes.h"
 #include "dialogs/iconlib/iconlibraryfile.h"
 #include "dialogs/iconlib/iconlibrequest.h"
+#include "dialogs/iconlib/iconlibsettings.h"
 #include "ui/modalresult.h"
 #include "ui/winmagnetform.h"
 
@@ -16,6 +17,7 @@ class QAction;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TExSplitter;
 class TIconGridView;
 class TzarnButton;
 
@@ -60,7 +62,7 @@ public:
     void addIcons();
     void replaceIcon();
     void deleteIcon();
-    // Closing keeps the path to the focused folder for the next run.
+    // Closing keeps the path to the focused folder, the window and the splitter for the next run.
     void done(int result) override;
 
     QTreeWidget *tvFolders;
@@ -70,6 +72,10 @@ public:
     TzarnButton *btnHelp;
     TzarnButton *btnOK;
     TzarnButton *btnCancel;
+    TExSplitter *ExSplitter1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *makeMenus();
@@ -81,8 +87,13 @@ private:
     void updateCommands();
     std::optional<QByteArray> readIconFile(const QString &fileName);
     QString pathIdsOf(QTreeWidgetItem *node) const;
+    void loadSettings();
+    void saveSettings();
+    void applySplitter();
 
     TIconLibRequest &m_request;
+    TIconLibSettings m_settings;
+    bool m_splitterApplied = false;
     TIconLibraryFile m_library;
     QString m_openProblem;
     int32_t m_currentFolderId = -1;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+class AbstractRegistry;
+
 // The folder the library showed last, kept from one run of the dialog to the next.
 struct TIconLibPlace
 {
@@ -23,4 +25,7 @@ struct TIconLibRequest
     std::function<QIcon(int index)> folderPicture;
     // A new folder's proposed name from its number among its siblings.
     std::function<QString(int number)> folderName;
+    // The program's settings: the dialog reads its window, splitter and last folder there when it is made and
+    // writes them when it closes; without them the last folder is kept in place only.
+    AbstractRegistry *registry = nullptr;
 };

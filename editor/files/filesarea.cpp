@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStandardPaths>
 
 namespace {
@@ -61,6 +62,7 @@ TFilesArea::~TFilesArea()
 
 void TFilesArea::registerActions(TActionRegistry &actions)
 {
+    m_actions = &actions;
     for (const TViewCommand &command : ViewStyleCommands) {
         const int style = command.tag;
         QAction &action = actions.add(command.entry, [this, style] { setViewStyle(style); });
@@ -88,8 +90,19 @@ TFilesExplorerPanel *TFilesArea::createPanel()
         m_panel = new TFilesExplorerPanel(m_context.filterText);
         m_panel->openFile = [this](const QString &fileName) { m_opening.open(fileName); };
         m_panel->setStartFolder(StartRootFolder(m_context.settings().TopRootFolder));
+        if (m_actions)
+            fillMenuBar(*m_panel, *m_actions);
     }
     return m_panel.data();
+}
+
+void TFilesArea::fillMenuBar(TFilesExplorerPanel &panel, const TActionRegistry &actions) const
+{
+    static constexpr const char *FolderCommands[] = { "qbaArtUpOneFolder", "qbaArtChangeHomeRootFolder" };
+    static constexpr const char *ViewCommands[] = { "qbaArtThumbnailView", "qbaArtIconsView", "qbaArtListView",
+        "qbaArtDetailsView", "-", "qbaArtSmallThumbnails", "qbaArtMediumThumbnails", "qbaArtLargeThumbnails" };
+    actions.fill(*panel.menuBar().addMenu(QStringLiteral("&Folder")), FolderCommands);
+    actions.fill(*panel.menuBar().addMenu(QStringLiteral("&View")), ViewCommands);
 }
 
 TFilesExplorerPanel &TFilesArea::panel() const
@@ -107,6 +120,9 @@ QString TFilesArea::StartRootFolder(const QString &topRootFolder)
 
 void TFilesArea::updateActions(TActionRegistry &actions, const TEditorState &)
 {
+    const bool floats = m_context.panelFloats && m_context.panelFloats();
+    if (m_panel && m_panel->menuBar().isHidden() == floats)
+        m_panel->menuBar().setVisible(floats);
     const int style = m_panel ? m_panel->viewStyle() : ThumbnailView;
     for (const TViewCommand &command : ViewStyleCommands)
         actions.get(command.entry.name).setChecked(command.tag == style);

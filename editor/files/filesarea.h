@@ -23,6 +23,8 @@ struct TFilesContext
     std::function<TProgramSettings &()> settings;
     std::function<void()> settingsChanged;
     TExplorerOpeningContext opening;
+    // Whether the panel floats on its own (not docked, not a page of a host).
+    std::function<bool()> panelFloats;
 };
 
 class TFilesArea : public TEditorArea
@@ -56,8 +58,11 @@ public:
 
 private:
     TFilesExplorerPanel *createPanel();
+    // tbmArt: the folder commands, then the view and size commands.
+    void fillMenuBar(TFilesExplorerPanel &panel, const TActionRegistry &actions) const;
 
     TFilesContext m_context;
     TExplorerFileOpening m_opening;
     QPointer<TFilesExplorerPanel> m_panel;
+    const TActionRegistry *m_actions = nullptr;
 };

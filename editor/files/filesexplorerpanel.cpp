@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ constexpr int MinimumBoxCharacters = 8;
 TFilesExplorerPanel::TFilesExplorerPanel(const QString &filterText, QWidget *parent)
     : QWidget(parent)
     , m_filterText(filterText)
+    , m_menuBar(new QMenuBar(this))
     , m_path(new QComboBox(this))
     , m_splitter(new QSplitter(Qt::Vertical, this))
     , m_folders(new QFileSystemModel(this))
@@ -33,6 +35,9 @@ TFilesExplorerPanel::TFilesExplorerPanel(const QString &filterText, QWidget *par
     , m_views(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("ArtExplorer"));
+    m_menuBar->setObjectName(QStringLiteral("tbmArt"));
+    m_menuBar->setWindowTitle(QStringLiteral("Resources Main Menu"));
+    m_menuBar->hide();
     m_path->setObjectName(QStringLiteral("ctlCombobox"));
     m_path->setEditable(true);
     m_path->setInsertPolicy(QComboBox::NoInsert);
@@ -49,6 +54,7 @@ TFilesExplorerPanel::TFilesExplorerPanel(const QString &filterText, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    layout->setMenuBar(m_menuBar);
     layout->addWidget(m_path);
     layout->addWidget(m_splitter, 1);
     setFocusProxy(m_listView);

@@ -8,6 +8,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QListView;
+class QMenuBar;
 class QSplitter;
 class QStackedWidget;
 class QTreeView;
@@ -44,6 +45,8 @@ public:
     int treeHeight() const;
     void setTreeHeight(int height);
 
+    // tbmArt ("Resources Main Menu"): the panel's commands as a menu bar, shown while the panel floats.
+    QMenuBar &menuBar() const { return *m_menuBar; }
     // The file type filter box; no entry is chosen at start.
     QComboBox &fileTypes() const { return *m_fileTypes; }
     TExplorerListModel &listModel() const { return *m_listModel; }
@@ -65,6 +68,7 @@ private:
 
     QString m_filterText;
     QString m_startFolder;
+    QMenuBar *m_menuBar;
     QComboBox *m_path;
     QSplitter *m_splitter;
     QFileSystemModel *m_folders;

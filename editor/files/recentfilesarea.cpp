@@ -4,6 +4,7 @@
 #include "editor/files/recentfilesmodel.h"
 #include "editor/files/recentfilespanel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/headercolumns.h"
 #include "editor/window/panelregistry.h"
 #include "editor/window/windowsettings.h"
 
@@ -85,6 +86,8 @@ TRecentFilesPanel &TRecentFilesArea::panel() const
 
 void TRecentFilesArea::applySettings(const TWindowSettings &settings)
 {
+    if (const auto columns = settings.Columns.find(QStringLiteral("vstFiles")); columns != settings.Columns.end())
+        HeaderColumns::apply(*m_panel->header(), columns->second);
     m_model->sort(
         settings.FilesSortColumn, settings.FilesSortDirection == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     m_panel->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
@@ -94,4 +97,5 @@ void TRecentFilesArea::captureSettings(TWindowSettings &settings) const
 {
     settings.FilesSortColumn = m_model->sortColumn();
     settings.FilesSortDirection = m_model->sortOrder() == Qt::DescendingOrder ? 1 : 0;
+    settings.Columns[QStringLiteral("vstFiles")] = HeaderColumns::capture(*m_panel->header());
 }

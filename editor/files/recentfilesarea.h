@@ -36,7 +36,8 @@ public:
     // The file of the selected row; empty when none is selected.
     QString selectedFile() const;
 
-    // The list's sort column and direction (0 up, 1 down) in the window's settings.
+    // The list's columns (width, position, visibility) and its sort column and direction (0 up, 1 down) in the
+    // window's settings.
     void applySettings(const TWindowSettings &settings);
     void captureSettings(TWindowSettings &settings) const;
 

@@ -3,6 +3,8 @@
 
 #include "editor/format/fontboxes.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/toolbuttoncolorbar.h"
+#include "platform/richtext/richviewedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,12 +76,40 @@ const std::vector<TFormattingCommand> &formattingCommands()
 } // namespace
 
 TFormattingArea::TFormattingArea(TFormattingContext context)
-    : m_commands(std::move(context))
+    : m_noteEditor(context.noteEditor)
+    , m_commands(std::move(context))
 {
+}
+
+TFormattingArea::~TFormattingArea() = default;
+
+QColor TFormattingArea::caretTextColor(const RichViewEdit *editor)
+{
+    const QColor window = colorToQColor(clWindow);
+    if (!editor)
+        return window;
+    const int style = editor->curTextStyleNo();
+    const auto &styles = editor->style().TextStyles;
+    if (style < 0 || style >= styles.size() || styles[style].Color == clNone)
+        return window;
+    return colorToQColor(styles[style].Color);
+}
+
+void TFormattingArea::attachTextColorBar(QToolBar &fontFormat)
+{
+    if (!m_actions)
+        return;
+    m_textColorBar = std::make_unique<TToolButtonColorBar>(m_actions->get("rvActionFontColor1"),
+        [this] { return caretTextColor(m_noteEditor ? m_noteEditor() : nullptr); });
+    m_textColorBar->watch(fontFormat);
+    if (RichViewEdit *editor = m_noteEditor ? m_noteEditor() : nullptr)
+        QObject::connect(editor, &RichView::curTextStyleChanged, m_textColorBar.get(),
+            [bar = m_textColorBar.get()] { bar->refresh(); });
 }
 
 void TFormattingArea::registerActions(TActionRegistry &actions)
 {
+    m_actions = &actions;
     for (const TFormattingCommand &command : formattingCommands()) {
         QAction &action = actions.add(command.entry, [this, &command] { command.run(m_commands); });
         action.setCheckable(command.checked != nullptr);
@@ -107,6 +137,8 @@ void TFormattingArea::updateActions(TActionRegistry &actions, const TEditorState
         m_boxes->lstFonts().setEnabled(boxesEnabled);
         m_boxes->cmbFontSize().setEnabled(boxesEnabled);
     }
+    if (m_textColorBar)
+        m_textColorBar->refresh();
 }
 
 void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> destroying)

@@ -4,15 +4,21 @@
 #include "editor/format/formattingcommands.h"
 #include "editor/window/editorarea.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QToolBar;
 class TFontBoxes;
+class TToolButtonColorBar;
 
 class TFormattingArea : public TEditorArea
 {
 public:
     explicit TFormattingArea(TFormattingContext context);
+    ~TFormattingArea() override;
 
     void registerActions(TActionRegistry &actions) override;
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
@@ -23,12 +29,23 @@ public:
     // The boxes act through their own changes ("actLstFonts" and "actcmbFontSize" run nothing); changes the window
     // makes while it shows the caret's font are not the user's and are ignored, as are those while it closes.
     void connectFontBoxes(TFontBoxes &boxes, std::function<bool()> destroying);
+    // The "Text Color" button of the "Font Format" toolbar shows the note's text colour at the caret as a bar.
+    void attachTextColorBar(QToolBar &fontFormat);
+    TToolButtonColorBar *textColorBar() const { return m_textColorBar.get(); }
+
+    // The colour of the editor's text style at the caret; the window colour without an editor, for a style it
+    // does not have, and for a style without a colour.
+    static QColor caretTextColor(const RichViewEdit *editor);
 
 private:
     // The user picked a font in a box: the part that had the focus before gets it back and takes the change.
     void returnFocusFromBoxes();
 
+    // Taken before the commands take the context.
+    std::function<RichViewEdit *()> m_noteEditor;
     TFormattingCommands m_commands;
     TFontBoxes *m_boxes = nullptr;
+    const TActionRegistry *m_actions = nullptr;
+    std::unique_ptr<TToolButtonColorBar> m_textColorBar;
     QPointer<QWidget> m_focusBeforeBoxes;
 };

@@ -38,4 +38,6 @@ struct TFormattingContext
     // "Copy Formatting" keeps its format here, shared by every editor window of the process.
     std::optional<TFontInfo> &copiedFormat;
     std::function<void()> markModified;
+    // The note editor, whose text style at the caret the "Text Color" button's bar shows.
+    std::function<RichViewEdit *()> noteEditor;
 };

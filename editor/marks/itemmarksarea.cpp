@@ -8,6 +8,7 @@
 #include "editor/pages/imageitem.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "editor/window/toolbuttondropdown.h"
 #include "platform/programfolder/programfolder.h"
 #include "ui/iconpalette.h"
 #include "ui/outlineicons.h"
@@ -46,12 +47,15 @@ TItemMarksArea::TItemMarksArea(TItemMarksContext context, QObject *parent)
                                },
           this))
     , m_pmFlags(new QMenu)
+    , m_setFlagMenu(new QMenu(QStringLiteral("Set Flag Marker")))
     , m_iconPalette(new TIconPalette(IconPaletteColumns, IconPaletteRows,
           std::min(BuiltInPaletteCount, m_context.icons.treeIconCount()),
           [this](int index) { return m_context.icons.treeIcon(index); }))
 {
     m_pmFlags->setObjectName(QStringLiteral("pmFlags"));
     m_flagMenu->attach(*m_pmFlags);
+    m_setFlagMenu->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
+    m_flagMenu->attach(*m_setFlagMenu);
     m_iconPalette->setObjectName(QStringLiteral("TBXToolPalette2"));
     m_iconPalette->setTitle(QStringLiteral("Use Built-In Icon"));
     connect(m_iconPalette, &TIconPalette::cellClicked, this, &TItemMarksArea::TBXToolPalette2CellClick);
@@ -59,6 +63,8 @@ TItemMarksArea::TItemMarksArea(TItemMarksContext context, QObject *parent)
 
 TItemMarksArea::~TItemMarksArea()
 {
+    m_setFlagDropDown.reset();
+    delete m_setFlagMenu;
     delete m_pmFlags;
     delete m_iconPalette;
 }
@@ -68,6 +74,9 @@ void TItemMarksArea::registerActions(TActionRegistry &actions)
     QAction &edit = actions.add({ "qbaEditFlagMarkers", "Edit Flag Markers", {}, When::DataFile, "tools" },
         [this] { qbaEditFlagMarkersExecute(); });
     m_flagMenu->setEditCommand(&edit);
+    QAction &setFlag = actions.add({ "SpTBXSubmenuItem29", "Set Flag Marker", {}, When::DataFile, "outline" }, {});
+    setFlag.setMenu(m_setFlagMenu);
+    m_setFlagDropDown = std::make_unique<TToolButtonDropDown>(setFlag);
     actions.add({ "qbaNavIconChangeUI", "Choose Icon from Library...", {}, When::FocusedItem, "outline" },
         [this] { qbaNavIconChangeUIExecute(); });
     actions.add({ "qbaNavIconFromFile", "Create Icon from File...", {}, When::FocusedItem, "outline" },
@@ -79,6 +88,13 @@ void TItemMarksArea::fillChangeIconMenu(QMenu &menu, const TActionRegistry &acti
     menu.addMenu(m_iconPalette);
     static constexpr const char *IconCommands[] = { "qbaNavIconChangeUI", "qbaNavIconFromFile" };
     actions.fill(menu, IconCommands);
+}
+
+void TItemMarksArea::attachDropDowns(const std::vector<QToolBar *> &toolBars)
+{
+    for (QToolBar *toolBar : toolBars)
+        if (toolBar)
+            m_setFlagDropDown->watch(*toolBar);
 }
 
 void TItemMarksArea::vstMouseUp(TOutlineNode *flagNode, QPoint globalPos)
@@ -137,7 +153,8 @@ void TItemMarksArea::qbaNavIconChangeUIExecute()
         return;
     const QString libraryFile = m_context.programFolder.writePath(TIconLibraryFile::RelativePath).value_or(QString());
     TIconLibRequest request { libraryFile, m_iconLibPlace,
-        [this](int index) { return m_context.icons.treeIcon(index); }, m_context.libraryFolderName };
+        [this](int index) { return m_context.icons.treeIcon(index); }, m_context.libraryFolderName,
+        m_context.settingsRegistry ? m_context.settingsRegistry() : nullptr };
     const std::optional<QByteArray> icon = m_context.dialogs.chooseIconFromLibrary(request);
     if (icon && !useCustomIcon(node, *icon))
         m_context.prompts.showMessage(TMessageKind::Error, Texts::IconUnusable);

@@ -10,15 +10,19 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class AbstractRegistry;
 class ProgramFolder;
 class QMenu;
+class QToolBar;
 class TEditorPrompts;
 class TFlagMenu;
 class TIconPalette;
 class TOutlineIcons;
 class TOutlineNode;
+class TToolButtonDropDown;
 struct TItemMarksPrompts;
 
 struct TItemMarksContext
@@ -40,6 +44,8 @@ struct TItemMarksContext
     std::function<void()> markModified;
     // A new library folder's proposed name from its number.
     std::function<QString(int number)> libraryFolderName;
+    // The program's settings, where the icon library keeps its window and last folder; null when none are kept.
+    std::function<AbstractRegistry *()> settingsRegistry;
 };
 
 class TItemMarksArea : public QObject, public TEditorArea
@@ -57,8 +63,12 @@ public:
     void registerActions(TActionRegistry &actions) override;
     // "Use Built-In Icon", "Choose Icon from Library..." and "Create Icon from File...".
     void fillChangeIconMenu(QMenu &menu, const TActionRegistry &actions) const;
+    // "Set Flag Marker" opens its flag menu at a click on its button wherever it sits on these toolbars.
+    void attachDropDowns(const std::vector<QToolBar *> &toolBars);
 
     TFlagMenu &flagMenu() const { return *m_flagMenu; }
+    // SpTBXSubmenuItem29 ("Set Flag Marker"): the flag menu of the Navigator menu and the outline toolbar.
+    QMenu &setFlagMenu() const { return *m_setFlagMenu; }
     // pmFlags: the flag menu a click on a flag picture pops up.
     QMenu &pmFlags() const { return *m_pmFlags; }
     // "Use Built-In Icon".
@@ -83,6 +93,8 @@ private:
     TItemMarksContext m_context;
     TFlagMenu *m_flagMenu;
     QMenu *m_pmFlags;
+    QMenu *m_setFlagMenu;
+    std::unique_ptr<TToolButtonDropDown> m_setFlagDropDown;
     TIconPalette *m_iconPalette;
     TIconLibPlace m_iconLibPlace;
 };

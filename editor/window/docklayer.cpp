@@ -93,11 +93,12 @@ TDockPanel *TDockLayer::createPanel(const QString &name, const QString &caption,
         if (panel->place() == TPanelPlace::Left || panel->place() == TPanelPlace::Right)
             panel->setPlace(area == Qt::RightDockWidgetArea ? TPanelPlace::Right : TPanelPlace::Left);
     });
-    connect(panel, &QDockWidget::topLevelChanged, this, [panel](bool floating) {
+    connect(panel, &QDockWidget::topLevelChanged, this, [this, panel](bool floating) {
         if (floating)
             panel->setPlace(TPanelPlace::Floating);
         else if (panel->place() == TPanelPlace::Floating)
             panel->setPlace(TPanelPlace::Left);
+        emit panelsChanged();
     });
     connect(panel, &TDockPanel::panelMenuRequested, this,
         [this, panel](QPoint position) { popUpPanelMenu(*panel, position); });

@@ -503,6 +503,7 @@ void TMainEditor::createFormattingArea()
         [this](TColor current) { return chooseColor(current); },
         m_controller ? m_controller->CopiedFormat : m_ownCopiedFormat,
         [this] { m_lifecycle->setIsModified(true); },
+        [this] { return m_notePage->rve(); },
     });
     m_areas.push_back(m_formattingArea.get());
     // An annotation's pop-up is a window of its own: the formatting keys work while typing there as well.
@@ -894,6 +895,10 @@ void TMainEditor::createItemMarksArea()
             [this] { m_model->allNodesChanged(); },
             [this] { markModified(); },
             [this](int number) { return MakeDefaultItemName(ItemKind::LibraryFolder, number, programSettings()); },
+            [this]() -> AbstractRegistry * {
+                return m_controller && !m_controller->commandLine().noLoadSettings() ? &m_controller->registry()
+                                                                                     : nullptr;
+            },
         },
         this);
     m_flagMenu = &m_itemMarksArea->flagMenu();
@@ -1212,6 +1217,7 @@ void TMainEditor::extendMenus()
     fontFormat->addWidget(&m_fontBoxes->lstFonts());
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
+    m_formattingArea->attachTextColorBar(*fontFormat);
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
@@ -1227,9 +1233,8 @@ void TMainEditor::extendMenus()
         m_flagMenu->attach(*menu.addMenu(QStringLiteral("Flag Marker")));
         m_itemMarksArea->fillChangeIconMenu(*menu.addMenu(QStringLiteral("Change Icon")), *m_actions);
     });
-    QMenu *setFlag = navigator->addMenu(QStringLiteral("Set Flag Marker"));
-    setFlag->setObjectName(QStringLiteral("SpTBXSubmenuItem29"));
-    m_flagMenu->attach(*setFlag);
+    navigator->addAction(&m_actions->get("SpTBXSubmenuItem29"));
+    m_itemMarksArea->attachDropDowns(layoutTargets().toolBars);
     m_itemMarksArea->fillChangeIconMenu(*navigator->addMenu(QStringLiteral("Change Icon")), *m_actions);
     QMenu *format = m_frame->menu(QStringLiteral("Fo&rmat"));
     format->addSeparator();
@@ -2306,6 +2311,10 @@ void TMainEditor::createFilesAreas()
             [this](const QString &fileName) { openRecentFileInNewWindow(fileName); },
             [](const QString &fileName) { return OpenLinkTarget(fileName, LinkTarget::LocalPath).value_or(QString()); },
             [this](const QString &text) { m_prompts->showMessage(TMessageKind::Error, text); },
+        },
+        [this] {
+            const TDockPanel *panel = m_docks ? m_docks->panel(QStringLiteral("dpArt")) : nullptr;
+            return panel && panel->place() == TPanelPlace::Floating && panel->isFloating();
         },
     });
     m_areas.push_back(m_filesArea.get());

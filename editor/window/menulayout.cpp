@@ -49,11 +49,11 @@ constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHy
     "-", "rvActionInsertHLine1", "qbaInsertQuickBullet", "-", "qbaInsertDateAndTime", "qbaInsertDate", "qbaInsertTime",
     "-", "qbaInsertTemplate", "-", "qbaInsertOutlineTOC", "qbaInsertTOCall", "qbaInsertTOCnextlevel",
     "qbaInsertTOCsamelevel", "qbaInsertTOCsubitems" };
-constexpr const char *ToolsMenu[] = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll",
-    "qbaDocStatsSameLevel", "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL",
-    "qbaDownloadFromURLs", "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt",
-    "qbaEditFlagMarkers", "-", "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId",
-    "qbaCheckForUpdates" };
+constexpr const char *ToolsMenu[]
+    = { "qbaDocumentStatistics", "qbaDocStatsCurrentItem", "qbaDocStatsAll", "qbaDocStatsSameLevel",
+          "qbaDocStatsSelectedText", "-", "qbaCaptureAreaOfScreen", "qbaInsertImageFromURL", "qbaDownloadFromURLs",
+          "actSaveSelectedImageAs", "-", "actBackupFiles", "-", "qbaShowPanelArt", "qbaEditFlagMarkers", "-",
+          "qbaSettings", "tbiSaveSettings", "tbiRestoreSettings", "-", "tbiCopyFilenameAndId", "qbaCheckForUpdates" };
 constexpr const char *BookmarksMenu[]
     = { "qbaAddBookmark", "qbaGoToBookmark", "-", "qbaRenameBookmark", "qbaDeleteBookmark", "-", "qbaMoveBookmarkUp",
           "qbaMoveBookmarkDown", "-", "qbaUseFirstLineTextOnBkAdd", "-", "qbaShowPanelBookmarks" };
@@ -85,8 +85,9 @@ constexpr std::span<const char *const> NoItemsYet;
 
 constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
     "qbaHistoryBackOne", "qbaHistoryForwardOne", "-", "qbaCreateNewEditor" };
-constexpr const char *OutlineToolBar[] = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting",
-    "qbaAddImage", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem" };
+constexpr const char *OutlineToolBar[]
+    = { "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "-", "qbaMoveUp",
+          "qbaMoveDown", "qbaMoveLeft", "qbaMoveRight", "-", "qbaDeleteNavItem", "-", "SpTBXSubmenuItem29" };
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
 constexpr const char *FontFormatToolBar[] = { "qbaFormatBold", "rvActionFontItalic1", "rvActionFontUnderline1",

@@ -1,16 +1,12 @@
 // A command's drop-down menu on the toolbars.
 #include "editor/window/toolbuttondropdown.h"
 
-#include <QEvent>
+#include <QAction>
 #include <QMenu>
-#include <QPointer>
-#include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 
 TToolButtonDropDown::TToolButtonDropDown(QAction &command, std::function<void(QMenu &menu)> fill, QObject *parent)
-    : QObject(parent)
-    , m_command(command)
+    : TToolButtonWatch(command, parent)
     , m_fill(std::move(fill))
     , m_menu(std::make_unique<QMenu>())
 {
@@ -20,32 +16,26 @@ TToolButtonDropDown::TToolButtonDropDown(QAction &command, std::function<void(QM
     });
 }
 
+TToolButtonDropDown::TToolButtonDropDown(QAction &subMenu, QObject *parent)
+    : TToolButtonWatch(subMenu, parent)
+{
+}
+
 TToolButtonDropDown::~TToolButtonDropDown() = default;
 
-void TToolButtonDropDown::watch(QToolBar &toolBar)
+QMenu &TToolButtonDropDown::menu() const
 {
-    toolBar.installEventFilter(this);
-    equip(toolBar);
+    return m_menu ? *m_menu : *command().menu();
 }
 
-// The toolbar makes a button for an added command only after the event, so the button is looked for afterwards.
-bool TToolButtonDropDown::eventFilter(QObject *watched, QEvent *event)
+void TToolButtonDropDown::equip(QToolButton &button)
 {
-    if (event->type() == QEvent::ActionAdded) {
-        QPointer<QToolBar> toolBar = qobject_cast<QToolBar *>(watched);
-        QTimer::singleShot(0, this, [this, toolBar] {
-            if (toolBar)
-                equip(*toolBar);
-        });
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void TToolButtonDropDown::equip(QToolBar &toolBar)
-{
-    auto *button = qobject_cast<QToolButton *>(toolBar.widgetForAction(&m_command));
-    if (!button || button->menu() == m_menu.get())
+    if (!m_menu) {
+        button.setPopupMode(QToolButton::InstantPopup);
         return;
-    button->setMenu(m_menu.get());
-    button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    if (button.menu() == m_menu.get())
+        return;
+    button.setMenu(m_menu.get());
+    button.setPopupMode(QToolButton::MenuButtonPopup);
 }

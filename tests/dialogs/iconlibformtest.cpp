@@ -3,8 +3,11 @@
 #include "dialogs/iconlib/iconlibform.h"
 #include "dialogs/iconlib/icongridview.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/registry/registry.h"
 #include "support/picturefixtures.h"
+#include "ui/exsplitter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -240,6 +243,72 @@ TEST_F(IconLibFormTest, AnEmptyFolderGivesNoIconAndTheFolderShownLastOpensAgain)
     open();
     EXPECT_EQ(form->currentFolderId(), child);
     EXPECT_TRUE(focused()->parent()->isExpanded());
+}
+
+// The dialog over the program's settings, as the editor opens it: each run starts where the last one closed.
+class IconLibFormSettingsTest : public IconLibFormTest
+{
+protected:
+    IconLibFormSettingsTest() { request.registry = &registry; }
+
+    // A new run of the dialog, shown; the folder kept in place is forgotten, so only the settings bring it back.
+    TIconLibForm &run()
+    {
+        place = {};
+        open();
+        form->show();
+        QCoreApplication::processEvents();
+        return *form;
+    }
+
+    std::optional<qint32> storedInteger(const QString &name)
+    {
+        registry.openKey(QString::fromLatin1(TIconLibSettings::Key), false);
+        const std::optional<qint32> value = registry.readInteger(name);
+        registry.closeKey();
+        return value;
+    }
+
+    Registry registry { std::make_shared<RegistryFile>(dir.filePath(QStringLiteral("settings"))) };
+};
+
+TEST_F(IconLibFormSettingsTest, TheWindowSplitterAndLastFolderOfOneRunAreWhereTheNextStarts)
+{
+    run();
+    EXPECT_EQ(form->ExSplitter1->neighbourSize(), TIconLibSettings::DefaultFolderPanelWidth) << "nothing stored yet";
+    form->tvFolders->setCurrentItem(seedFolder());
+    form->addFolder(true);
+    const int32_t child = form->currentFolderId();
+    form->setGeometry(QRect(40, 50, 640, 480));
+    form->ExSplitter1->setSizes({ 230, 400 });
+    form->done(mrCancel);
+    EXPECT_EQ(storedInteger(QStringLiteral("Width")), 640);
+    EXPECT_EQ(storedInteger(QStringLiteral("LastFolderId")), child);
+    EXPECT_EQ(storedInteger(QStringLiteral("Panel2.width")), 230);
+
+    run();
+    EXPECT_EQ(form->currentFolderId(), child);
+    EXPECT_TRUE(focused()->parent()->isExpanded());
+    EXPECT_EQ(form->geometry(), QRect(40, 50, 640, 480));
+    EXPECT_EQ(form->ExSplitter1->neighbourSize(), 230);
+    EXPECT_FALSE(form->ExSplitter1->Shrunk());
+}
+
+TEST_F(IconLibFormSettingsTest, ACollapsedFolderPanelStaysCollapsedAndOpensAgainAtItsLastWidth)
+{
+    run();
+    form->ExSplitter1->setSizes({ 210, 400 });
+    form->done(mrOk);
+    run();
+    form->ExSplitter1->SetShrunk(true);
+    form->done(mrOk);
+    EXPECT_EQ(storedInteger(QStringLiteral("ExSplitter1.shrunken")), 1);
+    EXPECT_EQ(storedInteger(QStringLiteral("Panel2.width")), 210) << "not written while collapsed";
+
+    run();
+    EXPECT_TRUE(form->ExSplitter1->Shrunk());
+    form->ExSplitter1->SetShrunk(false);
+    EXPECT_EQ(form->ExSplitter1->neighbourSize(), 210);
 }
 
 TEST_F(IconLibFormTest, AnotherProgramsFileIsLeftAsItIsAndTheDialogSaysWhyItIsEmpty)

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 
@@ -65,6 +67,26 @@ TEST_F(FilesScreensOnX11, TheExplorerWithThumbnailsAndTheRecentFilesBesideANote)
     trigger("qbaShowPanelFiles");
     grabScreen("panel-recent-files.png");
     EXPECT_EQ(window->recentFilesArea().model().rowCount(), 2);
+}
+
+TEST_F(FilesScreensOnX11, TheFloatingExplorerWithItsMenuBarOpen)
+{
+    trigger("qbaShowPanelArt");
+    TFilesExplorerPanel &explorer = window->filesArea().panel();
+    explorer.setRootFolder(folder.path());
+    explorer.showFolder(path(QStringLiteral("Pictures")));
+    TDockPanel &dock = *window->docks().panel(QStringLiteral("dpArt"));
+    ASSERT_TRUE(window->docks().moveTo(dock, TPanelPlace::Floating));
+    dock.setGeometry(QRect(window->geometry().right() - 360, window->geometry().top() + 80, 340, 480));
+    window->updateActions();
+    settleEvents();
+    ASSERT_FALSE(explorer.menuBar().isHidden());
+    QMenu &view = *explorer.menuBar().actions().at(1)->menu();
+    explorer.menuBar().setActiveAction(explorer.menuBar().actions().at(1));
+    settleEvents();
+    EXPECT_TRUE(view.isVisible());
+    grabScreen("panel-files-explorer-floating.png");
+    view.hide();
 }
 
 } // namespace

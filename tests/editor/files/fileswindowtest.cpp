@@ -1,7 +1,6 @@
 // The Files Explorer and Reopen panels in the window: listing by file type, the view commands, opening a file from
 // the list, the root folder, and the recent files' rows and commands.
 #include "../editortesthelpers.h"
-#include "support/screensettle.h"
 #include "core/settings/programsettings.h"
 #include "editor/files/explorerlistmodel.h"
 #include "editor/files/explorerthumbnails.h"
@@ -11,6 +10,7 @@
 #include "editor/files/recentfilesmodel.h"
 #include "editor/files/recentfilespanel.h"
 #include "editor/window/docklayer.h"
+#include "support/screensettle.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,8 +18,11 @@
 #include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QFont>
+#include <QHeaderView>
 #include <QImage>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeView>
 
 namespace {
@@ -124,6 +127,37 @@ TEST_F(FilesExplorerWindow, ViewAndSizeCommandsCheckTheOneInEffect)
     window->filesArea().applySettings(kept);
     EXPECT_EQ(panel().viewStyle(), 4);
     EXPECT_EQ(panel().thumbnailSize(), 32);
+}
+
+TEST_F(FilesExplorerWindow, ItsMenuBarShowsOnlyWhileThePanelFloatsAndHoldsThePanelsCommands)
+{
+    QMenuBar &bar = panel().menuBar();
+    EXPECT_EQ(bar.objectName(), QStringLiteral("tbmArt"));
+    window->updateActions();
+    EXPECT_TRUE(bar.isHidden()) << "a page of the navigator";
+    QStringList entries;
+    for (QAction *menu : bar.actions()) {
+        entries << menu->text();
+        for (const QAction *entry : menu->menu()->actions())
+            entries << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    }
+    EXPECT_EQ(entries,
+        (QStringList { "&Folder", "qbaArtUpOneFolder", "qbaArtChangeHomeRootFolder", "&View", "qbaArtThumbnailView",
+            "qbaArtIconsView", "qbaArtListView", "qbaArtDetailsView", "-", "qbaArtSmallThumbnails",
+            "qbaArtMediumThumbnails", "qbaArtLargeThumbnails" }));
+
+    TDockPanel &dock = *window->docks().panel(QStringLiteral("dpArt"));
+    struct Step
+    {
+        TPanelPlace place;
+        bool barShown;
+    };
+    for (const Step step : { Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Left, false },
+             Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Navigator, false } }) {
+        ASSERT_TRUE(window->docks().moveTo(dock, step.place));
+        window->updateActions();
+        EXPECT_EQ(!bar.isHidden(), step.barShown) << int(step.place);
+    }
 }
 
 TEST_F(FilesExplorerWindow, TheThumbnailViewShowsPicturesScaledToTheThumbnailSize)
@@ -279,6 +313,33 @@ TEST_F(RecentFilesWindow, TheSortIsKeptWithTheWindowsSettings)
     area().captureSettings(kept);
     EXPECT_EQ(kept.FilesSortColumn, int(TRecentFilesModel::NameColumn));
     EXPECT_EQ(kept.FilesSortDirection, 0);
+}
+
+TEST_F(RecentFilesWindow, TheColumnsWidthsPlacesAndVisibilityAreKeptWithTheWindowsSettings)
+{
+    QHeaderView &header = *area().panel().header();
+    TWindowSettings none;
+    area().applySettings(none);
+    EXPECT_EQ(header.sectionSize(TRecentFilesModel::NameColumn), 100) << "nothing stored: the list's own widths";
+
+    // Name stays first and narrower, Size moves before the hidden "Created On" and, last shown, fills the rest.
+    TWindowSettings kept;
+    kept.Columns[QStringLiteral("vstFiles")] = { { 150, 0, true }, { 90, 2, false }, { {}, 1, std::nullopt } };
+    area().applySettings(kept);
+    EXPECT_EQ(header.sectionSize(TRecentFilesModel::NameColumn), 150);
+    EXPECT_EQ(header.visualIndex(TRecentFilesModel::SizeColumn), 1);
+    EXPECT_TRUE(header.isSectionHidden(TRecentFilesModel::CreatedColumn));
+
+    header.resizeSection(TRecentFilesModel::NameColumn, 120);
+    TWindowSettings captured;
+    area().captureSettings(captured);
+    const std::vector<TColumnSettings> &columns = captured.Columns[QStringLiteral("vstFiles")];
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0], (TColumnSettings { 120, 0, true }));
+    EXPECT_EQ(columns[1].position, 2);
+    EXPECT_EQ(columns[1].visible, false);
+    EXPECT_EQ(columns[2].position, 1);
+    EXPECT_EQ(columns[2].visible, true);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "editor/format/fontboxes.h"
 #include "editor/format/formattingarea.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/toolbuttoncolorbar.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
@@ -13,6 +15,8 @@
 #include "support/drawingfixtures.h"
 
 #include <QComboBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 using namespace drawing;
@@ -169,6 +173,44 @@ TEST_F(FormattingWindowTest, EachCommandActsOnTheFocusedPartAndItsCheckMarkFollo
             EXPECT_TRUE(window->IsModified());
         window.reset();
     }
+}
+
+TEST_F(FormattingWindowTest, TheTextColorButtonShowsTheNotesTextColorAtTheCaretAsABar)
+{
+    openEveryKind();
+    QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat.show();
+    QCoreApplication::processEvents();
+    auto *button = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontColor1")));
+    ASSERT_NE(button, nullptr);
+    TToolButtonColorBar &bar = *window->formattingArea().textColorBar();
+    const auto barPixel = [button] {
+        const QImage picture = button->grab().toImage();
+        const QRect rect = TToolButtonColorBar::barRect(button->rect(), button->iconSize());
+        const qreal scale = picture.devicePixelRatio();
+        return picture.pixelColor(QPoint(int(rect.center().x() * scale), int(rect.center().y() * scale)));
+    };
+
+    focusOn(Focus::Note);
+    prompts.colors = { QColor(0x10, 0x80, 0x80) };
+    command("rvActionFontColor1").trigger(); // the selection ends at the caret, which now has the colour
+    window->updateActions();
+    EXPECT_EQ(bar.shownColor(), QColor(0x10, 0x80, 0x80));
+    EXPECT_EQ(barPixel(), QColor(0x10, 0x80, 0x80));
+
+    // Each case: the colour of the style at the caret, and the bar's colour.
+    const QColor windowColor = colorToQColor(clWindow);
+    struct Case
+    {
+        TColor styleColor;
+        QColor shown;
+    };
+    for (const Case &c :
+        { Case { clRed, Qt::red }, Case { clNone, windowColor }, Case { clWindowText, colorToQColor(clWindowText) } }) {
+        note().style().TextStyles[note().curTextStyleNo()].Color = c.styleColor;
+        EXPECT_EQ(TFormattingArea::caretTextColor(&note()), c.shown) << c.styleColor;
+    }
+    EXPECT_EQ(TFormattingArea::caretTextColor(nullptr), windowColor);
 }
 
 TEST_F(FormattingWindowTest, OutlineStylesGiveItemsWithoutASizeTheTreesDefaultSize)

@@ -9,6 +9,7 @@
 #include "editor/marks/flagmenu.h"
 #include "editor/marks/itemmarksarea.h"
 #include "editor/window/newdocument.h"
+#include "editor/window/windowframe.h"
 #include "platform/programfolder/programfolder.h"
 #include "support/picturefixtures.h"
 #include "support/screensettle.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -239,6 +242,33 @@ TEST_F(ItemMarksTest, TheOutlineMenusOfferTheIconCommandsAndTheToolsMenuTheFlagM
     EXPECT_TRUE(window->action(QStringLiteral("qbaEditFlagMarkers"))->isEnabled());
 }
 
+TEST_F(ItemMarksTest, SetFlagMarkerOnTheOutlineToolbarAndInTheNavigatorMenuOpensTheFlagMenu)
+{
+    openWindow(fileName);
+    document().FlagMarkers = DefaultFlagMarkers(1000);
+    window->updateActions();
+    QAction &setFlag = *window->action(QStringLiteral("SpTBXSubmenuItem29"));
+    EXPECT_EQ(setFlag.text(), QStringLiteral("Set Flag Marker"));
+    EXPECT_TRUE(setFlag.isEnabled());
+    ASSERT_NE(setFlag.menu(), nullptr);
+    EXPECT_TRUE(window->frame().menu(QStringLiteral("&Navigator"))->actions().contains(&setFlag));
+    QToolBar &outlineBar = *window->frame().toolBar(QStringLiteral("tbOutlineBar"));
+    auto *button = qobject_cast<QToolButton *>(outlineBar.widgetForAction(&setFlag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup) << "a click anywhere on the button opens the menu";
+
+    // Filled as it opens, from the document's markers; a flag chosen there goes to the items as from any flag menu.
+    QMenu &menu = *setFlag.menu();
+    emit menu.aboutToShow();
+    const QStringList captions = captionsOf(menu);
+    ASSERT_EQ(captions.size(), 15);
+    EXPECT_EQ(captions.mid(0, 4), (QStringList { "Edit Flag Markers", "-", "None", "Flag 1" }));
+    EXPECT_EQ(captions.last(), QStringLiteral("Cancel"));
+    focus(QStringLiteral("Alpha"));
+    menu.actions()[3]->trigger();
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.FlagId, document().FlagMarkers[0].Id);
+}
+
 class ItemMarksScreensOnX11 : public EditorWindowTest
 {
 protected:
@@ -262,6 +292,20 @@ TEST_F(ItemMarksScreensOnX11, TheFlagMenuAtAFlagPicture)
     ASSERT_TRUE(window->itemMarksArea().pmFlags().isVisible());
     grabScreen("flag-menu.png");
     window->itemMarksArea().pmFlags().hide();
+}
+
+TEST_F(ItemMarksScreensOnX11, SetFlagMarkerOpenedFromTheOutlineToolbar)
+{
+    focus(QStringLiteral("Alpha"));
+    QAction &setFlag = *window->action(QStringLiteral("SpTBXSubmenuItem29"));
+    QToolBar &outlineBar = *window->frame().toolBar(QStringLiteral("tbOutlineBar"));
+    QWidget *button = outlineBar.widgetForAction(&setFlag);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    setFlag.menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+    ASSERT_TRUE(setFlag.menu()->isVisible());
+    grabScreen("set-flag-marker-toolbar.png");
+    setFlag.menu()->hide();
 }
 
 TEST_F(ItemMarksScreensOnX11, TheFlagMarkersDialogAndItsPalette)
