@@ -3,11 +3,19 @@
 
 namespace {
 
+// Most text is ASCII, whose letters and digits need no look-up in the character tables.
+bool isAsciiLetterOrDigit(char16_t character)
+{
+    return unsigned((character | 0x20) - 'a') < 26u || unsigned(character - '0') < 10u;
+}
+
 bool isLetterOrNumberAt(QStringView text, qsizetype index)
 {
     if (index < 0 || index >= text.size())
         return false;
     const QChar character = text[index];
+    if (character.unicode() < 0x80)
+        return isAsciiLetterOrDigit(character.unicode());
     if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
         return QChar::isLetterOrNumber(QChar::surrogateToUcs4(character, text[index + 1]));
     if (character.isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate())
