@@ -25,11 +25,20 @@ QStringList SearchWords(const QString &typed)
 QString upperCased(const QString &text)
 {
     QString upper = text;
-    for (QChar &c : upper) {
-        if (c.unicode() < 0x80)
-            c = QChar(c.unicode() >= u'a' && c.unicode() <= u'z' ? c.unicode() - (u'a' - u'A') : c.unicode());
-        else
-            c = c.toUpper();
+    char16_t *characters = reinterpret_cast<char16_t *>(upper.data());
+    const qsizetype size = upper.size();
+    // ASCII first, in a loop without calls; the rest only when there is any.
+    char16_t beyondAscii = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        const char16_t c = characters[at];
+        beyondAscii |= c & 0xFF80;
+        characters[at] = char16_t(c - (char16_t(c - u'a') < 26 ? u'a' - u'A' : 0));
+    }
+    if (beyondAscii == 0)
+        return upper;
+    for (qsizetype at = 0; at < size; ++at) {
+        if (characters[at] >= 0x80)
+            characters[at] = QChar(characters[at]).toUpper().unicode();
     }
     return upper;
 }
