@@ -52,6 +52,7 @@ TEST(SearchText, UpperCasingKeepsEveryPlace)
         { QStringLiteral("straße école"), QStringLiteral("STRAßE ÉCOLE") },
         // Only a to z change among ASCII's characters.
         { QStringLiteral("`az{@AZ[ 09~"), QStringLiteral("`AZ{@AZ[ 09~") },
+        { QStringLiteral("abcdé"), QStringLiteral("ABCDÉ") },
         { QString(), QString() },
     };
     for (const auto &each : cases)
