@@ -28,6 +28,15 @@ bool isInnerMark(QChar character)
     return character == QLatin1Char('\'') || character == QLatin1Char('-');
 }
 
+// isWordLetter with ASCII's letters, digits and other signs answered on the spot (the walk over a whole text).
+bool isWordLetterInText(QStringView text, qsizetype index)
+{
+    const char16_t character = text[index].unicode();
+    if (character < 0x80 && character != u'\'' && character != u'-')
+        return isAsciiLetterOrDigit(character);
+    return RichWords::isWordLetter(text, index);
+}
+
 } // namespace
 
 bool RichWords::isWordLetter(QStringView text, qsizetype index)
@@ -43,12 +52,12 @@ void RichWords::forEachWord(QStringView text, const std::function<void(qsizetype
 {
     qsizetype index = 0;
     while (index < text.size()) {
-        if (!isWordLetter(text, index)) {
+        if (!isWordLetterInText(text, index)) {
             ++index;
             continue;
         }
         const qsizetype start = index;
-        while (index < text.size() && isWordLetter(text, index))
+        while (index < text.size() && isWordLetterInText(text, index))
             ++index;
         found(start, index - start);
     }
