@@ -147,3 +147,10 @@ bool TOccurrenceBuffer::flush()
     m_size = 0;
     return copied;
 }
+
+void TOccurrenceBuffer::release()
+{
+    m_size = 0;
+    m_rows = nullptr;
+    m_block = TLargeBlock();
+}

@@ -34,6 +34,8 @@ public:
     size_t size() const { return m_size; }
     // Appends the rows to "wordlex" in the order they came and empties the buffer; false on an SQL error.
     bool flush();
+    // Gives the buffer's memory back (after a build); the next add makes it again.
+    void release();
 
 private:
     // Rows held before they are written (16 MB).

@@ -15,7 +15,7 @@ TPlaceChains::Chunk *TPlaceChains::newChunk(uint32_t capacity)
     }
     void *at = m_blocks.back().data() + m_blockUsed;
     m_blockUsed += (bytes + alignof(Chunk) - 1) / alignof(Chunk) * alignof(Chunk);
-    return new (at) Chunk { nullptr, 0, capacity };
+    return new (at) Chunk { nullptr, capacity };
 }
 
 void TPlaceChains::append(int slot, const TNotePlaces &note)
@@ -23,15 +23,18 @@ void TPlaceChains::append(int slot, const TNotePlaces &note)
     if (size_t(slot) >= m_chains.size())
         m_chains.resize(size_t(slot) + 1);
     Chain &chain = m_chains[size_t(slot)];
-    if (!chain.last || chain.last->size == chain.last->capacity) {
+    if (chain.room == 0) {
         const uint32_t capacity
             = chain.last ? std::min(chain.last->capacity * 2, LargestChunkCapacity) : FirstChunkCapacity;
         Chunk *added = newChunk(capacity);
         (chain.last ? chain.last->next : chain.first) = added;
         chain.last = added;
+        chain.next = added->places();
+        chain.room = capacity;
     }
-    new (chain.last->places() + chain.last->size) TNotePlaces(note);
-    ++chain.last->size;
+    new (chain.next) TNotePlaces(note);
+    ++chain.next;
+    --chain.room;
     ++chain.size;
 }
 
@@ -40,9 +43,12 @@ std::vector<TNotePlaces> TPlaceChains::notesOf(int slot) const
     std::vector<TNotePlaces> notes;
     if (size_t(slot) >= m_chains.size())
         return notes;
-    notes.reserve(m_chains[size_t(slot)].size);
-    for (Chunk *chunk = m_chains[size_t(slot)].first; chunk; chunk = chunk->next)
-        notes.insert(notes.end(), chunk->places(), chunk->places() + chunk->size);
+    const Chain &chain = m_chains[size_t(slot)];
+    notes.reserve(chain.size);
+    for (Chunk *chunk = chain.first; chunk; chunk = chunk->next) {
+        const uint32_t filled = chunk == chain.last ? chunk->capacity - chain.room : chunk->capacity;
+        notes.insert(notes.end(), chunk->places(), chunk->places() + filled);
+    }
     return notes;
 }
 

@@ -36,14 +36,16 @@ private:
     struct Chunk
     {
         Chunk *next;
-        uint32_t size;
         uint32_t capacity;
         TNotePlaces *places() { return reinterpret_cast<TNotePlaces *>(this + 1); }
     };
+    // Where the next note goes is kept here, so that appending reads no chunk; every chunk but the last is full.
     struct Chain
     {
         Chunk *first = nullptr;
         Chunk *last = nullptr;
+        TNotePlaces *next = nullptr;
+        uint32_t room = 0; // left in the last chunk
         uint32_t size = 0;
     };
     static constexpr uint32_t FirstChunkCapacity = 4;

@@ -1,11 +1,40 @@
 // The search words and the tests that find them in a text.
 #include "reader/searchtext.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace SearchText {
 
 namespace {
 
 constexpr qsizetype ExcerptLength = 50;
+
+char16_t upperCasedUnit(char16_t unit)
+{
+    if (unit >= 0x80)
+        return QChar(unit).toUpper().unicode();
+    return char16_t(unit - (char16_t(unit - u'a') < 26 ? u'a' - u'A' : 0));
+}
+
+// Four UTF-16 units at once in one 64-bit word: when all are ASCII, a to z are found without a carry between
+// them, since adding 0x1F lifts just 'a' and above to 0x80 and adding 0x05 just what lies above 'z'.
+constexpr qsizetype AsciiLanes = 4;
+
+void upperCaseLanes(char16_t *units)
+{
+    constexpr uint64_t Lanes = 0x0001000100010001;
+    uint64_t word = 0;
+    std::memcpy(&word, units, sizeof word);
+    if ((word & (Lanes * 0xFF80)) != 0) {
+        for (qsizetype lane = 0; lane < AsciiLanes; ++lane)
+            units[lane] = upperCasedUnit(units[lane]);
+        return;
+    }
+    const uint64_t lowerCase = ((word + Lanes * (0x80 - 'a')) ^ (word + Lanes * (0x80 - 'z' - 1))) & (Lanes * 0x80);
+    word -= lowerCase >> 2;
+    std::memcpy(units, &word, sizeof word);
+}
 
 bool isWordEnd(QChar c)
 {
@@ -25,12 +54,13 @@ QStringList SearchWords(const QString &typed)
 QString upperCased(const QString &text)
 {
     QString upper = text;
-    for (QChar &c : upper) {
-        if (c.unicode() < 0x80)
-            c = QChar(c.unicode() >= u'a' && c.unicode() <= u'z' ? c.unicode() - (u'a' - u'A') : c.unicode());
-        else
-            c = c.toUpper();
-    }
+    char16_t *characters = reinterpret_cast<char16_t *>(upper.data());
+    const qsizetype size = upper.size();
+    qsizetype at = 0;
+    for (; at + AsciiLanes <= size; at += AsciiLanes)
+        upperCaseLanes(characters + at);
+    for (; at < size; ++at)
+        characters[at] = upperCasedUnit(characters[at]);
     return upper;
 }
 

@@ -14,11 +14,10 @@ uint32_t TSpellingTable::hashOf(QStringView spelling)
     return hash;
 }
 
-bool TSpellingTable::holds(const Spelling &entry, uint32_t hash, QStringView spelling) const
+bool TSpellingTable::holds(const Spelling &entry, QStringView spelling) const
 {
-    return entry.hash == hash && entry.length == uint32_t(spelling.size())
-        && std::equal(spelling.begin(), spelling.end(), m_characters.begin() + entry.start,
-            [](QChar a, char16_t b) { return a.unicode() == b; });
+    return entry.length == uint32_t(spelling.size())
+        && std::equal(spelling.utf16(), spelling.utf16() + spelling.size(), m_characters.data() + entry.start);
 }
 
 const TSpellingTable::KeptWord *TSpellingTable::find(QStringView spelling) const
@@ -27,13 +26,12 @@ const TSpellingTable::KeptWord *TSpellingTable::find(QStringView spelling) const
         return nullptr;
     const uint32_t hash = hashOf(spelling);
     const size_t mask = m_buckets.size() - 1;
-    for (size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
-        const uint32_t index = m_buckets[bucket];
-        if (index == 0)
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Bucket &bucket = m_buckets[at];
+        if (bucket.index == 0)
             return nullptr;
-        const Spelling &entry = m_spellings[index - 1];
-        if (holds(entry, hash, spelling))
-            return &entry.kept;
+        if (bucket.hash == hash && holds(m_spellings[bucket.index - 1], spelling))
+            return &m_spellings[bucket.index - 1].kept;
     }
 }
 
@@ -41,26 +39,27 @@ void TSpellingTable::insert(QStringView spelling, const KeptWord &kept)
 {
     if ((m_spellings.size() + 1) * 2 > m_buckets.size())
         grow();
-    const uint32_t hash = hashOf(spelling);
-    m_spellings.push_back({ hash, uint32_t(m_characters.size()), uint32_t(spelling.size()), kept });
-    for (const QChar c : spelling)
-        m_characters.push_back(c.unicode());
+    m_spellings.push_back({ uint32_t(m_characters.size()), uint32_t(spelling.size()), kept });
+    m_characters.insert(m_characters.end(), spelling.utf16(), spelling.utf16() + spelling.size());
+    place(hashOf(spelling), uint32_t(m_spellings.size()));
+}
+
+void TSpellingTable::place(uint32_t hash, uint32_t index)
+{
     const size_t mask = m_buckets.size() - 1;
-    size_t bucket = hash & mask;
-    while (m_buckets[bucket] != 0)
-        bucket = (bucket + 1) & mask;
-    m_buckets[bucket] = uint32_t(m_spellings.size());
+    size_t at = hash & mask;
+    while (m_buckets[at].index != 0)
+        at = (at + 1) & mask;
+    m_buckets[at] = { hash, index };
 }
 
 void TSpellingTable::grow()
 {
-    m_buckets.assign(std::max<size_t>(1024, m_buckets.size() * 2), 0);
-    const size_t mask = m_buckets.size() - 1;
-    for (size_t index = 0; index < m_spellings.size(); ++index) {
-        size_t bucket = m_spellings[index].hash & mask;
-        while (m_buckets[bucket] != 0)
-            bucket = (bucket + 1) & mask;
-        m_buckets[bucket] = uint32_t(index + 1);
+    const std::vector<Bucket> before = std::move(m_buckets);
+    m_buckets.assign(std::max<size_t>(1024, before.size() * 2), Bucket { 0, 0 });
+    for (const Bucket &bucket : before) {
+        if (bucket.index != 0)
+            place(bucket.hash, bucket.index);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-// A hash table over the spellings' characters kept one after another: a look-up compares a stored hash before any
-// character, and nothing is allocated for a spelling met before.
+// A hash table over the spellings' characters kept one after another: a look-up compares the hash kept in the bucket
+// before it reads a spelling, and nothing is allocated for a spelling met before.
 class TSpellingTable
 {
 public:
@@ -24,16 +24,21 @@ public:
 private:
     struct Spelling
     {
-        uint32_t hash;
         uint32_t start;
         uint32_t length;
         KeptWord kept;
     };
+    struct Bucket
+    {
+        uint32_t hash;
+        uint32_t index; // into m_spellings + 1; 0 for an empty bucket
+    };
     static uint32_t hashOf(QStringView spelling);
-    bool holds(const Spelling &entry, uint32_t hash, QStringView spelling) const;
+    bool holds(const Spelling &entry, QStringView spelling) const;
+    void place(uint32_t hash, uint32_t index);
     void grow();
 
-    std::vector<uint32_t> m_buckets; // index into m_spellings + 1; 0 for an empty bucket
+    std::vector<Bucket> m_buckets;
     std::vector<Spelling> m_spellings;
     std::vector<char16_t> m_characters;
 };

@@ -252,6 +252,7 @@ void TWordIndex::endBuild()
 {
     if (!m_buffer->flush())
         qWarning() << "Word index:" << sqlite3_errmsg(m_db);
+    m_buffer->release();
     m_building = false;
     execute("COMMIT");
 }

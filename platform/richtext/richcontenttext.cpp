@@ -26,6 +26,8 @@ bool anyItem(const RichContentItems &items, const std::function<bool(const RichC
 // Characters that the document turns into paragraph breaks when it takes in the text.
 bool breaksParagraph(QChar c)
 {
+    if (c > u'\r' && c < QChar::ParagraphSeparator)
+        return false; // nearly every character: one test
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 

@@ -3,11 +3,19 @@
 
 namespace {
 
+// Most text is ASCII, whose letters and digits need no look-up in the character tables.
+bool isAsciiLetterOrDigit(char16_t character)
+{
+    return unsigned((character | 0x20) - 'a') < 26u || unsigned(character - '0') < 10u;
+}
+
 bool isLetterOrNumberAt(QStringView text, qsizetype index)
 {
     if (index < 0 || index >= text.size())
         return false;
     const QChar character = text[index];
+    if (character.unicode() < 0x80)
+        return isAsciiLetterOrDigit(character.unicode());
     if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
         return QChar::isLetterOrNumber(QChar::surrogateToUcs4(character, text[index + 1]));
     if (character.isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate())
@@ -18,6 +26,15 @@ bool isLetterOrNumberAt(QStringView text, qsizetype index)
 bool isInnerMark(QChar character)
 {
     return character == QLatin1Char('\'') || character == QLatin1Char('-');
+}
+
+// isWordLetter with ASCII's letters, digits and other signs answered on the spot (the walk over a whole text).
+bool isWordLetterInText(QStringView text, qsizetype index)
+{
+    const char16_t character = text[index].unicode();
+    if (character < 0x80 && character != u'\'' && character != u'-')
+        return isAsciiLetterOrDigit(character);
+    return RichWords::isWordLetter(text, index);
 }
 
 } // namespace
@@ -35,12 +52,12 @@ void RichWords::forEachWord(QStringView text, const std::function<void(qsizetype
 {
     qsizetype index = 0;
     while (index < text.size()) {
-        if (!isWordLetter(text, index)) {
+        if (!isWordLetterInText(text, index)) {
             ++index;
             continue;
         }
         const qsizetype start = index;
-        while (index < text.size() && isWordLetter(text, index))
+        while (index < text.size() && isWordLetterInText(text, index))
             ++index;
         found(start, index - start);
     }

@@ -64,6 +64,8 @@ constexpr int CellFields = 12;
 
 bool isForbiddenInText(char16_t unit)
 {
+    if (unit > '\r' && unit < 0xFDD0)
+        return false; // nearly every character: one test
     return unit == 0xFDD0 || unit == 0xFDD1 || unit == 0xFFFC || unit == '\n' || unit == '\r';
 }
 
@@ -115,9 +117,13 @@ public:
     bool text(QString *value)
     {
         const char *data = m_bytes.data() + m_position;
-        const qsizetype units = remaining() / 2;
-        for (qsizetype unit = 0; unit < units; ++unit) {
-            if (uchar(data[2 * unit]) == (Rvf::TextEnd & 0xFF) && uchar(data[2 * unit + 1]) == (Rvf::TextEnd >> 8)) {
+        const char *end = data + remaining() / 2 * 2; // whole units only
+        // The end mark's first byte is rare in text, so the search runs over bytes and checks each find.
+        const char low = char(Rvf::TextEnd & 0xFF);
+        const char high = char(Rvf::TextEnd >> 8);
+        for (const char *at = data; (at = static_cast<const char *>(std::memchr(at, low, size_t(end - at)))); ++at) {
+            if ((at - data) % 2 == 0 && at + 1 < end && at[1] == high) {
+                const qsizetype unit = (at - data) / 2;
                 QString result(unit, Qt::Uninitialized);
                 std::memcpy(result.data(), data, size_t(unit) * 2);
                 if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {

@@ -237,6 +237,8 @@ TEST(RichWords, WordsAreLettersDigitsAndInnerMarks)
         { "a--b x'-y", { "a", "b", "x", "y" } },
         { "Grüße, naïve café.", { "Grüße", "naïve", "café" } },
         { "...", {} },
+        // The characters beside ASCII's letters and digits part words.
+        { "a@b[c`d{e/f:g 0z9AZ", { "a", "b", "c", "d", "e", "f", "g", "0z9AZ" } },
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -2,6 +2,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rvfreader.h"
 #include "richtexttesthelpers.h"
+#include "support/notefixtures.h"
 #include "support/rvffixtures.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,19 @@ TEST(Rvf, TablesNestedTooDeeplyAreNotRead)
     }
     const QByteArray note = header("1 1 0 1") + normalTextStyle() + leftParaStyle() + items;
     expectKeptForeign(note, "nested 40 deep");
+}
+
+TEST(Rvf, TextsHoldingTheBytesOfTheEndMarkOutOfStepReadWhole)
+{
+    // The end mark U+2029 is the bytes 29 20; these texts hold 29 elsewhere: as a character's first byte before
+    // another than 20, as a second byte before 20, and a ")" at the very end.
+    const QString texts[] = { QStringLiteral("a)b (c)"), QString(QChar(0x2929)) + QStringLiteral("x"),
+        QString(QChar(0x2920)) + QStringLiteral(" y"), QString(QChar(0x2920)) + QStringLiteral(")"),
+        QStringLiteral(")") };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        RichDocument document;
+        ASSERT_EQ(document.loadRvf(NoteFixture::paragraphs({ text })), RichLoadResult::Loaded);
+        EXPECT_EQ(document.plainText(), text);
+    }
 }

@@ -45,7 +45,18 @@ TEST(SearchText, AllWordsTestFindsEachWordWhereAWordEnds)
 
 TEST(SearchText, UpperCasingKeepsEveryPlace)
 {
-    EXPECT_EQ(SearchText::upperCased(QStringLiteral("straße école")), QStringLiteral("STRAßE ÉCOLE"));
+    const struct
+    {
+        QString text, upper;
+    } cases[] = {
+        { QStringLiteral("straße école"), QStringLiteral("STRAßE ÉCOLE") },
+        // Only a to z change among ASCII's characters.
+        { QStringLiteral("`az{@AZ[ 09~"), QStringLiteral("`AZ{@AZ[ 09~") },
+        { QStringLiteral("abcdé"), QStringLiteral("ABCDÉ") },
+        { QString(), QString() },
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(SearchText::upperCased(each.text), each.upper) << each.text.toStdString();
 }
 
 TEST(SearchText, AnyWordTestTakesTheFirstWordInListOrderThatStillOccurs)
