@@ -58,7 +58,9 @@ void TPopupEditorFocus::watchNoteEditor(RichView &editor)
 
 bool TPopupEditorFocus::isPopupEditor(const QObject *object) const
 {
-    return object && std::ranges::any_of(m_popupEditors, [object](const auto &editor) { return editor == object; });
+    return object
+        && std::any_of(m_popupEditors.begin(), m_popupEditors.end(),
+            [object](const QPointer<RichViewEdit> &editor) { return editor == object; });
 }
 
 RichViewEdit *TPopupEditorFocus::popupEditorFor(const RichViewEdit &focused) const
@@ -67,11 +69,9 @@ RichViewEdit *TPopupEditorFocus::popupEditorFor(const RichViewEdit &focused) con
         return const_cast<RichViewEdit *>(&focused);
     if (!m_lastPopupEditor || !m_lastPopupEditor->isVisible())
         return nullptr;
-    const bool inNoteWindow = std::ranges::any_of(m_noteEditors, [&focused](const QPointer<QObject> &editor) {
-        const auto *widget = qobject_cast<const QWidget *>(editor.data());
-        return widget && widget->window() == focused.window();
-    });
-    return inNoteWindow ? m_lastPopupEditor.data() : nullptr;
+    const bool noteFocused = std::any_of(m_noteEditors.begin(), m_noteEditors.end(),
+        [&focused](const QPointer<QObject> &editor) { return editor == &focused; });
+    return noteFocused ? m_lastPopupEditor.data() : nullptr;
 }
 
 bool TPopupEditorFocus::eventFilter(QObject *watched, QEvent *event)

@@ -28,8 +28,8 @@ public:
     void watchNoteEditor(RichView &editor);
 
     // The pop-up editor the commands act on while focused has the focus: focused itself when it is a watched
-    // pop-up's editor; the pop-up editor worked in last when focused is an editor of the note's window and that
-    // pop-up is still open; else nullptr.
+    // pop-up's editor; the pop-up editor worked in last when focused is the note's editor or a box nested in it and
+    // that pop-up is still open; else nullptr.
     RichViewEdit *popupEditorFor(const RichViewEdit &focused) const;
 
 signals:

@@ -35,6 +35,17 @@ QByteArray controlRecord(const char *className, const char *name, const char *si
         + line(numbers.constData()) + bytes(stream);
 }
 
+// A note: "Hello" in style 0, then one control record.
+QByteArray helloThenControl(const char *className, const char *name, const char *sizes, const QByteArray &stream)
+{
+    using namespace RvfFixture;
+    QByteArray out = header("1 1 0 2");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord(className, name, sizes, stream);
+    return out;
+}
+
 } // namespace
 
 QByteArray uncompressedMovie()
@@ -114,22 +125,12 @@ QByteArray drawingStream(const QByteArray &document)
 
 QByteArray noteWithDrawing(const QByteArray &document)
 {
-    using namespace RvfFixture;
-    QByteArray out = header("1 1 0 2");
-    out += normalTextStyle() + leftParaStyle();
-    out += line("0 0 1") + text("") + text("Hello");
-    out += controlRecord("TZarnDTP", "ZarnDTP1", "300 200", drawingStream(document));
-    return out;
+    return helloThenControl("TZarnDTP", "ZarnDTP1", "300 200", drawingStream(document));
 }
 
 QByteArray noteWithNestedDrawing(const QByteArray &document)
 {
-    using namespace RvfFixture;
-    QByteArray out = header("1 1 0 2");
-    out += normalTextStyle() + leftParaStyle();
-    out += line("0 0 1") + text("") + text("Hello");
-    out += controlRecord("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(noteWithDrawing(document)));
-    return out;
+    return helloThenControl("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(noteWithDrawing(document)));
 }
 
 QByteArray noteWithEveryPageObject()
@@ -147,26 +148,13 @@ QByteArray noteWithEveryPageObject()
 
 QByteArray noteWithNestedPainting()
 {
-    using namespace RvfFixture;
-    QByteArray box = header("1 1 0 2");
-    box += normalTextStyle() + leftParaStyle();
-    box += line("0 0 1") + text("") + text("Hello");
-    box += controlRecord("TZarnPaint", "ZarnPaint1", "120 90", paintStream());
-    QByteArray out = header("1 1 0 2");
-    out += normalTextStyle() + leftParaStyle();
-    out += line("0 0 1") + text("") + text("Hello");
-    out += controlRecord("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(box));
-    return out;
+    const QByteArray box = helloThenControl("TZarnPaint", "ZarnPaint1", "120 90", paintStream());
+    return helloThenControl("TZarnRVE", "ZarnRVE1", "320 220", nestedTextStream(box));
 }
 
 QByteArray noteWithDoodle()
 {
-    using namespace RvfFixture;
-    QByteArray out = header("1 1 0 2");
-    out += normalTextStyle() + leftParaStyle();
-    out += line("0 0 1") + text("") + text("Hello");
-    out += controlRecord("TZarnDoodle", "ZarnDoodle1", "120 90", doodleStream());
-    return out;
+    return helloThenControl("TZarnDoodle", "ZarnDoodle1", "120 90", doodleStream());
 }
 
 } // namespace PageObjectFixtures
