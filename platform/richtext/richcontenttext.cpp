@@ -23,39 +23,10 @@ bool anyItem(const RichContentItems &items, const std::function<bool(const RichC
     });
 }
 
-// Characters that the document turns into paragraph breaks when it takes in the text.
-bool breaksParagraph(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
-}
-
-bool isTextWithParagraphBreak(const RichContentItem &item)
-{
-    return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
-}
-
-// The document lays a table's cells out row by row; its text follows the items only when every cell of the
-// grid is given once and none is merged with another.
-bool isTableWithFullGrid(const RichContentTable &table)
-{
-    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
-        return false;
-    std::vector<bool> given(table.cells.size());
-    for (const RichContentCell &cell : table.cells) {
-        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
-            || cell.column >= table.columns)
-            return false;
-        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
-        if (given[index])
-            return false;
-        given[index] = true;
-    }
-    return true;
-}
-
+// The document lays a table's cells out row by row; its text follows the items only for a full grid.
 bool isTableLaidOutByTheDocument(const RichContentItem &item)
 {
-    return item.kind == RichItemKind::Table && (!item.table || !isTableWithFullGrid(*item.table));
+    return item.kind == RichItemKind::Table && (!item.table || !item.table->isFullGrid());
 }
 
 // At least the length of the items' plain text: their texts, and two characters for what goes before and
@@ -157,7 +128,7 @@ namespace RichContentText {
 std::optional<QString> plainText(const RichContent &content)
 {
     const bool onlyTheDocumentCanTell = anyItem(content.items, [](const RichContentItem &item) {
-        return item.kind == RichItemKind::ListMarker || isTextWithParagraphBreak(item)
+        return item.kind == RichItemKind::ListMarker || item.isTextWithParagraphBreak()
             || isTableLaidOutByTheDocument(item);
     });
     if (onlyTheDocumentCanTell)
