@@ -26,9 +26,6 @@ struct RichContentItem
     RichObjectPtr object; // every kind but Text and Table
     std::optional<RichCheckpoint> checkpoint;
     std::shared_ptr<RichContentTable> table;
-
-    // A text the document breaks into paragraphs where it takes it in (line ends, paragraph separators).
-    bool isTextWithParagraphBreak() const;
 };
 
 using RichContentItems = std::vector<RichContentItem>;
@@ -50,9 +47,6 @@ struct RichContentTable
     int columns = 0;
     RichTableProps props;
     std::vector<RichContentCell> cells;
-
-    // Every cell of the grid given once and none merged with another: the document keeps the cells as given.
-    bool isFullGrid() const;
 };
 
 struct RichContent

@@ -2,6 +2,7 @@
 #include "platform/richtext/richplacement.h"
 
 #include "platform/richtext/richbuilder.h"
+#include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QTextCursor>
@@ -14,7 +15,7 @@ bool isPlaceableList(const RichContentItems &items, bool inCell);
 // Cells of text and objects only, each starting with a paragraph.
 bool isPlaceableTable(const RichContentItem &item)
 {
-    if (!item.table || item.checkpoint || !item.table->isFullGrid())
+    if (!item.table || item.checkpoint || !RichContentText::isFullGrid(*item.table))
         return false;
     return std::all_of(item.table->cells.begin(), item.table->cells.end(), [](const RichContentCell &cell) {
         return !cell.items.empty() && cell.items.front().paraStart && isPlaceableList(cell.items, true);
@@ -25,7 +26,7 @@ bool isPlaceableItem(const RichContentItem &item, bool inCell)
 {
     switch (item.kind) {
     case RichItemKind::Text:
-        return !item.isTextWithParagraphBreak();
+        return !RichContentText::isTextWithParagraphBreak(item);
     case RichItemKind::Table:
         return !inCell && isPlaceableTable(item);
     case RichItemKind::Checkpoint:
