@@ -9,6 +9,14 @@ namespace {
 
 enum class ParagraphText { Plain, TextOnly };
 
+// Characters that the document turns into paragraph breaks when it takes in the text.
+bool breaksParagraph(QChar c)
+{
+    if (c > u'\r' && c < QChar::ParagraphSeparator)
+        return false; // nearly every character: one test
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
 // Whether any item, in cells of tables too, satisfies test.
 bool anyItem(const RichContentItems &items, const std::function<bool(const RichContentItem &)> &test)
 {
@@ -23,41 +31,10 @@ bool anyItem(const RichContentItems &items, const std::function<bool(const RichC
     });
 }
 
-// Characters that the document turns into paragraph breaks when it takes in the text.
-bool breaksParagraph(QChar c)
-{
-    if (c > u'\r' && c < QChar::ParagraphSeparator)
-        return false; // nearly every character: one test
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
-}
-
-bool isTextWithParagraphBreak(const RichContentItem &item)
-{
-    return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
-}
-
-// The document lays a table's cells out row by row; its text follows the items only when every cell of the
-// grid is given once and none is merged with another.
-bool isTableWithFullGrid(const RichContentTable &table)
-{
-    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
-        return false;
-    std::vector<bool> given(table.cells.size());
-    for (const RichContentCell &cell : table.cells) {
-        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
-            || cell.column >= table.columns)
-            return false;
-        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
-        if (given[index])
-            return false;
-        given[index] = true;
-    }
-    return true;
-}
-
+// The document lays a table's cells out row by row; its text follows the items only for a full grid.
 bool isTableLaidOutByTheDocument(const RichContentItem &item)
 {
-    return item.kind == RichItemKind::Table && (!item.table || !isTableWithFullGrid(*item.table));
+    return item.kind == RichItemKind::Table && (!item.table || !RichContentText::isFullGrid(*item.table));
 }
 
 // At least the length of the items' plain text: their texts, and two characters for what goes before and
@@ -159,7 +136,7 @@ namespace RichContentText {
 std::optional<QString> plainText(const RichContent &content)
 {
     const bool onlyTheDocumentCanTell = anyItem(content.items, [](const RichContentItem &item) {
-        return item.kind == RichItemKind::ListMarker || isTextWithParagraphBreak(item)
+        return item.kind == RichItemKind::ListMarker || RichContentText::isTextWithParagraphBreak(item)
             || isTableLaidOutByTheDocument(item);
     });
     if (onlyTheDocumentCanTell)
@@ -184,6 +161,28 @@ bool enumerateWords(const RichContent &content, const std::function<void(QString
     ParagraphWalk(ParagraphText::TextOnly, [&found](QStringView text) {
         RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) { found(text.mid(start, length)); });
     }).walk(content.items);
+    return true;
+}
+
+bool isTextWithParagraphBreak(const RichContentItem &item)
+{
+    return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
+}
+
+bool isFullGrid(const RichContentTable &table)
+{
+    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
+        return false;
+    std::vector<bool> given(table.cells.size());
+    for (const RichContentCell &cell : table.cells) {
+        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
+            || cell.column >= table.columns)
+            return false;
+        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
+        if (given[index])
+            return false;
+        given[index] = true;
+    }
     return true;
 }
 

@@ -18,4 +18,11 @@ std::optional<QString> plainText(const RichContent &content);
 // As RichDocument::enumerateWords; false, having found nothing, when only the document can tell.
 bool enumerateWords(const RichContent &content, const std::function<void(QStringView word)> &found);
 
+// Whether the item is a text the document breaks into paragraphs where it takes it in (line ends, paragraph
+// separators).
+bool isTextWithParagraphBreak(const RichContentItem &item);
+// Whether every cell of the table's grid is given once and none is merged with another: the document then keeps
+// the cells as given.
+bool isFullGrid(const RichContentTable &table);
+
 } // namespace RichContentText

@@ -11,6 +11,8 @@ class RichPlacedContent : public RichItemSource
 public:
     // The content as an empty document takes it; nothing where only the document can tell.
     static std::unique_ptr<RichPlacedContent> place(const RichContent &content);
+    RichPlacedContent(const RichPlacedContent &) = delete;
+    RichPlacedContent &operator=(const RichPlacedContent &) = delete;
 
     const RVStyle &sheet() const override { return m_sheet; }
     void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const override;

@@ -2,6 +2,7 @@
 #include "platform/richtext/richplacement.h"
 
 #include "platform/richtext/richbuilder.h"
+#include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QTextCursor>
@@ -9,34 +10,12 @@
 
 namespace {
 
-bool breaksParagraph(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
-}
-
-bool isFullGrid(const RichContentTable &table)
-{
-    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
-        return false;
-    std::vector<bool> given(table.cells.size());
-    for (const RichContentCell &cell : table.cells) {
-        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
-            || cell.column >= table.columns)
-            return false;
-        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
-        if (given[index])
-            return false;
-        given[index] = true;
-    }
-    return true;
-}
-
 bool isPlaceableList(const RichContentItems &items, bool inCell);
 
 // Cells of text and objects only, each starting with a paragraph.
 bool isPlaceableTable(const RichContentItem &item)
 {
-    if (!item.table || item.checkpoint || !isFullGrid(*item.table))
+    if (!item.table || item.checkpoint || !RichContentText::isFullGrid(*item.table))
         return false;
     return std::all_of(item.table->cells.begin(), item.table->cells.end(), [](const RichContentCell &cell) {
         return !cell.items.empty() && cell.items.front().paraStart && isPlaceableList(cell.items, true);
@@ -47,7 +26,7 @@ bool isPlaceableItem(const RichContentItem &item, bool inCell)
 {
     switch (item.kind) {
     case RichItemKind::Text:
-        return std::none_of(item.text.begin(), item.text.end(), breaksParagraph);
+        return !RichContentText::isTextWithParagraphBreak(item);
     case RichItemKind::Table:
         return !inCell && isPlaceableTable(item);
     case RichItemKind::Checkpoint:
