@@ -2,8 +2,7 @@
 #include "editor/search/notetext.h"
 
 #include <QVarLengthArray>
-#include <algorithm>
-#include <functional>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,9 +48,9 @@ qsizetype TNoteText::indexOf(QStringView term, qsizetype from) const
     QVarLengthArray<char, 256> needle(term.size());
     narrow(term, needle.data());
     const char *text = static_cast<const char *>(m_data);
-    const char *found
-        = std::search(text + from, text + m_size, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-    return found == text + m_size ? -1 : found - text;
+    // The C library's byte search: several times as fast on these texts as a search of their UTF-16 form.
+    const void *found = memmem(text + from, size_t(m_size - from), needle.data(), size_t(needle.size()));
+    return found ? static_cast<const char *>(found) - text : -1;
 }
 
 // Both eight characters at a time where the processor can.
