@@ -121,18 +121,25 @@ qsizetype expectedContentSize(QByteArrayView blocks)
     return std::min(size, blocks.size() * MostZlibExpands);
 }
 
-// One zlib inflate state for all blocks of a stream (reset between blocks rather than made anew, which is what
-// zlib's one-call uncompress would do). Each block must be one whole zlib stream that unpacks into a block.
+// One zlib inflate state for all blocks a thread unpacks (reset between blocks rather than made anew, which is what
+// zlib's one-call uncompress would do: a search unpacks thousands of notes). Each block must be one whole zlib
+// stream that unpacks into a block.
 class BlockInflater
 {
 public:
-    BlockInflater() { m_ready = inflateInit(&m_stream) == Z_OK; }
-    ~BlockInflater() { inflateEnd(&m_stream); }
+    BlockInflater() = default;
+    ~BlockInflater()
+    {
+        if (m_ready)
+            inflateEnd(&m_stream);
+    }
     BlockInflater(const BlockInflater &) = delete;
     BlockInflater &operator=(const BlockInflater &) = delete;
 
     bool append(QByteArray &output, QByteArrayView body)
     {
+        if (!m_ready)
+            m_ready = inflateInit(&m_stream) == Z_OK;
         if (!m_ready || inflateReset(&m_stream) != Z_OK)
             return false;
         const qsizetype start = output.size();
@@ -210,7 +217,7 @@ bool TCompAlgo_Zip::Decompress(const QByteArray &source, QByteArray &destination
     count = std::clamp<qsizetype>(count, 0, source.size());
     const ProgressScope progress(onDecompressProgress, tag());
     BinaryReader reader(QByteArrayView(source).first(count));
-    BlockInflater inflater;
+    thread_local BlockInflater inflater;
     QByteArray separateOutput;
     QByteArray &output = outputFor(source, destination, separateOutput);
     output.reserve(expectedContentSize(QByteArrayView(source).first(count)) + BlockSize);

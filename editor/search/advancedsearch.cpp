@@ -75,10 +75,10 @@ std::optional<TSearchHit> TAdvancedSearch::searchItem(const TSearchItem &item) c
         if (matched)
             whereFound = field;
     }
-    QString text;
+    TNoteText text;
     int contentMatch = 0;
     if (m_request.InContent && item.Kind == ItemKind::Note && !item.ContentStream.isEmpty()) {
-        text = m_texts.text(item.Id, item.ContentFormat, item.ContentStream);
+        text = m_texts.kept(item.Id, item.ContentFormat, item.ContentStream);
         contentMatch = MatchTerms(m_request.CaseSensitive, m_request.Mode, text, 1, m_terms);
         if (contentMatch > 0)
             whereFound = TSearchField::Content;
@@ -89,8 +89,8 @@ std::optional<TSearchHit> TAdvancedSearch::searchItem(const TSearchItem &item) c
     hit.item = SearchResultRow { item.Id, SearchResultRow::ItemLevel, 0, item.Kind, item.ImageIndex, item.Name, {}, {},
         1, m_request.Text, *whereFound, -1, -1 };
     if (contentMatch > 0) {
-        hit.excerpts
-            = SearchExcerpts::collect(hit.item, text, contentMatch, m_request.CaseSensitive, m_request.Mode, m_terms);
+        hit.excerpts = SearchExcerpts::collect(
+            hit.item, text.toString(), contentMatch, m_request.CaseSensitive, m_request.Mode, m_terms);
         hit.item.Count = int32_t(hit.excerpts.size());
     }
     return hit;

@@ -12,44 +12,78 @@
 
 namespace {
 
-std::optional<RichContent> readRvf(const QByteArray &rvf)
+// What reading a note needs for a while, kept by each thread from one note to the next so that a pass over many
+// notes makes no new memory for each; given back after a large note.
+struct ReadingRoom
 {
-    if (rvf.isEmpty())
-        return std::nullopt;
-    return std::move(RvfReader::read(rvf).content);
+    QByteArray unpacked;
+    QString text;
+
+    void giveBackIfLarge()
+    {
+        constexpr qsizetype MostKept = 4 * 1024 * 1024;
+        if (unpacked.capacity() > MostKept)
+            unpacked = QByteArray();
+        if (text.capacity() > MostKept / 2)
+            text = QString();
+    }
+};
+
+ReadingRoom &readingRoom()
+{
+    thread_local ReadingRoom room;
+    return room;
 }
 
-// The items the note editor's document is loaded with, read the way it reads them (compressed content unpacked,
-// RTF it cannot read taken as RVF); nothing where the document stays empty or shows foreign bytes.
-std::optional<RichContent> readNoteContent(int32_t contentFormat, const QByteArray &content)
+QString textOf(const RichContent &content)
 {
-    if (contentFormat == ContentFormat::CompressedRichText) {
-        QByteArray unpacked;
-        DecompressNoteContent(content, unpacked);
-        return readRvf(unpacked);
-    }
-    if (contentFormat == ContentFormat::Rtf) {
-        if (std::optional<RichContent> read = RtfReader::read(content).content)
-            return read;
-    }
-    return readRvf(content);
+    if (std::optional<QString> text = RichContentText::plainText(content))
+        return *text;
+    // Lists and merged cells: only a loaded document tells their text.
+    RichDocument document;
+    document.setContent(content);
+    return document.plainText();
+}
+
+// Straight from the stream where it can tell, from the items read otherwise; empty for foreign bytes.
+void readRvfText(QByteArrayView rvf, QString &text)
+{
+    if (rvf.isEmpty() || RvfReader::readPlainText(rvf, text))
+        return;
+    const std::optional<RichContent> read = RvfReader::read(rvf).content;
+    text = read ? textOf(*read) : QString();
 }
 
 } // namespace
 
+// Read the way the note editor reads it: compressed content unpacked, RTF it cannot read taken as RVF.
+void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, QString &text)
+{
+    text.resize(0);
+    if (content.isEmpty())
+        return;
+    if (contentFormat == ContentFormat::Rtf) {
+        if (const std::optional<RichContent> read = RtfReader::read(content).content) {
+            text = textOf(*read);
+            return;
+        }
+    }
+    ReadingRoom &room = readingRoom();
+    QByteArrayView rvf = content;
+    if (contentFormat == ContentFormat::CompressedRichText) {
+        DecompressNoteContent(content, room.unpacked);
+        rvf = room.unpacked;
+    }
+    readRvfText(rvf, text);
+}
+
 QString NotePlainText(int32_t contentFormat, const QByteArray &content)
 {
-    if (content.isEmpty())
-        return QString();
-    const std::optional<RichContent> read = readNoteContent(contentFormat, content);
-    if (!read)
-        return QString();
-    if (std::optional<QString> text = RichContentText::plainText(*read))
-        return *text;
-    // Lists and merged cells: only a loaded document tells their text.
-    RichDocument document;
-    document.setContent(*read);
-    return document.plainText();
+    ReadingRoom &room = readingRoom();
+    ReadNotePlainText(contentFormat, content, room.text);
+    QString text(room.text.constData(), room.text.size()); // made at its size: it may be kept
+    room.giveBackIfLarge();
+    return text;
 }
 
 bool TNoteTextCache::madeFrom(const Entry &entry, int32_t contentFormat, const QByteArray &content)
@@ -59,25 +93,67 @@ bool TNoteTextCache::madeFrom(const Entry &entry, int32_t contentFormat, const Q
     return entry.content.constData() == content.constData() || entry.content == content;
 }
 
+std::optional<TNoteText> TNoteTextCache::find(int32_t itemId, int32_t contentFormat, const QByteArray &content) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_entries.find(itemId);
+    if (found != m_entries.end() && madeFrom(found->second, contentFormat, content))
+        return found->second.text;
+    return std::nullopt;
+}
+
+TNoteText TNoteTextCache::keptOrRead(int32_t itemId, int32_t contentFormat, const QByteArray &content, QString &room)
+{
+    if (std::optional<TNoteText> text = find(itemId, contentFormat, content))
+        return *text;
+    ReadNotePlainText(contentFormat, content, room);
+    return TNoteText::borrowed(room);
+}
+
+TNoteText TNoteTextCache::kept(int32_t itemId, int32_t contentFormat, const QByteArray &content)
+{
+    if (std::optional<TNoteText> text = find(itemId, contentFormat, content))
+        return *text;
+    // Read outside the lock, so that the window's thread never waits for a search's reading.
+    ReadingRoom &room = readingRoom();
+    ReadNotePlainText(contentFormat, content, room.text);
+    QMutexLocker lock(&m_mutex);
+    Entry &entry = m_entries[itemId];
+    m_bytesInUse -= entry.text.bytes();
+    entry = Entry { contentFormat, content, m_store.keep(room.text) };
+    m_bytesInUse += entry.text.bytes();
+    room.giveBackIfLarge();
+    const TNoteText text = entry.text;
+    keepAnewWhenMostlyWaste();
+    return text;
+}
+
 QString TNoteTextCache::text(int32_t itemId, int32_t contentFormat, const QByteArray &content)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        const auto found = m_entries.find(itemId);
-        if (found != m_entries.end() && madeFrom(found->second, contentFormat, content))
-            return found->second.text;
-    }
-    // Made outside the lock, so that the window's thread never waits for a search's extraction.
-    QString text = NotePlainText(contentFormat, content);
-    QMutexLocker lock(&m_mutex);
-    m_entries[itemId] = Entry { contentFormat, content, text };
-    return text;
+    return kept(itemId, contentFormat, content).toString();
+}
+
+// Texts made again for changed notes leave their old ones in the store; once those are most of it, the texts in
+// use move to a new store and the old one goes when no search holds its texts any more.
+void TNoteTextCache::keepAnewWhenMostlyWaste()
+{
+    constexpr qsizetype SmallestWorthMoving = 16 * 1024 * 1024;
+    const qsizetype waste = m_store.keptBytes() - m_bytesInUse;
+    if (waste < SmallestWorthMoving || waste < m_bytesInUse)
+        return;
+    TNoteTextStore store;
+    QString room;
+    for (auto &[id, entry] : m_entries)
+        entry.text = store.keep(entry.text.view(room));
+    m_store = std::move(store);
 }
 
 void TNoteTextCache::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_entries.clear();
+    m_store = TNoteTextStore();
+    m_bytesInUse = 0;
 }
 
 qsizetype TNoteTextCache::size() const

@@ -4,12 +4,45 @@
 namespace {
 
 // The 1-based position of term in text at or after the 1-based start; 0 for none and for an empty term.
-int termPosition(const QString &text, const QString &term, int start, Qt::CaseSensitivity sensitivity)
+int termPosition(QStringView text, const QString &term, int start, Qt::CaseSensitivity sensitivity)
 {
     if (term.isEmpty())
         return 0;
-    const qsizetype found = QStringView(text).indexOf(term, qMax(start, 1) - 1, sensitivity);
+    const qsizetype found = text.indexOf(term, qMax(start, 1) - 1, sensitivity);
     return found < 0 ? 0 : int(found) + 1;
+}
+
+int termPosition(const TNoteText &text, const QString &term, int start)
+{
+    const qsizetype found = text.indexOf(term, qMax(start, 1) - 1);
+    return found < 0 ? 0 : int(found) + 1;
+}
+
+// The modes over a position function of each term.
+template <typename Position> int matchTerms(TSearchMode mode, const QStringList &terms, Position position)
+{
+    switch (mode) {
+    case TSearchMode::ExactPhrase:
+        return position(terms.first());
+    case TSearchMode::AllWords: {
+        int first = 0;
+        for (const QString &term : terms) {
+            const int found = position(term);
+            if (found == 0)
+                return 0;
+            if (first == 0)
+                first = found;
+        }
+        return first;
+    }
+    case TSearchMode::AnyWords:
+        for (const QString &term : terms) {
+            if (const int found = position(term))
+                return found;
+        }
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -23,31 +56,22 @@ QStringList SearchTerms(TSearchMode mode, const QString &text)
     return text.trimmed().split(QLatin1Char(' '));
 }
 
-int MatchTerms(bool caseSensitive, TSearchMode mode, const QString &text, int start, const QStringList &terms)
+int MatchTerms(bool caseSensitive, TSearchMode mode, QStringView text, int start, const QStringList &terms)
 {
     if (text.isEmpty() || terms.isEmpty())
         return 0;
     const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    switch (mode) {
-    case TSearchMode::ExactPhrase:
-        return termPosition(text, terms.first(), start, sensitivity);
-    case TSearchMode::AllWords: {
-        int first = 0;
-        for (const QString &term : terms) {
-            const int position = termPosition(text, term, start, sensitivity);
-            if (position == 0)
-                return 0;
-            if (first == 0)
-                first = position;
-        }
-        return first;
-    }
-    case TSearchMode::AnyWords:
-        for (const QString &term : terms) {
-            if (const int position = termPosition(text, term, start, sensitivity))
-                return position;
-        }
+    return matchTerms(mode, terms, [&](const QString &term) { return termPosition(text, term, start, sensitivity); });
+}
+
+int MatchTerms(bool caseSensitive, TSearchMode mode, const TNoteText &text, int start, const QStringList &terms)
+{
+    if (text.isEmpty() || terms.isEmpty())
         return 0;
+    if (!caseSensitive || !text.isLatin1()) {
+        // Case folding goes by Unicode: the text is compared as UTF-16.
+        thread_local QString room;
+        return MatchTerms(caseSensitive, mode, text.view(room), start, terms);
     }
-    return 0;
+    return matchTerms(mode, terms, [&](const QString &term) { return termPosition(text, term, start); });
 }

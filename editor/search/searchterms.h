@@ -1,8 +1,11 @@
 // Search terms: how a search text becomes terms, and MatchTerms, which finds them in a text.
 #pragma once
 
+#include "editor/search/notetext.h"
+
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The search panel's "Exact Phrase", "All Words" and "Any Words".
 enum class TSearchMode { ExactPhrase, AllWords, AnyWords };
@@ -15,4 +18,6 @@ QStringList SearchTerms(TSearchMode mode, const QString &text);
 // Exact phrase: the first occurrence of the term. All words: every term must occur; the position is that of the
 // first term. Any words: the position of the first term, in term order, that occurs. Without case sensitivity
 // letters compare by their Unicode case folding, so positions stay those of the text.
-int MatchTerms(bool caseSensitive, TSearchMode mode, const QString &text, int start, const QStringList &terms);
+int MatchTerms(bool caseSensitive, TSearchMode mode, QStringView text, int start, const QStringList &terms);
+// The same in a kept note text.
+int MatchTerms(bool caseSensitive, TSearchMode mode, const TNoteText &text, int start, const QStringList &terms);

@@ -54,6 +54,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int TextStyleFields = 12;
@@ -67,6 +71,31 @@ bool isForbiddenInText(char16_t unit)
     if (unit > '\r' && unit < 0xFDD0)
         return false; // nearly every character: one test
     return unit == 0xFDD0 || unit == 0xFDD1 || unit == 0xFFFC || unit == '\n' || unit == '\r';
+}
+
+// Whether the units hold one a text may not hold. Texts have next to none below U+000E or from U+FDD0 on, so the
+// units are first looked at for those alone, eight at a time where the processor can.
+bool holdsForbiddenInText(const char16_t *units, qsizetype count)
+{
+    constexpr char16_t FirstAbove = 0x0E;
+    constexpr char16_t LastBelow = 0xFDCF;
+    qsizetype index = 0;
+    bool suspect = false;
+#if defined(__SSE2__)
+    const __m128i firstAbove = _mm_set1_epi16(short(FirstAbove));
+    const __m128i lastBelow = _mm_set1_epi16(short(LastBelow));
+    __m128i outside = _mm_setzero_si128();
+    for (; index + 8 <= count; index += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index));
+        // Saturating differences: not zero exactly where a unit is below the first or above the last.
+        outside = _mm_or_si128(outside, _mm_subs_epu16(firstAbove, eight));
+        outside = _mm_or_si128(outside, _mm_subs_epu16(eight, lastBelow));
+    }
+    suspect = _mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (qsizetype rest = index; rest < count; ++rest)
+        suspect |= units[rest] < FirstAbove || units[rest] > LastBelow;
+    return suspect && std::any_of(units, units + count, isForbiddenInText);
 }
 
 // The lexical level: number lines, text fields and byte fields with every length checked.
@@ -83,7 +112,8 @@ public:
 
     bool literal(QByteArrayView text)
     {
-        if (!m_bytes.sliced(m_position).startsWith(text))
+        // Compared here: the literals are a few bytes, too short to be worth a library call.
+        if (text.size() > remaining() || !std::equal(text.begin(), text.end(), m_bytes.begin() + m_position))
             return false;
         m_position += text.size();
         return true;
@@ -114,28 +144,45 @@ public:
         return lineEnd();
     }
 
-    bool text(QString *value)
+    // The code units of the text field that starts here, up to its end mark; moves past the mark and its line end.
+    bool textField(QByteArrayView *units)
     {
         const char *data = m_bytes.data() + m_position;
-        const char *end = data + remaining() / 2 * 2; // whole units only
-        // The end mark's first byte is rare in text, so the search runs over bytes and checks each find.
-        const char low = char(Rvf::TextEnd & 0xFF);
-        const char high = char(Rvf::TextEnd >> 8);
-        for (const char *at = data; (at = static_cast<const char *>(std::memchr(at, low, size_t(end - at)))); ++at) {
-            if ((at - data) % 2 == 0 && at + 1 < end && at[1] == high) {
-                const qsizetype unit = (at - data) / 2;
-                QString result(unit, Qt::Uninitialized);
-                std::memcpy(result.data(), data, size_t(unit) * 2);
-                if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
-                    for (QChar &character : result)
-                        character = QChar(qFromLittleEndian(character.unicode()));
-                }
-                *value = result;
-                m_position += 2 * unit + 2;
+        const qsizetype size = remaining() & ~qsizetype(1); // whole units only
+        for (qsizetype from = 0; from < size;) {
+            const void *found = std::memchr(data + from, Rvf::TextEnd & 0xFF, size_t(size - from));
+            if (!found)
+                return false;
+            const qsizetype at = static_cast<const char *>(found) - data;
+            if (at % 2 == 0 && uchar(data[at + 1]) == (Rvf::TextEnd >> 8)) {
+                *units = QByteArrayView(data, at);
+                m_position += at + 2;
                 return lineEnd();
             }
+            from = at + 1;
         }
         return false;
+    }
+
+    bool text(QString *value)
+    {
+        QByteArrayView units;
+        if (!textField(&units))
+            return false;
+        QString result(units.size() / 2, Qt::Uninitialized);
+        std::memcpy(result.data(), units.data(), size_t(units.size()));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
+            for (QChar &character : result)
+                character = QChar(qFromLittleEndian(character.unicode()));
+        }
+        *value = result;
+        return true;
+    }
+
+    bool skipText()
+    {
+        QByteArrayView units;
+        return textField(&units);
     }
 
     bool bytes(int count, QByteArray *value)
@@ -143,6 +190,14 @@ public:
         if (count < 0 || count > remaining())
             return false;
         *value = m_bytes.sliced(m_position, count).toByteArray();
+        m_position += count;
+        return lineEnd();
+    }
+
+    bool skip(int count)
+    {
+        if (count < 0 || count > remaining())
+            return false;
         m_position += count;
         return lineEnd();
     }
@@ -188,7 +243,48 @@ TColor colorOf(int value)
     return value;
 }
 
-// The grammar level: builds RichContent, failing at the first thing that does not fit.
+// The text a document loaded with the records gives, built while they are read: paragraphs joined by CR LF, a tab
+// for a tab, nothing for the other objects.
+class PlainTextBuilder
+{
+public:
+    explicit PlainTextBuilder(QString &text)
+        : m_text(text)
+    {
+        m_text.resize(0); // keeps the room of an earlier text
+    }
+
+    void startParagraph()
+    {
+        if (m_started)
+            m_text.append(u"\r\n");
+        m_started = true;
+    }
+
+    // False when the units hold a character a text may not hold.
+    bool appendText(QByteArrayView units)
+    {
+        const qsizetype start = m_text.size();
+        const qsizetype count = units.size() / 2;
+        m_text.resize(start + count);
+        char16_t *added = reinterpret_cast<char16_t *>(m_text.data()) + start;
+        std::memcpy(added, units.data(), size_t(count) * 2);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
+            for (qsizetype index = 0; index < count; ++index)
+                added[index] = qFromLittleEndian(added[index]);
+        }
+        return !holdsForbiddenInText(added, count);
+    }
+
+    void appendTab() { m_text.append(QLatin1Char('\t')); }
+
+private:
+    QString &m_text;
+    bool m_started = false;
+};
+
+// The grammar level: builds RichContent, failing at the first thing that does not fit. Reading the text only, it
+// checks the same and builds the text instead, leaving the names, object bodies and items out.
 class RvfParser
 {
 public:
@@ -214,9 +310,20 @@ public:
         return content;
     }
 
+    // False when the bytes do not read or only the whole content can tell the text.
+    bool parseText(PlainTextBuilder &text)
+    {
+        m_text = &text;
+        return parse().has_value();
+    }
+
     QString error() const { return m_error; }
 
 private:
+    // A name, tag or class field, and the bytes of an object: not kept when reading the text only.
+    bool field(QString *value) { return m_text ? m_scan.skipText() : m_scan.text(value); }
+    bool payload(int count, QByteArray *value) { return m_text ? m_scan.skip(count) : m_scan.bytes(count, value); }
+
     bool fail(const char *what)
     {
         if (m_error.isEmpty())
@@ -240,19 +347,22 @@ private:
             TFontInfo style;
             if (!textStyle(style))
                 return fail("bad text style");
-            sheet.TextStyles.append(style);
+            if (!m_text)
+                sheet.TextStyles.append(style);
         }
         for (int index = 0; index < counts[1]; ++index) {
             TParaInfo style;
             if (!paraStyle(style))
                 return fail("bad paragraph style");
-            sheet.ParaStyles.append(style);
+            if (!m_text)
+                sheet.ParaStyles.append(style);
         }
         for (int index = 0; index < counts[2]; ++index) {
             TListInfo style;
             if (!listStyle(style))
                 return fail("bad list style");
-            sheet.ListStyles.append(style);
+            if (!m_text)
+                sheet.ListStyles.append(style);
         }
         return true;
     }
@@ -274,7 +384,7 @@ private:
         style.Jump = v[9];
         style.Standard = v[10];
         style.VShift = v[11];
-        return m_scan.text(&style.StyleName) && m_scan.text(&style.FontName);
+        return field(&style.StyleName) && field(&style.FontName);
     }
 
     bool paraStyle(TParaInfo &style)
@@ -296,20 +406,21 @@ private:
         style.BorderSides = v[11];
         style.BackgroundColor = colorOf(v[12]);
         style.Standard = v[13];
-        return m_scan.text(&style.StyleName);
+        return field(&style.StyleName);
     }
 
     bool listStyle(TListInfo &style)
     {
         std::array<int, 2> v {};
-        if (!m_scan.numbers(v) || v[0] < 0 || !isFlag(v[1]) || !m_scan.text(&style.StyleName))
+        if (!m_scan.numbers(v) || v[0] < 0 || !isFlag(v[1]) || !field(&style.StyleName))
             return false;
         style.Standard = v[1];
         for (int index = 0; index < v[0]; ++index) {
             TListLevel level;
             if (!listLevel(level))
                 return false;
-            style.Levels.append(level);
+            if (!m_text)
+                style.Levels.append(level);
         }
         return true;
     }
@@ -327,8 +438,8 @@ private:
         level.FontSize = v[5];
         level.FontColor = colorOf(v[6]);
         level.FontStyle = v[7];
-        return m_scan.text(&level.FormatString) && m_scan.text(&level.FontName) && m_scan.text(&level.PictureClass)
-            && m_scan.bytes(v[8], &level.Picture);
+        return field(&level.FormatString) && field(&level.FontName) && field(&level.PictureClass)
+            && payload(v[8], &level.Picture);
     }
 
     bool background(RichBackground &background)
@@ -339,7 +450,7 @@ private:
         if (!m_scan.numbers(v) || !inRange(v[0], 0, 3))
             return fail("bad background");
         background.style = RichBackgroundStyle(v[0]);
-        if (!m_scan.text(&background.pictureClass) || !m_scan.bytes(v[1], &background.picture))
+        if (!field(&background.pictureClass) || !payload(v[1], &background.picture))
             return fail("bad background");
         return true;
     }
@@ -348,9 +459,14 @@ private:
     bool records(RichContentItems &items, int count, int depth)
     {
         std::optional<RichCheckpoint> pending;
+        std::optional<RichItemKind> previous;
         // Room made once for the usual count; a damaged count asks for no more than that.
         constexpr int UsualMostItems = 1024;
-        items.reserve(items.size() + size_t(std::clamp(count, 0, UsualMostItems)));
+        if (!m_text)
+            items.reserve(items.size() + size_t(std::clamp(count, 0, UsualMostItems)));
+        else if (count == 0)
+            m_text->startParagraph(); // the document keeps an empty paragraph there
+        bool paragraphDue = true;
         for (int read = 0; read < count; ++read) {
             RichContentItem item;
             int code = 0;
@@ -361,15 +477,21 @@ private:
                     return fail("bad checkpoint");
                 continue;
             }
-            if (!richKindOfCode(code, &item.kind) || !body(item, code, depth))
+            if (!richKindOfCode(code, &item.kind))
+                return fail("bad item");
+            if (m_text)
+                paragraphDue = startTextParagraph(item, paragraphDue);
+            if (!body(item, code, depth))
                 return fail("bad item");
             if (pending && item.kind == RichItemKind::Table)
                 return fail("a checkpoint before a table");
             item.checkpoint = std::move(pending);
             pending.reset();
-            if (!fitsAfter(items, item))
+            if (!fitsAfter(previous, item))
                 return fail("an item that must start a paragraph does not");
-            items.push_back(std::move(item));
+            previous = item.kind;
+            if (!m_text)
+                items.push_back(std::move(item));
         }
         if (pending)
             return fail("a checkpoint without its item");
@@ -384,16 +506,27 @@ private:
         *code = v[0];
         item.paraNo = m_sheet->validParaStyle(v[1]);
         item.paraStart = v[2];
-        return m_scan.text(&item.tag);
+        return field(&item.tag);
     }
 
-    static bool fitsAfter(const RichContentItems &items, const RichContentItem &item)
+    static bool fitsAfter(std::optional<RichItemKind> previous, const RichContentItem &item)
     {
         if (item.paraStart)
             return true;
-        if (items.empty() || item.kind == RichItemKind::Table)
+        if (!previous || item.kind == RichItemKind::Table)
             return false;
-        return items.back().kind != RichItemKind::Table;
+        return *previous != RichItemKind::Table;
+    }
+
+    // Starts a paragraph of the text where the document starts one: at an item that starts one and at the first
+    // item of a list or after a table (which adds its cells' paragraphs). Whether the next item starts one.
+    bool startTextParagraph(const RichContentItem &item, bool due)
+    {
+        if (item.kind == RichItemKind::Table)
+            return true;
+        if (item.paraStart || due)
+            m_text->startParagraph();
+        return false;
     }
 
     bool checkpoint(const RichContentItem &record, std::optional<RichCheckpoint> &pending)
@@ -401,7 +534,7 @@ private:
         RichCheckpoint checkpoint;
         checkpoint.tag = record.tag;
         std::array<int, 1> v {};
-        if (!m_scan.text(&checkpoint.name) || !m_scan.numbers(v) || !isFlag(v[0]))
+        if (!field(&checkpoint.name) || !m_scan.numbers(v) || !isFlag(v[0]))
             return false;
         checkpoint.raiseEvent = v[0];
         pending = checkpoint;
@@ -430,7 +563,7 @@ private:
         case RichItemKind::Control:
             return control(item.object->control);
         case RichItemKind::ListMarker:
-            return listMarker(item.object->marker);
+            return !m_text && listMarker(item.object->marker); // the document numbers the list
         case RichItemKind::Tab:
             return tab(item);
         default:
@@ -440,6 +573,10 @@ private:
 
     bool textBody(RichContentItem &item)
     {
+        if (m_text) {
+            QByteArrayView units;
+            return m_scan.textField(&units) && m_text->appendText(units);
+        }
         if (!m_scan.text(&item.text))
             return false;
         for (QChar character : std::as_const(item.text)) {
@@ -463,21 +600,20 @@ private:
     bool picture(RichPicture &picture)
     {
         std::array<int, 4> v {};
-        if (!m_scan.text(&picture.className) || !m_scan.numbers(v) || !inRange(v[2], 0, 4))
+        if (!field(&picture.className) || !m_scan.numbers(v) || !inRange(v[2], 0, 4))
             return false;
         picture.width = v[0];
         picture.height = v[1];
         picture.vAlign = RichVAlign(v[2]);
-        if (!m_scan.bytes(v[3], &picture.bytes))
+        if (!payload(v[3], &picture.bytes))
             return false;
-        return m_version < Rvf::PictureNamesVersion
-            || (m_scan.text(&picture.fileName) && m_scan.text(&picture.altText));
+        return m_version < Rvf::PictureNamesVersion || (field(&picture.fileName) && field(&picture.altText));
     }
 
     bool imageRef(RichImageRef &image)
     {
         std::array<int, 2> v {};
-        if (!m_scan.text(&image.listName) || !m_scan.numbers(v))
+        if (!field(&image.listName) || !m_scan.numbers(v))
             return false;
         image.imageIndex = v[0];
         image.hotImageIndex = v[1];
@@ -488,14 +624,15 @@ private:
     {
         std::array<int, 5> v {};
         QByteArray stream;
-        if (!m_scan.text(&control.className) || !m_scan.text(&control.name) || !m_scan.numbers(v)
-            || !inRange(v[2], 0, 4) || !isFlag(v[3]) || !m_scan.bytes(v[4], &stream))
+        if (!field(&control.className) || !field(&control.name) || !m_scan.numbers(v) || !inRange(v[2], 0, 4)
+            || !isFlag(v[3]) || !payload(v[4], &stream))
             return false;
         control.width = v[0];
         control.height = v[1];
         control.vAlign = RichVAlign(v[2]);
         control.resizable = v[3];
-        control.object = m_factory.create(control.className, stream);
+        if (!m_text)
+            control.object = m_factory.create(control.className, stream);
         return true;
     }
 
@@ -518,6 +655,8 @@ private:
             return false;
         item.object->tabStyle = m_sheet->validTextStyle(v[0]);
         item.styleNo = item.object->tabStyle;
+        if (m_text)
+            m_text->appendTab();
         return true;
     }
 
@@ -545,15 +684,17 @@ private:
         props.borderColor = colorOf(v[11]);
         props.cellBorderColor = colorOf(v[12]);
         props.background.style = RichBackgroundStyle(v[13]);
-        if (!m_scan.text(&props.background.pictureClass) || !m_scan.bytes(v[14], &props.background.picture))
+        if (!field(&props.background.pictureClass) || !payload(v[14], &props.background.picture))
             return false;
         std::vector<int> heights(size_t(table->rows));
         if (!m_scan.numbers(heights.data(), table->rows))
             return false;
         props.rowBestHeights = QList<int>(heights.begin(), heights.end());
+        if (m_text && v[15] != table->rows * table->columns)
+            return false; // the document makes the missing cells
         for (int index = 0; index < v[15]; ++index) {
             RichContentCell cell;
-            if (!this->cell(cell, depth))
+            if (!this->cell(cell, depth, index, table->columns))
                 return false;
             table->cells.push_back(std::move(cell));
         }
@@ -563,10 +704,14 @@ private:
         return true;
     }
 
-    bool cell(RichContentCell &cell, int depth)
+    // The cell stored at index of a table of columns columns.
+    bool cell(RichContentCell &cell, int depth, int index, int columns)
     {
         std::array<int, CellFields> v {};
         if (!m_scan.numbers(v) || !inRange(v[8], 0, 2) || !inRange(v[9], 0, 3) || v[11] < 0)
+            return false;
+        // The text follows the cells as stored only when they come one grid cell each, row by row.
+        if (m_text && (v[0] != index / columns || v[1] != index % columns || v[2] != 1 || v[3] != 1))
             return false;
         cell.row = v[0];
         cell.column = v[1];
@@ -578,7 +723,7 @@ private:
         cell.props.bestHeight = v[7];
         cell.props.vAlign = RichCellVAlign(v[8]);
         cell.props.background.style = RichBackgroundStyle(v[9]);
-        return m_scan.text(&cell.props.background.pictureClass) && m_scan.bytes(v[10], &cell.props.background.picture)
+        return field(&cell.props.background.pictureClass) && payload(v[10], &cell.props.background.picture)
             && records(cell.items, v[11], depth + 1);
     }
 
@@ -604,6 +749,7 @@ private:
     RvfScanner m_scan;
     const PageObjectFactory &m_factory;
     const RVStyle *m_sheet = nullptr;
+    PlainTextBuilder *m_text = nullptr; // reading the text only
     int m_version = 0;
     QString m_error;
 };
@@ -623,6 +769,12 @@ RvfReadResult RvfReader::read(QByteArrayView bytes, const PageObjectFactory &fac
 RvfReadResult RvfReader::read(QByteArrayView bytes)
 {
     return read(bytes, PageObjectFactory::instance());
+}
+
+bool RvfReader::readPlainText(QByteArrayView bytes, QString &text)
+{
+    PlainTextBuilder builder(text);
+    return RvfParser(bytes, PageObjectFactory::instance()).parseText(builder);
 }
 
 bool RvfReader::looksLikeOurForm(QByteArrayView bytes)

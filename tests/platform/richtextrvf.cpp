@@ -13,6 +13,8 @@ namespace {
 
 void expectKeptForeign(const QByteArray &bytes, const std::string &what)
 {
+    QString text;
+    EXPECT_FALSE(RvfReader::readPlainText(bytes, text)) << what;
     RichDocument document;
     EXPECT_EQ(document.loadRvf(bytes), RichLoadResult::KeptForeign) << what;
     EXPECT_TRUE(document.isForeign()) << what;
@@ -133,6 +135,8 @@ TEST(Rvf, EveryCutOfANoteIsKeptBehindTheNotice)
     for (qsizetype length = 0; length < note.size(); ++length) {
         const QByteArray cut = note.left(length);
         ASSERT_FALSE(RvfReader::read(cut).content) << "cut at " << length;
+        QString text;
+        ASSERT_FALSE(RvfReader::readPlainText(cut, text)) << "cut at " << length;
     }
     expectKeptForeign(note.left(note.size() / 2), "cut in the middle");
 }
@@ -161,5 +165,84 @@ TEST(Rvf, TextsHoldingTheBytesOfTheEndMarkOutOfStepReadWhole)
         RichDocument document;
         ASSERT_EQ(document.loadRvf(NoteFixture::paragraphs({ text })), RichLoadResult::Loaded);
         EXPECT_EQ(document.plainText(), text);
+    }
+}
+
+namespace {
+
+QByteArray noteOf(const char *recordCount, const QByteArray &records)
+{
+    return header((QByteArray("1 1 0 ") + recordCount).constData()) + normalTextStyle() + leftParaStyle() + records;
+}
+
+QByteArray textRecord(const char *line, const QString &value)
+{
+    return RvfFixture::line(line) + text("") + text(value);
+}
+
+// A cell of one row and column span holding count records.
+QByteArray cellRecord(const char *rowAndColumn, const char *count, const QByteArray &records)
+{
+    return line((QByteArray(rowAndColumn) + " 1 1 536870911 536870911 0 0 0 0 0 " + count).constData()) + text("")
+        + bytes("") + records;
+}
+
+QByteArray tableRecord(const char *rowsAndColumns, const char *cellCount, const char *heights, const QByteArray &cells)
+{
+    return line("-20 0 1") + text("")
+        + line((QByteArray(rowsAndColumns) + " 0 1 1 2 2 2 2 2 536870911 0 0 0 0 " + cellCount).constData()) + text("")
+        + bytes("") + line(heights) + cells;
+}
+
+// 2 x 2: "a", an empty cell, a table in a cell with a paragraph below it, "d"; cells in row order unless swapped.
+QByteArray tableNote(bool firstCellsSwapped)
+{
+    const QByteArray inner
+        = tableRecord("1 1", "1", "0", cellRecord("0 0", "1", textRecord("0 0 1", QStringLiteral("inner"))));
+    QByteArray first = cellRecord("0 0", "1", textRecord("0 0 1", QStringLiteral("a")));
+    QByteArray second = cellRecord("0 1", "0", {});
+    if (firstCellsSwapped)
+        std::swap(first, second);
+    const QByteArray cells = first + second
+        + cellRecord("1 0", "2", inner + textRecord("0 0 1", QStringLiteral("below")))
+        + cellRecord("1 1", "1", textRecord("0 0 1", QStringLiteral("d")));
+    return noteOf("3",
+        textRecord("0 0 1", QStringLiteral("before")) + tableRecord("2 2", "4", "0 0", cells)
+            + textRecord("0 0 1", QStringLiteral("after")));
+}
+
+} // namespace
+
+TEST(Rvf, TextReadStraightIsTheLoadedDocumentsTextOrLeftToIt)
+{
+    const QByteArray objectsAmongRuns = noteOf("8",
+        textRecord("0 0 1", QStringLiteral("Grüße ✓ ")) + line("-12 0 0") + text("") + line("0")
+            + textRecord("0 0 0", QStringLiteral("world")) + line("-2 0 0") + text("") + text(QStringLiteral("mark"))
+            + line("0") + textRecord("0 0 1", QStringLiteral("Anchored")) + line("-3 0 0") + text("")
+            + text("TPNGObject") + line("1 1 0 67") + bytes(tinyPng()) + line("-1 0 1") + text("") + line("2 0 0")
+            + line("-5 0 1") + text("") + text("TZarnWidget") + text("Widget1") + line("300 200 0 1 26")
+            + bytes(unknownControlStream()));
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool told;
+    } cases[] = {
+        { "a tab, a checkpoint, a picture, a line and a control among runs", objectsAmongRuns, true },
+        { "tables in row order, an empty cell and a table in a cell", tableNote(false), true },
+        { "no records after a longer text", noteOf("0", {}), true },
+        { "pictures with names", namedPictures(), true },
+        { "one paragraph", oneParagraph(), true },
+        { "cells stored out of row order", tableNote(true), false },
+        { "numbered paragraphs and merged cells", everyItemKind(), false },
+    };
+    QString text; // one buffer for all, as a search uses it
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichDocument document;
+        ASSERT_EQ(document.loadRvf(c.bytes), RichLoadResult::Loaded);
+        EXPECT_EQ(RvfReader::readPlainText(c.bytes, text), c.told);
+        if (c.told)
+            EXPECT_EQ(text, document.plainText());
     }
 }

@@ -183,6 +183,29 @@ TEST_F(AdvancedSearchTest, ANotesTextIsMadeOncePerContentAndAgainWhenItChanges)
     EXPECT_EQ(ids(search(budget())), (std::vector<int32_t> { 3, 6 }));
 }
 
+TEST_F(AdvancedSearchTest, AKeptTextStaysReadableWhileItsNoteIsMadeAgainAndAgain)
+{
+    using namespace RvfFixture;
+    const auto note = [](const QString &value) {
+        return header("1 1 0 1") + normalTextStyle() + leftParaStyle() + line("0 0 1") + text("") + text(value);
+    };
+    search(budget());
+    const QString first = QStringLiteral("first ") + QString(300000, QLatin1Char('x'));
+    const TNoteText held = texts.kept(2, ContentFormat::RichText, note(first));
+    // Enough texts made again that the store moves the ones in use; every other one beyond 8-bit.
+    QString last;
+    for (int edit = 0; edit < 80; ++edit) {
+        last = QStringLiteral("edit %1 %2 ").arg(edit).arg(edit % 2 ? QStringLiteral("✓") : QString())
+            + QString(300000, QLatin1Char('y'));
+        texts.kept(2, ContentFormat::RichText, note(last));
+    }
+    EXPECT_EQ(held.toString(), first);
+    EXPECT_EQ(texts.text(2, ContentFormat::RichText, note(last)), last);
+    EXPECT_EQ(texts.text(3, ContentFormat::RichText, document.findItemById(3)->item.ContentStream),
+        QStringLiteral("numbers\r\nbudget budget"));
+    EXPECT_EQ(ids(search(budget())), (std::vector<int32_t> { 2, 3, 6 })); // made again from what is stored
+}
+
 TEST(NotePlainText, CompressedAndRtfContentGiveTheEnginesText)
 {
     RichDocument document;

@@ -1,5 +1,6 @@
 // Search terms, MatchTerms, regular-expression patterns, excerpts and the result captions.
 #include "editor/search/searchterms.h"
+#include "editor/search/notetextstore.h"
 #include "editor/search/searchexcerpts.h"
 #include "editor/search/searchpattern.h"
 
@@ -49,11 +50,21 @@ TEST(SearchTerms, MatchTermsFindsTermsByModeCaseAndStart)
         { "any words: none", TSearchMode::AnyWords, true, Fox, "cat cow", 1, 0 },
         { "empty text", TSearchMode::ExactPhrase, true, QString(), "fox", 1, 0 },
         { "empty search", TSearchMode::ExactPhrase, true, Fox, "", 1, 0 },
+        { "case sensitive: a term beyond 8-bit in 8-bit text", TSearchMode::ExactPhrase, true,
+            QStringLiteral("ÿes yes"), QStringLiteral("Ÿes"), 1, 0 },
+        { "case free: an 8-bit letter whose capital is not", TSearchMode::ExactPhrase, false, QStringLiteral("no ÿes"),
+            QStringLiteral("ŸES"), 1, 4 },
+        { "case sensitive 8-bit letters", TSearchMode::AllWords, true, QStringLiteral("café über"),
+            QStringLiteral("über café"), 1, 6 },
+        { "start past the end", TSearchMode::ExactPhrase, true, Fox, "dog", 50, 0 },
     };
+    // Kept note texts, one byte a character where they fit, find the same.
+    TNoteTextStore store;
     for (const MatchCase &test : cases) {
-        EXPECT_EQ(MatchTerms(test.caseSensitive, test.mode, test.text, test.start, SearchTerms(test.mode, test.search)),
-            test.expected)
-            << test.name;
+        const QStringList terms = SearchTerms(test.mode, test.search);
+        EXPECT_EQ(MatchTerms(test.caseSensitive, test.mode, test.text, test.start, terms), test.expected) << test.name;
+        EXPECT_EQ(MatchTerms(test.caseSensitive, test.mode, store.keep(test.text), test.start, terms), test.expected)
+            << test.name << " (kept)";
     }
 }
 

@@ -1,0 +1,80 @@
+// TNoteTextStore: blocks of kept texts.
+#include "editor/search/notetextstore.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// The size of a large page; texts of more than a quarter of it get a block of their own.
+constexpr qsizetype BlockSize = 2 * 1024 * 1024;
+constexpr qsizetype LargestShared = BlockSize / 4;
+
+} // namespace
+
+struct TNoteTextStore::Block
+{
+    explicit Block(qsizetype size)
+        : size(size)
+    {
+        if (size == BlockSize) {
+            data = static_cast<char *>(std::aligned_alloc(size_t(BlockSize), size_t(BlockSize)));
+#if defined(MADV_HUGEPAGE)
+            if (data)
+                madvise(data, size_t(BlockSize), MADV_HUGEPAGE); // only advice: small pages work as well
+#endif
+        }
+        if (!data)
+            data = static_cast<char *>(std::malloc(size_t(size)));
+        if (!data)
+            throw std::bad_alloc();
+    }
+    ~Block()
+    {
+        std::free(data);
+    }
+    Block(const Block &) = delete;
+    Block &operator=(const Block &) = delete;
+
+    char *data = nullptr;
+    qsizetype size = 0;
+};
+
+std::shared_ptr<TNoteTextStore::Block> TNoteTextStore::newBlock(qsizetype size)
+{
+    return std::make_shared<Block>(size);
+}
+
+TNoteText TNoteTextStore::keep(QStringView text)
+{
+    const bool latin1 = TNoteText::fitsLatin1(text);
+    const qsizetype bytes = latin1 ? text.size() : text.size() * 2;
+    if (bytes == 0)
+        return TNoteText();
+    std::shared_ptr<Block> block;
+    qsizetype offset = 0;
+    if (bytes > LargestShared) {
+        block = newBlock(bytes);
+    } else {
+        m_used = (m_used + 1) & ~qsizetype(1); // UTF-16 starts on a unit
+        if (!m_block || m_used + bytes > m_block->size) {
+            m_block = newBlock(BlockSize);
+            m_used = 0;
+        }
+        block = m_block;
+        offset = m_used;
+        m_used += bytes;
+    }
+    char *data = block->data + offset;
+    if (latin1)
+        TNoteText::narrow(text, data);
+    else
+        std::memcpy(data, text.data(), size_t(bytes));
+    m_keptBytes += bytes;
+    return TNoteText(std::move(block), data, text.size(), latin1);
+}

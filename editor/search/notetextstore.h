@@ -1,0 +1,26 @@
+// TNoteTextStore: the memory kept note texts live in, large blocks filled one text after another.
+#pragma once
+
+#include "editor/search/notetext.h"
+
+#include <QStringView>
+#include <memory>
+
+// Keeping the texts of a large file asks the system for a few large blocks rather than one piece a note: new memory
+// is costly where it is first touched, so a text is kept in one byte a character where it can be, and the blocks
+// are asked to come in large pages. A block lives while any text in it is still handed out.
+class TNoteTextStore
+{
+public:
+    TNoteText keep(QStringView text);
+    // The bytes of every text kept so far, those no longer needed too.
+    qsizetype keptBytes() const { return m_keptBytes; }
+
+private:
+    struct Block;
+    static std::shared_ptr<Block> newBlock(qsizetype size);
+
+    std::shared_ptr<Block> m_block;
+    qsizetype m_used = 0;
+    qsizetype m_keptBytes = 0;
+};
