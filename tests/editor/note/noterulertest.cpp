@@ -9,6 +9,9 @@
 #include <QTextBlock>
 #include <QTextTable>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class NoteRulerTest : public EditorWindowTest
@@ -58,6 +61,32 @@ protected:
         send(QEvent::MouseMove, toX);
         send(QEvent::MouseButtonRelease, toX);
     }
+    struct MarkerDrag
+    {
+        TRulerMarker marker;
+        int by;
+        int TParaInfo::*indent;
+        int expected;
+    };
+    // Drags each marker by its distance: the indent it sets, the marker where it was dropped, what else is to be
+    // checked, and one undo bringing the paragraph back (the caret put back where it was).
+    void dragEachMarker(TNoteRuler &ruler, const std::vector<MarkerDrag> &drags,
+        const std::function<void(const MarkerDrag &)> &alsoCheck = {})
+    {
+        const QTextCursor caret = note().textCursor();
+        for (const MarkerDrag &c : drags) {
+            const TParaInfo before = caretParagraph();
+            const int from = ruler.markerX(c.marker);
+            drag(ruler, c.marker, from, from + c.by);
+            EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
+            EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
+            if (alsoCheck)
+                alsoCheck(c);
+            note().undo();
+            note().setTextCursor(caret);
+            EXPECT_EQ(caretParagraph(), before) << int(c.marker);
+        }
+    }
 };
 
 TEST(NoteRulerUnits, EachUnitInScreenPixels)
@@ -82,26 +111,12 @@ TEST_F(NoteRulerTest, DraggingAMarkerSetsThatIndentAsOneUndoStep)
 {
     TNoteRuler &ruler = openNote();
     ASSERT_TRUE(ruler.isVisibleTo(window.get()));
-    const struct
-    {
-        TRulerMarker marker;
-        int by;
-        int TParaInfo::*indent;
-        int expected;
-    } cases[] = {
-        { TRulerMarker::LeftIndent, 40, &TParaInfo::LeftIndent, 40 },
-        { TRulerMarker::FirstIndent, 25, &TParaInfo::FirstIndent, 25 },
-        { TRulerMarker::RightIndent, -30, &TParaInfo::RightIndent, 30 },
-    };
-    for (const auto &c : cases) {
-        const TParaInfo before = caretParagraph();
-        const int from = ruler.markerX(c.marker);
-        drag(ruler, c.marker, from, from + c.by);
-        EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
-        EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
-        note().undo();
-        EXPECT_EQ(caretParagraph(), before) << int(c.marker);
-    }
+    dragEachMarker(ruler,
+        {
+            { TRulerMarker::LeftIndent, 40, &TParaInfo::LeftIndent, 40 },
+            { TRulerMarker::FirstIndent, 25, &TParaInfo::FirstIndent, 25 },
+            { TRulerMarker::RightIndent, -30, &TParaInfo::RightIndent, 30 },
+        });
     // A press away from every marker moves nothing.
     const TParaInfo before = caretParagraph();
     drag(ruler, TRulerMarker::LeftIndent, ruler.markerX(TRulerMarker::LeftIndent) + 60,
@@ -182,29 +197,15 @@ TEST_F(NoteRulerTest, InATableCellTheMarkersStandOnTheCellsTextAndDragTheCellsPa
         << "the right marker at the cell's right text edge";
     EXPECT_LT(ruler.markerX(TRulerMarker::RightIndent), edges[1]);
 
-    const struct
-    {
-        TRulerMarker marker;
-        int by;
-        int TParaInfo::*indent;
-        int expected;
-    } cases[] = {
-        { TRulerMarker::LeftIndent, 30, &TParaInfo::LeftIndent, 30 },
-        { TRulerMarker::FirstIndent, 20, &TParaInfo::FirstIndent, 20 },
-        { TRulerMarker::RightIndent, -25, &TParaInfo::RightIndent, 25 },
-    };
-    const QTextCursor inCell = note().textCursor();
-    for (const auto &c : cases) {
-        const TParaInfo before = caretParagraph();
-        const int from = ruler.markerX(c.marker);
-        drag(ruler, c.marker, from, from + c.by);
-        EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
-        EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
-        EXPECT_EQ(ruler.columnEdges(), edges) << "an indented paragraph moves no column edge, " << int(c.marker);
-        note().undo();
-        note().setTextCursor(inCell);
-        EXPECT_EQ(caretParagraph(), before) << int(c.marker);
-    }
+    dragEachMarker(ruler,
+        {
+            { TRulerMarker::LeftIndent, 30, &TParaInfo::LeftIndent, 30 },
+            { TRulerMarker::FirstIndent, 20, &TParaInfo::FirstIndent, 20 },
+            { TRulerMarker::RightIndent, -25, &TParaInfo::RightIndent, 25 },
+        },
+        [&](const MarkerDrag &c) {
+            EXPECT_EQ(ruler.columnEdges(), edges) << "an indented paragraph moves no column edge, " << int(c.marker);
+        });
 }
 
 TEST_F(NoteRulerTest, TheUnitsMenuChecksTheShownUnits)
