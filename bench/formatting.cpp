@@ -1,6 +1,8 @@
 // Speed of two generated-content commands against the plainest fast way to the same result: a 5,000-line,
 // 10-field CSV file imported as a table against a Qt table filled from fields split beforehand, and the indented
-// contents list of a 20,000-item outline against the same tabbed, linked lines inserted in one edit step.
+// contents list of a 20,000-item outline against the same tabbed, linked lines inserted in one edit step. Each
+// plain way runs twice: into a bare document, which never lays its text out, and into a note editor's document,
+// which lays out what goes in as the commands' notes do.
 #include "core/settings/programsettings.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
@@ -73,6 +75,17 @@ void ImportCsvAsTable(benchmark::State &state)
     }
 }
 
+void insertTableOfSplitFields(QTextDocument &document, const std::vector<QStringList> &lines)
+{
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    QTextTable *table = cursor.insertTable(int(lines.size()), CsvFields);
+    for (int row = 0; row < int(lines.size()); ++row)
+        for (int column = 0; column < CsvFields; ++column)
+            table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+    cursor.endEditBlock();
+}
+
 void InsertTableOfSplitFields(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
@@ -80,16 +93,26 @@ void InsertTableOfSplitFields(benchmark::State &state)
         state.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
         state.ResumeTiming();
-        QTextCursor cursor(document.get());
-        cursor.beginEditBlock();
-        QTextTable *table = cursor.insertTable(int(lines.size()), CsvFields);
-        for (int row = 0; row < int(lines.size()); ++row)
-            for (int column = 0; column < CsvFields; ++column)
-                table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
-        cursor.endEditBlock();
+        insertTableOfSplitFields(*document, lines);
         benchmark::DoNotOptimize(document->characterCount());
         state.PauseTiming();
         document.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same into a note editor's document, which lays out what goes in as the import's table does.
+void InsertTableOfSplitFieldsInANote(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<RichViewEdit>();
+        state.ResumeTiming();
+        insertTableOfSplitFields(*editor->document(), lines);
+        benchmark::DoNotOptimize(editor->document()->characterCount());
+        state.PauseTiming();
+        editor.reset();
         state.ResumeTiming();
     }
 }
@@ -134,6 +157,24 @@ void InsertIndentedContents(benchmark::State &state)
     }
 }
 
+void insertTabbedLinkedLines(QTextDocument &document, const std::vector<ContentsList::TContentsEntry> &entries)
+{
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    const QTextCharFormat plain;
+    for (const ContentsList::TContentsEntry &entry : entries) {
+        cursor.insertText(QString(entry.indent, QLatin1Char('\t')), plain);
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(ContentsList::LinkTarget(entry.id));
+        link.setForeground(Qt::blue);
+        link.setFontUnderline(true);
+        cursor.insertText(entry.name, link);
+        cursor.insertBlock();
+    }
+    cursor.endEditBlock();
+}
+
 void InsertTabbedLinkedLines(benchmark::State &state)
 {
     const std::unique_ptr<TOutlineNode> root = outline();
@@ -143,23 +184,28 @@ void InsertTabbedLinkedLines(benchmark::State &state)
         state.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
         state.ResumeTiming();
-        QTextCursor cursor(document.get());
-        cursor.beginEditBlock();
-        const QTextCharFormat plain;
-        for (const ContentsList::TContentsEntry &entry : entries) {
-            cursor.insertText(QString(entry.indent, QLatin1Char('\t')), plain);
-            QTextCharFormat link;
-            link.setAnchor(true);
-            link.setAnchorHref(ContentsList::LinkTarget(entry.id));
-            link.setForeground(Qt::blue);
-            link.setFontUnderline(true);
-            cursor.insertText(entry.name, link);
-            cursor.insertBlock();
-        }
-        cursor.endEditBlock();
+        insertTabbedLinkedLines(*document, entries);
         benchmark::DoNotOptimize(document->characterCount());
         state.PauseTiming();
         document.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same into a note editor's document, which lays out what goes in as the contents list's lines are.
+void InsertTabbedLinkedLinesInANote(benchmark::State &state)
+{
+    const std::unique_ptr<TOutlineNode> root = outline();
+    const std::vector<ContentsList::TContentsEntry> entries
+        = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<RichViewEdit>();
+        state.ResumeTiming();
+        insertTabbedLinkedLines(*editor->document(), entries);
+        benchmark::DoNotOptimize(editor->document()->characterCount());
+        state.PauseTiming();
+        editor.reset();
         state.ResumeTiming();
     }
 }
@@ -168,8 +214,10 @@ void InsertTabbedLinkedLines(benchmark::State &state)
 
 BENCHMARK(ImportCsvAsTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertTabbedLinkedLinesInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

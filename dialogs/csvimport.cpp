@@ -42,8 +42,13 @@ std::optional<std::vector<QStringList>> ReadLines(const QString &fileName, const
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::vector<QStringList> lines;
+    // One buffer for every line: a line longer than MaxLineBytes goes on as the next one.
+    QByteArray buffer(MaxLineBytes + 1, Qt::Uninitialized);
     while (!file.atEnd()) {
-        QByteArray bytes = file.readLine(MaxLineBytes);
+        const qint64 length = file.readLine(buffer.data(), buffer.size());
+        if (length < 0)
+            break;
+        QByteArray bytes(buffer.constData(), length);
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
         if (lines.empty() && bytes.startsWith("\xEF\xBB\xBF"))

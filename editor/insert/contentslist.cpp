@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace ContentsList {
 
 namespace {
@@ -53,6 +55,43 @@ std::vector<TContentsEntry> followingItems(const TOutlineNode &root, const TOutl
         return true;
     });
     return entries;
+}
+
+// The styles an indented list is written in.
+struct TListStyles
+{
+    int plain = 0; // tabs and line breaks
+    int link = 0;
+    int paragraph = 0;
+};
+
+// Each entry's tabs, its name linked to its item, and a line break, built at once so that the list goes in as one
+// insertion however long the outline is.
+RichContentItems indentedItems(const std::vector<TContentsEntry> &entries, const TListStyles &styles)
+{
+    auto tab = std::make_shared<RichObject>();
+    tab->kind = RichItemKind::Tab;
+    tab->tabStyle = styles.plain;
+    size_t count = 0;
+    for (const TContentsEntry &entry : entries)
+        count += size_t(std::max(0, entry.indent)) + 2;
+    RichContentItems items(count);
+    auto item = items.begin();
+    for (const TContentsEntry &entry : entries) {
+        for (int level = 0; level < entry.indent; ++level, ++item) {
+            item->kind = RichItemKind::Tab;
+            item->object = tab;
+        }
+        item->styleNo = styles.link;
+        item->text = entry.name;
+        item->tag = LinkTarget(entry.id);
+        ++item;
+        item->styleNo = styles.plain;
+        item->paraNo = styles.paragraph;
+        item->paraStart = true;
+        ++item;
+    }
+    return items;
 }
 
 std::vector<TContentsEntry> childrenOf(const TOutlineNode &parent)
@@ -136,15 +175,7 @@ void InsertIndented(RichViewEdit &editor, const std::vector<TContentsEntry> &ent
     {
         RichEditBlock step(editor.richDocument());
         editor.textCursor().removeSelectedText();
-        for (const TContentsEntry &entry : entries) {
-            editor.applyTextStyle(startStyle);
-            for (int tab = 0; tab < entry.indent; ++tab)
-                editor.insertTab();
-            editor.applyTextStyle(linkStyle);
-            editor.insertText(entry.name, LinkTarget(entry.id));
-            editor.applyTextStyle(startStyle);
-            editor.insertText(QStringLiteral("\r\n"));
-        }
+        editor.insertItems(indentedItems(entries, { startStyle, linkStyle, editor.curParaStyleNo() }));
         editor.applyTextStyle(startStyle);
     }
     QGuiApplication::restoreOverrideCursor();

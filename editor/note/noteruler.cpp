@@ -102,16 +102,26 @@ int TNoteRuler::textRight() const
     return textLeft() + m_editor.viewport()->width() - 2 * int(m_editor.document()->documentMargin());
 }
 
+std::pair<int, int> TNoteRuler::indentBase() const
+{
+    const QTextCursor caret = m_editor.textCursor();
+    if (!caret.currentTable())
+        return { textLeft(), textRight() };
+    const TColumnExtent cell = TableColumns::CellText(*m_editor.document(), caret.block());
+    return { toRulerX(cell.left), toRulerX(cell.left + cell.width) };
+}
+
 int TNoteRuler::markerX(TRulerMarker marker) const
 {
     const TParaInfo &paragraph = caretParagraph(m_editor);
+    const auto [left, right] = indentBase();
     switch (marker) {
     case TRulerMarker::FirstIndent:
-        return textLeft() + paragraph.LeftIndent + paragraph.FirstIndent;
+        return left + paragraph.LeftIndent + paragraph.FirstIndent;
     case TRulerMarker::LeftIndent:
-        return textLeft() + paragraph.LeftIndent;
+        return left + paragraph.LeftIndent;
     case TRulerMarker::RightIndent:
-        return textRight() - paragraph.RightIndent;
+        return right - paragraph.RightIndent;
     case TRulerMarker::None:
         break;
     }
@@ -121,8 +131,9 @@ int TNoteRuler::markerX(TRulerMarker marker) const
 void TNoteRuler::moveMarker(TRulerMarker marker, int x)
 {
     const TParaInfo caret = caretParagraph(m_editor);
-    const int left = textLeft();
-    const int right = textRight();
+    const std::pair<int, int> base = indentBase();
+    const int left = base.first;
+    const int right = base.second;
     m_editor.applyParaConversion([&](const TParaInfo &paragraph) {
         TParaInfo moved = paragraph;
         switch (marker) {

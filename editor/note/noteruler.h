@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <utility>
+
 class QMenu;
 class RichViewEdit;
 
@@ -56,6 +58,9 @@ protected:
 private:
     int textLeft() const;
     int textRight() const;
+    // The left and right x that the caret paragraph's indents are measured from: its table cell's text area, or
+    // the page's.
+    std::pair<int, int> indentBase() const;
     TRulerMarker markerAt(QPoint point) const;
     int columnEdgeAt(QPoint point) const;
     int toRulerX(double documentX) const;

@@ -5,7 +5,9 @@
 #include "platform/richtext/richtableediting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -13,13 +15,13 @@
 
 namespace {
 
-// The content area of the first unmerged cell of the column.
-std::optional<QRectF> columnContent(const QTextDocument &document, QTextTable *table, int column)
+// The text area of the first unmerged cell of the column.
+std::optional<TColumnExtent> columnContent(const QTextDocument &document, QTextTable *table, int column)
 {
     for (int row = 0; row < table->rows(); ++row) {
         const QTextTableCell cell = table->cellAt(row, column);
         if (cell.column() == column && cell.columnSpan() == 1)
-            return document.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block());
+            return TableColumns::CellText(document, cell.firstCursorPosition().block());
     }
     return std::nullopt;
 }
@@ -28,16 +30,28 @@ std::optional<QRectF> columnContent(const QTextDocument &document, QTextTable *t
 
 namespace TableColumns {
 
+TColumnExtent CellText(const QTextDocument &document, const QTextBlock &block)
+{
+    // The block's box starts at the cell's text edge (its lines are set in by the paragraph's indents), and its
+    // first line ends where the right indent begins.
+    const double left = document.documentLayout()->blockBoundingRect(block).left();
+    const QTextLayout *layout = block.layout();
+    if (layout->lineCount() == 0)
+        return { left, 0 };
+    const QTextLine first = layout->lineAt(0);
+    return { left, first.x() + first.width() + block.blockFormat().rightMargin() };
+}
+
 QList<TColumnExtent> Extents(const QTextDocument &document, QTextTable *table)
 {
     const RichTableProps props = RichTableEditing::tableProps(table);
     const int inset = props.cellPadding + props.cellBorderWidth;
     QList<TColumnExtent> columns;
     for (int column = 0; column < table->columns(); ++column) {
-        const std::optional<QRectF> content = columnContent(document, table, column);
+        const std::optional<TColumnExtent> content = columnContent(document, table, column);
         if (!content)
             return {};
-        columns.append({ content->left() - inset, content->width() + 2 * inset });
+        columns.append({ content->left - inset, content->width + 2 * inset });
     }
     // Between two columns the next one's left edge is the sure measure (a cell's text may not fill its width).
     for (qsizetype column = 0; column + 1 < columns.size(); ++column)

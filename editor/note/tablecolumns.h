@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
@@ -18,6 +19,10 @@ namespace TableColumns {
 
 // No column is made narrower than this by moving an edge.
 constexpr int MinWidth = 10;
+
+// The text area of the cell that holds the block (inside the cell's padding and borders, the paragraph's own
+// indents not taken off), as laid out: its left edge and width.
+TColumnExtent CellText(const QTextDocument &document, const QTextBlock &block);
 
 // The table's columns as laid out; empty when some column holds only merged cells (it has no edges of its own).
 QList<TColumnExtent> Extents(const QTextDocument &document, QTextTable *table);

@@ -9,6 +9,8 @@
 
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 int mappedNumber(const std::vector<int> &mapping, int number)
@@ -46,13 +48,31 @@ void RichBuilder::insert(QTextCursor &cursor, const RichContentItems &items, Ric
     m_fresh = mode == RichInsertMode::FreshBlock;
     m_continueFirst = mode == RichInsertMode::ContinueParagraph;
     m_afterTable = false;
-    for (const RichContentItem &item : items)
-        insertItem(cursor, item);
+    for (size_t index = 0; index < items.size();) {
+        const int tabs = plainTabRun(items, index);
+        insertItem(cursor, items[index], tabs);
+        index += size_t(std::max(1, tabs));
+    }
     if (m_fresh && m_afterTable && cursor.block().length() == 1)
         markFiller(cursor);
 }
 
-void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item)
+int RichBuilder::plainTabRun(const RichContentItems &items, size_t from)
+{
+    const auto plainTab = [](const RichContentItem &item) {
+        return item.kind == RichItemKind::Tab && item.tag.isEmpty() && !item.checkpoint;
+    };
+    if (!plainTab(items[from]))
+        return 0;
+    const int styleNo = items[from].object->tabStyle;
+    size_t end = from + 1;
+    while (
+        end < items.size() && plainTab(items[end]) && !items[end].paraStart && items[end].object->tabStyle == styleNo)
+        ++end;
+    return int(end - from);
+}
+
+void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item, int tabs)
 {
     if (item.kind == RichItemKind::Table) {
         insertTable(cursor, item);
@@ -69,8 +89,12 @@ void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item)
         checkpoint->checkpoint = *item.checkpoint;
         insertObject(cursor, checkpoint, item.checkpoint->tag);
     }
-    if (item.kind == RichItemKind::Text)
-        cursor.insertText(item.text, textFormat(item.styleNo, item.tag));
+    if (item.kind == RichItemKind::Text) {
+        if (!item.text.isEmpty())
+            cursor.insertText(item.text, textFormat(item.styleNo, item.tag));
+    } else if (tabs > 0)
+        cursor.insertText(
+            QString(tabs, QChar::ObjectReplacementCharacter), tabFormat(m_mapping.textStyle(item.object->tabStyle)));
     else
         insertObject(cursor, mapped(item.object), item.tag);
 }
@@ -78,7 +102,7 @@ void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item)
 void RichBuilder::startParagraph(QTextCursor &cursor, const RichContentItem &item)
 {
     const int styleNo = item.kind == RichItemKind::Text ? item.styleNo : 0;
-    QTextBlockFormat block = m_document.style().blockFormat(m_mapping.paraStyle(item.paraNo));
+    QTextBlockFormat block = paraFormat(m_mapping.paraStyle(item.paraNo));
     if (item.pageBreakBefore)
         block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     const QTextCharFormat &chars = styleFormat(m_mapping.textStyle(styleNo));
@@ -93,6 +117,11 @@ void RichBuilder::startParagraph(QTextCursor &cursor, const RichContentItem &ite
 
 void RichBuilder::insertObject(QTextCursor &cursor, const RichObjectPtr &object, const QString &tag)
 {
+    cursor.insertText(objectCharacter(), objectFormat(object, tag));
+}
+
+QTextCharFormat RichBuilder::objectFormat(const RichObjectPtr &object, const QString &tag)
+{
     QTextCharFormat format;
     if (object->kind == RichItemKind::Tab)
         format = styleFormat(object->tabStyle);
@@ -100,7 +129,13 @@ void RichBuilder::insertObject(QTextCursor &cursor, const RichObjectPtr &object,
     format.setProperty(RichProperty::Object, QVariant::fromValue(object));
     if (!tag.isEmpty())
         format.setProperty(RichProperty::Tag, tag);
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    return format;
+}
+
+const QString &RichBuilder::objectCharacter()
+{
+    static const QString character(QChar::ObjectReplacementCharacter);
+    return character;
 }
 
 void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
@@ -145,6 +180,25 @@ void RichBuilder::markFiller(QTextCursor &cursor)
     cursor.setBlockFormat(format);
 }
 
+const QTextBlockFormat &RichBuilder::paraFormat(int paraNo)
+{
+    paraNo = m_document.style().validParaStyle(paraNo);
+    if (size_t(paraNo) >= m_paraFormats.size())
+        m_paraFormats.resize(size_t(paraNo) + 1);
+    std::optional<QTextBlockFormat> &format = m_paraFormats[size_t(paraNo)];
+    if (!format)
+        format = m_document.style().blockFormat(paraNo);
+    return *format;
+}
+
+const QTextCharFormat &RichBuilder::tabFormat(int styleNo)
+{
+    auto found = m_tabFormats.find(styleNo);
+    if (found == m_tabFormats.end())
+        found = m_tabFormats.emplace(styleNo, objectFormat(tabObject(styleNo), QString())).first;
+    return found->second;
+}
+
 const QTextCharFormat &RichBuilder::styleFormat(int styleNo)
 {
     const RVStyle &style = m_document.style();
@@ -170,10 +224,26 @@ QTextCharFormat RichBuilder::textFormat(int styleNo, const QString &tag)
     return format;
 }
 
-RichObjectPtr RichBuilder::mapped(const RichObjectPtr &object) const
+RichObjectPtr RichBuilder::mapped(const RichObjectPtr &object)
 {
+    if (object->kind == RichItemKind::Tab)
+        return tabObject(m_mapping.textStyle(object->tabStyle));
     auto copy = std::make_shared<RichObject>(*object);
     copy->tabStyle = m_mapping.textStyle(object->tabStyle);
     copy->marker.listNo = m_mapping.listStyle(object->marker.listNo);
     return copy;
+}
+
+// A tab holds nothing but its style, so the tabs of one style share an object and with it one character format.
+// An object of its own would give each tab a format of its own, and Qt's format table compares a new format with
+// every other one of the same hash: thousands of tabs would take minutes to insert.
+RichObjectPtr RichBuilder::tabObject(int styleNo)
+{
+    RichObjectPtr &tab = m_tabs[styleNo];
+    if (!tab) {
+        tab = std::make_shared<RichObject>();
+        tab->kind = RichItemKind::Tab;
+        tab->tabStyle = styleNo;
+    }
+    return tab;
 }

@@ -5,6 +5,8 @@
 
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <map>
+#include <optional>
 #include <vector>
 
 class RichDocument;
@@ -37,19 +39,31 @@ public:
     void insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode);
 
 private:
-    void insertItem(QTextCursor &cursor, const RichContentItem &item);
+    // Untagged tabs of one style that follow each other go in as one run of characters; the number of them
+    // from `from` on (0 when that item is no such tab).
+    static int plainTabRun(const RichContentItems &items, size_t from);
+    void insertItem(QTextCursor &cursor, const RichContentItem &item, int tabs = 0);
     void startParagraph(QTextCursor &cursor, const RichContentItem &item);
     void insertObject(QTextCursor &cursor, const RichObjectPtr &object, const QString &tag);
+    QTextCharFormat objectFormat(const RichObjectPtr &object, const QString &tag);
+    static const QString &objectCharacter();
     void insertTable(QTextCursor &cursor, const RichContentItem &item);
     void fillCell(QTextTable *table, const RichContentCell &cell);
     void markFiller(QTextCursor &cursor);
     const QTextCharFormat &styleFormat(int styleNo);
+    // Derived once per style and builder: thousands of paragraphs and tabs share them.
+    const QTextBlockFormat &paraFormat(int paraNo);
+    const QTextCharFormat &tabFormat(int styleNo);
     QTextCharFormat textFormat(int styleNo, const QString &tag);
-    RichObjectPtr mapped(const RichObjectPtr &object) const;
+    RichObjectPtr mapped(const RichObjectPtr &object);
+    RichObjectPtr tabObject(int styleNo);
 
     RichDocument &m_document;
     const StyleMapping &m_mapping;
     std::vector<QTextCharFormat> m_formats; // derived once per text style
+    std::vector<std::optional<QTextBlockFormat>> m_paraFormats;
+    std::map<int, RichObjectPtr> m_tabs; // one shared tab object per text style
+    std::map<int, QTextCharFormat> m_tabFormats;
     bool m_fresh = false;
     bool m_continueFirst = false;
     bool m_afterTable = false;

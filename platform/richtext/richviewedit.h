@@ -41,6 +41,8 @@ public:
     // A horizontal line of the width in pixels; colour clNone takes the text colour.
     void insertBreak(int width = 1, int style = 0, TColor color = clNone);
     void insertTab();
+    // Items numbered in this editor's own style sheet, replacing the selection, as one step.
+    void insertItems(const RichContentItems &items);
     void insertControl(std::shared_ptr<PageObject> object, const QString &name, int width, int height,
         RichVAlign vAlign = RichVAlign::Baseline, bool resizable = true);
     // A control's display size, one undo step; false when the object is not a control of this document.
@@ -116,7 +118,6 @@ private:
     bool m_doubleClickInProgress = false;
 
     void edit(const std::function<void(QTextCursor &)> &change);
-    void insertItems(const RichContentItems &items);
     void insertObject(RichObjectPtr object, const QString &tag = QString());
     void convertTextStyles(const std::function<int(int)> &convert);
     void convertParaStyles(const std::function<int(int)> &convert);

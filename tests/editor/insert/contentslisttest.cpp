@@ -8,6 +8,7 @@
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richviewedit.h"
 
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 using ContentsList::TContentsEntry;
@@ -53,6 +54,46 @@ protected:
 TContentsEntry entry(int indent, const char *name, qint32 id)
 {
     return { indent, QString::fromUtf8(name), id };
+}
+
+RichContentItem textAt(int styleNo, const char *text, bool paraStart, int paraNo)
+{
+    RichContentItem item;
+    item.styleNo = styleNo;
+    item.paraNo = paraNo;
+    item.paraStart = paraStart;
+    item.text = QString::fromUtf8(text);
+    return item;
+}
+
+RichContentItem numberMarker()
+{
+    RichContentItem item;
+    item.kind = RichItemKind::ListMarker;
+    item.paraStart = true;
+    item.object = std::make_shared<RichObject>();
+    item.object->kind = RichItemKind::ListMarker;
+    return item;
+}
+
+// A centred paragraph "TopTail" in bold, then a numbered paragraph "Next".
+RichContent styledNote()
+{
+    RichContent note;
+    TFontInfo bold;
+    bold.Style = RichFontStyle::Bold;
+    note.sheet.TextStyles.append(bold);
+    TParaInfo centred;
+    centred.Alignment = RichAlignment::Center;
+    note.sheet.ParaStyles.append(centred);
+    TListInfo numbers;
+    TListLevel level;
+    level.ListType = RichListType::Decimal;
+    level.FormatString = QStringLiteral("%0:s.");
+    numbers.Levels.append(level);
+    note.sheet.ListStyles.append(numbers);
+    note.items = { textAt(1, "TopTail", true, 1), numberMarker(), textAt(0, "Next", false, 0) };
+    return note;
 }
 
 } // namespace
@@ -128,4 +169,51 @@ TEST_F(ContentsListTest, AnIndentedListIsTabsAndLinksOnTheirOwnLinesUndoneAtOnce
     EXPECT_EQ(editor.curTextStyleNo(), plainStyle);
     editor.undo();
     EXPECT_EQ(dump(), before);
+}
+
+TEST_F(ContentsListTest, AnIndentedListTakesTheCaretsStylesAndSplitsItsParagraph)
+{
+    editor.richDocument().setContent(styledNote());
+    QTextCursor caret(&editor.richDocument());
+    caret.setPosition(editor.richDocument().firstBlock().position() + 3);
+    editor.setTextCursor(caret);
+    ContentsList::InsertIndented(editor, ContentsList::Entries(root, projects, TContentsScope::AllSubItems), settings);
+    EXPECT_EQ(dump().toStdString(),
+        std::string("- 0 text 1 P \"Top\" tag=\"\" cp=-\n"
+                    "- 1 text 2 - \"Plan\" tag=\"quillbox://id.2\" cp=-\n"
+                    "- 2 tab -12 P \"\" tag=\"\" cp=-\n"
+                    "- 3 text 2 - \"Week <1> & more\" tag=\"quillbox://id.3\" cp=-\n"
+                    "- 4 text 2 P \"Budget\" tag=\"quillbox://id.4\" cp=-\n"
+                    "- 5 text 1 P \"Tail\" tag=\"\" cp=-\n"
+                    "- 6 listmarker -11 P \"1.\" tag=\"\" cp=-\n"
+                    "- 7 text 0 - \"Next\" tag=\"\" cp=-\n"));
+    const TFontInfo &link = editor.style().TextStyles[2];
+    EXPECT_TRUE(link.Jump);
+    EXPECT_EQ(link.bold(), settings.DefURLFontBold) << "the link look over the caret's bold";
+    std::vector<int> paragraphStyles;
+    int tabStyle = -1;
+    for (const RichContentItem &item : editor.richDocument().content().items) {
+        if (item.paraStart)
+            paragraphStyles.push_back(item.paraNo);
+        if (item.kind == RichItemKind::Tab)
+            tabStyle = item.object->tabStyle;
+    }
+    EXPECT_EQ(paragraphStyles, (std::vector<int> { 1, 1, 1, 1, 0 }));
+    EXPECT_EQ(tabStyle, 1) << "tabs in the caret's text style";
+    EXPECT_EQ(editor.curTextStyleNo(), 1);
+    EXPECT_EQ(editor.textCursor().position(), editor.richDocument().findBlockByNumber(3).position())
+        << "the caret before the text that followed it";
+}
+
+TEST_F(ContentsListTest, DeeperItemsGetATabPerLevelThatSavesAndLoadsAsSeparateTabs)
+{
+    ContentsList::InsertIndented(editor, ContentsList::Entries(root, nullptr, TContentsScope::AllItems), settings);
+    const QString inserted = dump();
+    EXPECT_TRUE(inserted.contains(QStringLiteral("- 3 tab -12 P \"\" tag=\"\" cp=-\n"
+                                                 "- 4 tab -12 - \"\" tag=\"\" cp=-\n"
+                                                 "- 5 text 1 - \"Week <1> & more\"")))
+        << inserted.toStdString();
+    RichDocument reloaded;
+    reloaded.loadRvf(editor.richDocument().saveRvf());
+    EXPECT_EQ(RichItemDump::dump(reloaded), inserted);
 }

@@ -6,6 +6,11 @@
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextTable>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,24 @@ protected:
     }
     RichViewEdit &note() const { return *window->notePage()->rve(); }
     const TParaInfo &caretParagraph() const { return note().style().ParaStyles.at(note().curParaStyleNo()); }
+    // Where the note draws a caret at that position, in the ruler's x.
+    int caretX(const TNoteRuler &ruler, int position) const
+    {
+        QTextCursor at(note().document());
+        at.setPosition(position);
+        return ruler.mapFromGlobal(note().viewport()->mapToGlobal(note().cursorRect(at).topLeft())).x();
+    }
+    // A table of two 150-pixel columns, the caret in its second cell's text.
+    QTextBlock caretInSecondCell()
+    {
+        EXPECT_TRUE(note().insertTable(1, 2));
+        EXPECT_TRUE(note().changeTable([](RichTableProps &props) { props.cellPadding = 7; }));
+        QTextTable *table = note().textCursor().currentTable();
+        TableColumns::SetBestWidths(*note().document(), table, { 150, 150 });
+        note().setTextCursor(table->cellAt(0, 1).firstCursorPosition());
+        note().insertText(QStringLiteral("cell text"));
+        return note().textCursor().block();
+    }
 
     // The first-line marker is taken at the top edge, the others at the bottom edge.
     void drag(TNoteRuler &ruler, TRulerMarker marker, int fromX, int toX) const
@@ -37,6 +60,32 @@ protected:
         send(QEvent::MouseButtonPress, fromX);
         send(QEvent::MouseMove, toX);
         send(QEvent::MouseButtonRelease, toX);
+    }
+    struct MarkerDrag
+    {
+        TRulerMarker marker;
+        int by;
+        int TParaInfo::*indent;
+        int expected;
+    };
+    // Drags each marker by its distance: the indent it sets, the marker where it was dropped, what else is to be
+    // checked, and one undo bringing the paragraph back (the caret put back where it was).
+    void dragEachMarker(TNoteRuler &ruler, const std::vector<MarkerDrag> &drags,
+        const std::function<void(const MarkerDrag &)> &alsoCheck = {})
+    {
+        const QTextCursor caret = note().textCursor();
+        for (const MarkerDrag &c : drags) {
+            const TParaInfo before = caretParagraph();
+            const int from = ruler.markerX(c.marker);
+            drag(ruler, c.marker, from, from + c.by);
+            EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
+            EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
+            if (alsoCheck)
+                alsoCheck(c);
+            note().undo();
+            note().setTextCursor(caret);
+            EXPECT_EQ(caretParagraph(), before) << int(c.marker);
+        }
     }
 };
 
@@ -62,26 +111,12 @@ TEST_F(NoteRulerTest, DraggingAMarkerSetsThatIndentAsOneUndoStep)
 {
     TNoteRuler &ruler = openNote();
     ASSERT_TRUE(ruler.isVisibleTo(window.get()));
-    const struct
-    {
-        TRulerMarker marker;
-        int by;
-        int TParaInfo::*indent;
-        int expected;
-    } cases[] = {
-        { TRulerMarker::LeftIndent, 40, &TParaInfo::LeftIndent, 40 },
-        { TRulerMarker::FirstIndent, 25, &TParaInfo::FirstIndent, 25 },
-        { TRulerMarker::RightIndent, -30, &TParaInfo::RightIndent, 30 },
-    };
-    for (const auto &c : cases) {
-        const TParaInfo before = caretParagraph();
-        const int from = ruler.markerX(c.marker);
-        drag(ruler, c.marker, from, from + c.by);
-        EXPECT_EQ(caretParagraph().*c.indent, c.expected) << int(c.marker);
-        EXPECT_EQ(ruler.markerX(c.marker), from + c.by) << int(c.marker);
-        note().undo();
-        EXPECT_EQ(caretParagraph(), before) << int(c.marker);
-    }
+    dragEachMarker(ruler,
+        {
+            { TRulerMarker::LeftIndent, 40, &TParaInfo::LeftIndent, 40 },
+            { TRulerMarker::FirstIndent, 25, &TParaInfo::FirstIndent, 25 },
+            { TRulerMarker::RightIndent, -30, &TParaInfo::RightIndent, 30 },
+        });
     // A press away from every marker moves nothing.
     const TParaInfo before = caretParagraph();
     drag(ruler, TRulerMarker::LeftIndent, ruler.markerX(TRulerMarker::LeftIndent) + 60,
@@ -143,6 +178,34 @@ TEST_F(NoteRulerTest, ACaretInATableShowsItsColumnEdgesAndDraggingOneIsOneUndoSt
     }
     note().setCaretPosition(0);
     EXPECT_TRUE(ruler.columnEdges().isEmpty()) << "the caret left the table";
+}
+
+TEST_F(NoteRulerTest, InATableCellTheMarkersStandOnTheCellsTextAndDragTheCellsParagraph)
+{
+    TNoteRuler &ruler = openNote();
+    const QTextBlock cell = caretInSecondCell();
+    const QList<int> edges = ruler.columnEdges();
+    ASSERT_EQ(edges.size(), 2);
+    EXPECT_GT(ruler.markerX(TRulerMarker::LeftIndent), edges[0]) << "not on the page's margin";
+    EXPECT_NEAR(ruler.markerX(TRulerMarker::LeftIndent), caretX(ruler, cell.position()), 1);
+    EXPECT_NEAR(ruler.markerX(TRulerMarker::FirstIndent), caretX(ruler, cell.position()), 1);
+    note().applyParaConversion([](TParaInfo paragraph) {
+        paragraph.Alignment = RichAlignment::Right;
+        return paragraph;
+    });
+    EXPECT_NEAR(ruler.markerX(TRulerMarker::RightIndent), caretX(ruler, cell.position() + cell.length() - 1), 2)
+        << "the right marker at the cell's right text edge";
+    EXPECT_LT(ruler.markerX(TRulerMarker::RightIndent), edges[1]);
+
+    dragEachMarker(ruler,
+        {
+            { TRulerMarker::LeftIndent, 30, &TParaInfo::LeftIndent, 30 },
+            { TRulerMarker::FirstIndent, 20, &TParaInfo::FirstIndent, 20 },
+            { TRulerMarker::RightIndent, -25, &TParaInfo::RightIndent, 25 },
+        },
+        [&](const MarkerDrag &c) {
+            EXPECT_EQ(ruler.columnEdges(), edges) << "an indented paragraph moves no column edge, " << int(c.marker);
+        });
 }
 
 TEST_F(NoteRulerTest, TheUnitsMenuChecksTheShownUnits)
