@@ -6,12 +6,14 @@
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/richwords.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -88,6 +90,10 @@ struct SpellingBench
         editor.resize(800, 600);
         editor.show();
         editor.setPlainText(noteText());
+        // Qt lays a long text out in slices while the program is idle: both typing runs start on the whole note
+        // laid out, as the user finds it after a moment.
+        QTextDocument &document = *editor.document();
+        document.documentLayout()->blockBoundingRect(document.lastBlock());
         QCoreApplication::processEvents();
     }
 

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 TLiveSpelling::TLiveSpelling(RichView &view, TWordCheck check, QObject *parent)
     : QObject(parent)
     , m_view(view)
@@ -71,7 +73,7 @@ bool TLiveSpelling::isMisspelled(QStringView word) const
 void TLiveSpelling::validateWord(const QString &word)
 {
     m_verdicts.insert(word, false);
-    m_view.viewport()->update();
+    m_view.refreshSpellingMarks();
 }
 
 QTextCursor TLiveSpelling::misspelledWordAtCaret() const
@@ -89,8 +91,8 @@ void TLiveSpelling::scanAll()
     sendPending();
 }
 
-// Typing at the end of a word leaves that word for later: it is not finished, and the lexicon learns only
-// finished words.
+// Only the words the change touched are new: the rest of its paragraphs were queued before. Typing at the end of a
+// word leaves that word for later: it is not finished, and the lexicon learns only finished words.
 void TLiveSpelling::documentChanged(int from, int removed, int added)
 {
     Q_UNUSED(removed);
@@ -104,7 +106,9 @@ void TLiveSpelling::documentChanged(int from, int removed, int added)
         skipped = caret - last.position();
     }
     for (; block.isValid(); block = block.next()) {
-        scanBlock(block, block == last ? skipped : -1);
+        const int changedStart = std::max(0, from - block.position());
+        const int changedEnd = from + added - block.position();
+        scanBlock(block, block == last ? skipped : -1, changedStart, changedEnd);
         if (block == last)
             break;
     }
@@ -133,12 +137,18 @@ void TLiveSpelling::caretMoved()
     }
 }
 
-void TLiveSpelling::scanBlock(const QTextBlock &block, int skippedWordEnd)
+void TLiveSpelling::scanBlock(const QTextBlock &block, int skippedWordEnd, int changedStart, int changedEnd)
 {
     const QString text = block.text();
-    RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) {
-        if (start + length != skippedWordEnd)
-            queueWord(text.mid(start, length));
+    qsizetype start = std::clamp<qsizetype>(changedStart, 0, text.size());
+    qsizetype end = std::clamp<qsizetype>(changedEnd, start, text.size());
+    while (start > 0 && RichWords::isWordLetter(text, start - 1))
+        --start;
+    while (end < text.size() && RichWords::isWordLetter(text, end))
+        ++end;
+    RichWords::forEachWord(QStringView(text).mid(start, end - start), [&](qsizetype wordStart, qsizetype length) {
+        if (start + wordStart + length != skippedWordEnd)
+            queueWord(text.mid(start + wordStart, length));
     });
 }
 
@@ -179,7 +189,7 @@ void TLiveSpelling::takeAnswers(quint64 generation, const QStringList &words, co
         marked = marked || misspelled;
     }
     if (marked)
-        m_view.viewport()->update();
+        m_view.refreshSpellingMarks();
     if (idle())
         emit becameIdle();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <functional>
+#include <limits>
 
 class QThread;
 class QTextBlock;
@@ -56,7 +57,9 @@ signals:
 private:
     void documentChanged(int from, int removed, int added);
     void caretMoved();
-    void scanBlock(const QTextBlock &block, int skippedWordEnd);
+    // Queues the words of the block that touch changedStart..changedEnd (the whole block by default).
+    void scanBlock(const QTextBlock &block, int skippedWordEnd, int changedStart = 0,
+        int changedEnd = std::numeric_limits<int>::max());
     void scanAll();
     void queueWord(const QString &word);
     void sendPending();

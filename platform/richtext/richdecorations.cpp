@@ -5,12 +5,10 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richgeometry.h"
-#include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -183,74 +181,7 @@ void paintFragmentMarks(QPainter &painter, const QTextBlock &block, const QPoint
     }
 }
 
-bool inTable(const QTextBlock &block)
-{
-    return QTextCursor(block).currentTable() != nullptr;
-}
-
-// The first block that may reach into clip: the one at its top, and before it those of a table that shares rows.
-QTextBlock firstBlockNear(const RichDocument &document, const QRectF &clip)
-{
-    const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    const int position = layout->hitTest(QPointF(0, clip.top()), Qt::FuzzyHit);
-    QTextBlock block = position >= 0 ? document.findBlock(position) : document.begin();
-    while (block.previous().isValid()
-        && (inTable(block.previous()) || layout->blockBoundingRect(block.previous()).bottom() >= clip.top()))
-        block = block.previous();
-    return block;
-}
-
-void paintWave(QPainter &painter, qreal left, qreal right, qreal y)
-{
-    constexpr qreal Step = 2;
-    QPolygonF wave;
-    bool up = false;
-    for (qreal x = left; x < right; x += Step, up = !up)
-        wave << QPointF(x, up ? y - 1 : y + 1);
-    wave << QPointF(right, up ? y - 1 : y + 1);
-    painter.drawPolyline(wave);
-}
-
-void paintBlockMisspellings(QPainter &painter, const QTextBlock &block, const QPointF &origin,
-    const std::function<bool(QStringView)> &misspelled)
-{
-    const QString text = block.text();
-    const QTextLayout *layout = block.layout();
-    RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) {
-        if (!misspelled(QStringView(text).mid(start, length)))
-            return;
-        const int end = int(start + length);
-        for (int from = int(start); from < end;) {
-            const QTextLine line = layout->lineForTextPosition(from);
-            if (!line.isValid())
-                return;
-            const int to = std::min(end, line.textStart() + line.textLength());
-            const qreal y = origin.y() + line.y() + line.ascent() + 2;
-            paintWave(painter, origin.x() + line.cursorToX(from), origin.x() + line.cursorToX(to), y);
-            from = std::max(to, from + 1);
-        }
-    });
-}
-
 } // namespace
-
-void paintMisspellings(QPainter &painter, const RichDocument &document, const QRectF &clip,
-    const std::function<bool(QStringView)> &misspelled)
-{
-    if (!misspelled)
-        return;
-    painter.save();
-    painter.setPen(QPen(QColor(Qt::red), 1));
-    const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (QTextBlock block = firstBlockNear(document, clip); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout->blockBoundingRect(block);
-        if (bounds.top() > clip.bottom() && !inTable(block))
-            break;
-        if (bounds.intersects(clip))
-            paintBlockMisspellings(painter, block, bounds.topLeft(), misspelled);
-    }
-    painter.restore();
-}
 
 void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF &clip, const RichRunMarks &marks)
 {

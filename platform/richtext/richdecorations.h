@@ -38,10 +38,6 @@ void paintParagraphBorders(QPainter &painter, const RichDocument &document, cons
 // A dotted line across clip at each checkpoint's top.
 // The run marks of the runs inside clip (document coordinates).
 void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF &clip, const RichRunMarks &marks);
-// A red wavy line under each word of the blocks inside clip that misspelled reports (blocks outside clip are not
-// looked at, so the cost follows the visible text, not the note).
-void paintMisspellings(QPainter &painter, const RichDocument &document, const QRectF &clip,
-    const std::function<bool(QStringView word)> &misspelled);
 void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 // A dashed line above each paragraph that starts a new printed page.
 void paintPageBreaks(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);

@@ -9,6 +9,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richgeometry.h"
 #include "platform/richtext/richgifanimator.h"
+#include "platform/richtext/richspellingmarks.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -41,6 +42,7 @@ RichView::RichView(RichDocument &document, QWidget *parent)
     , m_document(&document)
     , m_controls(new RichControlHost(this))
     , m_gifs(new RichGifAnimator(this))
+    , m_spellingMarks(std::make_unique<RichSpellingMarks>())
 {
     setDocument(m_document);
     setReadOnly(true);
@@ -50,6 +52,8 @@ RichView::RichView(RichDocument &document, QWidget *parent)
             emit change();
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichView::checkCurrentStyles);
+    connect(m_document, &QTextDocument::contentsChange, this,
+        [this](int from, int removed, int added) { m_spellingMarks->textChanged(*m_document, from, removed, added); });
     connect(m_document, &QTextDocument::contentsChanged, m_controls, &RichControlHost::schedule);
     connect(m_document, &QTextDocument::contentsChanged, m_gifs, &RichGifAnimator::schedule);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
@@ -521,7 +525,18 @@ void RichView::setRunMarks(const RichRunMarks &marks)
 
 void RichView::setSpellingMarks(std::function<bool(QStringView)> misspelled)
 {
-    m_misspelled = std::move(misspelled);
+    m_spellingMarks->setMisspelled(std::move(misspelled));
+    viewport()->update();
+}
+
+bool RichView::hasSpellingMarks() const
+{
+    return !m_spellingMarks->isEmpty();
+}
+
+void RichView::refreshSpellingMarks()
+{
+    m_spellingMarks->forgetAll();
     viewport()->update();
 }
 
@@ -567,7 +582,7 @@ void RichView::paintEvent(QPaintEvent *event)
     if (m_showCheckpoints)
         RichDecorations::paintCheckpoints(painter, *m_document, clip, colorToQColor(style().CheckpointColor));
     RichDecorations::paintRunMarks(painter, *m_document, clip, m_runMarks);
-    RichDecorations::paintMisspellings(painter, *m_document, clip, m_misspelled);
+    m_spellingMarks->paint(painter, *m_document, clip);
     if (m_showPageBreaks)
         RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();

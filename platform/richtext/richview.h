@@ -6,11 +6,13 @@
 #include "platform/richtext/richitemref.h"
 
 #include <QTextEdit>
+#include <memory>
 
 class PageObject;
 class PageWidget;
 class RichControlHost;
 class RichGifAnimator;
+class RichSpellingMarks;
 
 // What happens to an embedded control, as reported through controlAction.
 enum class RichControlAction {
@@ -114,7 +116,9 @@ public:
     // Words the live spelling marks, asked while painting for the visible words only; an empty function marks
     // none. The marks are drawn over the text and never enter the document.
     void setSpellingMarks(std::function<bool(QStringView word)> misspelled);
-    bool hasSpellingMarks() const { return bool(m_misspelled); }
+    bool hasSpellingMarks() const;
+    // The words the marks function reports changed: every mark is looked at again.
+    void refreshSpellingMarks();
     // Plays animated GIF pictures; off, they show their first frames.
     void setAnimateGifs(bool animate);
     bool animateGifs() const;
@@ -171,7 +175,7 @@ private:
     RichGifAnimator *m_gifs;
     bool m_showCheckpoints = false;
     RichRunMarks m_runMarks;
-    std::function<bool(QStringView)> m_misspelled;
+    std::unique_ptr<RichSpellingMarks> m_spellingMarks;
     bool m_showPageBreaks = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;

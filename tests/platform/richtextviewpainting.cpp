@@ -1,5 +1,5 @@
-// The view's own painting over Qt's layout: paragraph borders, background pictures, checkpoint and search marks,
-// and animated GIF pictures.
+// The view's own painting over Qt's layout: paragraph borders, background pictures, checkpoint, search and spelling
+// marks, and animated GIF pictures.
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 
@@ -8,8 +8,11 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -248,4 +251,128 @@ TEST(RichViewPainting, AnimatedGifsPlayOnlyWhenSwitchedOn)
 
     edit.setAnimateGifs(false);
     EXPECT_EQ(colourShown(), QColor(Qt::red)) << "stopped, the first frame shows again";
+}
+
+namespace {
+
+// A view of a few wrapped paragraphs whose words in misspelled are marked.
+struct SpellingView
+{
+    std::shared_ptr<QSet<QString>> misspelled = std::make_shared<QSet<QString>>(
+        QSet<QString> { QStringLiteral("hosue"), QStringLiteral("thier"), QStringLiteral("lien") });
+    RichView view;
+
+    explicit SpellingView(const QString &text)
+    {
+        view.richDocument().addPlainText(text);
+        view.setSpellingMarks([words = misspelled](QStringView word) { return words->contains(word.toString()); });
+        view.resize(300, 200);
+        view.show();
+    }
+
+    QImage shot() { return view.viewport()->grab().toImage(); }
+
+    QTextCursor cursorAt(int position, int selectedUpTo = -1) const
+    {
+        QTextCursor cursor(view.document());
+        cursor.setPosition(position);
+        if (selectedUpTo >= 0)
+            cursor.setPosition(selectedUpTo, QTextCursor::KeepAnchor);
+        return cursor;
+    }
+};
+
+int redPixels(const QImage &shot, const QRect &area)
+{
+    int red = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(shot.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(shot.width() - 1, area.right()); ++x)
+            red += near(shot.pixelColor(x, y), Qt::red) ? 1 : 0;
+    return red;
+}
+
+const QString SpellingText = QStringLiteral("A good hosue by the lake where thier friends stood on a long and sunny "
+                                            "afternoon in the late summer of that year.\nThe next lien is "
+                                            "here, a hosue again, and the last words of the note.");
+
+} // namespace
+
+TEST(RichViewPainting, SpellingMarksLieUnderTheMisspelledWordsOnly)
+{
+    SpellingView spelling(SpellingText);
+    const QImage shot = spelling.shot();
+    const struct
+    {
+        const char *word;
+        bool marked;
+    } cases[] = { { "good", false }, { "hosue", true }, { "lake", false }, { "thier", true }, { "lien", true },
+        { "again", false } };
+    for (const auto &test : cases) {
+        const QString word = QString::fromUtf8(test.word);
+        const int start = int(SpellingText.indexOf(word));
+        const QRect first = spelling.view.cursorRect(spelling.cursorAt(start));
+        const QRect last = spelling.view.cursorRect(spelling.cursorAt(start + int(word.size())));
+        ASSERT_EQ(first.top(), last.top()) << test.word << " lies on one line";
+        const QRect under(first.left() + 1, first.center().y(), last.left() - first.left() - 2, first.height());
+        EXPECT_EQ(redPixels(shot, under) > 0, test.marked) << test.word;
+    }
+    spelling.view.setSpellingMarks({});
+    EXPECT_EQ(redPixels(spelling.shot(), spelling.view.viewport()->rect()), 0) << "marks switched off";
+}
+
+// The marks of a view painted before a change equal those of a view that sees only the changed text: no mark is
+// left where a word was.
+TEST(RichViewPainting, SpellingMarksFollowEditsLayoutAndWordsMarked)
+{
+    const int lake = int(SpellingText.indexOf(QStringLiteral("lake")));
+    const struct
+    {
+        const char *change;
+        std::function<void(SpellingView &)> apply;
+    } cases[] = {
+        { "typing before a mark on its line",
+            [](SpellingView &s) { s.cursorAt(2).insertText(QStringLiteral("very ")); } },
+        { "deleting before a mark", [](SpellingView &s) { s.cursorAt(2, 7).removeSelectedText(); } },
+        { "a paragraph break before a mark", [](SpellingView &s) { s.cursorAt(7).insertBlock(); } },
+        { "a larger font before a mark, the text kept",
+            [](SpellingView &s) {
+                QTextCharFormat larger;
+                larger.setFontPointSize(20);
+                s.cursorAt(2, 6).mergeCharFormat(larger);
+            } },
+        { "typing undone after a paint",
+            [lake](SpellingView &s) {
+                s.cursorAt(lake).insertText(QStringLiteral("blue "));
+                s.cursorAt(2).insertText(QStringLiteral("very "));
+                s.shot();
+                s.view.document()->undo();
+            } },
+        { "a narrower view", [](SpellingView &s) { s.view.resize(170, 200); } },
+        { "the paragraph aligned to the right",
+            [](SpellingView &s) {
+                QTextBlockFormat right;
+                right.setAlignment(Qt::AlignRight);
+                s.cursorAt(0).mergeBlockFormat(right);
+            } },
+        { "a word marked from now on",
+            [](SpellingView &s) {
+                s.misspelled->insert(QStringLiteral("lake"));
+                s.view.refreshSpellingMarks();
+            } },
+        { "a word no longer marked",
+            [](SpellingView &s) {
+                s.misspelled->remove(QStringLiteral("hosue"));
+                s.view.refreshSpellingMarks();
+            } },
+    };
+    for (const auto &test : cases) {
+        SpellingView painted(SpellingText);
+        const QImage before = painted.shot();
+        test.apply(painted);
+        const QImage after = painted.shot();
+        SpellingView fresh(SpellingText);
+        test.apply(fresh);
+        EXPECT_TRUE(after != before) << test.change << " changes the view";
+        EXPECT_TRUE(after == fresh.shot()) << test.change;
+    }
 }

@@ -133,3 +133,36 @@ TEST_F(LiveSpellingTest, TheMisspelledWordAtTheCaretIsSelectedForCorrection)
     editor.setTextCursor(caret);
     EXPECT_FALSE(live->misspelledWordAtCaret().hasSelection());
 }
+
+// An edit away from the caret has its words checked at once: the words it made, joined or split, in each
+// paragraph it reached.
+TEST_F(LiveSpellingTest, TheWordsAnEditMadeAreChecked)
+{
+    const QString text = QStringLiteral("a house is a note\nthe word");
+    const struct
+    {
+        const char *edit;
+        int position;
+        int removed;
+        const char *inserted;
+        QStringList marked;
+    } cases[] = {
+        { "two words joined", 7, 1, "", { "houseis" } },
+        { "a letter inside a word", 15, 0, "x", { "noxte" } },
+        { "a word split", 4, 0, " ", { "ho", "use" } },
+        { "paragraphs pasted", 2, 0, "hosue\nthier word\nnoet ", { "hosue", "thier", "noet" } },
+    };
+    for (const auto &test : cases) {
+        editor.setPlainText(text);
+        start();
+        waitUntilIdle();
+        editor.moveCursor(QTextCursor::End);
+        QTextCursor edit(editor.document());
+        edit.setPosition(test.position);
+        edit.setPosition(test.position + test.removed, QTextCursor::KeepAnchor);
+        edit.insertText(QString::fromUtf8(test.inserted));
+        waitUntilIdle();
+        for (const QString &word : test.marked)
+            EXPECT_TRUE(live->isMisspelled(word)) << test.edit << ": " << word.toStdString();
+    }
+}

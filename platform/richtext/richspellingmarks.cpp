@@ -1,0 +1,171 @@
+// RichSpellingMarks: measuring the misspelled words of the painted lines once per text and place, and drawing their
+// waves.
+#include "richspellingmarks.h"
+
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/richwords.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+bool inTable(const QTextBlock &block)
+{
+    return QTextCursor(block).currentTable() != nullptr;
+}
+
+// The first block that may reach into clip: the one at its top, and before it those of a table that shares rows.
+QTextBlock firstBlockNear(const RichDocument &document, const QRectF &clip)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const int position = layout->hitTest(QPointF(0, clip.top()), Qt::FuzzyHit);
+    QTextBlock block = position >= 0 ? document.findBlock(position) : document.begin();
+    while (block.previous().isValid()
+        && (inTable(block.previous()) || layout->blockBoundingRect(block.previous()).bottom() >= clip.top()))
+        block = block.previous();
+    return block;
+}
+
+} // namespace
+
+void RichSpellingMarks::setMisspelled(TMisspelled misspelled)
+{
+    m_misspelled = std::move(misspelled);
+    forgetAll();
+}
+
+void RichSpellingMarks::textChanged(const RichDocument &document, int from, int removed, int added)
+{
+    if (m_paragraphs.isEmpty() || removed != added)
+        return;
+    const QTextBlock last = document.findBlock(from + added);
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        m_paragraphs.remove(block.layout());
+        if (block == last)
+            break;
+    }
+}
+
+void RichSpellingMarks::paint(QPainter &painter, const RichDocument &document, const QRectF &clip)
+{
+    if (!m_misspelled)
+        return;
+    // Layouts of removed paragraphs may come back as others': a kept line is used only for the same words at the
+    // same place, and the whole store goes once it outgrows the document.
+    if (m_paragraphs.size() > 2 * document.blockCount())
+        forgetAll();
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = firstBlockNear(document, clip); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (bounds.top() > clip.bottom() && !inTable(block))
+            break;
+        if (bounds.intersects(clip))
+            paintParagraph(painter, block, bounds.topLeft(), clip);
+    }
+}
+
+void RichSpellingMarks::paintParagraph(
+    QPainter &painter, const QTextBlock &block, const QPointF &origin, const QRectF &clip)
+{
+    const QTextLayout *layout = block.layout();
+    Paragraph &paragraph = m_paragraphs[layout];
+    // A paragraph being typed in leaves the words its lines showed before behind.
+    if (paragraph.size() > 2 * layout->lineCount() + 8)
+        paragraph.clear();
+    const QString text = block.text();
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        const qreal top = origin.y() + line.y();
+        if (top > clip.bottom())
+            break;
+        if (top + line.height() < clip.top())
+            continue;
+        const qreal y = top + line.ascent() + 2;
+        for (const Wave &wave : lineOf(paragraph, text, line).waves) {
+            if (origin.x() + wave.right >= clip.left() && origin.x() + wave.left <= clip.right())
+                paintWave(painter, origin.x() + wave.left, origin.x() + wave.right, y);
+        }
+    }
+}
+
+const RichSpellingMarks::Line &RichSpellingMarks::lineOf(
+    Paragraph &paragraph, QStringView text, const QTextLine &line) const
+{
+    // The words at the line's ends may go on over the line break.
+    qsizetype wordsStart = line.textStart();
+    qsizetype wordsEnd = line.textStart() + line.textLength();
+    qsizetype word = 0;
+    qsizetype length = 0;
+    RichWords::wordAt(text, wordsStart, &word, &length);
+    if (length > 0)
+        wordsStart = word;
+    RichWords::wordAt(text, wordsEnd - 1, &word, &length);
+    if (length > 0)
+        wordsEnd = std::max(wordsEnd, word + length);
+    const QString words = text.mid(wordsStart, wordsEnd - wordsStart).toString();
+    const auto kept = paragraph.constFind(words);
+    if (kept != paragraph.constEnd() && kept->wordsStart == line.textStart() - wordsStart && kept->x == line.x()
+        && kept->width == line.naturalTextWidth() && kept->ascent == line.ascent())
+        return *kept;
+    return *paragraph.insert(words, measure(text, line, wordsStart, wordsEnd));
+}
+
+// A word broken over lines is marked on each of them.
+RichSpellingMarks::Line RichSpellingMarks::measure(
+    QStringView text, const QTextLine &line, qsizetype wordsStart, qsizetype wordsEnd) const
+{
+    Line measured { int(line.textStart() - wordsStart), line.x(), line.naturalTextWidth(), line.ascent(), {} };
+    const qsizetype lineStart = line.textStart();
+    const qsizetype lineEnd = lineStart + line.textLength();
+    RichWords::forEachWord(text.mid(wordsStart, wordsEnd - wordsStart), [&](qsizetype start, qsizetype length) {
+        const qsizetype from = std::max(lineStart, wordsStart + start);
+        const qsizetype to = std::min(lineEnd, wordsStart + start + length);
+        if (from < to && m_misspelled(text.mid(wordsStart + start, length)))
+            measured.waves.append({ line.cursorToX(int(from)), line.cursorToX(int(to)) });
+    });
+    return measured;
+}
+
+// The wave has a period of four pixels; its picture is a whole number of periods long.
+namespace {
+constexpr int WaveTileWidth = 256;
+constexpr int WaveTileHeight = 3;
+} // namespace
+
+const QPixmap &RichSpellingMarks::waveTile(qreal pixelRatio)
+{
+    if (m_waveTile.isNull() || m_waveTile.devicePixelRatio() != pixelRatio) {
+        m_waveTile = QPixmap(QSize(WaveTileWidth, WaveTileHeight) * pixelRatio);
+        m_waveTile.setDevicePixelRatio(pixelRatio);
+        m_waveTile.fill(Qt::transparent);
+        QPainter painter(&m_waveTile);
+        painter.setPen(QPen(QColor(Qt::red), 1));
+        QPolygonF points;
+        for (int x = 0; x <= WaveTileWidth + 2; x += 2)
+            points << QPointF(x, x % 4 == 0 ? 2 : 0);
+        painter.drawPolyline(points);
+    }
+    return m_waveTile;
+}
+
+// The wave is copied from its picture at whole pixels, so it looks the same under every word wherever the word
+// starts between two pixels.
+void RichSpellingMarks::paintWave(QPainter &painter, qreal left, qreal right, qreal y)
+{
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QPixmap &tile = waveTile(pixelRatio);
+    const qreal top = std::floor(y) - 1;
+    const qreal end = std::floor(right) + 1;
+    for (qreal x = std::floor(left); x < end; x += WaveTileWidth) {
+        const qreal width = std::min<qreal>(WaveTileWidth, end - x);
+        painter.drawPixmap(
+            QRectF(x, top, width, WaveTileHeight), tile, QRectF(0, 0, width * pixelRatio, WaveTileHeight * pixelRatio));
+    }
+}
