@@ -60,19 +60,36 @@ void writeCsv()
     }
 }
 
+QTextDocument &documentOf(QTextDocument &document)
+{
+    return document;
+}
+
+QTextDocument &documentOf(RichViewEdit &editor)
+{
+    return *editor.document();
+}
+
+// Times insert into a fresh target each round; making and destroying the target stay out of the timing.
+template <typename Target, typename Insert> void timeInsertsIntoFresh(benchmark::State &state, Insert insert)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<Target>();
+        state.ResumeTiming();
+        insert(*target);
+        benchmark::DoNotOptimize(documentOf(*target).characterCount());
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+}
+
 void ImportCsvAsTable(benchmark::State &state)
 {
     TCsvImportResult options;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto editor = std::make_unique<RichViewEdit>();
-        state.ResumeTiming();
-        CsvTable::Import(*editor, csvPath(), options);
-        benchmark::DoNotOptimize(editor->document()->characterCount());
-        state.PauseTiming();
-        editor.reset();
-        state.ResumeTiming();
-    }
+    timeInsertsIntoFresh<RichViewEdit>(
+        state, [&options](RichViewEdit &editor) { CsvTable::Import(editor, csvPath(), options); });
 }
 
 void insertTableOfSplitFields(QTextDocument &document, const std::vector<QStringList> &lines)
@@ -89,32 +106,16 @@ void insertTableOfSplitFields(QTextDocument &document, const std::vector<QString
 void InsertTableOfSplitFields(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<QTextDocument>();
-        state.ResumeTiming();
-        insertTableOfSplitFields(*document, lines);
-        benchmark::DoNotOptimize(document->characterCount());
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    timeInsertsIntoFresh<QTextDocument>(
+        state, [&lines](QTextDocument &document) { insertTableOfSplitFields(document, lines); });
 }
 
 // The same into a note editor's document, which lays out what goes in as the import's table does.
 void InsertTableOfSplitFieldsInANote(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto editor = std::make_unique<RichViewEdit>();
-        state.ResumeTiming();
-        insertTableOfSplitFields(*editor->document(), lines);
-        benchmark::DoNotOptimize(editor->document()->characterCount());
-        state.PauseTiming();
-        editor.reset();
-        state.ResumeTiming();
-    }
+    timeInsertsIntoFresh<RichViewEdit>(
+        state, [&lines](RichViewEdit &editor) { insertTableOfSplitFields(*editor.document(), lines); });
 }
 
 std::unique_ptr<TOutlineNode> outline()
@@ -143,18 +144,11 @@ void InsertIndentedContents(benchmark::State &state)
 {
     const std::unique_ptr<TOutlineNode> root = outline();
     const TProgramSettings settings;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto editor = std::make_unique<RichViewEdit>();
-        state.ResumeTiming();
+    timeInsertsIntoFresh<RichViewEdit>(state, [&root, &settings](RichViewEdit &editor) {
         const std::vector<ContentsList::TContentsEntry> entries
             = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
-        ContentsList::InsertIndented(*editor, entries, settings);
-        benchmark::DoNotOptimize(editor->document()->characterCount());
-        state.PauseTiming();
-        editor.reset();
-        state.ResumeTiming();
-    }
+        ContentsList::InsertIndented(editor, entries, settings);
+    });
 }
 
 void insertTabbedLinkedLines(QTextDocument &document, const std::vector<ContentsList::TContentsEntry> &entries)
@@ -180,16 +174,8 @@ void InsertTabbedLinkedLines(benchmark::State &state)
     const std::unique_ptr<TOutlineNode> root = outline();
     const std::vector<ContentsList::TContentsEntry> entries
         = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<QTextDocument>();
-        state.ResumeTiming();
-        insertTabbedLinkedLines(*document, entries);
-        benchmark::DoNotOptimize(document->characterCount());
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    timeInsertsIntoFresh<QTextDocument>(
+        state, [&entries](QTextDocument &document) { insertTabbedLinkedLines(document, entries); });
 }
 
 // The same into a note editor's document, which lays out what goes in as the contents list's lines are.
@@ -198,16 +184,8 @@ void InsertTabbedLinkedLinesInANote(benchmark::State &state)
     const std::unique_ptr<TOutlineNode> root = outline();
     const std::vector<ContentsList::TContentsEntry> entries
         = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto editor = std::make_unique<RichViewEdit>();
-        state.ResumeTiming();
-        insertTabbedLinkedLines(*editor->document(), entries);
-        benchmark::DoNotOptimize(editor->document()->characterCount());
-        state.PauseTiming();
-        editor.reset();
-        state.ResumeTiming();
-    }
+    timeInsertsIntoFresh<RichViewEdit>(
+        state, [&entries](RichViewEdit &editor) { insertTabbedLinkedLines(*editor.document(), entries); });
 }
 
 } // namespace
