@@ -1,46 +1,36 @@
 // TNoteTextStore: blocks of kept texts.
 #include "editor/search/notetextstore.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <new>
+#include "platform/memory/largeblock.h"
 
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
+#include <cstring>
+#include <memory>
 
 namespace {
 
 // The size of a large page; texts of more than a quarter of it get a block of their own.
-constexpr qsizetype BlockSize = 2 * 1024 * 1024;
+constexpr qsizetype BlockSize = qsizetype(TLargeBlock::HugePageBytes);
 constexpr qsizetype LargestShared = BlockSize / 4;
 
 } // namespace
 
+// A shared block comes in large pages; a text too long to share gets a plain allocation of its own size.
 struct TNoteTextStore::Block
 {
     explicit Block(qsizetype size)
         : size(size)
     {
         if (size == BlockSize) {
-            data = static_cast<char *>(std::aligned_alloc(size_t(BlockSize), size_t(BlockSize)));
-#if defined(MADV_HUGEPAGE)
-            if (data)
-                madvise(data, size_t(BlockSize), MADV_HUGEPAGE); // only advice: small pages work as well
-#endif
+            shared = TLargeBlock(size_t(size));
+            data = reinterpret_cast<char *>(shared.data());
+        } else {
+            own = std::make_unique_for_overwrite<char[]>(size_t(size));
+            data = own.get();
         }
-        if (!data)
-            data = static_cast<char *>(std::malloc(size_t(size)));
-        if (!data)
-            throw std::bad_alloc();
     }
-    ~Block()
-    {
-        std::free(data);
-    }
-    Block(const Block &) = delete;
-    Block &operator=(const Block &) = delete;
 
+    TLargeBlock shared;
+    std::unique_ptr<char[]> own;
     char *data = nullptr;
     qsizetype size = 0;
 };
