@@ -6,6 +6,7 @@
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/tableformatlisting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +97,42 @@ TEST_F(CsvTableTest, TheTableTakesTheOptionsLookInOneUndoStep)
     EXPECT_EQ(second.bestWidth, 120);
     editor.undo();
     EXPECT_EQ(dump(), before);
+}
+
+TEST_F(CsvTableTest, TheTableAndCellFormatsListAsExpected)
+{
+    options.options.borderWidth = 3;
+    options.options.cellBorderWidth = 2;
+    options.options.cellPadding = 6;
+    options.options.cellHSpacing = 4;
+    options.options.borderVSpacing = 5;
+    options.options.borderColor = 0x112233;
+    options.options.cellBorderColor = 0x445566;
+    options.options.tableColor = 0x00FFEE;
+    options.columnWidths = { 80, 120 };
+    editor.insertText(QStringLiteral("Before"));
+    ASSERT_EQ(import(fixture("look.csv", "a,b,c\n\"x, y\",\"say \"\"hi\"\"\"\n\nlone\n")),
+        CsvTable::TImportOutcome::Inserted);
+    // Each cell's format holds the cell's look, its stored values and text style 0 for typing into it.
+    EXPECT_EQ(TableFormatListing(editor.richDocument().topLevel().table(1)).text(), R"(table 4x3 F0
+0,0 span 1x1 F1 | block F2 chars F1 "a" F3
+0,1 span 1x1 F4 | block F2 chars F4 "b" F3
+0,2 span 1x1 F5 | block F2 chars F5 "c" F3
+1,0 span 1x1 F1 | block F2 chars F1 "x, y" F3
+1,1 span 1x1 F4 | block F2 chars F4 "say "hi"" F3
+1,2 span 1x1 F5 | block F2 chars F5
+2,0 span 1x1 F1 | block F2 chars F1
+2,1 span 1x1 F4 | block F2 chars F4
+2,2 span 1x1 F5 | block F2 chars F5
+3,0 span 1x1 F1 | block F2 chars F1 "lone" F3
+3,1 span 1x1 F4 | block F2 chars F4
+3,2 span 1x1 F5 | block F2 chars F5
+F0 = type 5: 820=#ffeeff00/1 2f00=2 4000=3 4001=5 4003=2:100 4005=5 4006=5 4007=5 4008=5 4009=#ff332211/1 4010=3 4100=3 4101=[1:80,1:120,0:0] 4102=4 4103=6 100003=0 100006={width -100 border 3/2 padding 6 spacing 0/4/5/0 colours 65518/1122867/4478310 rows 0 0 0 0}
+F1 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=6 4813=6 4814=6 4815=6 4816=2 4817=2 4818=2 4819=2 481e=#ff665544/1 481f=#ff665544/1 4820=#ff665544/1 4821=#ff665544/1 100001=0 100007={colour 65518 border 536870911 width 80 height 0 align 0 picture 0}
+F2 = type 1: 1010=17 1030=0 1031=0 1032=0 1033=0 1034=0 100003=0
+F3 = type 2: 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2023=0 2030=false 100001=0
+F4 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=6 4813=6 4814=6 4815=6 4816=2 4817=2 4818=2 4819=2 481e=#ff665544/1 481f=#ff665544/1 4820=#ff665544/1 4821=#ff665544/1 100001=0 100007={colour 65518 border 536870911 width 120 height 0 align 0 picture 0}
+F5 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=6 4813=6 4814=6 4815=6 4816=2 4817=2 4818=2 4819=2 481e=#ff665544/1 481f=#ff665544/1 4820=#ff665544/1 4821=#ff665544/1 100001=0 100007={colour 65518 border 536870911 width 0 height 0 align 0 picture 0})");
 }
 
 TEST_F(CsvTableTest, LongImportsShowTheirProgressThenTheCaptionComesBack)
