@@ -2,6 +2,7 @@
 #include "richbuilder.h"
 
 #include "platform/graphics/color.h"
+#include "platform/richtext/richcellformats.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableediting.h"
@@ -83,6 +84,7 @@ void RichBuilder::insertItem(QTextCursor &cursor, const RichContentItem &item, i
     m_continueFirst = false;
     m_fresh = false;
     m_afterTable = false;
+    m_cellHoldsChars = false;
     if (item.checkpoint) {
         auto checkpoint = std::make_shared<RichObject>();
         checkpoint->kind = RichItemKind::Checkpoint;
@@ -109,7 +111,8 @@ void RichBuilder::startParagraph(QTextCursor &cursor, const RichContentItem &ite
     if (m_fresh) {
         // The first block of a cell shares its char format with the cell (spans, colours): merge, never set.
         cursor.setBlockFormat(block);
-        cursor.mergeBlockCharFormat(chars);
+        if (!m_cellHoldsChars)
+            cursor.mergeBlockCharFormat(chars);
     } else if (!m_continueFirst) {
         cursor.insertBlock(block, chars);
     }
@@ -149,28 +152,79 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     if (!item.tag.isEmpty())
         format.setProperty(RichProperty::Tag, item.tag);
     QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
-    // A cell's format holds its spans, so the formats go first and the merging after them.
-    for (const RichContentCell &cell : content.cells)
-        table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
-    for (const RichContentCell &cell : content.cells) {
-        if (cell.rowSpan > 1 || cell.columnSpan > 1)
-            table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    // One builder for every cell: the cells share the formats it derives.
+    RichBuilder cells(m_document, m_mapping);
+    if (isPlainGrid(content)) {
+        cells.fillPlainGrid(table, content);
+    } else {
+        // A cell's format holds its spans, so the formats go first and the merging after them.
+        for (const RichContentCell &cell : content.cells)
+            table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
+        for (const RichContentCell &cell : content.cells) {
+            if (cell.rowSpan > 1 || cell.columnSpan > 1)
+                table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+        }
+        for (const RichContentCell &cell : content.cells)
+            cells.fillCell(table, cell, false);
+        RichTableEditing::applyColumnWidths(table);
     }
-    for (const RichContentCell &cell : content.cells)
-        fillCell(table, cell);
-    RichTableEditing::applyColumnWidths(table);
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
     m_fresh = cursor.block().length() == 1;
     m_continueFirst = false;
     m_afterTable = true;
+    m_cellHoldsChars = false;
 }
 
-void RichBuilder::fillCell(QTextTable *table, const RichContentCell &cell)
+bool RichBuilder::isPlainGrid(const RichContentTable &content)
+{
+    std::vector<bool> taken(size_t(std::max(0, content.rows)) * size_t(std::max(0, content.columns)), false);
+    for (const RichContentCell &cell : content.cells) {
+        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= content.rows || cell.column < 0
+            || cell.column >= content.columns)
+            return false;
+        const size_t at = size_t(cell.row) * size_t(content.columns) + size_t(cell.column);
+        if (taken[at])
+            return false;
+        taken[at] = true;
+    }
+    return true;
+}
+
+// Each cell's format takes the text style of its first paragraph at once, instead of in a second change of the
+// cell when the paragraph starts; the column widths come from the content instead of being read back cell by cell.
+void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &content)
+{
+    RichCellFormats formats(content.props);
+    QList<QTextLength> widths(content.columns);
+    std::vector<int> widthRows(size_t(content.columns), content.rows);
+    for (const RichContentCell &cell : content.cells) {
+        const int styleNo = firstParagraphStyle(cell.items);
+        const QTextCharFormat &chars = styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat();
+        table->cellAt(cell.row, cell.column).setFormat(formats.format(cell.column, cell.props, styleNo, chars));
+        fillCell(table, cell, styleNo >= 0);
+        if (cell.props.bestWidth != 0 && cell.row < widthRows[size_t(cell.column)]) {
+            widthRows[size_t(cell.column)] = cell.row;
+            widths[cell.column] = RichTableFormat::bestWidthLength(cell.props.bestWidth);
+        }
+    }
+    RichTableEditing::setColumnWidths(table, widths);
+}
+
+int RichBuilder::firstParagraphStyle(const RichContentItems &items)
+{
+    if (items.empty() || !items.front().paraStart || items.front().kind == RichItemKind::Table)
+        return -1;
+    const RichContentItem &first = items.front();
+    return m_document.style().validTextStyle(m_mapping.textStyle(first.kind == RichItemKind::Text ? first.styleNo : 0));
+}
+
+void RichBuilder::fillCell(QTextTable *table, const RichContentCell &cell, bool holdsChars)
 {
     QTextCursor cellCursor = table->cellAt(cell.row, cell.column).firstCursorPosition();
-    RichBuilder nested(m_document, m_mapping);
-    nested.insert(cellCursor, cell.items, RichInsertMode::FreshBlock);
+    m_cellHoldsChars = holdsChars;
+    insert(cellCursor, cell.items, RichInsertMode::FreshBlock);
+    m_cellHoldsChars = false;
 }
 
 void RichBuilder::markFiller(QTextCursor &cursor)

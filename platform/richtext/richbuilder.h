@@ -48,7 +48,13 @@ private:
     QTextCharFormat objectFormat(const RichObjectPtr &object, const QString &tag);
     static const QString &objectCharacter();
     void insertTable(QTextCursor &cursor, const RichContentItem &item);
-    void fillCell(QTextTable *table, const RichContentCell &cell);
+    // Whether every cell is a single cell at a place of its own: such tables take the quicker way in.
+    static bool isPlainGrid(const RichContentTable &content);
+    void fillPlainGrid(QTextTable *table, const RichContentTable &content);
+    // The document's text style of the paragraph the items start with; -1 when they start none.
+    int firstParagraphStyle(const RichContentItems &items);
+    // holdsChars: the cell's format already has the text style of its first paragraph.
+    void fillCell(QTextTable *table, const RichContentCell &cell, bool holdsChars);
     void markFiller(QTextCursor &cursor);
     const QTextCharFormat &styleFormat(int styleNo);
     // Derived once per style and builder: thousands of paragraphs and tabs share them.
@@ -67,4 +73,5 @@ private:
     bool m_fresh = false;
     bool m_continueFirst = false;
     bool m_afterTable = false;
+    bool m_cellHoldsChars = false;
 };

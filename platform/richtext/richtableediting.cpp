@@ -9,6 +9,8 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 void markFillerIfEmpty(RichDocument &document, const QTextBlock &block)
@@ -233,6 +235,13 @@ void RichTableEditing::applyColumnWidths(QTextTable *table)
             any = true;
         }
     }
+    setColumnWidths(table, any ? widths : QList<QTextLength>());
+}
+
+void RichTableEditing::setColumnWidths(QTextTable *table, const QList<QTextLength> &widths)
+{
+    const bool any = std::any_of(widths.cbegin(), widths.cend(),
+        [](const QTextLength &width) { return width.type() != QTextLength::VariableLength; });
     QTextTableFormat format = table->format();
     format.setColumnWidthConstraints(any ? widths : QList<QTextLength>());
     table->setFormat(format);

@@ -3,6 +3,8 @@
 
 #include "platform/richtext/richtableprops.h"
 
+#include <QList>
+#include <QTextLength>
 #include <QTextTableCell>
 #include <functional>
 
@@ -38,6 +40,8 @@ void setCellProps(QTextTable *table, const QTextTableCell &cell, const RichCellP
 
 // Column widths from the cells' best widths (the first cell of a column that has one, merged cells aside).
 void applyColumnWidths(QTextTable *table);
+// Sets the columns' widths; none when every one is automatic.
+void setColumnWidths(QTextTable *table, const QList<QTextLength> &widths);
 
 // The cells of a table, each once, row by row.
 QList<QTextTableCell> cellsOf(QTextTable *table);

@@ -146,6 +146,68 @@ F10 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=
 F11 = type 2: 0=0 2021=4 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100007={colour 536870911 border 536870911 width 0 height 0 align 0 picture 0})");
 }
 
+// No merged cells: a styled cell of two paragraphs, an empty, a missing and a cell holding a table, two widths in one
+// column (the first row's holds), cell colours and borders of their own.
+TEST(RichDocument, InsertedGridsGetTheirFormatsCellByCell)
+{
+    RichContent content;
+    TFontInfo bold;
+    bold.StyleName = QStringLiteral("Bold");
+    bold.Style = 1;
+    content.sheet.TextStyles.append(bold);
+    TParaInfo indented;
+    indented.StyleName = QStringLiteral("Indented");
+    indented.LeftIndent = 12;
+    content.sheet.ParaStyles.append(indented);
+    RichContentCell styled = cellAt(0, 0,
+        { textItem(1, QStringLiteral("bold"), true, 1), textItem(0, QStringLiteral("x")),
+            textItem(0, QStringLiteral("second"), true) });
+    styled.props.color = 0xFF00FF;
+    styled.props.vAlign = RichCellVAlign::Bottom;
+    RichContentCell narrow = cellAt(0, 2, QStringLiteral("narrow"));
+    narrow.props.bestWidth = 30;
+    RichContentCell wider = cellAt(1, 2, QStringLiteral("wider"));
+    wider.props.bestWidth = 90;
+    RichContentCell bordered = cellAt(2, 0, { textItem(1, QStringLiteral("bordered"), true) });
+    bordered.props.bestWidth = -40;
+    bordered.props.borderColor = 0x0000FF;
+    RichContentCell nested = cellAt(2, 1, { tableItem(1, 1, { cellAt(0, 0, QStringLiteral("inner")) }) });
+    RichContentItem table = tableItem(3, 3,
+        { wider, cellAt(1, 0, RichContentItems()), styled, bordered, narrow, nested,
+            cellAt(2, 2, { textItem(1, QStringLiteral("last"), true) }) });
+    table.table->props.color = 0x00FFFF;
+    content.items = { textItem(0, QStringLiteral("before"), true), table };
+    RichDocument document;
+    QTextCursor cursor(&document);
+    document.insertContent(cursor, content);
+    EXPECT_EQ(TableFormatListing(document.topLevel().table(1)).text(), R"(table 3x3 F0
+0,0 span 1x1 F1 | block F2 chars F1 "bold" F3 "x" F4 | block F5 chars F4 "second" F4
+0,1 span 1x1 F6 | block F7 chars F6
+0,2 span 1x1 F8 | block F5 chars F8 "narrow" F4
+1,0 span 1x1 F9 | block F7 chars F9
+1,1 span 1x1 F6 | block F7 chars F6
+1,2 span 1x1 F10 | block F5 chars F10 "wider" F4
+2,0 span 1x1 F11 | block F5 chars F11 "bordered" F3
+2,1 span 1x1 F9 | block F12 chars F9 | table 1x1 F13 | block F12 chars F14
+2,2 span 1x1 F15 | block F5 chars F15 "last" F3
+F0 = type 5: 820=#ffffff00/1 2f00=2 4000=1 4001=2 4005=2 4006=2 4007=2 4008=2 4009=#ff000000/1 4010=3 4100=3 4101=[2:40,0:0,1:30] 4102=2 4103=2 100003=0 100006={width 0 border 1/1 padding 2 spacing 2/2/2/2 colours 65535/-2147483640/-2147483640 rows }
+F1 = type 2: 0=0 820=#ffff00ff/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=700 2004=false 2006=false 2007=false 2021=5 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100001=1 100007={colour 16711935 border 536870911 width 0 height 0 align 2 picture 0}
+F2 = type 1: 1010=17 1030=0 1031=0 1032=12 1033=0 1034=0 100003=1
+F3 = type 2: 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=700 2004=false 2006=false 2007=false 2023=0 2030=false 100001=1
+F4 = type 2: 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2023=0 2030=false 100001=0
+F5 = type 1: 1010=17 1030=0 1031=0 1032=0 1033=0 1034=0 100003=0
+F6 = type 2: 0=0 2f00=3
+F7 = type 1: 
+F8 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100001=0 100007={colour 536870911 border 536870911 width 30 height 0 align 0 picture 0}
+F9 = type 2: 0=0 2021=4 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100007={colour 536870911 border 536870911 width 0 height 0 align 0 picture 0}
+F10 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100001=0 100007={colour 536870911 border 536870911 width 90 height 0 align 0 picture 0}
+F11 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=700 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ffff0000/1 481f=#ffff0000/1 4820=#ffff0000/1 4821=#ffff0000/1 100001=1 100007={colour 536870911 border 255 width -40 height 0 align 0 picture 0}
+F12 = type 1: 1010=17 1030=0 1031=0 1032=0 1033=0 1034=0 100003=0 100004=true
+F13 = type 5: 2f00=2 4000=1 4001=2 4005=2 4006=2 4007=2 4008=2 4009=#ff000000/1 4010=3 4100=0 4101=[] 4102=2 4103=2 100003=0 100006={width 0 border 1/1 padding 2 spacing 2/2/2/2 colours 536870911/-2147483640/-2147483640 rows }
+F14 = type 2: 0=1 2f00=3
+F15 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=700 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100001=1 100007={colour 536870911 border 536870911 width 0 height 0 align 0 picture 0})");
+}
+
 TEST(RichDocument, WalksVisitCellsInBothDirections)
 {
     RichDocument document;

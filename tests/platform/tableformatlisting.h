@@ -43,6 +43,13 @@ private:
                            .arg(cell.columnSpan())
                            .arg(number(cell.format()));
         for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+            if (const auto *inner = qobject_cast<QTextTable *>(it.currentFrame())) {
+                line += QStringLiteral(" | table %1x%2 F%3")
+                            .arg(inner->rows())
+                            .arg(inner->columns())
+                            .arg(number(inner->format()));
+                continue;
+            }
             const QTextBlock block = it.currentBlock();
             line += QStringLiteral(" | block F%1 chars F%2")
                         .arg(number(block.blockFormat()))
