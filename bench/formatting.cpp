@@ -2,12 +2,16 @@
 // 10-field CSV file imported as a table against a Qt table filled from fields split beforehand, and the indented
 // contents list of a 20,000-item outline against the same tabbed, linked lines inserted in one edit step. Each
 // plain way runs twice: into a bare document, which never lays its text out, and into a note editor's document,
-// which lays out what goes in as the commands' notes do.
+// which lays out what goes in as the commands' notes do. The CSV table is also filled by plain Qt calls in the
+// import's own look (the borders, colours, widths and text style it must set, each format made once): what Qt
+// takes to lay out that look, apart from the import's own work.
 #include "core/settings/programsettings.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
 #include "editor/insert/contentslist.h"
 #include "editor/table/csvtable.h"
+#include "platform/richtext/richformat.h"
+#include "platform/richtext/richtableformat.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QApplication>
@@ -118,6 +122,45 @@ void InsertTableOfSplitFieldsInANote(benchmark::State &state)
         state, [&lines](RichViewEdit &editor) { insertTableOfSplitFields(*editor.document(), lines); });
 }
 
+// The cells' formats of each column, the block format and the text format the import gives a table of these lines.
+void insertTableInTheImportsLook(RichViewEdit &editor, const std::vector<QStringList> &lines)
+{
+    const RichContentTable content = CsvTable::TableOf(lines, TCsvImportResult());
+    const QTextCharFormat chars = editor.style().charFormat(0);
+    const QTextBlockFormat block = editor.style().blockFormat(0);
+    QTextTableFormat tableFormat = RichTableFormat::tableFormat(content.props);
+    tableFormat.setProperty(RichProperty::ParaStyle, 0);
+    tableFormat.setColumnWidthConstraints({});
+    std::vector<QTextCharFormat> cellFormats;
+    for (int column = 0; column < content.columns; ++column) {
+        cellFormats.push_back(RichTableFormat::cellFormat(content.cells[size_t(column)].props, content.props));
+        cellFormats.back().merge(chars);
+    }
+    QTextCursor cursor(editor.document());
+    cursor.beginEditBlock();
+    QTextTable *table = cursor.insertTable(content.rows, content.columns, tableFormat);
+    for (const RichContentCell &cell : content.cells) {
+        QTextTableCell tableCell = table->cellAt(cell.row, cell.column);
+        tableCell.setFormat(cellFormats[size_t(cell.column)]);
+        QTextCursor cellCursor = tableCell.firstCursorPosition();
+        cellCursor.setBlockFormat(block);
+        cellCursor.insertText(cell.items.front().text, chars);
+    }
+    QTextBlockFormat filler = block;
+    filler.setProperty(RichProperty::TableFiller, true);
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    after.setBlockFormat(filler);
+    cursor.endEditBlock();
+}
+
+void InsertTableInTheImportsLookInANote(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
+    timeInsertsIntoFresh<RichViewEdit>(
+        state, [&lines](RichViewEdit &editor) { insertTableInTheImportsLook(editor, lines); });
+}
+
 std::unique_ptr<TOutlineNode> outline()
 {
     auto root = std::make_unique<TOutlineNode>();
@@ -193,6 +236,7 @@ void InsertTabbedLinkedLinesInANote(benchmark::State &state)
 BENCHMARK(ImportCsvAsTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLinesInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
