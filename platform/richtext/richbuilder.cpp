@@ -3,6 +3,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/richtext/richcellformats.h"
+#include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableediting.h"
@@ -154,7 +155,7 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
     // One builder for every cell: the cells share the formats it derives.
     RichBuilder cells(m_document, m_mapping);
-    if (isPlainGrid(content)) {
+    if (RichContentText::isPlainGrid(content)) {
         cells.fillPlainGrid(table, content);
     } else {
         // A cell's format holds its spans, so the formats go first and the merging after them.
@@ -174,21 +175,6 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     m_continueFirst = false;
     m_afterTable = true;
     m_cellHoldsChars = false;
-}
-
-bool RichBuilder::isPlainGrid(const RichContentTable &content)
-{
-    std::vector<bool> taken(size_t(std::max(0, content.rows)) * size_t(std::max(0, content.columns)), false);
-    for (const RichContentCell &cell : content.cells) {
-        if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= content.rows || cell.column < 0
-            || cell.column >= content.columns)
-            return false;
-        const size_t at = size_t(cell.row) * size_t(content.columns) + size_t(cell.column);
-        if (taken[at])
-            return false;
-        taken[at] = true;
-    }
-    return true;
 }
 
 // Each cell's format takes the text style of its first paragraph at once, instead of in a second change of the

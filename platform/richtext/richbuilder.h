@@ -48,8 +48,7 @@ private:
     QTextCharFormat objectFormat(const RichObjectPtr &object, const QString &tag);
     static const QString &objectCharacter();
     void insertTable(QTextCursor &cursor, const RichContentItem &item);
-    // Whether every cell is a single cell at a place of its own: such tables take the quicker way in.
-    static bool isPlainGrid(const RichContentTable &content);
+    // Tables without merged or doubled cells take the quicker way in.
     void fillPlainGrid(QTextTable *table, const RichContentTable &content);
     // The document's text style of the paragraph the items start with; -1 when they start none.
     int firstParagraphStyle(const RichContentItems &items);

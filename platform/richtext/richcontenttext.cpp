@@ -169,21 +169,25 @@ bool isTextWithParagraphBreak(const RichContentItem &item)
     return item.kind == RichItemKind::Text && std::any_of(item.text.begin(), item.text.end(), breaksParagraph);
 }
 
-bool isFullGrid(const RichContentTable &table)
+bool isPlainGrid(const RichContentTable &table)
 {
-    if (table.rows <= 0 || table.columns <= 0 || qint64(table.cells.size()) != qint64(table.rows) * table.columns)
-        return false;
-    std::vector<bool> given(table.cells.size());
+    // Places sorted instead of a grid of flags: a damaged table may claim any number of rows and columns.
+    std::vector<qint64> places;
+    places.reserve(table.cells.size());
     for (const RichContentCell &cell : table.cells) {
         if (cell.rowSpan != 1 || cell.columnSpan != 1 || cell.row < 0 || cell.row >= table.rows || cell.column < 0
             || cell.column >= table.columns)
             return false;
-        const size_t index = size_t(cell.row) * size_t(table.columns) + size_t(cell.column);
-        if (given[index])
-            return false;
-        given[index] = true;
+        places.push_back(qint64(cell.row) * table.columns + cell.column);
     }
-    return true;
+    std::sort(places.begin(), places.end());
+    return std::adjacent_find(places.begin(), places.end()) == places.end();
+}
+
+bool isFullGrid(const RichContentTable &table)
+{
+    return table.rows > 0 && table.columns > 0 && qint64(table.cells.size()) == qint64(table.rows) * table.columns
+        && isPlainGrid(table);
 }
 
 } // namespace RichContentText

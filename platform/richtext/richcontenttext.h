@@ -21,6 +21,9 @@ bool enumerateWords(const RichContent &content, const std::function<void(QString
 // Whether the item is a text the document breaks into paragraphs where it takes it in (line ends, paragraph
 // separators).
 bool isTextWithParagraphBreak(const RichContentItem &item);
+// Whether no cell is merged with another and each given one lies inside the grid at a place of its own (cells may
+// be missing).
+bool isPlainGrid(const RichContentTable &table);
 // Whether every cell of the table's grid is given once and none is merged with another: the document then keeps
 // the cells as given.
 bool isFullGrid(const RichContentTable &table);

@@ -42,6 +42,21 @@ void loadOrFail(RichDocument &document, const QByteArray &bytes)
     ASSERT_EQ(document.loadRvf(bytes), RichLoadResult::Loaded);
 }
 
+// Content with a bold text style 1 and an indented paragraph style 1 beside the standard ones.
+RichContent contentInBoldAndIndented()
+{
+    RichContent content;
+    TFontInfo bold;
+    bold.StyleName = QStringLiteral("Bold");
+    bold.Style = 1;
+    content.sheet.TextStyles.append(bold);
+    TParaInfo indented;
+    indented.StyleName = QStringLiteral("Indented");
+    indented.LeftIndent = 12;
+    content.sheet.ParaStyles.append(indented);
+    return content;
+}
+
 } // namespace
 
 TEST(RichDocument, ItemsOfEveryKindListAsWrittenByHand)
@@ -92,15 +107,7 @@ TEST(RichDocument, CheckpointsAndCellsCarryTheirValues)
 // one column (the first row's holds) and a cell border colour of its own.
 TEST(RichDocument, InsertedTablesGetTheirFormatsCellByCell)
 {
-    RichContent content;
-    TFontInfo bold;
-    bold.StyleName = QStringLiteral("Bold");
-    bold.Style = 1;
-    content.sheet.TextStyles.append(bold);
-    TParaInfo indented;
-    indented.StyleName = QStringLiteral("Indented");
-    indented.LeftIndent = 12;
-    content.sheet.ParaStyles.append(indented);
+    RichContent content = contentInBoldAndIndented();
     RichContentCell merged = cellAt(0, 0,
         { textItem(1, QStringLiteral("wide"), true, 1), textItem(0, QStringLiteral("x")),
             textItem(0, QStringLiteral("second"), true) });
@@ -150,15 +157,7 @@ F11 = type 2: 0=0 2021=4 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1
 // column (the first row's holds), cell colours and borders of their own.
 TEST(RichDocument, InsertedGridsGetTheirFormatsCellByCell)
 {
-    RichContent content;
-    TFontInfo bold;
-    bold.StyleName = QStringLiteral("Bold");
-    bold.Style = 1;
-    content.sheet.TextStyles.append(bold);
-    TParaInfo indented;
-    indented.StyleName = QStringLiteral("Indented");
-    indented.LeftIndent = 12;
-    content.sheet.ParaStyles.append(indented);
+    RichContent content = contentInBoldAndIndented();
     RichContentCell styled = cellAt(0, 0,
         { textItem(1, QStringLiteral("bold"), true, 1), textItem(0, QStringLiteral("x")),
             textItem(0, QStringLiteral("second"), true) });
