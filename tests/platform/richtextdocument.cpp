@@ -57,6 +57,16 @@ RichContent contentInBoldAndIndented()
     return content;
 }
 
+// The formats of a table inserted after a paragraph of the content.
+std::string listingOfInserted(RichContent content, const RichContentItem &table)
+{
+    content.items = { textItem(0, QStringLiteral("before"), true), table };
+    RichDocument document;
+    QTextCursor cursor(&document);
+    document.insertContent(cursor, content);
+    return TableFormatListing(document.topLevel().table(1)).text();
+}
+
 } // namespace
 
 TEST(RichDocument, ItemsOfEveryKindListAsWrittenByHand)
@@ -127,11 +137,7 @@ TEST(RichDocument, InsertedTablesGetTheirFormatsCellByCell)
     table.table->props.bestWidth = 300;
     table.table->props.color = 0x00FFFF;
     table.table->props.rowBestHeights = { 0, 20, 0 };
-    content.items = { textItem(0, QStringLiteral("before"), true), table };
-    RichDocument document;
-    QTextCursor cursor(&document);
-    document.insertContent(cursor, content);
-    EXPECT_EQ(TableFormatListing(document.topLevel().table(1)).text(), R"(table 3x3 F0
+    EXPECT_EQ(listingOfInserted(content, table), R"(table 3x3 F0
 0,0 span 1x2 F1 | block F2 chars F1 "wide" F3 "x" F4 | block F5 chars F4 "second" F4
 0,2 span 1x1 F6 | block F5 chars F6 "narrow" F4
 1,0 span 2x1 F7 | block F5 chars F7 "tall" F4
@@ -175,11 +181,7 @@ TEST(RichDocument, InsertedGridsGetTheirFormatsCellByCell)
         { wider, cellAt(1, 0, RichContentItems()), styled, bordered, narrow, nested,
             cellAt(2, 2, { textItem(1, QStringLiteral("last"), true) }) });
     table.table->props.color = 0x00FFFF;
-    content.items = { textItem(0, QStringLiteral("before"), true), table };
-    RichDocument document;
-    QTextCursor cursor(&document);
-    document.insertContent(cursor, content);
-    EXPECT_EQ(TableFormatListing(document.topLevel().table(1)).text(), R"(table 3x3 F0
+    EXPECT_EQ(listingOfInserted(content, table), R"(table 3x3 F0
 0,0 span 1x1 F1 | block F2 chars F1 "bold" F3 "x" F4 | block F5 chars F4 "second" F4
 0,1 span 1x1 F6 | block F7 chars F6
 0,2 span 1x1 F8 | block F5 chars F8 "narrow" F4
