@@ -2,6 +2,7 @@
 #include "editor/search/notetextstore.h"
 
 #include "platform/memory/largeblock.h"
+#include "platform/richtext/latin1text.h"
 
 #include <cstring>
 #include <memory>
@@ -40,31 +41,45 @@ std::shared_ptr<TNoteTextStore::Block> TNoteTextStore::newBlock(qsizetype size)
     return std::make_shared<Block>(size);
 }
 
+char *TNoteTextStore::room(qsizetype bytes, std::shared_ptr<Block> &block)
+{
+    m_keptBytes += bytes;
+    if (bytes > LargestShared) {
+        block = newBlock(bytes);
+        return block->data;
+    }
+    m_used = (m_used + 1) & ~qsizetype(1); // UTF-16 starts on a unit
+    if (!m_block || m_used + bytes > m_block->size) {
+        m_block = newBlock(BlockSize);
+        m_used = 0;
+    }
+    block = m_block;
+    char *data = block->data + m_used;
+    m_used += bytes;
+    return data;
+}
+
 TNoteText TNoteTextStore::keep(QStringView text)
 {
-    const bool latin1 = TNoteText::fitsLatin1(text);
+    const bool latin1 = Latin1Text::fits(text);
     const qsizetype bytes = latin1 ? text.size() : text.size() * 2;
     if (bytes == 0)
         return TNoteText();
     std::shared_ptr<Block> block;
-    qsizetype offset = 0;
-    if (bytes > LargestShared) {
-        block = newBlock(bytes);
-    } else {
-        m_used = (m_used + 1) & ~qsizetype(1); // UTF-16 starts on a unit
-        if (!m_block || m_used + bytes > m_block->size) {
-            m_block = newBlock(BlockSize);
-            m_used = 0;
-        }
-        block = m_block;
-        offset = m_used;
-        m_used += bytes;
-    }
-    char *data = block->data + offset;
+    char *data = room(bytes, block);
     if (latin1)
-        TNoteText::narrow(text, data);
+        Latin1Text::narrow(text, data);
     else
         std::memcpy(data, text.data(), size_t(bytes));
-    m_keptBytes += bytes;
     return TNoteText(std::move(block), data, text.size(), latin1);
+}
+
+TNoteText TNoteTextStore::keep(const TNoteText &text)
+{
+    if (text.isEmpty())
+        return TNoteText();
+    std::shared_ptr<Block> block;
+    char *data = room(text.bytes(), block);
+    std::memcpy(data, text.data(), size_t(text.bytes()));
+    return TNoteText(std::move(block), data, text.size(), text.isLatin1());
 }

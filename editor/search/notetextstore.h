@@ -13,12 +13,16 @@ class TNoteTextStore
 {
 public:
     TNoteText keep(QStringView text);
+    // A copy of text, kept as it comes (one byte a character or UTF-16).
+    TNoteText keep(const TNoteText &text);
     // The bytes of every text kept so far, those no longer needed too.
     qsizetype keptBytes() const { return m_keptBytes; }
 
 private:
     struct Block;
     static std::shared_ptr<Block> newBlock(qsizetype size);
+    // Room for bytes more, starting on a UTF-16 unit, and the block holding it.
+    char *room(qsizetype bytes, std::shared_ptr<Block> &block);
 
     std::shared_ptr<Block> m_block;
     qsizetype m_used = 0;

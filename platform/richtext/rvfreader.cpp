@@ -45,6 +45,7 @@
 #include "rvfreader.h"
 
 #include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/richplaintext.h"
 #include "platform/richtext/rvfformat.h"
 
 #include <QSysInfo>
@@ -102,6 +103,9 @@ bool holdsForbiddenInText(const char16_t *units, qsizetype count)
 class RvfScanner
 {
 public:
+    // A text field of no units: its end mark (U+2029 as UTF-16LE) and the line end.
+    static constexpr QByteArrayView EmptyText = "\x29\x20\r\n";
+
     explicit RvfScanner(QByteArrayView bytes)
         : m_bytes(bytes)
     {
@@ -124,23 +128,30 @@ public:
     // The version of our form on the second line, followed by its space; 0 when it names none we read.
     int formVersion()
     {
-        for (int version = Rvf::FirstVersion; version <= Rvf::PictureNamesVersion; ++version) {
-            if (literal(QByteArray::number(version) + ' '))
-                return version;
-        }
-        return 0;
+        static_assert(Rvf::PictureNamesVersion < 10, "versions are one digit");
+        if (remaining() < 2 || m_bytes[m_position + 1] != ' ')
+            return 0;
+        const int version = m_bytes[m_position] - '0';
+        if (version < Rvf::FirstVersion || version > Rvf::PictureNamesVersion)
+            return 0;
+        m_position += 2;
+        return version;
     }
 
     template <size_t N> bool numbers(std::array<int, N> &values) { return numbers(values.data(), int(N)); }
 
+    // A line of count numbers, read at the bytes themselves: a note's style sheet and records are mostly these.
     bool numbers(int *values, int count)
     {
+        const char *at = m_bytes.data() + m_position;
+        const char *end = m_bytes.data() + m_bytes.size();
         for (int index = 0; index < count; ++index) {
-            if (index > 0 && !literal(" "))
+            if (index > 0 && (at == end || *at++ != ' '))
                 return false;
-            if (!number(&values[index]))
+            if (!number(at, end, &values[index]))
                 return false;
         }
+        m_position = at - m_bytes.data();
         return lineEnd();
     }
 
@@ -148,6 +159,10 @@ public:
     bool textField(QByteArrayView *units)
     {
         const char *data = m_bytes.data() + m_position;
+        if (literal(EmptyText)) { // most tags and names: no call to look for the end mark
+            *units = QByteArrayView(data, 0);
+            return true;
+        }
         const qsizetype size = remaining() & ~qsizetype(1); // whole units only
         for (qsizetype from = 0; from < size;) {
             const void *found = std::memchr(data + from, Rvf::TextEnd & 0xFF, size_t(size - from));
@@ -203,24 +218,24 @@ public:
     }
 
 private:
-    bool number(int *value)
+    // A decimal integer of at most ten digits, with a minus in front for a negative one, that fits an int.
+    static bool number(const char *&at, const char *end, int *value)
     {
-        bool negative = literal("-");
+        const bool negative = at != end && *at == '-';
+        const char *digits = at + (negative ? 1 : 0);
+        const char *stop = digits + std::min<qsizetype>(end - digits, 11); // one more than allowed: too long
         qint64 result = 0;
-        int digits = 0;
-        while (!atEnd() && m_bytes[m_position] >= '0' && m_bytes[m_position] <= '9') {
-            result = result * 10 + (m_bytes[m_position] - '0');
-            ++m_position;
-            if (++digits > 10)
-                return false;
-        }
-        if (digits == 0)
+        const char *next = digits;
+        for (; next != stop && uchar(*next - '0') < 10; ++next)
+            result = result * 10 + (*next - '0');
+        if (next == digits || next - digits > 10)
             return false;
         if (negative)
             result = -result;
         if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
             return false;
         *value = int(result);
+        at = next;
         return true;
     }
 
@@ -243,31 +258,78 @@ TColor colorOf(int value)
     return value;
 }
 
+// How the code units of a text field narrow to Latin-1.
+enum class Narrowed { Latin1, Forbidden, Wide };
+
+// The little-endian code units at units narrowed into latin1 while every one is Latin-1 and none is a character a
+// text may not hold; sixteen at a time where the processor can. Stops early at a wider one (Wide).
+Narrowed narrowUnits(const char *units, qsizetype count, char *latin1)
+{
+    qsizetype index = 0;
+    bool suspect = false; // holds a unit below U+000E, where the forbidden ones of Latin-1 are
+#if defined(__SSE2__)
+    const __m128i highBytes = _mm_set1_epi16(short(0xFF00));
+    const __m128i firstAbove = _mm_set1_epi16(0x0E);
+    __m128i below = _mm_setzero_si128();
+    for (; index + 16 <= count; index += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2 + 16));
+        const __m128i high = _mm_and_si128(_mm_or_si128(first, second), highBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+            return Narrowed::Wide;
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, first));
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, second));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(latin1 + index), _mm_packus_epi16(first, second));
+    }
+    suspect = _mm_movemask_epi8(_mm_cmpeq_epi8(below, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (; index < count; ++index) {
+        const char16_t unit = char16_t(uchar(units[index * 2]) | uchar(units[index * 2 + 1]) << 8);
+        if (unit > 0xFF)
+            return Narrowed::Wide;
+        suspect |= unit < 0x0E;
+        latin1[index] = char(unit);
+    }
+    if (suspect && std::any_of(latin1, latin1 + count, [](char unit) { return isForbiddenInText(uchar(unit)); }))
+        return Narrowed::Forbidden;
+    return Narrowed::Latin1;
+}
+
 // The text a document loaded with the records gives, built while they are read: paragraphs joined by CR LF, a tab
 // for a tab, nothing for the other objects.
 class PlainTextBuilder
 {
 public:
-    explicit PlainTextBuilder(QString &text)
+    explicit PlainTextBuilder(RichPlainText &text)
         : m_text(text)
     {
-        m_text.resize(0); // keeps the room of an earlier text
+        m_text.clear(); // keeps the room of an earlier text
     }
 
     void startParagraph()
     {
         if (m_started)
-            m_text.append(u"\r\n");
+            m_text.appendLatin1("\r\n", 2);
         m_started = true;
     }
 
-    // False when the units hold a character a text may not hold.
+    // False when the units hold a character a text may not hold. Latin-1 units are narrowed as they are copied.
     bool appendText(QByteArrayView units)
     {
-        const qsizetype start = m_text.size();
         const qsizetype count = units.size() / 2;
-        m_text.resize(start + count);
-        char16_t *added = reinterpret_cast<char16_t *>(m_text.data()) + start;
+        if (m_text.isLatin1()) {
+            const qsizetype start = m_text.size();
+            switch (narrowUnits(units.data(), count, m_text.extendLatin1(count))) {
+            case Narrowed::Latin1:
+                return true;
+            case Narrowed::Forbidden:
+                return false;
+            case Narrowed::Wide:
+                m_text.truncate(start); // read again below as UTF-16
+                break;
+            }
+        }
+        char16_t *added = m_text.extendUtf16(count);
         std::memcpy(added, units.data(), size_t(count) * 2);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
             for (qsizetype index = 0; index < count; ++index)
@@ -276,10 +338,10 @@ public:
         return !holdsForbiddenInText(added, count);
     }
 
-    void appendTab() { m_text.append(QLatin1Char('\t')); }
+    void appendTab() { m_text.appendLatin1("\t", 1); }
 
 private:
-    QString &m_text;
+    RichPlainText &m_text;
     bool m_started = false;
 };
 
@@ -771,10 +833,18 @@ RvfReadResult RvfReader::read(QByteArrayView bytes)
     return read(bytes, PageObjectFactory::instance());
 }
 
-bool RvfReader::readPlainText(QByteArrayView bytes, QString &text)
+bool RvfReader::readPlainText(QByteArrayView bytes, RichPlainText &text)
 {
     PlainTextBuilder builder(text);
     return RvfParser(bytes, PageObjectFactory::instance()).parseText(builder);
+}
+
+bool RvfReader::readPlainText(QByteArrayView bytes, QString &text)
+{
+    RichPlainText read;
+    const bool told = readPlainText(bytes, read);
+    text = read.toString();
+    return told;
 }
 
 bool RvfReader::looksLikeOurForm(QByteArrayView bytes)
