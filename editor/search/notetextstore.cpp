@@ -1,7 +1,6 @@
 // TNoteTextStore: blocks of kept texts.
 #include "editor/search/notetextstore.h"
 
-#include "platform/memory/largeblock.h"
 #include "platform/richtext/latin1text.h"
 
 #include <cstring>
@@ -9,25 +8,27 @@
 
 namespace {
 
-// The size of a large page; texts of more than a quarter of it get a block of their own.
-constexpr qsizetype BlockSize = qsizetype(TLargeBlock::HugePageBytes);
-constexpr qsizetype LargestShared = BlockSize / 4;
+// Texts of more than a quarter of a shared block get a block of their own.
+constexpr qsizetype LargestShared = qsizetype(TNoteTextStore::BlockBytes / 4);
 
 } // namespace
 
-// A shared block comes in large pages; a text too long to share gets a plain allocation of its own size.
+// A shared block comes in large pages from the supply; a text too long to share gets a plain allocation of its own
+// size.
 struct TNoteTextStore::Block
 {
-    explicit Block(qsizetype size)
-        : size(size)
+    explicit Block(TLargeBlock large)
+        : shared(std::move(large))
+        , data(reinterpret_cast<char *>(shared.data()))
+        , size(qsizetype(shared.size()))
     {
-        if (size == BlockSize) {
-            shared = TLargeBlock(size_t(size));
-            data = reinterpret_cast<char *>(shared.data());
-        } else {
-            own = std::make_unique_for_overwrite<char[]>(size_t(size));
-            data = own.get();
-        }
+    }
+
+    explicit Block(qsizetype size)
+        : own(std::make_unique_for_overwrite<char[]>(size_t(size)))
+        , data(own.get())
+        , size(size)
+    {
     }
 
     TLargeBlock shared;
@@ -36,21 +37,16 @@ struct TNoteTextStore::Block
     qsizetype size = 0;
 };
 
-std::shared_ptr<TNoteTextStore::Block> TNoteTextStore::newBlock(qsizetype size)
-{
-    return std::make_shared<Block>(size);
-}
-
 char *TNoteTextStore::room(qsizetype bytes, std::shared_ptr<Block> &block)
 {
     m_keptBytes += bytes;
     if (bytes > LargestShared) {
-        block = newBlock(bytes);
+        block = std::make_shared<Block>(bytes);
         return block->data;
     }
     m_used = (m_used + 1) & ~qsizetype(1); // UTF-16 starts on a unit
     if (!m_block || m_used + bytes > m_block->size) {
-        m_block = newBlock(BlockSize);
+        m_block = std::make_shared<Block>(m_supply.next());
         m_used = 0;
     }
     block = m_block;

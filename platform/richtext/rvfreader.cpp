@@ -99,6 +99,50 @@ bool holdsForbiddenInText(const char16_t *units, qsizetype count)
     return suspect && std::any_of(units, units + count, isForbiddenInText);
 }
 
+// How the code units of a text field narrow to Latin-1: all of them (Latin1), not at all (Refused: a character a text
+// may not hold, or no line end after the end mark), or not without a wider character (Wide, read as UTF-16 then).
+enum class Narrowed { Latin1, Refused, Wide };
+
+// The little-endian code units at units, up to the end mark of their text field, narrowed into latin1 (room for
+// available characters) while every one is Latin-1; *count is the number before the mark. Sixteen at a time where
+// the processor can, so that a text is looked at once for its end, its width and its characters.
+Narrowed narrowTextUnits(const char *units, qsizetype available, char *latin1, qsizetype *count)
+{
+    qsizetype index = 0;
+    bool suspect = false; // holds a unit below U+000E, where the forbidden ones of Latin-1 are
+#if defined(__SSE2__)
+    const __m128i highBytes = _mm_set1_epi16(short(0xFF00));
+    const __m128i firstAbove = _mm_set1_epi16(0x0E);
+    __m128i below = _mm_setzero_si128();
+    for (; index + 16 <= available; index += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2 + 16));
+        const __m128i high = _mm_and_si128(_mm_or_si128(first, second), highBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+            break; // the end mark or a wider character: looked at one by one below
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, first));
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, second));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(latin1 + index), _mm_packus_epi16(first, second));
+    }
+    suspect = _mm_movemask_epi8(_mm_cmpeq_epi8(below, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (; index < available; ++index) {
+        const char16_t unit = char16_t(uchar(units[index * 2]) | uchar(units[index * 2 + 1]) << 8);
+        if (unit == Rvf::TextEnd)
+            break;
+        if (unit > 0xFF)
+            return Narrowed::Wide;
+        suspect |= unit < 0x0E;
+        latin1[index] = char(unit);
+    }
+    if (index == available)
+        return Narrowed::Wide; // no end mark: the reading of the units tells
+    *count = index;
+    if (suspect && std::any_of(latin1, latin1 + index, [](char unit) { return isForbiddenInText(uchar(unit)); }))
+        return Narrowed::Refused;
+    return Narrowed::Latin1;
+}
+
 // The lexical level: number lines, text fields and byte fields with every length checked.
 class RvfScanner
 {
@@ -177,6 +221,17 @@ public:
             from = at + 1;
         }
         return false;
+    }
+
+    // The text field that starts here into latin1 (room for remaining() / 2 characters) when every unit of it is
+    // Latin-1, moving past it then; *count is its length.
+    Narrowed latin1TextField(char *latin1, qsizetype *count)
+    {
+        const Narrowed narrowed = narrowTextUnits(m_bytes.data() + m_position, remaining() / 2, latin1, count);
+        if (narrowed != Narrowed::Latin1)
+            return narrowed;
+        m_position += (*count + 1) * 2;
+        return lineEnd() ? Narrowed::Latin1 : Narrowed::Refused;
     }
 
     bool text(QString *value)
@@ -258,43 +313,6 @@ TColor colorOf(int value)
     return value;
 }
 
-// How the code units of a text field narrow to Latin-1.
-enum class Narrowed { Latin1, Forbidden, Wide };
-
-// The little-endian code units at units narrowed into latin1 while every one is Latin-1 and none is a character a
-// text may not hold; sixteen at a time where the processor can. Stops early at a wider one (Wide).
-Narrowed narrowUnits(const char *units, qsizetype count, char *latin1)
-{
-    qsizetype index = 0;
-    bool suspect = false; // holds a unit below U+000E, where the forbidden ones of Latin-1 are
-#if defined(__SSE2__)
-    const __m128i highBytes = _mm_set1_epi16(short(0xFF00));
-    const __m128i firstAbove = _mm_set1_epi16(0x0E);
-    __m128i below = _mm_setzero_si128();
-    for (; index + 16 <= count; index += 16) {
-        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2));
-        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2 + 16));
-        const __m128i high = _mm_and_si128(_mm_or_si128(first, second), highBytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
-            return Narrowed::Wide;
-        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, first));
-        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, second));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(latin1 + index), _mm_packus_epi16(first, second));
-    }
-    suspect = _mm_movemask_epi8(_mm_cmpeq_epi8(below, _mm_setzero_si128())) != 0xFFFF;
-#endif
-    for (; index < count; ++index) {
-        const char16_t unit = char16_t(uchar(units[index * 2]) | uchar(units[index * 2 + 1]) << 8);
-        if (unit > 0xFF)
-            return Narrowed::Wide;
-        suspect |= unit < 0x0E;
-        latin1[index] = char(unit);
-    }
-    if (suspect && std::any_of(latin1, latin1 + count, [](char unit) { return isForbiddenInText(uchar(unit)); }))
-        return Narrowed::Forbidden;
-    return Narrowed::Latin1;
-}
-
 // The text a document loaded with the records gives, built while they are read: paragraphs joined by CR LF, a tab
 // for a tab, nothing for the other objects.
 class PlainTextBuilder
@@ -313,22 +331,28 @@ public:
         m_started = true;
     }
 
-    // False when the units hold a character a text may not hold. Latin-1 units are narrowed as they are copied.
-    bool appendText(QByteArrayView units)
+    // The text field that starts at scan; false when it does not read or holds a character a text may not hold.
+    // Latin-1 units are narrowed as they are copied.
+    bool appendTextField(RvfScanner &scan)
     {
-        const qsizetype count = units.size() / 2;
         if (m_text.isLatin1()) {
             const qsizetype start = m_text.size();
-            switch (narrowUnits(units.data(), count, m_text.extendLatin1(count))) {
-            case Narrowed::Latin1:
-                return true;
-            case Narrowed::Forbidden:
-                return false;
-            case Narrowed::Wide:
-                m_text.truncate(start); // read again below as UTF-16
-                break;
-            }
+            qsizetype count = 0;
+            const Narrowed narrowed = scan.latin1TextField(m_text.extendLatin1(scan.remaining() / 2), &count);
+            m_text.truncate(start + count);
+            if (narrowed != Narrowed::Wide)
+                return narrowed == Narrowed::Latin1;
         }
+        QByteArrayView units;
+        return scan.textField(&units) && appendUtf16(units);
+    }
+
+    void appendTab() { m_text.appendLatin1("\t", 1); }
+
+private:
+    bool appendUtf16(QByteArrayView units)
+    {
+        const qsizetype count = units.size() / 2;
         char16_t *added = m_text.extendUtf16(count);
         std::memcpy(added, units.data(), size_t(count) * 2);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
@@ -338,9 +362,6 @@ public:
         return !holdsForbiddenInText(added, count);
     }
 
-    void appendTab() { m_text.appendLatin1("\t", 1); }
-
-private:
     RichPlainText &m_text;
     bool m_started = false;
 };
@@ -635,10 +656,8 @@ private:
 
     bool textBody(RichContentItem &item)
     {
-        if (m_text) {
-            QByteArrayView units;
-            return m_scan.textField(&units) && m_text->appendText(units);
-        }
+        if (m_text)
+            return m_text->appendTextField(m_scan);
         if (!m_scan.text(&item.text))
             return false;
         for (QChar character : std::as_const(item.text)) {
