@@ -81,17 +81,23 @@ bool foldedMatchAt(const uchar *text, const char16_t *term, qsizetype count)
     return true;
 }
 
-// Candidates are the places where the first and the last character of the term can stand; each is then compared.
-qsizetype indexOfFolded(const uchar *text, qsizetype count, const QVarLengthArray<char16_t, 256> &term, qsizetype from)
+// The bytes a character of a term may be in the text: one with case, one or two without.
+struct ByteChoice
 {
-    const qsizetype length = term.size();
-    uchar firstA = 0, firstB = 0, lastA = 0, lastB = 0;
-    if (!bytesFoldingTo(term.front(), firstA, firstB) || !bytesFoldingTo(term.back(), lastA, lastB))
-        return -1;
+    uchar one = 0;
+    uchar other = 0;
+};
+
+// The first place at or after from where a term of length bytes stands: candidates are the places where its first and
+// last bytes can stand, sixteen at a time where the processor can; matchesAt compares each.
+template <typename MatchesAt>
+qsizetype findTerm(const uchar *text, qsizetype count, qsizetype length, qsizetype from, ByteChoice first,
+    ByteChoice last, MatchesAt matchesAt)
+{
     qsizetype at = from;
 #if defined(__SSE2__)
-    const __m128i firstOne = _mm_set1_epi8(char(firstA)), firstOther = _mm_set1_epi8(char(firstB));
-    const __m128i lastOne = _mm_set1_epi8(char(lastA)), lastOther = _mm_set1_epi8(char(lastB));
+    const __m128i firstOne = _mm_set1_epi8(char(first.one)), firstOther = _mm_set1_epi8(char(first.other));
+    const __m128i lastOne = _mm_set1_epi8(char(last.one)), lastOther = _mm_set1_epi8(char(last.other));
     for (; at + length - 1 + 16 <= count; at += 16) {
         const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
         const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + length - 1));
@@ -100,16 +106,33 @@ qsizetype indexOfFolded(const uchar *text, qsizetype count, const QVarLengthArra
         for (unsigned candidates = unsigned(_mm_movemask_epi8(_mm_and_si128(startFits, endFits))); candidates != 0;
              candidates &= candidates - 1) {
             const qsizetype candidate = at + std::countr_zero(candidates);
-            if (foldedMatchAt(text + candidate, term.data(), length))
+            if (matchesAt(text + candidate))
                 return candidate;
         }
     }
 #endif
     for (; at + length <= count; ++at) {
-        if (foldedMatchAt(text + at, term.data(), length))
+        if (matchesAt(text + at))
             return at;
     }
     return -1;
+}
+
+qsizetype indexOfFolded(const uchar *text, qsizetype count, const QVarLengthArray<char16_t, 256> &term, qsizetype from)
+{
+    ByteChoice first, last;
+    if (!bytesFoldingTo(term.front(), first.one, first.other) || !bytesFoldingTo(term.back(), last.one, last.other))
+        return -1;
+    return findTerm(text, count, term.size(), from, first, last,
+        [&](const uchar *place) { return foldedMatchAt(place, term.data(), term.size()); });
+}
+
+qsizetype indexOfExact(const uchar *text, qsizetype count, const QVarLengthArray<uchar, 256> &term, qsizetype from)
+{
+    const ByteChoice first { term.front(), term.front() };
+    const ByteChoice last { term.back(), term.back() };
+    return findTerm(text, count, term.size(), from, first, last,
+        [&](const uchar *place) { return std::memcmp(place, term.data(), size_t(term.size())) == 0; });
 }
 
 } // namespace
@@ -178,11 +201,9 @@ qsizetype indexOf(const char *text, qsizetype count, QStringView term, qsizetype
     }
     if (!fits(term))
         return -1; // a character no Latin-1 text holds
-    QVarLengthArray<char, 256> needle(term.size());
-    narrow(term, needle.data());
-    // The C library's byte search: several times as fast on these texts as a search of their UTF-16 form.
-    const void *found = memmem(text + from, size_t(count - from), needle.data(), size_t(needle.size()));
-    return found ? static_cast<const char *>(found) - text : -1;
+    QVarLengthArray<uchar, 256> needle(term.size());
+    narrow(term, reinterpret_cast<char *>(needle.data()));
+    return indexOfExact(reinterpret_cast<const uchar *>(text), count, needle, from);
 }
 
 } // namespace Latin1Text

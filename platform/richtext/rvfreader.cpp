@@ -157,6 +157,11 @@ public:
 
     bool atEnd() const { return m_position >= m_bytes.size(); }
     qsizetype remaining() const { return m_bytes.size() - m_position; }
+    qsizetype position() const { return m_position; }
+    // The bytes from start (a position passed) up to here, and those from here on.
+    QByteArrayView since(qsizetype start) const { return m_bytes.sliced(start, m_position - start); }
+    QByteArrayView rest() const { return m_bytes.sliced(m_position); }
+    void skipBytes(qsizetype count) { m_position += std::min(count, remaining()); }
 
     bool literal(QByteArrayView text)
     {
@@ -366,6 +371,22 @@ private:
     bool m_started = false;
 };
 
+// The style sheet of the last note whose text was read on this thread: the notes of a file mostly share theirs,
+// which is then compared with these bytes rather than read again.
+struct KnownSheet
+{
+    static constexpr qsizetype LargestKept = 64 * 1024;
+    int version = 0;
+    std::array<int, 3> counts {}; // of text, paragraph and list styles
+    QByteArray bytes; // empty when none is known
+};
+
+KnownSheet &knownSheet()
+{
+    thread_local KnownSheet sheet;
+    return sheet;
+}
+
 // The grammar level: builds RichContent, failing at the first thing that does not fit. Reading the text only, it
 // checks the same and builds the text instead, leaving the names, object bodies and items out.
 class RvfParser
@@ -423,9 +444,17 @@ private:
         std::array<int, 4> counts {};
         if (!m_scan.numbers(counts) || counts[0] < 1 || counts[1] < 1 || counts[2] < 0 || counts[3] < 0)
             return fail("bad style or record counts");
+        m_sheetStart = m_scan.position();
         *recordCount = counts[3];
         sheet.TextStyles.clear();
         sheet.ParaStyles.clear();
+        if (!m_text)
+            return styles(sheet, counts);
+        return knownSheetFollows(counts) || (styles(sheet, counts) && rememberSheet(counts));
+    }
+
+    bool styles(RVStyle &sheet, const std::array<int, 4> &counts)
+    {
         for (int index = 0; index < counts[0]; ++index) {
             TFontInfo style;
             if (!textStyle(style))
@@ -447,6 +476,32 @@ private:
             if (!m_text)
                 sheet.ListStyles.append(style);
         }
+        return true;
+    }
+
+    // Reading the text only: whether the styles that follow are byte for byte those of the last note read, which
+    // read without fault then (and so do now), and moves past them.
+    bool knownSheetFollows(const std::array<int, 4> &counts)
+    {
+        const KnownSheet &known = knownSheet();
+        if (known.bytes.isEmpty() || known.version != m_version
+            || !std::equal(known.counts.begin(), known.counts.end(), counts.begin())
+            || !m_scan.rest().startsWith(known.bytes))
+            return false;
+        m_scan.skipBytes(known.bytes.size());
+        return true;
+    }
+
+    bool rememberSheet(const std::array<int, 4> &counts)
+    {
+        KnownSheet &known = knownSheet();
+        known.bytes.clear();
+        const QByteArrayView bytes = m_scan.since(m_sheetStart);
+        if (bytes.size() > KnownSheet::LargestKept)
+            return true;
+        known.version = m_version;
+        std::copy_n(counts.begin(), known.counts.size(), known.counts.begin());
+        known.bytes = bytes.toByteArray();
         return true;
     }
 
@@ -777,9 +832,11 @@ private:
             RichContentCell cell;
             if (!this->cell(cell, depth, index, table->columns))
                 return false;
-            table->cells.push_back(std::move(cell));
+            if (!m_text)
+                table->cells.push_back(std::move(cell));
         }
-        if (!coversGrid(*table))
+        // Reading the text only, every cell was checked to be the next of the grid, one grid cell each.
+        if (!m_text && !coversGrid(*table))
             return false;
         item.table = table;
         return true;
@@ -832,6 +889,7 @@ private:
     const RVStyle *m_sheet = nullptr;
     PlainTextBuilder *m_text = nullptr; // reading the text only
     int m_version = 0;
+    qsizetype m_sheetStart = 0;
     QString m_error;
 };
 
