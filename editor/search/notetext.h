@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <memory>
 
+class RichPlainText;
+
 class TNoteText
 {
 public:
@@ -13,21 +15,20 @@ public:
     TNoteText(std::shared_ptr<const void> owner, const void *data, qsizetype size, bool latin1);
     // A text that is not kept: the characters of text, readable while text is unchanged.
     static TNoteText borrowed(QStringView text);
+    static TNoteText borrowed(const RichPlainText &text);
 
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     bool isLatin1() const { return m_latin1; }
     qsizetype bytes() const { return m_latin1 ? m_size : m_size * 2; }
+    const void *data() const { return m_data; }
+    QChar at(qsizetype index) const;
     QString toString() const;
     // The text as UTF-16: the kept characters themselves, or widened into room.
     QStringView view(QString &room) const;
-    // The 0-based position of the first term at or after from, matching case, -1 for none (and for an empty term).
-    qsizetype indexOf(QStringView term, qsizetype from) const;
-
-    // Whether every character of text is Latin-1, and the text narrowed to one byte a character into latin1.
-    static bool fitsLatin1(QStringView text);
-    static void narrow(QStringView text, char *latin1);
-    static void widen(const char *latin1, qsizetype count, char16_t *units);
+    // The 0-based position of the first term at or after from, -1 for none (and for an empty term). Without case,
+    // characters compare by their Unicode case folding, as QStringView::indexOf compares them.
+    qsizetype indexOf(QStringView term, qsizetype from, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
 
 private:
     std::shared_ptr<const void> m_owner;

@@ -17,15 +17,14 @@ namespace {
 struct ReadingRoom
 {
     QByteArray unpacked;
-    QString text;
+    RichPlainText text;
 
     void giveBackIfLarge()
     {
         constexpr qsizetype MostKept = 4 * 1024 * 1024;
         if (unpacked.capacity() > MostKept)
             unpacked = QByteArray();
-        if (text.capacity() > MostKept / 2)
-            text = QString();
+        text.releaseRoomAbove(MostKept / 2);
     }
 };
 
@@ -46,25 +45,26 @@ QString textOf(const RichContent &content)
 }
 
 // Straight from the stream where it can tell, from the items read otherwise; empty for foreign bytes.
-void readRvfText(QByteArrayView rvf, QString &text)
+void readRvfText(QByteArrayView rvf, RichPlainText &text)
 {
     if (rvf.isEmpty() || RvfReader::readPlainText(rvf, text))
         return;
-    const std::optional<RichContent> read = RvfReader::read(rvf).content;
-    text = read ? textOf(*read) : QString();
+    text.clear();
+    if (const std::optional<RichContent> read = RvfReader::read(rvf).content)
+        text.append(textOf(*read));
 }
 
 } // namespace
 
 // Read the way the note editor reads it: compressed content unpacked, RTF it cannot read taken as RVF.
-void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, QString &text)
+void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, RichPlainText &text)
 {
-    text.resize(0);
+    text.clear();
     if (content.isEmpty())
         return;
     if (contentFormat == ContentFormat::Rtf) {
         if (const std::optional<RichContent> read = RtfReader::read(content).content) {
-            text = textOf(*read);
+            text.append(textOf(*read));
             return;
         }
     }
@@ -81,7 +81,7 @@ QString NotePlainText(int32_t contentFormat, const QByteArray &content)
 {
     ReadingRoom &room = readingRoom();
     ReadNotePlainText(contentFormat, content, room.text);
-    QString text(room.text.constData(), room.text.size()); // made at its size: it may be kept
+    QString text = room.text.toString();
     room.giveBackIfLarge();
     return text;
 }
@@ -102,7 +102,8 @@ std::optional<TNoteText> TNoteTextCache::find(int32_t itemId, int32_t contentFor
     return std::nullopt;
 }
 
-TNoteText TNoteTextCache::keptOrRead(int32_t itemId, int32_t contentFormat, const QByteArray &content, QString &room)
+TNoteText TNoteTextCache::keptOrRead(
+    int32_t itemId, int32_t contentFormat, const QByteArray &content, RichPlainText &room)
 {
     if (std::optional<TNoteText> text = find(itemId, contentFormat, content))
         return *text;
@@ -120,7 +121,7 @@ TNoteText TNoteTextCache::kept(int32_t itemId, int32_t contentFormat, const QByt
     QMutexLocker lock(&m_mutex);
     Entry &entry = m_entries[itemId];
     m_bytesInUse -= entry.text.bytes();
-    entry = Entry { contentFormat, content, m_store.keep(room.text) };
+    entry = Entry { contentFormat, content, m_store.keep(TNoteText::borrowed(room.text)) };
     m_bytesInUse += entry.text.bytes();
     room.giveBackIfLarge();
     const TNoteText text = entry.text;
@@ -142,9 +143,8 @@ void TNoteTextCache::keepAnewWhenMostlyWaste()
     if (waste < SmallestWorthMoving || waste < m_bytesInUse)
         return;
     TNoteTextStore store;
-    QString room;
     for (auto &[id, entry] : m_entries)
-        entry.text = store.keep(entry.text.view(room));
+        entry.text = store.keep(entry.text);
     m_store = std::move(store);
 }
 

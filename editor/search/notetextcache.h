@@ -3,6 +3,7 @@
 
 #include "editor/search/notetext.h"
 #include "editor/search/notetextstore.h"
+#include "platform/richtext/richplaintext.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -14,7 +15,7 @@
 // The content as the rich-text engine writes it as Unicode text (paragraphs joined by CR LF, table cells one
 // paragraph after another), read by its content format; empty for empty or foreign content. Needs no window
 // and runs on any thread. Read into text, whose memory is used again.
-void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, QString &text);
+void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, RichPlainText &text);
 QString NotePlainText(int32_t contentFormat, const QByteArray &content);
 
 // Keyed by item id; an entry is made again when the item's stored content or format is no longer the one it was
@@ -26,7 +27,7 @@ public:
     TNoteText kept(int32_t itemId, int32_t contentFormat, const QByteArray &content);
     QString text(int32_t itemId, int32_t contentFormat, const QByteArray &content);
     // The kept text, or else the text read into room and not kept: for a walk that passes most notes by once.
-    TNoteText keptOrRead(int32_t itemId, int32_t contentFormat, const QByteArray &content, QString &room);
+    TNoteText keptOrRead(int32_t itemId, int32_t contentFormat, const QByteArray &content, RichPlainText &room);
     // Another document: nothing kept belongs to it.
     void clear();
     qsizetype size() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/search/notetext.h"
+#include "platform/memory/largeblocksupply.h"
 
 #include <QStringView>
 #include <memory>
@@ -12,14 +13,21 @@
 class TNoteTextStore
 {
 public:
+    // The size of a shared block: a large page.
+    static constexpr size_t BlockBytes = TLargeBlock::HugePageBytes;
+
     TNoteText keep(QStringView text);
+    // A copy of text, kept as it comes (one byte a character or UTF-16).
+    TNoteText keep(const TNoteText &text);
     // The bytes of every text kept so far, those no longer needed too.
     qsizetype keptBytes() const { return m_keptBytes; }
 
 private:
     struct Block;
-    static std::shared_ptr<Block> newBlock(qsizetype size);
+    // Room for bytes more, starting on a UTF-16 unit, and the block holding it.
+    char *room(qsizetype bytes, std::shared_ptr<Block> &block);
 
+    TLargeBlockSupply m_supply { BlockBytes };
     std::shared_ptr<Block> m_block;
     qsizetype m_used = 0;
     qsizetype m_keptBytes = 0;

@@ -21,12 +21,10 @@ std::optional<TQuickWalkStop> TQuickSearchWalk::run(
         const bool readable = item.Password.isEmpty() || item.Password == m_options.RememberedItemPassword;
         if (item.Kind == ItemKind::Note && readable && !item.ContentStream.isEmpty()) {
             // Most notes are passed by once: only those the search has kept are not read again.
-            thread_local QString read, widened;
+            thread_local RichPlainText read;
             const TNoteText text = m_texts.keptOrRead(item.Id, item.ContentFormat, item.ContentStream, read);
-            const bool found = m_pattern.find(text.view(widened), 0, sensitivity, m_options.WholeWords).has_value();
-            constexpr qsizetype MostKept = 1024 * 1024;
-            if (read.capacity() > MostKept || widened.capacity() > MostKept)
-                read = widened = QString(); // a large note's room goes with it
+            const bool found = m_pattern.find(text, 0, sensitivity, m_options.WholeWords).has_value();
+            read.releaseRoomAbove(1024 * 1024); // a large note's room goes with it
             if (found)
                 return TQuickWalkStop { index, true };
         }

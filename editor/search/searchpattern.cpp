@@ -8,9 +8,29 @@ bool isWordCharacter(QStringView text, qsizetype index)
     return index >= 0 && index < text.size() && text[index].isLetterOrNumber();
 }
 
-bool standsAlone(QStringView text, const TSearchPattern::Match &match)
+bool isWordCharacter(const TNoteText &text, qsizetype index)
+{
+    return index >= 0 && index < text.size() && text.at(index).isLetterOrNumber();
+}
+
+template <typename Text> bool standsAlone(const Text &text, const TSearchPattern::Match &match)
 {
     return !isWordCharacter(text, match.position - 1) && !isWordCharacter(text, match.position + match.length);
+}
+
+// The first occurrence of the pattern's text at or after from, that stands alone where whole words are asked.
+template <typename Text>
+std::optional<TSearchPattern::Match> findText(
+    const Text &text, const QString &term, qsizetype from, Qt::CaseSensitivity sensitivity, bool wholeWords)
+{
+    if (term.isEmpty())
+        return std::nullopt;
+    for (qsizetype at = text.indexOf(term, from, sensitivity); at >= 0; at = text.indexOf(term, at + 1, sensitivity)) {
+        const TSearchPattern::Match match { at, term.size() };
+        if (!wholeWords || standsAlone(text, match))
+            return match;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,13 +62,15 @@ std::optional<TSearchPattern::Match> TSearchPattern::find(
         }
         return std::nullopt;
     }
-    if (m_text.isEmpty())
-        return std::nullopt;
-    for (qsizetype at = text.indexOf(m_text, from, sensitivity); at >= 0;
-         at = text.indexOf(m_text, at + 1, sensitivity)) {
-        const Match match { at, m_text.size() };
-        if (!wholeWords || standsAlone(text, match))
-            return match;
+    return findText(text, m_text, from, sensitivity, wholeWords);
+}
+
+std::optional<TSearchPattern::Match> TSearchPattern::find(
+    const TNoteText &text, qsizetype from, Qt::CaseSensitivity sensitivity, bool wholeWords) const
+{
+    if (m_regex) {
+        QString widened;
+        return find(text.view(widened), from, sensitivity, wholeWords);
     }
-    return std::nullopt;
+    return findText(text, m_text, from, sensitivity, wholeWords);
 }

@@ -2,6 +2,8 @@
 // the text starts with "regex:".
 #pragma once
 
+#include "editor/search/notetext.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <optional>
@@ -32,6 +34,9 @@ public:
     // words a match must not touch a letter or digit on either side.
     std::optional<Match> find(
         QStringView text, qsizetype from, Qt::CaseSensitivity sensitivity, bool wholeWords = false) const;
+    // The same in a kept note text, searched as it is kept where it can be.
+    std::optional<Match> find(
+        const TNoteText &text, qsizetype from, Qt::CaseSensitivity sensitivity, bool wholeWords = false) const;
 
 private:
     QString m_text;

@@ -12,9 +12,9 @@ int termPosition(QStringView text, const QString &term, int start, Qt::CaseSensi
     return found < 0 ? 0 : int(found) + 1;
 }
 
-int termPosition(const TNoteText &text, const QString &term, int start)
+int termPosition(const TNoteText &text, const QString &term, int start, Qt::CaseSensitivity sensitivity)
 {
-    const qsizetype found = text.indexOf(term, qMax(start, 1) - 1);
+    const qsizetype found = text.indexOf(term, qMax(start, 1) - 1, sensitivity);
     return found < 0 ? 0 : int(found) + 1;
 }
 
@@ -68,10 +68,6 @@ int MatchTerms(bool caseSensitive, TSearchMode mode, const TNoteText &text, int 
 {
     if (text.isEmpty() || terms.isEmpty())
         return 0;
-    if (!caseSensitive || !text.isLatin1()) {
-        // Case folding goes by Unicode: the text is compared as UTF-16.
-        thread_local QString room;
-        return MatchTerms(caseSensitive, mode, text.view(room), start, terms);
-    }
-    return matchTerms(mode, terms, [&](const QString &term) { return termPosition(text, term, start); });
+    const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return matchTerms(mode, terms, [&](const QString &term) { return termPosition(text, term, start, sensitivity); });
 }

@@ -45,6 +45,7 @@
 #include "rvfreader.h"
 
 #include "platform/richtext/pageobjectfactory.h"
+#include "platform/richtext/richplaintext.h"
 #include "platform/richtext/rvfformat.h"
 
 #include <QSysInfo>
@@ -98,10 +99,57 @@ bool holdsForbiddenInText(const char16_t *units, qsizetype count)
     return suspect && std::any_of(units, units + count, isForbiddenInText);
 }
 
+// How the code units of a text field narrow to Latin-1: all of them (Latin1), not at all (Refused: a character a text
+// may not hold, or no line end after the end mark), or not without a wider character (Wide, read as UTF-16 then).
+enum class Narrowed { Latin1, Refused, Wide };
+
+// The little-endian code units at units, up to the end mark of their text field, narrowed into latin1 (room for
+// available characters) while every one is Latin-1; *count is the number before the mark. Sixteen at a time where
+// the processor can, so that a text is looked at once for its end, its width and its characters.
+Narrowed narrowTextUnits(const char *units, qsizetype available, char *latin1, qsizetype *count)
+{
+    qsizetype index = 0;
+    bool suspect = false; // holds a unit below U+000E, where the forbidden ones of Latin-1 are
+#if defined(__SSE2__)
+    const __m128i highBytes = _mm_set1_epi16(short(0xFF00));
+    const __m128i firstAbove = _mm_set1_epi16(0x0E);
+    __m128i below = _mm_setzero_si128();
+    for (; index + 16 <= available; index += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + index * 2 + 16));
+        const __m128i high = _mm_and_si128(_mm_or_si128(first, second), highBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+            break; // the end mark or a wider character: looked at one by one below
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, first));
+        below = _mm_or_si128(below, _mm_subs_epu16(firstAbove, second));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(latin1 + index), _mm_packus_epi16(first, second));
+    }
+    suspect = _mm_movemask_epi8(_mm_cmpeq_epi8(below, _mm_setzero_si128())) != 0xFFFF;
+#endif
+    for (; index < available; ++index) {
+        const char16_t unit = char16_t(uchar(units[index * 2]) | uchar(units[index * 2 + 1]) << 8);
+        if (unit == Rvf::TextEnd)
+            break;
+        if (unit > 0xFF)
+            return Narrowed::Wide;
+        suspect |= unit < 0x0E;
+        latin1[index] = char(unit);
+    }
+    if (index == available)
+        return Narrowed::Wide; // no end mark: the reading of the units tells
+    *count = index;
+    if (suspect && std::any_of(latin1, latin1 + index, [](char unit) { return isForbiddenInText(uchar(unit)); }))
+        return Narrowed::Refused;
+    return Narrowed::Latin1;
+}
+
 // The lexical level: number lines, text fields and byte fields with every length checked.
 class RvfScanner
 {
 public:
+    // A text field of no units: its end mark (U+2029 as UTF-16LE) and the line end.
+    static constexpr QByteArrayView EmptyText = "\x29\x20\r\n";
+
     explicit RvfScanner(QByteArrayView bytes)
         : m_bytes(bytes)
     {
@@ -109,6 +157,11 @@ public:
 
     bool atEnd() const { return m_position >= m_bytes.size(); }
     qsizetype remaining() const { return m_bytes.size() - m_position; }
+    qsizetype position() const { return m_position; }
+    // The bytes from start (a position passed) up to here, and those from here on.
+    QByteArrayView since(qsizetype start) const { return m_bytes.sliced(start, m_position - start); }
+    QByteArrayView rest() const { return m_bytes.sliced(m_position); }
+    void skipBytes(qsizetype count) { m_position += std::min(count, remaining()); }
 
     bool literal(QByteArrayView text)
     {
@@ -124,23 +177,30 @@ public:
     // The version of our form on the second line, followed by its space; 0 when it names none we read.
     int formVersion()
     {
-        for (int version = Rvf::FirstVersion; version <= Rvf::PictureNamesVersion; ++version) {
-            if (literal(QByteArray::number(version) + ' '))
-                return version;
-        }
-        return 0;
+        static_assert(Rvf::PictureNamesVersion < 10, "versions are one digit");
+        if (remaining() < 2 || m_bytes[m_position + 1] != ' ')
+            return 0;
+        const int version = m_bytes[m_position] - '0';
+        if (version < Rvf::FirstVersion || version > Rvf::PictureNamesVersion)
+            return 0;
+        m_position += 2;
+        return version;
     }
 
     template <size_t N> bool numbers(std::array<int, N> &values) { return numbers(values.data(), int(N)); }
 
+    // A line of count numbers, read at the bytes themselves: a note's style sheet and records are mostly these.
     bool numbers(int *values, int count)
     {
+        const char *at = m_bytes.data() + m_position;
+        const char *end = m_bytes.data() + m_bytes.size();
         for (int index = 0; index < count; ++index) {
-            if (index > 0 && !literal(" "))
+            if (index > 0 && (at == end || *at++ != ' '))
                 return false;
-            if (!number(&values[index]))
+            if (!number(at, end, &values[index]))
                 return false;
         }
+        m_position = at - m_bytes.data();
         return lineEnd();
     }
 
@@ -148,6 +208,10 @@ public:
     bool textField(QByteArrayView *units)
     {
         const char *data = m_bytes.data() + m_position;
+        if (literal(EmptyText)) { // most tags and names: no call to look for the end mark
+            *units = QByteArrayView(data, 0);
+            return true;
+        }
         const qsizetype size = remaining() & ~qsizetype(1); // whole units only
         for (qsizetype from = 0; from < size;) {
             const void *found = std::memchr(data + from, Rvf::TextEnd & 0xFF, size_t(size - from));
@@ -162,6 +226,17 @@ public:
             from = at + 1;
         }
         return false;
+    }
+
+    // The text field that starts here into latin1 (room for remaining() / 2 characters) when every unit of it is
+    // Latin-1, moving past it then; *count is its length.
+    Narrowed latin1TextField(char *latin1, qsizetype *count)
+    {
+        const Narrowed narrowed = narrowTextUnits(m_bytes.data() + m_position, remaining() / 2, latin1, count);
+        if (narrowed != Narrowed::Latin1)
+            return narrowed;
+        m_position += (*count + 1) * 2;
+        return lineEnd() ? Narrowed::Latin1 : Narrowed::Refused;
     }
 
     bool text(QString *value)
@@ -203,24 +278,24 @@ public:
     }
 
 private:
-    bool number(int *value)
+    // A decimal integer of at most ten digits, with a minus in front for a negative one, that fits an int.
+    static bool number(const char *&at, const char *end, int *value)
     {
-        bool negative = literal("-");
+        const bool negative = at != end && *at == '-';
+        const char *digits = at + (negative ? 1 : 0);
+        const char *stop = digits + std::min<qsizetype>(end - digits, 11); // one more than allowed: too long
         qint64 result = 0;
-        int digits = 0;
-        while (!atEnd() && m_bytes[m_position] >= '0' && m_bytes[m_position] <= '9') {
-            result = result * 10 + (m_bytes[m_position] - '0');
-            ++m_position;
-            if (++digits > 10)
-                return false;
-        }
-        if (digits == 0)
+        const char *next = digits;
+        for (; next != stop && uchar(*next - '0') < 10; ++next)
+            result = result * 10 + (*next - '0');
+        if (next == digits || next - digits > 10)
             return false;
         if (negative)
             result = -result;
         if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
             return false;
         *value = int(result);
+        at = next;
         return true;
     }
 
@@ -248,26 +323,42 @@ TColor colorOf(int value)
 class PlainTextBuilder
 {
 public:
-    explicit PlainTextBuilder(QString &text)
+    explicit PlainTextBuilder(RichPlainText &text)
         : m_text(text)
     {
-        m_text.resize(0); // keeps the room of an earlier text
+        m_text.clear(); // keeps the room of an earlier text
     }
 
     void startParagraph()
     {
         if (m_started)
-            m_text.append(u"\r\n");
+            m_text.appendLatin1("\r\n", 2);
         m_started = true;
     }
 
-    // False when the units hold a character a text may not hold.
-    bool appendText(QByteArrayView units)
+    // The text field that starts at scan; false when it does not read or holds a character a text may not hold.
+    // Latin-1 units are narrowed as they are copied.
+    bool appendTextField(RvfScanner &scan)
     {
-        const qsizetype start = m_text.size();
+        if (m_text.isLatin1()) {
+            const qsizetype start = m_text.size();
+            qsizetype count = 0;
+            const Narrowed narrowed = scan.latin1TextField(m_text.extendLatin1(scan.remaining() / 2), &count);
+            m_text.truncate(start + count);
+            if (narrowed != Narrowed::Wide)
+                return narrowed == Narrowed::Latin1;
+        }
+        QByteArrayView units;
+        return scan.textField(&units) && appendUtf16(units);
+    }
+
+    void appendTab() { m_text.appendLatin1("\t", 1); }
+
+private:
+    bool appendUtf16(QByteArrayView units)
+    {
         const qsizetype count = units.size() / 2;
-        m_text.resize(start + count);
-        char16_t *added = reinterpret_cast<char16_t *>(m_text.data()) + start;
+        char16_t *added = m_text.extendUtf16(count);
         std::memcpy(added, units.data(), size_t(count) * 2);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
             for (qsizetype index = 0; index < count; ++index)
@@ -276,12 +367,25 @@ public:
         return !holdsForbiddenInText(added, count);
     }
 
-    void appendTab() { m_text.append(QLatin1Char('\t')); }
-
-private:
-    QString &m_text;
+    RichPlainText &m_text;
     bool m_started = false;
 };
+
+// The style sheet of the last note whose text was read on this thread: the notes of a file mostly share theirs,
+// which is then compared with these bytes rather than read again.
+struct KnownSheet
+{
+    static constexpr qsizetype LargestKept = 64 * 1024;
+    int version = 0;
+    std::array<int, 3> counts {}; // of text, paragraph and list styles
+    QByteArray bytes; // empty when none is known
+};
+
+KnownSheet &knownSheet()
+{
+    thread_local KnownSheet sheet;
+    return sheet;
+}
 
 // The grammar level: builds RichContent, failing at the first thing that does not fit. Reading the text only, it
 // checks the same and builds the text instead, leaving the names, object bodies and items out.
@@ -340,9 +444,17 @@ private:
         std::array<int, 4> counts {};
         if (!m_scan.numbers(counts) || counts[0] < 1 || counts[1] < 1 || counts[2] < 0 || counts[3] < 0)
             return fail("bad style or record counts");
+        m_sheetStart = m_scan.position();
         *recordCount = counts[3];
         sheet.TextStyles.clear();
         sheet.ParaStyles.clear();
+        if (!m_text)
+            return styles(sheet, counts);
+        return knownSheetFollows(counts) || (styles(sheet, counts) && rememberSheet(counts));
+    }
+
+    bool styles(RVStyle &sheet, const std::array<int, 4> &counts)
+    {
         for (int index = 0; index < counts[0]; ++index) {
             TFontInfo style;
             if (!textStyle(style))
@@ -364,6 +476,32 @@ private:
             if (!m_text)
                 sheet.ListStyles.append(style);
         }
+        return true;
+    }
+
+    // Reading the text only: whether the styles that follow are byte for byte those of the last note read, which
+    // read without fault then (and so do now), and moves past them.
+    bool knownSheetFollows(const std::array<int, 4> &counts)
+    {
+        const KnownSheet &known = knownSheet();
+        if (known.bytes.isEmpty() || known.version != m_version
+            || !std::equal(known.counts.begin(), known.counts.end(), counts.begin())
+            || !m_scan.rest().startsWith(known.bytes))
+            return false;
+        m_scan.skipBytes(known.bytes.size());
+        return true;
+    }
+
+    bool rememberSheet(const std::array<int, 4> &counts)
+    {
+        KnownSheet &known = knownSheet();
+        known.bytes.clear();
+        const QByteArrayView bytes = m_scan.since(m_sheetStart);
+        if (bytes.size() > KnownSheet::LargestKept)
+            return true;
+        known.version = m_version;
+        std::copy_n(counts.begin(), known.counts.size(), known.counts.begin());
+        known.bytes = bytes.toByteArray();
         return true;
     }
 
@@ -573,10 +711,8 @@ private:
 
     bool textBody(RichContentItem &item)
     {
-        if (m_text) {
-            QByteArrayView units;
-            return m_scan.textField(&units) && m_text->appendText(units);
-        }
+        if (m_text)
+            return m_text->appendTextField(m_scan);
         if (!m_scan.text(&item.text))
             return false;
         for (QChar character : std::as_const(item.text)) {
@@ -696,9 +832,11 @@ private:
             RichContentCell cell;
             if (!this->cell(cell, depth, index, table->columns))
                 return false;
-            table->cells.push_back(std::move(cell));
+            if (!m_text)
+                table->cells.push_back(std::move(cell));
         }
-        if (!coversGrid(*table))
+        // Reading the text only, every cell was checked to be the next of the grid, one grid cell each.
+        if (!m_text && !coversGrid(*table))
             return false;
         item.table = table;
         return true;
@@ -751,6 +889,7 @@ private:
     const RVStyle *m_sheet = nullptr;
     PlainTextBuilder *m_text = nullptr; // reading the text only
     int m_version = 0;
+    qsizetype m_sheetStart = 0;
     QString m_error;
 };
 
@@ -771,10 +910,18 @@ RvfReadResult RvfReader::read(QByteArrayView bytes)
     return read(bytes, PageObjectFactory::instance());
 }
 
-bool RvfReader::readPlainText(QByteArrayView bytes, QString &text)
+bool RvfReader::readPlainText(QByteArrayView bytes, RichPlainText &text)
 {
     PlainTextBuilder builder(text);
     return RvfParser(bytes, PageObjectFactory::instance()).parseText(builder);
+}
+
+bool RvfReader::readPlainText(QByteArrayView bytes, QString &text)
+{
+    RichPlainText read;
+    const bool told = readPlainText(bytes, read);
+    text = read.toString();
+    return told;
 }
 
 bool RvfReader::looksLikeOurForm(QByteArrayView bytes)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class PageObjectFactory;
+class RichPlainText;
 
 struct RvfReadResult
 {
@@ -24,6 +25,7 @@ public:
     // Into text, the text a document loaded with what read() gives shows (paragraphs joined by CR LF, table cells
     // one paragraph after another), without building the content; false when the bytes do not read or only the
     // document can tell: list markers, and tables without every cell of their grid stored once, row by row.
+    static bool readPlainText(QByteArrayView bytes, RichPlainText &text);
     static bool readPlainText(QByteArrayView bytes, QString &text);
     // Whether the bytes start with our first two lines (a quick test; read() decides).
     static bool looksLikeOurForm(QByteArrayView bytes);

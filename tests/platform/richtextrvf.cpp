@@ -1,5 +1,6 @@
 // RVF in our form: golden bytes, and content that is not ours kept byte for byte behind the notice.
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richplaintext.h"
 #include "platform/richtext/rvfreader.h"
 #include "richtexttesthelpers.h"
 #include "support/notefixtures.h"
@@ -245,4 +246,40 @@ TEST(Rvf, TextReadStraightIsTheLoadedDocumentsTextOrLeftToIt)
         if (c.told)
             EXPECT_EQ(text, document.plainText());
     }
+}
+
+TEST(Rvf, TextReadStraightKeepsOneByteACharacterUntilAWiderOneAndRefusesLineBreaksAnywhere)
+{
+    // Runs longer than the sixteen characters looked at in one go, with what matters before, across and after them.
+    const QString latin1 = QStringLiteral("Grüße aus Köln, sagt der Bäcker; ");
+    const QString wide = QStringLiteral("then a tick \u2713 and on");
+    const struct
+    {
+        const char *what;
+        QStringList runs;
+        bool latin1;
+    } texts[] = {
+        { "Latin-1 runs only", { latin1, latin1 + latin1, QStringLiteral("ÿ") }, true },
+        { "a wider character after Latin-1 runs", { latin1, latin1 + wide, latin1 }, false },
+        { "a wider character first", { wide, latin1 }, false },
+        { "the end mark's bytes inside characters", { QStringLiteral("a)b") + latin1, QString(QChar(0x2920)) }, false },
+    };
+    RichPlainText read; // one buffer for all, as a search uses it
+    for (const auto &each : texts) {
+        SCOPED_TRACE(each.what);
+        QByteArray records;
+        for (const QString &run : each.runs)
+            records += textRecord("0 0 0", run);
+        const QByteArray note = noteOf(QByteArray::number(each.runs.size() + 1).constData(),
+            textRecord("0 0 1", QStringLiteral("first")) + records);
+        RichDocument document;
+        ASSERT_EQ(document.loadRvf(note), RichLoadResult::Loaded);
+        ASSERT_TRUE(RvfReader::readPlainText(note, read));
+        EXPECT_EQ(read.isLatin1(), each.latin1);
+        EXPECT_EQ(read.toString(), document.plainText());
+    }
+    const QString breaks[] = { latin1 + QStringLiteral("\r") + latin1, latin1 + latin1 + QStringLiteral("\n"),
+        QStringLiteral("\r") + latin1, wide + QStringLiteral("\n") + latin1 };
+    for (const QString &text : breaks)
+        expectKeptForeign(noteOf("1", textRecord("0 0 1", text)), text.toStdString());
 }
