@@ -28,8 +28,8 @@ constexpr int VocabularySize = 4000;
 constexpr int MisspelledEveryNthWord = 20;
 constexpr int TypedCharacters = 1000;
 constexpr int MisspelledEveryNthTypedWord = 10;
-// Rounds of typing per row, each timed on its own.
-constexpr int TypingRepetitions = 9;
+// Rounds of each row, each timed on its own.
+constexpr int Rounds = 9;
 const QString SystemDictionary = QStringLiteral("/usr/share/hunspell/en_US.dic");
 
 // Words of the system's English dictionary without their affix flags.
@@ -164,15 +164,20 @@ void HunspellSpellOverTheNotesWords(benchmark::State &state)
     state.counters["words"] = double(words.size());
 }
 
+// The editor the marking row's rounds share, dropped before the application goes.
+std::unique_ptr<SpellingBench> markingBench;
+
 // From switching live spelling on until every word has its verdict, the dictionary loaded by the worker included.
 void LiveSpellingMarksThe1MBNote(benchmark::State &state)
 {
-    SpellingBench bench;
-    const std::optional<TSpellDictionaryFiles> files = bench.checker.dictionaryFiles();
+    const std::optional<TSpellDictionaryFiles> files = systemDictionary();
     if (!files) {
         state.SkipWithError("no en_US dictionary");
         return;
     }
+    if (!markingBench)
+        markingBench = std::make_unique<SpellingBench>();
+    SpellingBench &bench = *markingBench;
     for (auto _ : state) {
         bench.live.start(*files);
         bench.waitUntilIdle();
@@ -264,9 +269,7 @@ std::unique_ptr<TypingBench> typingBenches[2];
 
 // Both rows do the same: every key is sent and the events it posts handled (the repaint among them), and the round
 // ends once nothing is left to do. With live spelling on that includes the worker's verdicts on the typed words
-// and the repaint of their marks, which is what the user waits for. The rows' rounds run shuffled among each other
-// (see main) so that both meet the machine's changing load alike, and the rows are compared by their fastest
-// rounds ("_min"): other programs on the machine slow a whole round down by up to twice, never speed one up.
+// and the repaint of their marks, which is what the user waits for.
 void TypeThousandCharactersWithLiveSpelling(benchmark::State &state)
 {
     if (!systemDictionary()) {
@@ -291,27 +294,31 @@ void TypeThousandCharactersWithLiveSpelling(benchmark::State &state)
         state.SkipWithError("a typed misspelling was not marked, or a right word was");
 }
 
+// Each row runs in rounds of one iteration, shuffled among the other rows' rounds (see main), so that rows compared
+// with each other meet the machine's changing load alike. Compare rows by their fastest round ("_min"): other
+// programs slow a whole round down by up to twice, never speed one up.
+void inRounds(benchmark::internal::Benchmark *row)
+{
+    row->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(Rounds)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double> &times) { return *std::min_element(times.begin(), times.end()); })
+        ->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
-BENCHMARK(HunspellSpellOverTheNotesWords)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LiveSpellingMarksThe1MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(TypeThousandCharactersWithLiveSpelling)
-    ->ArgName("liveSpelling")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(TypingRepetitions)
-    ->ComputeStatistics(
-        "min", [](const std::vector<double> &times) { return *std::min_element(times.begin(), times.end()); })
-    ->ReportAggregatesOnly(true);
+BENCHMARK(HunspellSpellOverTheNotesWords)->Apply(inRounds);
+BENCHMARK(LiveSpellingMarksThe1MBNote)->Apply(inRounds);
+BENCHMARK(TypeThousandCharactersWithLiveSpelling)->ArgName("liveSpelling")->Arg(0)->Arg(1)->Apply(inRounds);
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The typing rows' rounds run shuffled among each other unless the command line says otherwise: the machine's
-    // load changes from second to second, and two rows timed one after the other would meet different loads.
+    // The rows' rounds run shuffled among each other unless the command line says otherwise: the machine's load
+    // changes from second to second, and two rows timed one after the other would meet different loads.
     std::vector<char *> arguments(argv, argv + argc);
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (std::none_of(argv + 1, argv + argc, [](const char *argument) {
@@ -322,6 +329,7 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    markingBench.reset();
     for (std::unique_ptr<TypingBench> &typing : typingBenches)
         typing.reset();
     return 0;
