@@ -283,3 +283,38 @@ TEST(Rvf, TextReadStraightKeepsOneByteACharacterUntilAWiderOneAndRefusesLineBrea
     for (const QString &text : breaks)
         expectKeptForeign(noteOf("1", textRecord("0 0 1", text)), text.toStdString());
 }
+
+TEST(Rvf, TextReadAfterAnotherNoteChecksItsOwnStyleSheet)
+{
+    const QByteArray record = line("0 0 1") + text("") + text("body");
+    const QByteArray damagedStyle
+        = line("10 -2147483640 536870911 536870911 536870911 0 0 1 2 0 1 0") + text("Normal") + text("Arial");
+    // Read in this order on one thread: each after a note whose sheet read without fault.
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool told;
+    } notes[] = {
+        { "a sheet", header("1 1 0 1") + normalTextStyle() + leftParaStyle() + record, true },
+        { "the same counts, a damaged style", header("1 1 0 1") + damagedStyle + leftParaStyle() + record, false },
+        { "the sheet again", header("1 1 0 1") + normalTextStyle() + leftParaStyle() + record, true },
+        { "that sheet and one more paragraph style",
+            header("1 2 0 1") + normalTextStyle() + leftParaStyle() + leftParaStyle() + record, true },
+        { "that sheet with a record fewer", header("1 1 0 0") + normalTextStyle() + leftParaStyle() + record, false },
+        { "that sheet in the second version",
+            headerOfVersion("2", "1 2 0 1") + normalTextStyle() + leftParaStyle() + leftParaStyle() + record, true },
+    };
+    RichPlainText read;
+    for (const auto &note : notes) {
+        SCOPED_TRACE(note.what);
+        const std::optional<RichContent> content = RvfReader::read(note.bytes).content;
+        ASSERT_EQ(content.has_value(), note.told);
+        ASSERT_EQ(RvfReader::readPlainText(note.bytes, read), note.told);
+        if (note.told) {
+            RichDocument document;
+            ASSERT_EQ(document.loadRvf(note.bytes), RichLoadResult::Loaded);
+            EXPECT_EQ(read.toString(), document.plainText());
+        }
+    }
+}
