@@ -73,7 +73,7 @@ bool TLiveSpelling::isMisspelled(QStringView word) const
 void TLiveSpelling::validateWord(const QString &word)
 {
     m_verdicts.insert(word, false);
-    m_view.refreshSpellingMarks();
+    m_view.refreshSpellingMarks({ word });
 }
 
 QTextCursor TLiveSpelling::misspelledWordAtCaret() const
@@ -181,15 +181,16 @@ void TLiveSpelling::takeAnswers(quint64 generation, const QStringList &words, co
 {
     if (generation != m_generation)
         return;
-    bool marked = false;
+    QSet<QString> marked;
     for (qsizetype index = 0; index < words.size(); ++index) {
         const bool misspelled = m_check(words[index], inDictionary[index]);
         m_verdicts.insert(words[index], misspelled);
         m_asked.remove(words[index]);
-        marked = marked || misspelled;
+        if (misspelled)
+            marked.insert(words[index]);
     }
-    if (marked)
-        m_view.refreshSpellingMarks();
+    if (!marked.isEmpty())
+        m_view.refreshSpellingMarks(marked);
     if (idle())
         emit becameIdle();
 }

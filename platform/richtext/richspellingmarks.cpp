@@ -16,6 +16,10 @@
 
 namespace {
 
+// The wave has a period of four pixels; its picture is a whole number of periods long.
+constexpr int WaveTileWidth = 256;
+constexpr int WaveTileHeight = 3;
+
 bool inTable(const QTextBlock &block)
 {
     return QTextCursor(block).currentTable() != nullptr;
@@ -31,6 +35,15 @@ QTextBlock firstBlockNear(const RichDocument &document, const QRectF &clip)
         && (inTable(block.previous()) || layout->blockBoundingRect(block.previous()).bottom() >= clip.top()))
         block = block.previous();
     return block;
+}
+
+bool showsAnyOf(QStringView text, const QSet<QString> &words)
+{
+    bool shows = false;
+    RichWords::forEachWord(text, [&](qsizetype start, qsizetype length) {
+        shows = shows || words.contains(text.mid(start, length).toString());
+    });
+    return shows;
 }
 
 } // namespace
@@ -51,6 +64,43 @@ void RichSpellingMarks::textChanged(const RichDocument &document, int from, int 
         if (block == last)
             break;
     }
+}
+
+QRectF RichSpellingMarks::wordsChanged(const RichDocument &document, const QRectF &visible, const QSet<QString> &words)
+{
+    QHash<const QTextLayout *, Paragraph> kept;
+    QRectF changed;
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = firstBlockNear(document, visible); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (bounds.top() > visible.bottom() && !inTable(block))
+            break;
+        const auto paragraph = m_paragraphs.find(block.layout());
+        if (paragraph == m_paragraphs.end())
+            continue;
+        for (auto line = paragraph->begin(); line != paragraph->end();)
+            line = showsAnyOf(line.key(), words) ? paragraph->erase(line) : std::next(line);
+        kept.insert(block.layout(), std::move(*paragraph));
+        changed |= linesShowing(block, bounds.topLeft(), words);
+    }
+    m_paragraphs = std::move(kept);
+    return changed;
+}
+
+// The whole width of each line, where its alignment may place the words, and the wave reaching below its descent.
+QRectF RichSpellingMarks::linesShowing(const QTextBlock &block, const QPointF &origin, const QSet<QString> &words)
+{
+    const QTextLayout *layout = block.layout();
+    const QString text = block.text();
+    QRectF area;
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        const auto [wordsStart, wordsEnd] = wordsOf(text, line);
+        if (showsAnyOf(QStringView(text).mid(wordsStart, wordsEnd - wordsStart), words))
+            area |= QRectF(origin.x() + line.x() - 1, origin.y() + line.y(), line.width() + 2,
+                line.ascent() + std::max(line.descent(), qreal(0)) + WaveTileHeight + 2);
+    }
+    return area;
 }
 
 void RichSpellingMarks::paint(QPainter &painter, const RichDocument &document, const QRectF &clip)
@@ -95,10 +145,9 @@ void RichSpellingMarks::paintParagraph(
     }
 }
 
-const RichSpellingMarks::Line &RichSpellingMarks::lineOf(
-    Paragraph &paragraph, QStringView text, const QTextLine &line) const
+// The words at the line's ends may go on over the line break.
+std::pair<qsizetype, qsizetype> RichSpellingMarks::wordsOf(QStringView text, const QTextLine &line)
 {
-    // The words at the line's ends may go on over the line break.
     qsizetype wordsStart = line.textStart();
     qsizetype wordsEnd = line.textStart() + line.textLength();
     qsizetype word = 0;
@@ -109,6 +158,13 @@ const RichSpellingMarks::Line &RichSpellingMarks::lineOf(
     RichWords::wordAt(text, wordsEnd - 1, &word, &length);
     if (length > 0)
         wordsEnd = std::max(wordsEnd, word + length);
+    return { wordsStart, wordsEnd };
+}
+
+const RichSpellingMarks::Line &RichSpellingMarks::lineOf(
+    Paragraph &paragraph, QStringView text, const QTextLine &line) const
+{
+    const auto [wordsStart, wordsEnd] = wordsOf(text, line);
     const QString words = text.mid(wordsStart, wordsEnd - wordsStart).toString();
     const auto kept = paragraph.constFind(words);
     if (kept != paragraph.constEnd() && kept->wordsStart == line.textStart() - wordsStart && kept->x == line.x()
@@ -132,12 +188,6 @@ RichSpellingMarks::Line RichSpellingMarks::measure(
     });
     return measured;
 }
-
-// The wave has a period of four pixels; its picture is a whole number of periods long.
-namespace {
-constexpr int WaveTileWidth = 256;
-constexpr int WaveTileHeight = 3;
-} // namespace
 
 const QPixmap &RichSpellingMarks::waveTile(qreal pixelRatio)
 {

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
+#include <QSet>
 #include <QStringView>
 #include <functional>
+#include <utility>
 
 class QPainter;
 class QTextBlock;
@@ -29,6 +31,10 @@ public:
     bool isEmpty() const { return !m_misspelled; }
     // The words misspelled reports are others now: every line is measured again at its next paint.
     void forgetAll() { m_paragraphs.clear(); }
+    // Only the verdicts on words changed: the kept lines showing one of them are measured again at their next
+    // paint, and so is every paragraph outside visible (document coordinates). The area of the visible lines
+    // showing one of them, which is all that needs painting again.
+    QRectF wordsChanged(const RichDocument &document, const QRectF &visible, const QSet<QString> &words);
     // Qt reported a change of removed characters to added ones at from. A change that keeps the length may be one
     // of formats only, which moves words without changing the text: its paragraphs are measured again.
     void textChanged(const RichDocument &document, int from, int removed, int added);
@@ -54,7 +60,11 @@ private:
     // A paragraph's lines by the words they show.
     using Paragraph = QHash<QString, Line>;
 
+    // Where the text of the whole words a line shows starts and ends in its paragraph's text.
+    static std::pair<qsizetype, qsizetype> wordsOf(QStringView text, const QTextLine &line);
     const Line &lineOf(Paragraph &paragraph, QStringView text, const QTextLine &line) const;
+    // The area of the lines of block (at origin) that show one of words.
+    static QRectF linesShowing(const QTextBlock &block, const QPointF &origin, const QSet<QString> &words);
     Line measure(QStringView text, const QTextLine &line, qsizetype wordsStart, qsizetype wordsEnd) const;
     void paintParagraph(QPainter &painter, const QTextBlock &block, const QPointF &origin, const QRectF &clip);
     void paintWave(QPainter &painter, qreal left, qreal right, qreal y);

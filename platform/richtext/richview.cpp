@@ -540,6 +540,15 @@ void RichView::refreshSpellingMarks()
     viewport()->update();
 }
 
+void RichView::refreshSpellingMarks(const QSet<QString> &words)
+{
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF changed
+        = m_spellingMarks->wordsChanged(*m_document, QRectF(viewport()->rect()).translated(scroll), words);
+    if (!changed.isEmpty())
+        viewport()->update(changed.translated(-scroll).toAlignedRect());
+}
+
 void RichView::setAnimateGifs(bool animate)
 {
     m_gifs->setEnabled(animate);

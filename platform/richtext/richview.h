@@ -5,6 +5,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemref.h"
 
+#include <QSet>
 #include <QTextEdit>
 #include <memory>
 
@@ -119,6 +120,8 @@ public:
     bool hasSpellingMarks() const;
     // The words the marks function reports changed: every mark is looked at again.
     void refreshSpellingMarks();
+    // Only the marks function's verdicts on words changed: the lines showing them are looked at and painted again.
+    void refreshSpellingMarks(const QSet<QString> &words);
     // Plays animated GIF pictures; off, they show their first frames.
     void setAnimateGifs(bool animate);
     bool animateGifs() const;

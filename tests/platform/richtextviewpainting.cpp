@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QTextBlock>
 #include <functional>
@@ -272,6 +273,14 @@ struct SpellingView
 
     QImage shot() { return view.viewport()->grab().toImage(); }
 
+    // The viewport as the screen shows it after the pending repaints, not painted afresh.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        const QRect viewport(view.viewport()->mapTo(&view, QPoint()), view.viewport()->size());
+        return view.screen()->grabWindow(view.winId()).toImage().copy(viewport);
+    }
+
     QTextCursor cursorAt(int position, int selectedUpTo = -1) const
     {
         QTextCursor cursor(view.document());
@@ -364,6 +373,16 @@ TEST(RichViewPainting, SpellingMarksFollowEditsLayoutAndWordsMarked)
                 s.misspelled->remove(QStringLiteral("hosue"));
                 s.view.refreshSpellingMarks();
             } },
+        { "a word marked from now on, named to the view",
+            [](SpellingView &s) {
+                s.misspelled->insert(QStringLiteral("lake"));
+                s.view.refreshSpellingMarks({ QStringLiteral("lake") });
+            } },
+        { "a word on two lines no longer marked, named to the view",
+            [](SpellingView &s) {
+                s.misspelled->remove(QStringLiteral("hosue"));
+                s.view.refreshSpellingMarks({ QStringLiteral("hosue") });
+            } },
     };
     for (const auto &test : cases) {
         SpellingView painted(SpellingText);
@@ -374,5 +393,33 @@ TEST(RichViewPainting, SpellingMarksFollowEditsLayoutAndWordsMarked)
         test.apply(fresh);
         EXPECT_TRUE(after != before) << test.change << " changes the view";
         EXPECT_TRUE(after == fresh.shot()) << test.change;
+    }
+}
+
+// Naming the words whose verdicts changed repaints only their lines: what the screen shows then equals a fresh view.
+TEST(RichViewPainting, SpellingMarksOfNamedWordsReachTheScreen)
+{
+    const struct
+    {
+        const char *word;
+        bool marked;
+    } cases[] = { { "lake", true }, { "hosue", false } };
+    for (const auto &test : cases) {
+        const QString word = QString::fromUtf8(test.word);
+        const auto change = [&](SpellingView &s) {
+            if (test.marked)
+                s.misspelled->insert(word);
+            else
+                s.misspelled->remove(word);
+        };
+        SpellingView painted(SpellingText);
+        const QImage before = painted.onScreen();
+        change(painted);
+        painted.view.refreshSpellingMarks({ word });
+        const QImage after = painted.onScreen();
+        SpellingView fresh(SpellingText);
+        change(fresh);
+        EXPECT_TRUE(after != before) << test.word;
+        EXPECT_TRUE(after == fresh.onScreen()) << test.word;
     }
 }
