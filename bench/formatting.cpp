@@ -22,6 +22,7 @@
 #include <QTextTable>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -161,6 +162,16 @@ void InsertTableInTheImportsLookInANote(benchmark::State &state)
         state, [&lines](RichViewEdit &editor) { insertTableInTheImportsLook(editor, lines); });
 }
 
+// Lays a small table out once, so that the first row timed does not pay for the font and shaping caches a process
+// fills on its first layout.
+void warmUp()
+{
+    std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
+    lines.resize(std::min<size_t>(lines.size(), 50));
+    RichViewEdit editor;
+    insertTableOfSplitFields(*editor.document(), lines);
+}
+
 std::unique_ptr<TOutlineNode> outline()
 {
     auto root = std::make_unique<TOutlineNode>();
@@ -247,6 +258,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     writeCsv();
+    warmUp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
