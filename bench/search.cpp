@@ -249,12 +249,13 @@ void BaselineSearchThePlainTextsInMemory(benchmark::State &state)
 
 } // namespace
 
+// Each round starts from nothing made, as right after opening; three rounds like the baseline's.
 BENCHMARK(FindFirstAfterOpening)
     ->ArgName("case_sensitive")
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
 BENCHMARK(BaselineUnpackAndSearchEveryNotesBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindRepeated)->ArgName("case_sensitive")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaselineSearchThePlainTextsInMemory)
@@ -262,7 +263,7 @@ BENCHMARK(BaselineSearchThePlainTextsInMemory)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(WalkToThePhraseOfTheLastNote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WalkToThePhraseOfTheLastNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char *argv[])
 {
