@@ -4,7 +4,8 @@
 // plain way runs twice: into a bare document, which never lays its text out, and into a note editor's document,
 // which lays out what goes in as the commands' notes do. The CSV table is also filled by plain Qt calls in the
 // import's own look (the borders, colours, widths and text style it must set, each format made once): what Qt
-// takes to lay out that look, apart from the import's own work.
+// takes to lay out that look, apart from the import's own work; and by the note editor's own insert-table command
+// with each cell filled afterwards.
 #include "core/settings/programsettings.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
@@ -162,6 +163,27 @@ void InsertTableInTheImportsLookInANote(benchmark::State &state)
         state, [&lines](RichViewEdit &editor) { insertTableInTheImportsLook(editor, lines); });
 }
 
+// The note editor's own "insert table" command for the lines' size, then each cell filled with its field in one
+// more edit step: the table every new note table starts as, borders and cell formats included.
+void insertEditorTableOfSplitFields(RichViewEdit &editor, const std::vector<QStringList> &lines)
+{
+    editor.insertTable(int(lines.size()), CsvFields);
+    QTextCursor cursor = editor.textCursor();
+    QTextTable *table = cursor.currentTable();
+    cursor.beginEditBlock();
+    for (int row = 0; row < int(lines.size()); ++row)
+        for (int column = 0; column < CsvFields; ++column)
+            table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+    cursor.endEditBlock();
+}
+
+void InsertEditorTableOfSplitFields(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
+    timeInsertsIntoFresh<RichViewEdit>(
+        state, [&lines](RichViewEdit &editor) { insertEditorTableOfSplitFields(editor, lines); });
+}
+
 // Lays a small table out once, so that the first row timed does not pay for the font and shaping caches a process
 // fills on its first layout.
 void warmUp()
@@ -248,6 +270,7 @@ BENCHMARK(ImportCsvAsTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLinesInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
