@@ -98,14 +98,20 @@ void ImportCsvAsTable(benchmark::State &state)
         state, [&options](RichViewEdit &editor) { CsvTable::Import(editor, csvPath(), options); });
 }
 
+// Each cell gets its line's field as plain text.
+void fillCells(QTextTable &table, const std::vector<QStringList> &lines)
+{
+    for (int row = 0; row < int(lines.size()); ++row)
+        for (int column = 0; column < CsvFields; ++column)
+            table.cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+}
+
 void insertTableOfSplitFields(QTextDocument &document, const std::vector<QStringList> &lines)
 {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     QTextTable *table = cursor.insertTable(int(lines.size()), CsvFields);
-    for (int row = 0; row < int(lines.size()); ++row)
-        for (int column = 0; column < CsvFields; ++column)
-            table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+    fillCells(*table, lines);
     cursor.endEditBlock();
 }
 
@@ -171,9 +177,7 @@ void insertEditorTableOfSplitFields(RichViewEdit &editor, const std::vector<QStr
     QTextCursor cursor = editor.textCursor();
     QTextTable *table = cursor.currentTable();
     cursor.beginEditBlock();
-    for (int row = 0; row < int(lines.size()); ++row)
-        for (int column = 0; column < CsvFields; ++column)
-            table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+    fillCells(*table, lines);
     cursor.endEditBlock();
 }
 
