@@ -10,6 +10,7 @@
 #include "editor/window/editorsettings.h"
 #include "editor/window/panelregistry.h"
 #include "editor/window/picturefiledialog.h"
+#include "editor/window/windowsettings.h"
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
@@ -102,6 +103,9 @@ const TDrawingCommand DrawingCommands[] = {
     { { "beaShowAsOutlines", "beaShowAsOutlines", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.beaShowAsOutlinesExecute(); }, nullptr,
         [](const Commands &c) { return c.CurrentDrawingEditor() && c.CurrentDrawingEditor()->ShowAsOutlines(); } },
+    // The rulers of the drawing at hand, else of the window's drawing view.
+    { { "qbaDrawingRulerBar", "Drawing Ruler Bar", {}, When::Always, Drawing }, [](Commands &c) { c.toggleRulers(); },
+        nullptr, [](const Commands &c) { return c.rulersShown(); } },
     { { "qbaDrawingQualityHigh", "Anti-aliased Drawing", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.qbaDrawingQualityHighExecute(); }, nullptr,
         [](const Commands &c) { return c.CurrentDrawingEditor() && c.CurrentDrawingEditor()->Smooth(); } },
@@ -160,6 +164,13 @@ const TDrawingCommand DrawingCommands[] = {
         [](Commands &c) { c.setVerticalTextAlign(TextAlignFar); },
         [](const Commands &c) { return c.CurrentTextBlock() != nullptr; },
         [](const Commands &c) { return c.verticalAlignChecked(TextAlignFar); } },
+    // A press then adds a connector point to the focused shape where it falls.
+    { { "qbaShapeAddSnapPoint", "Add New Connector Point", {}, When::DrawingAvailable, Drawing },
+        [](Commands &c) { c.setInsertMode(bimInsertSnapPoint); }, nullptr,
+        [](const Commands &c) { return c.insertMode() == bimInsertSnapPoint; } },
+    // Kept hidden: they have nothing to do yet.
+    { { "qbaShapeMoveSnap", "Move Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
+    { { "qbaShapeDelSnap", "Delete Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
     { { "qbaEditHyperlink", "Edit Shape's Hyperlink...", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.qbaEditHyperlinkExecute(); }, [](const Commands &c) { return c.focusedTextShape(); } },
     { { "beaInsertImage", "Insert Image...", {}, When::DrawingAvailable, Drawing },
@@ -189,8 +200,11 @@ const TSubMenu SubMenus[] = {
         { "qbaDrawingQualityHigh", "-", "beaShowGrid", "beaSnapToGrid", "-", "beaShowSnapPoints" } },
     { "sbmiSetMeasurements", "Set Measurements to",
         { "beaUnitsInch", "beaUnitsPoints", "beaUnitsPixels", "beaUnitsMM", "beaUnitsCM" } },
-    { "sbmiAlignShapeText", "Align Text", { "qbaBEAlignTop", "qbaBEAlignMiddle", "qbaBEAlignBottom" } },
-    { "sbmiConnectorPoints", "Connector Points", { "beaShowSnapPoints" } },
+    { "sbmiAlignShapeText", "Align Text",
+        { "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "-", "qbaBEAlignTop", "qbaBEAlignMiddle",
+            "qbaBEAlignBottom" } },
+    { "sbmiConnectorPoints", "Connector Points",
+        { "beaShowSnapPoints", "-", "qbaShapeAddSnapPoint", "qbaShapeMoveSnap", "qbaShapeDelSnap" } },
     { "sbmiDrawShape", "Draw Shape",
         { "beaDrawRectangle", "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed",
             "qbaBezierOpen", "qbaShapeFreehandOpen", "qbaShapeFreehandClosed", "qbaDrawPolygonClosed",
@@ -279,6 +293,8 @@ void TDrawingArea::registerTable(TActionRegistry &actions)
     // Undo and Redo of a drawing take their keys only where the drawing has the focus: a note has its own.
     for (const char *name : { "qbaBEUndo", "qbaBERedo" })
         actions.get(name).setShortcutContext(Qt::WidgetShortcut);
+    for (const char *name : { "qbaShapeMoveSnap", "qbaShapeDelSnap" })
+        actions.get(name).setVisible(false);
 }
 
 QMenu *TDrawingArea::newMenu(const QString &title)
@@ -441,6 +457,22 @@ void TDrawingArea::updateActions(TActionRegistry &actions, const TEditorState &s
     actions.get("qbaBEUndo").setEnabled(available && m_commands.canUndo());
     actions.get("qbaBERedo").setVisible(available);
     actions.get("qbaBERedo").setEnabled(available && m_commands.canRedo());
+}
+
+void TDrawingArea::applySettings(const TWindowSettings &values)
+{
+    TBlockEditor &view = m_commands.context().view;
+    view.SetShowGrid(values.DrawingShowGrid);
+    view.SetShowRulers(values.DrawingShowRulers);
+    view.SetSmooth(values.DrawingSmooth);
+}
+
+void TDrawingArea::captureSettings(TWindowSettings &values) const
+{
+    const TBlockEditor &view = m_commands.context().view;
+    values.DrawingShowGrid = view.ShowGrid();
+    values.DrawingShowRulers = view.ShowRulers();
+    values.DrawingSmooth = view.Smooth();
 }
 
 TBlockEditor *TDrawingArea::drawingAtCaret(const RichView &outer)

@@ -4,6 +4,7 @@
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
+#include "editor/drawing/drawingpage.h"
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
@@ -15,6 +16,7 @@
 #include "editor/window/filearea.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
+#include "pagecontent/drawingview/blockeditor.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
@@ -365,4 +367,28 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     EXPECT_EQ(note->style().TextStyles.at(note->curTextStyleNo()).FontName, QStringLiteral("Courier New"));
+}
+
+TEST_F(ControllerWindows, TheDrawingViewsRulersGridAndSmoothingComeBackInTheNextWindow)
+{
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        const TBlockEditor &view = window.drawingPage()->BlockDraw();
+        EXPECT_TRUE(view.ShowGrid() && view.ShowRulers() && view.Smooth()) << "the view's own start";
+        window.updateActions();
+        QAction *rulers = window.action(QStringLiteral("qbaDrawingRulerBar"));
+        EXPECT_TRUE(rulers->isChecked());
+        rulers->trigger();
+        EXPECT_FALSE(view.ShowRulers());
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const TBlockEditor &view = window.drawingPage()->BlockDraw();
+    EXPECT_FALSE(view.ShowRulers());
+    EXPECT_TRUE(view.ShowGrid());
+    EXPECT_TRUE(view.Smooth());
+    window.updateActions();
+    EXPECT_FALSE(window.action(QStringLiteral("qbaDrawingRulerBar"))->isChecked());
 }
