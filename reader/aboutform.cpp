@@ -32,7 +32,7 @@ constexpr int FormWidth = 440;
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *owner)
+TAboutForm::TAboutForm(QWidget *owner, const QString &makerAddress)
     : TWinMagnetDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , openAddress([](const QString &address) { QDesktopServices::openUrl(QUrl(address)); })
 {
@@ -46,7 +46,7 @@ TAboutForm::TAboutForm(QWidget *owner)
     large.setBold(true);
     large.setPointSize(large.pointSize() + 4);
     lblVersion->setFont(large);
-    lblWebAddress = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(MakerWebAddress));
+    lblWebAddress = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(makerAddress));
     lblTotalMemory = new QLabel(ByteSizeText(qint64(TotalPhysicalMemory())));
     lblAvailableMemory = new QLabel(AvailableMemoryText(AvailablePhysicalMemory(), AvailableVirtualMemory()));
     lblNotice = new QLabel(Texts::Notice);
@@ -75,8 +75,10 @@ TAboutForm::TAboutForm(QWidget *owner)
     const int textWidth = FormWidth - layout->contentsMargins().left() - layout->contentsMargins().right();
     lblNotice->setMinimumHeight(lblNotice->heightForWidth(textWidth));
 
-    connect(lblWebAddress, &QLabel::linkActivated, this, [this] { openAddress(MakerWebAddress); });
-    connect(btnWebSite, &QPushButton::clicked, this, [this] { openAddress(MakerWebAddress); });
+    connect(lblWebAddress, &QLabel::linkActivated, this, [this, makerAddress] { openAddress(makerAddress); });
+    connect(btnWebSite, &QPushButton::clicked, this, [this, makerAddress] { openAddress(makerAddress); });
+    lblWebAddress->setVisible(!makerAddress.isEmpty());
+    btnWebSite->setVisible(!makerAddress.isEmpty());
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 

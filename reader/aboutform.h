@@ -1,6 +1,7 @@
 // TAboutForm: the reader's About box: its version, the maker's web address, the memory figures and a legal notice.
 #pragma once
 
+#include "reader/makeraddress.h"
 #include "ui/winmagnetform.h"
 
 #include <functional>
@@ -13,9 +14,8 @@ class TAboutForm : public TWinMagnetDialog
     Q_OBJECT
 
 public:
-    static inline const QString MakerWebAddress = QStringLiteral("https://www.quillbox.example/");
-
-    explicit TAboutForm(QWidget *owner = nullptr);
+    // makerAddress: the maker's web site, shown and opened by "&Zarn Website"; without one neither shows.
+    explicit TAboutForm(QWidget *owner = nullptr, const QString &makerAddress = MakerWebAddress());
 
     // Opens the maker's web site; the desktop's opener unless a caller (a test) sets another.
     std::function<void(const QString &address)> openAddress;

@@ -14,17 +14,18 @@
 #include <QPushButton>
 #include <QUrl>
 
-TcustomSplashForm::TcustomSplashForm(QWidget *owner)
+TcustomSplashForm::TcustomSplashForm(QWidget *owner, const QString &makerAddress)
     : TWinMagnetDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , m_title(new TzarnPanel(this))
     , m_picture(new TCoverPicture(this))
     , m_creditPanel(new QWidget(this))
     , m_credit(new QLabel(CreatedWith, m_creditPanel))
-    , m_maker(new QLabel(MakerWebAddress, m_creditPanel))
+    , m_maker(new QLabel(makerAddress, m_creditPanel))
     , m_buttonsPanel(new QWidget(this))
     , m_open(new QPushButton(QStringLiteral("&Open..."), m_buttonsPanel))
     , m_close(new QPushButton(QStringLiteral("&Close"), m_buttonsPanel))
     , m_fadeTimer(new ClockTimer(FadeIntervalMs, this))
+    , m_makerAddress(makerAddress)
 {
     setWindowTitle(Caption);
     setMinimumSize(MinimumSize);
@@ -38,9 +39,12 @@ TcustomSplashForm::TcustomSplashForm(QWidget *owner)
     credits->addWidget(m_credit);
     credits->addStretch();
     credits->addWidget(m_maker);
-    for (QLabel *label : { m_credit, m_maker }) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
+    m_maker->setVisible(!m_makerAddress.isEmpty());
+    if (!m_makerAddress.isEmpty()) {
+        for (QLabel *label : { m_credit, m_maker }) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+        }
     }
 
     auto *buttons = new QHBoxLayout(m_buttonsPanel);
@@ -52,7 +56,8 @@ TcustomSplashForm::TcustomSplashForm(QWidget *owner)
     connect(m_open, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(m_close, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(m_fadeTimer, &ClockTimer::timeout, this, &TcustomSplashForm::fadeStep);
-    connect(this, &TcustomSplashForm::makerLinkClicked, this, [] { QDesktopServices::openUrl(QUrl(MakerWebAddress)); });
+    connect(
+        this, &TcustomSplashForm::makerLinkClicked, this, [this] { QDesktopServices::openUrl(QUrl(m_makerAddress)); });
 }
 
 void TcustomSplashForm::setBook(const QString &title, const QImage &cover, bool fadeIn)

@@ -1,6 +1,7 @@
 // TcustomSplashForm: the cover splash a published book shows before it opens, with its title and cover picture.
 #pragma once
 
+#include "reader/makeraddress.h"
 #include "ui/winmagnetform.h"
 
 #include <QImage>
@@ -20,8 +21,6 @@ class TcustomSplashForm : public TWinMagnetDialog
 public:
     inline static const QString Caption = QStringLiteral("Quillbox eBook");
     inline static const QString CreatedWith = QStringLiteral("Created with Quillbox Pro");
-    // The maker's web site, shown under the cover and opened by a click on either label.
-    inline static const QString MakerWebAddress = QStringLiteral("https://www.quillbox.example/");
     static constexpr QSize MinimumSize { 162, 206 };
     static constexpr QSize DesignedSize { 340, 330 };
     static constexpr int TitleHeight = 26;
@@ -34,7 +33,9 @@ public:
     // Pictures at most this large keep the designed size.
     static constexpr QSize SmallPicture { 300, 150 };
 
-    explicit TcustomSplashForm(QWidget *owner = nullptr);
+    // makerAddress: the maker's web site, shown under the cover and opened by a click on either label; without
+    // one only the credit shows, and it opens nothing.
+    explicit TcustomSplashForm(QWidget *owner = nullptr, const QString &makerAddress = MakerWebAddress());
 
     // The title panel's text (also when empty), the cover picture, and whether it fades in.
     void setBook(const QString &title, const QImage &cover, bool fadeIn);
@@ -48,7 +49,7 @@ public:
     bool fading() const;
 
 signals:
-    // A click on the credit or the maker's address; by default the address is opened.
+    // A click on the credit or the maker's address, when there is an address; by default it is opened.
     void makerLinkClicked();
 
 protected:
@@ -70,4 +71,5 @@ private:
     QPushButton *m_open;
     QPushButton *m_close;
     ClockTimer *m_fadeTimer;
+    QString m_makerAddress;
 };

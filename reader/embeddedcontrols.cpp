@@ -6,6 +6,7 @@
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "pagecontent/pageobjects/nestedtextobject.h"
 #include "pagecontent/pageobjects/paintpageobject.h"
+#include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/pageobjects/zarnrvannotate.h"
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
@@ -72,16 +73,25 @@ QWidget *TEmbeddedControls::makeWidget(const std::shared_ptr<PageObject> &object
         annotation->setImageLists(m_smallImages, m_largeImages);
         auto *widget = new TZarnRVAnnotate(annotation, BalloonBuild::reader(), viewport);
         widget->setReadOnly(true);
+        followLinks(*widget->popup()->editor());
         return widget;
     }
     if (auto box = std::dynamic_pointer_cast<NestedTextObject>(object)) {
         auto *widget = new TZarnRVE(box, viewport);
         widget->setReadOnly(true);
+        followLinks(*widget);
         return widget;
     }
     if (auto painting = std::dynamic_pointer_cast<PaintPageObject>(object))
         return new TZarnPaint(painting->canvas(), viewport);
     return nullptr;
+}
+
+// As on the page itself, a plain click follows a link of the read-only text.
+void TEmbeddedControls::followLinks(RichViewEdit &text)
+{
+    text.setLinkClick(RichViewEdit::LinkClick::Click);
+    connect(&text, &RichView::jump, this, &TEmbeddedControls::jump);
 }
 
 QWidget *TEmbeddedControls::widgetOf(const PageObject *object) const

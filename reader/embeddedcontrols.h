@@ -11,11 +11,13 @@
 
 class PageObject;
 class RichView;
+class RichViewEdit;
 class TZarnPngImageList;
 
 // An annotation gets the reader's two annotation image lists and a read-only pop-up with its balloon; a nested
 // text box shows its content read-only; a painting pans. Other objects (Flash movies) are painted by the page.
-// The widgets follow their object's place on the page as it scrolls and lays out again.
+// The widgets follow their object's place on the page as it scrolls and lays out again. A click on a link in a
+// nested box or an annotation's pop-up is the page's: it comes out as jump, as the page's own links do.
 class TEmbeddedControls : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,10 @@ public:
     TZarnPngImageList *smallAnnotationImages() const { return m_smallImages; }
     TZarnPngImageList *largeAnnotationImages() const { return m_largeImages; }
 
+signals:
+    // A link was clicked in an embedded text: its tag and, for a text item, its text.
+    void jump(const QString &tag, const QString &text);
+
 private:
     struct Placed
     {
@@ -47,6 +53,7 @@ private:
     void forEachControlItem(
         const std::function<void(const RichItemRef &, const std::shared_ptr<PageObject> &)> &found) const;
     QWidget *makeWidget(const std::shared_ptr<PageObject> &object);
+    void followLinks(RichViewEdit &text);
     void clear();
     void scheduleReposition();
     void reposition();

@@ -3,7 +3,7 @@
 
 #include "document/ebooktail.h"
 #include "document/ebookwriter.h"
-#include "pagecontent/board/boardfiller.h"
+#include "document/programimage.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/clocktimer.h"
@@ -11,14 +11,19 @@
 #include "platform/graphics/picturedecoder.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
-#include "platform/richtext/richanchors.h"
 #include "platform/richtext/richview.h"
+#include "reader/board/readerboardpage.h"
 #include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/esearchform.h"
+#include "reader/handover/countedprompts.h"
+#include "reader/handover/handoverqueue.h"
+#include "reader/itemrequest.h"
+#include "reader/links/linkfollower.h"
+#include "reader/navigation/readernavigation.h"
 #include "reader/notepageloader.h"
 #include "reader/pagehint.h"
 #include "reader/pagenotice.h"
@@ -31,6 +36,7 @@
 #include "reader/readersearch.h"
 #include "reader/readersettings.h"
 #include "reader/readerthememenu.h"
+#include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
 #include "ui/notebullets.h"
@@ -67,6 +73,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -77,16 +84,19 @@ const QString PasswordPrompt = QStringLiteral("Enter the password:");
 const QString IncorrectPassword = QStringLiteral("The password you entered was incorrect.");
 const QString EBookOverItsSource = QStringLiteral(
     "%1 is the open book or this reader itself; a new eBook cannot be written over the files it is made from.");
-const QString LinkTargetMissing = QStringLiteral("Unable to find the item where this Hyperlink links to.");
-const QString ItemIdLink = QStringLiteral("quillbox://id.");
-const QString ItemNameLink = QStringLiteral("quillbox://go.");
 const QString BookIncomplete
     = QStringLiteral("%1 is incomplete: it breaks off early, and only the items before the break are shown.");
 const QString SettingsFolderName = QStringLiteral("Zarn eBooks");
 constexpr int UserBookmarkIcon = 35;
 const QString AppendedBookDamaged = QStringLiteral("The book carried by %1 is damaged and cannot be read.");
+const QString AppendedBookEndMissing = QStringLiteral(
+    "The book carried by %1 is damaged and cannot be read: the end of the file, which says where the book starts, "
+    "is missing.");
 
 constexpr int AutoScrollInterval = 50;
+// How long and how often the messages of the start wait for the window to be on the screen.
+constexpr int ExposeWaitMs = 20;
+constexpr int MaximumExposeWaits = 25;
 constexpr int InstantSearchInterval = 1000;
 constexpr int SplitterMinimumSize = 100;
 constexpr int SearchNumWidth = 34;
@@ -116,12 +126,6 @@ QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, co
     return action;
 }
 
-// A parameter that is no option names a file.
-bool namesFile(const QString &parameter)
-{
-    return !parameter.isEmpty() && !parameter.startsWith(u'-');
-}
-
 int pageOfKind(int32_t kind)
 {
     switch (kind) {
@@ -144,9 +148,17 @@ TMainReaderForm::TMainReaderForm(
     : TWinMagnetForm(parent)
     , m_arguments(arguments)
     , m_programPath(programPath)
-    , m_prompts(prompts ? std::move(prompts) : std::make_unique<TReaderDialogPrompts>(this))
+    , m_prompts(
+          std::make_unique<TCountedPrompts>(prompts ? std::move(prompts) : std::make_unique<TReaderDialogPrompts>(this),
+              [this] {
+                  if (HandOvers)
+                      HandOvers->windowFreed();
+              }))
     , m_icons(std::make_unique<TOutlineIcons>())
 {
+    HandOvers = new THandOverQueue(
+        { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
+        this);
     setObjectName(QStringLiteral("MainReaderForm"));
     setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
     QApplication::setApplicationName(ProgramName().toLower());
@@ -177,12 +189,17 @@ TMainReaderForm::TMainReaderForm(
     setMinimumSize(MinimumClientSize);
     LoadSettings();
 
-    if (!openBookParameter(m_arguments.value(0)) && HasAppendedBook()) {
-        LoadAppendedBook();
-        Bookmarks->LoadUserBookmarks();
+    if (!openBookParameter(m_arguments.value(0))) {
+        if (HasAppendedBook()) {
+            LoadAppendedBook();
+            Bookmarks->LoadUserBookmarks();
+        } else if (CarriesBookWithoutTail()) {
+            tell(mkError, AppendedBookEndMissing.arg(QFileInfo(m_programPath).fileName()));
+        }
     }
     m_openFolder = QFileInfo(OpenFilename).absolutePath();
     UpdatePageCounter();
+    m_making = false;
 }
 
 TMainReaderForm::~TMainReaderForm()
@@ -232,9 +249,9 @@ void TMainReaderForm::createMenus()
     connect(addCommand(view, QStringLiteral("actDocumentInformation"), QStringLiteral("Document Information"),
                 QKeySequence(Qt::CTRL | Qt::Key_I)),
         &QAction::triggered, this, &TMainReaderForm::ShowDocumentInformation);
-    addCommand(view, QStringLiteral("actFullScreen"), QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F12));
-    QAction *normal = addCommand(view, QStringLiteral("actNormalWindow"), QStringLiteral("Back to Normal Window"));
-    normal->setVisible(false);
+    // Their keys are given by the full-screen mode to the one of them that applies.
+    addCommand(view, QStringLiteral("actFullScreen"), QStringLiteral("Full Screen"));
+    addCommand(view, QStringLiteral("actNormalWindow"), QStringLiteral("Back to Normal Window"));
     addCommand(view, QStringLiteral("actShowNavigator"), QStringLiteral("Show or Hide the Navigator"),
         QKeySequence(Qt::Key_F2));
     addCommand(view, QStringLiteral("actShowMainToolbar"), QStringLiteral("Show &Main Toolbar"))->setCheckable(true);
@@ -291,7 +308,19 @@ void TMainReaderForm::createToolbars()
         return button;
     };
     tbPrint = addButton("tbPrint", QStringLiteral("Print..."), "actPrint");
+    tbPrintMenu = new QMenu(this);
+    tbPrintMenu->setObjectName(QStringLiteral("tbPrintMenu"));
+    connect(tbPrintMenu->addAction(QStringLiteral("Print Current Page")), &QAction::triggered,
+        command(QStringLiteral("actPrint")), &QAction::trigger);
+    tbPrinterSetup = tbPrintMenu->addAction(QStringLiteral("Printer setup"));
+    tbPrinterSetup->setObjectName(QStringLiteral("tbPrinterSetup"));
+    connect(tbPrinterSetup, &QAction::triggered, command(QStringLiteral("actPrinterSetup")), &QAction::trigger);
+    tbPrint->setMenu(tbPrintMenu);
+    if (auto *button = qobject_cast<QToolButton *>(tbMainToolbar->widgetForAction(tbPrint)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
     tbShowNavigator = addButton("tbShowNavigator", QStringLiteral("Show or Hide the Navigator"), "actShowNavigator");
+    tbMainToolbar->addAction(command(QStringLiteral("actFullScreen")));
+    tbMainToolbar->addAction(command(QStringLiteral("actNormalWindow")));
     tbSearch = addButton("tbSearch", QStringLiteral("Search for Text"), "actPageSearch");
     tbAddBookmark = addButton("tbAddBookmark", QStringLiteral("Add a Bookmark"), "actAddBookmark");
     tbDeleteBookmark = addButton("tbDeleteBookmark", QStringLiteral("Delete Selected Bookmark"), "actDeleteBookmark");
@@ -343,6 +372,7 @@ void TMainReaderForm::applyCommandPictures()
         { "actFontLarger", 9 },
         { "actFontSmaller", 10 },
         { "actFullScreen", 11 },
+        { "actNormalWindow", 11 },
         { "actShowNavigator", 12 },
         { "tbShowNavigator", 12 },
         { "actPageSearch", 13 },
@@ -434,7 +464,16 @@ void TMainReaderForm::createNavigator()
     NavViews->addWidget(vst);
     NavViews->addWidget(vstBookmarks);
     NavViews->addWidget(searchpanel);
-    connect(NavTabs, &QTabBar::currentChanged, NavViews, &QStackedWidget::setCurrentIndex);
+    connect(NavTabs, &QTabBar::currentChanged, this, &TMainReaderForm::showNavigatorTab);
+}
+
+// The chosen tab's list or edit comes up and takes the keyboard.
+void TMainReaderForm::showNavigatorTab(int tab)
+{
+    NavViews->setCurrentIndex(tab);
+    QWidget *const takesKeys[] = { vst, vstBookmarks, cbAdvSearchFor };
+    if (tab >= 0 && tab < int(std::size(takesKeys)) && takesKeys[tab]->isVisible())
+        takesKeys[tab]->setFocus(Qt::TabFocusReason);
 }
 
 void TMainReaderForm::createSearch()
@@ -665,9 +704,14 @@ void TMainReaderForm::createPageViews()
     rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     rv->setFrameShape(QFrame::NoFrame);
     PanelRVE->layout()->addWidget(rv);
+    Links = std::make_unique<TLinkFollower>(TLinkContext { [this](const auto &matches) { return findNode(matches); },
+        [this](TOutlineNode *node) { focusNode(node); }, *rv,
+        [this](MessageKind kind, const QString &text) { m_prompts->showMessage(kind, text); },
+        [this](const QString &link) { LaunchHyperlink(link, urlOpener, confirmLocalLink(), reportLinkFailure()); } });
     PageControls = new TEmbeddedControls(*rv);
-    connect(rv, &RichView::jump, this,
-        [this](const QString &tag, const QString &text) { FollowLink(tag.isEmpty() ? text : tag); });
+    const auto followJump = [this](const QString &tag, const QString &text) { FollowLink(tag.isEmpty() ? text : tag); };
+    connect(rv, &RichView::jump, this, followJump);
+    connect(PageControls, &TEmbeddedControls::jump, this, followJump);
     connect(rv, &RichView::itemHint, this, [this](const RichItemRef &item, QString &hint) {
         if (rv->isJumpItem(item))
             hint = PageHint::forLink(hint, rv->jumpTarget(item), [this](int32_t id) { return ItemNameById(id); });
@@ -675,12 +719,14 @@ void TMainReaderForm::createPageViews()
     connect(command(QStringLiteral("actCopy")), &QAction::triggered, rv, &QTextEdit::copy);
     connect(command(QStringLiteral("actSelectAll")), &QAction::triggered, rv, &QTextEdit::selectAll);
 
-    Board = new TMindscape(PanelNotebook);
-    Board->setObjectName(QStringLiteral("Board"));
-    Board->board().ReadOnly = true;
-    PanelNotebook->layout()->addWidget(Board);
-    Board->installEventFilter(this);
-    connect(Board, &TMindscape::doubleClicked, this, &TMainReaderForm::focusCardNode);
+    BoardPage = new TReaderBoardPage(*PanelNotebook,
+        { *m_icons, [this] { return vst->font(); },
+            // A protected item's card keeps its comments and preview to itself until its password was given.
+            [this](const TOutlineItem &item) {
+                return item.Password.isEmpty() || item.Password == ItemPasswords.RememberedItemPassword;
+            } });
+    Board = &BoardPage->board();
+    connect(BoardPage, &TReaderBoardPage::cardChosen, this, &TMainReaderForm::focusCardItem);
 
     ImageView = new TPicturePageView(PanelImage);
     ImageView->setObjectName(QStringLiteral("ImageView"));
@@ -707,6 +753,15 @@ bool TMainReaderForm::HasAppendedBook() const
     return TEBookTail::fileHasMagic(m_programPath);
 }
 
+bool TMainReaderForm::CarriesBookWithoutTail() const
+{
+    QFile program(m_programPath);
+    if (!program.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<qint64> image = ProgramImage::size(program);
+    return image && *image < program.size() && !TEBookTail::hasMagic(program);
+}
+
 void TMainReaderForm::LoadAppendedBook()
 {
     QFile program(m_programPath);
@@ -714,7 +769,7 @@ void TMainReaderForm::LoadAppendedBook()
     if (program.open(QIODevice::ReadOnly))
         tail = TEBookTail::read(program);
     if (!tail || !program.seek(tail->bookOffset)) {
-        m_prompts->showMessage(mkError, AppendedBookDamaged.arg(QFileInfo(m_programPath).fileName()));
+        tell(mkError, AppendedBookDamaged.arg(QFileInfo(m_programPath).fileName()));
         return;
     }
     m_showsAppendedBook = LoadBook(program, tail->bookLength, ProgramName());
@@ -728,14 +783,34 @@ bool TMainReaderForm::openBookParameter(const QString &first)
             bookFileOpened(first);
         return true;
     }
-    if (namesFile(first))
+    if (NamesFile(first))
         reportMissingFile(first);
     return false;
 }
 
 void TMainReaderForm::reportMissingFile(const QString &path)
 {
-    m_prompts->showMessage(mkError, path + QStringLiteral("\n\n") + MissingFile);
+    tell(mkError, path + QStringLiteral("\n\n") + MissingFile);
+}
+
+void TMainReaderForm::tell(MessageKind kind, const QString &text)
+{
+    if (m_making)
+        m_startMessages.push_back({ kind, text });
+    else
+        m_prompts->showMessage(kind, text);
+}
+
+void TMainReaderForm::showStartMessages()
+{
+    // The window is painted behind the boxes: it waits until the screen shows it, a few turns at most.
+    if (windowHandle() && !windowHandle()->isExposed() && m_exposeWaits++ < MaximumExposeWaits) {
+        QTimer::singleShot(ExposeWaitMs, this, &TMainReaderForm::showStartMessages);
+        return;
+    }
+    repaint();
+    for (const auto &[kind, text] : std::exchange(m_startMessages, {}))
+        m_prompts->showMessage(kind, text);
 }
 
 bool TMainReaderForm::OpenBookFile(const QString &path)
@@ -755,7 +830,7 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     if (!result.ok) {
         restoreCustomIcons();
         if (!result.message.isEmpty())
-            m_prompts->showMessage(mkError, result.message);
+            tell(mkError, result.message);
         return false;
     }
     // From here on every view shows the new book; a refused one above left the shown book whole.
@@ -767,11 +842,10 @@ bool TMainReaderForm::LoadBook(QIODevice &device, qint64 length, const QString &
     CoverStream = Book.document.coverPicture;
     LogoStream = Book.document.logoPicture;
     clearPageViews();
-    History.clear();
-    updateHistoryCommands();
+    Navigation->clearHistory();
     fillContentsTree();
     if (result.itemsCut)
-        m_prompts->showMessage(mkWarning, BookIncomplete.arg(name));
+        tell(mkWarning, BookIncomplete.arg(name));
     return true;
 }
 
@@ -781,8 +855,7 @@ void TMainReaderForm::clearPageViews()
     rv->clearContent();
     PageControls->rebuild();
     LoadingPage = false;
-    Board->Clear();
-    Board->UpdateView();
+    BoardPage->clear();
     ImageView->clear();
     DrawingNotice->clear();
     ProtectedNotice->clear();
@@ -807,7 +880,7 @@ void TMainReaderForm::fillContentsTree()
     LoadingTree = true;
     m_contents->setRoot(&Book.document.root());
     Bookmarks->fillAuthorBookmarks(Book.document.bookmarks);
-    vstSearch->clear();
+    Searching->clearResults();
     expandStoredNodes();
     applyTreeLook();
     selectFocusedItem();
@@ -932,14 +1005,11 @@ void TMainReaderForm::ShowNode(TOutlineNode *node)
         return;
     ShownTime = Clock::current().tickCount() / 1000;
     PasswordRefused = false;
-    if (!HistoryLocked) {
-        History.record(node->item.Id);
-        updateHistoryCommands();
-    }
+    Navigation->shown(node->item.Id);
     const TOutlineItem &item = node->item;
     switch (item.Kind) {
     case ItemKind::Notebook:
-        showNotebook(*node);
+        BoardPage->show(*node);
         break;
     case ItemKind::Image:
         ImageView->showImageItem(item);
@@ -964,6 +1034,8 @@ void TMainReaderForm::showNote(const TOutlineItem &item)
     LoadingPage = true;
     if (item.Kind == ItemKind::Note) {
         NotePageLoader::load(*rv, item, Zoom);
+        // Laid out and scrolled to the top, the page starts its animated pictures.
+        rv->setAnimateGifs(true);
     } else {
         rv->clearContent(); // a kind with no page of its own shows an empty page, not the note before it
     }
@@ -971,24 +1043,9 @@ void TMainReaderForm::showNote(const TOutlineItem &item)
     LoadingPage = false;
 }
 
-void TMainReaderForm::showNotebook(const TOutlineNode &notebook)
+void TMainReaderForm::focusCardItem(int32_t id)
 {
-    BoardFillOptions options;
-    options.treeFont = vst->font();
-    // A protected item's card keeps its comments and preview to itself until its password was given.
-    options.isOpen = [this](const TOutlineItem &item) {
-        return item.Password.isEmpty() || item.Password == ItemPasswords.RememberedItemPassword;
-    };
-    BoardFiller::fill(*Board, notebook, options);
-}
-
-void TMainReaderForm::focusCardNode()
-{
-    const TmmObjectBase *card = Board->board().FocusedCell();
-    if (!card || card->Id == -1)
-        return;
-    const int32_t id = card->Id;
-    TOutlineNode *node = findNode([id](const TOutlineItem &item) { return item.Id == id; });
+    TOutlineNode *node = FindNodeById(id);
     if (!node)
         return;
     vst->selectionModel()->clearSelection();
@@ -1091,12 +1148,15 @@ void TMainReaderForm::ShowPageSearch()
             *rv, [this](MessageKind kind, const QString &text) { m_prompts->showMessage(kind, text); }, this);
     eSearchForm->show();
     eSearchForm->raise();
+    // Typing goes into the text to search for, as the window comes up or comes to the front again.
+    eSearchForm->activateWindow();
+    eSearchForm->UserSearch->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TMainReaderForm::launchAddress(const QString &address)
 {
     if (!address.trimmed().isEmpty())
-        LaunchHyperlink(address.trimmed(), urlOpener, confirmLocalLink());
+        LaunchHyperlink(address.trimmed(), urlOpener, confirmLocalLink(), reportLinkFailure());
 }
 
 bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
@@ -1105,12 +1165,8 @@ bool TMainReaderForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (event->type() == QEvent::MouseButtonPress && watched == vst->viewport())
         m_currentAtPress = vst->currentIndex();
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == PanelLogo)
-            LogoClicked();
-        else if (watched == Board)
-            focusCardNode();
-    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == PanelLogo)
+        LogoClicked();
     return TWinMagnetForm::eventFilter(watched, event);
 }
 
@@ -1118,7 +1174,11 @@ void TMainReaderForm::UpdatePageCounter()
 {
     const TOutlineNode *node = focusedNode();
     const int32_t number = node ? TReaderBook::NoteNumber(node->item) : 0;
-    PageCounter->setText(QStringLiteral("%1 of %2").arg(std::max(number, 1)).arg(std::max(NoteCount(), 1)));
+    // Only a note has a number of its own; another item's would be the note's before it.
+    const bool numbered = !node || node->item.Kind == ItemKind::Note;
+    PageCounter->setText(QStringLiteral("%1 of %2")
+                             .arg(numbered ? QString::number(std::max(number, 1)) : QStringLiteral("-"))
+                             .arg(std::max(NoteCount(), 1)));
     if (!node)
         return;
     const auto enable = [this](const char *name, bool enabled) {
@@ -1142,55 +1202,14 @@ QString TMainReaderForm::ItemNameById(int32_t id) const
     return node ? node->item.Name : QString();
 }
 
-namespace {
-
-// The link's text after every prefix of its form (in any letter case), split at the first "#" into the target
-// and the anchor.
-std::pair<QString, QString> linkTargetAndAnchor(const QString &link, const QString &prefix)
-{
-    QString rest = link.trimmed();
-    rest.remove(prefix, Qt::CaseInsensitive);
-    const qsizetype hash = rest.indexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return { rest, {} };
-    return { rest.left(hash), rest.mid(hash + 1) };
-}
-
-} // namespace
-
 void TMainReaderForm::FollowLink(const QString &link)
 {
-    // The kind is told from the link as given: a link that does not start with its form is none.
-    const int kind = LinkKindOf(link, LinkRules::Reader);
-    TOutlineNode *target = nullptr;
-    QString anchor;
-    if (kind == LinkKind::ItemId) {
-        const auto [idText, anchorText] = linkTargetAndAnchor(link, ItemIdLink);
-        bool isNumber = false;
-        const int32_t id = idText.toInt(&isNumber);
-        anchor = anchorText;
-        if (!isNumber || id < 0)
-            return;
-        target = findNode([id](const TOutlineItem &item) { return item.Kind == ItemKind::Note && item.Id == id; });
-        if (!target)
-            return;
-    } else if (kind == LinkKind::ItemName) {
-        const auto [name, anchorText] = linkTargetAndAnchor(link, ItemNameLink);
-        anchor = anchorText;
-        const QString lowerName = name.toLower();
-        target = findNode([&lowerName](const TOutlineItem &item) { return item.Name.toLower() == lowerName; });
-        if (!target) {
-            m_prompts->showMessage(mkWarning, link + QStringLiteral("\r\n\r\n") + LinkTargetMissing);
-            return;
-        }
-    } else {
-        if (kind != LinkKind::None)
-            LaunchHyperlink(link.trimmed(), urlOpener, confirmLocalLink());
-        return;
-    }
-    focusNode(target);
-    if (!anchor.isEmpty())
-        GoToAnchor(anchor);
+    Links->FollowLink(link);
+}
+
+std::function<void(const QString &)> TMainReaderForm::reportLinkFailure()
+{
+    return [this](const QString &message) { m_prompts->showMessage(mkError, message); };
 }
 
 // A book's link to a file or folder here opens only after the user said yes to its path.
@@ -1201,11 +1220,7 @@ std::function<bool(const QString &)> TMainReaderForm::confirmLocalLink()
 
 bool TMainReaderForm::GoToAnchor(const QString &name)
 {
-    const std::optional<RichItemRef> anchor = FindRichAnchor(rv->richDocument(), name);
-    if (!anchor)
-        return false;
-    rv->scrollToY(int(rv->checkpointY(*anchor)));
-    return true;
+    return Links->GoToAnchor(name);
 }
 
 void TMainReaderForm::connectNavigation()
@@ -1213,12 +1228,16 @@ void TMainReaderForm::connectNavigation()
     const auto on = [this](const char *name, auto work) {
         connect(command(QString::fromLatin1(name)), &QAction::triggered, this, work);
     };
-    on("actHistoryBack", [this] { HistoryBack(); });
-    on("actHistoryForward", [this] { HistoryForward(); });
-    on("actNextNote", [this] { NextNote(); });
-    on("actPreviousNote", [this] { PreviousNote(); });
-    on("actFirstNote", [this] { FirstNote(); });
-    on("actLastNote", [this] { LastNote(); });
+    Navigation = std::make_unique<TReaderNavigation>(
+        TNavigationContext { [this] { return nodesInOrder(); }, [this] { return focusedNode(); },
+            [this](TOutlineNode *node) { focusNode(node); }, [this](int32_t id) { return FindNodeById(id); },
+            [this] { UpdatePageCounter(); }, [this] { StopScrolling(); }, *actHistoryBack, *actHistoryForward });
+    on("actHistoryBack", [this] { Navigation->HistoryBack(); });
+    on("actHistoryForward", [this] { Navigation->HistoryForward(); });
+    on("actNextNote", [this] { Navigation->NextNote(); });
+    on("actPreviousNote", [this] { Navigation->PreviousNote(); });
+    on("actFirstNote", [this] { Navigation->FirstNote(); });
+    on("actLastNote", [this] { Navigation->LastNote(); });
     on("actPageTop", [this] { rv->scrollToY(0); });
     on("actPageBottom", [this] { rv->scrollToY(rv->verticalScrollBar()->maximum()); });
     on("actPageUp", [this] { scrollPage(-rv->viewport()->height()); });
@@ -1231,14 +1250,14 @@ void TMainReaderForm::connectNavigation()
     command(QStringLiteral("actShowNavigator"))->setCheckable(true);
     command(QStringLiteral("actShowNavigator"))->setChecked(true);
     command(QStringLiteral("actShowMainToolbar"))->setChecked(true);
-    on("actFullScreen", [this] { FullScreen(); });
-    on("actNormalWindow", [this] { NormalWindow(); });
+    FullScreenMode
+        = std::make_unique<TFullScreenMode>(TFullScreenContext { *this, *command(QStringLiteral("actFullScreen")),
+            *command(QStringLiteral("actNormalWindow")), [this](bool suppress) { SuppressShow = suppress; } });
     connect(Timer1, &ClockTimer::timeout, this, &TMainReaderForm::AutoScrollTick);
     createAutoScrollMenu();
     rv->installEventFilter(this);
     rv->viewport()->installEventFilter(this);
     rv->viewport()->setMouseTracking(true);
-    updateHistoryCommands();
 }
 
 void TMainReaderForm::createAutoScrollMenu()
@@ -1310,7 +1329,7 @@ void TMainReaderForm::AutoScrollTick()
         rv->scrollToY(bar->value() + AutoScroll.Step());
         break;
     case TReaderAutoScroll::TickWork::NextNote:
-        NextNote();
+        Navigation->NextNote();
         break;
     case TReaderAutoScroll::TickWork::Nothing:
         break;
@@ -1330,7 +1349,7 @@ bool TMainReaderForm::pageEvent(QEvent *event)
             return true;
         }
         if (key == Qt::Key_Space) {
-            NextNote();
+            Navigation->NextNote();
             return true;
         }
         return false;
@@ -1352,65 +1371,6 @@ bool TMainReaderForm::pageEvent(QEvent *event)
     }
 }
 
-void TMainReaderForm::swapWindowModeCommands(bool fullScreen)
-{
-    command(QStringLiteral("actFullScreen"))->setVisible(!fullScreen);
-    command(QStringLiteral("actNormalWindow"))->setVisible(fullScreen);
-}
-
-void TMainReaderForm::FullScreen()
-{
-    SuppressShow = true;
-    setUpdatesEnabled(false);
-    NormalBounds = geometry();
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    const QRect screenBounds = screen()->geometry();
-    setGeometry(0, 0, screenBounds.width(), screenBounds.height());
-    show();
-    swapWindowModeCommands(true);
-    setUpdatesEnabled(true);
-    SuppressShow = false;
-}
-
-void TMainReaderForm::NormalWindow()
-{
-    SuppressShow = true;
-    setUpdatesEnabled(false);
-    setWindowFlag(Qt::FramelessWindowHint, false);
-    setGeometry(NormalBounds);
-    show();
-    swapWindowModeCommands(false);
-    setUpdatesEnabled(true);
-    SuppressShow = false;
-}
-
-void TMainReaderForm::HistoryBack()
-{
-    goToHistoryEntry(History.backTarget([this](int32_t id) { return FindNodeById(id) != nullptr; }));
-}
-
-void TMainReaderForm::HistoryForward()
-{
-    goToHistoryEntry(History.forwardTarget([this](int32_t id) { return FindNodeById(id) != nullptr; }));
-}
-
-void TMainReaderForm::goToHistoryEntry(std::optional<int> index)
-{
-    if (!index)
-        return;
-    HistoryLocked = true;
-    focusNode(FindNodeById(History.entries()[size_t(*index)]));
-    HistoryLocked = false;
-    History.moveTo(*index);
-    updateHistoryCommands();
-}
-
-void TMainReaderForm::updateHistoryCommands()
-{
-    actHistoryBack->setEnabled(History.canGoBack());
-    actHistoryForward->setEnabled(History.canGoForward());
-}
-
 std::vector<TOutlineNode *> TMainReaderForm::nodesInOrder() const
 {
     std::vector<TOutlineNode *> nodes;
@@ -1418,44 +1378,6 @@ std::vector<TOutlineNode *> TMainReaderForm::nodesInOrder() const
         nodes.push_back(&node);
     });
     return nodes;
-}
-
-bool TMainReaderForm::focusNoteFrom(qsizetype index, int step)
-{
-    const std::vector<TOutlineNode *> nodes = nodesInOrder();
-    bool found = false;
-    for (qsizetype at = index + step; at >= 0 && at < qsizetype(nodes.size()) && !found; at += step) {
-        found = nodes[size_t(at)]->item.Kind == ItemKind::Note;
-        if (found)
-            focusNode(nodes[size_t(at)]);
-    }
-    UpdatePageCounter();
-    return found;
-}
-
-void TMainReaderForm::NextNote()
-{
-    const std::vector<TOutlineNode *> nodes = nodesInOrder();
-    const auto focused = std::find(nodes.begin(), nodes.end(), focusedNode());
-    if (!focusNoteFrom(focused == nodes.end() ? 0 : focused - nodes.begin(), 1))
-        StopScrolling();
-}
-
-void TMainReaderForm::PreviousNote()
-{
-    const std::vector<TOutlineNode *> nodes = nodesInOrder();
-    const auto focused = std::find(nodes.begin(), nodes.end(), focusedNode());
-    focusNoteFrom(focused == nodes.end() ? 0 : focused - nodes.begin(), -1);
-}
-
-void TMainReaderForm::FirstNote()
-{
-    focusNoteFrom(-1, 1);
-}
-
-void TMainReaderForm::LastNote()
-{
-    focusNoteFrom(qsizetype(nodesInOrder().size()), -1);
 }
 
 void TMainReaderForm::scrollPage(int pixels)
@@ -1467,9 +1389,9 @@ void TMainReaderForm::SetZoom(int32_t zoom)
 {
     Zoom = zoom;
     // Showing the same item again at another size is no step of the history.
-    HistoryLocked = true;
+    Navigation->HistoryLocked = true;
     ShowNode(focusedNode());
-    HistoryLocked = false;
+    Navigation->HistoryLocked = false;
 }
 
 void TMainReaderForm::toggleNavigator()
@@ -1543,6 +1465,16 @@ void TMainReaderForm::OpenFileCommand()
 
 void TMainReaderForm::HandOver(const QStringList &arguments)
 {
+    HandOvers->arrive(arguments);
+}
+
+bool TMainReaderForm::waitsForUser() const
+{
+    return m_prompts->openCount() > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void TMainReaderForm::actOnHandOver(const QStringList &arguments)
+{
     const QString first = arguments.value(0);
     if (QFileInfo(first).isFile()) {
         // A book opened here is shown as one chosen in the Open dialog: with its settings applied.
@@ -1554,7 +1486,7 @@ void TMainReaderForm::HandOver(const QStringList &arguments)
         actOnParamPairs(arguments, 1);
         return;
     }
-    if (namesFile(first)) {
+    if (NamesFile(first)) {
         reportMissingFile(first);
         return;
     }
@@ -1563,24 +1495,21 @@ void TMainReaderForm::HandOver(const QStringList &arguments)
 
 void TMainReaderForm::actOnParamPairs(const QStringList &params, qsizetype first)
 {
-    for (qsizetype i = first; i + 1 < params.size(); ++i) {
-        const QString &value = params[i + 1];
-        if (value.isEmpty())
-            continue;
-        if (params[i] == QLatin1String("-id")) {
-            FollowLink(ItemIdLink + value);
-            return;
-        }
-        if (params[i] == QLatin1String("-goto")) {
-            FollowLink(ItemNameLink + value);
-            return;
-        }
-        if (params[i] == QLatin1String("-search")) {
-            NavTabs->setCurrentIndex(2);
-            cbAdvSearchFor->setText(value);
-            btnSearch->click();
-            return;
-        }
+    const std::optional<TItemRequest> request = TItemRequest::firstIn(params, first);
+    if (!request)
+        return;
+    switch (request->kind) {
+    case TItemRequest::Kind::Id:
+        FollowLink(TLinkFollower::ItemIdLink + request->value);
+        break;
+    case TItemRequest::Kind::Goto:
+        FollowLink(TLinkFollower::ItemNameLink + request->value);
+        break;
+    case TItemRequest::Kind::Search:
+        NavTabs->setCurrentIndex(SearchTab);
+        cbAdvSearchFor->setText(request->value);
+        btnSearch->click();
+        break;
     }
 }
 
@@ -1607,6 +1536,14 @@ void TMainReaderForm::changeEvent(QEvent *event)
         tbMainMenu->update();
 }
 
+bool TMainReaderForm::event(QEvent *event)
+{
+    // A dialog of the window's own closed (one not asked through its prompts): what was held may come now.
+    if (event->type() == QEvent::WindowUnblocked)
+        HandOvers->windowFreed();
+    return TWinMagnetForm::event(event);
+}
+
 void TMainReaderForm::customEvent(QEvent *event)
 {
     const WindowMessageEvent *message = WindowMessageEvent::from(event);
@@ -1616,6 +1553,7 @@ void TMainReaderForm::customEvent(QEvent *event)
 
 void TMainReaderForm::DeferredStart()
 {
+    showStartMessages();
     if (m_showsAppendedBook) {
         QString buildReport;
         Searching->LoadOrBuildLexicon(m_programPath, HasParam(TReaderLexicon::BuildParameter), &buildReport);

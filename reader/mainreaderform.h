@@ -1,7 +1,6 @@
 // TMainReaderForm: the reader's main window: menus, toolbars, navigator, page area, and the book it shows.
 #pragma once
 
-#include "core/history/itemhistory.h"
 #include "document/datafilehost.h"
 #include "document/publicationsettings.h"
 #include "platform/graphics/color.h"
@@ -37,10 +36,16 @@ class QTreeView;
 class QTreeWidget;
 class RichView;
 class TacFormMagnet;
+class TCountedPrompts;
 class TEmbeddedControls;
+class TFullScreenMode;
+class TLinkFollower;
+class TReaderNavigation;
+class THandOverQueue;
 class TMindscape;
 class TPageNotice;
 class TPicturePageView;
+class TReaderBoardPage;
 class TReaderBookmarkList;
 class TReaderSearch;
 class TReaderThemeMenu;
@@ -101,6 +106,9 @@ public:
     QAction *pmCopy; // its "Copy selected text to clipboard"
     // The main toolbar's commands that the book's settings show or hide; each gives its work to the menu's.
     QAction *tbPrint;
+    // The menu of "Print...": "Print Current Page" (also the button's own click) and "Printer setup".
+    QMenu *tbPrintMenu;
+    QAction *tbPrinterSetup;
     QAction *tbShowNavigator;
     QAction *tbSearch;
     QAction *tbAddBookmark;
@@ -133,10 +141,14 @@ public:
     // The note page, the notebook board and the picture view of images and paintings.
     RichView *rv = nullptr;
     TMindscape *Board;
+    // The notebook page around the board.
+    TReaderBoardPage *BoardPage;
     TPicturePageView *ImageView;
     TPageNotice *DrawingNotice;
     TPageNotice *ProtectedNotice;
     TEmbeddedControls *PageControls;
+    // Follows the book's links: to its items and anchors, or out to the desktop.
+    std::unique_ptr<TLinkFollower> Links;
 
     ClockTimer *Timer1;
     QTimer *SearchTimer;
@@ -147,6 +159,8 @@ public:
     TacFormMagnet *acFormMagnet1;
     // The menu of "&Change Color Theme...".
     TReaderThemeMenu *ThemeMenu;
+    // The hand-overs of later starts, held while the window waits for its user.
+    THandOverQueue *HandOvers = nullptr;
     // The page text search window while it is open.
     QPointer<TeSearchForm> eSearchForm;
 
@@ -155,15 +169,13 @@ public:
     int32_t Zoom = 100;
     static constexpr int32_t ZoomStep = 10;
     static constexpr int32_t MaxZoom = 1000;
-    // The items shown, walked by "Back" and "Forward"; HistoryLocked while they move the focus.
-    static constexpr int HistoryEntries = 1000;
-    TItemHistory History { HistoryEntries, 0 };
-    bool HistoryLocked = false;
+    // The history with "Back" and "Forward", and the note steps.
+    std::unique_ptr<TReaderNavigation> Navigation;
     TReaderAutoScroll AutoScroll;
     // The printer the print dialogs set up and notes are printed on.
     std::unique_ptr<QPrinter> Printer;
-    // The window's bounds before "Full Screen".
-    QRect NormalBounds;
+    // "Full Screen" and "Back to Normal Window".
+    std::unique_ptr<TFullScreenMode> FullScreenMode;
     // The base colour of the window's theme.
     TColor ThemeColor = 0xF5E6D6;
     TReaderBook Book;
@@ -191,6 +203,9 @@ public:
     bool HasParam(const QString &text) const;
     // Whether the running program file carries a book.
     bool HasAppendedBook() const;
+    // Whether bytes follow the program in its file although no tail says where a book starts: a stand-alone eBook
+    // whose end was cut off.
+    bool CarriesBookWithoutTail() const;
     // Loads the book appended to the program file.
     void LoadAppendedBook();
     // Loads the data or publication file; false when it is missing or does not load.
@@ -209,14 +224,6 @@ public:
     void FollowLink(const QString &link);
     // Scrolls the note page so that the anchor of that exact name is at its top; false when the page has none.
     bool GoToAnchor(const QString &name);
-    // "Back" and "Forward": the nearest entry whose item still exists is shown, without being recorded.
-    void HistoryBack();
-    void HistoryForward();
-    // "Next Note", "Previous Note", "First Note", "Last Note": notes in tree order over all levels.
-    void NextNote();
-    void PreviousNote();
-    void FirstNote();
-    void LastNote();
     // "Increase Font Size", "Decrease Font Size", "Set Font Size to Normal": the focused item is shown again.
     void SetZoom(int32_t zoom);
     // "&Print Current Page": the focused note on the printer, after the print dialog; nothing for other items.
@@ -230,11 +237,11 @@ public:
     void StopScrolling();
     void SetMouseMoveScrolling(bool on);
     void AutoScrollTick();
-    // "Full Screen" and "Back to Normal Window".
-    void FullScreen();
-    void NormalWindow();
-    // A later start of the same program handed over its command line.
+    // A later start of the same program handed over its command line: acted on at once, or once the window's
+    // boxes and dialogs are closed (the last of those held wins).
     void HandOver(const QStringList &arguments);
+    // Whether messages of the window's making still wait for the window to be on the screen.
+    bool holdsStartMessages() const { return !m_startMessages.empty(); }
     void UpdatePageCounter();
     // Applies the book's settings to the window and shows its cover splash.
     void ApplyBookSettings();
@@ -267,6 +274,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void customEvent(QEvent *event) override;
 
 private:
@@ -277,6 +285,7 @@ private:
     void createMenus();
     void createToolbars();
     void createNavigator();
+    void showNavigatorTab(int tab);
     void createPageArea();
     void createStatusBar();
     void applyCommandPictures();
@@ -284,7 +293,6 @@ private:
     void createPageViews();
     void showCover();
     void showNote(const TOutlineItem &item);
-    void showNotebook(const TOutlineNode &notebook);
     void showNodeOrNotice(TOutlineNode *node);
     void showProtectedNotice(const TOutlineNode &node);
     void clearPageViews();
@@ -292,9 +300,14 @@ private:
     // Opens the book the first parameter names; false when it names no file there (a missing one is reported).
     bool openBookParameter(const QString &first);
     void reportMissingFile(const QString &path);
-    void focusCardNode();
+    // A message about the book: one from the making of the window waits until the window is on the screen.
+    void tell(MessageKind kind, const QString &text);
+    void showStartMessages();
+    // A card chosen on the board: its item is focused in the contents, which shows it.
+    void focusCardItem(int32_t id);
     void launchAddress(const QString &address);
     std::function<bool(const QString &)> confirmLocalLink();
+    std::function<void(const QString &)> reportLinkFailure();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void restoreCustomIcons();
     void fillContentsTree();
@@ -308,19 +321,13 @@ private:
     void createBookmarks();
     void createThemeMenu();
     void connectNavigation();
-    void goToHistoryEntry(std::optional<int> index);
-    void updateHistoryCommands();
     // The items in tree order over all levels.
     std::vector<TOutlineNode *> nodesInOrder() const;
-    // The first note from the node list's index in the step's direction (the index itself excluded) is focused;
-    // false when there is none.
-    bool focusNoteFrom(qsizetype index, int step);
     void scrollPage(int pixels);
     void toggleNavigator();
     void toggleMainToolbar();
     void createAutoScrollMenu();
     void updateAutoScrollMenu();
-    void swapWindowModeCommands(bool fullScreen);
     // The page's keys and mouse: arrows, the space bar, the wheel and mouse-move scrolling.
     bool pageEvent(QEvent *event);
     // The section of the shown book in the bookmark file: the program file's name for the appended book, else
@@ -329,12 +336,14 @@ private:
     void LoadSettings();
     void SaveSettings();
     void bookFileOpened(const QString &path);
+    void actOnHandOver(const QStringList &arguments);
     void actOnParamPairs(const QStringList &params, qsizetype first);
+    bool waitsForUser() const;
     TOutlineNode *findNode(const std::function<bool(const TOutlineItem &)> &matches) const;
 
     QStringList m_arguments;
     QString m_programPath;
-    std::unique_ptr<TReaderPrompts> m_prompts;
+    std::unique_ptr<TCountedPrompts> m_prompts;
     std::unique_ptr<TOutlineIcons> m_icons;
     TContentsModel *m_contents;
     QString m_openFolder;
@@ -343,4 +352,8 @@ private:
     QPersistentModelIndex m_currentAtPress;
     // The book shown is the one appended to the program file (the one its word index belongs to).
     bool m_showsAppendedBook = false;
+    // The messages of the book's loading while the window was made, shown once it is on the screen.
+    bool m_making = true;
+    std::vector<std::pair<MessageKind, QString>> m_startMessages;
+    int m_exposeWaits = 0;
 };

@@ -58,6 +58,14 @@ void withDocument(int32_t contentFormat, const QByteArray &content, const std::o
     use(document);
 }
 
+// The page's notice in place of a note it cannot read says no more than that: the reader never saves.
+void sayCannotBeShown(RichView &page)
+{
+    QTextCursor notice(&page.richDocument());
+    notice.select(QTextCursor::Document);
+    notice.insertText(ForeignNoteNotice);
+}
+
 } // namespace
 
 QString plainText(int32_t contentFormat, const QByteArray &content)
@@ -121,8 +129,11 @@ void load(RichView &page, const TOutlineItem &item, int zoom)
         else
             page.loadRvf(item.ContentStream);
     }
+    if (page.richDocument().isForeign())
+        sayCannotBeShown(page);
     PageStyleZoom::apply(page.style(), zoom);
     page.richDocument().restyle();
+    PageStyleZoom::applyToTables(page.richDocument(), zoom);
     page.moveCursor(QTextCursor::Start);
     page.scrollToY(0);
 }

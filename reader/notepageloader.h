@@ -13,9 +13,13 @@ class RichView;
 
 namespace NotePageLoader {
 
+inline const QString ForeignNoteNotice
+    = QStringLiteral("This note was written by another program or is damaged, and cannot be shown.");
+
 // Clears the page (background picture included), reads the content by its format (compressed blocks are
 // unpacked first), scales the text styles to the zoom and scrolls to the top. Content the page cannot read
-// leaves it empty or as far as it was read, without a message.
+// leaves it empty or as far as it was read, without a message; content that is not our form (another program's,
+// or damaged) shows ForeignNoteNotice.
 void load(RichView &page, const TOutlineItem &item, int zoom);
 // Reads note content of the format into a document without a view (for the word index and the scan search),
 // the same way; safe to call beside the window's thread.

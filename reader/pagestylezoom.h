@@ -1,6 +1,7 @@
 // PageStyleZoom: the text sizes of a shown note page at the reader's zoom.
 #pragma once
 
+class QTextDocument;
 class RVStyle;
 
 namespace PageStyleZoom {
@@ -12,5 +13,8 @@ constexpr int MinimumSize = 4;
 int zoomedSize(int size, int zoom);
 // Every text style of the sheet takes its zoomed size; the sizes are those as loaded with the note.
 void apply(RVStyle &style, int zoom);
+// The widths in pixels that the page's tables and their columns were given grow and shrink with the text, so that
+// a zoomed cell holds its words as it did (percentages and free widths follow the page anyway).
+void applyToTables(QTextDocument &document, int zoom);
 
 } // namespace PageStyleZoom

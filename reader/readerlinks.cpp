@@ -10,6 +10,8 @@ namespace {
 const QString FileScheme = QStringLiteral("file:///");
 // What is left of "file:///" in front of an absolute path here: the path's own first "/".
 const QString RootFolder = QStringLiteral("/");
+const QString NoProgramForAddress
+    = QStringLiteral("No web browser or e-mail program is set up on this computer to open this address.");
 
 bool startsWithAny(const QString &upper, std::initializer_list<const char *> prefixes)
 {
@@ -36,8 +38,8 @@ QString HyperlinkLaunchText(const QString &link)
     return text;
 }
 
-void LaunchHyperlink(
-    const QString &link, const UrlOpener &open, const std::function<bool(const QString &)> &confirmLocal)
+void LaunchHyperlink(const QString &link, const UrlOpener &open,
+    const std::function<bool(const QString &)> &confirmLocal, const std::function<void(const QString &)> &report)
 {
     const QString text = HyperlinkLaunchText(link);
     if (text.isEmpty())
@@ -45,6 +47,14 @@ void LaunchHyperlink(
     const LinkTarget kind = IsWebAddress(text) || HasEmailShape(text) ? LinkTarget::Address : LinkTarget::LocalPath;
     if (kind == LinkTarget::LocalPath && confirmLocal && !confirmLocal(text))
         return;
-    if (const std::optional<QString> failure = OpenLinkTarget(text, kind, open))
-        ShowMessageBox(mkError, text + QStringLiteral("\r\n") + *failure);
+    const std::optional<QString> failure = OpenLinkTarget(text, kind, open);
+    if (!failure)
+        return;
+    // An address has no file name extension to speak of: what is missing is the program for addresses.
+    const QString message
+        = text + QStringLiteral("\r\n") + (kind == LinkTarget::Address ? NoProgramForAddress : *failure);
+    if (report)
+        report(message);
+    else
+        ShowMessageBox(mkError, message);
 }

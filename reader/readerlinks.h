@@ -13,8 +13,9 @@
 QString HyperlinkLaunchText(const QString &link);
 
 // Opens the link through the desktop's URL opener, the target always as one argument and never through a
-// command line; a link that cannot be opened is reported in the error box with the reason. An empty link does
-// nothing. A link to a local file or folder opens only when confirmLocal (if given) says yes to its path: a book is
-// outside input.
-void LaunchHyperlink(
-    const QString &link, const UrlOpener &open = {}, const std::function<bool(const QString &)> &confirmLocal = {});
+// command line; a link that cannot be opened is reported (through report, else in the error box) with the reason.
+// An empty link does nothing. A link to a local file or folder opens only when confirmLocal (if given) says yes to
+// its path: a book is outside input.
+void LaunchHyperlink(const QString &link, const UrlOpener &open = {},
+    const std::function<bool(const QString &)> &confirmLocal = {},
+    const std::function<void(const QString &)> &report = {});

@@ -169,6 +169,19 @@ void TReaderSearch::waitForScan()
     QCoreApplication::sendPostedEvents(this);
 }
 
+void TReaderSearch::clearResults()
+{
+    cancelScan();
+    ++m_generation;
+    m_context.results.clear();
+    ResultCount = 0;
+    m_context.caption.setCaption(resultsCaption(0));
+    m_context.caption.setToolTip(QString());
+    if (m_searching)
+        QApplication::restoreOverrideCursor();
+    m_searching = false;
+}
+
 void TReaderSearch::fillResults(const std::vector<TSearchHit> &hits)
 {
     m_context.results.clear();

@@ -68,6 +68,8 @@ public:
     void waitForScan();
     // Stops a running scan; its results never arrive.
     void cancelScan();
+    // A new book: a running scan is dropped and the list is emptied under the caption "Results".
+    void clearResults();
     // Marks the search words on the page, or clears the marks ("Highlight Found Text" unchecked).
     void refreshMarks();
     // Loads or builds the index at start; says whether the index serves and the report of a build.

@@ -3,6 +3,7 @@
 
 #include "platform/richtext/pageobjectfactory.h"
 #include "platform/singleinstance/singleinstance.h"
+#include "reader/itemrequest.h"
 #include "reader/mainreaderform.h"
 #include "reader/readerfolders.h"
 #include "reader/readerpageclasses.h"
@@ -14,6 +15,7 @@
 #include "ui/themedforms.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyle>
 #include <memory>
 
@@ -30,6 +32,14 @@ bool TReaderStart::showsSplash() const
     return programFileName.toLower() == PlainReaderName && !parameters.contains(QStringLiteral("-nosplash"));
 }
 
+QStringList TReaderStart::handOverParameters() const
+{
+    QStringList handedOver = parameters;
+    if (!handedOver.isEmpty() && NamesFile(handedOver.first()))
+        handedOver.first() = QFileInfo(handedOver.first()).absoluteFilePath();
+    return handedOver;
+}
+
 int RunReader(int argc, char *argv[], const TReaderStarted &started)
 {
     QApplication app(argc, argv);
@@ -39,7 +49,7 @@ int RunReader(int argc, char *argv[], const TReaderStarted &started)
     const TReaderStart start { ProgramFileName(), QApplication::arguments().mid(1) };
 
     SingleInstance instance(start.instanceName());
-    if (instance.becomePrimaryOrHandOver(start.parameters) == SingleInstance::Outcome::HandedOver)
+    if (instance.becomePrimaryOrHandOver(start.handOverParameters()) == SingleInstance::Outcome::HandedOver)
         return 0;
 
     std::unique_ptr<TSplashForm> splash;

@@ -17,6 +17,9 @@ struct TReaderStart
     QString instanceName() const { return programFileName.toLower() + QStringLiteral(".mutex"); }
     // Only the plain reader, and only without "-nosplash" (exactly so) among its parameters, shows the splash.
     bool showsSplash() const;
+    // What a second start hands to the running reader: the parameters, with a first one that names a file made
+    // absolute from this process's folder, since the running reader's folder is another one.
+    QStringList handOverParameters() const;
 };
 
 // Called once the main window is shown, before the event loop runs, with the window and the instance that

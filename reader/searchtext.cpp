@@ -1,6 +1,8 @@
 // The search words and the tests that find them in a text.
 #include "reader/searchtext.h"
 
+#include "platform/richtext/richwords.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -36,11 +38,6 @@ void upperCaseLanes(char16_t *units)
     std::memcpy(units, &word, sizeof word);
 }
 
-bool isWordEnd(QChar c)
-{
-    return c == u' ' || c == u'/' || c == u';' || c == u',' || c == u'.' || c == u'\r' || c == u'\t' || c == u'\n';
-}
-
 } // namespace
 
 QStringList SearchWords(const QString &typed)
@@ -69,7 +66,7 @@ bool endsWord(const QString &text, qsizetype position, qsizetype length)
     if (position >= text.size() - 1)
         return true;
     const qsizetype after = position + length;
-    return after >= text.size() || isWordEnd(text.at(after));
+    return after >= text.size() || !RichWords::isWordLetter(text, after);
 }
 
 qsizetype allWordsAt(const QString &upperText, const QStringList &upperWords)

@@ -11,8 +11,9 @@ QStringList SearchWords(const QString &typed);
 // Every character upper-cased on its own, so that positions in the result are those of the text.
 QString upperCased(const QString &text);
 // Whether an occurrence of length characters at position ends a word: it starts at the text's last character,
-// or the character after it is the end of the text, a blank, "/", ";", ",", ".", CR, TAB or LF (its start is
-// not tested: "cat" ends "concat.").
+// or what follows it is the end of the text or no part of a word (a blank, a line break, any punctuation or
+// sign; an apostrophe or hyphen only when no letter or digit follows it). Its start is not tested: "cat" ends
+// "concat." and "concat:".
 bool endsWord(const QString &text, qsizetype position, qsizetype length);
 // The all-words test on an upper-cased text: every word occurs as a word end somewhere in it (at any of its
 // occurrences); the position of the first word's first such occurrence, or -1.

@@ -6,9 +6,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -16,26 +17,49 @@ constexpr int PumpIntervalMs = 10;
 
 } // namespace
 
+// Resources of a static library are registered by name, outside any namespace.
+static void initReaderSplashResources()
+{
+    Q_INIT_RESOURCE(readersplash);
+}
+
 TSplashForm::TSplashForm()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_picture(picture())
 {
     setWindowTitle(QStringLiteral("Splash"));
     setFixedSize(PictureSize);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The picture covers the whole window: no background is painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto *title = new QLabel(QStringLiteral("Zarn eBook Reader v4.6"), this);
+    title->setObjectName(QStringLiteral("Label1"));
     QFont font = title->font();
     font.setPointSize(14);
     font.setBold(true);
     title->setFont(font);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(palette);
     title->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    title->setGeometry(0, TitleTop, PictureSize.width(), PictureSize.height() - TitleTop);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+QImage TSplashForm::picture()
+{
+    initReaderSplashResources();
+    QImage picture(PictureSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    QSvgRenderer renderer(QStringLiteral(":/reader/readersplash.svg"));
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
+void TSplashForm::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
 }
 
 void TSplashForm::showNow()

@@ -1,10 +1,11 @@
 // TSplashForm: the plain reader's start-up picture, shown while the main window is made.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-// Borderless and black, centred on the screen, with the program's name and version; it stays up at least
-// MinimumShownMs after it was shown, however fast the main window is ready.
+// Borderless, the size of its picture and centred on the screen, with the program's name and version over the
+// picture; it stays up at least MinimumShownMs after it was shown, however fast the main window is ready.
 class TSplashForm : public QWidget
 {
     Q_OBJECT
@@ -12,6 +13,8 @@ class TSplashForm : public QWidget
 public:
     static constexpr QSize PictureSize { 329, 421 };
     static constexpr int MinimumShownMs = 1000;
+    // Where the name and version start, over the lower part of the picture.
+    static constexpr int TitleTop = 340;
 
     TSplashForm();
 
@@ -22,6 +25,13 @@ public:
     // Waits, handling events, until the splash has been up long enough, then closes it.
     void closeWhenShownLongEnough();
 
+    // The picture as the splash shows it.
+    static QImage picture();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QImage m_picture;
     qint64 m_shownAt = -1; // the tick count when shown
 };

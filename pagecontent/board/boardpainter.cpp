@@ -5,6 +5,7 @@
 #include "pagecontent/board/cardimagelist.h"
 #include "pagecontent/board/cardtext.h"
 #include "pagecontent/board/mindscapemodel.h"
+#include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
 
 #include <QPainter>
@@ -161,8 +162,16 @@ void BoardPainter::paintSelectionFrame(QPainter &painter)
     FrameBoardRect(painter, inner.grown(1), color);
 }
 
-void BoardPainter::paintScreenDecorations(QPainter &painter, QSize size)
+void BoardPainter::paintScreenDecorations(QPainter &painter, QSize size) const
 {
+    // The reader's board: only the corner between its two bars, and no etched edge.
+    if (isReaderBuild()) {
+        const QRect corner = m_board.BarCorner;
+        if (!corner.isEmpty())
+            fillBoardRect(painter, { corner.left(), corner.top(), corner.right() + 1, corner.bottom() + 1 },
+                colorToColor32(clBtnFace));
+        return;
+    }
     fillBoardRect(painter, { size.width() - BarCornerSize, size.height() - BarCornerSize, size.width(), size.height() },
         colorToColor32(clBtnFace));
     // An etched edge: a sunken outer line and a raised inner line.

@@ -44,7 +44,7 @@ private:
     BoardRect bufferRect(const TmmObjectBase &cell) const;
     void paintGrid(QPainter &painter, QSize size);
     void paintSelectionFrame(QPainter &painter);
-    static void paintScreenDecorations(QPainter &painter, QSize size);
+    void paintScreenDecorations(QPainter &painter, QSize size) const;
     static void paintGrips(QPainter &painter, const BoardRect &grown);
     static void paintBorder(QPainter &painter, const TmmObjectBase &cell, const BoardRect &r);
     static void buildShadowCache(TmmObjectBase &cell);

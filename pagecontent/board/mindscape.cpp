@@ -3,6 +3,7 @@
 
 #include "pagecontent/board/boardexport.h"
 #include "pagecontent/board/boardpainter.h"
+#include "ui/controlsbuild.h"
 #include "ui/rangebar.h"
 #include "ui/rangebartheme.h"
 #include "ui/themecolors.h"
@@ -83,6 +84,9 @@ void TMindscape::setBar(TRangeBar &bar, int extent, int viewLength)
         bar.setIncrement(viewLength);
         bar.setEnabled(true);
     }
+    // The reader's board shows a bar only when it can scroll.
+    if (isReaderBuild())
+        bar.setVisible(bar.isEnabled());
 }
 
 void TMindscape::UpdateScrollBars()
@@ -91,6 +95,8 @@ void TMindscape::UpdateScrollBars()
     const QSize extent = m_board->ScrollExtent();
     setBar(*m_verticalBar, extent.height(), height());
     setBar(*m_horizontalBar, extent.width(), width());
+    if (isReaderBuild())
+        placeBars();
     syncView();
 }
 
@@ -151,9 +157,25 @@ void TMindscape::paintEvent(QPaintEvent *)
 
 void TMindscape::placeBars()
 {
+    if (isReaderBuild()) {
+        placeReaderBars();
+        return;
+    }
     m_verticalBar->setGeometry(width() - BarThickness, 1, BarThickness, height() - m_horizontalBar->height() - 2);
     m_horizontalBar->setGeometry(
         1, height() - m_horizontalBar->height() - 1, width() - m_verticalBar->width() - 2, BarThickness);
+}
+
+// Each bar leaves the other's room only while the other shows; the corner between two shown bars is painted.
+void TMindscape::placeReaderBars()
+{
+    const bool vertical = !m_verticalBar->isHidden();
+    const bool horizontal = !m_horizontalBar->isHidden();
+    m_verticalBar->setGeometry(width() - BarThickness, 1, BarThickness, height() - (horizontal ? BarThickness : 0) - 2);
+    m_horizontalBar->setGeometry(1, height() - BarThickness, width() - (vertical ? BarThickness : 0) - 2, BarThickness);
+    m_board->BarCorner = vertical && horizontal
+        ? QRect(QPoint(m_verticalBar->x(), m_horizontalBar->y()), QPoint(width() - 1, height() - 1))
+        : QRect();
 }
 
 void TMindscape::resizeEvent(QResizeEvent *event)

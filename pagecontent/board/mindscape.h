@@ -60,6 +60,7 @@ protected:
 private:
     void syncView();
     void placeBars();
+    void placeReaderBars();
     void setBar(TRangeBar &bar, int extent, int viewLength);
     void userScrolled();
 

@@ -2,6 +2,7 @@
 #include "pagecontent/board/mindscapemodel.h"
 
 #include "platform/clock/clock.h"
+#include "ui/controlsbuild.h"
 
 #include <algorithm>
 #include <climits>
@@ -199,8 +200,8 @@ QSize MindscapeModel::ScrollExtent() const
     if (m_cells.empty())
         return QSize(0, 0);
     const BoardRect bounds = GetCellsBounds();
-    const auto padded
-        = [](int cardReach) { return int(std::min<qint64>(qint64(cardReach) + ScrollOverhang, INT_MAX)); };
+    const int margin = isReaderBuild() ? ReaderScrollMargin : ScrollOverhang;
+    const auto padded = [margin](int cardReach) { return int(std::min<qint64>(qint64(cardReach) + margin, INT_MAX)); };
     return QSize(padded(reach(bounds.Left, bounds.Right)), padded(reach(bounds.Top, bounds.Bottom)));
 }
 

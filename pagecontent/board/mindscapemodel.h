@@ -62,8 +62,9 @@ public:
 
     // Clicks closer together than this (in milliseconds) make a double click.
     static constexpr int DoubleClickInterval = 500;
-    // The scroll extent reaches this far beyond the right and bottom card edge.
+    // The scroll extent reaches this far beyond the right and bottom card edge; the reader's board only this far.
     static constexpr int ScrollOverhang = 100;
+    static constexpr int ReaderScrollMargin = 10;
     // The side of the title-icon square whose click reports the focused card.
     static constexpr int IconCornerSize = 18;
     // Reach of the edge strips used for resizing.
@@ -93,6 +94,8 @@ public:
     // The view's size, scroll offset (HPos, VPos) and focus, kept current by the view.
     QSize ViewSize;
     QPoint ScrollOffset;
+    // The corner between the two bars when both show (the reader's board paints only that one), else empty.
+    QRect BarCorner;
     bool HasFocus = false;
 
     const CellList &Cells() const { return m_cells; }

@@ -2,8 +2,12 @@
 #include "reader/controls/acformmagnet.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +50,11 @@ bool TacFormMagnet::correctionWanted() const
 
 QPoint TacFormMagnet::correctedPosition(const QRect &frame) const
 {
-    return MagnetSnap(TMagnetRect::of(frame), area(), targetWindows(), Settings).topLeft();
+    // The glued windows are no targets while the place is worked out; the move ends once the window is there.
+    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), targetWindows(), Settings).topLeft();
+    if (m_moving)
+        QMetaObject::invokeMethod(const_cast<TacFormMagnet *>(this), &TacFormMagnet::moveEnded, Qt::QueuedConnection);
+    return snapped;
 }
 
 TMagnetRect TacFormMagnet::area() const
@@ -58,13 +66,119 @@ TMagnetRect TacFormMagnet::area() const
     return TMagnetRect::of(WorkArea);
 }
 
+std::vector<TacFormMagnet *> TacFormMagnet::otherActiveMagnets() const
+{
+    std::vector<TacFormMagnet *> magnets;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        TacFormMagnet *magnet = of(other);
+        if (other != window() && other->isVisible() && magnet && magnet->Active())
+            magnets.push_back(magnet);
+    }
+    return magnets;
+}
+
 std::vector<TMagnetRect> TacFormMagnet::targetWindows() const
 {
+    // The glued windows move with this one: they are no targets.
+    const std::vector<TacFormMagnet *> glued = gluedMagnets();
     std::vector<TMagnetRect> targets;
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
-        const TacFormMagnet *magnet = of(other);
-        if (other != window() && other->isVisible() && magnet && magnet->Active())
-            targets.push_back(TMagnetRect::of(other->frameGeometry()));
+    for (const TacFormMagnet *magnet : otherActiveMagnets()) {
+        if (std::find(glued.begin(), glued.end(), magnet) == glued.end())
+            targets.push_back(TMagnetRect::of(magnet->window()->frameGeometry()));
     }
     return targets;
+}
+
+std::vector<TacFormMagnet *> TacFormMagnet::gluedMagnets() const
+{
+    std::vector<TacFormMagnet *> magnets;
+    for (const TGluedWindow &glued : m_glued) {
+        if (glued.magnet)
+            magnets.push_back(glued.magnet);
+    }
+    return magnets;
+}
+
+bool TacFormMagnet::FormTopmost() const
+{
+    return window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TacFormMagnet::setFormTopmost(bool topmost)
+{
+    if (topmost == FormTopmost())
+        return;
+    const bool shown = window()->isVisible();
+    window()->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    // Changing a window's flags hides it; it comes back where it was.
+    if (shown)
+        window()->show();
+}
+
+bool TacFormMagnet::dragsByClientArea(QEvent *event) const
+{
+    if (!FormDragable || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto *press = static_cast<QMouseEvent *>(event);
+    return press->button() == Qt::LeftButton && !window()->childAt(press->position().toPoint())
+        && window()->windowHandle() && window()->windowHandle()->startSystemMove();
+}
+
+bool TacFormMagnet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && dragsByClientArea(event))
+        return true;
+    if (watched == window() && event->type() == QEvent::Move) {
+        // Moved along by the window it is glued to: no snapping of its own.
+        if (m_movedByGlue)
+            return false;
+        if (Settings.Glue && m_active) {
+            const auto *move = static_cast<QMoveEvent *>(event);
+            const QRect frame = window()->frameGeometry();
+            if (!m_moving) {
+                buildGlueList(TMagnetRect::of(frame.translated(move->oldPos() - move->pos())));
+                m_moving = true;
+            }
+            moveGluedWindows(frame.topLeft());
+        }
+    }
+    return WindowMagnet::eventFilter(watched, event);
+}
+
+void TacFormMagnet::buildGlueList(const TMagnetRect &frame)
+{
+    releaseGluedWindows();
+    for (TacFormMagnet *magnet : otherActiveMagnets()) {
+        const TMagnetRect other = TMagnetRect::of(magnet->window()->frameGeometry());
+        const bool touches = other.top == frame.bottom || other.left == frame.right || other.bottom == frame.top
+            || other.right == frame.left;
+        if (touches)
+            m_glued.push_back({ magnet, other.topLeft() - frame.topLeft() });
+    }
+}
+
+void TacFormMagnet::moveGluedWindows(QPoint frameTopLeft)
+{
+    for (const TGluedWindow &glued : m_glued) {
+        if (!glued.magnet)
+            continue;
+        glued.magnet->m_movedByGlue = true;
+        glued.magnet->window()->move(frameTopLeft + glued.offset);
+    }
+}
+
+void TacFormMagnet::releaseGluedWindows()
+{
+    for (const TGluedWindow &glued : m_glued) {
+        if (glued.magnet)
+            glued.magnet->m_movedByGlue = false;
+    }
+    m_glued.clear();
+}
+
+void TacFormMagnet::moveEnded()
+{
+    // The snapped place may still move the window once more; that move starts with a new glue list.
+    m_moving = false;
+    releaseGluedWindows();
 }

@@ -4,10 +4,14 @@
 #include "reader/controls/magnetsnap.h"
 #include "ui/windowmagnet.h"
 
+#include <QPointer>
+
 // Where the window system lets a program place its windows (X11), a move of the window that has settled is
 // corrected by the magnet's snap rule: onto the edges of other visible windows with an active magnet within
 // Power pixels, else onto the work area's edges within ScreenPower pixels. The window system drags the window
-// itself, so the magnet snaps once when the move ends. Elsewhere it does nothing.
+// itself, so the magnet snaps once when the move ends. With Glue, the magnet windows that touch this one when a
+// move starts are glued to it: they move with it, keeping their places beside it, and do not snap on their own
+// meanwhile. Elsewhere it does nothing.
 class TacFormMagnet : public WindowMagnet
 {
     Q_OBJECT
@@ -25,15 +29,42 @@ public:
 
     // Snaps the window where it stands.
     void SnapNow();
+    // Keeps the window above the others; setting the value it has does nothing.
+    bool FormTopmost() const;
+    void setFormTopmost(bool topmost);
+    // A press of the left button on the window's own client area, where no control lies, drags the window.
+    bool FormDragable = false;
     static TacFormMagnet *of(const QWidget *form);
 
+    // The magnets glued to this one while it moves.
+    std::vector<TacFormMagnet *> gluedMagnets() const;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool correctionWanted() const override;
+    // Where the move that settled puts the window; the move ends with it.
     QPoint correctedPosition(const QRect &frame) const override;
 
 private:
+    // Another magnet window and where its frame stands from this one's.
+    struct TGluedWindow
+    {
+        QPointer<TacFormMagnet> magnet;
+        QPoint offset;
+    };
     std::vector<TMagnetRect> targetWindows() const;
     TMagnetRect area() const;
+    std::vector<TacFormMagnet *> otherActiveMagnets() const;
+    // A press that starts dragging the window by its client area.
+    bool dragsByClientArea(QEvent *event) const;
+    // The magnet windows touching the frame by their coordinates alone (one edge on the opposite edge).
+    void buildGlueList(const TMagnetRect &frame);
+    void moveGluedWindows(QPoint frameTopLeft);
+    void releaseGluedWindows();
+    void moveEnded();
 
     bool m_active = true;
+    bool m_moving = false;
+    bool m_movedByGlue = false;
+    std::vector<TGluedWindow> m_glued;
 };

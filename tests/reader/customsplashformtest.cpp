@@ -99,16 +99,21 @@ TEST(CoverSplash, WithoutFadeInTheCoverIsOpaqueFromTheStart)
     EXPECT_EQ(splash.pictureView()->masterOpacity(), 255);
 }
 
-TEST(CoverSplash, ClickingTheCreditOpensTheMakersSite)
+TEST(CoverSplash, ClickingTheCreditOpensTheMakersSiteWhenTheBuildNamesOne)
 {
-    TcustomSplashForm splash;
-    int clicked = 0;
-    QObject::disconnect(&splash, &TcustomSplashForm::makerLinkClicked, nullptr, nullptr);
-    QObject::connect(&splash, &TcustomSplashForm::makerLinkClicked, [&] { ++clicked; });
-    for (QLabel *label : { splash.creditLabel(), splash.makerLabel() }) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
-            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(label, &release);
+    for (const QString &address : { QStringLiteral("https://maker.test/"), QString() }) {
+        SCOPED_TRACE(address.toStdString());
+        TcustomSplashForm splash(nullptr, address);
+        int clicked = 0;
+        QObject::disconnect(&splash, &TcustomSplashForm::makerLinkClicked, nullptr, nullptr);
+        QObject::connect(&splash, &TcustomSplashForm::makerLinkClicked, [&] { ++clicked; });
+        for (QLabel *label : { splash.creditLabel(), splash.makerLabel() }) {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &release);
+        }
+        EXPECT_EQ(clicked, address.isEmpty() ? 0 : 2);
+        EXPECT_EQ(splash.makerLabel()->isVisibleTo(&splash), !address.isEmpty()) << "no placeholder address shows";
+        EXPECT_EQ(splash.makerLabel()->text(), address);
     }
-    EXPECT_EQ(clicked, 2);
 }

@@ -89,11 +89,20 @@ TEST_F(MainReaderFormTest, ABookNamedFirstOnTheCommandLineIsOpenedInsteadOfTheAp
     EXPECT_EQ(window->OpenFilename, book);
 }
 
-TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
+TEST_F(MainReaderFormTest, AProgramWithoutABookStartsEmptyAndACutEBookSaysSoOnceTheWindowIsUp)
 {
     const QByteArray standalone = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
-    const QString cutTail = writeFile(QStringLiteral("Cut Book"), standalone.left(standalone.size() - 2));
     const QString missing = folder.filePath(QStringLiteral("missing.qbe"));
+    const QString endMissing = QStringLiteral(
+        "The book carried by %1 is damaged and cannot be read: the end of the file, which says where the book "
+        "starts, is missing.");
+    const auto cut = [&](int bytes) {
+        const QString name = QStringLiteral("Cut by %1").arg(bytes);
+        return std::pair(writeFile(name, standalone.chopped(bytes)), QStringList { endMissing.arg(name) });
+    };
+    const auto [cutBy1, saysCutBy1] = cut(1);
+    const auto [cutBy4, saysCutBy4] = cut(4);
+    const auto [cutBy8, saysCutBy8] = cut(8);
     const struct
     {
         const char *name;
@@ -105,7 +114,9 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
         { "only options", { QStringLiteral("-id"), QStringLiteral("7") }, plainProgram(), {} },
         { "missing book named", { missing }, plainProgram(),
             { missing + QStringLiteral("\n\nUnable to open this file, it no longer exists.") } },
-        { "tail cut off", {}, cutTail, {} }, // no longer a stand-alone eBook: the plain reader
+        { "tail cut by 1 byte", {}, cutBy1, saysCutBy1 },
+        { "tail cut by 4 bytes", {}, cutBy4, saysCutBy4 },
+        { "tail cut off", {}, cutBy8, saysCutBy8 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +125,8 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookOrWithACutTailStartsEmpty)
         EXPECT_EQ(window->contentsModel().rowCount(), 0);
         EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
         EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 1"));
+        EXPECT_TRUE(prompts->messages.isEmpty()) << "nothing is said before the window is up";
+        showStarted(*window);
         EXPECT_EQ(prompts->messages, c.messages);
     }
 }
@@ -150,6 +163,7 @@ TEST_F(MainReaderFormTest, ADamagedOrIncompleteBookSaysSo)
         SCOPED_TRACE(c.name);
         auto window = makeWindow(c.arguments, c.program);
         EXPECT_EQ(window->contentsModel().rowCount(), c.topLevelItems);
+        showStarted(*window);
         ASSERT_EQ(prompts->messages.size(), 1u);
         EXPECT_TRUE(prompts->messages[0].contains(c.message)) << prompts->messages[0].toStdString();
     }

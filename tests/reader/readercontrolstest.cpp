@@ -242,3 +242,34 @@ TEST_F(ReaderWindowsOnX11, DialogsDoNotSnapButTheMagnetWindowDoes)
     settle(clock);
     EXPECT_EQ(window.frameGeometry().top(), area.top() + 16);
 }
+
+TEST_F(ReaderWindowsOnX11, GluedMagnetWindowsMoveTogether)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    TWinMagnetForm first, second;
+    auto *magnet = new TacFormMagnet(&first);
+    new TacFormMagnet(&second);
+    magnet->Settings.Glue = true;
+    for (TWinMagnetForm *window : { &first, &second }) {
+        window->resize(300, 200);
+        window->show();
+    }
+    settle(clock);
+    const QRect area = magnet->WorkArea;
+    first.move(area.left() + 100, area.top() + 100);
+    settle(clock);
+    // The second comes within Power (20) of the first's right edge from outside: it snaps edge to edge.
+    const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
+    second.move(firstRight + 12, area.top() + 150);
+    settle(clock);
+    ASSERT_EQ(second.frameGeometry().left(), firstRight);
+    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
+
+    // Moving the first takes the glued second along, at its place beside it.
+    first.move(area.left() + 140, area.top() + 160);
+    settle(clock);
+    EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
+    EXPECT_EQ(first.frameGeometry().topLeft(), QPoint(area.left() + 140, area.top() + 160));
+}

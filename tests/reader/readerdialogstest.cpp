@@ -10,8 +10,10 @@
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/notefixtures.h"
+#include "support/samplebook.h"
 #include "support/testoutput.h"
 #include "ui/zarnbutton.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,11 +105,12 @@ class ReaderDialogsTest : public ReaderWindowFixture
 protected:
     const QStringList page { QStringLiteral("The fox met a Fox."), QStringLiteral("Foxes ran; fox!") };
 
-    std::unique_ptr<TMainReaderForm> bookWindow()
+    DataFileFixture::Document book() const
     {
-        return openBook(SearchBook::document({ { 0, QStringLiteral("Journeys"), {}, ItemKind::Notebook },
-            { 1, QStringLiteral("Day one"), page }, { 2, QStringLiteral("Day two"), { QStringLiteral("Rain") } } }));
+        return SearchBook::document({ { 0, QStringLiteral("Journeys"), {}, ItemKind::Notebook },
+            { 1, QStringLiteral("Day one"), page }, { 2, QStringLiteral("Day two"), { QStringLiteral("Rain") } } });
     }
+    std::unique_ptr<TMainReaderForm> bookWindow() { return openBook(book()); }
 
     static TeSearchForm &openPageSearch(TMainReaderForm &window)
     {
@@ -164,6 +167,31 @@ TEST_F(ReaderDialogsTest, FindAndFindNextWalkTheMatchesAndStartAgainAfterTheLast
     EXPECT_EQ(prompts->messages, QStringList { TeSearchForm::NoMoreResults });
     search.btnFindNext->click();
     EXPECT_EQ(window->rv->textCursor().selectionStart(), 4) << "the next search starts again from the top";
+}
+
+TEST_F(ReaderDialogsTest, CtrlFOpensThePageSearchWithTheKeyboardInItsBox)
+{
+    // A book whose settings offer the page search.
+    DataFileFixture::Document searchable = book();
+    searchable.settings = SampleBook::settings("Journeys");
+    auto window = openBook(searchable);
+    showStarted(*window);
+    focusItem(*window, 1);
+    window->rv->setFocus();
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time == 0 ? "opened" : "brought to the front again");
+        UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(window->eSearchForm);
+        QApplication::processEvents();
+        window->eSearchForm->UserSearch->clear();
+        UserInput::keyClicks(QApplication::focusWidget(), QStringLiteral("fox"));
+        EXPECT_EQ(window->eSearchForm->UserSearch->text(), QStringLiteral("fox"));
+        // Enter presses "&Find".
+        UserInput::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window->rv->textCursor().selectionStart(), 4);
+        showStarted(*window);
+        window->rv->setFocus();
+    }
 }
 
 TEST_F(ReaderDialogsTest, PageSearchOptionsAndRegularExpressions)

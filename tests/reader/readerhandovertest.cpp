@@ -20,10 +20,13 @@ constexpr int LineTimeoutMs = 30000;
 class ReaderProcess
 {
 public:
-    ReaderProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+    ReaderProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+        const QString &workingFolder = {})
     {
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingFolder.isEmpty())
+            m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
     }
     ~ReaderProcess()
@@ -35,9 +38,9 @@ public:
     }
 
     // The next line printed; empty when none came in time or the process ended.
-    QString nextLine()
+    QString nextLine(int timeoutMs = LineTimeoutMs)
     {
-        QDeadlineTimer deadline(LineTimeoutMs);
+        QDeadlineTimer deadline(timeoutMs);
         while (!m_output.contains('\n')) {
             if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
                 return QString();
@@ -80,11 +83,71 @@ fx::Document bookWithoutCover()
     return document;
 }
 
+// A book that opens on its note of this name (the RTF note, id 11, whose page says "second").
+fx::Document bookShowing(const QString &noteName)
+{
+    fx::Document document = bookWithoutCover();
+    document.items[2].name = noteName;
+    document.focusedId = 11;
+    return document;
+}
+
+// What the running reader prints once it shows that book.
+QString shownBook(const QString &noteName)
+{
+    return QStringLiteral("shown %1|PanelRVE|second").arg(noteName);
+}
+
+// A running reader and the second starts that hand over to it, all in a runtime folder of the test's own, which
+// keeps the hand-over away from any reader the user runs.
+class ReaderHandOver : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<ReaderProcess> first;
+
+    void SetUp() override
+    {
+        const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    }
+
+    QString subfolder(const QString &name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    }
+
+    void startFirst(const QString &book, const QString &workingFolder = {})
+    {
+        first = std::make_unique<ReaderProcess>(QStringLiteral(QB_READER_PEER),
+            QStringList { book, QStringLiteral("-nosplash") }, environment, workingFolder);
+        ASSERT_EQ(first->nextLine(), QStringLiteral("ready"));
+    }
+
+    // A second start that hands its parameters over and ends with exit code 0 once the running reader took them.
+    void handOver(const QStringList &parameters, const QString &workingFolder = {})
+    {
+        ReaderProcess second(QStringLiteral(QB_READER), parameters, environment, workingFolder);
+        EXPECT_EQ(second.exitCode(), 0);
+    }
+
+    QString book(const QString &fileName, const QString &noteName)
+    {
+        return writeBook(folder.filePath(fileName), bookShowing(noteName));
+    }
+};
+
 } // namespace
 
-TEST(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
+TEST_F(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
 {
-    QTemporaryDir folder;
     fx::Document shown = bookWithoutCover();
     shown.items[2].password = ScramblePassword(QByteArray("item key")); // "Second note", id 11
     const QString shownBook = writeBook(folder.filePath(QStringLiteral("shown.qbe")), shown);
@@ -93,17 +156,7 @@ TEST(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
     locked.items[2].name = QStringLiteral("Locked note");
     locked.focusedId = 11;
     const QString lockedBook = writeBook(folder.filePath(QStringLiteral("locked.qbe")), locked);
-
-    // A runtime folder of the test's own keeps the hand-over away from any reader the user runs.
-    const QString runtime = folder.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-
-    ReaderProcess first(QStringLiteral(QB_READER_PEER), { shownBook, QStringLiteral("-nosplash") }, environment);
-    ASSERT_EQ(first.nextLine(), QStringLiteral("ready"));
+    startFirst(shownBook);
 
     const QString itemPrompt = QStringLiteral("prompt Zarn eBook Reader - Password");
     const QString filePrompt = QStringLiteral("prompt Zarn eBook Reader - File Password");
@@ -131,12 +184,71 @@ TEST(ReaderHandOver, ASecondStartRaisesThePasswordPromptsInTheRunningReader)
         ReaderProcess second(QStringLiteral(QB_READER), c.handedOver, environment);
         QStringList lines;
         for (qsizetype i = 0; i < c.lines.size(); ++i) {
-            lines << first.nextLine();
+            lines << first->nextLine();
             if (lines.last().startsWith(QLatin1String("prompt ")))
-                first.answer(c.answer);
+                first->answer(c.answer);
+            else if (lines.last().startsWith(QLatin1String("message ")))
+                first->answer(QStringLiteral("ok"));
         }
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(second.exitCode(), 0);
-        ASSERT_TRUE(first.running());
+        ASSERT_TRUE(first->running());
     }
+}
+
+TEST_F(ReaderHandOver, ABookNamedRelativelyIsTheOneInTheFolderOfTheSecondStart)
+{
+    // Both folders hold a garden.qbe; the running reader started in the first one.
+    const QString runningFolder = subfolder(QStringLiteral("running"));
+    const QString callerFolder = subfolder(QStringLiteral("caller"));
+    const QString running
+        = writeBook(runningFolder + QStringLiteral("/garden.qbe"), bookShowing(QStringLiteral("Running")));
+    writeBook(runningFolder + QStringLiteral("/elsewhere.qbe"), bookShowing(QStringLiteral("Elsewhere")));
+    writeBook(callerFolder + QStringLiteral("/garden.qbe"), bookShowing(QStringLiteral("Caller")));
+    startFirst(running, runningFolder);
+
+    handOver({ QStringLiteral("garden.qbe") }, callerFolder);
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Caller")));
+
+    // A book that is missing where the second start ran is missing, even when the running reader's folder has it.
+    handOver({ QStringLiteral("elsewhere.qbe") }, callerFolder);
+    EXPECT_EQ(first->nextLine(),
+        QStringLiteral("message %1 Unable to open this file, it no longer exists.")
+            .arg(QDir(callerFolder).filePath(QStringLiteral("elsewhere.qbe"))));
+    first->answer(QStringLiteral("ok"));
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Caller")));
+}
+
+TEST_F(ReaderHandOver, AHandOverDuringAPasswordPromptWaitsForItAndThenWins)
+{
+    startFirst(book(QStringLiteral("start.qbe"), QStringLiteral("Start")));
+    fx::Document locked = bookShowing(QStringLiteral("Locked"));
+    locked.password = ScramblePassword(QByteArray("book key"));
+    const QString lockedBook = writeBook(folder.filePath(QStringLiteral("locked.qbe")), locked);
+
+    handOver({ lockedBook });
+    EXPECT_EQ(first->nextLine(), QStringLiteral("prompt Zarn eBook Reader - File Password"));
+    // The later start is taken while the prompt is open, and waits.
+    handOver({ book(QStringLiteral("later.qbe"), QStringLiteral("Later")) });
+    first->answer(QStringLiteral("ok book key"));
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Locked")));
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Later")));
+}
+
+TEST_F(ReaderHandOver, OfTheHandOversDuringAWarningTheLastOneWins)
+{
+    startFirst(book(QStringLiteral("start.qbe"), QStringLiteral("Start")));
+    const QString missing = folder.filePath(QStringLiteral("missing.qbe"));
+
+    handOver({ missing });
+    EXPECT_EQ(
+        first->nextLine(), QStringLiteral("message %1 Unable to open this file, it no longer exists.").arg(missing));
+    for (const char *name : { "One", "Two", "Three" })
+        handOver({ book(QString::fromLatin1(name) + QStringLiteral(".qbe"), QString::fromLatin1(name)) });
+    first->answer(QStringLiteral("ok"));
+    // The missing book's hand-over ends with the book shown before; of the three held, only the last is shown.
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Start")));
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Three")));
+    handOver({ QStringLiteral("-goto"), QStringLiteral("Notebook 2") });
+    EXPECT_EQ(first->nextLine(), QStringLiteral("shown Notebook 2|PanelNotebook|"));
 }

@@ -90,8 +90,10 @@ TEST_F(ReaderLookOnX11, AMissingFilesMessage)
     });
     photographer.start(50);
     TMainReaderForm window({ folder.filePath(QStringLiteral("missing.qbx")) }, plainProgram());
+    // The message waits for the window to be up, so it is seen over the empty reader.
+    window.show();
+    EXPECT_TRUE(processEventsUntil([&] { return !shown.isNull(); }, 5000)) << "no message was shown";
     photographer.stop();
-    EXPECT_FALSE(shown.isNull()) << "no message was shown";
 }
 
 TEST_F(ReaderLookOnX11, AProtectedItemAfterCancel)

@@ -1,11 +1,23 @@
 // The reader's way through a book: links, the history with Back and Forward, note and page steps, zoom and the
 // navigator's and toolbar's toggles.
+#include "reader/navigation/readernavigation.h"
 #include "core/utils/itemkinds.h"
+#include "pagecontent/pageobjects/popuprve.h"
+#include "pagecontent/pageobjects/zarnrvannotate.h"
+#include "pagecontent/pageobjects/zarnrve.h"
+#include "platform/richtext/pageobjectfactory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richview.h"
+#include "platform/richtext/richviewedit.h"
+#include "reader/embeddedcontrols.h"
+#include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
+#include "support/pageobjectfixtures.h"
+#include "support/rvffixtures.h"
+#include "support/samplebook.h"
 #include "ui/exsplitter.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,7 +25,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -22,19 +36,20 @@ namespace {
 class ReaderNavigationTest : public ReaderWindowFixture
 {
 protected:
-    std::unique_ptr<TMainReaderForm> bookWindow()
+    static DataFileFixture::Document book()
     {
         QStringList longPage;
         for (int i = 0; i < 200; ++i)
             longPage << QStringLiteral("Line %1 of a long note").arg(i);
-        return openBook(SearchBook::document({
+        return SearchBook::document({
             { 0, QStringLiteral("Chapter One"), {}, ItemKind::Notebook },
             { 1, QStringLiteral("A"), longPage },
             { 2, QStringLiteral("B"), { QStringLiteral("bee") } },
             { 3, QStringLiteral("C"), { QStringLiteral("sea") } },
             { 4, QStringLiteral("D"), { QStringLiteral("dee") } },
-        }));
+        });
     }
+    std::unique_ptr<TMainReaderForm> bookWindow() { return openBook(book()); }
     static int32_t shownId(TMainReaderForm &window) { return window.focusedNode()->item.Id; }
     static void trigger(TMainReaderForm &window, const char *name)
     {
@@ -53,7 +68,8 @@ TEST_F(ReaderNavigationTest, BackAndForwardWalkTheHistoryAndShowingAnotherItemDr
     EXPECT_EQ(shownId(*window), 1);
     EXPECT_TRUE(window->actHistoryForward->isEnabled());
     focusItem(*window, 4);
-    const std::vector<int32_t> tail(window->History.entries().end() - 2, window->History.entries().end());
+    const std::vector<int32_t> tail(
+        window->Navigation->History.entries().end() - 2, window->Navigation->History.entries().end());
     EXPECT_EQ(tail, (std::vector<int32_t> { 1, 4 }));
     EXPECT_FALSE(window->actHistoryForward->isEnabled());
     EXPECT_TRUE(window->actHistoryBack->isEnabled());
@@ -64,10 +80,10 @@ TEST_F(ReaderNavigationTest, TheHistoryKeepsTheLast1000AndZoomRecordsNothing)
     auto window = bookWindow();
     for (int i = 0; i < 1001; ++i)
         focusItem(*window, 1 + i % 4);
-    EXPECT_EQ(window->History.count(), TMainReaderForm::HistoryEntries);
+    EXPECT_EQ(window->Navigation->History.count(), TReaderNavigation::HistoryEntries);
     trigger(*window, "actFontLarger");
-    EXPECT_EQ(window->History.count(), TMainReaderForm::HistoryEntries);
-    EXPECT_EQ(window->History.position(), TMainReaderForm::HistoryEntries - 1) << "re-showing is no step";
+    EXPECT_EQ(window->Navigation->History.count(), TReaderNavigation::HistoryEntries);
+    EXPECT_EQ(window->Navigation->History.position(), TReaderNavigation::HistoryEntries - 1) << "re-showing is no step";
     trigger(*window, "actHistoryBack");
     EXPECT_EQ(shownId(*window), 1 + 999 % 4) << "the item before the current one";
 }
@@ -272,6 +288,117 @@ TEST_F(ReaderNavigationTest, ThePagesKeysAndWheelScrollItAndTheSpaceBarShowsTheN
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(page, &space);
     EXPECT_EQ(shownId(*window), 2);
+}
+
+TEST_F(ReaderNavigationTest, F12GoesToFullScreenAndBackAndEscapeLeavesItToo)
+{
+    auto window = bookWindow();
+    showStarted(*window);
+    window->setGeometry(40, 50, 640, 480);
+    const QRect normal = window->geometry();
+    QAction *full = window->command(QStringLiteral("actFullScreen"));
+    QAction *back = window->command(QStringLiteral("actNormalWindow"));
+    const QRect screen = window->screen()->geometry();
+    for (const Qt::Key leave : { Qt::Key_F12, Qt::Key_Escape }) {
+        SCOPED_TRACE(QKeySequence(leave).toString().toStdString());
+        UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_F12);
+        EXPECT_EQ(window->geometry().size(), screen.size());
+        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(full->isVisible());
+        EXPECT_TRUE(back->isVisible());
+        UserInput::keyClick(UserInput::focusedIn(*window), leave);
+        EXPECT_EQ(window->geometry(), normal);
+        EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(full->isVisible());
+        EXPECT_FALSE(back->isVisible());
+    }
+    // In the normal window Escape is no command of the window's.
+    UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_Escape);
+    EXPECT_EQ(window->geometry(), normal);
+}
+
+TEST_F(ReaderNavigationTest, TheToolbarSwitchesTheScreenAndSetsUpThePrinter)
+{
+    // A book whose settings show the main toolbar and allow printing.
+    DataFileFixture::Document shown = book();
+    shown.settings = SampleBook::settings("Chapters");
+    auto window = openBook(shown);
+    window->setGeometry(40, 50, 900, 480);
+    showStarted(*window);
+    const auto button
+        = [&](QAction *action) { return qobject_cast<QToolButton *>(window->tbMainToolbar->widgetForAction(action)); };
+    QToolButton *full = button(window->command(QStringLiteral("actFullScreen")));
+    QToolButton *back = button(window->command(QStringLiteral("actNormalWindow")));
+    ASSERT_TRUE(full && back);
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_FALSE(back->isVisible());
+    full->click();
+    QApplication::processEvents(); // the toolbar lays out its buttons again
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_FALSE(full->isVisible());
+    back->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(full->isVisible());
+
+    // "Print..." prints the page with a click, and its menu holds "Printer setup".
+    ASSERT_TRUE(button(window->tbPrint));
+    EXPECT_EQ(button(window->tbPrint)->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(window->tbPrinterSetup->text(), QStringLiteral("Printer setup"));
+    window->tbPrinterSetup->trigger();
+    EXPECT_EQ(prompts->printerSetups, 1);
+}
+
+// The middle of the first item of a text, in its viewport's points.
+QPoint firstItemCentre(RichView &text)
+{
+    const RichItemRef first { &text.richDocument().topLevel(), 0 };
+    const QPoint scroll(text.horizontalScrollBar()->value(), text.verticalScrollBar()->value());
+    return text.itemRect(first).center().toPoint() - scroll;
+}
+
+TEST_F(ReaderNavigationTest, AClickOnALinkInANestedBoxOrAnAnnotationFollowsIt)
+{
+    // The note holds an annotation and a nested box, both with a link to the notebook "Chapter One".
+    registerReaderPageClasses(PageObjectFactory::instance());
+    DataFileFixture::Document book = SearchBook::document({
+        { 0, QStringLiteral("Chapter One"), {}, ItemKind::Notebook },
+        { 1, QStringLiteral("Boxes"), { QStringLiteral("placeholder") } },
+    });
+    book.items[1].content = PageObjectFixtures::noteWithAnnotationAndBox(
+        RvfFixture::linkParagraph(QStringLiteral("quillbox://go.Chapter One"), QStringLiteral("to chapter one")));
+    auto window = openBook(book);
+    window->resize(700, 500);
+    window->show();
+    focusItem(*window, 1);
+    QApplication::processEvents();
+    TZarnRVE *box = window->rv->findChild<TZarnRVE *>();
+    TZarnRVAnnotate *annotation = window->rv->findChild<TZarnRVAnnotate *>();
+    ASSERT_TRUE(box && annotation);
+
+    UserInput::leftClick(box->viewport(), firstItemCentre(*box));
+    EXPECT_EQ(shownId(*window), 0) << "the box's link leads to the notebook";
+
+    focusItem(*window, 1);
+    QApplication::processEvents();
+    annotation = window->rv->findChild<TZarnRVAnnotate *>();
+    ASSERT_TRUE(annotation);
+    UserInput::leftClick(annotation, annotation->rect().center());
+    ASSERT_TRUE(annotation->isOpen());
+    RichViewEdit *popupText = annotation->popup()->editor();
+    UserInput::leftClick(popupText->viewport(), firstItemCentre(*popupText));
+    EXPECT_EQ(shownId(*window), 0) << "the pop-up's link leads to the notebook";
+}
+
+TEST_F(ReaderNavigationTest, AWebLinkWithoutAProgramForItSaysWhatIsMissing)
+{
+    auto window = bookWindow();
+    window->urlOpener = [](const QUrl &) { return false; };
+    window->FollowLink(QStringLiteral("https://example.com/"));
+    EXPECT_EQ(prompts->messages,
+        QStringList { QStringLiteral("https://example.com/\r\nNo web browser or e-mail program "
+                                     "is set up on this computer to open this address.") });
 }
 
 TEST_F(ReaderNavigationTest, FullScreenCoversTheScreenAndTheNormalWindowComesBackWhereItWas)

@@ -9,9 +9,15 @@
 #include "reader/picturepageview.h"
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "support/rvffixtures.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
+#include "ui/controlsbuild.h"
+#include "ui/rangebar.h"
+#include "userinput.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,6 +25,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -50,6 +58,7 @@ TEST_F(ReaderPages, ANoteShowsItsTextTableAndObjectsReadOnly)
 {
     auto window = sampleWindow();
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelRVE) << "the focused note is shown after the load";
+    EXPECT_TRUE(window->rv->animateGifs()) << "its animated pictures play";
     const QString text = window->rv->richDocument().plainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Welcome to the Travel Journal")));
     EXPECT_TRUE(text.contains(QStringLiteral("Day 2: Hills")));
@@ -115,6 +124,83 @@ TEST_F(ReaderPages, ADoubleClickOnACardShowsItsItem)
     emit window->Board->doubleClicked();
     EXPECT_EQ(window->focusedNode()->item.Id, int32_t(SampleBook::HarbourImageId));
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelImage);
+}
+
+TEST_F(ReaderPages, TheReadersBoardShowsItemIconsBarsOnlyWhenNeededAndAClickShowsACardsItem)
+{
+    SetControlsBuild(TControlsBuild::Reader);
+    auto window = sampleWindow();
+    window->resize(1000, 760);
+    window->show();
+    focusItem(*window, SampleBook::NotebookId);
+    QApplication::processEvents();
+    TMindscape &board = *window->Board;
+    const MindscapeModel &model = board.board();
+    ASSERT_TRUE(model.TitleImages) << "the cards show the items' icons";
+    // The cards reach 10 pixels beyond their right and bottom edges, and fit the page: no bar shows.
+    const BoardRect bounds = model.GetCellsBounds();
+    EXPECT_EQ(model.ScrollExtent(),
+        QSize(std::abs(bounds.Left) + bounds.Right + 10, std::abs(bounds.Top) + bounds.Bottom + 10));
+    EXPECT_FALSE(board.horizontalBar()->isVisible());
+    EXPECT_FALSE(board.verticalBar()->isVisible())
+        << "extent " << model.ScrollExtent().height() << " board " << board.height();
+    EXPECT_TRUE(model.BarCorner.isEmpty());
+
+    // The icon stands in the title band of the harbour's card.
+    const TmmObjectBase *harbour = cardOf(*window, SampleBook::HarbourImageId);
+    ASSERT_TRUE(harbour);
+    const QImage painted = board.grab().toImage();
+    const QPoint icon(harbour->Left + 2 + 8, harbour->Top + harbour->TitleHeight / 2);
+    EXPECT_NE(painted.pixel(icon), QColor::fromRgba(harbour->TitleColor).rgb()) << "an icon, not the bare band";
+
+    // A page too small for the cards: both bars, and the corner between them.
+    window->resize(500, 330);
+    QApplication::processEvents();
+    EXPECT_TRUE(board.horizontalBar()->isVisible() && board.verticalBar()->isVisible());
+    EXPECT_EQ(model.BarCorner.topLeft(), QPoint(board.verticalBar()->x(), board.horizontalBar()->y()));
+
+    // A click on a card shows its item.
+    board.ScrollTo(QPoint(0, 0));
+    UserInput::leftClick(&board, QPoint(harbour->Left + harbour->Width / 2, harbour->Top + harbour->Height / 2));
+    EXPECT_EQ(window->focusedNode()->item.Id, int32_t(SampleBook::HarbourImageId));
+    SetControlsBuild(TControlsBuild::Editor);
+}
+
+TEST_F(ReaderPages, ZoomedTableCellsKeepTheirWordsWhole)
+{
+    DataFileFixture::Document book = SearchBook::document({ { 1, QStringLiteral("Table"), {} } });
+    book.items[0].content = RvfFixture::fixedWidthTable(QStringLiteral("Extraordinary"), 110);
+    book.settings = SampleBook::settings("Table"); // the font size may change
+    auto window = openBook(book);
+    window->resize(900, 600);
+    showStarted(*window);
+    focusItem(*window, 1);
+    const auto wordLines = [&] {
+        QTextBlock block = window->rv->document()->begin();
+        while (block.isValid() && !block.text().contains(QStringLiteral("Extraordinary")))
+            block = block.next();
+        return block.isValid() && block.layout() ? block.layout()->lineCount() : -1;
+    };
+    ASSERT_EQ(wordLines(), 1) << window->rv->toPlainText().toStdString();
+    for (int press = 0; press < 10; ++press) // F9 "Increase Font Size", to 200 %
+        UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_F9);
+    ASSERT_EQ(window->Zoom, 200);
+    QApplication::processEvents();
+    window->rv->document()->documentLayout()->documentSize(); // laid out at the new size
+    EXPECT_EQ(wordLines(), 1) << "the word is not broken inside its cell";
+}
+
+TEST_F(ReaderPages, AnImagePageCountsNoNoteAndADamagedNoteSaysItCannotBeShown)
+{
+    auto window = sampleWindow();
+    focusItem(*window, SampleBook::HarbourImageId);
+    EXPECT_EQ(window->PageCounter->text(), QStringLiteral("- of 2"));
+    DataFileFixture::Document book = SearchBook::document({ { 1, QStringLiteral("Damaged"), {} } });
+    book.items[0].content = "-8 1 3\r\nnot our form";
+    auto damaged = openBook(book);
+    focusItem(*damaged, 1);
+    EXPECT_EQ(damaged->rv->toPlainText(),
+        QStringLiteral("This note was written by another program or is damaged, and cannot be shown."));
 }
 
 TEST_F(ReaderPages, ImagesPaintingsAndDrawingsTakeTheirPanels)

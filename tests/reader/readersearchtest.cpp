@@ -8,6 +8,7 @@
 #include "support/standalonebook.h"
 #include "support/testoutput.h"
 #include "ui/zarnpanel.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTreeWidget>
 
 namespace {
@@ -28,10 +30,11 @@ const std::vector<SearchBook::Note> Zoo = {
 class ReaderSearch : public ReaderWindowFixture
 {
 protected:
-    // A stand-alone eBook of the zoo started with the parameters, its deferred start done.
-    std::unique_ptr<TMainReaderForm> startEBook(const QStringList &arguments, const QString &name = "Zoo Book")
+    // A stand-alone eBook of the zoo (or of other notes) started with the parameters, its deferred start done.
+    std::unique_ptr<TMainReaderForm> startEBook(const QStringList &arguments, const QString &name = "Zoo Book",
+        const std::vector<SearchBook::Note> &notes = Zoo)
     {
-        DataFileFixture::Document book = SearchBook::document(Zoo);
+        DataFileFixture::Document book = SearchBook::document(notes);
         book.settings = SampleBook::settings("Zoo");
         const QString program
             = writeFile(name, StandaloneBook::bytes(ProgramBytes, DataFileFixture::dataFile("4.0", book)));
@@ -92,6 +95,47 @@ TEST_F(ReaderSearch, AnEBookStartedToBuildItsIndexRanksItsNotes)
         EXPECT_TRUE(rows(*window).isEmpty()) << typed;
         EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("Results"));
     }
+}
+
+TEST_F(ReaderSearch, AWordIsFoundWhateverPunctuationEndsIt)
+{
+    const std::vector<SearchBook::Note> punctuated = {
+        { 1, QStringLiteral("Colon"), { QStringLiteral("Word: the first") } },
+        { 2, QStringLiteral("Question"), { QStringLiteral("Is it a word?") } },
+        { 3, QStringLiteral("Brackets"), { QStringLiteral("A (word) in brackets") } },
+        { 4, QStringLiteral("Quotes"), { QStringLiteral("A \"word\" in quotes") } },
+        { 5, QStringLiteral("Longer"), { QStringLiteral("Words and wordy things") } },
+    };
+    for (const bool indexed : { true, false }) {
+        SCOPED_TRACE(indexed ? "index" : "scan");
+        auto window = startEBook(indexed ? QStringList { TReaderLexicon::BuildParameter } : QStringList {},
+            indexed ? "Punctuated Index" : "Punctuated Scan", punctuated);
+        ASSERT_EQ(window->Searching->lexicon.serves(), indexed);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(TMainReaderForm::SearchTab).center());
+        QApplication::processEvents();
+        UserInput::keyClicks(UserInput::focusedIn(*window), QStringLiteral("word"));
+        UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_Return);
+        window->Searching->waitForScan();
+        QStringList found;
+        for (int i = 0; i < window->vstSearch->topLevelItemCount(); ++i)
+            found << window->vstSearch->topLevelItem(i)
+                         ->text(TReaderSearch::NameColumn)
+                         .section(QStringLiteral("  ("), 0, 0);
+        found.sort();
+        EXPECT_EQ(found, (QStringList { "Brackets", "Colon", "Question", "Quotes" }));
+    }
+}
+
+TEST_F(ReaderSearch, ABookHandedOverEmptiesTheResultsAndTheirCaption)
+{
+    auto window = startEBook({});
+    search(*window, QStringLiteral("dog"));
+    EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("5 results."));
+    const QString other = writeFile(QStringLiteral("other.qbe"),
+        DataFileFixture::dataFile("4.0", SearchBook::document({ { 3, QStringLiteral("Other"), { "cat" } } })));
+    window->HandOver({ other });
+    EXPECT_EQ(window->vstSearch->topLevelItemCount(), 0);
+    EXPECT_EQ(window->Panel5->Caption(), QStringLiteral("Results"));
 }
 
 TEST_F(ReaderSearch, WithoutAnIndexTheScanFindsItemsAndExcerpts)

@@ -5,20 +5,24 @@
 #include "reader/mainreaderform.h"
 #include "scriptedreaderprompts.h"
 #include "support/datafilefixtures.h"
+#include "support/eventwaiting.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 class ReaderWindowFixture : public ::testing::Test
 {
 protected:
-    // What stands for the reader's program file.
+    // What stands for the reader's program file: the header of a 64-bit ELF image of nothing but that header.
     inline static const QByteArray ProgramBytes = QByteArray("\x7F"
-                                                             "ELF not really a program",
-        25);
+                                                             "ELF\x02\x01\x01",
+                                                      7)
+        + QByteArray(57, '\0');
 
     QTemporaryDir folder;
     ScriptedReaderPrompts *prompts = nullptr;
@@ -55,6 +59,18 @@ protected:
     {
         const QString path = writeFile(QStringLiteral("book.qbe"), DataFileFixture::dataFile(version, book));
         return makeWindow({ path }, plainProgram(), std::move(passwords));
+    }
+
+    // Shows the window, makes it the active one (which takes the keys) and lets its deferred start run, which
+    // tells what went wrong while it was made once the window is on the screen.
+    static void showStarted(TMainReaderForm &window)
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
+        EXPECT_TRUE(processEventsUntil([&] { return window.windowHandle()->isExposed(); }, 3000));
+        EXPECT_TRUE(processEventsUntil([&] { return !window.holdsStartMessages(); }, 3000));
+        QApplication::processEvents();
     }
 
     static void focusItem(TMainReaderForm &window, int32_t id)

@@ -33,8 +33,18 @@ TEST(SearchText, AllWordsTestFindsEachWordWhereAWordEnds)
         { "cats only", { "CAT" }, -1 },
         { "cats and a cat.", { "CAT" }, 11 }, // a later occurrence counts when the first does not
         { "a cat/dog", { "DOG", "CAT" }, 6 }, // the first word's place
-        { "dog", { "DOG", "CAT" }, -1 }, { "cat dog", { "CAT", "", "DOG" }, -1 }, // the empty word is never found
-        { "a\tcat\r\n", { "CAT" }, 2 }, { "x", { "X" }, 0 }, // an occurrence at the last character always counts
+        { "dog", { "DOG", "CAT" }, -1 },
+        { "cat dog", { "CAT", "", "DOG" }, -1 }, // the empty word is never found
+        { "a\tcat\r\n", { "CAT" }, 2 },
+        { "x", { "X" }, 0 }, // an occurrence at the last character always counts
+        // Every punctuation mark and sign ends a word; a letter, a digit or an inner apostrophe or hyphen does not.
+        { "Cat: yes", { "CAT" }, 0 },
+        { "cat? cat! (cat) \"cat\" 'cat'", { "CAT" }, 0 },
+        { "«cat»", { "CAT" }, 1 },
+        { "cat's", { "CAT" }, -1 },
+        { "cat-like", { "CAT" }, -1 },
+        { "cat- and", { "CAT" }, 0 },
+        { "cat2", { "CAT" }, -1 },
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.text);

@@ -22,3 +22,24 @@ TEST(SplashForm, StaysUpMoreThanASecondAfterItWasShown)
     splash.closeWhenShownLongEnough();
     EXPECT_FALSE(splash.isVisible());
 }
+
+TEST(SplashForm, ShowsItsPictureWithTheNameOverIt)
+{
+    TSplashForm splash;
+    const QImage shown = splash.grab().toImage();
+    const QImage picture = TSplashForm::picture();
+    ASSERT_EQ(shown.size(), TSplashForm::PictureSize);
+    // The picture fills the window (not a black box): its pixels above the name are the window's.
+    int black = 0, unlike = 0;
+    for (int y = 0; y < TSplashForm::TitleTop; y += 7) {
+        for (int x = 0; x < shown.width(); x += 7) {
+            unlike += shown.pixel(x, y) != picture.pixel(x, y);
+            black += qGray(shown.pixel(x, y)) < 10;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(black, 0);
+    const QLabel *name = splash.findChild<QLabel *>();
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->y(), TSplashForm::TitleTop);
+}

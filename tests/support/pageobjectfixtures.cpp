@@ -146,6 +146,17 @@ QByteArray noteWithEveryPageObject()
     return out;
 }
 
+QByteArray noteWithAnnotationAndBox(const QByteArray &rvf)
+{
+    using namespace RvfFixture;
+    QByteArray out = header("1 1 0 3");
+    out += normalTextStyle() + leftParaStyle();
+    out += line("0 0 1") + text("") + text("Hello");
+    out += controlRecord("TZarnRVAnnotate", "ZarnRVAnnotate1", "10 16", annotationStream(rvf));
+    out += controlRecord("TZarnRVE", "ZarnRVE1", "200 80", nestedTextStream(rvf));
+    return out;
+}
+
 QByteArray noteWithNestedPainting()
 {
     const QByteArray box = helloThenControl("TZarnPaint", "ZarnPaint1", "120 90", paintStream());

@@ -28,6 +28,9 @@ QByteArray noteWithNestedDrawing(const QByteArray &document);
 // A note: "Hello" in style 0, then an annotation, a nested box, a painting and a Flash movie, each in a paragraph
 // of its own, with the streams above ("Hello" as the annotation's and the box's text).
 QByteArray noteWithEveryPageObject();
+// A note: "Hello" in style 0, then a 10 x 16 annotation and a 200 x 80 nested box, each in a paragraph of its
+// own, both holding the RVF given.
+QByteArray noteWithAnnotationAndBox(const QByteArray &rvf);
 // A note: "Hello" in style 0, then a 320 x 220 nested box holding "Hello" and a 120 x 90 painting (paintStream).
 QByteArray noteWithNestedPainting();
 // A note: "Hello" in style 0, then a 120 x 90 older doodle control (doodleStream).

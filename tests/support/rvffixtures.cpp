@@ -61,6 +61,30 @@ QByteArray leftParaStyle()
     return line("0 0 0 0 0 0 100 0 0 -2147483640 0 15 536870911 1") + text("Left");
 }
 
+QByteArray linkParagraph(const QString &target, const QString &caption)
+{
+    QByteArray out = header("2 1 0 1");
+    out += normalTextStyle();
+    out += line("10 16711680 536870911 255 536870911 4 0 1 1 1 0 0") + text("Link") + text("Arial");
+    out += leftParaStyle();
+    out += line("1 0 1") + text(target) + text(caption);
+    return out;
+}
+
+QByteArray fixedWidthTable(const QString &word, int width)
+{
+    const QByteArray cellLine = "0 %1 1 1 536870911 536870911 " + QByteArray::number(width) + " 0 0 0 0 1";
+    QByteArray out = header("1 1 0 1") + normalTextStyle() + leftParaStyle();
+    out += line("-20 0 1") + text("");
+    out += line("1 2 0 1 1 2 2 2 2 2 536870911 -2147483640 -2147483640 0 0 2") + text("") + bytes("");
+    out += line("0"); // the one row's height
+    out += line(QByteArray(cellLine).replace("%1", "0").constData()) + text("") + bytes("");
+    out += line("0 0 1") + text("") + text(word);
+    out += line(QByteArray(cellLine).replace("%1", "1").constData()) + text("") + bytes("");
+    out += line("0 0 1") + text("") + text(QStringLiteral("b"));
+    return out;
+}
+
 QByteArray oneParagraph()
 {
     return header("1 1 0 1") + normalTextStyle() + leftParaStyle() + line("0 0 1") + text("") + text("Hello");

@@ -25,6 +25,10 @@ QByteArray leftParaStyle(); // "Left"
 
 // Whole notes.
 QByteArray oneParagraph(); // "Hello" in style 0
+// A table of one row: a cell of the width in pixels holding the word, and a cell of the same width holding "b".
+QByteArray fixedWidthTable(const QString &word, int width);
+// One paragraph: the caption as a hyperlink to the target, in a link style of its own.
+QByteArray linkParagraph(const QString &target, const QString &caption);
 QByteArray everyItemKind(); // every item kind, a merged-cell table and checkpoints
 QByteArray namedPictures(); // version 2: a picture with file name and alternative text, a hot picture without
 QByteArray otherSheetFragment(); // a fragment whose sheet orders and adds styles differently

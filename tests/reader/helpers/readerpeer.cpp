@@ -2,10 +2,13 @@
 // the reader does and talks over its standard streams:
 //   it prints "ready" once the window is up;
 //   "prompt CAPTION" when a password dialog comes up, which waits for a line "ok TEXT" or "cancel";
-//   "message TEXT" for a message box and "dialog CAPTION" for any other dialog, which it closes at once;
-//   "shown ITEM|PANEL|TEXT" after each hand-over: the focused item, the page panel in front and what it says.
+//   "message TEXT" for a message box, which waits for a line "ok";
+//   "dialog CAPTION" for any other dialog, which it closes at once;
+//   "shown ITEM|PANEL|TEXT" after the window acted on a hand-over: the focused item, the page panel in front and
+//   what it says.
 #include "platform/richtext/richview.h"
 #include "platform/singleinstance/singleinstance.h"
+#include "reader/handover/handoverqueue.h"
 #include "reader/inputpebform.h"
 #include "reader/mainreaderform.h"
 #include "reader/pagenotice.h"
@@ -89,50 +92,46 @@ private:
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        if (auto *password = qobject_cast<TInputPEBForm *>(dialog)) {
-            answerPassword(*password);
+        auto *password = qobject_cast<TInputPEBForm *>(dialog);
+        auto *box = qobject_cast<TteDynaMess *>(dialog);
+        if (!password && !box) {
+            printLine(QStringLiteral("dialog ") + dialog->windowTitle());
+            dialog->done(QDialog::Accepted);
             return;
         }
-        if (auto *box = qobject_cast<TteDynaMess *>(dialog))
-            printLine(QStringLiteral("message ") + oneLine(box->MessageLabel->text()));
-        else
-            printLine(QStringLiteral("dialog ") + dialog->windowTitle());
-        dialog->done(QDialog::Accepted);
-    }
-
-    void answerPassword(TInputPEBForm &dialog)
-    {
-        if (m_asked != &dialog) {
-            m_asked = &dialog;
-            printLine(QStringLiteral("prompt ") + dialog.windowTitle());
+        if (m_asked != dialog) {
+            m_asked = dialog;
+            printLine(password ? QStringLiteral("prompt ") + dialog->windowTitle()
+                               : QStringLiteral("message ") + oneLine(box->MessageLabel->text()));
         }
         if (m_answers.empty())
             return;
         const QString answer = m_answers.front();
         m_answers.pop_front();
-        if (answer.startsWith(QLatin1String("ok "))) {
-            dialog.Edit1->setText(answer.mid(3));
-            dialog.OkButton->click();
+        if (box) {
+            box->done(QDialog::Accepted);
+        } else if (answer.startsWith(QLatin1String("ok "))) {
+            password->Edit1->setText(answer.mid(3));
+            password->OkButton->click();
         } else {
-            dialog.CancelButton->click();
+            password->CancelButton->click();
         }
     }
 
     QSocketNotifier *m_input;
     QByteArray m_pending;
     std::deque<QString> m_answers;
-    QPointer<TInputPEBForm> m_asked;
+    QPointer<QDialog> m_asked;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    return RunReader(argc, argv, [](TMainReaderForm &window, SingleInstance &instance) {
+    return RunReader(argc, argv, [](TMainReaderForm &window, SingleInstance &) {
         new StandInUser(&window);
-        // Connected after the window's own receiver, so this runs once the window has acted on the hand-over.
-        QObject::connect(&instance, &SingleInstance::messageReceived, &window,
-            [&window](const QStringList &) { printLine(shownPage(window)); });
+        QObject::connect(
+            window.HandOvers, &THandOverQueue::handedOver, &window, [&window] { printLine(shownPage(window)); });
         QTimer::singleShot(0, &window, [] { printLine(QStringLiteral("ready")); });
     });
 }

@@ -1,5 +1,5 @@
 // TOutlineCardImages: card icons drawn from the outline's icons.
-#include "editor/board/outlinecardimages.h"
+#include "pagecontent/board/outlinecardimages.h"
 
 #include "ui/outlineicons.h"
 

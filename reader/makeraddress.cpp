@@ -1,0 +1,7 @@
+// MakerWebAddress: the address the build was given.
+#include "reader/makeraddress.h"
+
+QString MakerWebAddress()
+{
+    return QStringLiteral(QB_MAKER_WEB_ADDRESS).trimmed();
+}
