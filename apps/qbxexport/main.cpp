@@ -1,10 +1,13 @@
 // qbxexport FILE (--tree FORMAT | --items ROW [--one-file NAME] | --print-pdf SCOPE | --publish exe|qbe) OUT:
 // opens the data file in an editor window without a display and runs the window's own command on it. FORMAT is
 // the outline export's 1 text, 2 HTML, 3 frameset or 4 help contents; ROW the export dialog's format row (all
-// items); SCOPE 0 selected, 1 all or 2 the same level. A failure exits with 1 and the message on stderr.
+// items); SCOPE 0 selected, 1 all or 2 the same level. OUT is the file written, or the folder the items are
+// exported into. Publishing saves the document first, as the window does: the tool publishes a copy of FILE, so
+// FILE stays as it is. A failure exits with 1 and the message on stderr.
 #include "toolprompts.h"
 
 #include "core/settings/programsettings.h"
+#include "document/ebookwriter.h"
 #include "editor/export/exportarea.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/maineditor.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -51,6 +55,43 @@ std::optional<Command> parse(const QStringList &arguments)
     return command;
 }
 
+bool isPublishing(const Command &command)
+{
+    return command.mode == QLatin1String("--publish")
+        && (command.value == QLatin1String("exe") || command.value == QLatin1String("qbe"));
+}
+
+// The file the window opens: FILE itself, or for publishing (which saves the document) a copy of it in the
+// work folder, where the publication is written too.
+std::optional<QString> fileToOpen(const Command &command, const QTemporaryDir &work, TToolPrompts &prompts)
+{
+    const QString file = QFileInfo(command.file).absoluteFilePath();
+    if (!isPublishing(command))
+        return file;
+    const QString copy = work.filePath(QFileInfo(file).fileName());
+    if (!work.isValid() || !QFile::copy(file, copy))
+        return std::nullopt;
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    prompts.publishFolder = work.filePath(QStringLiteral("published"));
+    return copy;
+}
+
+// Puts the publication written in the work folder at OUT, replacing a file there.
+std::optional<QString> movePublication(const Command &command, const TToolPrompts &prompts, const QString &opened)
+{
+    const QString written = command.value == QLatin1String("exe")
+        ? TEBookWriter::StandaloneFileName(prompts.publishFolder, opened)
+        : TEBookWriter::PublicationFileName(prompts.publishFolder, opened);
+    const QString out = QFileInfo(command.out).absoluteFilePath();
+    const QFile::Permissions permissions = QFile::permissions(written);
+    if (QFileInfo(out).isFile())
+        QFile::remove(out);
+    if (!QFile::copy(written, out))
+        return QStringLiteral("The publication could not be written to ") + out;
+    QFile::setPermissions(out, permissions);
+    return std::nullopt;
+}
+
 int fail(const QString &message)
 {
     std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
@@ -84,9 +125,7 @@ std::optional<QString> prepare(const Command &command, TToolPrompts &prompts, TM
         const char *names[] = { "qbaPrintSelected", "qbaPrintAll", "qbaPrintSameLevel" };
         return QString::fromLatin1(names[value]);
     }
-    if (command.mode == QLatin1String("--publish")
-        && (command.value == QLatin1String("exe") || command.value == QLatin1String("qbe"))) {
-        prompts.publishFolder = QFileInfo(command.out).absoluteFilePath();
+    if (isPublishing(command)) {
         prompts.publishKind = command.value == QLatin1String("exe") ? TPublishValues::StandaloneProgram
                                                                     : TPublishValues::PublicationFile;
         return QStringLiteral("qbaPublishToEBook");
@@ -109,7 +148,11 @@ int main(int argc, char *argv[])
     TMainEditor window(TEditorSettings(), &prompts);
     window.show();
     QCoreApplication::processEvents();
-    const QString file = QFileInfo(command->file).absoluteFilePath();
+    const QTemporaryDir work;
+    const std::optional<QString> opened = fileToOpen(*command, work, prompts);
+    if (!opened)
+        return fail(QStringLiteral("The file could not be copied to publish it: ") + command->file);
+    const QString file = *opened;
     if (!window.OpenFile(file))
         return fail(prompts.messages.isEmpty() ? QStringLiteral("The file could not be opened: ") + file
                                                : prompts.messages.join(QLatin1Char('\n')));
@@ -126,5 +169,9 @@ int main(int argc, char *argv[])
         return fail(prompts.messages.join(QLatin1Char('\n')));
     if (command->mode == QLatin1String("--print-pdf") && !QFileInfo::exists(command->out))
         return fail(QStringLiteral("Nothing was printed: the items hold no printable content."));
+    if (isPublishing(*command)) {
+        if (const std::optional<QString> failure = movePublication(*command, prompts, file))
+            return fail(*failure);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "support/pdftext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -54,12 +55,22 @@ TEST(QbxExportTool, RunsEachCommandOnTheFile)
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_GE(pdfPages(out + QStringLiteral("/all.pdf")).size(), 2);
 
-    run = runTool({ file, QStringLiteral("--publish"), QStringLiteral("qbe"), out });
+    // Publishing writes OUT and leaves the data file as it was, without a backup copy beside it.
+    const QByteArray source = readFileBytes(file);
+    const QString publication = out + QStringLiteral("/Garden.qbe");
+    run = runTool({ file, QStringLiteral("--publish"), QStringLiteral("qbe"), publication });
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(readFileBytes(out + QStringLiteral("/Every Kind.qbe")), readFileBytes(file));
-    run = runTool({ file, QStringLiteral("--publish"), QStringLiteral("exe"), out });
+    EXPECT_TRUE(readFileBytes(publication).startsWith("Zarn - Quillbox v4.0 - "));
+    const QString eBook = out + QStringLiteral("/Garden Book");
+    run = runTool({ file, QStringLiteral("--publish"), QStringLiteral("exe"), eBook });
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(TEBookTail::fileHasMagic(out + QStringLiteral("/Every Kind")));
+    EXPECT_TRUE(TEBookTail::fileHasMagic(eBook));
+    EXPECT_TRUE(QFileInfo(eBook).isExecutable());
+    // The reader inside carries no debug information: a small book makes a small eBook.
+    EXPECT_LT(QFileInfo(eBook).size(), 5 * 1024 * 1024);
+    RecordProperty("StandaloneEBookBytes", QString::number(QFileInfo(eBook).size()).toStdString());
+    EXPECT_EQ(readFileBytes(file), source);
+    EXPECT_EQ(QDir(folder.path()).entryList({ QStringLiteral("*.bak") }, QDir::Files), QStringList());
 }
 
 TEST(QbxExportTool, AFailureExitsWithItsMessage)
