@@ -164,14 +164,14 @@ std::optional<TSettingsRequest> TWindowPrompts::askSettings(
 
 QString TWindowPrompts::askLayoutFileToSave(const QString &startFolder)
 {
-    return QFileDialog::getSaveFileName(m_window, QStringLiteral("Save Current Layout As"), startFolder,
-        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+    const std::optional<TFileChoice> choice = chooseFile(layoutSaveDialog(startFolder));
+    return choice ? choice->fileName : QString();
 }
 
 QString TWindowPrompts::askLayoutFileToOpen(const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(m_window, QStringLiteral("Open an Existing Layout"), startFolder,
-        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+    const std::optional<TFileChoice> choice = chooseFile(layoutOpenDialog(startFolder));
+    return choice ? choice->fileName : QString();
 }
 
 void TWindowPrompts::showLayoutError(const QString &text)

@@ -4,10 +4,17 @@
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
+#include "core/settings/settingsstorage.h"
+#include "dialogs/settingsform.h"
+#include "editor/board/notebookpage.h"
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
+#include "editor/note/noteruler.h"
+#include "editor/pages/itemheader.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/phrases/phrasesarea.h"
 #include "editor/styles/stylesarea.h"
+#include "editor/styles/stylespanel.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
@@ -15,19 +22,30 @@
 #include "editor/window/filearea.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
+#include "editor/window/windowframe.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
 #include "ui/messageboxanswer.h"
+#include "ui/mouseevents.h"
 #include "ui/tabstripcolors.h"
 #include "ui/themechoice.h"
+#include "ui/tooltipswitch.h"
+#include "ui/windowmagnet.h"
+#include "ui/zarnbutton.h"
+#include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -365,4 +383,183 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     EXPECT_EQ(note->style().TextStyles.at(note->curTextStyleNo()).FontName, QStringLiteral("Courier New"));
+}
+
+namespace {
+
+// Presses the keys on the widget with the keyboard focus (the window when none has it), as the keyboard does.
+void pressKeys(QWidget &window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// "Settings and Preferences" by its keys: the dialog changed as the user changes it, then "Apply" clicked.
+void changeSettings(TMainEditor &window, const std::function<void(TSettingsForm &)> &change)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, &change] {
+        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        shown = true;
+        change(*form);
+        const QPoint middle = form->btnApply->rect().center();
+        pressAt(*form->btnApply, middle);
+        releaseAt(*form->btnApply, middle);
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARestart)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const struct
+    {
+        const char *what;
+        std::function<void(TSettingsForm &)> change;
+        std::function<bool(TMainEditor &)> holds;
+    } effects[] = {
+        { "minimise to the tray", [](TSettingsForm &f) { f.rbMinimizeToTray->setChecked(true); },
+            [](TMainEditor &w) { return w.trayIconShown(); } },
+        { "no tooltips", [](TSettingsForm &f) { f.cbShowHints->setChecked(false); },
+            [](TMainEditor &) { return !TTooltipSwitch::shown(); } },
+        { "snapping",
+            [](TSettingsForm &f) {
+                f.cbSnapToDesk->setChecked(true);
+                f.edThreshold->setText(QStringLiteral("33"));
+            },
+            [](TMainEditor &w) { return w.magnet().SnapToWorkArea && w.magnet().MagnetThreshold == 33; } },
+        { "allowed outside the desktop", [](TSettingsForm &f) { f.rbAllowOutsideDesktop->setChecked(true); },
+            [](TMainEditor &w) { return !w.magnet().KeepInsideWorkArea; } },
+        { "recent files kept", [](TSettingsForm &f) { f.edRecentFiles->setText(QStringLiteral("7")); },
+            [](TMainEditor &w) { return w.controller()->settings().MRUList.maxItems() == 7; } },
+        { "addresses not marked", [](TSettingsForm &f) { f.cbAutoMarkURLs->setChecked(false); },
+            [](TMainEditor &w) { return !w.action(QStringLiteral("qbaAutoScanForURLs"))->isChecked(); } },
+        { "pasted as first child", [](TSettingsForm &f) { f.rbPasteFirstChild->setChecked(true); },
+            [](TMainEditor &w) { return w.windowSettings().OutlineDefaultPasteMode == 3; } },
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        changeSettings(window, [&effects](TSettingsForm &form) {
+            for (const auto &effect : effects)
+                effect.change(form);
+            form.cbLoadLastTime->setChecked(false);
+            form.cbRunAtStartup->setChecked(true);
+        });
+        window.updateActions();
+        for (const auto &effect : effects)
+            EXPECT_TRUE(effect.holds(window)) << effect.what << ", after Apply";
+        closeWindow(window);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("QuillboxPro.desktop")))) << "Load at startup";
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.updateActions();
+    for (const auto &effect : effects)
+        EXPECT_TRUE(effect.holds(window)) << effect.what << ", after a restart";
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx")) << "not started with the last opened file";
+    TTooltipSwitch::setShown(true);
+}
+
+TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
+{
+    const struct
+    {
+        const char *value;
+        qint32 stored;
+        std::function<bool(TMainEditor &)> holds;
+    } values[] = {
+        { "NoteBookShowGrid", 1, [](TMainEditor &w) { return w.boardPage()->board().ShowGrid; } },
+        { "NoteBookSnapToGrid", 1, [](TMainEditor &w) { return w.boardPage()->board().SnapToGridOn; } },
+        { "NoteBookSnapSize", 7, [](TMainEditor &w) { return w.boardPage()->board().SnapDistance == 7; } },
+        { "NoteBookGridSize", 24, [](TMainEditor &w) { return w.boardPage()->board().GridSize == 24; } },
+        { "ShowSpecialCharacters", 1, [](TMainEditor &w) { return w.notePage()->rve()->showSpecialCharacters(); } },
+        { "FastFormatting", 0, [](TMainEditor &w) { return !w.notePage()->rve()->fastFormatting(); } },
+        { "ShowTableGridGuides", 1, [](TMainEditor &w) { return w.notePage()->rve()->showTableGuides(); } },
+        { "ShowPageBreaks", 0, [](TMainEditor &w) { return !w.notePage()->rve()->showPageBreaks(); } },
+        { "ShowZarnLogo", 0, [](TMainEditor &w) { return !w.frame().logoShown(); } },
+        { "PanelDocHeader.visible", 0, [](TMainEditor &w) { return w.PanelDocHeader()->isHidden(); } },
+        { "DocRuler.visible", 0, [](TMainEditor &w) { return w.notePage()->RVRuler1()->isHidden(); } },
+        { "Phrases.Splitter.height", 60,
+            [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 60; } },
+        { "Styles.Splitter.height", 80,
+            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 80; } },
+    };
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    for (const auto &value : values)
+        m_registry->writeInteger(QString::fromLatin1(value.value), value.stored);
+    m_registry->writeInteger(QStringLiteral("HLine.Width"), 5);
+    m_registry->writeInteger(QStringLiteral("HLine.Color"), 0x0000FF);
+    m_registry->closeKey();
+
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    window.action(QStringLiteral("qbaShowPanelCommons"))->trigger();
+    window.action(QStringLiteral("qbaShowPanelStyles"))->trigger();
+    QCoreApplication::processEvents();
+    for (const auto &value : values)
+        EXPECT_TRUE(value.holds(window)) << value.value;
+
+    // The "Horizontal Line" command draws the stored line.
+    window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
+    RichViewEdit &note = *window.notePage()->rve();
+    note.setFocus();
+    window.updateActions();
+    window.action(QStringLiteral("rvActionInsertHLine1"))->trigger();
+    const RichContent content = note.richDocument().content();
+    const auto line = std::find_if(content.items.begin(), content.items.end(),
+        [](const RichContentItem &item) { return item.kind == RichItemKind::Break; });
+    ASSERT_NE(line, content.items.end());
+    EXPECT_EQ(line->object->lineBreak.width, 5);
+    EXPECT_EQ(line->object->lineBreak.color, TColor(0x0000FF));
+
+    // What the window changed goes back to the same values.
+    window.boardPage()->board().GridSize = 30;
+    window.SaveWindowSettings();
+    m_registry->openKey(SettingsKeys::MainKey, false);
+    EXPECT_EQ(m_registry->readInteger(QStringLiteral("NoteBookGridSize"), 0), 30);
+    EXPECT_EQ(m_registry->readInteger(QStringLiteral("HLine.Width"), 0), 5);
+    m_registry->closeKey();
+}
+
+TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const QString layout = m_folder.filePath(QStringLiteral("narrow.qbw"));
+    QFile file(layout);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[MiscPanels]\nHistoryTabs.visible=0\n");
+    file.close();
+    controller->settings().MRULayoutsList.add(layout);
+    const auto submenu = [&window](const char *menuCaption, const char *name) -> QMenu * {
+        QMenu *menu = window.frame().menu(QString::fromUtf8(menuCaption));
+        emit menu->aboutToShow();
+        return menu->findChild<QMenu *>(QString::fromLatin1(name));
+    };
+    QMenu *layouts = submenu("&View", "sbmiRecentLayouts");
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_TRUE(layouts->isEnabled());
+    emit layouts->aboutToShow();
+    ASSERT_EQ(layouts->actions().size(), 1);
+    layouts->actions().front()->trigger();
+    EXPECT_TRUE(window.HistoryTabs()->isHidden());
+    EXPECT_EQ(controller->settings().CurrentLayoutFileName, layout);
+
+    QMenu *templates = submenu("&Insert", "sbmiRecentTemplates");
+    ASSERT_NE(templates, nullptr);
+    EXPECT_FALSE(templates->isEnabled()) << "no templates used yet";
 }
