@@ -9,6 +9,8 @@ JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE := 5G
 export CCACHE_BASEDIR := $(CURDIR)
+# Worktrees of one clone share cache entries: the build folder is not part of the key.
+export CCACHE_NOHASHDIR := true
 
 .PHONY: all deps configure build run test sanitize bench fuzz clean
 
