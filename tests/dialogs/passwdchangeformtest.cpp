@@ -4,6 +4,7 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
