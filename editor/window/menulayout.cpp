@@ -176,16 +176,17 @@ bool notebookShown(const TEditorState &state)
 }
 
 // Every toolbar has one place in each set, so a toolbar keeps its place whenever it shows. The context toolbars
-// share the second top row: as the shown item's kind changes one takes the place of another there, and in the
-// advanced set "Font Format" keeps that row in place whatever is shown.
+// share the second top row: as the shown item's kind changes one takes the place of another there, and a toolbar
+// that always shows ("Outline Tree" in the simple set, "Font Format" in the advanced one) keeps that row in place
+// whatever is shown.
 constexpr bool NewRow = true;
 constexpr bool NotShownAtFirst = false;
 constexpr TToolBarPlacement SimplePlacements[] = {
     { "tbMain", TToolBarEdge::Top },
-    { "tbOutlineBar", TToolBarEdge::Top },
     { "tbOutlineView", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbFilesBar", TToolBarEdge::Top, false, NotShownAtFirst },
-    { "tbFontFormat", TToolBarEdge::Top, NewRow, NotShownAtFirst },
+    { "tbOutlineBar", TToolBarEdge::Top, NewRow },
+    { "tbFontFormat", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbInsertTools", TToolBarEdge::Top },
     { "tbParagraph", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbTable", TToolBarEdge::Top, false, NotShownAtFirst },

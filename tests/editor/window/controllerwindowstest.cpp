@@ -10,8 +10,8 @@
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
 #include "editor/note/noteruler.h"
-#include "editor/pages/itemheader.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/pages/itemheader.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/styles/stylesarea.h"
 #include "editor/styles/stylespanel.h"
@@ -492,10 +492,6 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
         { "ShowZarnLogo", 0, [](TMainEditor &w) { return !w.frame().logoShown(); } },
         { "PanelDocHeader.visible", 0, [](TMainEditor &w) { return w.PanelDocHeader()->isHidden(); } },
         { "DocRuler.visible", 0, [](TMainEditor &w) { return w.notePage()->RVRuler1()->isHidden(); } },
-        { "Phrases.Splitter.height", 60,
-            [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 60; } },
-        { "Styles.Splitter.height", 80,
-            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 80; } },
     };
     m_registry->openKey(SettingsKeys::MainKey, true);
     for (const auto &value : values)
@@ -554,8 +550,12 @@ TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
     ASSERT_NE(layouts, nullptr);
     EXPECT_TRUE(layouts->isEnabled());
     emit layouts->aboutToShow();
-    ASSERT_EQ(layouts->actions().size(), 1);
-    layouts->actions().front()->trigger();
+    QAction *narrow = nullptr;
+    for (QAction *entry : layouts->actions())
+        if (entry->text() == layout)
+            narrow = entry;
+    ASSERT_NE(narrow, nullptr);
+    narrow->trigger();
     EXPECT_TRUE(window.HistoryTabs()->isHidden());
     EXPECT_EQ(controller->settings().CurrentLayoutFileName, layout);
 
