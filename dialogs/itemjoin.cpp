@@ -3,16 +3,23 @@
 
 #include "core/compression/notecontentcompression.h"
 #include "document/outlinedocument.h"
+#include "pagecontent/drawing/block.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/pageobjects/zarndtpobject.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rvfreader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
 constexpr TColor DividerColor = 0x808080;
+// A drawing without blocks keeps the size the joined drawing control starts with.
+constexpr int JoinedDrawingSide = 400;
 
 struct WalkEntry
 {
@@ -160,6 +167,30 @@ RichContentItem TItemJoin::PictureItem(const TOutlineItem &item)
     return picture;
 }
 
+RichContentItem TItemJoin::DrawingItem(const TOutlineItem &item)
+{
+    auto drawing = std::make_shared<ZarnDTPObject>();
+    drawing::DrawingContent &content = *drawing->content();
+    content.load(item.ContentStream);
+    drawing::BlockDocument &document = content.document();
+    document.root()->setShowSnapPoints(false);
+    document.setUnitType(drawing::Pixel);
+    QRectF bounds;
+    for (int index = 0; index < document.root()->childCount(); ++index)
+        bounds = bounds.united(document.root()->child(index)->getTreeBounds());
+    RichContentItem control;
+    control.kind = RichItemKind::Control;
+    control.paraStart = true;
+    control.object = std::make_shared<RichObject>();
+    control.object->kind = RichItemKind::Control;
+    RichControl &placed = control.object->control;
+    placed.className = QString::fromLatin1(ZarnDTPObject::ClassName);
+    placed.width = bounds.isEmpty() ? JoinedDrawingSide : std::max(1, int(bounds.right()));
+    placed.height = bounds.isEmpty() ? JoinedDrawingSide : std::max(1, int(bounds.bottom()));
+    placed.object = std::move(drawing);
+    return control;
+}
+
 std::vector<TJoinedItem> TItemJoin::joinItems(const TJoinRequest &request)
 {
     std::vector<TJoinedItem> joined;
@@ -250,6 +281,9 @@ bool TItemJoin::appendContent(const TOutlineItem &item, QTextCursor &cursor)
     case ItemKind::Image:
     case ItemKind::Painting:
         insertSingleItem(cursor, PictureItem(item));
+        return true;
+    case ItemKind::Drawing:
+        insertSingleItem(cursor, DrawingItem(item));
         return true;
     default:
         return false;

@@ -73,6 +73,9 @@ public:
     static RichContentItem TitleItem(const TOutlineItem &item);
     // An image or painting as a picture item.
     static RichContentItem PictureItem(const TOutlineItem &item);
+    // A drawing as an embedded drawing control in pixels, as large as its blocks, without grid, rulers or
+    // connector points; a drawing that cannot be read still goes in, empty.
+    static RichContentItem DrawingItem(const TOutlineItem &item);
 
 private:
     std::vector<TJoinedItem> joinItems(const TJoinRequest &request);

@@ -1,4 +1,4 @@
-// TJoinedContent: separators, titles, notes, images and paintings placed one joined item after another.
+// TJoinedContent: separators, titles, notes, images, paintings and drawings placed one joined item after another.
 #include "dialogs/joinedcontent.h"
 
 #include "document/outlinedocument.h"
@@ -86,6 +86,8 @@ RichContentItems TJoinedContent::contentOf(const TOutlineItem &item, RichPlaceme
     case ItemKind::Image:
     case ItemKind::Painting:
         return placedInSheet(placement, { TItemJoin::PictureItem(item) });
+    case ItemKind::Drawing:
+        return placedInSheet(placement, { TItemJoin::DrawingItem(item) });
     default:
         break;
     }

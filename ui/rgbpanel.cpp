@@ -58,6 +58,20 @@ void TRGBPanel::SetBevelStyle(RGBGradient::TBevelStyle style)
     change(m_settings.bevelStyle, style);
 }
 
+void TRGBPanel::SetUpAsColorPicker(int bevelContrast)
+{
+    constexpr TColor32 White = 0xFFFFFFFF;
+    constexpr TColor32 Black = 0xFF000000;
+    SetGradType(gtHorzRGB);
+    SetColorFrom(White);
+    SetColorTo(Black);
+    SetSaturation(1);
+    SetFlipGradient(false);
+    SetBevelStyle(RGBGradient::TBevelStyle::bsSolid);
+    SetBevelSize(1);
+    SetBevelContrast(bevelContrast);
+}
+
 const QImage &TRGBPanel::picture()
 {
     if (!m_valid || m_picture.size() != size()) {

@@ -31,6 +31,10 @@ public:
     RGBGradient::TBevelStyle BevelStyle() const { return m_settings.bevelStyle; }
     void SetBevelStyle(RGBGradient::TBevelStyle style);
 
+    // The editor's colour pickers: the hue spectrum left to right, white towards the top and black towards the
+    // bottom, in a one-pixel bevel of the contrast given.
+    void SetUpAsColorPicker(int bevelContrast);
+
     // The colour shown at a point of the control (what the pickers take under the mouse).
     TColor32 colorAt(QPoint point);
     // False from a change until the next paint rebuilds the picture.

@@ -12,6 +12,7 @@
 #include "editor/window/editorsettings.h"
 #include "editor/window/panelregistry.h"
 #include "editor/window/picturefiledialog.h"
+#include "editor/window/windowsettings.h"
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
@@ -104,6 +105,9 @@ const TDrawingCommand DrawingCommands[] = {
     { { "beaShowAsOutlines", "beaShowAsOutlines", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.beaShowAsOutlinesExecute(); }, nullptr,
         [](const Commands &c) { return c.CurrentDrawingEditor() && c.CurrentDrawingEditor()->ShowAsOutlines(); } },
+    // The rulers of the drawing at hand, else of the window's drawing view.
+    { { "qbaDrawingRulerBar", "Drawing Ruler Bar", {}, When::Always, Drawing }, [](Commands &c) { c.toggleRulers(); },
+        nullptr, [](const Commands &c) { return c.rulersShown(); } },
     { { "qbaDrawingQualityHigh", "Anti-aliased Drawing", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.qbaDrawingQualityHighExecute(); }, nullptr,
         [](const Commands &c) { return c.CurrentDrawingEditor() && c.CurrentDrawingEditor()->Smooth(); } },
@@ -162,6 +166,13 @@ const TDrawingCommand DrawingCommands[] = {
         [](Commands &c) { c.setVerticalTextAlign(TextAlignFar); },
         [](const Commands &c) { return c.CurrentTextBlock() != nullptr; },
         [](const Commands &c) { return c.verticalAlignChecked(TextAlignFar); } },
+    // A press then adds a connector point to the focused shape where it falls.
+    { { "qbaShapeAddSnapPoint", "Add New Connector Point", {}, When::DrawingAvailable, Drawing },
+        [](Commands &c) { c.setInsertMode(bimInsertSnapPoint); }, nullptr,
+        [](const Commands &c) { return c.insertMode() == bimInsertSnapPoint; } },
+    // Kept hidden: they have nothing to do yet.
+    { { "qbaShapeMoveSnap", "Move Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
+    { { "qbaShapeDelSnap", "Delete Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
     { { "qbaEditHyperlink", "Edit Shape's Hyperlink...", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.qbaEditHyperlinkExecute(); }, [](const Commands &c) { return c.focusedTextShape(); } },
     { { "beaInsertImage", "Insert Image...", {}, When::DrawingAvailable, Drawing },
@@ -191,8 +202,11 @@ const TSubMenu SubMenus[] = {
         { "qbaDrawingQualityHigh", "-", "beaShowGrid", "beaSnapToGrid", "-", "beaShowSnapPoints" } },
     { "sbmiSetMeasurements", "Set Measurements to",
         { "beaUnitsInch", "beaUnitsPoints", "beaUnitsPixels", "beaUnitsMM", "beaUnitsCM" } },
-    { "sbmiAlignShapeText", "Align Text", { "qbaBEAlignTop", "qbaBEAlignMiddle", "qbaBEAlignBottom" } },
-    { "sbmiConnectorPoints", "Connector Points", { "beaShowSnapPoints" } },
+    { "sbmiAlignShapeText", "Align Text",
+        { "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "-", "qbaBEAlignTop", "qbaBEAlignMiddle",
+            "qbaBEAlignBottom" } },
+    { "sbmiConnectorPoints", "Connector Points",
+        { "beaShowSnapPoints", "-", "qbaShapeAddSnapPoint", "qbaShapeMoveSnap", "qbaShapeDelSnap" } },
     { "sbmiDrawShape", "Draw Shape",
         { "beaDrawRectangle", "beaDrawRoundRect", "beaEllipse", "beaLine", "qbaArrowMode", "qbaBezierClosed",
             "qbaBezierOpen", "qbaShapeFreehandOpen", "qbaShapeFreehandClosed", "qbaDrawPolygonClosed",
@@ -281,6 +295,8 @@ void TDrawingArea::registerTable(TActionRegistry &actions)
     // Undo and Redo of a drawing take their keys only where the drawing has the focus: a note has its own.
     for (const char *name : { "qbaBEUndo", "qbaBERedo" })
         actions.get(name).setShortcutContext(Qt::WidgetShortcut);
+    for (const char *name : { "qbaShapeMoveSnap", "qbaShapeDelSnap" })
+        actions.get(name).setVisible(false);
 }
 
 QMenu *TDrawingArea::newMenu(const QString &title)
@@ -457,6 +473,22 @@ void TDrawingArea::UpdateDrawingHint()
         = DrawingHint::forMode(root.insertMode(), root.insertClass(), focused ? focused->hyperlink() : QString());
     if (editor->statusTip() != hint)
         editor->setStatusTip(hint);
+}
+
+void TDrawingArea::applySettings(const TWindowSettings &values)
+{
+    TBlockEditor &view = m_commands.context().view;
+    view.SetShowGrid(values.DrawingShowGrid);
+    view.SetShowRulers(values.DrawingShowRulers);
+    view.SetSmooth(values.DrawingSmooth);
+}
+
+void TDrawingArea::captureSettings(TWindowSettings &values) const
+{
+    const TBlockEditor &view = m_commands.context().view;
+    values.DrawingShowGrid = view.ShowGrid();
+    values.DrawingShowRulers = view.ShowRulers();
+    values.DrawingSmooth = view.Smooth();
 }
 
 TBlockEditor *TDrawingArea::drawingAtCaret(const RichView &outer)

@@ -13,6 +13,7 @@
 class QMenu;
 class RichView;
 class TShapePropsPanel;
+struct TWindowSettings;
 
 // The commands act on whichever drawing is current: the drawing item's view or the drawing at a note's caret.
 // Every drawing editor (the view and each drawing inside a note) is wired once with the same handlers: names
@@ -34,6 +35,9 @@ public:
     TShapeProperties &shapeProperties() { return m_properties; }
     // The "Draw" panel; null before the window placed it.
     TShapePropsPanel *shapePanel() const;
+    // The window values of the drawing view: its grid, its rulers and its smoothing.
+    void applySettings(const TWindowSettings &values);
+    void captureSettings(TWindowSettings &values) const;
     // A drawing item shown opens the "Draw" panel when "AutoShowDrawingProps" is on.
     void itemShown(int kind);
     // Shows the "Draw" panel when the setting is on and the panel waits hidden in the tools.

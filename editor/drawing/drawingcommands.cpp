@@ -30,16 +30,6 @@ namespace {
 const QString DrawingExtension = QStringLiteral("qbd");
 const QPointF InsertedImageCorner(10, 10);
 
-// The bounds of a block and everything in it, each block's box grown by its outline or the margin.
-QRectF blockTreeBounds(const Block &block)
-{
-    const double grow = std::max(block.stroke().width, TDrawingCommands::BoundsMargin);
-    QRectF bounds = block.getRotatedBounds().adjusted(-grow, -grow, grow, grow);
-    for (int index = 0; index < block.childCount(); ++index)
-        bounds = bounds.united(blockTreeBounds(*block.child(index)));
-    return bounds;
-}
-
 bool decodesAsPicture(const QString &fileName)
 {
     QImageReader reader(fileName);
@@ -284,6 +274,19 @@ void TDrawingCommands::beaShowAsOutlinesExecute()
         editor->SetShowAsOutlines(!editor->ShowAsOutlines());
 }
 
+bool TDrawingCommands::rulersShown() const
+{
+    const TBlockEditor *editor = CurrentDrawingEditor();
+    return (editor ? *editor : m_context.view).ShowRulers();
+}
+
+void TDrawingCommands::toggleRulers()
+{
+    TBlockEditor *editor = CurrentDrawingEditor();
+    TBlockEditor &target = editor ? *editor : m_context.view;
+    target.SetShowRulers(!target.ShowRulers());
+}
+
 void TDrawingCommands::qbaDrawingQualityHighExecute()
 {
     if (TBlockEditor *editor = CurrentDrawingEditor())
@@ -340,7 +343,7 @@ void TDrawingCommands::qbaBERefreshDrawingScrollBarsExecute()
     Root &root = *editor->Document()->root();
     QRectF bounds;
     for (int index = 0; index < root.childCount(); ++index)
-        bounds = bounds.united(blockTreeBounds(*root.child(index)));
+        bounds = bounds.united(root.child(index)->getTreeBounds());
     PaperOptions &paper = editor->Document()->paper();
     const double width = bounds.right() + bounds.left();
     const double height = bounds.bottom() + bounds.top();

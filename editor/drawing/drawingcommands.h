@@ -23,8 +23,6 @@ public:
     static constexpr double SmallestZoomOutScale = 0.2;
     // The nudge commands move a block by this many screen pixels.
     static constexpr double NudgePixels = 2;
-    // Refreshing the scroll bars counts at least this much around every block.
-    static constexpr double BoundsMargin = 7;
     static const char SaveDrawingTitle[];
     static const char DrawingFilter[];
     static const char InsertDrawingTitle[];
@@ -62,6 +60,8 @@ public:
     bool editModeChecked(TBlockEditMode mode) const;
     bool arrowModeChecked() const;
     bool verticalAlignChecked(drawing::TextAlignType align) const;
+    // The rulers of the current drawing, else of the window's drawing view, are shown.
+    bool rulersShown() const;
 
     // --- the commands ---
     void SaveDrawingUndo();
@@ -73,6 +73,8 @@ public:
     void beaShowSnapPointsExecute();
     void beaShowAsOutlinesExecute();
     void qbaDrawingQualityHighExecute();
+    // "Drawing Ruler Bar": shows or hides the rulers of the current drawing, else of the window's drawing view.
+    void toggleRulers();
     void setUnit(drawing::UnitType unit);
     void beaZoomInExecute();
     void beaZoomOutExecute();

@@ -119,6 +119,19 @@ void TShapeProperties::setTextColor(std::uint32_t color, double percent)
     apply(CurrentTextBlock(), [&](Block &block) { block.fill().color = WithOpacity(color, percent); });
 }
 
+void TShapeProperties::colorShapeText(std::uint32_t argb)
+{
+    apply(CurrentTextBlock(), [&](Block &block) {
+        block.fill().style = FillSolid;
+        block.fill().color = WithOpacity(argb, 100);
+    });
+}
+
+void TShapeProperties::fillShape(std::uint32_t argb)
+{
+    apply(CurrentShape(), [&](Block &block) { block.fill().color = WithOpacity(argb, 100); });
+}
+
 void TShapeProperties::setLineWidth(double width)
 {
     apply(CurrentShape(), [&](Block &block) { block.stroke().width = width; });

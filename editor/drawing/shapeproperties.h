@@ -41,6 +41,10 @@ public:
     void SetFillColor(std::uint32_t color, double percent);
     void SetGradientColor(std::uint32_t color, double percent);
     void setTextColor(std::uint32_t color, double percent);
+    // The colour bar's colours (ARGB, made opaque): the focused shape's text becomes solid in the colour; its fill
+    // takes the background colour.
+    void colorShapeText(std::uint32_t argb);
+    void fillShape(std::uint32_t argb);
     void setLineWidth(double width);
     void setLinePatternRow(int row);
     void setCapRow(bool endCap, int row);

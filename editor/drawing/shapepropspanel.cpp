@@ -32,6 +32,7 @@ constexpr int CapRows = 9;
 constexpr TColor32 SpectrumFrom = 0xFFFFFFFF;
 constexpr TColor32 SpectrumTo = 0xFF000000;
 constexpr TColor32 UnavailableGrey = 0xFF7F7F7F;
+constexpr int PickerBevelContrast = -50;
 constexpr int TextureShownTop = 30;
 constexpr int TextureHiddenTop = 300;
 
@@ -219,8 +220,7 @@ TShapePropsPanel::ColorRow TShapePropsPanel::makeColorRow(
     row.panel = new TRGBPanel;
     row.panel->setObjectName(QString::fromLatin1(names.panel));
     row.panel->setMinimumHeight(18);
-    row.panel->SetGradType(gtHorzRGB);
-    setSpectrum(*row.panel, true);
+    row.panel->SetUpAsColorPicker(PickerBevelContrast);
     row.opacity = spinBox(names.spin, 0, 100, 1);
     row.opacity->setValue(100);
     row.opacityBar = trackBar(names.bar, 0, 100);

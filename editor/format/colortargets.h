@@ -1,5 +1,5 @@
 // TColorTargets: the editor window's parts that take a colour from the colour bar or the font toolbar: the outline's
-// selected items and the focused note's text.
+// selected items, the focused note's text, the focused drawing shape and the painting at hand.
 #pragma once
 
 #include "editor/format/backcolortarget.h"
@@ -21,10 +21,18 @@ struct TColorTargetsContext
     std::function<RichViewEdit *()> activeEditor;
     std::function<void(TOutlineNode *)> nodeChanged;
     std::function<void()> markModified;
+    // The current drawing's focused shape has a text part; its text takes a colour, its fill a background colour
+    // (each one undo step, opaque).
+    std::function<bool()> drawingTextShapeFocused;
+    std::function<void(TColor)> colorShapeText;
+    std::function<void(TColor)> fillShape;
+    // A painting's canvas is at hand (the painting shown, or one in the note at the caret); it takes the colour as
+    // its paint colour.
+    std::function<bool()> paintingAvailable;
+    std::function<void(TColor)> setPaintColor;
 };
 
-// The notebook board and the drawing editor take colours once their views are in the window; until then they never
-// have the focus here.
+// The notebook board takes colours once its view is in the window; until then it never has the focus here.
 class TColorTargets : public TTextColorTarget, public TBackColorTarget
 {
 public:
@@ -39,9 +47,11 @@ public:
     void colorSelectedCardTitles(TColor) override { }
     void colorSelectedCells(TColor) override { }
     bool richEditorActive() const override;
-    bool drawingTextShapeFocused() const override { return false; }
-    void colorFocusedShapeText(TColor) override { }
-    void fillFocusedShape(TColor) override { }
+    bool drawingTextShapeFocused() const override { return m_context.drawingTextShapeFocused(); }
+    void colorFocusedShapeText(TColor color) override { m_context.colorShapeText(color); }
+    void fillFocusedShape(TColor color) override { m_context.fillShape(color); }
+    bool paintingAvailable() const override { return m_context.paintingAvailable(); }
+    void setPaintColor(TColor color) override { m_context.setPaintColor(color); }
     bool noteEditorHasFocus() const override;
     void applyNoteFontColor(TColor color) override;
     void applyNoteFontBackColor(TColor color) override;

@@ -16,6 +16,8 @@ void ApplyTextColor(TColor color, qint32 &lastItemsTextColor, TTextColorTarget &
     if (!target.richEditorActive()) {
         if (target.drawingTextShapeFocused())
             target.colorFocusedShapeText(colorToRgb(color));
+        else if (target.paintingAvailable())
+            target.setPaintColor(colorToRgb(color));
         return;
     }
     if (target.noteEditorHasFocus())

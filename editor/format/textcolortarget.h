@@ -21,12 +21,15 @@ public:
     // The current drawing editor's focused shape has a text part.
     virtual bool drawingTextShapeFocused() const = 0;
     virtual void colorFocusedShapeText(TColor color) = 0;
+    // A painting's canvas takes the colour as its paint colour.
+    virtual bool paintingAvailable() const { return false; }
+    virtual void setPaintColor(TColor) { }
     // The active rich-text editor or its cell editor has the focus.
     virtual bool noteEditorHasFocus() const = 0;
     virtual void applyNoteFontColor(TColor color) = 0;
 };
 
 // The colour is remembered as "LastItemsTextColor", then given to the first target that takes it: the outline's
-// selected items, the board's selected cards, the focused drawing shape's text (only while no rich-text editor is
-// active), the note's text. A focused target with nothing selected takes nothing.
+// selected items, the board's selected cards, the focused drawing shape's text or else the painting at hand (only
+// while no rich-text editor is active), the note's text. A focused target with nothing selected takes nothing.
 void ApplyTextColor(TColor color, qint32 &lastItemsTextColor, TTextColorTarget &target);

@@ -3,12 +3,14 @@
 
 #include "core/printing/dateformats.h"
 #include "core/settings/programsettings.h"
+#include "core/utils/itemkinds.h"
 #include "document/outlinenode.h"
 #include "editor/insert/bulletpalette.h"
 #include "editor/insert/contentslist.h"
 #include "editor/insert/noteobjects.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
+#include "pagecontent/pageobjects/flashmovieobject.h"
 #include "platform/delphi/tdatetime.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/notebullets.h"
@@ -191,14 +193,23 @@ void TInsertArea::insertAnnotation()
 
 void TInsertArea::insertDrawing()
 {
-    if (RichViewEdit *editor = m_context.activeEditor())
-        NoteObjects::InsertObject(*editor, NoteObjects::NewDrawing(), QString(), ObjectSize, true, true);
+    RichViewEdit *editor = m_context.activeEditor();
+    if (!editor)
+        return;
+    const bool grid = m_context.drawingGridShown && m_context.drawingGridShown();
+    NoteObjects::InsertObject(*editor, NoteObjects::NewDrawing(grid), QString(), ObjectSize, true, true);
+    if (m_context.objectInserted)
+        m_context.objectInserted(ItemKind::Drawing);
 }
 
 void TInsertArea::insertPainting()
 {
-    if (RichViewEdit *editor = m_context.activeEditor())
-        NoteObjects::InsertObject(*editor, NoteObjects::NewPainting(), QString(), ObjectSize, true, true);
+    RichViewEdit *editor = m_context.activeEditor();
+    if (!editor)
+        return;
+    NoteObjects::InsertObject(*editor, NoteObjects::NewPainting(), QString(), ObjectSize, true, true);
+    if (m_context.objectInserted)
+        m_context.objectInserted(ItemKind::Painting);
 }
 
 void TInsertArea::insertEmbeddedNote()
@@ -221,12 +232,14 @@ void TInsertArea::insertFlash()
     if (!chosen)
         return;
     m_flashFolder = QFileInfo(chosen->fileName).absolutePath();
-    std::shared_ptr<PageObject> movie = NoteObjects::NewFlashMovie(chosen->fileName);
+    std::shared_ptr<FlashMovieObject> movie = NoteObjects::NewFlashMovie(chosen->fileName);
     if (!movie) {
         m_context.prompts.showMessage(TMessageKind::Error, QStringLiteral("Unable to load this Flash file."));
         return;
     }
-    NoteObjects::InsertObject(*editor, std::move(movie), QStringLiteral("FlashMovie"), ObjectSize, false, true);
+    // The box takes the movie's frame size; a movie whose header does not tell it gets the usual square.
+    const QSize size = movie->movieSize().value_or(ObjectSize);
+    NoteObjects::InsertObject(*editor, std::move(movie), QStringLiteral("FlashMovie"), size, false, true);
 }
 
 void TInsertArea::insertLine()

@@ -31,6 +31,10 @@ struct TInsertContext
     std::function<const TOutlineNode &()> outlineRoot;
     // Null without a focused item.
     std::function<const TOutlineNode *()> focusedNode;
+    // Whether the window's drawing view shows its grid: a new drawing takes the same.
+    std::function<bool()> drawingGridShown;
+    // A drawing or a painting (by item kind) went into the note: its side panel shows when the settings ask.
+    std::function<void(int kind)> objectInserted;
 };
 
 class TInsertArea : public QObject, public TEditorArea

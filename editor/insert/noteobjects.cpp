@@ -53,9 +53,13 @@ std::shared_ptr<PageObject> NewAnnotation(const QString &title)
     return annotation;
 }
 
-std::shared_ptr<PageObject> NewDrawing()
+std::shared_ptr<PageObject> NewDrawing(bool showGrid)
 {
     auto drawing = std::make_shared<ZarnDTPObject>();
+    TDrawingViewValues view;
+    view.showGrid = showGrid;
+    view.showRulers = false;
+    drawing->setViewValues(view);
     drawing::PaperOptions &paper = drawing->content()->document().paper();
     paper.setKind(drawing::Custom);
     paper.setWidth(1);
@@ -79,7 +83,7 @@ std::shared_ptr<PageObject> NewNestedNote()
     return std::make_shared<NestedTextObject>();
 }
 
-std::shared_ptr<PageObject> NewFlashMovie(const QString &fileName)
+std::shared_ptr<FlashMovieObject> NewFlashMovie(const QString &fileName)
 {
     auto movie = std::make_shared<FlashMovieObject>();
     if (!movie->LoadMovieFromFile(fileName))

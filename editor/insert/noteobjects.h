@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class FlashMovieObject;
 class PageObject;
 class RichView;
 class RichViewEdit;
@@ -17,13 +18,13 @@ namespace NoteObjects {
 QString AnnotationTitle(const RichView &editor);
 
 std::shared_ptr<PageObject> NewAnnotation(const QString &title);
-// A blank drawing on a custom paper of 1 x 1 inch.
-std::shared_ptr<PageObject> NewDrawing();
+// A blank drawing on a custom paper of 1 x 1 inch, without rulers, its grid shown or not.
+std::shared_ptr<PageObject> NewDrawing(bool showGrid);
 // A 200 x 200 silver canvas.
 std::shared_ptr<PageObject> NewPainting();
 std::shared_ptr<PageObject> NewNestedNote();
 // The movie read from the file; null when the file cannot be read.
-std::shared_ptr<PageObject> NewFlashMovie(const QString &fileName);
+std::shared_ptr<FlashMovieObject> NewFlashMovie(const QString &fileName);
 
 // Inserts the object at the caret as one undo step (base-line aligned) and keeps the note's scroll position;
 // with select, the new object becomes the selection.

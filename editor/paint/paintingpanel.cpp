@@ -26,6 +26,7 @@ constexpr int SwatchSize = 16;
 constexpr int ColorPanelHeight = 120;
 constexpr int LargestNibSize = 2000;
 constexpr int StartNibSize = 10;
+constexpr int PickerBevelContrast = -25;
 
 } // namespace
 
@@ -57,6 +58,7 @@ TPaintingPanel::TPaintingPanel(TPaintCommands &commands, const TActionRegistry &
     RGBPanelPaintingColor = new TRGBPanel(this);
     RGBPanelPaintingColor->setObjectName(QStringLiteral("RGBPanelPaintingColor"));
     RGBPanelPaintingColor->setMinimumHeight(ColorPanelHeight);
+    RGBPanelPaintingColor->SetUpAsColorPicker(PickerBevelContrast);
     RGBPanelPaintingColor->installEventFilter(this);
 
     spePaintingColorAlpha = new QDoubleSpinBox(this);

@@ -23,8 +23,11 @@ TActionUpdater::TActionUpdater(QWidget &window, TActionRegistry &actions, StateS
 
 void TActionUpdater::watchShortcuts()
 {
-    for (const std::string &name : m_actions.names())
-        m_actions.get(name).installEventFilter(this);
+    for (const std::string &name : m_actions.names()) {
+        QAction &action = m_actions.get(name);
+        action.installEventFilter(this);
+        connect(&action, &QAction::triggered, this, &TActionUpdater::requestUpdate);
+    }
 }
 
 void TActionUpdater::requestUpdate()

@@ -32,7 +32,8 @@ public:
     void addArea(TEditorArea &area) { m_areas.push_back(&area); }
     // Runs after the areas in each pass.
     void setWindowStep(WindowStep step) { m_windowStep = std::move(step); }
-    // Watches the registry's commands for shortcuts; call once all are registered.
+    // Watches the registry's commands: a shortcut meets the state the user sees, and every command that ran asks
+    // for a pass (its change shows at once, as Redo after Undo); call once all are registered.
     void watchShortcuts();
 
     void requestUpdate();

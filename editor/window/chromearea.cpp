@@ -30,6 +30,7 @@ const TPanelCommand PanelCommands[] = {
     { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles" },
     { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps" },
     { { "qbaShowPanelArt", "Files Explorer", {}, When::Always, "aapanels", "", "0256" }, "dpArt" },
+    { { "qbaShowPanelShapeProps", "Draw Properties", {}, When::Always, "aapanels" }, "dpShapeProps" },
     { { "qbaShowPanelPaintingProps", "Painting Properties", {}, When::Always, "aapanels" }, "dpPaintingProps" },
 };
 

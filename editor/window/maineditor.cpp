@@ -110,6 +110,7 @@
 #include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/color32.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
@@ -151,6 +152,14 @@ namespace {
 constexpr QSize StartSize(1000, 700);
 // The picture the status bar shows beside a hint that began with "#" (picture 268 of the small command pictures).
 const QString HintPictureNumber = QStringLiteral("0268");
+
+// Shows a property panel the settings open by themselves, unless it shows already.
+void showHiddenPanel(TDockLayer &docks, TChromeArea &chrome, const char *name)
+{
+    const TDockPanel *panel = docks.panel(QString::fromLatin1(name));
+    if (panel && !docks.isPanelShown(*panel))
+        chrome.showPanel(name, true);
+}
 
 } // namespace
 
@@ -288,8 +297,9 @@ void TMainEditor::createAreas()
     m_pagesArea = std::make_unique<TPagesArea>(*m_header, *m_historyTabs);
     m_areas.push_back(m_pagesArea.get());
     createThemeArea();
-    createDrawingArea();
+    // The drawing's "Align Text" menu holds the paragraph alignment commands of the formatting area.
     createFormattingArea();
+    createDrawingArea();
     createStylesArea();
     createBoardArea();
     createPaintArea();
@@ -449,6 +459,11 @@ void TMainEditor::createThemeArea()
         [this] { return ActiveRichEditor(); },
         [this](TOutlineNode *node) { m_model->nodeChanged(node); },
         [this] { m_lifecycle->setIsModified(true); },
+        [this] { return CurrentDrawingEditor() && m_drawingArea->shapeProperties().CurrentTextBlock(); },
+        [this](TColor color) { m_drawingArea->shapeProperties().colorShapeText(colorToColor32(color)); },
+        [this](TColor color) { m_drawingArea->shapeProperties().fillShape(colorToColor32(color)); },
+        [this] { return editorState().PaintingAvailable; },
+        [this](TColor color) { m_paintArea->commands().applyPaletteColor(color); },
     });
     TProgramSettings &program = programSettings();
     m_themeArea = std::make_unique<TThemeArea>(TThemeContext {
@@ -654,9 +669,8 @@ void TMainEditor::createPaintArea()
     m_paintArea->watchNote(*m_notePage->rve());
     // A click on a painting in a note shows the painting panel when the settings ask for it and it is hidden.
     connect(m_paintArea.get(), &TPaintArea::embeddedCanvasClicked, this, [this] {
-        const TDockPanel *panel = m_docks->panel(QStringLiteral("dpPaintingProps"));
-        if (programSettings().AutoShowPaintingProps && panel && !m_docks->isPanelShown(*panel))
-            m_chrome->showPanel("dpPaintingProps", true);
+        if (programSettings().AutoShowPaintingProps)
+            showHiddenPanel(*m_docks, *m_chrome, "dpPaintingProps");
     });
     connect(m_paintArea.get(), &TPaintArea::panelCloseRequested, this, [this] {
         if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpPaintingProps")))
@@ -1188,6 +1202,13 @@ void TMainEditor::createInsertArea()
         [this] { settingsApplied(programSettings()); },
         [this]() -> const TOutlineNode & { return m_lifecycle->document().root(); },
         [this]() -> const TOutlineNode * { return focusedNode(); },
+        [this] { return m_drawingPage->BlockDraw().ShowGrid(); },
+        [this](int kind) {
+            if (kind == ItemKind::Drawing)
+                m_drawingArea->autoShowShapePanel();
+            else if (programSettings().AutoShowPaintingProps)
+                showHiddenPanel(*m_docks, *m_chrome, "dpPaintingProps");
+        },
     });
     m_areas.push_back(m_insertArea.get());
 }
@@ -2130,6 +2151,7 @@ void TMainEditor::captureWindowSettings()
     values.ShowOutlineButtonStyle = m_viewOptions.buttonStyle;
     values.Columns[QStringLiteral("vst")] = HeaderColumns::capture(*m_tree->header());
     m_searchArea->captureSettings(values);
+    m_drawingArea->captureSettings(values);
 }
 
 void TMainEditor::applyWindowSettings()
@@ -2178,6 +2200,7 @@ void TMainEditor::applyWindowSettings()
     applyTreeColumns(values.Columns.count(QStringLiteral("vst")) ? values.Columns.at(QStringLiteral("vst"))
                                                                  : std::vector<TColumnSettings>());
     m_searchArea->applySettings(values);
+    m_drawingArea->applySettings(values);
 }
 
 // A layout's columns and sort go the way of the window's own values: the trees take what the layout holds and keep

@@ -175,6 +175,10 @@ public:
     QRectF getBoundsRect() const;
     void setBoundsRect(const QRectF &box);
     QRectF getRotatedBounds() const;
+    // The block with everything in it, each block's box grown by the larger of its outline width and
+    // kTreeBoundsMargin units.
+    QRectF getTreeBounds() const;
+    static constexpr double kTreeBoundsMargin = 7;
     virtual QRectF getPaintBounds() const;
     void setBlockBounds(bool repaint, double left, double top, double width, double height, double angle);
     virtual void movePoint(BlockPoint *point, double x, double y);

@@ -174,6 +174,15 @@ void Block::setBoundsRect(const QRectF &box)
     setBlockBounds(true, m_left, m_top, box.width(), box.height(), m_angle);
 }
 
+QRectF Block::getTreeBounds() const
+{
+    const double grow = std::max(m_stroke.width, kTreeBoundsMargin);
+    QRectF bounds = getRotatedBounds().adjusted(-grow, -grow, grow, grow);
+    for (const std::unique_ptr<Block> &child : m_children)
+        bounds = bounds.united(child->getTreeBounds());
+    return bounds;
+}
+
 QRectF Block::getRotatedBounds() const
 {
     return boxOfPoints({ localToPage(QPointF(0, 0)), localToPage(QPointF(m_width, 0)),

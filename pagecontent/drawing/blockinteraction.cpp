@@ -86,7 +86,7 @@ void Block::fillAndOutline(QPainter &painter, const QPainterPath &path, const QR
     DeviceFill::fillPath(painter, path,
         m_fill.makeBrush(
             brushBox.left(), brushBox.top(), brushBox.right(), brushBox.bottom(), painter.worldTransform()));
-    painter.strokePath(path, m_stroke.makePen());
+    painter.strokePath(path, m_stroke.makePen(painter.worldTransform()));
 }
 
 void Block::paintSnapMarkers(QPainter &painter)

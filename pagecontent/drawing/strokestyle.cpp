@@ -5,6 +5,10 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QTransform>
+
+#include <cmath>
 
 namespace drawing {
 
@@ -29,16 +33,35 @@ Qt::PenStyle dashStyle(LinePatternType pattern)
     return Qt::SolidLine;
 }
 
-Qt::PenCapStyle capStyle(int cap)
+// The part of a line cap beyond an open end, pointing away from the line along direction (a unit vector): a
+// square or a triangle reaching half the width beyond the end, or a round end of the width's diameter. Flat
+// ends and anchors add nothing here.
+QPainterPath lineCapShape(int cap, QPointF tip, QPointF direction, double width)
 {
+    const QPointF along = direction * (width / 2);
+    const QPointF across(-along.y(), along.x());
+    QPainterPath shape;
     switch (cap) {
     case StrokeStyle::CapSquare:
-        return Qt::SquareCap;
+        shape.moveTo(tip + across);
+        shape.lineTo(tip + across + along);
+        shape.lineTo(tip - across + along);
+        shape.lineTo(tip - across);
+        shape.closeSubpath();
+        break;
     case StrokeStyle::CapRound:
-        return Qt::RoundCap;
+        shape.addEllipse(tip, width / 2, width / 2);
+        break;
+    case StrokeStyle::CapTriangle:
+        shape.moveTo(tip + across);
+        shape.lineTo(tip + along);
+        shape.lineTo(tip - across);
+        shape.closeSubpath();
+        break;
     default:
-        return Qt::FlatCap;
+        break;
     }
+    return shape;
 }
 
 // The anchor shape at an end point, pointing away from the line along direction.
@@ -86,25 +109,50 @@ QPen StrokeStyle::makePen() const
         return QPen(Qt::NoPen);
     QPen pen(QColor::fromRgba(color));
     pen.setWidthF(width);
-    pen.setCapStyle(capStyle(cap));
+    pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setStyle(dashStyle(pattern));
     return pen;
 }
 
+QPen StrokeStyle::makePen(const QTransform &world) const
+{
+    QPen pen = makePen();
+    if (!clear)
+        pen.setWidthF(widthOn(world));
+    return pen;
+}
+
+double StrokeStyle::widthOn(const QTransform &world) const
+{
+    const double scale = std::sqrt(std::abs(world.determinant()));
+    return scale > 0 && width * scale < 1 ? 1 / scale : width;
+}
+
 void StrokeStyle::strokeOpenPath(QPainter &painter, const QPainterPath &path) const
 {
-    const QPen pen = makePen();
-    painter.strokePath(path, pen);
-    if (clear || path.elementCount() < 2 || (cap < CapSquareAnchor && capEnd < CapSquareAnchor))
+    if (clear || path.isEmpty())
         return;
-    const double size = std::max(width, 0.0) * kAnchorScale + width;
-    const QPointF start = path.elementAt(0), next = path.elementAt(1);
-    const int count = path.elementCount();
-    const QPointF end = path.elementAt(count - 1), before = path.elementAt(count - 2);
-    const QBrush fill(QColor::fromRgba(color));
-    DeviceFill::fillPath(painter, anchorShape(cap, start, unitDirection(next, start), size), fill);
-    DeviceFill::fillPath(painter, anchorShape(capEnd, end, unitDirection(before, end), size), fill);
+    const double lineWidth = widthOn(painter.worldTransform());
+    QPen pen = makePen();
+    pen.setWidthF(lineWidth);
+    // The dashes inside the figure end round; its two ends take their own caps below.
+    pen.setCapStyle(pattern == LinePaternSolid ? Qt::FlatCap : Qt::RoundCap);
+    QPainterPathStroker stroker(pen);
+    QPainterPath shape = stroker.createStroke(path);
+    if (path.elementCount() >= 2) {
+        const int count = path.elementCount();
+        const QPointF start = path.elementAt(0), next = path.elementAt(1);
+        const QPointF end = path.elementAt(count - 1), before = path.elementAt(count - 2);
+        const QPointF startOut = unitDirection(next, start), endOut = unitDirection(before, end);
+        const double anchorSize = std::max(lineWidth, 0.0) * kAnchorScale + lineWidth;
+        shape.addPath(lineCapShape(cap, start, startOut, lineWidth));
+        shape.addPath(lineCapShape(capEnd, end, endOut, lineWidth));
+        shape.addPath(anchorShape(cap, start, startOut, anchorSize));
+        shape.addPath(anchorShape(capEnd, end, endOut, anchorSize));
+    }
+    shape.setFillRule(Qt::WindingFill);
+    DeviceFill::fillPath(painter, shape.simplified(), QBrush(QColor::fromRgba(color)));
 }
 
 } // namespace drawing

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+class QTransform;
+
 class QPainter;
 
 namespace drawing {
@@ -30,7 +32,14 @@ public:
 
     // An invisible pen when Clear, else the colour, width, dash and round joins.
     QPen makePen() const;
-    // Draws an open figure with the pen and the anchor caps at its two ends (arrow heads and the like).
+    // The same pen for painting through the world transform given: an outline thinner than one device pixel is
+    // drawn one pixel wide, so a hairline stays visible at every zoom.
+    QPen makePen(const QTransform &world) const;
+    // The width drawn through the world transform: Width, or one device pixel when that is wider.
+    double widthOn(const QTransform &world) const;
+    // Draws an open figure with its start cap (Cap) and its end cap (CapEnd): flat, square, round, triangle or
+    // an anchor (arrow heads and the like). The figure and its caps are filled as one shape, so a translucent
+    // colour is not laid twice where they meet.
     void strokeOpenPath(QPainter &painter, const QPainterPath &path) const;
 
     bool operator==(const StrokeStyle &other) const = default;

@@ -5,6 +5,7 @@
 #include "pagecontent/drawing/drawingglobals.h"
 #include "pagecontent/drawing/drawingunits.h"
 #include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/rulerpainter.h"
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
@@ -26,12 +27,6 @@ constexpr int kRequestMargin = 10;
 constexpr int kCopyMargin = 2;
 constexpr double kDefaultGridInches = 0.05;
 constexpr QSize kNewViewerSize(100, 100);
-constexpr int kMajorTickStart = 2;
-constexpr int kMinorTickStart = 6;
-constexpr int kTickEnd = 16;
-constexpr int kLabelOffset = 2;
-constexpr int kRulerFontSize = 6;
-const QColor kMarkerColor(0, 0x80, 0);
 } // namespace
 
 TBlockViewer::TBlockViewer(QWidget *parent)
@@ -142,6 +137,7 @@ void TBlockViewer::SetScale(double scale)
         return;
     m_settings.scale = scale;
     viewReset();
+    emit viewSettingsChanged();
 }
 
 void TBlockViewer::SetGridKind(TGridKind kind)
@@ -171,8 +167,11 @@ void TBlockViewer::SetShowAsOutlines(bool show)
 
 void TBlockViewer::SetShowGrid(bool show)
 {
+    if (show == m_options.showGrid)
+        return;
     m_options.showGrid = show;
     invalidateView();
+    emit viewSettingsChanged();
 }
 
 void TBlockViewer::SetShowRulers(bool show)
@@ -181,6 +180,7 @@ void TBlockViewer::SetShowRulers(bool show)
         return;
     m_settings.showRulers = show;
     viewReset();
+    emit viewSettingsChanged();
 }
 
 void TBlockViewer::SetViewKind(TViewKind kind)
@@ -231,8 +231,11 @@ void TBlockViewer::SetOrientation(PaperOrientation orientation)
 
 void TBlockViewer::SetSmooth(bool smooth)
 {
+    if (smooth == m_options.smooth)
+        return;
     m_options.smooth = smooth;
     invalidateView();
+    emit viewSettingsChanged();
 }
 
 // --- geometry ---------------------------------------------------------------------------------------------
@@ -378,7 +381,7 @@ void TBlockViewer::paintEvent(QPaintEvent *event)
     const QRect copy = event->rect().intersected(area);
     painter.drawImage(copy, m_backBuffer, copy);
     if (m_settings.showRulers)
-        paintRulers(painter);
+        RulerPainter::paint(painter, m_geometry, viewport()->size(), m_marker);
     paintNotice(painter);
 }
 
@@ -395,47 +398,6 @@ void TBlockViewer::paintNotice(QPainter &painter)
 }
 
 // --- rulers -----------------------------------------------------------------------------------------------
-
-void TBlockViewer::paintRulers(QPainter &painter)
-{
-    paintRuler(painter, Qt::Horizontal);
-    paintRuler(painter, Qt::Vertical);
-    const int rulers = ViewGeometry::kRulerPixels;
-    painter.fillRect(QRect(0, 0, rulers, rulers), colorToQColor(ThemeColors.BtnFace));
-}
-
-void TBlockViewer::paintRuler(QPainter &painter, Qt::Orientation orientation)
-{
-    const bool horizontal = orientation == Qt::Horizontal;
-    const int rulers = ViewGeometry::kRulerPixels;
-    const int length = horizontal ? viewport()->width() : viewport()->height();
-    const QRect strip
-        = horizontal ? QRect(rulers, 0, length - rulers, rulers) : QRect(0, rulers, rulers, length - rulers);
-    painter.save();
-    painter.setClipRect(strip);
-    painter.fillRect(strip, colorToQColor(ThemeColors.BtnFace));
-    painter.setPen(colorToQColor(ThemeColors.BtnShadow));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(kRulerFontSize);
-    painter.setFont(font);
-    const auto line = [&](int along, int from, int to) {
-        if (horizontal)
-            painter.drawLine(along, from, along, to);
-        else
-            painter.drawLine(from, along, to, along);
-    };
-    for (const ViewGeometry::RulerTick &tick : m_geometry.rulerTicks(orientation, length)) {
-        line(tick.pixel, tick.major ? kMajorTickStart : kMinorTickStart, kTickEnd);
-        if (!tick.major)
-            continue;
-        const QPoint at = horizontal ? QPoint(tick.pixel + kLabelOffset, kLabelOffset)
-                                     : QPoint(kLabelOffset, tick.pixel + kLabelOffset);
-        painter.drawText(QRect(at, QSize(60, rulers)), Qt::AlignLeft | Qt::AlignTop, tick.label);
-    }
-    painter.setPen(kMarkerColor);
-    line(horizontal ? m_marker.x() : m_marker.y(), kMajorTickStart, kTickEnd);
-    painter.restore();
-}
 
 // --- input ------------------------------------------------------------------------------------------------
 

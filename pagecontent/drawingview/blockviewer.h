@@ -86,6 +86,10 @@ public:
     // How many renders ran (each full or clipped render counts one).
     int renderCount() const { return m_renderCount; }
 
+signals:
+    // The zoom, the grid, the rulers or the smoothing changed.
+    void viewSettingsChanged();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -105,8 +109,6 @@ protected:
 
 private:
     void handleViewerUpdate();
-    void paintRulers(QPainter &painter);
-    void paintRuler(QPainter &painter, Qt::Orientation orientation);
     void updateScrollBars();
     void setBar(Qt::Orientation orientation);
     QRect screenRectOf(double x1, double y1, double x2, double y2) const;

@@ -3,17 +3,20 @@
 
 #include "platform/richtext/pagewidget.h"
 
+#include <memory>
+
 class TZarnDTP;
 class ZarnDTPObject;
 
 // The editor shares the object's drawing, so every change is in the object at once; stateChanged follows each
-// change the drawing announces, once the event loop has let the change happen.
+// change the drawing announces, once the event loop has let the change happen, and each change of the view
+// values (zoom, grid, rulers, smoothing), which the object keeps for saving.
 class ZarnDTPPageWidget : public PageWidget
 {
     Q_OBJECT
 
 public:
-    ZarnDTPPageWidget(ZarnDTPObject &object, QWidget *parent);
+    ZarnDTPPageWidget(std::shared_ptr<ZarnDTPObject> object, QWidget *parent);
 
     TZarnDTP *editor() const { return m_editor; }
 

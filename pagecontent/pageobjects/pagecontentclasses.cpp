@@ -29,7 +29,7 @@ void registerEditorPageContentClasses(PageObjectFactory &factory)
 {
     PageClass drawing = pageClass<ZarnDTPObject>();
     drawing.createWidget = [](const std::shared_ptr<PageObject> &object, QWidget *parent) -> PageWidget * {
-        return new ZarnDTPPageWidget(static_cast<ZarnDTPObject &>(*object), parent);
+        return new ZarnDTPPageWidget(std::static_pointer_cast<ZarnDTPObject>(object), parent);
     };
     PageClass painting = pageClass<PaintPageObject>();
     painting.createWidget = [](const std::shared_ptr<PageObject> &object, QWidget *parent) -> PageWidget * {

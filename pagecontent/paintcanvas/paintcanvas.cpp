@@ -101,6 +101,8 @@ void PaintCanvas::mouseDown(Qt::MouseButton button, QPoint viewPoint)
     m_lastPicture = pictureAt(viewPoint);
     m_hasLastPicture = true;
     m_selectionAnchor = m_lastPicture;
+    if (Tool == ToolSelect && button == Qt::LeftButton)
+        grabSelection(viewPoint);
     if (Tool == ToolSelect || button != Qt::LeftButton)
         return;
     if (savesUndo(Tool) && !ViewOnly)
@@ -113,7 +115,7 @@ void PaintCanvas::mouseMove(Qt::MouseButtons buttons, QPoint viewPoint)
     if (!m_buttonDown || !(buttons & Qt::LeftButton))
         return;
     if (Tool == ToolSelect)
-        setSelection(QRect(m_selectionAnchor, pictureAt(viewPoint)).normalized(), true);
+        dragSelection(viewPoint);
     if (Tool == ToolPan) {
         const QPoint moved = m_lastMouse - viewPoint;
         m_lastMouse = viewPoint;
@@ -124,6 +126,65 @@ void PaintCanvas::mouseMove(Qt::MouseButtons buttons, QPoint viewPoint)
     if (Tool != ToolSelect && m_selectionVisible)
         setSelection(m_selection, false);
     m_lastPicture = at;
+}
+
+// Corners clockwise from the top-left, then the middles of the top, right, bottom and left edges.
+const int PaintCanvas::HandleEdges[8] = { EdgeLeft | EdgeTop, EdgeRight | EdgeTop, EdgeRight | EdgeBottom,
+    EdgeLeft | EdgeBottom, EdgeTop, EdgeRight, EdgeBottom, EdgeLeft };
+
+QRectF PaintCanvas::selectionInView() const
+{
+    return QRectF(QPointF(m_offset) + QPointF(m_selection.topLeft()) * m_scale, QSizeF(m_selection.size()) * m_scale);
+}
+
+std::vector<QPointF> PaintCanvas::selectionHandles() const
+{
+    const QRectF band = selectionInView();
+    const QPointF middle = band.center();
+    return { band.topLeft(), band.topRight(), band.bottomRight(), band.bottomLeft(), QPointF(middle.x(), band.top()),
+        QPointF(band.right(), middle.y()), QPointF(middle.x(), band.bottom()), QPointF(band.left(), middle.y()) };
+}
+
+void PaintCanvas::grabSelection(QPoint viewPoint)
+{
+    m_grabbedEdges = 0;
+    m_movingSelection = false;
+    m_grabbedSelection = m_selection;
+    if (!m_selectionVisible)
+        return;
+    const std::vector<QPointF> handles = selectionHandles();
+    for (size_t index = 0; index < handles.size(); ++index) {
+        const QPointF distance = QPointF(viewPoint) - handles[index];
+        if (std::abs(distance.x()) <= HandleSide / 2 + 1 && std::abs(distance.y()) <= HandleSide / 2 + 1) {
+            m_grabbedEdges = HandleEdges[index];
+            return;
+        }
+    }
+    m_movingSelection = selectionInView().contains(QPointF(viewPoint));
+}
+
+void PaintCanvas::dragSelection(QPoint viewPoint)
+{
+    const QPoint at = pictureAt(viewPoint);
+    if (m_movingSelection) {
+        setSelection(m_grabbedSelection.translated(at - m_selectionAnchor), true);
+        return;
+    }
+    if (!m_grabbedEdges) {
+        setSelection(QRect(m_selectionAnchor, at).normalized(), true);
+        return;
+    }
+    // The rectangle's far side stays where it is, the grabbed edges follow the mouse.
+    QRect resized = m_grabbedSelection;
+    if (m_grabbedEdges & EdgeLeft)
+        resized.setLeft(at.x());
+    if (m_grabbedEdges & EdgeTop)
+        resized.setTop(at.y());
+    if (m_grabbedEdges & EdgeRight)
+        resized.setRight(at.x());
+    if (m_grabbedEdges & EdgeBottom)
+        resized.setBottom(at.y());
+    setSelection(resized.normalized(), true);
 }
 
 void PaintCanvas::mouseUp()

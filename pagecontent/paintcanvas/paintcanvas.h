@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 // Knows nothing of a widget: the view gives it its size and the mouse in view pixels and repaints when it is
 // told. Painting tools act on the picture's pixels directly; each mouse step ends with one change notification.
@@ -90,10 +91,18 @@ public:
     void mouseMove(Qt::MouseButtons buttons, QPoint viewPoint);
     void mouseUp();
 
-    // The rubber band of the select tool, in picture pixels.
+    // The rubber band of the select tool, in picture pixels. While it shows, a press of the select tool on one of
+    // its handles (corners and edge middles) drags that corner or edge, a press inside it moves it, and a press
+    // elsewhere starts a new one.
     bool selectionVisible() const { return m_selectionVisible; }
     QRect selection() const { return m_selection; }
     void setSelection(const QRect &selection, bool visible);
+    // The selection's place in the view.
+    QRectF selectionInView() const;
+    // The centres of its eight handles in the view.
+    std::vector<QPointF> selectionHandles() const;
+    // The handles are squares of this side in view pixels, and a press this close to one's centre grabs it.
+    static constexpr int HandleSide = 7;
 
     // --- undo ---
     void SaveUndo() { m_history.SaveUndo(m_picture); }
@@ -105,6 +114,12 @@ public:
     const PaintHistory &history() const { return m_history; }
 
 private:
+    // The edges of the selection a handle moves, as flags.
+    enum SelectionEdge { EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8 };
+    static const int HandleEdges[8];
+    // A press of the select tool: grabs a handle, the whole selection, or starts a new one.
+    void grabSelection(QPoint viewPoint);
+    void dragSelection(QPoint viewPoint);
     void applyTool(QPoint at);
     void pickColor(QPoint at);
     void painted();
@@ -125,5 +140,9 @@ private:
     QPoint m_selectionAnchor;
     QRect m_selection;
     bool m_selectionVisible = false;
+    // What the select tool's press grabbed: edges of a handle, or the whole selection; the selection then.
+    int m_grabbedEdges = 0;
+    bool m_movingSelection = false;
+    QRect m_grabbedSelection;
     bool m_buttonDown = false;
 };

@@ -5,6 +5,14 @@
 #include <QPainter>
 #include <QScrollBar>
 
+namespace {
+
+constexpr int EdgeShadow = 3;
+const QColor EdgeColor(0x70, 0x70, 0x70);
+const QColor EdgeShadowColor(0x40, 0x40, 0x40, 0x60);
+
+} // namespace
+
 TZarnPaint::TZarnPaint(QWidget *parent)
     : TZarnPaint(std::make_shared<PaintCanvas>(), parent)
 {
@@ -58,15 +66,35 @@ void TZarnPaint::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), colorToQColor(m_canvas->Color));
     const QImage &picture = m_canvas->picture();
-    if (!picture.isNull())
-        painter.drawImage(QRect(m_canvas->offset(), m_canvas->onScreenSize()), picture);
-    if (m_canvas->selectionVisible()) {
-        const double scale = m_canvas->Scale();
-        const QRectF band(m_canvas->offset() + QPointF(m_canvas->selection().topLeft()) * scale,
-            QSizeF(m_canvas->selection().size()) * scale);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawRect(band);
+    if (!picture.isNull()) {
+        const QRect placed(m_canvas->offset(), m_canvas->onScreenSize());
+        paintEdge(painter, placed);
+        painter.drawImage(placed, picture);
     }
+    if (m_canvas->selectionVisible())
+        paintSelection(painter);
+}
+
+// A frame and a shadow show where the picture ends, whatever the colour around it.
+void TZarnPaint::paintEdge(QPainter &painter, const QRect &placed)
+{
+    painter.fillRect(placed.translated(EdgeShadow, EdgeShadow), EdgeShadowColor);
+    painter.setPen(EdgeColor);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(placed.adjusted(-1, -1, 0, 0));
+}
+
+void TZarnPaint::paintSelection(QPainter &painter)
+{
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(m_canvas->selectionInView());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    const double half = PaintCanvas::HandleSide / 2.0;
+    for (const QPointF &handle : m_canvas->selectionHandles())
+        painter.drawRect(
+            QRectF(handle - QPointF(half, half), QSizeF(PaintCanvas::HandleSide, PaintCanvas::HandleSide)));
 }
 
 void TZarnPaint::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,8 @@
 #include "pagecontent/paintcanvas/paintcanvas.h"
 
 #include <QAbstractScrollArea>
+
+class QPainter;
 #include <functional>
 #include <memory>
 
@@ -35,6 +37,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    static void paintEdge(QPainter &painter, const QRect &placed);
+    void paintSelection(QPainter &painter);
     void connectCanvas();
     void barAction(Qt::Orientation orientation, int action);
     void barMoved();

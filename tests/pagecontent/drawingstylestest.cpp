@@ -131,6 +131,85 @@ TEST(StrokeStyle, ClearGivesNoVisibleOutlineAndPatternsGiveDashes)
     EXPECT_EQ(stroke.makePen().style(), Qt::NoPen);
 }
 
+namespace {
+
+// A cap drawn by hand: what a 20-pixel line ending at tip adds beyond its end, outward being -1 or +1 along x.
+void drawCapByHand(QPainter &painter, int cap, QPointF tip, double outward)
+{
+    constexpr double Half = 10;
+    switch (cap) {
+    case StrokeStyle::CapSquare:
+        painter.drawRect(QRectF(outward < 0 ? tip.x() - Half : tip.x(), tip.y() - Half, Half, 2 * Half));
+        break;
+    case StrokeStyle::CapRound:
+        painter.drawEllipse(tip, Half, Half);
+        break;
+    case StrokeStyle::CapTriangle: {
+        const QPointF corners[] = { tip + QPointF(0, -Half), tip + QPointF(outward * Half, 0), tip + QPointF(0, Half) };
+        painter.drawPolygon(corners, 3);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A black line 20 pixels wide from (50, 50) to (150, 50) with its two caps, drawn with rectangles, circles and
+// triangles.
+QImage lineDrawnByHand(int startCap, int endCap)
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(50, 40, 100, 20));
+    drawCapByHand(painter, startCap, QPointF(50, 50), -1);
+    drawCapByHand(painter, endCap, QPointF(150, 50), +1);
+    return image;
+}
+
+// Pixels further apart than 2 levels in some channel.
+int differingPixels(const QImage &actual, const QImage &expected)
+{
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!pixelNear(actual, x, y, expected.pixelColor(x, y)))
+                ++differing;
+    return differing;
+}
+
+} // namespace
+
+TEST_F(DrawingTest, EachEndOfALineTakesItsOwnCap)
+{
+    const int caps[]
+        = { StrokeStyle::CapFlat, StrokeStyle::CapSquare, StrokeStyle::CapRound, StrokeStyle::CapTriangle };
+    Line *line = add<Line>(0.5, 0.5, 1, 1); // from (0.5, 0.5) to (1.5, 0.5)
+    line->stroke().width = 0.2;
+    for (const int startCap : caps) {
+        for (const int endCap : caps) {
+            line->stroke().cap = startCap;
+            line->stroke().capEnd = endCap;
+            const QImage drawn = drawingtest::render(document, 200, 100, 100);
+            // Anti-aliased edges may differ: at most 1% of the pixels.
+            EXPECT_LE(differingPixels(drawn, lineDrawnByHand(startCap, endCap)), 200)
+                << "start cap " << startCap << ", end cap " << endCap;
+        }
+    }
+}
+
+TEST_F(DrawingTest, AHairlineOutlineIsDrawnOnePixelWide)
+{
+    Rect *rect = add<Rect>(0.205, 0.205, 0.5, 0.5); // the top edge runs through the middle of pixel row 20
+    rect->stroke().width = 0.0001; // far below a pixel at 100 pixels per unit
+    const QImage image = drawingtest::render(document, 100, 100, 100);
+    EXPECT_TRUE(pixelNear(image, 45, 20, Qt::black, 128)) << "the top edge shows";
+    EXPECT_TRUE(pixelNear(image, 45, 45, Qt::white)) << "the white fill inside";
+}
+
 TEST_F(DrawingTest, ArrowAnchorCapIsDrawnAtTheLineEnd)
 {
     Line *line = add<Line>(0.1, 0.5, 0.8, 1);

@@ -159,8 +159,9 @@ TEST_F(EmbeddedDrawing, OnlyTheEditorRegistersTheDrawing)
 
 TEST_F(EmbeddedDrawing, TheLiveEditorDrawsIntoTheObject)
 {
-    ZarnDTPObject object;
-    ZarnDTPPageWidget page(object, nullptr);
+    const auto shared = std::make_shared<ZarnDTPObject>();
+    ZarnDTPObject &object = *shared;
+    ZarnDTPPageWidget page(shared, nullptr);
     page.resize(300, 200);
     TZarnDTP *editor = page.editor();
     EXPECT_EQ(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -199,7 +200,7 @@ TEST_F(EmbeddedDrawing, ShowingTheDrawingKeepsItsUnit)
         ASSERT_TRUE(drawing);
         const UnitType unit = drawing->content()->document().unitType();
         const double width = drawing->content()->document().root()->child(0)->width();
-        ZarnDTPPageWidget page(*drawing, nullptr);
+        ZarnDTPPageWidget page(drawing, nullptr);
         page.resize(300, 200);
         EXPECT_EQ(page.editor()->unitType(), unit);
         EXPECT_EQ(drawing->content()->document().unitType(), unit);

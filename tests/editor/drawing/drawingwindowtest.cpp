@@ -6,11 +6,14 @@
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/rect.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/snapshotundo.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "pagecontent/drawingview/zarndtp.h"
+#include "pagecontent/drawingview/zarndtppagewidget.h"
 #include "pagecontent/pageobjects/nestedboxpagewidget.h"
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "platform/clock/fakeclock.h"
@@ -21,11 +24,13 @@
 #include "support/testoutput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 
@@ -425,6 +430,85 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     reopened->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
     ASSERT_NE(window->CurrentDrawingEditor(), nullptr);
     EXPECT_DOUBLE_EQ(window->CurrentDrawingEditor()->Document()->root()->child(0)->left(), moved);
+}
+
+// The live editor of the first drawing in the note, once the note has placed it.
+TBlockEditor *firstDrawingIn(RichViewEdit &note)
+{
+    note.placeControls();
+    QCoreApplication::processEvents();
+    for (const RichItem &item : note.richDocument().topLevel().items()) {
+        if (item.kind != RichItemKind::Control)
+            continue;
+        if (auto *widget = qobject_cast<ZarnDTPPageWidget *>(note.controlWidget(item.object->control.object.get())))
+            return widget->editor();
+    }
+    return nullptr;
+}
+
+TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
+{
+    const QString fileName = writeDataFile(QStringLiteral("zoomed.qbx"), EditorFixture::everyKind());
+    openWindow(fileName);
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    trigger("qbaInsertDrawing");
+    note.placeControls();
+    QCoreApplication::processEvents();
+    TBlockEditor *inserted = window->CurrentDrawingEditor();
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_NE(inserted, &view());
+    EXPECT_TRUE(inserted->ShowGrid()) << "the drawing view's grid";
+    EXPECT_FALSE(inserted->ShowRulers()) << "a new drawing in a note has no rulers";
+    for (int step = 0; step < 10; ++step)
+        trigger("beaZoomIn");
+    trigger("qbaDrawingRulerBar");
+    EXPECT_NEAR(inserted->Scale(), 2.0, 1e-6);
+    EXPECT_TRUE(inserted->ShowRulers());
+    EXPECT_TRUE(command("qbaDrawingRulerBar").isChecked());
+    EXPECT_TRUE(view().ShowRulers()) << "the drawing view keeps its own";
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    window.reset();
+
+    openWindow(fileName);
+    focus(QStringLiteral("Alpha"));
+    TBlockEditor *reopened = firstDrawingIn(*window->notePage()->rve());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NEAR(reopened->Scale(), 2.0, 1e-6);
+    EXPECT_TRUE(reopened->ShowGrid());
+    EXPECT_TRUE(reopened->ShowRulers());
+    EXPECT_FALSE(window->IsModified()) << "showing is not a change";
+}
+
+TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommands)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    trigger("qbaNudgeShapeRight");
+    QCoreApplication::processEvents();
+    QAction &redo = window->actions().get("qbaBERedo");
+    EXPECT_FALSE(redo.isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(redo.isEnabled()) << "Redo after Ctrl+Z, before any click";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(redo.isEnabled());
+
+    // A second shape, both selected: Group, then at once Ungroup and no longer Group.
+    auto *second = new Rect;
+    root().addChild(second);
+    second->setBlockBounds(false, 5, 5, 10, 10, 0);
+    rect().setState(rect().state() | Block::kSelected);
+    second->setState(second->state() | Block::kSelected);
+    view().setFocus();
+    trigger("qbaShapeGroup");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->actions().get("qbaShapeGroup").isEnabled());
+    EXPECT_TRUE(window->actions().get("qbaShapeUngroup").isEnabled());
 }
 
 // The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same

@@ -9,6 +9,7 @@
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/line.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
@@ -17,12 +18,14 @@
 #include "support/testoutput.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 
@@ -272,6 +275,51 @@ TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)
     focus(QStringLiteral("Alpha"));
     focus(QStringLiteral("Sketch"));
     EXPECT_TRUE(panelShown());
+}
+
+TEST_F(ShapePropsWindowTest, TheEndCapChosenOnThePanelIsDrawnAtTheLinesEndOnly)
+{
+    openSketch();
+    auto *line = new Line;
+    view().Document()->root()->addChild(line);
+    line->setBlockBounds(false, 5, 20, 25, 1, 0); // from (5, 20) to (30, 20)
+    line->stroke().width = 2;
+    // Drawn without its grips, which would cover its ends.
+    const auto render = [&] {
+        line->setState(uint16_t(line->state() & ~Block::kFocused));
+        view().RenderBackBuffer();
+        const QImage shown = view().backBuffer().copy();
+        line->setState(line->state() | Block::kFocused);
+        return shown;
+    };
+    const QImage flat = render();
+    view().setFocus();
+    BlockNotification deselect(bnDeselectOthers, line);
+    line->sendNotification(deselect);
+    line->setState(line->state() | Block::kFocused);
+    window->updateActions();
+
+    // Keys on the palette choose its rows: three steps down is the triangle.
+    auto &endCaps = control<QComboBox>("TBXToolPalette6");
+    endCaps.setFocus();
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(&endCaps, Qt::Key_Down);
+    EXPECT_EQ(line->stroke().capEnd, StrokeStyle::CapTriangle);
+    EXPECT_EQ(line->stroke().cap, StrokeStyle::CapFlat);
+    EXPECT_TRUE(window->IsModified());
+    const QImage capped = render();
+    const QPoint start = view().DocumentToScreen(QPointF(5, 20));
+    const QPoint end = view().DocumentToScreen(QPointF(30, 20));
+    const auto changedPixels = [&](const QRect &area) {
+        EXPECT_TRUE(flat.rect().contains(area));
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                changed += capped.pixel(x, y) != flat.pixel(x, y);
+        return changed;
+    };
+    EXPECT_EQ(changedPixels(QRect(start - QPoint(6, 12), QSize(5, 24))), 0) << "the start keeps its flat cap";
+    EXPECT_GT(changedPixels(QRect(end + QPoint(1, -12), QSize(8, 24))), 0) << "the triangle reaches past the end";
 }
 
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)

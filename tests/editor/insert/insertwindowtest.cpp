@@ -3,7 +3,9 @@
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/pageobjectfixtures.h"
 
 #include <QAction>
 #include <QMenu>
@@ -68,4 +70,20 @@ TEST_F(InsertWindowTest, ALineGoesInWithItsKeyAndOutWithOneUndo)
     rve()->undo();
     EXPECT_EQ(rve()->richDocument().itemCount(), items);
     EXPECT_EQ(rve()->richDocument().plainText(), before);
+}
+
+TEST_F(InsertWindowTest, AFlashMovieTakesTheSizeOfItsFrame)
+{
+    openNote("Alpha");
+    const QString movie = writeFile(QStringLiteral("movie.swf"), PageObjectFixtures::uncompressedMovie());
+    prompts.files.push_back(TFileChoice { movie });
+    action("qbaInsertFlash")->trigger();
+    const RichItemList &items = rve()->richDocument().topLevel();
+    const RichControl *flash = nullptr;
+    for (const RichItem &item : items.items())
+        if (item.kind == RichItemKind::Control)
+            flash = &item.object->control;
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->className, QStringLiteral("TZarnFlashInner"));
+    EXPECT_EQ(QSize(flash->width, flash->height), QSize(550, 400));
 }

@@ -1,6 +1,7 @@
 // Paintings inside notes and boxes nested in them: the painting commands on the canvas at the caret, storing them,
 // and older doodles.
 #include "editor/paint/paintarea.h"
+#include "editor/window/docklayer.h"
 #include "editortesthelpers.h"
 #include "pagecontent/pageobjects/nestedboxpagewidget.h"
 #include "pagecontent/pageobjects/zarnrve.h"
@@ -98,4 +99,20 @@ TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
     ASSERT_NE(inserted, nullptr);
     EXPECT_NE(inserted, loaded);
     EXPECT_EQ(inserted->canvas().Tool, PaintCanvas::ToolPen) << "one inserted into the box";
+}
+
+TEST_F(PaintInNoteTest, APaintingOrADrawingPutIntoANoteShowsItsPanelAtOnce)
+{
+    RichViewEdit &note = openNote(RvfFixture::oneParagraph());
+    const auto shown = [this](const char *panel) {
+        return window->docks().isPanelShown(*window->docks().panel(QString::fromLatin1(panel)));
+    };
+    EXPECT_FALSE(shown("dpPaintingProps"));
+    EXPECT_FALSE(shown("dpShapeProps"));
+    note.setFocus();
+    trigger("qbaInsertEmbeddedPicture");
+    EXPECT_TRUE(shown("dpPaintingProps"));
+    note.setFocus();
+    trigger("qbaInsertDrawing");
+    EXPECT_TRUE(shown("dpShapeProps"));
 }

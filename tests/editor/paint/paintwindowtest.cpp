@@ -1,11 +1,16 @@
 // Paintings and image items in the editor window's canvas: showing, painting, storing, the painting commands.
+#include "core/controller/namedcolors.h"
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
+#include "editor/window/docklayer.h"
 #include "editortesthelpers.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "support/picturefixtures.h"
+#include "ui/rgbpanel.h"
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 
 using namespace PictureFixtures;
 
@@ -196,4 +201,81 @@ TEST_F(PaintWindowTest, ClearingAsksFirst)
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(prompts.questionButtons.back(),
         (QStringList { QStringLiteral("Clear &All"), QStringLiteral("Do &Not Clear"), QStringLiteral("&Cancel") }));
+}
+
+TEST_F(PaintWindowTest, TheSelectionHasHandlesThatResizeItAndMovesWhenDraggedInside)
+{
+    openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
+    focus(QStringLiteral("Doodle"));
+    trigger("qbaImgSelectMode");
+    QWidget *surface = window->imagePage()->canvas().viewport();
+    const QPoint origin = canvas().offset();
+    // The mouse as the platform gives it: pressed, moved with the button held, released.
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(origin + at), surface->mapToGlobal(QPointF(origin + at)), Qt::LeftButton, held,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &event);
+    };
+    const auto drag = [&](QPoint from, QPoint to) {
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    };
+    drag(QPoint(20, 20), QPoint(60, 50));
+    EXPECT_EQ(canvas().selection(), QRect(QPoint(20, 20), QPoint(60, 50)));
+    const QPointF corner = canvas().selectionHandles()[2];
+    EXPECT_EQ(surface->grab().toImage().pixelColor(corner.toPoint()), QColor(Qt::white)) << "a handle on the green";
+
+    // The bottom-right handle takes that corner along; the top-left stays.
+    drag(corner.toPoint() - origin, QPoint(90, 100));
+    EXPECT_EQ(canvas().selection(), QRect(QPoint(20, 20), QPoint(90, 100)));
+    // Inside, the whole rectangle moves.
+    drag(QPoint(40, 40), QPoint(50, 45));
+    EXPECT_EQ(canvas().selection(), QRect(QPoint(30, 25), QPoint(100, 105)));
+    // Outside, a new one starts.
+    drag(QPoint(150, 120), QPoint(160, 130));
+    EXPECT_EQ(canvas().selection(), QRect(QPoint(150, 120), QPoint(160, 130)));
+    EXPECT_FALSE(window->IsModified()) << "selecting paints nothing";
+}
+
+TEST_F(PaintWindowTest, ThePaintingsEdgeShowsAgainstWhatIsAroundIt)
+{
+    openPaintings();
+    focus(QStringLiteral("Doodle"));
+    TZarnPaint &view = window->imagePage()->canvas();
+    const QPoint origin = canvas().offset();
+    const QImage shown = view.viewport()->grab().toImage();
+    const QColor around = shown.pixelColor(origin + QPoint(-10, 5));
+    EXPECT_NE(shown.pixelColor(origin + QPoint(-1, 5)), around) << "a frame left of the picture";
+    EXPECT_NE(shown.pixelColor(origin + QPoint(21, 5)), around) << "a shadow right of it";
+    EXPECT_EQ(shown.pixelColor(origin + QPoint(5, 5)), QColor(Qt::green));
+}
+
+TEST_F(PaintWindowTest, ThePaintColourComesFromTheSpectrumAndFromTheColourBar)
+{
+    openPaintings();
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpPaintingProps"))));
+    auto *spectrum = window->findChild<TRGBPanel *>(QStringLiteral("RGBPanelPaintingColor"));
+    ASSERT_NE(spectrum, nullptr);
+    EXPECT_EQ(spectrum->BevelSize(), 1);
+    EXPECT_EQ(spectrum->BevelContrast(), -25);
+    // The middle row shows the pure hues: red at the left, green a third of the way along.
+    QTest::mouseClick(spectrum, Qt::LeftButton, {}, QPoint(3, spectrum->height() / 2));
+    QColor picked = color32ToQColor(canvas().PaintColor);
+    EXPECT_TRUE(picked.red() > 200 && picked.green() < 80 && picked.blue() < 60) << qPrintable(picked.name());
+    QTest::mouseClick(spectrum, Qt::LeftButton, {}, QPoint(spectrum->width() / 3, spectrum->height() / 2));
+    picked = color32ToQColor(canvas().PaintColor);
+    EXPECT_TRUE(picked.green() > 200 && picked.red() < 80 && picked.blue() < 80) << qPrintable(picked.name());
+
+    // A swatch of the colour bar, clicked while painting, is the next paint colour.
+    window->imagePage()->canvas().setFocus();
+    QWidget *strip = window->findChild<QWidget *>(QStringLiteral("pbColorsDraw"));
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(14 * 3 + 6, strip->height() / 2));
+    const QColor swatch = colorToQColor(TNamedColors().entries()[3].color);
+    EXPECT_EQ(color32ToQColor(canvas().PaintColor).rgb(), swatch.rgb());
+    EXPECT_EQ(alphaComponent(canvas().PaintColor), 255);
 }

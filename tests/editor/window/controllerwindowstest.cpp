@@ -7,6 +7,7 @@
 #include "core/settings/settingsstorage.h"
 #include "dialogs/settingsform.h"
 #include "editor/board/notebookpage.h"
+#include "editor/drawing/drawingpage.h"
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
 #include "editor/note/noteruler.h"
@@ -24,6 +25,7 @@
 #include "editor/window/maineditor.h"
 #include "editor/window/windowframe.h"
 #include "pagecontent/board/mindscapemodel.h"
+#include "pagecontent/drawingview/blockeditor.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
@@ -562,4 +564,28 @@ TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
     QMenu *templates = submenu("&Insert", "sbmiRecentTemplates");
     ASSERT_NE(templates, nullptr);
     EXPECT_FALSE(templates->isEnabled()) << "no templates used yet";
+}
+
+TEST_F(ControllerWindows, TheDrawingViewsRulersGridAndSmoothingComeBackInTheNextWindow)
+{
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        const TBlockEditor &view = window.drawingPage()->BlockDraw();
+        EXPECT_TRUE(view.ShowGrid() && view.ShowRulers() && view.Smooth()) << "the view's own start";
+        window.updateActions();
+        QAction *rulers = window.action(QStringLiteral("qbaDrawingRulerBar"));
+        EXPECT_TRUE(rulers->isChecked());
+        rulers->trigger();
+        EXPECT_FALSE(view.ShowRulers());
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const TBlockEditor &view = window.drawingPage()->BlockDraw();
+    EXPECT_FALSE(view.ShowRulers());
+    EXPECT_TRUE(view.ShowGrid());
+    EXPECT_TRUE(view.Smooth());
+    window.updateActions();
+    EXPECT_FALSE(window.action(QStringLiteral("qbaDrawingRulerBar"))->isChecked());
 }

@@ -1,0 +1,148 @@
+// A drawing item joined with the other items: printed, previewed and exported into one file as it is shown.
+#include "dialogs/exportform.h"
+#include "dialogs/printprevform.h"
+#include "editor/export/exportarea.h"
+#include "editortesthelpers.h"
+#include "support/drawingfixtures.h"
+#include "support/filebytes.h"
+#include "support/testoutput.h"
+#include "ui/modalresult.h"
+#include "ui/zarncombobox.h"
+#include "ui/zarnedit.h"
+#include "ui/zarnrvprintpreview.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+// The drawing's rectangle is filled red, a colour nothing else of the document has.
+bool holdsTheDrawingsRed(const QImage &image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 220 && pixel.green() < 40 && pixel.blue() < 40)
+                ++red;
+        }
+    return red > 100;
+}
+
+class DrawingJoinTest : public EditorWindowTest
+{
+protected:
+    // Every kind of item; "Sketch" holds a red rectangle of 2 x 1 inches.
+    void openWithRedDrawing()
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items)
+            if (item.name == QLatin1String("Sketch"))
+                item.content = drawingfixtures::rectDrawing();
+        openWindow(writeDataFile(QStringLiteral("joined.qbx"), file));
+    }
+
+    QString out() const
+    {
+        QDir().mkpath(path(QStringLiteral("out")));
+        return path(QStringLiteral("out"));
+    }
+
+    // "Export Content..." of all items into the one file "joined" in the format of the row.
+    QString exportIntoOneFile(int row)
+    {
+        prompts.exportAnswers.push_back([this, row](TExportForm &form) {
+            form.ComboBox1->setText(out());
+            form.ListBox1->setCurrentRow(row);
+            form.RadioButton1->setChecked(true);
+            form.RadioButton7->click();
+            form.ComboBox2->setText(QStringLiteral("joined"));
+            form.MFButton1Click();
+            return TExportFormAnswer { form.result() == mrOk ? std::optional(form.request()) : std::nullopt,
+                form.remembered() };
+        });
+        trigger("qbaExportMultipleItems");
+        EXPECT_TRUE(prompts.messages.empty());
+        const QStringList written = QDir(out()).entryList({ QStringLiteral("joined.*") }, QDir::Files);
+        return written.isEmpty() ? QString() : QDir(out()).filePath(written.first());
+    }
+
+    // The pages of a PDF file as pictures.
+    static std::vector<QImage> pdfPictures(const QString &pdf)
+    {
+        const QString prefix = pdf + QStringLiteral("-page");
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix });
+        render.waitForFinished(60000);
+        std::vector<QImage> pages;
+        const QFileInfo info(prefix);
+        for (const QString &name :
+            QDir(info.path()).entryList({ info.fileName() + QStringLiteral("*.png") }, QDir::Files, QDir::Name))
+            pages.push_back(QImage(QDir(info.path()).filePath(name)));
+        return pages;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
+{
+    openWithRedDrawing();
+    const QString pdf = testOutputPath(QStringLiteral("drawing-join-print.pdf"));
+    QFile::remove(pdf);
+    QPrinter &printer = window->exportArea().printing().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    prompts.printChoices = { {} };
+    trigger("qbaPrintAll");
+    const std::vector<QImage> pages = pdfPictures(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), holdsTheDrawingsRed)) << "the drawing's page";
+
+    bool previewed = false;
+    prompts.previewSteps.push_back([&](TPrintPrev &preview) {
+        for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
+            previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
+    });
+    trigger("qbaPrintPreviewAll");
+    EXPECT_TRUE(previewed);
+}
+
+TEST_F(DrawingJoinTest, EachOneFileExportHoldsTheDrawing)
+{
+    openWithRedDrawing();
+    // Note format: the drawing goes in as the drawing object of a note.
+    const QString qbp = exportIntoOneFile(0);
+    EXPECT_TRUE(readFileBytes(qbp).contains("TZarnDTP")) << qbp.toStdString();
+
+    // RTF: an embedded PNG picture of the drawing.
+    QDir(out()).removeRecursively();
+    const QByteArray rtf = readFileBytes(exportIntoOneFile(1));
+    const QRegularExpression picture(QStringLiteral("\\{\\\\pict\\\\pngblip[^ \\r\\n]*\\s+([0-9a-f\\s]+)\\}"));
+    bool embedded = false;
+    for (const QRegularExpressionMatch &match : picture.globalMatch(QString::fromLatin1(rtf))) {
+        QString hex = match.captured(1);
+        hex.remove(QRegularExpression(QStringLiteral("\\s")));
+        embedded = embedded || holdsTheDrawingsRed(QImage::fromData(QByteArray::fromHex(hex.toLatin1()), "PNG"));
+    }
+    EXPECT_TRUE(embedded) << "the RTF's pictures";
+
+    // Text has no pictures: the other items' text is there all the same.
+    QDir(out()).removeRecursively();
+    EXPECT_TRUE(readFileBytes(exportIntoOneFile(2)).contains("Hello"));
+
+    // HTML: a picture file beside the page.
+    QDir(out()).removeRecursively();
+    const QString html = exportIntoOneFile(4);
+    const QString page = QString::fromUtf8(readFileBytes(html));
+    bool shown = false;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : image.globalMatch(page))
+        shown = shown || holdsTheDrawingsRed(QImage(QDir(out()).filePath(match.captured(1))));
+    EXPECT_TRUE(shown) << page.toStdString();
+}
