@@ -1315,9 +1315,6 @@ void TMainEditor::extendMenus()
     linkEditorWindowsList(windowMenu, nullptr);
 }
 
-// "Reopen...": the recent files, opened as the recent-files panel opens them; enabled only with files listed.
-// "Customize Outline Display" opens the submenu "Outline Display"; the outline header's pop-up lists the columns
-// and the same submenu.
 // Whether the side panel floats on its own (not docked, not a page of a host).
 bool TMainEditor::panelFloats(const char *name) const
 {
@@ -1343,6 +1340,7 @@ void TMainEditor::createOutlineDisplayMenus()
         [this, header](QPoint point) { header->popup(m_tree->header()->mapToGlobal(point)); });
 }
 
+// "Reopen...": the recent files, opened as the recent-files panel opens them; enabled only with files listed.
 void TMainEditor::addReopenMenu()
 {
     RecentListMenu::add(
@@ -2483,8 +2481,11 @@ void TMainEditor::editorModeChanged(int mode)
         navigator.show();
 }
 
+// A recent search term goes into both search boxes: the quick search's and the advanced search's.
 void TMainEditor::setSearchTerm(const QString &term)
 {
+    if (m_quickSearchArea)
+        m_quickSearchArea->setSearchTerm(term);
     m_searchArea->setSearchTerm(term);
 }
 

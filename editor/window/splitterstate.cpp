@@ -18,6 +18,10 @@ void apply(QSplitter &splitter, const TStoredSplitter &stored)
 {
     if (splitter.count() < 2)
         return;
+    // The upper part keeps its height when the panel is laid out or resized; the lower part takes the rest, as
+    // the stored height is the upper part's own.
+    splitter.setStretchFactor(0, 0);
+    splitter.setStretchFactor(1, 1);
     const int total = std::max(splitter.height(), stored.height + LowerPartMinimum);
     if (stored.shrunken)
         splitter.setSizes({ 0, total });

@@ -2,24 +2,41 @@
 // document tabs' places, toolbar rows that keep the page still, the outline's display menus, the settings that
 // take effect at once, and the commands that follow what they act on.
 #include "editor/drawing/drawingpage.h"
+#include "editor/format/fontboxes.h"
 #include "editor/history/historyarea.h"
 #include "editor/links/notehyperlinks.h"
+#include "editor/note/notepage.h"
+#include "editor/note/noteruler.h"
 #include "editor/pages/itemheader.h"
+#include "editor/paint/paintingpanel.h"
+#include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "support/drawingfixtures.h"
 #include "ui/mouseevents.h"
 #include "ui/textcolorbar.h"
 #include "ui/tooltipswitch.h"
 #include "ui/zarntabset.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -288,6 +305,12 @@ TEST_F(FrameReach, TheOutlineDisplayMenuAndTheHeadersPopUpShowTheOutlinesLook)
     EXPECT_TRUE(columns.contains(QStringLiteral("Created on")));
     EXPECT_TRUE(popUp->actions().contains(display->menuAction()));
     popUp->close();
+
+    // A single note file has no outline of its own to change.
+    choose(menu("&File"), QStringLiteral("New Note Template File"));
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaOutlineDefaultFont"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("qbaCustomizeOutline"))->isEnabled());
 }
 
 TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
@@ -295,9 +318,15 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     showWindow();
     window->updateActions();
     EXPECT_FALSE(window->action(QStringLiteral("qbaClearFilesHistory"))->isEnabled()) << "no recent files";
+    auto *reopen = menu("&File").findChild<QMenu *>(QStringLiteral("sbmiReopen"));
+    ASSERT_NE(reopen, nullptr);
+    emit menu("&File").aboutToShow();
+    EXPECT_FALSE(reopen->isEnabled());
     window->addRecentFile(writeDataFile(QStringLiteral("recent.qbx"), EditorFixture::everyKind()));
     window->updateActions();
     EXPECT_TRUE(window->action(QStringLiteral("qbaClearFilesHistory"))->isEnabled());
+    emit menu("&File").aboutToShow();
+    EXPECT_TRUE(reopen->isEnabled());
 
     // The notification-area menu's "Help" opens the help, not "Getting Started".
     const QStringList tray = entries(*window->trayIcon().pmSysTray());
@@ -360,9 +389,17 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
         TzarnTabset &tabs = navigator.tabs();
         const int tab = tabs.indexOf(QString::fromLatin1(c.caption));
         ASSERT_GE(tab, 0);
-        // The strip's arrows bring a tab out of sight into view.
-        while (tabs.tabRect(tab).isEmpty() && tabs.scrolledTabs() < tab)
-            tabs.scrollTabs(1);
+        // A tab out of sight is brought into view by clicks on the strip's arrows.
+        const auto inSight = [&tabs, tab] {
+            const QRect rect = tabs.tabRect(tab);
+            return !rect.isEmpty() && (!tabs.scrollArrowsShown() || rect.right() < tabs.scrollArrowRect(true).left());
+        };
+        for (int clicks = 0; !inSight() && clicks < tabs.count(); ++clicks) {
+            const QPoint arrow = tabs.scrollArrowRect(tabs.tabRect(tab).isEmpty()).center();
+            pressAt(tabs, arrow);
+            releaseAt(tabs, arrow);
+        }
+        ASSERT_TRUE(inSight());
         const QPoint on = tabs.tabRect(tab).center();
         pressAt(tabs, on);
         releaseAt(tabs, on + QPoint(0, 300));
@@ -376,6 +413,108 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
         settle();
         EXPECT_TRUE(bar->isHidden());
     }
+}
+
+TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheTools)
+{
+    showWindow();
+    trigger("qbaShowPanelBookmarks");
+    QCoreApplication::processEvents();
+    TzarnTabset &tabs = window->docks().navigator().tabs();
+    const int tab = tabs.indexOf(QStringLiteral("Bookmarks"));
+    ASSERT_GE(tab, 0);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popUp)
+            return;
+        QAction *toTools = nullptr;
+        for (QAction *entry : popUp->actions()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                offered << entry->text();
+            if (entry->text() == QLatin1String("Add This Panel To Tools"))
+                toTools = entry;
+        }
+        popUp->close();
+        if (toTools)
+            toTools->trigger();
+    });
+    // A right click on the panel's tab.
+    const QPoint at = tabs.tabRect(tab).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tabs.mapToGlobal(at));
+    QCoreApplication::sendEvent(&tabs, &request);
+    EXPECT_EQ(offered,
+        (QStringList {
+            "Close This Panel", "Add This Panel To Tools", "Always Floating, Not Dockable", "Show and Focus Panel" }));
+    EXPECT_TRUE(window->docks().tools().contains(&panel("dpBookmarks")));
+    EXPECT_TRUE(shown("dpBookmarks"));
+    EXPECT_LT(window->docks().navigator().tabs().indexOf(QStringLiteral("Bookmarks")), 0);
+}
+
+TEST_F(FrameReach, ThePaintingPanelsSizeBoxFollowsThePaintTool)
+{
+    openEveryKind();
+    focus(QStringLiteral("Doodle"));
+    settle();
+    ASSERT_TRUE(shown("dpPaintingProps")) << "shown with the painting";
+    auto *painting = qobject_cast<TPaintingPanel *>(panel("dpPaintingProps").content());
+    ASSERT_NE(painting, nullptr);
+    const struct
+    {
+        const char *tool;
+        const char *label;
+        bool sized;
+    } tools[] = {
+        { "qbaImgSprayMode", "Spray Size", true },
+        { "qbaImgBrushMode", "Brush Size", true },
+        { "qbaImgEraserMode", "Eraser Size", true },
+        { "qbaImgPenMode", "Size", false },
+    };
+    for (const auto &t : tools) {
+        SCOPED_TRACE(t.tool);
+        trigger(t.tool);
+        settle();
+        EXPECT_EQ(painting->SpTBXLabelItem39->text(), QString::fromLatin1(t.label));
+        EXPECT_EQ(painting->spePaintingNibSize->isEnabled(), t.sized);
+        EXPECT_TRUE(painting->spePaintingColorAlpha->isEnabled());
+    }
+}
+
+TEST_F(FrameReach, TheRulersMenuHidesTheRuler)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    settle();
+    QWidget &ruler = *window->notePage()->RVRuler1();
+    ASSERT_TRUE(ruler.isVisible());
+    QTimer::singleShot(0, [] {
+        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popUp)
+            return;
+        for (QAction *entry : popUp->actions())
+            if (entry->text() == QLatin1String("Hide Ruler")) {
+                popUp->close();
+                entry->trigger();
+                return;
+            }
+    });
+    const QPoint at = ruler.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, ruler.mapToGlobal(at));
+    QCoreApplication::sendEvent(&ruler, &request);
+    EXPECT_FALSE(ruler.isVisible());
+}
+
+TEST_F(FrameReach, ATermChosenFromTheSearchHistoryGoesIntoBothSearchBoxes)
+{
+    openEveryKind();
+    window->programSettings().MRUSearchTerms.add(QStringLiteral("apples"));
+    auto *history = window->findChild<QToolButton *>(QStringLiteral("tbSearchHistory"));
+    ASSERT_NE(history, nullptr);
+    choose(*history->menu(), QStringLiteral("apples"));
+    auto *quickText = window->findChild<QLineEdit *>(QStringLiteral("cbNotesSearchTerm"));
+    ASSERT_NE(quickText, nullptr);
+    EXPECT_EQ(quickText->text(), QStringLiteral("apples"));
+    EXPECT_EQ(window->searchArea().panel().searchText(), QStringLiteral("apples"));
 }
 
 TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
@@ -454,6 +593,68 @@ TEST_F(FrameReach, TheDrawingViewsHintFollowsItsInsertModeWithAPicture)
     EXPECT_TRUE(window->hintPictureShown());
     window->setHintCaption(QStringLiteral("Ready"), false);
     EXPECT_FALSE(window->hintPictureShown());
+}
+
+TEST_F(FrameReach, SaveAndMinimizeAndSaveAndExitSaveFirstAndF4FoldsTheHeader)
+{
+    const QString file = writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind());
+    openWindow(file);
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Alpha"));
+    settle();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaSaveAndExit"))->isEnabled()) << "nothing to save";
+    EXPECT_FALSE(window->action(QStringLiteral("qbaSaveAndMinimize"))->isEnabled());
+
+    // F4 folds the item header to its title line and opens it again.
+    window->notePage()->rve()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(window->PanelDocHeader()->height(), TItemHeader::SmallHeight);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(window->PanelDocHeader()->height(), TItemHeader::FullHeight);
+
+    const QByteArray before = readFile(file);
+    typeIntoNote(QStringLiteral(" more"));
+    settle();
+    ASSERT_TRUE(window->IsModified());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFile(file), before) << "saved before it minimised";
+    EXPECT_TRUE(window->isMinimized());
+
+    window->showNormal();
+    typeIntoNote(QStringLiteral(" again"));
+    settle();
+    const QByteArray once = readFile(file);
+    choose(menu("&File"), QStringLiteral("Save and Exit"));
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFile(file), once);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrameReach, TheFontBoxesShowTheFocusedShapesFont)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    for (DataFileFixture::Item &item : file.items)
+        if (item.name == QLatin1String("Sketch"))
+            item.content = drawingfixtures::rectDrawing();
+    openWindow(writeDataFile(QStringLiteral("drawing.qbx"), file));
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Sketch"));
+    settle();
+    TBlockEditor &view = window->drawingPage()->BlockDraw();
+    drawing::Block &shape = *view.Document()->root()->child(0);
+    drawing::TextBlock *text = shape.innerTextBlock();
+    ASSERT_NE(text, nullptr) << "the rectangle has a text part";
+    text->setFontFamily(QStringLiteral("Courier"));
+    text->setFontSize(17);
+    // The user clicks the shape: the view takes the focus and the shape becomes the focused one.
+    view.setFocus();
+    drawing::BlockNotification deselect(drawing::bnDeselectOthers, &shape);
+    shape.sendNotification(deselect);
+    shape.setState(shape.state() | drawing::Block::kFocused);
+    settle();
+    EXPECT_EQ(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier"));
+    EXPECT_EQ(window->fontBoxes().cmbFontSize().currentText(), QStringLiteral("17"));
 }
 
 TEST_F(FrameReach, TheColourBarIsABarOfThePageThatDocksAtItsTopOrBottom)
