@@ -517,6 +517,41 @@ TEST_F(FrameReach, ATermChosenFromTheSearchHistoryGoesIntoBothSearchBoxes)
     EXPECT_EQ(window->searchArea().panel().searchText(), QStringLiteral("apples"));
 }
 
+TEST_F(FrameReach, TheDocumentTabsScrollCommandsFollowWhereTheStripCanGo)
+{
+    DataFileFixture::Document notes;
+    for (int id = 1; id <= 15; ++id) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QStringLiteral("A note with a long name %1").arg(id);
+        note.kind = 2;
+        notes.items.push_back(note);
+    }
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), notes));
+    for (const DataFileFixture::Item &note : notes.items) {
+        focus(note.name);
+        settle();
+    }
+    TzarnTabset &strip = *window->HistoryTabs();
+    ASSERT_TRUE(strip.scrollArrowsShown()) << "more tabs than the strip shows";
+    QAction &left = *window->action(QStringLiteral("Action1"));
+    QAction &right = *window->action(QStringLiteral("Action2"));
+    EXPECT_FALSE(left.isEnabled());
+    ASSERT_TRUE(right.isEnabled());
+    right.trigger();
+    settle();
+    EXPECT_EQ(strip.scrolledTabs(), 1);
+    EXPECT_TRUE(left.isEnabled());
+    while (right.isEnabled() && strip.scrolledTabs() < strip.count()) {
+        right.trigger();
+        settle();
+    }
+    EXPECT_FALSE(right.isEnabled()) << "the last tab is in sight";
+    left.trigger();
+    settle();
+    EXPECT_TRUE(right.isEnabled());
+}
+
 TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
 {
     openEveryKind();
