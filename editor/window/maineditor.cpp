@@ -92,6 +92,7 @@
 #include "editor/window/menulayout.h"
 #include "editor/window/passwordcommands.h"
 #include "editor/window/passwordpanel.h"
+#include "editor/window/progresswindow.h"
 #include "editor/window/recentfilerows.h"
 #include "editor/window/recentlistmenu.h"
 #include "editor/window/screenupdate.h"
@@ -1172,7 +1173,7 @@ void TMainEditor::createTableArea()
             if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpTableProps")))
                 m_docks->HideDockPanel(panel->caption(), *panel);
         },
-        [this](const QString &caption) { setWindowTitle(caption.isEmpty() ? m_lifecycle->caption() : caption); },
+        [this](const QString &title) { return startProgress(title); },
     });
     m_tableArea->watchNote(*m_notePage->rve());
     m_areas.push_back(m_tableArea.get());
@@ -1964,6 +1965,11 @@ void TMainEditor::WMDeferredStart()
         m_controller->ToolTabChangesNotRemembered = false;
     m_ready = true;
     m_updater->requestUpdate();
+}
+
+std::unique_ptr<TWorkProgress> TMainEditor::startProgress(const QString &title)
+{
+    return std::make_unique<TProgressWindow>(title, this);
 }
 
 void TMainEditor::minimiseInsteadOfClose()

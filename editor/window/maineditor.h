@@ -110,6 +110,7 @@ class TOutlineTreeView;
 class TPasswordCommands;
 class TWordLexicon;
 class TPasswordPanel;
+class TWorkProgress;
 struct TOutlineItem;
 
 class TMainEditor : public TWinMagnetForm, public TDocumentView, public MainEditorWindow, public TOutlineWindow
@@ -278,6 +279,7 @@ public:
     // The controller is ending the program (closes are real closes).
     bool quitting() const override;
     bool destroying() const override { return m_destroying; }
+    std::unique_ptr<TWorkProgress> startProgress(const QString &title) override;
 
     // The window's own values in the settings (its open file); nothing without a controller or with
     // "-noloadsettings".

@@ -426,7 +426,8 @@ std::optional<NoteTables::TTablePanelValues> TWindowPrompts::editTableProperties
 
 std::optional<TCsvImportResult> TWindowPrompts::importCsv(const TCsvImportRequest &request)
 {
-    TCSVImportForm form(m_window);
+    Registry registry;
+    TCSVImportForm form(m_window, &registry);
     form.chooseColor = colorChooser();
     form.LoadCsvFile(request.fileName);
     if (form.exec() != QDialog::Accepted)
