@@ -35,9 +35,14 @@
 #include "ui/exsplitter.h"
 #include "ui/notebullets.h"
 #include "ui/outlineicons.h"
+#include "ui/tbxzarngraytheme.h"
 #include "ui/themedforms.h"
+#include "ui/themedpalette.h"
+#include "ui/zarnlistview.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnpngimagelist.h"
+#include "ui/zarnrichview.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,6 +153,8 @@ TMainReaderForm::TMainReaderForm(
     , m_icons(std::make_unique<TOutlineIcons>())
 {
     setObjectName(QStringLiteral("MainReaderForm"));
+    // Menus, toolbars and the standard controls paint in the theme colours.
+    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
     setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
     QApplication::setApplicationName(ProgramName().toLower());
     setWindowTitle(ProgramName());
@@ -377,7 +384,7 @@ void TMainReaderForm::createNavigator()
     navLayout->addWidget(NavTabs);
     navLayout->addWidget(NavViews, 1);
 
-    vst = new QTreeView;
+    vst = new TzarnScrollableControl;
     vst->setObjectName(QStringLiteral("vst"));
     vst->setHeaderHidden(true);
     vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -396,7 +403,7 @@ void TMainReaderForm::createNavigator()
             nodeActivated(index);
     });
 
-    vstBookmarks = new QTreeWidget;
+    vstBookmarks = new TzarnListView;
     vstBookmarks->setObjectName(QStringLiteral("vstBookmarks"));
     vstBookmarks->setHeaderLabels({ QStringLiteral("Name") });
     vstBookmarks->setRootIsDecorated(false);
@@ -421,7 +428,7 @@ void TMainReaderForm::createNavigator()
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setCaption(QStringLiteral("Results"));
     Panel5->setFixedHeight(20);
-    vstSearch = new QTreeWidget;
+    vstSearch = new TzarnListView;
     vstSearch->setObjectName(QStringLiteral("vstSearch"));
     vstSearch->setHeaderLabels({ QStringLiteral("Num"), QStringLiteral("Name"), QStringLiteral("Ranking") });
     vstSearch->setRootIsDecorated(false);
@@ -660,10 +667,11 @@ void TMainReaderForm::createPagePopupMenu()
 
 void TMainReaderForm::createPageViews()
 {
-    rv = new RichView(PanelRVE);
+    auto *page = new TzarnRichView(PanelRVE);
+    page->setAlignClient(true);
+    rv = page;
     rv->setObjectName(QStringLiteral("rv"));
     rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
-    rv->setFrameShape(QFrame::NoFrame);
     PanelRVE->layout()->addWidget(rv);
     PageControls = new TEmbeddedControls(*rv);
     connect(rv, &RichView::jump, this,
@@ -836,8 +844,9 @@ void TMainReaderForm::applyTreeLook()
     vst->setFont(font);
     m_contents->setTreeFont(font);
     QPalette palette = vst->palette();
-    palette.setColor(QPalette::Text, colorToQColor(static_cast<TColor>(record.FontColor)));
-    palette.setColor(QPalette::Base, colorToQColor(static_cast<TColor>(record.BackColor)));
+    // The default colours (the system's window and window text) follow the theme.
+    palette.setColor(QPalette::Text, colorToQColor(ThemedSystemColor(static_cast<TColor>(record.FontColor))));
+    palette.setColor(QPalette::Base, colorToQColor(ThemedSystemColor(static_cast<TColor>(record.BackColor))));
     // The book's background picture is tiled behind the tree; a book without one shows the plain colour.
     const QImage background = QImage::fromData(Book.document.backgroundPicture);
     if (!background.isNull())
@@ -1062,6 +1071,7 @@ void TMainReaderForm::ApplyTheme()
 {
     ApplyThemeColor(ThemeColor);
     RepaintThemedForm(this);
+    applyTreeLook();
     // The navigator's lists lay their rows out again for the new colours.
     const std::initializer_list<QAbstractItemView *> lists { vst, vstBookmarks, vstSearch };
     for (QAbstractItemView *list : lists)
