@@ -9,8 +9,10 @@
 #include "platform/registry/abstractregistry.h"
 #include "platform/richtext/richview.h"
 #include "ui/modalresult.h"
+#include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnrichview.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,8 +39,16 @@ const QString HelpTopic = QStringLiteral("Formatting and Inserting Hyperlinks.ht
 } // namespace Texts
 
 const QString SettingsKey = QStringLiteral("\\Software\\Quillbox Pro 4\\Main\\ChooseNodeForm");
+namespace Keys {
+const QString ListSideShrunk = QStringLiteral("ExSplitter2.shrunken");
+const QString ListSideWidth = QStringLiteral("PanelLeft.Width");
+const QString AnchorsShrunk = QStringLiteral("ExSplitter1.shrunken");
+const QString AnchorsHeight = QStringLiteral("AnchorsPanel.height");
+} // namespace Keys
 constexpr int RowRole = Qt::UserRole;
 constexpr QSize MinimumSize(492, 450);
+constexpr int ListSideWidth = 260;
+constexpr int PreviewSideWidth = 380;
 
 // A row of the chooser; names sort without regard to letter case.
 class ChooserRow : public QTreeWidgetItem
@@ -78,14 +87,15 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     setMinimumSize(MinimumSize);
     Label3 = new QLabel(request.header.isEmpty() ? Texts::Header : request.header);
     Label3->setWordWrap(true);
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(createListSide());
-    splitter->addWidget(createPreviewSide());
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 260, 380 });
+    ExSplitter2 = new TExSplitter(TSplitterAlign::alLeft);
+    ExSplitter2->setObjectName(QStringLiteral("ExSplitter2"));
+    ExSplitter2->addWidget(createListSide());
+    ExSplitter2->addWidget(createPreviewSide());
+    ExSplitter2->setStretchFactor(1, 1);
+    ExSplitter2->setSizes({ ListSideWidth, PreviewSideWidth });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label3);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(ExSplitter2, 1);
     layout->addLayout(createButtons());
 
     ApplyLanguageFile(*this);
@@ -126,16 +136,18 @@ QWidget *TChooseNodeForm::createListSide()
     findRow->addWidget(findLabel);
     findRow->addWidget(TntEdit1, 1);
     findRow->addWidget(btnFind);
-    auto *listSplitter = new QSplitter(Qt::Vertical);
-    listSplitter->addWidget(vstCateg);
-    listSplitter->addWidget(vstMarkers);
-    listSplitter->setStretchFactor(0, 3);
+    ExSplitter1 = new TExSplitter(TSplitterAlign::alBottom);
+    ExSplitter1->setObjectName(QStringLiteral("ExSplitter1"));
+    ExSplitter1->addWidget(vstCateg);
+    ExSplitter1->addWidget(vstMarkers);
+    ExSplitter1->setStretchFactor(0, 3);
     auto *side = new QWidget;
+    side->setObjectName(QStringLiteral("PanelLeft"));
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(findRow);
     layout->addWidget(tabs);
-    layout->addWidget(listSplitter, 1);
+    layout->addWidget(ExSplitter1, 1);
     return side;
 }
 
@@ -153,7 +165,7 @@ QWidget *TChooseNodeForm::createPreviewSide()
     optionsRow->addWidget(rbActualContent);
     optionsRow->addWidget(rbSummaryComments);
 
-    rv = new RichView;
+    rv = new TzarnRichView;
     rv->setReadOnly(true);
     picture = new QLabel;
     picture->setAlignment(Qt::AlignCenter);
@@ -239,6 +251,9 @@ void TChooseNodeForm::loadSettings()
     cbShowPreview->setChecked(m_registry.readBool(QStringLiteral("cbShowPreview"), true));
     const bool summary = m_registry.readBool(QStringLiteral("rbSummaryComments"), true);
     (summary ? rbSummaryComments : rbActualContent)->setChecked(true);
+    ExSplitter2->restore(m_registry.readBool(Keys::ListSideShrunk, false), m_registry.readInteger(Keys::ListSideWidth, 0));
+    ExSplitter1->restore(
+        m_registry.readBool(Keys::AnchorsShrunk, false), m_registry.readInteger(Keys::AnchorsHeight, 0));
     m_registry.closeKey();
     rbActualContent->setEnabled(cbShowPreview->isChecked());
     rbSummaryComments->setEnabled(cbShowPreview->isChecked());
@@ -253,6 +268,13 @@ void TChooseNodeForm::saveSettings() const
     m_registry.writeBool(QStringLiteral("cbShowPreview"), cbShowPreview->isChecked());
     m_registry.writeBool(QStringLiteral("rbSummaryComments"), rbSummaryComments->isChecked());
     m_registry.writeBool(QStringLiteral("rbActualContent"), rbActualContent->isChecked());
+    // A collapsed panel's size is not its own: the size it had before stays stored.
+    m_registry.writeBool(Keys::ListSideShrunk, ExSplitter2->Shrunk());
+    if (!ExSplitter2->Shrunk())
+        m_registry.writeInteger(Keys::ListSideWidth, ExSplitter2->neighbourSize());
+    m_registry.writeBool(Keys::AnchorsShrunk, ExSplitter1->Shrunk());
+    if (!ExSplitter1->Shrunk())
+        m_registry.writeInteger(Keys::AnchorsHeight, ExSplitter1->neighbourSize());
     m_registry.closeKey();
 }
 

@@ -18,6 +18,7 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichView;
+class TExSplitter;
 class TOutlineIcons;
 class TzarnButton;
 
@@ -78,6 +79,8 @@ public:
     QLineEdit *edKeywords;
     QLineEdit *edComments;
     RichView *rv;
+    TExSplitter *ExSplitter2; // between the list side and the preview
+    TExSplitter *ExSplitter1; // above the anchors
     QLabel *picture;
     QLabel *lblNoPreview;
     TzarnButton *MMButton8;

@@ -64,11 +64,17 @@ TExportForm::TExportForm(const TExportFormRequest &request, QWidget *owner)
         move(m_settings.placement.topLeft());
 }
 
+void TExportForm::showEvent(QShowEvent *event)
+{
+    TWinMagnetDialog::showEvent(event);
+    FitToWorkArea();
+}
+
 void TExportForm::createFormatGroup()
 {
     auto *group = placed(
         new TzarnGroupBox(QStringLiteral(" File Format of Exported Content "), this), Margin, Margin, 330, 150);
-    ListBox1 = placed(new QListWidget(group), 8, 20, 314, 120);
+    ListBox1 = placed(new TzarnListBox(group), 8, 20, 314, 120);
     ListBox1->addItems(FormatRows);
 }
 

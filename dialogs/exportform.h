@@ -3,11 +3,11 @@
 
 #include "dialogs/exportsettings.h"
 #include "ui/winmagnetform.h"
+#include "ui/zarnlistbox.h"
 #include "ui/zarnstandardcontrols.h"
 
 #include <functional>
 
-class QListWidget;
 class TzarnButton;
 class TzarnComboBox;
 
@@ -46,7 +46,7 @@ public:
     // How the error boxes are shown (the program's message box; tests record them).
     std::function<void(const QString &message)> showError;
 
-    QListWidget *ListBox1;
+    TzarnListBox *ListBox1;
     TzarnComboBox *ComboBox1; // the folder
     TzarnButton *MMButton3; // chooses the folder
     TzarnRadioButton *RadioButton2; // only selected
@@ -60,6 +60,10 @@ public:
     TzarnButton *MMButton1; // chooses the one file
     TzarnComboBox *ComboBox3; // the separator
     TzarnCheckBox *CheckBox4; // show title
+
+protected:
+    // A dialog remembered where the work area has since shrunk comes back whole onto it.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createFormatGroup();

@@ -9,6 +9,7 @@
 #include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
+#include "ui/zarntreeview.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -199,7 +200,7 @@ QWidget *TPublishEBookForm::createResultPage()
 
 void TPublishEBookForm::createTree()
 {
-    tree = placed(new QTreeWidget(this), 10, 10, TreeWidth, FormHeight - 60);
+    tree = placed(new TzarnTreeView(this), 10, 10, TreeWidth, FormHeight - 60);
     tree->setHeaderHidden(true);
     auto *details = new QTreeWidgetItem(tree, { QStringLiteral("Publication details") });
     details->setData(0, Qt::UserRole, int(DetailsPage));

@@ -13,6 +13,7 @@
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
+#include "ui/zarntreeview.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -175,7 +176,7 @@ TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(Texts::Caption);
     setFixedSize(FormWidth, FormHeight);
-    tvPages = new QTreeWidget;
+    tvPages = new TzarnTreeView;
     tvPages->setHeaderHidden(true);
     tvPages->setFixedWidth(TreeWidth);
     lblHeading = new QLabel(QStringLiteral("Settings"));

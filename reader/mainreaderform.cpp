@@ -41,9 +41,14 @@
 #include "ui/exsplitter.h"
 #include "ui/notebullets.h"
 #include "ui/outlineicons.h"
+#include "ui/tbxzarngraytheme.h"
 #include "ui/themedforms.h"
+#include "ui/themedpalette.h"
+#include "ui/zarnlistview.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnpngimagelist.h"
+#include "ui/zarnrichview.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,6 +165,8 @@ TMainReaderForm::TMainReaderForm(
         { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
         this);
     setObjectName(QStringLiteral("MainReaderForm"));
+    // Menus, toolbars and the standard controls paint in the theme colours.
+    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
     setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
     QApplication::setApplicationName(ProgramName().toLower());
     setWindowTitle(ProgramName());
@@ -407,7 +414,7 @@ void TMainReaderForm::createNavigator()
     navLayout->addWidget(NavTabs);
     navLayout->addWidget(NavViews, 1);
 
-    vst = new QTreeView;
+    vst = new TzarnScrollableControl;
     vst->setObjectName(QStringLiteral("vst"));
     vst->setHeaderHidden(true);
     vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -426,7 +433,7 @@ void TMainReaderForm::createNavigator()
             nodeActivated(index);
     });
 
-    vstBookmarks = new QTreeWidget;
+    vstBookmarks = new TzarnListView;
     vstBookmarks->setObjectName(QStringLiteral("vstBookmarks"));
     vstBookmarks->setHeaderLabels({ QStringLiteral("Name") });
     vstBookmarks->setRootIsDecorated(false);
@@ -451,7 +458,7 @@ void TMainReaderForm::createNavigator()
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setCaption(QStringLiteral("Results"));
     Panel5->setFixedHeight(20);
-    vstSearch = new QTreeWidget;
+    vstSearch = new TzarnListView;
     vstSearch->setObjectName(QStringLiteral("vstSearch"));
     vstSearch->setHeaderLabels({ QStringLiteral("Num"), QStringLiteral("Name"), QStringLiteral("Ranking") });
     vstSearch->setRootIsDecorated(false);
@@ -699,10 +706,11 @@ void TMainReaderForm::createPagePopupMenu()
 
 void TMainReaderForm::createPageViews()
 {
-    rv = new RichView(PanelRVE);
+    auto *page = new TzarnRichView(PanelRVE);
+    page->setAlignClient(true);
+    rv = page;
     rv->setObjectName(QStringLiteral("rv"));
     rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
-    rv->setFrameShape(QFrame::NoFrame);
     PanelRVE->layout()->addWidget(rv);
     Links = std::make_unique<TLinkFollower>(TLinkContext { [this](const auto &matches) { return findNode(matches); },
         [this](TOutlineNode *node) { focusNode(node); }, *rv,
@@ -909,8 +917,9 @@ void TMainReaderForm::applyTreeLook()
     vst->setFont(font);
     m_contents->setTreeFont(font);
     QPalette palette = vst->palette();
-    palette.setColor(QPalette::Text, colorToQColor(static_cast<TColor>(record.FontColor)));
-    palette.setColor(QPalette::Base, colorToQColor(static_cast<TColor>(record.BackColor)));
+    // The default colours (the system's window and window text) follow the theme.
+    palette.setColor(QPalette::Text, colorToQColor(ThemedSystemColor(static_cast<TColor>(record.FontColor))));
+    palette.setColor(QPalette::Base, colorToQColor(ThemedSystemColor(static_cast<TColor>(record.BackColor))));
     // The book's background picture is tiled behind the tree; a book without one shows the plain colour.
     const QImage background = QImage::fromData(Book.document.backgroundPicture);
     if (!background.isNull())
@@ -1119,6 +1128,7 @@ void TMainReaderForm::ApplyTheme()
 {
     ApplyThemeColor(ThemeColor);
     RepaintThemedForm(this);
+    applyTreeLook();
     // The navigator's lists lay their rows out again for the new colours.
     const std::initializer_list<QAbstractItemView *> lists { vst, vstBookmarks, vstSearch };
     for (QAbstractItemView *list : lists)

@@ -10,7 +10,6 @@
 #include "reader/splashform.h"
 #include "ui/controlsbuild.h"
 #include "ui/namedicons.h"
-#include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
 
@@ -57,8 +56,6 @@ int RunReader(int argc, char *argv[], const TReaderStarted &started)
         splash = std::make_unique<TSplashForm>();
         splash->showNow();
     }
-    if (QStyle *toolbarTheme = createToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name)))
-        QApplication::setStyle(toolbarTheme);
     SetThemeColor(ReaderThemeColor);
     TMainReaderForm window(start.parameters, QApplication::applicationFilePath());
     QObject::connect(&instance, &SingleInstance::messageReceived, &window, &TMainReaderForm::HandOver);

@@ -137,6 +137,17 @@ void TExSplitter::SetShrunk(bool shrunk)
     emit moved();
 }
 
+void TExSplitter::restore(bool shrunk, int size)
+{
+    SetShrunk(false);
+    if (size > 0 && neighbour())
+        setNeighbourSize(size);
+    SetShrunk(shrunk);
+    // Before the first layout the neighbour's size is not yet its own; the stored size is what a click restores.
+    if (shrunk && size > 0)
+        m_sizeBeforeCollapse = size;
+}
+
 TExSplitterHandle::TExSplitterHandle(Qt::Orientation orientation, TExSplitter *splitter)
     : QSplitterHandle(orientation, splitter)
 {

@@ -32,6 +32,9 @@ public:
     void setShrinkButton(bool on);
     bool Shrunk() const { return m_shrunk; }
     void SetShrunk(bool shrunk);
+    // A remembered state: the neighbour takes the size (none when 0 or less), then collapses when shrunk, so that a
+    // click on the button gives it that size back.
+    void restore(bool shrunk, int size);
 
     QWidget *neighbour() const;
     // The neighbour's width (left and right splitters) or height, 0 without one.

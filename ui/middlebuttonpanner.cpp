@@ -67,6 +67,7 @@ bool MiddleButtonPanner::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::MiddleButton || m_panning)
             break;
         m_anchor = m_last = mouse->position().toPoint();
+        rememberCursor();
         m_panning = true;
         m_timer.start(PanInterval);
         showCursor();
@@ -105,9 +106,21 @@ void MiddleButtonPanner::showCursor()
     m_area->viewport()->setCursor(shapeOf(panCursorFor(offset.x(), offset.y())));
 }
 
+void MiddleButtonPanner::rememberCursor()
+{
+    QWidget *viewport = m_area->viewport();
+    m_cursorBefore.reset();
+    if (viewport->testAttribute(Qt::WA_SetCursor))
+        m_cursorBefore = viewport->cursor();
+}
+
+// The view's own cursor (the text editor's I-beam) comes back.
 void MiddleButtonPanner::stop()
 {
     m_panning = false;
     m_timer.stop();
-    m_area->viewport()->unsetCursor();
+    if (m_cursorBefore)
+        m_area->viewport()->setCursor(*m_cursorBefore);
+    else
+        m_area->viewport()->unsetCursor();
 }

@@ -3,8 +3,10 @@
 
 #include "platform/clock/clocktimer.h"
 
+#include <QCursor>
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
 class QAbstractScrollArea;
 
@@ -37,6 +39,7 @@ protected:
 private:
     void panStep();
     void showCursor();
+    void rememberCursor();
     void stop();
 
     QAbstractScrollArea *m_area;
@@ -44,5 +47,6 @@ private:
     ClockTimer m_timer;
     QPoint m_anchor;
     QPoint m_last;
+    std::optional<QCursor> m_cursorBefore;
     bool m_panning = false;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/themecolors.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -121,11 +122,47 @@ void RangeBarScrollBar::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+namespace {
+
+// Only the platform's own bar gives way; a bar of a class of its own (a range bar already) stays.
+bool isPlainBar(const QScrollBar *bar)
+{
+    return bar->metaObject() == &QScrollBar::staticMetaObject;
+}
+
+// An item view follows its bars' values for more than scrolling (fetching more rows at the end, the row under the
+// pointer); the replaced bar took that connection with it.
+void connectItemView(QAbstractScrollArea *area, QScrollBar *bar, Qt::Orientation orientation)
+{
+    if (!qobject_cast<QAbstractItemView *>(area))
+        return;
+    if (orientation == Qt::Vertical)
+        QObject::connect(bar, SIGNAL(valueChanged(int)), area, SLOT(verticalScrollbarValueChanged(int)));
+    else
+        QObject::connect(bar, SIGNAL(valueChanged(int)), area, SLOT(horizontalScrollbarValueChanged(int)));
+}
+
+bool replacePlainBar(QAbstractScrollArea *area, Qt::Orientation orientation)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    if (!isPlainBar(vertical ? area->verticalScrollBar() : area->horizontalScrollBar()))
+        return false;
+    auto *bar = new RangeBarScrollBar(orientation);
+    if (vertical)
+        area->setVerticalScrollBar(bar);
+    else
+        area->setHorizontalScrollBar(bar);
+    connectItemView(area, bar, orientation);
+    return true;
+}
+
+} // namespace
+
 void installRangeBars(QAbstractScrollArea *area)
 {
-    if (!qobject_cast<RangeBarScrollBar *>(area->verticalScrollBar()))
-        area->setVerticalScrollBar(new RangeBarScrollBar(Qt::Vertical));
-    if (!qobject_cast<RangeBarScrollBar *>(area->horizontalScrollBar()))
-        area->setHorizontalScrollBar(new RangeBarScrollBar(Qt::Horizontal));
-    area->setCornerWidget(new ThemedCornerSquare);
+    const bool vertical = replacePlainBar(area, Qt::Vertical);
+    const bool horizontal = replacePlainBar(area, Qt::Horizontal);
+    // An area that was given its bars before keeps the corner it chose then.
+    if ((vertical || horizontal) && !area->cornerWidget())
+        area->setCornerWidget(new ThemedCornerSquare);
 }

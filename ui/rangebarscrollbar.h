@@ -46,6 +46,7 @@ private:
     bool m_applyingUserChange = false;
 };
 
-// Gives a scroll area range bars in place of its native bars, and a corner square in the theme's face
-// where the two bars meet. Safe to call once per area; the area keeps its scrolling state.
+// Gives a scroll area range bars in place of the platform's bars, and a corner square in the theme's face where the
+// two bars meet when it has no corner of its own. Bars of a class of their own stay, so calling it again (or on an
+// area whose control chose its bars) changes nothing; the area keeps its scrolling state.
 void installRangeBars(QAbstractScrollArea *area);

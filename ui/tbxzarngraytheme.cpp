@@ -2,8 +2,11 @@
 #include "ui/tbxzarngraytheme.h"
 
 #include "ui/drawroutines.h"
+#include "ui/rangebarscrollbar.h"
 #include "ui/themecolors.h"
+#include "ui/themedpalette.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -399,33 +402,27 @@ TTBXZarnGrayTheme::TTBXZarnGrayTheme()
 
 QPalette TTBXZarnGrayTheme::standardPalette() const
 {
-    QPalette palette = baseStyle()->standardPalette();
-    const auto set = [&palette](QPalette::ColorRole role, TColor c) { palette.setColor(role, colorToQColor(c)); };
-    set(QPalette::Window, ThemeColors.BtnFace);
-    set(QPalette::WindowText, ThemeColors.WindowText);
-    set(QPalette::Base, ThemeColors.Window);
-    set(QPalette::AlternateBase, ThemeColors.BtnFace);
-    set(QPalette::Text, ThemeColors.WindowText);
-    set(QPalette::Button, ThemeColors.BtnFace);
-    set(QPalette::ButtonText, ThemeColors.BtnText);
-    set(QPalette::Highlight, ThemeColors.Highlight);
-    set(QPalette::HighlightedText, ThemeColors.HighlightText);
-    set(QPalette::Light, ThemeColors.BtnHighlight);
-    set(QPalette::Midlight, ThemeColors.Light3D);
-    set(QPalette::Mid, ThemeColors.BtnFaceShade);
-    set(QPalette::Dark, ThemeColors.BtnShadow);
-    set(QPalette::Shadow, ThemeColors.DkShadow3D);
-    set(QPalette::ToolTipBase, ThemeColors.InfoBk);
-    set(QPalette::ToolTipText, ThemeColors.InfoText);
-    set(QPalette::PlaceholderText, ThemeColors.GrayText);
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        palette.setColor(QPalette::Disabled, role, colorToQColor(ThemeColors.GrayText));
-    return palette;
+    return ThemedPalette(baseStyle()->standardPalette());
 }
 
 void TTBXZarnGrayTheme::polish(QPalette &palette)
 {
     palette = standardPalette();
+}
+
+void TTBXZarnGrayTheme::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+    if (!area)
+        return;
+    // A widget polished again, when the theme is selected while it exists, is one of a list the application is still
+    // walking: its old bars go once that walk is over.
+    if (!area->testAttribute(Qt::WA_WState_Polished)) {
+        installRangeBars(area);
+        return;
+    }
+    QMetaObject::invokeMethod(area, [area] { installRangeBars(area); }, Qt::QueuedConnection);
 }
 
 void TTBXZarnGrayTheme::drawPrimitive(
@@ -580,4 +577,15 @@ QStyle *createToolbarTheme(const QString &name)
     if (name == QLatin1String(TTBXZarnGrayTheme::Name))
         return new TTBXZarnGrayTheme;
     return nullptr;
+}
+
+bool SelectToolbarTheme(const QString &name)
+{
+    if (QApplication::style()->objectName() == name)
+        return true;
+    QStyle *theme = createToolbarTheme(name);
+    if (!theme)
+        return false;
+    QApplication::setStyle(theme);
+    return true;
 }

@@ -6,7 +6,8 @@
 // Paints the menu bar, menus, toolbars with their buttons, handles and separators, dock panel captions,
 // the status bar, edit frames, check boxes and radio buttons itself, reading ThemeColors whenever it paints,
 // so a change of the base colour re-colours them at their next repaint. What it does not paint it leaves
-// to the Fusion style, with a palette derived from the theme colours.
+// to the Fusion style, with a palette derived from the theme colours. The scroll areas it re-skins take range
+// bars in place of the platform's bars.
 class TTBXZarnGrayTheme : public QProxyStyle
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
 
     QPalette standardPalette() const override;
     void polish(QPalette &palette) override;
+    // Every scroll area (trees, lists, text views, picture views, the print preview) scrolls with range bars.
+    void polish(QWidget *widget) override;
     using QProxyStyle::polish;
 
     void drawPrimitive(
@@ -33,3 +36,7 @@ public:
 
 // The toolbar themes the programs can select by name; nullptr for a name that is not registered.
 QStyle *createToolbarTheme(const QString &name);
+
+// Makes the registered theme of that name the style of the whole application (nothing when it already is);
+// false for a name that is not registered.
+bool SelectToolbarTheme(const QString &name);

@@ -2,8 +2,8 @@
 #include "ui/themedforms.h"
 
 #include "ui/controlsbuild.h"
-#include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
+#include "ui/themedpalette.h"
 #include "ui/themefont.h"
 #include "ui/windowmagnet.h"
 
@@ -32,9 +32,8 @@ void RepaintThemedForm(QWidget *form)
 void ApplyThemeColor(TColor base)
 {
     SetThemeColor(base);
-    // The toolbar theme derives the stock widgets' palette from the theme colours.
-    if (qobject_cast<TTBXZarnGrayTheme *>(QApplication::style()))
-        QApplication::setPalette(QApplication::style()->standardPalette());
+    // The standard widgets (trees, lists, edit boxes, buttons) take their colours from the palette.
+    QApplication::setPalette(ThemedPalette(QApplication::style()->standardPalette()));
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (WindowMagnet::of(window))
             RepaintThemedForm(window);

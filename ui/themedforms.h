@@ -10,6 +10,6 @@ class QWidget;
 // everything on it. Nothing for none.
 void RepaintThemedForm(QWidget *form);
 
-// SetThemeColor, then the new colours reach every open form built on the base forms (and, under the
-// toolbar theme, the colours of the stock widgets).
+// SetThemeColor, then the new colours reach the standard widgets through the application's palette and every open
+// form built on the base forms.
 void ApplyThemeColor(TColor base);

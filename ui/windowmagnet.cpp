@@ -8,6 +8,12 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+// Set on the magnet when a move came while keeping inside was suspended: that move is not pulled back when it
+// settles, even though the owner may have lifted the suspension by then.
+constexpr const char *MovedWhileSuspended = "movedWhileKeepInsideSuspended";
+} // namespace
+
 WindowMagnet::WindowMagnet(QWidget *window)
     : QObject(window)
     , m_window(window)
@@ -41,8 +47,13 @@ void WindowMagnet::readWorkArea()
 
 bool WindowMagnet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Move && mayCorrect())
-        m_settleTimer.start(SettleDelay);
+    if (watched == m_window && event->type() == QEvent::Move) {
+        // The correction comes after the move has settled, when the owner may have lifted the suspension already.
+        if (KeepInsideSuspended)
+            setProperty(MovedWhileSuspended, true);
+        if (mayCorrect())
+            m_settleTimer.start(SettleDelay);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -56,7 +67,9 @@ bool WindowMagnet::correctionWanted() const
 
 QPoint WindowMagnet::correctedPosition(const QRect &frame) const
 {
-    return adjustedWindowPosition(frame, WorkArea, *this);
+    EdgeSnapSettings settings = *this;
+    settings.KeepInsideSuspended = KeepInsideSuspended || property(MovedWhileSuspended).toBool();
+    return adjustedWindowPosition(frame, WorkArea, settings);
 }
 
 bool WindowMagnet::mayCorrect() const
@@ -67,12 +80,13 @@ bool WindowMagnet::mayCorrect() const
 
 void WindowMagnet::correctPosition()
 {
-    if (!mayCorrect())
-        return;
-    const QRect frame = m_window->frameGeometry();
-    const QPoint corrected = correctedPosition(frame);
-    if (corrected != frame.topLeft())
-        m_window->move(corrected); // a top-level window's position is that of its frame
+    if (mayCorrect()) {
+        const QRect frame = m_window->frameGeometry();
+        const QPoint corrected = correctedPosition(frame);
+        if (corrected != frame.topLeft())
+            m_window->move(corrected); // a top-level window's position is that of its frame
+    }
+    setProperty(MovedWhileSuspended, KeepInsideSuspended);
 }
 
 void WindowMagnet::FitToWorkArea()

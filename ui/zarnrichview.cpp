@@ -1,6 +1,8 @@
 // TzarnRichView: the themed rich-text view.
 #include "ui/zarnrichview.h"
 
+#include "ui/middlebuttonpanner.h"
+
 namespace {
 
 SunkenFrameLook richViewLook(bool alignClient)
@@ -15,6 +17,8 @@ SunkenFrameLook richViewLook(bool alignClient)
 TzarnRichView::TzarnRichView(QWidget *parent)
     : SunkenFramed(parent, richViewLook(false), clWindow)
 {
+    // Held down, the middle button pans the view towards the pointer.
+    new MiddleButtonPanner(this);
 }
 
 void TzarnRichView::setAlignClient(bool client)

@@ -1,6 +1,8 @@
 // TzarnRichViewEdit: the themed rich-text editor.
 #include "ui/zarnrichviewedit.h"
 
+#include "ui/middlebuttonpanner.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -15,6 +17,8 @@ TzarnRichViewEdit::TzarnRichViewEdit(QWidget *parent)
         SunkenFrameLook { .innerUpperLeft = &ThemeColorTable::BtnFace, .corner = &ThemeColorTable::BtnFace }, clWindow)
 {
     verticalScrollBar()->setSingleStep(1);
+    // Held down, the middle button pans the view towards the pointer.
+    new MiddleButtonPanner(this);
 }
 
 void TzarnRichViewEdit::wheelEvent(QWheelEvent *event)

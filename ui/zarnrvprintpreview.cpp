@@ -1,6 +1,8 @@
 // TzarnRVPrintPreview: the themed print preview: a sunken frame with face-coloured inner lines and range bars.
 #include "ui/zarnrvprintpreview.h"
 
+#include "ui/middlebuttonpanner.h"
+
 // The surround of the page keeps the preview's own shadow colour; the corner square takes the theme's face.
 TzarnRVPrintPreview::TzarnRVPrintPreview(QWidget *parent)
     : SunkenFramed(parent,
@@ -9,4 +11,6 @@ TzarnRVPrintPreview::TzarnRVPrintPreview(QWidget *parent)
             .corner = &ThemeColorTable::BtnFace },
         &ThemeColorTable::BtnShadow)
 {
+    // Held down, the middle button pans the view towards the pointer.
+    new MiddleButtonPanner(this);
 }

@@ -15,6 +15,7 @@
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
+#include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
 #include "ui/zarnpanel.h"
@@ -69,11 +70,14 @@ TAppController::~TAppController()
 
 void TAppController::FormCreate()
 {
+    // The hidden controller is never pulled back inside the work area.
+    magnet().KeepInsideSuspended = true;
     setWindowTitle(QLatin1String(ControllerCaption));
     createStatusPanel();
     createMacroRecorder();
     createDataFolder();
     gStyles = BuiltInTextStyles();
+    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
     LoadSettings();
     SetThemeColor(m_settings.ThemeColor);
     connect(m_hotkey, &TGlobalHotkey::activated, this, &TAppController::WMHotKey);

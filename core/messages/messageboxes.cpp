@@ -2,6 +2,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/messages/helptopics.h"
 #include "platform/graphics/color.h"
+#include "platform/sound/systemsound.h"
 #include "ui/controlsbuild.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
@@ -17,13 +18,14 @@ struct KindLook
     const char *title;
     TColor titleColor;
     QLabel *TteDynaMess::*picture;
+    const char *sound; // the system sound's alias
 };
 
 const KindLook kindLooks[] = {
-    { "Warning", 0x0000FF, &TteDynaMess::ImageExclamation },
-    { "Error", 0x0080FF, &TteDynaMess::ImageError },
-    { "Information", 0x1DAF2F, &TteDynaMess::ImageInformation },
-    { "Confirmation", 0xD88D49, &TteDynaMess::ImageQuestion },
+    { "Warning", 0x0000FF, &TteDynaMess::ImageExclamation, "SystemExclamation" },
+    { "Error", 0x0080FF, &TteDynaMess::ImageError, "SystemHand" },
+    { "Information", 0x1DAF2F, &TteDynaMess::ImageInformation, "SystemAsterisk" },
+    { "Confirmation", 0xD88D49, &TteDynaMess::ImageQuestion, "SystemQuestion" },
 };
 
 // The window caption is the program's name and the title word: the reader's build names the reader.
@@ -49,6 +51,14 @@ void prepare(TteDynaMess &box, quint8 kind, const QString &text, const QString &
     QObject::connect(box.MMButton4, &QPushButton::clicked, &box, [&box] { ShowHelpTopic(box.HelpKey); });
     box.MessageLabel->setText(text);
     ApplyMessageKind(box, kind);
+}
+
+// The kind's sound starts as the box opens; a kind without a look has none.
+int showWithSound(TteDynaMess &box, quint8 kind)
+{
+    if (kind < std::size(kindLooks))
+        SystemSound::play(QString::fromLatin1(kindLooks[kind].sound));
+    return box.exec();
 }
 
 void setCaptions(TteDynaMess &box, const QString &caption1, const QString &caption2, const QString &caption3)
@@ -81,7 +91,7 @@ int ShowMessageBox(quint8 kind, const QString &text, const QString &helpTopic)
     box.Button3->hide();
     box.Button2->setText(QStringLiteral("&OK"));
     box.Button2->move(TteDynaMess::SingleButtonLeft, box.Button2->y());
-    return box.exec();
+    return showWithSound(box, kind);
 }
 
 int AskTwoChoices(
@@ -92,7 +102,7 @@ int AskTwoChoices(
     box.Button3->hide();
     setCaptions(box, caption1, caption2, box.Button3->text());
     box.ArrangeButtons();
-    return box.exec();
+    return showWithSound(box, kind);
 }
 
 int AskThreeChoices(quint8 kind, const QString &text, const QString &helpTopic, const QString &caption1,
@@ -102,7 +112,7 @@ int AskThreeChoices(quint8 kind, const QString &text, const QString &helpTopic, 
     prepare(box, kind, text, helpTopic);
     setCaptions(box, caption1, caption2, caption3);
     box.ArrangeButtons();
-    return box.exec();
+    return showWithSound(box, kind);
 }
 
 int AskThreeChoicesRemembered(bool &askOption, quint8 kind, const QString &text, const QString &helpTopic,
@@ -114,7 +124,7 @@ int AskThreeChoicesRemembered(bool &askOption, quint8 kind, const QString &text,
     box.ArrangeButtons();
     box.cbdaa->setVisible(askOption);
     box.cbdaa->setChecked(false);
-    const int result = box.exec();
+    const int result = showWithSound(box, kind);
     // Only a box that offered the check box can change the option; one asked with the option off keeps it off.
     if (askOption)
         askOption = !box.cbdaa->isChecked();

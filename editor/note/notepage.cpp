@@ -13,6 +13,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/notebullets.h"
+#include "ui/zarnrichviewedit.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -21,7 +22,7 @@
 TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *window, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_editor(new RichViewEdit(this))
+    , m_editor(new TzarnRichViewEdit(this))
     , m_document(&m_editor->richDocument())
     , m_typing(new TNoteTyping(m_editor, settings, lexicon, this))
     , m_clicks(new TNoteClicks(m_editor, window, this))

@@ -37,7 +37,7 @@ bool hasNextSibling(const QModelIndex &index)
 } // namespace
 
 TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent)
-    : QTreeView(parent)
+    : TzarnScrollableControl(parent)
     , m_model(model)
 {
     setObjectName(QStringLiteral("vst"));

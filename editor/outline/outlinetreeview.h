@@ -3,8 +3,7 @@
 
 #include "editor/outline/outlinedraghandler.h"
 #include "editor/outline/outlineviewoptions.h"
-
-#include <QTreeView>
+#include "ui/zarnscrollablecontrol.h"
 
 class TOutlineBackground;
 class TOutlineDragHandler;
@@ -12,7 +11,7 @@ class TOutlineIcons;
 class TOutlineModel;
 class TOutlineNode;
 
-class TOutlineTreeView : public QTreeView
+class TOutlineTreeView : public TzarnScrollableControl
 {
     Q_OBJECT
 

@@ -122,6 +122,7 @@
 #include "ui/tabstripcolors.h"
 #include "ui/textcolorbar.h"
 #include "ui/themedforms.h"
+#include "ui/themedpalette.h"
 #include "ui/tooltipswitch.h"
 #include "ui/windowmagnet.h"
 #include "ui/zarnedit.h"
@@ -1560,8 +1561,9 @@ void TMainEditor::applyOutlineFont()
     const QFont font = fontOfRecord(record);
     m_tree->setFont(font);
     QPalette palette = m_tree->palette();
-    palette.setColor(QPalette::Text, colorToQColor(colorToRgb(record.FontColor)));
-    palette.setColor(QPalette::Base, colorToQColor(colorToRgb(record.BackColor)));
+    // The default colours (the system's window and window text) follow the theme.
+    palette.setColor(QPalette::Text, colorToQColor(ThemedSystemColor(record.FontColor)));
+    palette.setColor(QPalette::Base, colorToQColor(ThemedSystemColor(record.BackColor)));
     m_tree->setPalette(palette);
     m_model->setTreeFont(font, record.FontColor);
 }
@@ -1908,7 +1910,10 @@ void TMainEditor::showEvent(QShowEvent *event)
     m_docks->ShownOnce = true;
     ApplyTheme();
     m_fontBoxes->fillFontNames();
+    // The saved layout may place the window partly outside the work area; it is not pulled back for that.
+    magnet().KeepInsideSuspended = true;
     applyStartLayout();
+    magnet().KeepInsideSuspended = false;
     m_notePage->rve()->setAnimateGifs(programSettings().ShowAnimatedGIFs);
     m_phrasesArea->LoadCommonPhrases();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
@@ -2439,6 +2444,8 @@ void TMainEditor::ApplyTheme()
     QPalette bar = m_colorBar->palette();
     bar.setColor(QPalette::Window, colorToQColor(colorToRgb(theme)));
     m_colorBar->setPalette(bar);
+    applyOutlineFont();
+    m_tree->ApplyThemeColors();
     RepaintThemedForm(this);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/color.h"
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
+#include "ui/rangebarscrollbar.h"
 #include "ui/themecolors.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ TBlockViewer::TBlockViewer(std::shared_ptr<DrawingContent> content, QWidget *par
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     resize(kNewViewerSize);
+    // The view follows its bars' values; they are the themed ones from the start, so no later exchange of the bars
+    // can take these connections with it.
+    installRangeBars(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_updatingBars)
             ScrollTo(Qt::Horizontal, value + horizontalScrollBar()->minimum());

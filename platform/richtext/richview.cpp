@@ -13,6 +13,7 @@
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QChildEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QTextOption>
 #include <QTextTable>
 #include <QToolTip>
+#include <functional>
 
 namespace {
 
@@ -29,6 +31,36 @@ bool isTextFragment(const QTextCharFormat &format)
 {
     return !format.hasProperty(RichProperty::Object);
 }
+
+// Follows the value of a scroll area's bars, also of bars that take the place of the first ones later (the themed
+// bars of the programs' controls): a replacing bar joins the same container.
+class BarFollower : public QObject
+{
+public:
+    BarFollower(QScrollBar *bar, std::function<void()> moved, QObject *owner)
+        : QObject(owner)
+        , m_moved(std::move(moved))
+    {
+        follow(bar);
+        if (QWidget *container = bar->parentWidget())
+            container->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto *bar = qobject_cast<QScrollBar *>(static_cast<QChildEvent *>(event)->child()))
+                follow(bar);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QScrollBar *bar) { connect(bar, &QScrollBar::valueChanged, this, [this] { m_moved(); }); }
+
+    std::function<void()> m_moved;
+};
 
 } // namespace
 
@@ -57,8 +89,8 @@ RichView::RichView(RichDocument &document, QWidget *parent)
         [this](int from, int removed, int added) { m_spellingMarks->textChanged(*m_document, from, removed, added); });
     connect(m_document, &QTextDocument::contentsChanged, m_controls, &RichControlHost::schedule);
     connect(m_document, &QTextDocument::contentsChanged, m_gifs, &RichGifAnimator::schedule);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_controls, &RichControlHost::place);
+    for (QScrollBar *bar : { verticalScrollBar(), horizontalScrollBar() })
+        new BarFollower(bar, [this] { m_controls->place(); }, m_controls);
     connect(m_controls, &RichControlHost::stateChanged, this, [this] {
         m_document->setModified(true);
         if (m_quiet == 0)

@@ -4,6 +4,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/localizedtext.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/sound/systemsound.h"
 #include "support/testoutput.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
@@ -179,6 +180,67 @@ TEST(MessageBoxes, AskThreeChoicesRememberedTurnsTheQuestionOffWhenTicked)
         EXPECT_EQ(ask, testCase.askAfter);
         EXPECT_EQ(seen.checkBoxVisible, testCase.checkBoxShown);
     }
+}
+
+TEST(MessageBoxes, EachKindPlaysItsSystemSoundAsTheBoxOpens)
+{
+    const struct
+    {
+        quint8 kind;
+        QStringList heard;
+    } cases[] = {
+        { mkWarning, { "SystemExclamation" } },
+        { mkError, { "SystemHand" } },
+        { mkInformation, { "SystemAsterisk" } },
+        { mkConfirmation, { "SystemQuestion" } },
+        { 4, {} },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(int(testCase.kind));
+        QStringList heard;
+        SystemSound::setOutput([&heard](const QString &alias) { heard << alias; });
+        QStringList heardWhileOpen;
+        Seen seen;
+        answerNextBox(seen, [&](TteDynaMess &box) {
+            heardWhileOpen = heard;
+            box.Button2->click();
+        });
+        ShowMessageBox(testCase.kind, QStringLiteral("Something happened."));
+        SystemSound::setOutput({});
+        EXPECT_EQ(heardWhileOpen, testCase.heard);
+        EXPECT_EQ(heard, testCase.heard) << "once per box";
+    }
+}
+
+TEST(MessageBoxes, TheQuestionsPlayTheirKindsSoundToo)
+{
+    bool ask = true;
+    const std::function<void()> questions[] = {
+        [] { AskTwoChoices(mkWarning, QStringLiteral("Go on?"), QString(), SaveCaption, DoNotSaveCaption); },
+        [] { AskThreeChoices(mkError, QStringLiteral("Retry?"), QString(), SaveCaption, DoNotSaveCaption, CancelCaption); },
+        [&ask] {
+            AskThreeChoicesRemembered(ask, mkInformation, QStringLiteral("Open here?"), QString(), SaveCaption,
+                DoNotSaveCaption, CancelCaption);
+        },
+    };
+    QStringList heard;
+    SystemSound::setOutput([&heard](const QString &alias) { heard << alias; });
+    for (const auto &question : questions) {
+        Seen seen;
+        answerNextBox(seen, click(&TteDynaMess::Button2));
+        question();
+    }
+    SystemSound::setOutput({});
+    EXPECT_EQ(heard, (QStringList { "SystemExclamation", "SystemHand", "SystemAsterisk" }));
+}
+
+TEST(SystemSound, TheMessageSoundsAreTheSoundThemesDialogEvents)
+{
+    EXPECT_EQ(SystemSound::themeEventOf(QStringLiteral("SystemExclamation")), QStringLiteral("dialog-warning"));
+    EXPECT_EQ(SystemSound::themeEventOf(QStringLiteral("SystemHand")), QStringLiteral("dialog-error"));
+    EXPECT_EQ(SystemSound::themeEventOf(QStringLiteral("SystemAsterisk")), QStringLiteral("dialog-information"));
+    EXPECT_EQ(SystemSound::themeEventOf(QStringLiteral("SystemQuestion")), QStringLiteral("dialog-question"));
+    EXPECT_TRUE(SystemSound::themeEventOf(QStringLiteral("SystemStart")).isEmpty());
 }
 
 TEST(MessageBoxes, KindsSetCaptionTitleColourAndPicture)

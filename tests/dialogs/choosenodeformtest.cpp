@@ -8,11 +8,14 @@
 #include "platform/registry/registryfile.h"
 #include "platform/richtext/richview.h"
 #include "support/rvffixtures.h"
+#include "ui/exsplitter.h"
 #include "ui/modalresult.h"
+#include "ui/mouseevents.h"
 #include "ui/zarnbutton.h"
 
 #include "outlinetestitems.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -179,4 +182,46 @@ TEST_F(ChooseNodeFormTest, ThePreviewShowsByKindAndOptions)
     EXPECT_TRUE(decoded.contains(QStringLiteral("Beta")));
     form.focusRow(1);
     EXPECT_EQ(form.lblDocType->text(), QLatin1String("Note - Rich Format Text Document"));
+}
+
+TEST_F(ChooseNodeFormTest, TheShrinkButtonsCollapseTheListSideAndTheAnchorsAndTheNextOpeningRemembers)
+{
+    const auto open = [this] {
+        auto form = std::make_unique<TChooseNodeForm>(request(), m_registry);
+        form->resize(700, 500);
+        form->show();
+        QApplication::processEvents();
+        return form;
+    };
+    int draggedWidth = 0;
+    {
+        // The list side dragged wider is the width that is kept.
+        auto form = open();
+        QWidget *handle = form->ExSplitter2->splitterHandle();
+        const QPoint grip(handle->width() / 2, 10);
+        pressAt(*handle, grip);
+        dragTo(*handle, grip + QPoint(40, 0));
+        releaseAt(*handle, grip + QPoint(40, 0));
+        draggedWidth = form->ExSplitter2->neighbourSize();
+        EXPECT_FALSE(form->ExSplitter2->Shrunk()) << "a drag keeps the panel open";
+    }
+    {
+        auto form = open();
+        for (TExSplitter *splitter : { form->ExSplitter2, form->ExSplitter1 }) {
+            const QPoint button = splitter->ButtonRect().center();
+            QWidget *handle = splitter->splitterHandle();
+            pressAt(*handle, button);
+            releaseAt(*handle, button);
+            EXPECT_TRUE(splitter->Shrunk()) << splitter->objectName().toStdString();
+            EXPECT_EQ(splitter->neighbourSize(), splitter->CollapsedSize());
+        }
+    }
+    auto again = open();
+    EXPECT_TRUE(again->ExSplitter2->Shrunk());
+    EXPECT_TRUE(again->ExSplitter1->Shrunk());
+    EXPECT_EQ(again->ExSplitter2->neighbourSize(), again->ExSplitter2->CollapsedSize());
+    const QPoint button = again->ExSplitter2->ButtonRect().center();
+    pressAt(*again->ExSplitter2->splitterHandle(), button);
+    releaseAt(*again->ExSplitter2->splitterHandle(), button);
+    EXPECT_EQ(again->ExSplitter2->neighbourSize(), draggedWidth) << "the list side comes back at its stored width";
 }

@@ -8,6 +8,7 @@
 #include "support/eventwaiting.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
+#include "ui/controlsbuild.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 
@@ -133,3 +134,27 @@ TEST_F(ReaderLookOnX11, TheAutoScrollMenuAndFullScreen)
     settle();
     EXPECT_LT(window->width(), window->screen()->geometry().width());
 }
+
+TEST_F(ReaderLookOnX11, TheWindowInThreeThemeColours)
+{
+    const std::pair<TColor, const char *> looks[] = {
+        { 0xF5E6D6, "reader-theme-default-x11.png" },
+        { 0x303030, "reader-theme-dark-x11.png" },
+        { clBtnFace, "reader-theme-system-x11.png" },
+    };
+    SetControlsBuild(TControlsBuild::Reader);
+    fx::Document book = SampleBook::travelJournal(QByteArray());
+    book.cover.clear();
+    auto window = openBook(book);
+    window->resize(1000, 700);
+    window->move(20, 20);
+    window->show();
+    for (const auto &[base, picture] : looks) {
+        window->ChooseTheme(base);
+        settle();
+        const QPixmap screen = window->screen()->grabWindow(0);
+        EXPECT_TRUE(screen.copy(window->frameGeometry()).save(testOutputPath(QString::fromLatin1(picture))));
+    }
+    SetControlsBuild(TControlsBuild::Editor);
+}
+

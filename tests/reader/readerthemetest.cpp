@@ -1,10 +1,28 @@
-// The reader's colour theme: the theme menu's choices, the colour dialog, and the theme kept for the next start.
+// The reader's colour theme: the theme menu's choices, the colour dialog, the theme kept for the next start, and the
+// window painted in it: the toolbar and menu theme as its style, range bars on its tree, lists and page, and the
+// named parts in the theme's colours (each look also saved for review).
+#include "platform/richtext/richview.h"
 #include "reader/mainreaderform.h"
 #include "reader/readerthememenu.h"
 #include "readerwindowfixture.h"
+#include "support/samplebook.h"
+#include "support/testoutput.h"
+#include "ui/controlsbuild.h"
+#include "ui/drawroutines.h"
+#include "ui/pixelsampling.h"
+#include "ui/rangebarscrollbar.h"
+#include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +106,112 @@ TEST_F(ReaderThemeTest, TheChosenThemeIsAppliedAtTheNextStartsFirstShowing)
     EXPECT_EQ(window->ThemeColor, 0xD2FBEA);
     window->show();
     EXPECT_EQ(ThemeColors.BtnFace, 0xD2FBEA);
+}
+
+// The reader as it starts: its build of the controls, a sample book open and shown.
+class ReaderWindowLook : public ReaderThemeTest
+{
+protected:
+    void SetUp() override
+    {
+        ReaderThemeTest::SetUp();
+        SetControlsBuild(TControlsBuild::Reader);
+    }
+    void TearDown() override
+    {
+        ReaderThemeTest::TearDown();
+        SetControlsBuild(TControlsBuild::Editor);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    std::unique_ptr<TMainReaderForm> showBook()
+    {
+        DataFileFixture::Document book = SampleBook::travelJournal(QByteArray());
+        book.cover.clear();
+        auto window = openBook(book);
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+
+    static QPoint at(const QWidget &part, const QWidget &window, QPoint inPart) { return part.mapTo(&window, inPart); }
+};
+
+QColor entry(TColor c)
+{
+    return colorToQColor(c);
+}
+
+// The middle row of the toolbars' gradient from the face lightened by 16 to the face darkened by 16 (each channel
+// clamped, so a channel near its end is not the face's own at the middle).
+QColor toolbarMiddle()
+{
+    return BlendColors(
+        entry(ShiftColorChannels(ThemeColors.BtnFace, 16)), entry(ShiftColorChannels(ThemeColors.BtnFace, -16)), 128);
+}
+
+TEST_F(ReaderWindowLook, TheWindowTakesTheToolbarThemeAndItsTreeListsAndPageScrollWithRangeBars)
+{
+    auto window = showBook();
+    EXPECT_NE(qobject_cast<TTBXZarnGrayTheme *>(QApplication::style()), nullptr);
+    const std::pair<const char *, QAbstractScrollArea *> areas[] = {
+        { "contents tree", window->vst },
+        { "bookmarks", window->vstBookmarks },
+        { "search results", window->vstSearch },
+        { "page", window->rv },
+    };
+    for (const auto &[part, area] : areas) {
+        EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->verticalScrollBar()), nullptr) << part;
+        EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->horizontalScrollBar()), nullptr) << part;
+    }
+}
+
+TEST_F(ReaderWindowLook, TreeEditBoxMenusAndToolbarsTakeTheThemeColoursChosenFromTheMenu)
+{
+    const struct
+    {
+        const char *picture;
+        std::function<void(TMainReaderForm &)> choose;
+    } cases[] = {
+        { "reader-theme-default.png", [](TMainReaderForm &w) { w.ThemeMenu->miZarnDefault->trigger(); } },
+        { "reader-theme-dark.png",
+            [this](TMainReaderForm &w) {
+                prompts->colors = { TColor(0x303030) };
+                w.ThemeMenu->miOtherColor->trigger();
+            } },
+        { "reader-theme-system.png", [](TMainReaderForm &w) { w.ThemeMenu->miWindowsStyle->trigger(); } },
+    };
+    auto window = showBook();
+    for (const auto &theme : cases) {
+        SCOPED_TRACE(theme.picture);
+        theme.choose(*window);
+        QApplication::processEvents();
+        const QImage contents = window->grab().toImage();
+        contents.save(testOutputPath(QString::fromLatin1(theme.picture)));
+        window->NavTabs->setCurrentIndex(2);
+        QApplication::processEvents();
+        const QImage search = window->grab().toImage();
+        window->NavTabs->setCurrentIndex(0);
+
+        const QWidget *rows = window->vst->viewport();
+        const QWidget *words = window->cbAdvSearchFor;
+        QToolBar *toolbar = window->tbMainToolbar;
+        QMenuBar *menu = window->tbMainMenu;
+        expectSamples(contents,
+            {
+                { "contents tree below its rows", at(*rows, *window, QPoint(20, rows->height() - 10)),
+                    entry(ThemeColors.Window) },
+                { "menu bar top row", at(*menu, *window, QPoint(menu->width() - 5, 0)),
+                    BlendColors(entry(ThemeColors.Menu), entry(ThemeColors.BtnShadow), 64) },
+                { "main toolbar, middle row", at(*toolbar, *window, QPoint(toolbar->width() - 3, toolbar->height() / 2)),
+                    toolbarMiddle() },
+            });
+        expectSamples(search,
+            { { "search words box", at(*words, *window, QPoint(words->width() - 6, words->height() / 2)),
+                entry(ThemeColors.Window) } });
+    }
 }
 
 } // namespace

@@ -7,14 +7,20 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
 #include "support/filebytes.h"
 #include "support/pdftext.h"
 #include "support/testoutput.h"
+#include "ui/middlebuttonpanner.h"
+#include "ui/mouseevents.h"
 #include "ui/modalresult.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
+#include "ui/zarnrvprintpreview.h"
 
 #include <QDir>
+#include <QScreen>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -185,6 +191,52 @@ TEST_F(ExportWindowTest, PreviewShowsTheJoinedPagesAndPrintsFromThere)
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Beta - ")));
+}
+
+TEST_F(ExportWindowTest, TheExportDialogRememberedPartlyOffTheScreenOpensWholeInsideTheWorkArea)
+{
+    openEveryKind();
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    prompts.exportAnswers.push_back([&](TExportForm &form) {
+        form.show();
+        form.move(workArea.right() - 40, workArea.bottom() - 30);
+        return TExportFormAnswer { std::nullopt, form.remembered() };
+    });
+    trigger("qbaExportMultipleItems");
+    QRect shown;
+    prompts.exportAnswers.push_back([&](TExportForm &form) {
+        form.show();
+        shown = form.frameGeometry();
+        return TExportFormAnswer { std::nullopt, form.remembered() };
+    });
+    trigger("qbaExportMultipleItems");
+    EXPECT_TRUE(workArea.contains(shown)) << shown.x() << "," << shown.y();
+}
+
+TEST_F(ExportWindowTest, TheMiddleButtonPansThePrintPreviewTowardsThePointer)
+{
+    FakeClock clock;
+    openEveryKind();
+    prompts.previewSteps.push_back([&clock](TPrintPrev &preview) {
+        preview.resize(500, 400);
+        preview.show();
+        preview.command("TBItem11")->trigger(); // 100 %: the page is larger than the view
+        QWidget *pages = preview.rvpp()->viewport();
+        QScrollBar *down = preview.rvpp()->verticalScrollBar();
+        QScrollBar *across = preview.rvpp()->horizontalScrollBar();
+        const int topBefore = down->value();
+        const int leftBefore = across->value();
+        const QPoint anchor(100, 100);
+        sendMouse(*pages, QEvent::MouseButtonPress, anchor, Qt::MiddleButton, Qt::MiddleButton);
+        sendMouse(*pages, QEvent::MouseMove, anchor + QPoint(6, 20), Qt::NoButton, Qt::MiddleButton);
+        clock.tick(MiddleButtonPanner::PanInterval * 2);
+        EXPECT_EQ(down->value(), topBefore + 2 * 20);
+        EXPECT_EQ(across->value(), leftBefore + 2 * 6);
+        sendMouse(*pages, QEvent::MouseButtonRelease, anchor + QPoint(6, 20), Qt::MiddleButton, Qt::NoButton);
+        clock.tick(MiddleButtonPanner::PanInterval * 2);
+        EXPECT_EQ(down->value(), topBefore + 2 * 20) << "panning ends with the release";
+    });
+    trigger("qbaPrintPreviewAll");
 }
 
 TEST_F(ExportWindowTest, PageSetupStoresMarginsTypedInInchesAsMillimetres)

@@ -11,6 +11,8 @@
 #include "pagecontent/pageobjects/paintpageobject.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/rvfformat.h"
+#include "ui/middlebuttonpanner.h"
+#include "ui/mouseevents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +196,34 @@ TEST_F(NoteEditorTest, CtrlTabGoesToTheOutlineAndCtrlArrowsScrollWithoutMovingTh
     keyClick(rve(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(window->vst()->hasFocus());
     EXPECT_FALSE(noteText().contains(QLatin1Char('\t')));
+}
+
+TEST_F(NoteEditorTest, TheMiddleButtonPansTheNoteAndPastesNothing)
+{
+    FakeClock clock;
+    openAlpha();
+    typeIntoNote(QString(200, QLatin1Char('\n')));
+    rve()->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(QStringLiteral("not pasted"), QClipboard::Selection);
+    const QString before = noteText();
+    QWidget *page = rve()->viewport();
+    QScrollBar *bar = rve()->verticalScrollBar();
+    const Qt::CursorShape editing = page->cursor().shape();
+    const QPoint anchor(60, 40);
+
+    sendMouse(*page, QEvent::MouseButtonPress, anchor, Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(*page, QEvent::MouseMove, anchor + QPoint(0, 30), Qt::NoButton, Qt::MiddleButton);
+    clock.tick(MiddleButtonPanner::PanInterval * 3);
+    EXPECT_EQ(bar->value(), 3 * 30);
+    EXPECT_EQ(page->cursor().shape(), Qt::SizeVerCursor);
+    sendMouse(*page, QEvent::MouseMove, anchor + QPoint(0, -10), Qt::NoButton, Qt::MiddleButton);
+    clock.tick(MiddleButtonPanner::PanInterval);
+    EXPECT_EQ(bar->value(), 3 * 30 - 10);
+    sendMouse(*page, QEvent::MouseButtonRelease, anchor + QPoint(0, -10), Qt::MiddleButton, Qt::NoButton);
+    clock.tick(MiddleButtonPanner::PanInterval * 3);
+    EXPECT_EQ(bar->value(), 3 * 30 - 10);
+    EXPECT_EQ(page->cursor().shape(), editing) << "the editor's own cursor comes back";
+    EXPECT_EQ(noteText(), before);
 }
 
 TEST_F(NoteEditorTest, TripleClickSelectsTheParagraphAndWithCtrlTheLine)
@@ -504,4 +534,25 @@ TEST_F(NoteEditorTest, ClipboardCommandsActOnTheFocusedNote)
     EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
     EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
     EXPECT_FALSE(window->action(QStringLiteral("qbaUndo"))->isEnabled());
+}
+
+TEST_F(NoteEditorTest, APaintingFurtherDownShowsOnceTheNoteScrollsToIt)
+{
+    openAlpha();
+    window->resize(900, 600);
+    typeIntoNote(QString(150, QLatin1Char('\n')));
+    auto painting = std::make_shared<PaintPageObject>();
+    painting->canvas()->setPicture(redSquare());
+    rve()->insertControl(painting, QStringLiteral("ZarnPaint1"), 40, 40);
+    const auto shownWidgets = [this] {
+        QApplication::processEvents();
+        int shown = 0;
+        for (QWidget *child : rve()->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            shown += child->isVisible() && child->inherits("PageWidget");
+        return shown;
+    };
+    keyClick(rve(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(shownWidgets(), 0) << "the painting lies below the view";
+    keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(shownWidgets(), 1) << "the view scrolled down to it";
 }

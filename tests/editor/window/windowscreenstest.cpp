@@ -8,14 +8,17 @@
 #include "editor/window/dockpanel.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowlayout.h"
 #include "outlinetesthelpers.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
+#include "ui/windowmagnet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -177,6 +180,32 @@ TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
         EXPECT_EQ(
             window->frame().toolBar(QStringLiteral("tbFontFormat"))->isVisible(), look.set == TToolBarSet::Advanced);
     }
+}
+
+TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButAMoveOutsideIsPulledBack)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "windows are placed by the program only on an X display";
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    TWindowLayout layout;
+    layout.Maximized = false;
+    layout.Left = workArea.left() - 150;
+    layout.Top = workArea.top() + 40;
+    layout.Width = 800;
+    layout.Height = 600;
+    const QString layoutFile = path(QStringLiteral("outside.qbw"));
+    ASSERT_TRUE(writeWindowLayoutFile(layoutFile, layout, false).isEmpty());
+    settings.CurrentLayoutFileName = layoutFile;
+    window = std::make_unique<TMainEditor>(settings, &prompts);
+    window->magnet().SnapToWorkArea = false;
+    window->magnet().KeepInsideWorkArea = true;
+    window->show();
+    settleEvents(3 * WindowMagnet::SettleDelay);
+    EXPECT_EQ(window->frameGeometry().left(), workArea.left() - 150) << "the layout's place stays";
+
+    window->move(workArea.left() - 100, workArea.top() + 40);
+    settleEvents(3 * WindowMagnet::SettleDelay);
+    EXPECT_EQ(window->frameGeometry().left(), workArea.left()) << "a later move is kept inside";
 }
 
 TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)

@@ -1,0 +1,189 @@
+// The editor window under the theme colour it starts with: the toolbar and menu theme is the style, the outline, the
+// note, the panels' lists and the edit boxes scroll with range bars, and the named parts paint in the colours the
+// theme derives from its base (default tint, dark, plain system colours). Each look is also saved for review.
+#include "core/controller/appcontroller.h"
+#include "core/settings/autostartentry.h"
+#include "core/settings/settingsstorage.h"
+#include "editor/note/notepage.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/pages/itemheader.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/hostpanel.h"
+#include "editor/window/editorwindowfactory.h"
+#include "editor/window/maineditor.h"
+#include "editor/window/windowframe.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richviewedit.h"
+#include "support/screensettle.h"
+#include "support/testoutput.h"
+#include "ui/drawroutines.h"
+#include "ui/pixelsampling.h"
+#include "ui/rangebarscrollbar.h"
+#include "ui/tbxzarngraytheme.h"
+#include "ui/themecolors.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor entry(TColor c)
+{
+    return colorToQColor(c);
+}
+
+// The middle row of the toolbars' gradient from the face lightened by 16 to the face darkened by 16 (each channel
+// clamped, so a channel near its end is not the face's own at the middle).
+QColor toolbarMiddle()
+{
+    return BlendColors(
+        entry(ShiftColorChannels(ThemeColors.BtnFace, 16)), entry(ShiftColorChannels(ThemeColors.BtnFace, -16)), 128);
+}
+
+// A base colour the window starts with, and the name its picture is saved under.
+struct ThemeCase
+{
+    TColor base;
+    const char *picture;
+};
+
+const ThemeCase ThemeCases[] = {
+    { 0xE0D0C8, "editor-theme-default" },
+    { 0x303030, "editor-theme-dark" },
+    { clBtnFace, "editor-theme-system" },
+};
+
+QString pictureName(const ThemeCase &theme, const char *suffix)
+{
+    return QString::fromLatin1(theme.picture) + QLatin1String(suffix);
+}
+
+class ThemedEditorWindow : public ::testing::Test
+{
+protected:
+    ThemedEditorWindow() { m_registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(storeFile())); }
+
+    ~ThemedEditorWindow() override
+    {
+        for (TMainEditor *window : TMainEditor::editorWindows())
+            delete window;
+        SetThemeColor(clBtnFace);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    QString storeFile() const { return m_folder.filePath(QStringLiteral("registry.json")); }
+
+    // The program as it starts with the theme colour stored in its settings.
+    TMainEditor &start(TColor base)
+    {
+        m_windows.reset();
+        for (TMainEditor *window : TMainEditor::editorWindows())
+            delete window;
+        EXPECT_TRUE(m_registry->openKey(SettingsKeys::MainKey, true));
+        m_registry->writeInteger(QStringLiteral("ThemeColor"), qint32(base));
+        m_registry->closeKey();
+        m_windows = std::make_unique<TAppController>(TCommandLine(), m_factory, *m_registry, m_autostart);
+        QCoreApplication::sendPostedEvents(m_windows.get());
+        QCoreApplication::processEvents();
+        auto &window = dynamic_cast<TMainEditor &>(*m_windows->CurrentMainEditor());
+        window.resize(1100, 700);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    static QPoint at(const QWidget &part, const TMainEditor &window, QPoint inPart)
+    {
+        return part.mapTo(&window, inPart);
+    }
+
+    QTemporaryDir m_folder;
+    TEditorWindowFactory m_factory;
+    std::unique_ptr<Registry> m_registry;
+    TAutostartEntry m_autostart { m_folder.filePath(QStringLiteral("QuillboxPro.desktop")), QStringLiteral("/q") };
+    std::unique_ptr<TAppController> m_windows;
+};
+
+} // namespace
+
+TEST_F(ThemedEditorWindow, TheStartSelectsTheToolbarThemeAndEveryScrollAreaScrollsWithRangeBars)
+{
+    TMainEditor &window = start(0x303030);
+    EXPECT_NE(qobject_cast<TTBXZarnGrayTheme *>(QApplication::style()), nullptr);
+    auto *anchors = window.findChild<QAbstractScrollArea *>(QStringLiteral("vstMarkers"));
+    ASSERT_NE(anchors, nullptr);
+    const std::pair<const char *, QAbstractScrollArea *> areas[] = {
+        { "outline", window.vst() },
+        { "note", window.notePage()->rve() },
+        { "anchors list", anchors },
+        { "comments box", window.PanelDocHeader()->edComments },
+    };
+    for (const auto &[part, area] : areas) {
+        EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->verticalScrollBar()), nullptr) << part;
+        EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->horizontalScrollBar()), nullptr) << part;
+    }
+}
+
+TEST_F(ThemedEditorWindow, OutlinePanelListsEditBoxesMenusAndToolbarsTakeTheThemeColours)
+{
+    for (const ThemeCase &theme : ThemeCases) {
+        SCOPED_TRACE(theme.picture);
+        TMainEditor &window = start(theme.base);
+        EXPECT_EQ(ThemeColors.BtnFace, theme.base);
+        const QImage image = window.grab().toImage();
+        image.save(testOutputPath(pictureName(theme, ".png")));
+
+        QTreeView *outline = window.vst();
+        auto *anchors = window.findChild<QAbstractScrollArea *>(QStringLiteral("vstMarkers"));
+        ASSERT_NE(anchors, nullptr);
+        QPlainTextEdit *comments = window.PanelDocHeader()->edComments;
+        QToolBar *mainBar = window.findChild<QToolBar *>(QStringLiteral("tbMain"));
+        ASSERT_NE(mainBar, nullptr);
+        const QWidget &navigator = window.docks().navigator();
+        const QWidget *outlineRows = outline->viewport();
+        const QColor windowColour = entry(ThemeColors.Window);
+        // The corner of the menu bar holds the toolbar-set switch; the bar's own background shows after "Help".
+        const int afterMenus = window.menuBar()->actionGeometry(window.menuBar()->actions().last()).right() + 10;
+        expectSamples(image,
+            {
+                { "outline below its rows", at(*outlineRows, window, QPoint(20, outlineRows->height() - 10)),
+                    windowColour },
+                { "anchors list", at(*anchors->viewport(), window, QPoint(20, anchors->viewport()->height() / 2)),
+                    windowColour },
+                { "comments box", at(*comments->viewport(), window, QPoint(comments->viewport()->width() - 5, 5)),
+                    windowColour },
+                { "menu bar top row, after the menus", at(*window.menuBar(), window, QPoint(afterMenus, 0)),
+                    BlendColors(entry(ThemeColors.Menu), entry(ThemeColors.BtnShadow), 64) },
+                { "main toolbar, middle row",
+                    at(*mainBar, window, QPoint(mainBar->width() - 3, mainBar->height() / 2)),
+                    toolbarMiddle() },
+                { "status bar top line", at(*window.statusBar(), window, QPoint(300, 0)),
+                    entry(ThemeColors.BtnShadow) },
+                { "navigator caption band", at(navigator, window, QPoint(60, 0)), entry(ThemeColors.BtnHighlight) },
+                { "navigator caption outline", at(navigator, window, QPoint(60, 1)), entry(ThemeColors.BtnShadow) },
+            });
+    }
+}
+
+TEST_F(ThemedEditorWindow, TheThreeLooksOnTheScreenX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "these photograph the window on the X display";
+    for (const ThemeCase &theme : ThemeCases) {
+        TMainEditor &window = start(theme.base);
+        window.move(20, 20);
+        settleEvents(500);
+        const QPixmap screen = window.screen()->grabWindow(0);
+        EXPECT_TRUE(screen.copy(window.frameGeometry()).save(testOutputPath(pictureName(theme, "-x11.png"))));
+    }
+}
+
