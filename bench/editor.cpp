@@ -1,6 +1,10 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
-// document alone; switching between two 1 MB notes, against storing one note and loading the other; typing 1,000
-// characters into a 1 MB note with the window's update pass on, against the same typing with it off.
+// document alone; a new window opening 20,000 notes (about 105 MB of note text in our RVF) until its first paint,
+// against the data-file reader's load of the same file, and the peak memory of doing so against the file's size; a
+// window showing a file of one 5 MB RTF note at start (shown, then opened at once, as the program's start does),
+// against opening it in a window that runs already, with the longest time the window leaves keys unanswered while
+// the note is laid out; switching between two 1 MB notes, against storing one note and loading the other; typing
+// 1,000 characters into a 1 MB note with the window's update pass on, against the same typing with it off.
 #include "benchsupport.h"
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
@@ -11,13 +15,19 @@
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/maineditor.h"
+#include "peakmemory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfwriter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +35,13 @@ constexpr int ItemCount = 20000;
 constexpr int ItemsPerNotebook = 50;
 constexpr qsizetype LargeNoteCharacters = 1 << 20;
 constexpr int TypedCharacters = 1000;
+// 20,000 notes of this many characters (two bytes each in RVF) make about 105 MB.
+constexpr int NoteCharacters = 2600;
+constexpr int NoteParagraphCharacters = 130;
+constexpr int NotesPerBoard = 100;
+constexpr int HugeNoteLines = 60000;
+// How long the window is watched after showing the huge note, for the longest time it leaves events waiting.
+constexpr int WatchAfterShowMs = 3000;
 
 // The window never asks anything while it is measured.
 class SilentPrompts : public TEditorPrompts
@@ -110,6 +127,97 @@ const QString &outlineFile()
     return file;
 }
 
+// A note of plain paragraphs of words in our RVF, numbered so that no two notes are alike.
+QByteArray textNote(int number)
+{
+    RichContent content;
+    const QString words = QStringLiteral("note %1 holds a paragraph of plain words written in the program's own "
+                                         "form, as a user types them ")
+                              .arg(number);
+    int written = 0;
+    while (written < NoteCharacters) {
+        RichContentItem paragraph;
+        paragraph.paraStart = true;
+        while (paragraph.text.size() < NoteParagraphCharacters)
+            paragraph.text += words;
+        written += int(paragraph.text.size());
+        content.items.push_back(std::move(paragraph));
+    }
+    return RvfWriter::write(content);
+}
+
+// Notebooks of 100 notes each, 20,000 items in all, every note about 5 KB of RVF; the first notebook is focused, so
+// that the window opens on its board of 100 cards. Kept between runs.
+const QString &textNotesFile()
+{
+    static const QString file = [] {
+        const QString path = benchDataFolder() + QStringLiteral("/editor-20000-notes.qbx");
+        if (QFile::exists(path))
+            return path;
+        TOutlineDocument document;
+        TOutlineNode *notebook = nullptr;
+        for (int index = 0; index < ItemCount; ++index) {
+            if (index % (NotesPerBoard + 1) == 0) {
+                TOutlineItem item = newItem(document, ItemKind::Notebook, QStringLiteral("Notebook %1").arg(index));
+                item.Expanded = 1;
+                notebook = document.root().appendChild(std::move(item));
+            } else {
+                TOutlineItem item = newItem(document, ItemKind::Note, QStringLiteral("Note %1").arg(index));
+                item.ContentStream = textNote(index);
+                notebook->appendChild(std::move(item));
+            }
+        }
+        document.focusedItemId = 1;
+        SaveDataFile(path, document, TDataFileLayout::Version40);
+        return path;
+    }();
+    return file;
+}
+
+qint64 fileSize(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+// 60,000 lines of RTF as a word processor writes them, about 5 MB.
+QByteArray hugeRtfNote()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+    for (int line = 0; line < HugeNoteLines; ++line)
+        rtf += "Line " + QByteArray::number(line) + " of a long note, with enough words to fill most of a line\\par\r\n";
+    return rtf + "}";
+}
+
+const QString &hugeNoteFile()
+{
+    static const QString file = [] {
+        TOutlineDocument document;
+        TOutlineItem item = newItem(document, ItemKind::Note, QStringLiteral("Huge"));
+        item.ContentFormat = ContentFormat::Rtf;
+        item.ContentStream = hugeRtfNote();
+        document.root().appendChild(std::move(item));
+        document.focusedItemId = 1;
+        return writtenFile(QStringLiteral("huge-note.qbx"), document);
+    }();
+    return file;
+}
+
+// The longest time the event loop leaves a 10 ms timer waiting while it runs for ms.
+qint64 longestStallMs(int ms)
+{
+    QElapsedTimer since;
+    since.start();
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, since.restart()); });
+    tick.start(10);
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return longest;
+}
+
 const QString &twoNotesFile()
 {
     static const QString file = [] {
@@ -146,6 +254,107 @@ void OpenUntilOutlineShown20000Items(benchmark::State &state)
             state.SkipWithError("open failed");
         window.vst()->viewport()->repaint();
     }
+}
+
+void ReadDataFileAlone20000Notes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        BenchHost host;
+        TOutlineDocument document;
+        if (!LoadDataFile(textNotesFile(), host, document).ok)
+            state.SkipWithError("load failed");
+    }
+    state.counters["file_MB"] = double(fileSize(textNotesFile())) / 1e6;
+}
+
+// A new window as the program makes its first one: made, shown, the file opened, painted.
+void openNewWindowAndPaint(const QString &file, SilentPrompts &prompts, std::unique_ptr<TMainEditor> &window)
+{
+    window = std::make_unique<TMainEditor>(TEditorSettings {}, &prompts);
+    window->show();
+    if (!window->OpenFile(file))
+        qFatal("open failed");
+    window->repaint();
+}
+
+void NewWindowOpens20000NotesToFirstPaint(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    textNotesFile();
+    for (auto _ : state) {
+        std::unique_ptr<TMainEditor> window;
+        openNewWindowAndPaint(textNotesFile(), prompts, window);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(fileSize(textNotesFile())) / 1e6;
+}
+
+// The window of the row above in a process of its own, for that process's peak memory.
+void PeakMemoryOfNewWindowWith20000Notes(benchmark::State &state)
+{
+    double peakBytes = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-open"), textNotesFile() });
+        process.waitForFinished(-1);
+        peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
+        if (process.exitCode() != 0)
+            state.SkipWithError("the window did not open the file");
+    }
+    state.counters["peak_MB"] = peakBytes / 1e6;
+    state.counters["peak_per_file_size"] = peakBytes / double(fileSize(textNotesFile()));
+}
+
+int printPeakOfNewWindow(const char *path)
+{
+    SilentPrompts prompts;
+    std::unique_ptr<TMainEditor> window;
+    openNewWindowAndPaint(QString::fromLocal8Bit(path), prompts, window);
+    QCoreApplication::processEvents();
+    printOwnPeakKilobytes();
+    return 0;
+}
+
+void HugeNoteShownAtStart(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    hugeNoteFile();
+    qint64 stall = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TMainEditor> window;
+        openNewWindowAndPaint(hugeNoteFile(), prompts, window);
+        state.PauseTiming();
+        stall = longestStallMs(WatchAfterShowMs);
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms_after"] = double(stall);
+}
+
+void HugeNoteOpenedInRunningWindow(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    TMainEditor window({}, &prompts);
+    window.show();
+    QCoreApplication::processEvents();
+    hugeNoteFile();
+    qint64 stall = 0;
+    for (auto _ : state) {
+        if (!window.OpenFile(hugeNoteFile()))
+            state.SkipWithError("open failed");
+        window.repaint();
+        state.PauseTiming();
+        stall = longestStallMs(WatchAfterShowMs);
+        window.lifecycle().setIsModified(false);
+        window.lifecycle().qbaNewExecute();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms_after"] = double(stall);
 }
 
 void StoreOneNoteAndLoadTheOther1MB(benchmark::State &state)
@@ -229,6 +438,11 @@ void TypeThousandCharactersInto1MBNote(benchmark::State &state)
 
 BENCHMARK(LoadDocumentAlone20000Items)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OpenUntilOutlineShown20000Items)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadDataFileAlone20000Notes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NewWindowOpens20000NotesToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PeakMemoryOfNewWindowWith20000Notes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HugeNoteShownAtStart)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(HugeNoteOpenedInRunningWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(StoreOneNoteAndLoadTheOther1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(SwitchBetweenTwoNotes1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(TypeThousandCharactersInto1MBNote)
@@ -241,6 +455,10 @@ BENCHMARK(TypeThousandCharactersInto1MBNote)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0) {
+        QApplication app(argc, argv);
+        return printPeakOfNewWindow(argv[2]);
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

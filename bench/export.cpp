@@ -1,6 +1,7 @@
 // Speed and peak memory of exporting a large 4.0 data file (20,000 items in 400 notebooks, about 110 MB of styled
 // notes, a picture in every fifth and a table in every tenth), loaded first: all items joined into one HTML file
 // and one Simple HTML file per item, against reading every note with the RVF reader and writing its escaped text
+// (and all items joined into one text file, against the one HTML file, in time and in peak memory)
 // and its pictures' bytes to as many files; printing 1,000 joined notes to PDF against QTextDocument::print of the
 // joined document; publishing a stand-alone eBook against saving and copying the reader and the file into one file.
 // `--items N` makes a smaller file for a quick run.
@@ -157,16 +158,21 @@ const TOutlineDocument &loadedDocument()
     return document;
 }
 
-TExportRequest htmlRequest(const QString &folder, bool oneFile)
+TExportRequest exportRequest(const QString &folder, int formatRow, bool oneFile)
 {
     TExportRequest request;
     request.folder = folder;
-    request.formatRow = ExportHtml;
+    request.formatRow = formatRow;
     request.oneFile = oneFile;
-    request.fileName = QStringLiteral("all.htm");
+    request.fileName = formatRow == ExportText ? QStringLiteral("all.txt") : QStringLiteral("all.htm");
     request.which = TExportWhich::AllContent;
     request.overwrite = true;
     return request;
+}
+
+TExportRequest htmlRequest(const QString &folder, bool oneFile)
+{
+    return exportRequest(folder, ExportHtml, oneFile);
 }
 
 void reportFile(benchmark::State &state)
@@ -181,6 +187,18 @@ void ExportAllItemsToOneHtmlFile(benchmark::State &state)
     const QString folder = outputFolder(QStringLiteral("one-file"));
     for (auto _ : state) {
         const TExportOutcome outcome = TItemExport(document, htmlRequest(folder, true)).exportOneFile();
+        if (outcome.error)
+            state.SkipWithError(qPrintable(*outcome.error));
+    }
+    reportFile(state);
+}
+
+void ExportAllItemsToOneTextFile(benchmark::State &state)
+{
+    const TOutlineDocument &document = loadedDocument();
+    const QString folder = outputFolder(QStringLiteral("one-text-file"));
+    for (auto _ : state) {
+        const TExportOutcome outcome = TItemExport(document, exportRequest(folder, ExportText, true)).exportOneFile();
         if (outcome.error)
             state.SkipWithError(qPrintable(*outcome.error));
     }
@@ -245,14 +263,16 @@ void BaselineReadEveryNoteAndWriteEscapedText(benchmark::State &state)
     reportFile(state);
 }
 
-// Exports all items to one HTML file in a process of its own and reports that process's peak resident memory.
-void PeakMemoryOfOneFileExport(benchmark::State &state)
+// Exports all items to one file of the format in a process of its own and reports that process's peak resident
+// memory.
+void peakMemoryOfOneFileExport(benchmark::State &state, int formatRow)
 {
     double peakBytes = 0;
     for (auto _ : state) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--peak-export"), dataFilePath(), outputFolder(QStringLiteral("peak")) });
+            { QStringLiteral("--peak-export"), dataFilePath(), outputFolder(QStringLiteral("peak")),
+                QString::number(formatRow) });
         process.waitForFinished(-1);
         peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
         if (process.exitCode() != 0)
@@ -263,13 +283,23 @@ void PeakMemoryOfOneFileExport(benchmark::State &state)
     state.counters["peak_per_file_size"] = peakBytes / double(dataFileSize());
 }
 
-int printPeakOfOneFileExport(const char *path, const char *folder)
+void PeakMemoryOfOneFileExport(benchmark::State &state)
+{
+    peakMemoryOfOneFileExport(state, ExportHtml);
+}
+
+void PeakMemoryOfOneTextFileExport(benchmark::State &state)
+{
+    peakMemoryOfOneFileExport(state, ExportText);
+}
+
+int printPeakOfOneFileExport(const char *path, const char *folder, int formatRow)
 {
     BenchHost host;
     TOutlineDocument document;
     if (!LoadDataFile(QString::fromLocal8Bit(path), host, document).ok)
         return 1;
-    if (TItemExport(document, htmlRequest(QString::fromLocal8Bit(folder), true)).exportOneFile().error)
+    if (TItemExport(document, exportRequest(QString::fromLocal8Bit(folder), formatRow, true)).exportOneFile().error)
         return 1;
     printOwnPeakKilobytes();
     return 0;
@@ -380,9 +410,11 @@ void BaselineSaveAndCopyReaderAndFile(benchmark::State &state)
 } // namespace
 
 BENCHMARK(ExportAllItemsToOneHtmlFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportAllItemsToOneTextFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ExportEachItemToSimpleHtml)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BaselineReadEveryNoteAndWriteEscapedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfOneFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PeakMemoryOfOneTextFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PrintThousandJoinedNotesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BaselineQTextDocumentPrintOfTheJoinedNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PublishStandaloneEBook)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -390,9 +422,9 @@ BENCHMARK(BaselineSaveAndCopyReaderAndFile)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak-export") == 0) {
+    if (argc == 5 && std::strcmp(argv[1], "--peak-export") == 0) {
         QGuiApplication app(argc, argv);
-        return printPeakOfOneFileExport(argv[2], argv[3]);
+        return printPeakOfOneFileExport(argv[2], argv[3], std::atoi(argv[4]));
     }
     itemCount = std::max(ItemsPerNotebook, takeNumberOption(argc, argv, "--items", itemCount));
     QApplication app(argc, argv);

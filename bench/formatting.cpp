@@ -5,18 +5,24 @@
 // which lays out what goes in as the commands' notes do. The CSV table is also filled by plain Qt calls in the
 // import's own look (the borders, colours, widths and text style it must set, each format made once): what Qt
 // takes to lay out that look, apart from the import's own work; and by the note editor's own insert-table command
-// with each cell filled afterwards.
+// with each cell filled afterwards. A 200,000-line file of three short fields (6 MB, as an address list) is
+// imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
+// saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
+// window without an answer, and the saving the bytes one cell costs in the saved note.
 #include "core/settings/programsettings.h"
+#include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
 #include "editor/insert/contentslist.h"
 #include "editor/table/csvtable.h"
+#include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableformat.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +36,8 @@ namespace {
 
 constexpr int CsvLines = 5000;
 constexpr int CsvFields = 10;
+constexpr int LongCsvLines = 200000;
+constexpr int LongCsvFields = 3;
 // 20 items, each with 9 children, each of those with 110: 20,000 items on three levels.
 constexpr int TopItems = 20;
 constexpr int SecondItems = 9;
@@ -52,6 +60,46 @@ QString csvField(int line, int field)
         return QStringLiteral("field %1-%2").arg(line).arg(field);
     }
 }
+
+QString longCsvPath()
+{
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-long.csv");
+}
+
+// Names, towns and numbers, about 30 bytes a line.
+void writeLongCsv()
+{
+    QFile file(longCsvPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QByteArray bytes;
+    for (int line = 0; line < LongCsvLines; ++line)
+        bytes += "Name " + QByteArray::number(line) + ",Town " + QByteArray::number(line * 7 % 100000) + ","
+            + QByteArray::number(line * 13 % 99991) + "\r\n";
+    file.write(bytes);
+}
+
+// The longest time between two steps of the work, and between its start and first step and its last step and end:
+// how long a window showing its progress would leave keys unanswered.
+class GapWatch : public TWorkProgress
+{
+public:
+    GapWatch() { m_since.start(); }
+    bool step(const QString &, qint64, qint64) override
+    {
+        m_longest = std::max(m_longest, m_since.restart());
+        return true;
+    }
+    qint64 finish()
+    {
+        m_longest = std::max(m_longest, m_since.restart());
+        return m_longest;
+    }
+
+private:
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 void writeCsv()
 {
@@ -220,6 +268,63 @@ std::unique_ptr<TOutlineNode> outline()
     return root;
 }
 
+void ImportLongCsvIntoANote(benchmark::State &state)
+{
+    const TCsvImportResult options;
+    qint64 longestGap = 0;
+    timeInsertsIntoFresh<RichViewEdit>(state, [&](RichViewEdit &editor) {
+        GapWatch gaps;
+        CsvTable::Import(editor, longCsvPath(), options, &gaps);
+        longestGap = std::max(longestGap, gaps.finish());
+    });
+    state.counters["longest_unanswered_ms"] = double(longestGap);
+    state.counters["cells"] = double(LongCsvLines) * LongCsvFields;
+}
+
+void BuildLongCsvCellsByPlainQtCalls(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(longCsvPath(), {});
+    timeInsertsIntoFresh<QTextDocument>(state, [&lines](QTextDocument &document) {
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        QTextTable *table = cursor.insertTable(int(lines.size()), LongCsvFields);
+        for (int row = 0; row < int(lines.size()); ++row)
+            for (int column = 0; column < LongCsvFields; ++column)
+                table->cellAt(row, column).firstCursorPosition().insertText(lines[size_t(row)].value(column));
+        cursor.endEditBlock();
+    });
+}
+
+void SaveNoteWithTheLongCsvTable(benchmark::State &state)
+{
+    RichViewEdit editor;
+    CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+    qint64 bytes = 0;
+    qint64 longestGap = 0;
+    for (auto _ : state) {
+        GapWatch gaps;
+        bytes = editor.saveRvf().size();
+        longestGap = std::max(longestGap, gaps.finish());
+    }
+    state.counters["longest_unanswered_ms"] = double(longestGap);
+    state.counters["bytes_per_cell"] = double(bytes) / (double(LongCsvLines) * LongCsvFields);
+    state.counters["saved_MB"] = double(bytes) / 1e6;
+}
+
+void SaveTheSameTextAsPlainParagraphs(benchmark::State &state)
+{
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(longCsvPath(), {});
+    RichDocument document;
+    QString text;
+    for (const QStringList &fields : lines)
+        text += fields.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    document.addPlainText(text);
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes = document.saveRvf().size();
+    state.counters["saved_MB"] = double(bytes) / 1e6;
+}
+
 void InsertIndentedContents(benchmark::State &state)
 {
     const std::unique_ptr<TOutlineNode> root = outline();
@@ -275,6 +380,10 @@ BENCHMARK(InsertTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3
 BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SaveNoteWithTheLongCsvTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SaveTheSameTextAsPlainParagraphs)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLinesInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -285,10 +394,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     writeCsv();
+    writeLongCsv();
     warmUp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     QFile::remove(csvPath());
+    QFile::remove(longCsvPath());
     return 0;
 }

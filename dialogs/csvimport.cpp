@@ -2,6 +2,7 @@
 #include "dialogs/csvimport.h"
 
 #include "platform/io/cp1252.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,20 @@ QStringList SplitQuoted(const QString &line)
     return fields;
 }
 
-std::optional<std::vector<QStringList>> ReadLines(const QString &fileName, const std::function<void(int)> &progress)
+namespace {
+
+QString decodedLine(QByteArray bytes, bool first)
+{
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (first && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return Cp1252::decodeUtf8OrCp1252(bytes);
+}
+
+} // namespace
+
+std::optional<std::vector<QStringList>> ReadLines(const QString &fileName, const std::function<bool(int)> &progress)
 {
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
@@ -44,18 +58,26 @@ std::optional<std::vector<QStringList>> ReadLines(const QString &fileName, const
     std::vector<QStringList> lines;
     // One buffer for every line: a line longer than MaxLineBytes goes on as the next one.
     QByteArray buffer(MaxLineBytes + 1, Qt::Uninitialized);
+    QString line;
+    // Every quote switches quoting (a doubled one twice): a quoted field open at the end of a line of the file
+    // holds a line break and goes on in the next one.
+    bool quoted = false;
     while (!file.atEnd()) {
         const qint64 length = file.readLine(buffer.data(), buffer.size());
         if (length < 0)
             break;
-        QByteArray bytes(buffer.constData(), length);
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (lines.empty() && bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        lines.push_back(SplitQuoted(Cp1252::decodeUtf8OrCp1252(bytes)));
-        if (progress && lines.size() % ProgressLines == 0)
-            progress(int(lines.size()));
+        const QString text = decodedLine(QByteArray(buffer.constData(), length), lines.empty() && !quoted);
+        if (quoted)
+            line += QLatin1Char('\n') + text;
+        else
+            line = text;
+        quoted = quoted != (text.count(QLatin1Char('"')) % 2 == 1);
+        if (quoted && !file.atEnd())
+            continue;
+        quoted = false;
+        lines.push_back(SplitQuoted(line));
+        if (progress && lines.size() % ProgressLines == 0 && !progress(int(lines.size())))
+            return std::nullopt;
     }
     return lines;
 }
@@ -66,6 +88,16 @@ int ColumnCount(const std::vector<QStringList> &lines)
     for (const QStringList &fields : lines)
         widest = std::max(widest, fields.size());
     return int(std::min<qsizetype>(widest, MaxColumns));
+}
+
+QString TooManyCellsText(qint64 rows, qint64 columns)
+{
+    return QStringLiteral("This file makes a table of %L1 rows and %L2 columns, %L3 cells; a table in a note holds at "
+                          "most %L4 cells.\r\n\r\nPlease split the file and import it in parts.")
+        .arg(rows)
+        .arg(columns)
+        .arg(rows * columns)
+        .arg(Rvf::MaxTableCells);
 }
 
 } // namespace CsvImport

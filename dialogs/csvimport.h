@@ -24,13 +24,18 @@ constexpr qint64 MaxLineBytes = 1 << 20;
 // empty last field; an empty line has no fields.
 QStringList SplitQuoted(const QString &line);
 
-// The file's lines split into fields, each line read as UTF-8 when it is valid UTF-8, else as CP-1252. progress
-// gets the number of each ProgressLines-th line. Nothing when the file cannot be opened.
+// The file's lines split into fields, each line read as UTF-8 when it is valid UTF-8, else as CP-1252. A line
+// whose quoted field is still open at its end goes on in the next line of the file: the field holds a line break
+// ("\n"). progress gets the number of each ProgressLines-th line and answers whether to go on. Nothing when the
+// file cannot be opened or progress said stop.
 std::optional<std::vector<QStringList>> ReadLines(
-    const QString &fileName, const std::function<void(int line)> &progress = {});
+    const QString &fileName, const std::function<bool(int line)> &progress = {});
 
 // The number of columns a table of these lines gets: the widest line's fields, at most MaxColumns.
 int ColumnCount(const std::vector<QStringList> &lines);
+
+// The warning for a file whose table would hold more cells than a table may (Rvf::MaxTableCells).
+QString TooManyCellsText(qint64 rows, qint64 columns);
 
 } // namespace CsvImport
 

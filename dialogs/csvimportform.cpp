@@ -2,6 +2,12 @@
 #include "dialogs/csvimportform.h"
 
 #include "core/language/applylanguagefile.h"
+#include "core/messages/helptopics.h"
+#include "core/messages/messageboxes.h"
+#include "dialogs/csvpreviewmodel.h"
+#include "dialogs/dialogplacement.h"
+#include "platform/registry/abstractregistry.h"
+#include "platform/richtext/rvfformat.h"
 #include "ui/colorbutton.h"
 
 #include <QDialogButtonBox>
@@ -10,10 +16,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString SettingsKey = QStringLiteral("Software\\Quillbox Pro 4\\CSVImportForm");
+const QString PlacementPrefix = QStringLiteral("MainWindow.");
 
 constexpr const char *OptionCaptions[] = { "Border width", "Border width of cells", "Cell padding",
     "Cell vertical spacing", "Cell Horizontal spacing", "Border vertical spacing", "Border horizontal spacing" };
@@ -26,16 +35,22 @@ std::array<int *, 7> numbersOf(TCsvTableOptions &options)
 
 } // namespace
 
-TCSVImportForm::TCSVImportForm(QWidget *owner)
+TCSVImportForm::TCSVImportForm(QWidget *owner, AbstractRegistry *registry)
     : QDialog(owner)
-    , vst(new QTableWidget(this))
+    , showWarning([](const QString &text) { ShowMessageBox(mkWarning, text); })
+    , m_registry(registry)
+    , m_preview(new TCsvPreviewModel(this))
+    , vst(new QTableView(this))
 {
     setObjectName(QStringLiteral("CSVImportForm"));
     setWindowTitle(QStringLiteral("Quillbox Pro - Import CSV as a New Table"));
     vst->setObjectName(QStringLiteral("vst"));
+    vst->setModel(m_preview);
     vst->setSelectionBehavior(QAbstractItemView::SelectRows);
     vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vst->verticalHeader()->hide();
+    vst->horizontalHeader()->setMinimumSectionSize(5);
+    vst->horizontalHeader()->setDefaultSectionSize(100);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(vst, 1);
     auto *options = new QFormLayout;
@@ -61,49 +76,82 @@ TCSVImportForm::TCSVImportForm(QWidget *owner)
     QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("bSaveQ"));
     buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TCSVImportForm::okClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QString()); });
     layout->addWidget(buttons);
     ApplyLanguageFile(*this);
     setOptions(TCsvTableOptions());
     resize(640, 520);
+    loadPlacement();
+}
+
+TCSVImportForm::~TCSVImportForm() = default;
+
+void TCSVImportForm::loadPlacement()
+{
+    if (!m_registry || !m_registry->openKey(SettingsKey, false))
+        return;
+    TDialogPlacement::load(*m_registry, PlacementPrefix).applyTo(*this);
+    m_registry->closeKey();
+}
+
+void TCSVImportForm::savePlacement()
+{
+    if (!m_registry || !m_registry->openKey(SettingsKey, true))
+        return;
+    TDialogPlacement::of(*this).save(*m_registry, PlacementPrefix);
+    m_registry->closeKey();
+}
+
+void TCSVImportForm::done(int result)
+{
+    savePlacement();
+    QDialog::done(result);
+}
+
+std::optional<QString> TCSVImportForm::importProblem() const
+{
+    if (columnCount() == 0)
+        return QStringLiteral(
+            "Please define which columns data goes to which field by clicking on the column headers.");
+    if (!Rvf::holdsTableCells(rowCount(), columnCount()))
+        return CsvImport::TooManyCellsText(rowCount(), columnCount());
+    return std::nullopt;
+}
+
+void TCSVImportForm::okClicked()
+{
+    if (const std::optional<QString> problem = importProblem()) {
+        showWarning(*problem);
+        return;
+    }
+    accept();
 }
 
 void TCSVImportForm::LoadCsvFile(const QString &fileName)
 {
-    vst->clear();
-    vst->setRowCount(0);
-    vst->setColumnCount(0);
-    const std::optional<std::vector<QStringList>> lines = CsvImport::ReadLines(fileName);
-    if (!lines)
+    std::optional<std::vector<QStringList>> lines = CsvImport::ReadLines(fileName);
+    if (!lines) {
+        m_preview->setLines({}, 0);
         return;
+    }
     m_fileName = fileName;
     const int columns = CsvImport::ColumnCount(*lines);
-    vst->setUpdatesEnabled(false);
-    vst->setColumnCount(columns);
-    vst->setRowCount(int(lines->size()));
-    QStringList headers;
-    for (int column = 0; column < columns; ++column)
-        headers << QStringLiteral("Column %1").arg(column + 1);
-    vst->setHorizontalHeaderLabels(headers);
-    for (int row = 0; row < int(lines->size()); ++row) {
-        const QStringList &fields = (*lines)[size_t(row)];
-        for (int column = 0; column < columns && column < fields.size(); ++column)
-            vst->setItem(row, column, new QTableWidgetItem(fields[column].left(CsvImport::PreviewFieldLength)));
-    }
-    vst->horizontalHeader()->setMinimumSectionSize(5);
+    m_preview->setLines(std::move(*lines), columns);
     vst->resizeColumnsToContents();
-    vst->setUpdatesEnabled(true);
 }
 
 int TCSVImportForm::columnCount() const
 {
-    return vst->columnCount();
+    return m_preview->columnCount();
 }
 
 int TCSVImportForm::rowCount() const
 {
-    return vst->rowCount();
+    return m_preview->rowCount();
 }
 
 void TCSVImportForm::setOptions(const TCsvTableOptions &options)
@@ -135,7 +183,7 @@ TCsvImportResult TCSVImportForm::result() const
     result.options.cellBorderColor = m_cellBorderColor->color();
     result.options.tableColor = m_tableColor->color();
     result.options.clamp();
-    for (int column = 0; column < vst->columnCount(); ++column)
+    for (int column = 0; column < columnCount(); ++column)
         result.columnWidths.push_back(vst->columnWidth(column));
     return result;
 }

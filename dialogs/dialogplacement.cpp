@@ -5,26 +5,27 @@
 
 #include <QWidget>
 
-TDialogPlacement TDialogPlacement::load(AbstractRegistry &registry)
+TDialogPlacement TDialogPlacement::load(AbstractRegistry &registry, const QString &prefix)
 {
     TDialogPlacement placement;
-    placement.maximized = registry.readBool(QStringLiteral("Maximized"), false);
-    if (registry.valueExists(QStringLiteral("Width")) && registry.valueExists(QStringLiteral("Height")))
-        placement.geometry
-            = QRect(registry.readInteger(QStringLiteral("Left"), 0), registry.readInteger(QStringLiteral("Top"), 0),
-                registry.readInteger(QStringLiteral("Width"), 0), registry.readInteger(QStringLiteral("Height"), 0));
+    placement.maximized = registry.readBool(prefix + QStringLiteral("Maximized"), false);
+    if (registry.valueExists(prefix + QStringLiteral("Width")) && registry.valueExists(prefix + QStringLiteral("Height")))
+        placement.geometry = QRect(registry.readInteger(prefix + QStringLiteral("Left"), 0),
+            registry.readInteger(prefix + QStringLiteral("Top"), 0),
+            registry.readInteger(prefix + QStringLiteral("Width"), 0),
+            registry.readInteger(prefix + QStringLiteral("Height"), 0));
     return placement;
 }
 
-void TDialogPlacement::save(AbstractRegistry &registry) const
+void TDialogPlacement::save(AbstractRegistry &registry, const QString &prefix) const
 {
-    registry.writeBool(QStringLiteral("Maximized"), maximized);
+    registry.writeBool(prefix + QStringLiteral("Maximized"), maximized);
     if (maximized || geometry.isEmpty())
         return;
-    registry.writeInteger(QStringLiteral("Top"), geometry.top());
-    registry.writeInteger(QStringLiteral("Left"), geometry.left());
-    registry.writeInteger(QStringLiteral("Width"), geometry.width());
-    registry.writeInteger(QStringLiteral("Height"), geometry.height());
+    registry.writeInteger(prefix + QStringLiteral("Top"), geometry.top());
+    registry.writeInteger(prefix + QStringLiteral("Left"), geometry.left());
+    registry.writeInteger(prefix + QStringLiteral("Width"), geometry.width());
+    registry.writeInteger(prefix + QStringLiteral("Height"), geometry.height());
 }
 
 TDialogPlacement TDialogPlacement::of(const QWidget &dialog)

@@ -7,16 +7,17 @@
 class AbstractRegistry;
 class QWidget;
 
-// The values "Maximized", "Top", "Left", "Width" and "Height" below the dialog's own key; position and size are
-// written only while the dialog is not maximised.
+// The values "Maximized", "Top", "Left", "Width" and "Height" below the dialog's own key, each name after the
+// prefix (some dialogs keep them as "MainWindow.Top"); position and size are written only while the dialog is not
+// maximised.
 struct TDialogPlacement
 {
     bool maximized = false;
     QRect geometry; // empty: never stored
 
-    static TDialogPlacement load(AbstractRegistry &registry);
+    static TDialogPlacement load(AbstractRegistry &registry, const QString &prefix = QString());
     // Writes into the key the registry has open.
-    void save(AbstractRegistry &registry) const;
+    void save(AbstractRegistry &registry, const QString &prefix = QString()) const;
     static TDialogPlacement of(const QWidget &dialog);
     void applyTo(QWidget &dialog) const;
 };

@@ -188,6 +188,11 @@ bool TItemExport::isHtml() const
     return m_request.formatRow == ExportHtml || m_request.formatRow == ExportCssHtml;
 }
 
+bool TItemExport::isText() const
+{
+    return m_request.formatRow == ExportText || m_request.formatRow == ExportUnicodeText;
+}
+
 TJoinRequest TItemExport::joinRequest() const
 {
     TJoinRequest join;
@@ -211,6 +216,12 @@ TExportOutcome TItemExport::exportOneFile() const
         const HtmlWriteOptions options = htmlOptions(name, true);
         outcome.error = ExportFile::Write(
             path, [&](QIODevice &file) { return HtmlWriter::write(joined, options, file).written; });
+    } else if (isText()) {
+        const TJoinedContent joined(m_document, joinRequest());
+        const PlainTextEncoding encoding
+            = m_request.formatRow == ExportText ? PlainTextEncoding::Ansi : PlainTextEncoding::Unicode;
+        outcome.error = ExportFile::Write(
+            path, [&](QIODevice &file) { return PlainTextWriter::write(joined, encoding, file); });
     } else {
         RichDocument joined;
         TItemJoin(m_document, joined).join(joinRequest());

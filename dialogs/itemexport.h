@@ -92,6 +92,7 @@ public:
 
 private:
     bool isHtml() const;
+    bool isText() const;
     TJoinRequest joinRequest() const;
     // A note's file in the row's format; nothing when its content cannot be read.
     std::optional<QByteArray> noteFile(const TOutlineItem &item) const;

@@ -1,13 +1,13 @@
 // The password-change dialog: three masked edits, the checks of OK, and the reminder panel.
 #include "dialogs/passwdchangeform.h"
 
+#include "core/messages/helptopics.h"
 #include "ui/modalresult.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
 
-#include <QDebug>
 #include <QLabel>
 
 namespace {
@@ -62,6 +62,7 @@ void showErrorBox(const QString &message)
 TPasswdChangeForm::TPasswdChangeForm(QWidget *owner)
     : TWinMagnetDialog(owner)
     , showError(showErrorBox)
+    , showHelp([](const QString &topic) { ShowHelpTopic(topic); })
 {
     setObjectName(QStringLiteral("PasswdChangeForm"));
     setWindowTitle(Texts::Caption);
@@ -124,8 +125,7 @@ void TPasswdChangeForm::btnOKClick()
     done(mrOk);
 }
 
-// The help viewer comes with the help commands; until then Help only notes the topic asked for.
 void TPasswdChangeForm::btnHelpClick()
 {
-    qInfo() << "Help topic asked for:" << HelpTopic;
+    showHelp(HelpTopic);
 }

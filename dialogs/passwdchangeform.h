@@ -36,6 +36,8 @@ public:
     std::optional<QString> inputError() const;
     // Shows OK's error messages; an error box unless a caller (a test) sets another.
     std::function<void(const QString &message)> showError;
+    // Opens a page of the program's help ("&Help").
+    std::function<void(const QString &topic)> showHelp;
 
 public slots:
     void btnOKClick();

@@ -284,6 +284,10 @@ void TSettingsForm::buildPages()
     Q_ASSERT(page(EmptyPage));
 
     QVBoxLayout *p = layouts[0];
+    cbRunAtStartup = check(QStringLiteral("Load at startup"), p);
+    cbRunAtStartup->setObjectName(QStringLiteral("cbRunAtStartup"));
+    cbLoadLastTime = check(QStringLiteral("Start with the last opened file"), p);
+    cbLoadLastTime->setObjectName(QStringLiteral("cbLoadLastTime"));
     cbStartMinimized = check(QStringLiteral("Start minimized"), p);
     cbShowSplash = check(QStringLiteral("Show Splash"), p);
     cbShowLayoutChooser = check(QStringLiteral("Show Layout Chooser"), p);
@@ -497,6 +501,8 @@ void TSettingsForm::folderButton(TzarnButton *button, TzarnEdit *edit, const QSt
 void TSettingsForm::fill(const TSettingsRequest &request)
 {
     const TProgramSettings &s = request.settings;
+    cbRunAtStartup->setChecked(s.RunAtStartup);
+    cbLoadLastTime->setChecked(s.LoadLastTime);
     cbStartMinimized->setChecked(s.StartMinimized);
     cbShowSplash->setChecked(s.WantSplashGraphic);
     cbShowLayoutChooser->setChecked(s.ShowLayoutChooserAtStartup);
@@ -562,6 +568,8 @@ TSettingsRequest TSettingsForm::result() const
 {
     TSettingsRequest request = m_request;
     TProgramSettings &s = request.settings;
+    s.RunAtStartup = cbRunAtStartup->isChecked();
+    s.LoadLastTime = cbLoadLastTime->isChecked();
     s.StartMinimized = cbStartMinimized->isChecked();
     s.WantSplashGraphic = cbShowSplash->isChecked();
     s.ShowLayoutChooserAtStartup = cbShowLayoutChooser->isChecked();

@@ -62,6 +62,8 @@ public:
     std::function<void(bool information, const QString &text, const QString &helpTopic)> showMessage;
 
     // Page 0 "Startup".
+    QCheckBox *cbRunAtStartup;
+    QCheckBox *cbLoadLastTime;
     QCheckBox *cbStartMinimized;
     QCheckBox *cbShowSplash;
     QCheckBox *cbShowLayoutChooser;

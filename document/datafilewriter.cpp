@@ -3,6 +3,7 @@
 #include "datafilewriter.h"
 
 #include "core/compression/notecontentcompression.h"
+#include "core/utils/workprogress.h"
 #include "document/itemfields40.h"
 #include "platform/io/binarywriter.h"
 
@@ -167,26 +168,39 @@ QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
     return writer.takeBytes();
 }
 
-bool WriteDataFile(
-    QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout, const TDataFileWriteOptions &options)
+bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout,
+    const TDataFileWriteOptions &options, TWorkProgress *progress)
 {
     bool written = put(device, documentRecords(document, layout));
+    qint64 total = 0;
+    if (progress)
+        document.root().forEachDescendant([&total](const TOutlineNode &, int32_t) { ++total; });
+    qint64 done = 0;
     document.root().forEachDescendant([&](const TOutlineNode &node, int32_t depth) {
-        if (written) {
-            written = put(device,
-                layout == TDataFileLayout::Version40 ? WriteItem40(node.item, depth)
-                                                     : item36(node.item, depth, options));
-        }
+        if (!written)
+            return;
+        written = put(device,
+            layout == TDataFileLayout::Version40 ? WriteItem40(node.item, depth) : item36(node.item, depth, options));
+        ++done;
+        if (written && progress)
+            written = progress->step(QStringLiteral("Saving..."), done, total);
     });
     return written;
 }
 
 TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
-    const TDataFileWriteOptions &options)
+    const TDataFileWriteOptions &options, TWorkProgress *progress)
 {
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && WriteDataFile(file, document, layout, options) && file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly);
+    const bool written = opened && WriteDataFile(file, document, layout, options, progress);
+    if (written && file.commit())
         return { true, {} };
+    // Written in full but for the user's Cancel: the file on disk stays as it was.
+    if (opened && file.error() == QFileDevice::NoError && !written) {
+        file.cancelWriting();
+        return { false, {}, true };
+    }
     return { false, QStringLiteral("The file could not be saved: %1").arg(file.errorString()) };
 }
 

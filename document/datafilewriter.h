@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QString>
 
+class TWorkProgress;
+
 enum class TDataFileLayout { Version40, Version36 };
 
 struct TDataFileWriteOptions
@@ -18,15 +20,17 @@ struct TDataFileSaveResult
 {
     bool ok = false;
     QString message; // why the save failed
+    bool cancelled = false; // the user stopped it: nothing was written
 };
 
-// Writes the whole file to the device; false when the device refuses a write.
+// Writes the whole file to the device; false when the device refuses a write or progress was cancelled. progress
+// hears of every item written ("Saving...", items written of all).
 bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout,
-    const TDataFileWriteOptions &options = {});
+    const TDataFileWriteOptions &options = {}, TWorkProgress *progress = nullptr);
 // Writes a temporary file beside fileName and renames it over the old file only when everything was written, so a
-// failed save leaves the old file whole.
+// failed or cancelled save leaves the old file whole.
 TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
-    const TDataFileWriteOptions &options = {});
+    const TDataFileWriteOptions &options = {}, TWorkProgress *progress = nullptr);
 
 // One item in the 4.0 layout: its depth, the fixed fields, the three 8-bit texts (at most 64 characters), the four
 // UTF-16 texts with their byte counts and the three streams with theirs.

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int CaptionPadding = 10;
 constexpr int TabGap = 1;
 constexpr int StripHeight = 22;
 constexpr int ArrowWidth = 16;
+// How far from the strip a tab must be let go to count as dragged out of it.
+constexpr int DragOutDistance = 30;
 
 } // namespace
 
@@ -89,6 +92,31 @@ void TzarnTabset::setTabPosition(TabPositions position)
     update();
 }
 
+void TzarnTabset::setVertical(bool vertical)
+{
+    m_vertical = vertical;
+    setSizePolicy(
+        vertical ? QSizePolicy::Fixed : QSizePolicy::Preferred, vertical ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    m_scrolled = 0;
+    updateGeometry();
+    update();
+}
+
+int TzarnTabset::stripLength() const
+{
+    return m_vertical ? height() : width();
+}
+
+int TzarnTabset::stripThickness() const
+{
+    return m_vertical ? width() : height();
+}
+
+QPoint TzarnTabset::alongStrip(QPoint widgetPoint) const
+{
+    return m_vertical ? QPoint(widgetPoint.y(), width() - 1 - widgetPoint.x()) : widgetPoint;
+}
+
 int TzarnTabset::tabWidth(const TzarnTab &tab) const
 {
     return fontMetrics().horizontalAdvance(tab.Caption) + 2 * CaptionPadding;
@@ -105,14 +133,14 @@ int TzarnTabset::tabsWidth() const
 
 bool TzarnTabset::scrollArrowsShown() const
 {
-    return tabsWidth() > width();
+    return tabsWidth() > stripLength();
 }
 
 QRect TzarnTabset::scrollArrowRect(bool left) const
 {
     if (!scrollArrowsShown())
         return {};
-    return QRect(width() - (left ? 2 : 1) * ArrowWidth, 0, ArrowWidth, height());
+    return QRect(stripLength() - (left ? 2 : 1) * ArrowWidth, 0, ArrowWidth, stripThickness());
 }
 
 void TzarnTabset::scrollTabs(int step)
@@ -147,12 +175,17 @@ QRect TzarnTabset::tabRect(int index) const
     }
     if (scrolling && passed < m_scrolled)
         return {};
-    if (m_tabPosition == tpRight && !scrolling)
-        x += width() - tabsWidth();
-    return QRect(x, 0, tabWidth(tab(index)), height());
+    if (m_tabPosition == tpRight && !scrolling && !m_vertical)
+        x += stripLength() - tabsWidth();
+    return QRect(x, 0, tabWidth(tab(index)), stripThickness());
 }
 
 int TzarnTabset::tabAt(QPoint point) const
+{
+    return tabAtStripPoint(alongStrip(point));
+}
+
+int TzarnTabset::tabAtStripPoint(QPoint point) const
 {
     if (scrollArrowsShown() && point.x() >= scrollArrowRect(true).left())
         return -1;
@@ -168,7 +201,8 @@ QSize TzarnTabset::sizeHint() const
     for (const TzarnTab &t : m_tabs)
         if (t.Visible)
             w += tabWidth(t) + TabGap;
-    return { std::clamp(w, 40, 200), StripHeight };
+    const int length = std::clamp(w, 40, 200);
+    return m_vertical ? QSize(StripHeight, length) : QSize(length, StripHeight);
 }
 
 void TzarnTabset::paintTab(QImage &strip, int index) const
@@ -188,7 +222,7 @@ void TzarnTabset::paintTab(QImage &strip, int index) const
 
 void TzarnTabset::paintEvent(QPaintEvent *)
 {
-    QImage strip(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage strip(QSize(stripLength(), stripThickness()), QImage::Format_ARGB32_Premultiplied);
     strip.fill(colorToQColor(BackgroundColor));
     for (int i = 0; i < count(); ++i)
         if (!tabRect(i).isEmpty())
@@ -205,19 +239,25 @@ void TzarnTabset::paintEvent(QPaintEvent *)
                 painter.drawText(arrow, Qt::AlignCenter, left ? QStringLiteral("<") : QStringLiteral(">"));
         }
     }
-    QPainter(this).drawImage(0, 0, strip);
+    QPainter painter(this);
+    if (m_vertical) {
+        painter.translate(width(), 0);
+        painter.rotate(90);
+    }
+    painter.drawImage(0, 0, strip);
 }
 
 void TzarnTabset::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = alongStrip(event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
     if (scrollArrowsShown() && point.x() >= scrollArrowRect(true).left()) {
         scrollTabs(scrollArrowRect(true).contains(point) ? -1 : 1);
         return;
     }
-    const int index = tabAt(point);
+    const int index = tabAtStripPoint(point);
+    m_pressedTab = index;
     if (index >= 0 && index != m_tabIndex)
         setTabIndex(index);
 }
@@ -229,6 +269,17 @@ void TzarnTabset::mouseMoveEvent(QMouseEvent *event)
         m_hoverIndex = index;
         update();
     }
+}
+
+void TzarnTabset::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = std::exchange(m_pressedTab, -1);
+    if (event->button() != Qt::LeftButton || pressed < 0 || pressed >= count())
+        return;
+    if (!rect()
+             .adjusted(-DragOutDistance, -DragOutDistance, DragOutDistance, DragOutDistance)
+             .contains(event->position().toPoint()))
+        emit tabDraggedOut(pressed, event->globalPosition().toPoint());
 }
 
 void TzarnTabset::leaveEvent(QEvent *)

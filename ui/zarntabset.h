@@ -23,6 +23,8 @@ struct TzarnTab
 
 // Tabs are laid out from the strip's left or right end (TabPosition), hidden tabs taking no room. Setting the
 // tab index asks the change handler first; a refused change keeps the index. Clicking a tab sets the index.
+// A vertical strip runs from top to bottom with its captions turned a quarter clockwise; its tabs start at the
+// top. Tab rectangles are in the strip's own running direction (x along it, y across it).
 class TzarnTabset : public QWidget
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
 
     TabPositions TabPosition() const { return m_tabPosition; }
     void setTabPosition(TabPositions position);
+    bool vertical() const { return m_vertical; }
+    void setVertical(bool vertical);
 
     // Colours of the strip (repaint after changing them); a tab takes TextColor and the unselected colours when
     // it is added.
@@ -76,24 +80,33 @@ public:
     int scrolledTabs() const { return m_scrolled; }
     QRect scrollArrowRect(bool left) const;
 
-    // Where a visible tab is drawn; empty for a hidden one or one scrolled out of sight.
+    // Where a visible tab is drawn along the strip; empty for a hidden one or one scrolled out of sight.
     QRect tabRect(int index) const;
-    // The tab under a point, or -1.
+    // The tab under a point of the widget, or -1.
     int tabAt(QPoint point) const;
 
     QSize sizeHint() const override;
 
 signals:
     void tabClicked(int index);
+    // A tab was pressed and the button let go well away from the strip, at that point of the screen.
+    void tabDraggedOut(int index, QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     int tabWidth(const TzarnTab &tab) const;
+    // The strip's length along its tabs and its thickness across them.
+    int stripLength() const;
+    int stripThickness() const;
+    // A point of the widget in the strip's running direction.
+    QPoint alongStrip(QPoint widgetPoint) const;
+    int tabAtStripPoint(QPoint point) const;
     int tabsWidth() const;
     void paintTab(QImage &strip, int index) const;
 
@@ -101,6 +114,8 @@ private:
     int m_tabIndex = -1;
     int m_hoverIndex = -1;
     TabPositions m_tabPosition = tpLeft;
+    bool m_vertical = false;
+    int m_pressedTab = -1;
     ChangeHandler m_changeHandler;
     QPixmap m_scrollLeft;
     QPixmap m_scrollRight;

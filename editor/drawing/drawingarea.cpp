@@ -1,8 +1,10 @@
 // TDrawingArea: the drawing command table, the drawing menus and the drawing editors' handlers.
+
 #include "editor/drawing/drawingarea.h"
 
 #include "core/utils/itemkinds.h"
 #include "editor/drawing/blocknaming.h"
+#include "editor/drawing/drawinghint.h"
 #include "editor/drawing/drawingprompts.h"
 #include "editor/drawing/shapepropspanel.h"
 #include "editor/window/actionregistry.h"
@@ -471,6 +473,20 @@ void TDrawingArea::updateActions(TActionRegistry &actions, const TEditorState &s
     actions.get("qbaBEUndo").setEnabled(available && m_commands.canUndo());
     actions.get("qbaBERedo").setVisible(available);
     actions.get("qbaBERedo").setEnabled(available && m_commands.canRedo());
+    UpdateDrawingHint();
+}
+
+void TDrawingArea::UpdateDrawingHint()
+{
+    TBlockEditor *editor = m_commands.CurrentDrawingEditor();
+    if (!editor)
+        return;
+    const drawing::Root &root = *editor->Document()->root();
+    const drawing::Block *focused = editor->FocusedBlock();
+    const QString hint
+        = DrawingHint::forMode(root.insertMode(), root.insertClass(), focused ? focused->hyperlink() : QString());
+    if (editor->statusTip() != hint)
+        editor->setStatusTip(hint);
 }
 
 void TDrawingArea::applySettings(const TWindowSettings &values)

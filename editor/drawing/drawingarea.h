@@ -28,6 +28,8 @@ public:
     void registerActions(TActionRegistry &actions) override;
     void registerPanels(TPanelRegistry &panels) override;
     void updateActions(TActionRegistry &actions, const TEditorState &state) override;
+    // The drawing view's status-bar hint follows its insert mode and the focused shape's hyperlink.
+    void UpdateDrawingHint();
 
     TDrawingCommands &commands() { return m_commands; }
     TShapeProperties &shapeProperties() { return m_properties; }

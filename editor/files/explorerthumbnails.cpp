@@ -16,9 +16,14 @@ QString keyOf(const QString &fileName, int size)
 QImage decodeScaled(const QString &fileName, int size)
 {
     QImageReader reader(fileName);
-    reader.setAllocationLimit(TExplorerThumbnails::AllocationLimitMB);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
+    // Qt's limit on a reader is the process's own, so it is not lowered here: a picture that its reader cannot
+    // scale while reading is left out when reading it whole would take too much.
+    const bool scales = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (full.isValid() && !scales
+        && qint64(full.width()) * full.height() * 4 > qint64(TExplorerThumbnails::AllocationLimitMB) * 1024 * 1024)
+        return {};
     if (full.isValid() && (full.width() > size || full.height() > size))
         reader.setScaledSize(full.scaled(size, size, Qt::KeepAspectRatio));
     QImage image = reader.read();

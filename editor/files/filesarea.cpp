@@ -81,7 +81,8 @@ void TFilesArea::registerActions(TActionRegistry &actions)
 
 void TFilesArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); } });
+    // The explorer floats or joins a host; it docks at no edge of the window.
+    panels.add({ "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); }, false, "spbArtClose" });
 }
 
 TFilesExplorerPanel *TFilesArea::createPanel()

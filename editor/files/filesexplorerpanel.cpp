@@ -208,6 +208,9 @@ int TFilesExplorerPanel::treeHeight() const
 
 void TFilesExplorerPanel::setTreeHeight(int height)
 {
+    // The folder tree keeps its height when the panel is laid out or resized.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
     const int total = std::max(m_splitter->height(), height + 100);
     m_splitter->setSizes({ height, total - height });
 }

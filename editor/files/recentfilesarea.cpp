@@ -66,7 +66,8 @@ void TRecentFilesArea::registerActions(TActionRegistry &actions)
 
 void TRecentFilesArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpFiles", "Reopen", TPanelHost::Navigator, [this] { return m_panel.data(); } });
+    panels.add(
+        { "dpFiles", "Reopen", TPanelHost::Navigator, [this] { return m_panel.data(); }, true, "spbFilesClose" });
 }
 
 void TRecentFilesArea::showRows(std::vector<TRecentFileRow> rows, const QString &openFileName)

@@ -293,12 +293,20 @@ void THistoryArea::popUpTabsMenu(QPoint globalPosition)
     if (!m_actions)
         return;
     QMenu menu;
+    fillTabsMenu(menu);
+    menu.exec(globalPosition);
+}
+
+void THistoryArea::fillTabsMenu(QMenu &menu)
+{
+    menu.clear();
+    if (!m_actions)
+        return;
     QObject::connect(menu.addAction(QStringLiteral("Clear Tabs")), &QAction::triggered, &menu, [this] { clearTabs(); });
     menu.addSeparator();
     menu.addAction(&m_actions->get("qbaDocTabsTop"));
     menu.addAction(&m_actions->get("qbaDocTabsBottom"));
     menu.addAction(&m_actions->get("qbaDocTabsHidden"));
-    menu.exec(globalPosition);
 }
 
 QString THistoryArea::tabHint(const THistoryTab &tab) const

@@ -95,6 +95,8 @@ public:
     void HistoryTabsActiveTabChange(int index);
     // "Clear Tabs": every tab but the active one goes.
     void clearTabs();
+    // The document tabs' menu: "Clear Tabs" and where the tabs show.
+    void fillTabsMenu(QMenu &menu);
     void showTabsOnTop();
     void showTabsOnBottom();
     void hideTabs();

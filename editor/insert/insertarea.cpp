@@ -90,7 +90,7 @@ void TInsertArea::registerActions(TActionRegistry &actions)
     actions.add({ "qbaInsertFlash", "Macromedia Flash Animation...", {}, When::NoteFocused, Insert },
         [this] { insertFlash(); });
     actions.add({ "rvActionInsertHLine1", "Horizontal Line", {}, When::NoteFocused, Insert, "Insert Horizontal Line" },
-        [this] { insertLine(1); });
+        [this] { insertLine(); });
     for (const TLineCommand &line : LineCommands)
         actions.add({ line.name, line.caption, QKeySequence(Qt::CTRL | line.key), When::NoteFocused, Insert },
             [this, width = line.width] { insertLine(width); });
@@ -242,10 +242,22 @@ void TInsertArea::insertFlash()
     NoteObjects::InsertObject(*editor, std::move(movie), QStringLiteral("FlashMovie"), size, false, true);
 }
 
-void TInsertArea::insertLine(int width)
+void TInsertArea::insertLine()
 {
     if (RichViewEdit *editor = m_context.activeEditor())
-        editor->insertBreak(width);
+        editor->insertBreak(m_lineWidth, 0, m_lineColor);
+}
+
+void TInsertArea::insertLine(int width)
+{
+    m_lineWidth = width;
+    insertLine();
+}
+
+void TInsertArea::setLineStyle(int width, TColor color)
+{
+    m_lineWidth = std::max(width, 1);
+    m_lineColor = color;
 }
 
 void TInsertArea::insertPlainText(const QString &text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/window/editorarea.h"
+#include "platform/graphics/color.h"
 
 #include <QObject>
 
@@ -51,7 +52,13 @@ public:
     void insertPainting();
     void insertEmbeddedNote();
     void insertFlash();
+    // The pack's "Horizontal Line": a line of the width and colour it keeps ("HLine.Width", "HLine.Color").
+    void insertLine();
+    // A line of that width, which the "Horizontal Line" command keeps from now on.
     void insertLine(int width);
+    int lineWidth() const { return m_lineWidth; }
+    TColor lineColor() const { return m_lineColor; }
+    void setLineStyle(int width, TColor color);
     void insertDate();
     void insertTime();
     void insertDateAndTime();
@@ -80,6 +87,8 @@ private:
     QMenu &newMenu(const QString &title);
 
     TInsertContext m_context;
+    int m_lineWidth = 1;
+    TColor m_lineColor = clWindowText;
     std::vector<std::unique_ptr<QMenu>> m_menus;
     QMenu *m_quickBulletMenu = nullptr;
     QAction *m_rememberBullet = nullptr;

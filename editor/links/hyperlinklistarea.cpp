@@ -96,7 +96,8 @@ void THyperlinkListArea::registerActions(TActionRegistry &actions)
 
 void THyperlinkListArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpHyperlinks", "Hyperlinks", TPanelHost::Tools, [this] { return m_panel.data(); } });
+    panels.add({ "dpHyperlinks", "Hyperlinks", TPanelHost::Tools, [this] { return m_panel.data(); }, true,
+        "spbHyperlinksClose" });
 }
 
 THyperlinksPanel &THyperlinkListArea::panel() const

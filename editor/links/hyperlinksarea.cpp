@@ -167,6 +167,11 @@ void THyperlinksArea::launchHyperlink()
 void THyperlinksArea::scanNote(bool clearOnly)
 {
     setAutoScan(false);
+    markAddresses(clearOnly);
+}
+
+void THyperlinksArea::markAddresses(bool clearOnly)
+{
     if (runScan(clearOnly)) {
         m_context.noteEditor()->viewport()->update();
         m_context.markModified();

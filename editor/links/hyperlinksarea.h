@@ -77,6 +77,8 @@ public:
     void launchHyperlink();
     // The two manual scans switch the automatic scan off.
     void scanNote(bool clearOnly);
+    // Marks the addresses of the shown note (or clears its marks) without touching the automatic scan.
+    void markAddresses(bool clearOnly);
     void toggleAutoScan();
     void clearHyperlink();
 

@@ -36,7 +36,8 @@ void TAnchorsArea::registerActions(TActionRegistry &actions)
 
 void TAnchorsArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpAnchors", "Anchors", TPanelHost::Tools, [this] { return createPanel(); } });
+    panels.add(
+        { "dpAnchors", "Anchors", TPanelHost::Tools, [this] { return createPanel(); }, true, "spbAnchorsClose" });
 }
 
 QWidget *TAnchorsArea::createPanel()

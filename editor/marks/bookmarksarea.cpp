@@ -57,7 +57,8 @@ void TBookmarksArea::registerActions(TActionRegistry &actions)
 
 void TBookmarksArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpBookmarks", "Bookmarks", TPanelHost::Navigator, [this] { return createPanel(); } });
+    panels.add({ "dpBookmarks", "Bookmarks", TPanelHost::Navigator, [this] { return createPanel(); }, true,
+        "spbBookmarksClose" });
 }
 
 QWidget *TBookmarksArea::createPanel()

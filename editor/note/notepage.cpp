@@ -33,6 +33,9 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
     m_document->setImageListProvider(&NoteBullets::notePicture);
+    // The scroll bar is always there, as the note editor always shows it: one that came and went with the note's
+    // height would make Qt lay a long note out twice, once for each width.
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_ruler = new TNoteRuler(*m_editor, this);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString AddImageTitle = QStringLiteral("Zarn Quillbox Pro - Add Image To Quillbox Outline");
@@ -54,11 +56,17 @@ TOutlineNode *TOutlineAdding::AddItem(TOutlineNode *node, int32_t kind, const QS
         if (file.isEmpty())
             return nullptr;
     }
+    std::optional<TOutlineItem> image;
+    if (kind == ItemKind::Image) {
+        image = imageItemOf(file);
+        if (!image)
+            return nullptr;
+    }
     TOutlineNode *added = placeNewNode(node, asChild, kind);
     m_context.markModified();
     m_context.tree.clearSelection();
-    if (kind == ItemKind::Image)
-        fillImage(added->item, file);
+    if (image)
+        fillImage(added->item, std::move(*image));
     else if (kind == ItemKind::Note)
         fillNote(added->item, file);
     else if (kind == ItemKind::Drawing)
@@ -106,13 +114,37 @@ TProgramSettings TOutlineAdding::namePatterns() const
     return patterns;
 }
 
-void TOutlineAdding::fillImage(TOutlineItem &item, const QString &fileName) const
+std::optional<TOutlineItem> TOutlineAdding::imageItemOf(const QString &fileName) const
 {
-    item.Name = QFileInfo(fileName).completeBaseName();
-    item.ContentStream = fileBytes(fileName);
-    item.ImageFormat = ImageItem::formatOfFileName(fileName);
-    if (item.ImageFormat != 0)
-        item.PreviewStream = ImageItem::MakePreviewStream(item.ImageFormat, item.ContentStream);
+    TOutlineItem image;
+    image.Name = QFileInfo(fileName).completeBaseName();
+    image.ContentStream = fileBytes(fileName);
+    image.ImageFormat = ImageItem::formatOfFileName(fileName);
+    if (image.ImageFormat == 0)
+        return image;
+    const DecodedPicture picture = ImageItem::DecodeImageStream(image.ImageFormat, image.ContentStream);
+    if (picture.isDamaged()) {
+        m_context.prompts.showMessage(TMessageKind::Error,
+            QStringLiteral("%1 is not added: it is no picture that can be read.\r\n\r\n%2")
+                .arg(QFileInfo(fileName).fileName(), picture.error));
+        return std::nullopt;
+    }
+    if (picture.incomplete)
+        m_context.prompts.showMessage(TMessageKind::Warning,
+            QStringLiteral("%1 is damaged or ends before the picture does: only the part that is there can be shown. "
+                           "It is added as it is.")
+                .arg(QFileInfo(fileName).fileName()));
+    if (picture.hasPicture())
+        image.PreviewStream = ImageItem::PreviewStreamOf(picture.image);
+    return image;
+}
+
+void TOutlineAdding::fillImage(TOutlineItem &item, TOutlineItem &&image) const
+{
+    item.Name = std::move(image.Name);
+    item.ContentStream = std::move(image.ContentStream);
+    item.ImageFormat = image.ImageFormat;
+    item.PreviewStream = std::move(image.PreviewStream);
 }
 
 // The note's page starts from the note file, or else from the default note template; the page loads it as the

@@ -1,13 +1,15 @@
 // TOutlineAdding: AddItem, the one routine that puts new items into the outline, and the add commands.
 #pragma once
 
+#include "document/outlineitem.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct TOutlineContext;
 class TOutlineNode;
 class TOutlineSorting;
-struct TOutlineItem;
 struct TProgramSettings;
 
 class TOutlineAdding
@@ -34,7 +36,10 @@ private:
     // The default-name patterns of the window's settings, as the item-name routine reads them.
     TProgramSettings namePatterns() const;
     TOutlineNode *placeNewNode(TOutlineNode *node, bool asChild, int32_t kind);
-    void fillImage(TOutlineItem &item, const QString &fileName) const;
+    // The image item a picture file makes (name, bytes, format code, preview); nothing, after telling the user,
+    // when the file is no picture that can be read. A picture that ends early is added with a warning.
+    std::optional<TOutlineItem> imageItemOf(const QString &fileName) const;
+    void fillImage(TOutlineItem &item, TOutlineItem &&image) const;
     void fillNote(TOutlineItem &item, const QString &fileName) const;
     void startEditingName(TOutlineNode *node) const;
 

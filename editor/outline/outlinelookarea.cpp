@@ -78,8 +78,10 @@ void TOutlineLookArea::registerFontCommands(TActionRegistry &actions)
     numbers.setCheckable(true);
     actions.add({ "qbaOutlineSelectAll", "Select All Outline Items", {}, When::DataFile, "outline" },
         [this] { m_context.selectAll(); });
-    actions.add({ "qbaOutlineDefaultFont", "Change Default Font of Outline", {}, When::Always, "outline" },
+    actions.add({ "qbaOutlineDefaultFont", "Change Default Font of Outline", {}, When::DataFile, "outline" },
         [this] { qbaOutlineDefaultFontExecute(); });
+    // Opens its submenu "Outline Display" only; the window gives it the submenu.
+    actions.add({ "qbaCustomizeOutline", "Customize Outline Display", {}, When::DataFile, "outline" }, [] {});
     actions.add({ "qbaItemUseDefaultFont", "Set Default Font to Selected Items", {}, When::DataFile, "outline" },
         [this] { qbaItemUseDefaultFontExecute(); });
     actions.add({ "qbaChangeOutlineItemBackgroundColor", "Other Color...", {}, When::DataFile, "outline",

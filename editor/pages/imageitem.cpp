@@ -82,10 +82,16 @@ DecodedPicture DecodeImageStream(int32_t imageFormat, const QByteArray &bytes)
 
 QByteArray MakePreviewStream(int32_t imageFormat, const QByteArray &bytes)
 {
-    const QImage thumbnail = decodedThumbnail(imageFormat, bytes, ThumbnailBox::Preview);
-    if (thumbnail.isNull())
+    if (imageFormat <= 0 || bytes.isEmpty())
         return {};
-    return BmpWriter::write(thumbnail, PreviewBitsPerPixel).value_or(QByteArray());
+    return PreviewStreamOf(DecodeImageStream(imageFormat, bytes).image);
+}
+
+QByteArray PreviewStreamOf(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    return BmpWriter::write(FitThumbnail(picture, ThumbnailBox::Preview), PreviewBitsPerPixel).value_or(QByteArray());
 }
 
 QByteArray MakeIconStream(int32_t imageFormat, const QByteArray &bytes)

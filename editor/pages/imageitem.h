@@ -19,6 +19,8 @@ QString pictureFilter();
 DecodedPicture DecodeImageStream(int32_t imageFormat, const QByteArray &bytes);
 // MakePreviewStream: the picture fitted into 64 x 64 as a 32-bit BMP file; empty when nothing was decoded.
 QByteArray MakePreviewStream(int32_t imageFormat, const QByteArray &bytes);
+// The preview stream of a picture decoded already.
+QByteArray PreviewStreamOf(const QImage &picture);
 // MakeIconStream: the picture fitted into 16 x 16 at the top left of a 16 x 16 24-bit picture whose uncovered
 // part is magenta, as an ICO file; empty when nothing was decoded.
 QByteArray MakeIconStream(int32_t imageFormat, const QByteArray &bytes);

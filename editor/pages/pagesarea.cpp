@@ -27,5 +27,8 @@ void TPagesArea::updateActions(TActionRegistry &actions, const TEditorState &)
 {
     const bool scrolls = m_documentTabs.isVisible() && m_documentTabs.scrollArrowsShown();
     actions.get("Action1").setEnabled(scrolls && m_documentTabs.scrolledTabs() > 0);
-    actions.get("Action2").setEnabled(scrolls && m_documentTabs.tabRect(m_documentTabs.count() - 1).isEmpty());
+    // The last tab still reaches under the strip's arrows: there is more to the right.
+    const QRect lastTab = scrolls ? m_documentTabs.tabRect(m_documentTabs.count() - 1) : QRect();
+    actions.get("Action2").setEnabled(
+        !lastTab.isEmpty() && lastTab.right() >= m_documentTabs.scrollArrowRect(true).left());
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -105,6 +106,7 @@ void TPhrasesArea::registerPanels(TPanelRegistry &panels)
 {
     TPanelEntry entry { "dpCommonPhrases", "Phrases", TPanelHost::Navigator, [this] { return createPanel(); } };
     entry.dockable = false;
+    entry.closeButton = "spbPhrasesClose";
     panels.add(entry);
 }
 
@@ -114,6 +116,12 @@ QWidget *TPhrasesArea::createPanel()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_menuBar = new QMenuBar(page);
+    m_menuBar->setObjectName(QStringLiteral("tbmPhrases"));
+    m_menuBar->setWindowTitle(QStringLiteral("Phrases Main Menu"));
+    m_actions->fill(*m_menuBar->addMenu(QStringLiteral("&Phrases")), TreeMenuCommands);
+    m_menuBar->hide();
+    layout->setMenuBar(m_menuBar);
     auto *toolBar = new QToolBar(page);
     toolBar->setObjectName(QStringLiteral("tbPhrasesPanel"));
     toolBar->setIconSize(QSize(16, 16));
@@ -137,6 +145,9 @@ QWidget *TPhrasesArea::createPanel()
 
 void TPhrasesArea::updateActions(TActionRegistry &actions, const TEditorState &)
 {
+    const bool floats = m_context.panelFloats && m_context.panelFloats();
+    if (m_menuBar && m_menuBar->isHidden() == floats)
+        m_menuBar->setVisible(floats);
     const bool focused = focusedRow() != nullptr;
     for (const char *name : { "qbaAddPhraseSubFolder", "qbaAddSubCommonPhrase", "qbaDeleteCommonPhrase",
              "qbaMovePhraseUp", "qbaMovePhraseDown", "qbaCopyWholePhrase" })

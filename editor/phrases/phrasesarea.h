@@ -10,6 +10,7 @@
 #include <functional>
 
 class ProgramFolder;
+class QMenuBar;
 class RichViewEdit;
 class TEditorPrompts;
 
@@ -20,6 +21,8 @@ struct TPhrasesContext
     TPhrasesPanel::Pictures pictures;
     // The shown note's editor, or null when no note is shown.
     std::function<RichViewEdit *()> noteEditor;
+    // Whether the panel floats on its own: its menu bar "Phrases Main Menu" shows only then.
+    std::function<bool()> panelFloats;
 };
 
 class TPhrasesArea : public QObject, public TEditorArea
@@ -55,6 +58,7 @@ private:
 
     TPhrasesContext m_context;
     QPointer<TPhrasesPanel> m_panel;
+    QPointer<QMenuBar> m_menuBar;
     TActionRegistry *m_actions = nullptr;
     bool m_maySave = true;
 };

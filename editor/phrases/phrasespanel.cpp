@@ -27,7 +27,9 @@ TPhrasesPanel::TPhrasesPanel(Pictures pictures, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("PhrasesSplitter"));
+    QSplitter *splitter = m_splitter;
     m_tree = new QTreeWidget(splitter);
     m_tree->setObjectName(QStringLiteral("vstPhrases"));
     m_tree->setHeaderHidden(true);

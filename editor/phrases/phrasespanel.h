@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichViewEdit;
@@ -30,6 +31,8 @@ public:
     explicit TPhrasesPanel(Pictures pictures, QWidget *parent = nullptr);
 
     QTreeWidget &tree() const { return *m_tree; }
+    // Between the phrases above and the phrase's text below ("Phrases.Splitter").
+    QSplitter &splitter() const { return *m_splitter; }
     RichViewEdit &editor() const { return *m_editor; }
 
     // Replaces the rows by the tree; nothing is focused afterwards.
@@ -65,6 +68,7 @@ private:
     void setRowName(QTreeWidgetItem &row, const QString &name);
 
     Pictures m_pictures;
+    QSplitter *m_splitter;
     QTreeWidget *m_tree;
     RichViewEdit *m_editor;
     bool m_loading = false;

@@ -125,7 +125,8 @@ void TSearchArea::registerActions(TActionRegistry &actions)
 
 void TSearchArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpSearch", "Search", TPanelHost::Tools, [this] { return m_panel.data(); } });
+    panels.add(
+        { "dpSearch", "Search", TPanelHost::Navigator, [this] { return m_panel.data(); }, true, "spbSearchClose" });
 }
 
 void TSearchArea::updateActions(TActionRegistry &actions, const TEditorState &)

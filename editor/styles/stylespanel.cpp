@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,8 +37,9 @@ QString sampleLines(const QString &text)
 
 TStylesPanel::TStylesPanel(QWidget *parent)
     : QWidget(parent)
-    , m_tree(new TStyleTree(this))
-    , m_sample(new RichViewEdit(this))
+    , m_splitter(new QSplitter(Qt::Vertical, this))
+    , m_tree(new TStyleTree(m_splitter))
+    , m_sample(new RichViewEdit(m_splitter))
     , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("StylesPanel"));
@@ -47,7 +49,9 @@ TStylesPanel::TStylesPanel(QWidget *parent)
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sample->setObjectName(QStringLiteral("rvStyleSample"));
     m_sample->setReadOnly(true);
-    m_sample->setFixedHeight(SampleHeight);
+    m_splitter->setObjectName(QStringLiteral("StylesSplitter"));
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setSizes({ SampleHeight * 3, SampleHeight });
     m_close->setObjectName(QStringLiteral("spbStylesClose"));
     m_close->setText(QStringLiteral("x"));
     m_close->setAutoRaise(true);
@@ -59,8 +63,7 @@ TStylesPanel::TStylesPanel(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(top);
-    layout->addWidget(m_tree, 1);
-    layout->addWidget(m_sample);
+    layout->addWidget(m_splitter, 1);
 
     connect(m_close, &QToolButton::clicked, this, &TStylesPanel::closeRequested);
     connect(

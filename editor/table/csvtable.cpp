@@ -1,9 +1,11 @@
 // CsvTable: the rows of a comma-separated file as a table of the note.
 #include "editor/table/csvtable.h"
 
+#include "core/utils/workprogress.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richeditblock.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
 
 namespace CsvTable {
 
@@ -29,13 +31,18 @@ RichTableProps tableProps(const TCsvTableOptions &options, int rows)
     return props;
 }
 
-RichContentItem fieldItem(const QString &text)
+// One paragraph per line of the field.
+RichContentItems fieldItems(const QString &text)
 {
-    RichContentItem item;
-    item.styleNo = 0;
-    item.paraStart = true;
-    item.text = text;
-    return item;
+    RichContentItems items;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        RichContentItem item;
+        item.styleNo = 0;
+        item.paraStart = true;
+        item.text = line;
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 } // namespace
@@ -56,31 +63,38 @@ RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImport
             cell.props.color = options.options.tableColor;
             if (size_t(column) < options.columnWidths.size())
                 cell.props.bestWidth = options.columnWidths[size_t(column)];
-            cell.items.push_back(fieldItem(column < fields.size() ? fields[column] : QString()));
+            cell.items = fieldItems(column < fields.size() ? fields[column] : QString());
             table.cells.push_back(std::move(cell));
         }
     }
     return table;
 }
 
-TImportOutcome Import(RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options,
-    const std::function<void(const QString &)> &progress)
+TImportResult Import(
+    RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options, TWorkProgress *progress)
 {
-    const auto report = [&progress](int line) {
-        if (progress)
-            progress(QStringLiteral("Importing...") + QString::number(line));
+    bool cancelled = false;
+    const auto report = [&](int line) {
+        cancelled = progress && !progress->step(QStringLiteral("Importing...") + QString::number(line), line, 0);
+        return !cancelled;
     };
-    const std::optional<std::vector<QStringList>> lines = CsvImport::ReadLines(fileName, report);
-    if (progress)
-        progress(QString());
+    std::optional<std::vector<QStringList>> lines = CsvImport::ReadLines(fileName, report);
+    if (cancelled)
+        return { TImportOutcome::Cancelled };
     if (!lines)
-        return TImportOutcome::NoFile;
-    if (CsvImport::ColumnCount(*lines) == 0)
-        return TImportOutcome::NoColumns;
+        return { TImportOutcome::NoFile };
+    TImportResult result { TImportOutcome::Inserted, qint64(lines->size()), CsvImport::ColumnCount(*lines) };
+    if (result.columns == 0)
+        result.outcome = TImportOutcome::NoColumns;
+    else if (!Rvf::holdsTableCells(result.rows, result.columns))
+        result.outcome = TImportOutcome::TooManyCells;
+    if (result.outcome != TImportOutcome::Inserted)
+        return result;
     RichContentItem item;
     item.kind = RichItemKind::Table;
     item.paraStart = true;
     item.table = std::make_shared<RichContentTable>(TableOf(*lines, options));
+    lines.reset(); // the table holds the fields now
     RichContent content;
     content.sheet = editor.style();
     content.items.push_back(std::move(item));
@@ -90,7 +104,7 @@ TImportOutcome Import(RichViewEdit &editor, const QString &fileName, const TCsvI
     cursor.removeSelectedText();
     document.insertContent(cursor, content);
     editor.setTextCursor(cursor);
-    return TImportOutcome::Inserted;
+    return result;
 }
 
 } // namespace CsvTable

@@ -7,6 +7,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QTextBlock>
 #include <QTextTable>
@@ -341,7 +342,9 @@ bool JoinTables(RichViewEdit &editor)
     RichDocument &document = editor.richDocument();
     QTextTable *second = editor.textCursor().currentTable();
     QTextTable *first = tableBefore(document, second);
-    if (!first)
+    if (!first
+        || !Rvf::holdsTableCells(
+            qint64(first->rows()) + second->rows(), std::max(first->columns(), second->columns())))
         return false;
     const QTextCursor caret = editor.textCursor();
     const std::optional<RichContentTable> moved = tableContent(editor);

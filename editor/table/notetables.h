@@ -76,7 +76,8 @@ void ApplyPanelValues(RichViewEdit &editor, const TTablePanelValues &before, con
 // The item before the table at the caret is a table too.
 bool CanJoinTables(const RichViewEdit &editor);
 // Appends the rows of the table at the caret to the table before it, adding columns to the first one when it has
-// fewer; the second table and the empty line it leaves go, text around them stays. One undo step.
+// fewer; the second table and the empty line it leaves go, text around them stays. One undo step. False, and
+// nothing changed, when the joined table would hold more than Rvf::MaxTableCells cells.
 bool JoinTables(RichViewEdit &editor);
 
 // Replaces the table at the caret by its cells' contents, each cell's in paragraphs of its own, row by row. One

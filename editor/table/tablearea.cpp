@@ -2,6 +2,7 @@
 #include "editor/table/tablearea.h"
 
 #include "core/settings/programsettings.h"
+#include "core/utils/workprogress.h"
 #include "editor/table/csvtable.h"
 #include "editor/table/tablepanel.h"
 #include "editor/window/actionregistry.h"
@@ -10,6 +11,7 @@
 #include "platform/richtext/richeditblock.h"
 #include "platform/richtext/richpicturefile.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -136,8 +138,9 @@ void TTableArea::registerActions(TActionRegistry &actions)
         actions.add(
             { command.name, command.caption, {}, When::Always, Table },
             [this, edit = command.edit] {
-                if (RichViewEdit *editor = tableEditor())
-                    (editor->*edit)(1);
+                RichViewEdit *editor = tableEditor();
+                if (editor && !(editor->*edit)(1))
+                    tooManyCells();
             },
             whenTable);
     for (const TCellCommand &command : CellCommands)
@@ -342,8 +345,16 @@ void TTableArea::saveBackground(bool forTable)
 
 void TTableArea::qbaJoinTablesExecute()
 {
-    if (RichViewEdit *editor = tableEditor())
-        NoteTables::JoinTables(*editor);
+    RichViewEdit *editor = tableEditor();
+    if (editor && NoteTables::CanJoinTables(*editor) && !NoteTables::JoinTables(*editor))
+        tooManyCells();
+}
+
+void TTableArea::tooManyCells()
+{
+    m_context.prompts.showMessage(TMessageKind::Warning,
+        QStringLiteral("A table in a note holds at most %L1 cells: this table cannot grow further.")
+            .arg(Rvf::MaxTableCells));
 }
 
 void TTableArea::qbaRVTableToTextExecute()
@@ -371,15 +382,22 @@ void TTableArea::qbaImportCSVasTableExecute()
     const std::optional<TCsvImportResult> options = m_context.tablePrompts.importCsv({ chosen->fileName });
     if (!options)
         return;
-    switch (CsvTable::Import(*editor, chosen->fileName, *options, m_context.showProgress)) {
+    const std::unique_ptr<TWorkProgress> progress = m_context.startProgress(QStringLiteral("Import CSV"));
+    const CsvTable::TImportResult imported = CsvTable::Import(*editor, chosen->fileName, *options, progress.get());
+    switch (imported.outcome) {
     case CsvTable::TImportOutcome::NoColumns:
         m_context.prompts.showMessage(TMessageKind::Warning,
             QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."));
+        break;
+    case CsvTable::TImportOutcome::TooManyCells:
+        m_context.prompts.showMessage(
+            TMessageKind::Warning, CsvImport::TooManyCellsText(imported.rows, imported.columns));
         break;
     case CsvTable::TImportOutcome::Inserted:
         UpdateTablePanel();
         break;
     case CsvTable::TImportOutcome::NoFile:
+    case CsvTable::TImportOutcome::Cancelled:
         break;
     }
 }

@@ -9,11 +9,13 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class RichViewEdit;
 class TEditorPrompts;
 class TTablePanel;
+class TWorkProgress;
 struct TProgramSettings;
 
 struct TTableContext
@@ -28,8 +30,8 @@ struct TTableContext
     std::function<void()> settingsChanged;
     // Hides the "Table" panel.
     std::function<void()> hidePanel;
-    // Shows the progress of a long import in the window's caption; an empty text puts the caption back.
-    std::function<void(const QString &caption)> showProgress;
+    // The progress of long work over the window, with Cancel, until it is destroyed.
+    std::function<std::unique_ptr<TWorkProgress>(const QString &title)> startProgress;
 };
 
 class TTableArea : public QObject, public TEditorArea
@@ -66,6 +68,8 @@ private:
     void loadBackground(bool forTable);
     void saveBackground(bool forTable);
     void tableChanged();
+    // A table would pass the most cells a table holds.
+    void tooManyCells();
 
     TTableContext m_context;
     QPointer<TTablePanel> m_panel;

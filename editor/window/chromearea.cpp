@@ -7,6 +7,7 @@
 #include "ui/zarntabset.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -60,6 +61,13 @@ void TChromeArea::registerPanelCommands(TActionRegistry &actions)
                 const TDockPanel *panel = m_context.docks.panel(QString::fromLatin1(panelName));
                 action.setEnabled(panel != nullptr);
                 action.setChecked(panel && m_context.docks.isPanelShown(*panel));
+                // Menus draw the entry of a panel in use in bold.
+                const bool bold = action.isChecked() || (panel && m_context.docks.isPanelInUse(*panel));
+                if (action.font().bold() != bold) {
+                    QFont font = action.font();
+                    font.setBold(bold);
+                    action.setFont(font);
+                }
             });
         action.setCheckable(true);
     }
@@ -86,18 +94,34 @@ void TChromeArea::registerToolTabSideCommands(TActionRegistry &actions)
             [&docks] { docks.setShowCaptionsWhenDocked(!docks.showCaptionsWhenDocked()); },
             [&docks](QAction &action, const TEditorState &) { action.setChecked(docks.showCaptionsWhenDocked()); })
         .setCheckable(true);
-    const std::pair<TActionEntry, TzarnTabset::TabPositions> sides[] = {
-        { { "qbaToolTabsOnLeft", "Tabs On Left", {}, When::Always, "aapanels" }, TzarnTabset::tpLeft },
-        { { "qbaToolTabsOnRight", "Tabs On Right", {}, When::Always, "aapanels" }, TzarnTabset::tpRight },
+    // The strip stands at that side of the tool panels, its tabs laid from that end.
+    const struct
+    {
+        TActionEntry entry;
+        TzarnTabset::TabPositions position;
+        THostPanel::TabsSide side;
+    } sides[] = {
+        { { "qbaToolTabsOnLeft", "Tabs On Left", {}, When::Always, "aapanels" }, TzarnTabset::tpLeft,
+            THostPanel::TabsSide::Left },
+        { { "qbaToolTabsOnRight", "Tabs On Right", {}, When::Always, "aapanels" }, TzarnTabset::tpRight,
+            THostPanel::TabsSide::Right },
     };
-    for (const auto &[entry, side] : sides) {
+    for (const auto &[entry, position, side] : sides) {
         QAction &action = actions.add(
-            entry, [this, side] { m_context.docks.tools().tabs().setTabPosition(side); },
+            entry,
+            [this, position, side] {
+                m_context.docks.tools().tabs().setTabPosition(position);
+                m_context.docks.tools().setTabsSide(side);
+            },
             [this, side](QAction &action, const TEditorState &) {
-                action.setChecked(m_context.docks.tools().tabs().TabPosition() == side);
+                action.setChecked(m_context.docks.tools().tabsSide() == side);
             });
         action.setCheckable(true);
     }
+    m_context.docks.extendToolsMenu = [&actions](QMenu &menu) {
+        menu.addAction(&actions.get("qbaToolTabsOnLeft"));
+        menu.addAction(&actions.get("qbaToolTabsOnRight"));
+    };
 }
 
 void TChromeArea::registerToolBarCommands(TActionRegistry &actions)

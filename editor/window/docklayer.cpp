@@ -45,18 +45,30 @@ TDockLayer::TDockLayer(QMainWindow &window)
     : QObject(&window)
     , m_window(window)
     , m_navigator(new THostPanel(QStringLiteral("dpNav"), QStringLiteral("Navigator"),
-          THostPanel::TabRule::EveryPageHiddenWhenClosed, &window))
-    , m_tools(new THostPanel(
-          QStringLiteral("dpTools"), QStringLiteral("Tools"), THostPanel::TabRule::ListedPagesLastFirst, &window))
+          THostPanel::TabRule::EveryPageHiddenWhenClosed, QStringLiteral("panelClose"), QStringLiteral("spbNavMenu"),
+          &window))
+    , m_tools(
+          new THostPanel(QStringLiteral("dpTools"), QStringLiteral("Tools"), THostPanel::TabRule::ListedPagesLastFirst,
+              QStringLiteral("toolspanelClose"), QStringLiteral("spbToolsMenu"), &window))
 {
     m_window.addDockWidget(Qt::LeftDockWidgetArea, m_navigator);
     m_window.addDockWidget(Qt::RightDockWidgetArea, m_tools);
+    connect(m_navigator, &THostPanel::menuAboutToShow, this, [this](QMenu &menu) { fillShowTabPanelMenu(menu); });
+    connect(m_tools, &THostPanel::menuAboutToShow, this, [this](QMenu &menu) { fillToolsPanelMenu(menu); });
     connect(&m_navigator->tabs(), &TzarnTabset::tabClicked, this, [this](int index) {
         if (TDockPanel *page = m_navigator->pageOfTab(index))
             NavTabItemClick(page->caption());
     });
     for (THostPanel *host : { m_navigator, m_tools }) {
         connect(host, &QDockWidget::visibilityChanged, this, &TDockLayer::panelsChanged);
+        // A tab dragged out of its strip takes its panel out to float where it was let go.
+        connect(&host->tabs(), &TzarnTabset::tabDraggedOut, this, [this, host](int index, QPoint globalPosition) {
+            TDockPanel *page = host->pageOfTab(index);
+            if (!page || !moveTo(*page, TPanelPlace::Floating))
+                return;
+            page->move(globalPosition);
+            showFirstPageWhenNoneShows(*host);
+        });
         TzarnTabset &tabs = host->tabs();
         tabs.setContextMenuPolicy(Qt::CustomContextMenu);
         connect(&tabs, &QWidget::customContextMenuRequested, this, [this, host, &tabs](QPoint point) {
@@ -69,8 +81,8 @@ TDockLayer::TDockLayer(QMainWindow &window)
 void TDockLayer::createPanels(const TPanelRegistry &registry)
 {
     for (const TPanelEntry &entry : registry.entries()) {
-        TDockPanel *panel = createPanel(
-            QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption), entry.create(), entry.dockable);
+        TDockPanel *panel = createPanel(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
+            entry.create(), entry.dockable, QString::fromLatin1(entry.closeButton));
         (entry.host == TPanelHost::Navigator ? m_navigator : m_tools)->join(*panel);
         panel->setPlace(entry.host == TPanelHost::Navigator ? TPanelPlace::Navigator : TPanelPlace::Tools);
     }
@@ -82,9 +94,11 @@ void TDockLayer::createPanels(const TPanelRegistry &registry)
     hideHostsWithoutPage();
 }
 
-TDockPanel *TDockLayer::createPanel(const QString &name, const QString &caption, QWidget *content, bool dockable)
+TDockPanel *TDockLayer::createPanel(
+    const QString &name, const QString &caption, QWidget *content, bool dockable, const QString &closeButton)
 {
-    auto *panel = new TDockPanel(name, caption, content, dockable, &m_window);
+    auto *panel = new TDockPanel(name, caption, content, dockable, &m_window, closeButton);
+    connect(panel, &TDockPanel::closeClicked, this, [this, panel] { HideDockPanel(panel->caption(), *panel); });
     panel->setShowCaptionWhenDocked(m_showCaptionsWhenDocked);
     panel->hide();
     m_panels.push_back(panel);
@@ -137,6 +151,13 @@ bool TDockLayer::isPanelShown(const TDockPanel &panel) const
     if (const THostPanel *host = hostOf(panel))
         return host->isPageShown(&panel);
     return !panel.isHidden();
+}
+
+bool TDockLayer::isPanelInUse(const TDockPanel &panel) const
+{
+    if (panel.State == psClosed)
+        return panel.place() == TPanelPlace::Floating && isPanelShown(panel);
+    return hostOf(panel) != nullptr || isPanelShown(panel);
 }
 
 void TDockLayer::leaveHost(TDockPanel &panel)
@@ -422,13 +443,47 @@ void TDockLayer::fillShowTabPanelMenu(QMenu &menu)
     menu.clear();
     const TzarnTabset &tabs = m_navigator->tabs();
     for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.tab(i).Visible)
+            continue;
         const QString caption = tabs.tab(i).Caption;
-        menu.addAction(caption, this, [this, caption] { NavTabItemClick(caption); });
+        QAction *item = menu.addAction(caption, this, [this, caption] {
+            NavTabItemClick(caption);
+            m_navigator->show();
+        });
+        item->setCheckable(true);
+        item->setChecked(m_navigator->shownPage() && sameCaption(m_navigator->shownPage()->caption(), caption));
     }
+    addHostPlaces(menu, *m_navigator);
+}
+
+void TDockLayer::fillToolsPanelMenu(QMenu &menu)
+{
+    menu.clear();
+    const TzarnTabset &tabs = m_tools->tabs();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.tab(i).Visible)
+            continue;
+        const QString caption = tabs.tab(i).Caption;
+        QAction *item = menu.addAction(caption, this, [this, caption] {
+            m_tools->show();
+            SelectToolTabByName(caption);
+        });
+        item->setCheckable(true);
+        item->setChecked(m_tools->shownPage() && sameCaption(m_tools->shownPage()->caption(), caption));
+    }
+    if (extendToolsMenu) {
+        menu.addSeparator();
+        extendToolsMenu(menu);
+    }
+    addHostPlaces(menu, *m_tools);
+}
+
+void TDockLayer::addHostPlaces(QMenu &menu, THostPanel &host)
+{
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Dock on Left"), this, [this] { placeHost(*m_navigator, TPanelPlace::Left); });
-    menu.addAction(QStringLiteral("Dock on Right"), this, [this] { placeHost(*m_navigator, TPanelPlace::Right); });
-    menu.addAction(QStringLiteral("Undock"), this, [this] { placeHost(*m_navigator, TPanelPlace::Floating); });
+    menu.addAction(QStringLiteral("Dock on Left"), this, [this, &host] { placeHost(host, TPanelPlace::Left); });
+    menu.addAction(QStringLiteral("Dock on Right"), this, [this, &host] { placeHost(host, TPanelPlace::Right); });
+    menu.addAction(QStringLiteral("Undock"), this, [this, &host] { placeHost(host, TPanelPlace::Floating); });
 }
 
 void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<void()> showAndFocus)
@@ -475,6 +530,17 @@ void TDockLayer::popUpPanelMenu(TDockPanel &panel, QPoint globalPosition)
             showAndFocusPanel(panel);
     });
     menu.exec(globalPosition);
+}
+
+void TDockLayer::showFirstPageWhenNoneShows(THostPanel &host)
+{
+    if (host.shownPage() || host.tabs().count() == 0)
+        return;
+    if (&host == m_navigator)
+        NavTabItemClick(host.tabs().tab(0).Caption);
+    else
+        showToolTabAt(0);
+    host.show();
 }
 
 void TDockLayer::hideHostsWithoutPage()

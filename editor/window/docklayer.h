@@ -34,6 +34,8 @@ public:
 
     // Whether the panel shows: the page its host shows, or a panel of its own that is not hidden.
     bool isPanelShown(const TDockPanel &panel) const;
+    // A panel in use: shown, or waiting in a host; a closed one only while it shows floating.
+    bool isPanelInUse(const TDockPanel &panel) const;
     // Joins a host, docks at an edge or floats; false (nothing changes) for an edge the panel may not dock to.
     bool moveTo(TDockPanel &panel, TPanelPlace place);
     // Docks a host at the left or right edge, or floats it.
@@ -64,6 +66,10 @@ public:
 
     // The navigator's "Show Tab Panel" submenu, made anew each time it opens.
     void fillShowTabPanelMenu(QMenu &menu);
+    // The tools host's menu: its tabs, the window's tab-side commands, and where the host docks.
+    void fillToolsPanelMenu(QMenu &menu);
+    // Adds the window's own items to the tools host's menu.
+    std::function<void(QMenu &)> extendToolsMenu;
     // The context menu of a panel's caption; showAndFocus runs the panel's command.
     void fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<void()> showAndFocus);
 
@@ -85,14 +91,18 @@ signals:
     void panelsChanged();
 
 private:
-    TDockPanel *createPanel(const QString &name, const QString &caption, QWidget *content, bool dockable);
+    TDockPanel *createPanel(
+        const QString &name, const QString &caption, QWidget *content, bool dockable, const QString &closeButton);
     bool ToolTabsChange(int index);
     void leaveHost(TDockPanel &panel);
     void hideHostsWithoutPage();
+    // A host left without a shown page shows its first one.
+    void showFirstPageWhenNoneShows(THostPanel &host);
     void showToolTabAt(int tab);
     void selectNextToolTabAfter(int tab);
     void finishChange();
     void popUpPanelMenu(TDockPanel &panel, QPoint globalPosition);
+    void addHostPlaces(QMenu &menu, THostPanel &host);
 
     QMainWindow &m_window;
     THostPanel *m_navigator;

@@ -3,6 +3,9 @@
 
 #include <QDockWidget>
 
+class QLabel;
+class QToolButton;
+
 // Where a side panel is.
 enum class TPanelPlace { Navigator, Tools, Left, Right, Floating };
 
@@ -13,22 +16,32 @@ enum TPanelState : int {
     psAutoShown = 1000, // shown by the program when it is needed
 };
 
-// While the panel is a page of a host, its content lives in the host's stack and the dock widget itself is
-// hidden; the host decides which page is shown. The caption bar shows while floating, and while docked at an
-// edge only when the window asks for docked headers.
+// While the panel is a page of a host, its page (a header over the content) lives in the host's stack and the dock
+// widget itself is hidden; the host decides which page is shown. The caption bar shows while floating, and while
+// docked at an edge only when the window asks for docked headers; inside a host the page's header shows the caption
+// then. A panel with a close button of its own shows it in the page's header wherever the panel is.
 class TDockPanel : public QDockWidget
 {
     Q_OBJECT
 
 public:
-    TDockPanel(const QString &name, const QString &caption, QWidget *content, bool dockable, QWidget *parent);
+    // closeButtonName: the object name of the header's close button ("spbBookmarksClose"); empty for none.
+    TDockPanel(const QString &name, const QString &caption, QWidget *content, bool dockable, QWidget *parent,
+        const QString &closeButtonName = {});
 
     QString caption() const { return windowTitle(); }
+    // The area's own widget.
     QWidget *content() const { return m_content; }
+    // The header over the content, as the panel or a host's stack shows it.
+    QWidget *page() const { return m_page; }
+    // The header's close button; null for a panel without one.
+    QToolButton *closeButton() const { return m_closeButton; }
+    // Whether the page's header shows the caption now.
+    bool pageCaptionShown() const;
 
     int State = psListed;
     TPanelPlace place() const { return m_place; }
-    void setPlace(TPanelPlace place) { m_place = place; }
+    void setPlace(TPanelPlace place);
 
     // May dock at the window's edges; one that may not only floats or joins a host.
     bool dockable() const { return m_dockable; }
@@ -39,7 +52,7 @@ public:
     // Whether the caption bar is shown now.
     bool captionShown() const { return titleBarWidget() == nullptr; }
 
-    // Gives the content to a host's stack, or takes it back.
+    // Gives the page to a host's stack, or takes it back.
     QWidget *lendContent();
     void takeBackContent();
 
@@ -48,6 +61,8 @@ signals:
     void draggedWhileFloating();
     // The user asked for the panel's menu at that point of the screen.
     void panelMenuRequested(QPoint globalPosition);
+    // The header's close button was clicked.
+    void closeClicked();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -55,8 +70,13 @@ protected:
 
 private:
     void applyCaptionBar();
+    void applyPageHeader();
 
     QWidget *m_content;
+    QWidget *m_page;
+    QWidget *m_header;
+    QLabel *m_headerCaption;
+    QToolButton *m_closeButton = nullptr;
     QWidget *m_hiddenCaption = nullptr;
     TPanelPlace m_place = TPanelPlace::Floating;
     bool m_dockable;

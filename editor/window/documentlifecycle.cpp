@@ -3,6 +3,7 @@
 
 #include "core/messages/localizedtext.h"
 #include "core/utils/numbertext.h"
+#include "core/utils/workprogress.h"
 #include "document/datafilereader.h"
 #include "editor/modes/editormode.h"
 #include "editor/modes/singleitemfile.h"
@@ -462,7 +463,11 @@ TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString
     }
     MakeBackupCopy(fileName, m_settings);
     m_document.focusedItemId = m_view.focusedItemId();
-    const TDataFileSaveResult result = ::SaveDataFile(fileName, m_document, layout, { m_settings.WantToCompressNotes });
+    const std::unique_ptr<TWorkProgress> progress = m_view.startProgress(QStringLiteral("Save"));
+    const TDataFileSaveResult result
+        = ::SaveDataFile(fileName, m_document, layout, { m_settings.WantToCompressNotes }, progress.get());
+    if (result.cancelled)
+        return { SaveOutcome::Declined, {} };
     return { result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.message };
 }
 

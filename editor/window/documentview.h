@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class TWorkProgress;
 
 class TDocumentView
 {
@@ -30,4 +33,6 @@ public:
     virtual bool quitting() const = 0;
     // The window is being torn down: the autosave tick does nothing.
     virtual bool destroying() const = 0;
+    // The progress of long work over the window, with Cancel, until it is destroyed.
+    virtual std::unique_ptr<TWorkProgress> startProgress(const QString &title) = 0;
 };

@@ -43,8 +43,11 @@ void TFileArea::registerActions(TActionRegistry &actions)
         [this] { qbaSetDocumentPasswordExecute(); });
     actions.add({ "qbaMinimize", "Minimize", {}, When::Always, "file" }, [this] { m_context.minimize(); });
     actions.add({ "qbaExit", "Close This Window", {}, When::Always, "file" }, [this] { m_context.close(); });
-    actions.add({ "qbaClearFilesHistory", "Clear Files History", {}, When::Always, "file" },
-        [this] { qbaClearFilesHistoryExecute(); });
+    actions.add(
+        { "qbaClearFilesHistory", "Clear Files History", {}, When::Always, "file" },
+        [this] { qbaClearFilesHistoryExecute(); },
+        [this](
+            QAction &action, const TEditorState &) { action.setEnabled(!m_context.recentFiles().items().isEmpty()); });
 }
 
 void TFileArea::qbaSaveAndExitExecute()

@@ -4,7 +4,12 @@
 #include "ui/namedicons.h"
 #include "ui/zarntabset.h"
 
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,24 +24,66 @@ QPixmap picture(const QString &name)
 
 } // namespace
 
-THostPanel::THostPanel(const QString &name, const QString &caption, TabRule rule, QWidget *parent)
+THostPanel::THostPanel(const QString &name, const QString &caption, TabRule rule, const QString &closeButtonName,
+    const QString &menuButtonName, QWidget *parent)
     : QDockWidget(caption, parent)
     , m_rule(rule)
+    , m_menu(new QMenu(this))
 {
     setObjectName(name);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { emit menuAboutToShow(*m_menu); });
+    setTitleBarWidget(makeCaptionBar(caption, closeButtonName, menuButtonName));
     auto *frame = new QWidget(this);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_frameLayout = new QBoxLayout(QBoxLayout::TopToBottom, frame);
+    m_frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_frameLayout->setSpacing(0);
     m_tabs = new TzarnTabset(frame);
     m_tabs->setScrollPictures(picture(QStringLiteral("TVO_0107")), picture(QStringLiteral("TVO_0106")));
     m_stack = new QStackedWidget(frame);
     m_blankPage = new QWidget(m_stack);
     m_stack->addWidget(m_blankPage);
-    layout->addWidget(m_tabs);
-    layout->addWidget(m_stack, 1);
+    m_frameLayout->addWidget(m_tabs);
+    m_frameLayout->addWidget(m_stack, 1);
     setWidget(frame);
+}
+
+// The caption with the menu and close buttons; the label lets mouse presses through, so the bar still drags the
+// host.
+QWidget *THostPanel::makeCaptionBar(
+    const QString &caption, const QString &closeButtonName, const QString &menuButtonName)
+{
+    auto *bar = new QWidget(this);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 1, 1, 1);
+    layout->setSpacing(1);
+    layout->addWidget(new QLabel(caption, bar), 1);
+    m_menuButton = new QToolButton(bar);
+    m_menuButton->setObjectName(menuButtonName);
+    m_menuButton->setAutoRaise(true);
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setArrowType(Qt::DownArrow);
+    m_menuButton->setToolTip(caption);
+    m_menuButton->setMenu(m_menu);
+    layout->addWidget(m_menuButton);
+    m_closeButton = new QToolButton(bar);
+    m_closeButton->setObjectName(closeButtonName);
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setText(QStringLiteral("x"));
+    m_closeButton->setToolTip(QStringLiteral("Close"));
+    connect(m_closeButton, &QToolButton::clicked, this, &QWidget::hide);
+    layout->addWidget(m_closeButton);
+    return bar;
+}
+
+void THostPanel::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (titleBarWidget() && titleBarWidget()->geometry().contains(event->pos())) {
+        m_menu->exec(event->globalPos());
+        event->accept();
+        return;
+    }
+    QDockWidget::contextMenuEvent(event);
 }
 
 bool THostPanel::contains(const TDockPanel *panel) const
@@ -61,7 +108,7 @@ void THostPanel::leave(TDockPanel &panel)
     if (m_shown == &panel)
         showPage(nullptr);
     std::erase(m_pages, &panel);
-    m_stack->removeWidget(panel.content());
+    m_stack->removeWidget(panel.page());
     panel.takeBackContent();
     rebuildTabs();
 }
@@ -77,7 +124,7 @@ void THostPanel::moveToFront(TDockPanel &panel)
 void THostPanel::showPage(TDockPanel *panel)
 {
     m_shown = contains(panel) ? panel : nullptr;
-    m_stack->setCurrentWidget(m_shown ? m_shown->content() : m_blankPage);
+    m_stack->setCurrentWidget(m_shown ? m_shown->page() : m_blankPage);
     const int tab = m_shown ? tabOf(*m_shown) : -1;
     m_tabs->markSelected(tab);
 }
@@ -121,6 +168,15 @@ int THostPanel::tabOf(const TDockPanel &panel) const
 void THostPanel::setTabsVisible(bool visible)
 {
     m_tabs->setVisible(visible);
+}
+
+void THostPanel::setTabsSide(TabsSide side)
+{
+    m_tabsSide = side;
+    m_tabs->setVertical(side != TabsSide::Top);
+    m_frameLayout->setDirection(side == TabsSide::Top ? QBoxLayout::TopToBottom
+            : side == TabsSide::Left                  ? QBoxLayout::LeftToRight
+                                                      : QBoxLayout::RightToLeft);
 }
 
 bool THostPanel::tabsVisible() const

@@ -7,11 +7,16 @@
 
 #include <vector>
 
+class QBoxLayout;
+class QMenu;
 class QStackedWidget;
+class QToolButton;
 class TzarnTabset;
 
 // The navigator ("dpNav") lists every page with a tab, a closed one's tab hidden; the tools ("dpTools") give a
-// tab only to pages listed in their strip, last page first. One page is shown at a time, or none.
+// tab only to pages listed in their strip, last page first. One page is shown at a time, or none. The caption bar
+// carries the host's menu button (its menu is filled each time it opens) and its close button; a right click on the
+// caption bar opens the same menu.
 class THostPanel : public QDockWidget
 {
     Q_OBJECT
@@ -19,7 +24,9 @@ class THostPanel : public QDockWidget
 public:
     enum class TabRule { EveryPageHiddenWhenClosed, ListedPagesLastFirst };
 
-    THostPanel(const QString &name, const QString &caption, TabRule rule, QWidget *parent);
+    // closeButtonName: the caption bar's close button ("panelClose"); menuButtonName: its menu button.
+    THostPanel(const QString &name, const QString &caption, TabRule rule, const QString &closeButtonName,
+        const QString &menuButtonName, QWidget *parent);
 
     TzarnTabset &tabs() const { return *m_tabs; }
     const std::vector<TDockPanel *> &pages() const { return m_pages; }
@@ -44,9 +51,31 @@ public:
 
     void setTabsVisible(bool visible);
     bool tabsVisible() const;
+    // The strip above the pages, or standing beside them at their left or right.
+    enum class TabsSide { Top, Left, Right };
+    void setTabsSide(TabsSide side);
+    TabsSide tabsSide() const { return m_tabsSide; }
+    QToolButton &menuButton() const { return *m_menuButton; }
+    QToolButton &closeButton() const { return *m_closeButton; }
+    QMenu &menu() const { return *m_menu; }
+
+signals:
+    // The host's menu is about to open: whoever owns the host fills it.
+    void menuAboutToShow(QMenu &menu);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QWidget *makeCaptionBar(const QString &caption, const QString &closeButtonName, const QString &menuButtonName);
+
     TabRule m_rule;
+    TabsSide m_tabsSide = TabsSide::Top;
+    QBoxLayout *m_frameLayout = nullptr;
+    QMenu *m_menu;
+    QToolButton *m_menuButton = nullptr;
+    QToolButton *m_closeButton = nullptr;
+
     TzarnTabset *m_tabs;
     QStackedWidget *m_stack;
     QWidget *m_blankPage;

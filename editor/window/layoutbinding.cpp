@@ -147,6 +147,8 @@ void TLayoutBinding::apply(const TWindowLayout &layout, bool startMaximized, con
     applyPanels(layout, screens);
     applyWindowState(layout, startMaximized, screens);
     applyFramePanels(layout);
+    if (!layout.Columns.empty() && m_targets.applyTreeColumns)
+        m_targets.applyTreeColumns(layout.Columns);
 }
 
 void TLayoutBinding::applyToolBars(const TWindowLayout &layout)

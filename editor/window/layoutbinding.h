@@ -23,6 +23,8 @@ struct TLayoutTargets
     // The controller keeps the document tabs' position ("HistoryTabs.Position"); the window moves the tabs.
     std::function<int()> historyTabsPosition;
     std::function<void(int)> setHistoryTabsPosition;
+    // Gives the trees the columns and sort a layout carries (read only when the program keeps them in layouts).
+    std::function<void(const std::map<QString, TTreeColumns> &trees)> applyTreeColumns;
 };
 
 class TLayoutBinding

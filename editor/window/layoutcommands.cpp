@@ -82,6 +82,34 @@ void TLayoutCommands::qbaSaveCurrentLayoutExecute()
     m_context.addRecentLayout(current);
 }
 
+namespace {
+
+const QString LayoutFilter = QStringLiteral("Quillbox Window Layout(*.qbw)|*.qbw");
+const QString LayoutExtension = QStringLiteral("qbw");
+
+} // namespace
+
+TFileDialogRequest layoutSaveDialog(const QString &startFolder)
+{
+    TFileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save Layout");
+    request.initialFolder = startFolder;
+    request.defaultExtension = LayoutExtension;
+    request.filter = LayoutFilter;
+    return request;
+}
+
+TFileDialogRequest layoutOpenDialog(const QString &startFolder)
+{
+    TFileDialogRequest request;
+    request.title = QStringLiteral("Zarn Quillbox Pro - Open a Quillbox Window Layout");
+    request.initialFolder = startFolder;
+    request.defaultExtension = LayoutExtension;
+    request.filter = LayoutFilter;
+    return request;
+}
+
 void TLayoutCommands::qbaSaveLayoutAsExecute()
 {
     const QString current = m_context.currentLayoutFileName();

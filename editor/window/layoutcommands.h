@@ -4,6 +4,7 @@
 #include "dialogs/layoutchooserform.h"
 
 #include "editor/window/editorarea.h"
+#include "editor/window/editorprompts.h"
 #include "editor/window/windowlayout.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ struct TLayoutPrompts
     // The layout chooser; the choice on OK, nothing on "&Cancel".
     virtual std::optional<TLayoutChoice> chooseLayout(const TLayoutChooserRequest &request) = 0;
 };
+
+// The file dialogs of "Save Current Layout As..." and "Open an Existing Layout", starting in that folder.
+TFileDialogRequest layoutSaveDialog(const QString &startFolder);
+TFileDialogRequest layoutOpenDialog(const QString &startFolder);
 
 // What the commands reach of the window and the controller.
 struct TLayoutContext

@@ -30,6 +30,7 @@
 #include "editor/handlers/makerprograms.h"
 #include "editor/handlers/toolbarvisibility.h"
 #include "editor/history/historyarea.h"
+#include "editor/history/historytabsbar.h"
 #include "editor/imports/importsarea.h"
 #include "editor/insert/insertarea.h"
 #include "editor/insert/insertcontentmenus.h"
@@ -68,10 +69,12 @@
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
 #include "editor/phrases/phrasesarea.h"
+#include "editor/phrases/phrasespanel.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
 #include "editor/spelling/spellingarea.h"
 #include "editor/styles/stylesarea.h"
+#include "editor/styles/stylespanel.h"
 #include "editor/table/tablearea.h"
 #include "editor/tools/macroarea.h"
 #include "editor/tools/toolsarea.h"
@@ -89,17 +92,22 @@
 #include "editor/window/menulayout.h"
 #include "editor/window/passwordcommands.h"
 #include "editor/window/passwordpanel.h"
+#include "editor/window/progresswindow.h"
 #include "editor/window/recentfilerows.h"
+#include "editor/window/recentlistmenu.h"
 #include "editor/window/screenupdate.h"
 #include "editor/window/settingsarea.h"
+#include "editor/window/splitterstate.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowlayout.h"
 #include "editor/window/windowmenuarea.h"
 #include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
 #include "pagecontent/balloon/balloon.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
 #include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/color.h"
@@ -114,6 +122,7 @@
 #include "ui/tabstripcolors.h"
 #include "ui/textcolorbar.h"
 #include "ui/themedforms.h"
+#include "ui/tooltipswitch.h"
 #include "ui/windowmagnet.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
@@ -126,6 +135,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -141,6 +151,8 @@
 namespace {
 
 constexpr QSize StartSize(1000, 700);
+// The picture the status bar shows beside a hint that began with "#" (picture 268 of the small command pictures).
+const QString HintPictureNumber = QStringLiteral("0268");
 
 // Shows a property panel the settings open by themselves, unless it shows already.
 void showHiddenPanel(TDockLayer &docks, TChromeArea &chrome, const char *name)
@@ -189,22 +201,38 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     auto *pageLayout = new QVBoxLayout(pageArea);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
-    m_historyTabs = new TzarnTabset(pageArea);
-    m_historyTabs->setObjectName(QStringLiteral("HistoryTabs"));
-    pageLayout->addWidget(m_historyTabs);
+    m_historyTabsBar = new THistoryTabsBar(pageArea);
+    m_historyTabs = &m_historyTabsBar->strip();
+    pageLayout->addWidget(m_historyTabsBar);
     pageLayout->addWidget(m_header);
     pageLayout->addWidget(m_pages, 1);
-    m_colorBar = new TTextColorBar(pageArea);
-    m_colorBar->setObjectName(QStringLiteral("twNoteTextColors"));
+    // The page area is a frame of its own, so that the colour bar docks at its top or bottom.
+    auto *pageFrame = new QMainWindow(this);
+    pageFrame->setObjectName(QStringLiteral("PanelPageFrame"));
+    pageFrame->setWindowFlags(Qt::Widget);
+    pageFrame->setCentralWidget(pageArea);
+    m_colorBarDock = new QToolBar(QStringLiteral("Text Color Bar"), pageFrame);
+    m_colorBarDock->setObjectName(QStringLiteral("twNoteTextColors"));
+    m_colorBarDock->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_colorBarDock->setFloatable(false);
+    pageFrame->addToolBar(Qt::BottomToolBarArea, m_colorBarDock);
+    m_colorBar = new TTextColorBar(m_colorBarDock);
+    m_colorBar->setObjectName(QStringLiteral("TextColorBar"));
+    m_colorBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_colorBar->restoreEditorFocus = [this] {
         if (m_shownItemKind == ItemKind::Note && !unlockPanelShown())
             m_notePage->rve()->setFocus();
     };
-    pageLayout->addWidget(m_colorBar);
-    setCentralWidget(pageArea);
+    m_colorBarDock->addWidget(m_colorBar);
+    setCentralWidget(pageFrame);
 
+    m_hintPicture = new QLabel(this);
+    m_hintPicture->setObjectName(QStringLiteral("HintPicture"));
+    m_hintPicture->setPixmap(commandIcon(HintPictureNumber).pixmap(16, 16));
+    m_hintPicture->hide();
     m_hintLabel = new QLabel(this);
     m_fileStatusLabel = new QLabel(this);
+    statusBar()->addWidget(m_hintPicture);
     statusBar()->addWidget(m_hintLabel, 1);
     statusBar()->addPermanentWidget(m_fileStatusLabel);
 
@@ -821,6 +849,7 @@ void TMainEditor::createHistoryArea()
         [this](const QString &oldFileName, const QString &newFileName) {
             m_historyArea->RetargetHistoryTabs(oldFileName, newFileName);
         });
+    m_historyTabsBar->fillMenu = [this](QMenu &menu) { m_historyArea->fillTabsMenu(menu); };
     m_areas.push_back(m_historyArea.get());
 }
 
@@ -884,6 +913,7 @@ void TMainEditor::createMarksAreas()
             [this]() -> RichViewEdit * {
                 return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr;
             },
+            [this] { return panelFloats("dpCommonPhrases"); },
         },
         this);
     m_areas.push_back(m_phrasesArea);
@@ -936,11 +966,11 @@ bool TMainEditor::openFromHistoryTab(const QString &fileName)
 // "HistoryTabs.Position": 1 puts the document tabs above the page, 0 below it; other values leave them.
 void TMainEditor::placeHistoryTabs()
 {
-    auto *layout = qobject_cast<QBoxLayout *>(m_historyTabs->parentWidget()->layout());
+    auto *layout = qobject_cast<QBoxLayout *>(m_historyTabsBar->parentWidget()->layout());
     if (!layout || (m_historyTabsPosition != 0 && m_historyTabsPosition != 1))
         return;
-    layout->removeWidget(m_historyTabs);
-    layout->insertWidget(m_historyTabsPosition == 1 ? 0 : layout->indexOf(m_pages) + 1, m_historyTabs);
+    layout->removeWidget(m_historyTabsBar);
+    layout->insertWidget(m_historyTabsPosition == 1 ? 0 : layout->indexOf(m_pages) + 1, m_historyTabsBar);
 }
 
 // Makes the item's node the focused and only selected one, which shows it; false when no node has the id.
@@ -978,7 +1008,7 @@ void TMainEditor::createSettingsArea()
         m_windowSettings.OutlineDefaultPasteMode,
         std::move(hotkey),
         [this] { storeSettingsChanges(); },
-        [this](const TProgramSettings &before) { settingsApplied(before); },
+        [this](const TProgramSettings &before) { settingsDialogApplied(before); },
     });
     m_areas.push_back(m_settingsArea.get());
 }
@@ -1143,7 +1173,7 @@ void TMainEditor::createTableArea()
             if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpTableProps")))
                 m_docks->HideDockPanel(panel->caption(), *panel);
         },
-        [this](const QString &caption) { setWindowTitle(caption.isEmpty() ? m_lifecycle->caption() : caption); },
+        [this](const QString &title) { return startProgress(title); },
     });
     m_tableArea->watchNote(*m_notePage->rve());
     m_areas.push_back(m_tableArea.get());
@@ -1226,6 +1256,7 @@ void TMainEditor::createFrame()
     m_updater->setWindowStep([this](const TEditorState &state) {
         syncFontBoxes(state);
         m_frame->update(state, m_settings.AutoHideToolbars);
+        autoShowTablePanel(state);
     });
     m_updater->watchShortcuts();
 }
@@ -1241,10 +1272,17 @@ void TMainEditor::extendMenus()
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
+    addRecentLayoutsAndTemplatesMenus();
     QMenu *navigator = m_frame->menu(QStringLiteral("&Navigator"));
+    QMenu *tabPanels = new QMenu(QStringLiteral("Show Tab Panel"), navigator);
+    tabPanels->setObjectName(QStringLiteral("sbmiShowTabPanel"));
+    navigator->insertMenu(navigator->actions().value(0), tabPanels);
+    navigator->insertSeparator(navigator->actions().value(1));
+    connect(tabPanels, &QMenu::aboutToShow, this, [this, tabPanels] { m_docks->fillShowTabPanelMenu(*tabPanels); });
     QMenu *columns = navigator->addMenu(QStringLiteral("Outline Header Columns"));
     connect(
         columns, &QMenu::aboutToShow, this, [this, columns] { FillOutlineColumnsMenu(*columns, *m_tree->header()); });
+    createOutlineDisplayMenus();
     QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
     m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
     m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
@@ -1278,19 +1316,68 @@ void TMainEditor::extendMenus()
     linkEditorWindowsList(windowMenu, nullptr);
 }
 
+// Whether the side panel floats on its own (not docked, not a page of a host).
+bool TMainEditor::panelFloats(const char *name) const
+{
+    const TDockPanel *panel = m_docks ? m_docks->panel(QString::fromLatin1(name)) : nullptr;
+    return panel && panel->place() == TPanelPlace::Floating && panel->isFloating();
+}
+
+void TMainEditor::createOutlineDisplayMenus()
+{
+    auto *display = new QMenu(QStringLiteral("Outline Display"), this);
+    display->setObjectName(QStringLiteral("sbmiOutlineDisplay"));
+    m_actions->fill(*display, OutlineDisplayMenu);
+    m_actions->get("qbaCustomizeOutline").setMenu(display);
+    auto *header = new QMenu(this);
+    header->setObjectName(QStringLiteral("pmOutlineHeader"));
+    connect(header, &QMenu::aboutToShow, this, [this, header, display] {
+        FillOutlineColumnsMenu(*header, *m_tree->header());
+        header->addSeparator();
+        header->addMenu(display);
+    });
+    m_tree->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree->header(), &QWidget::customContextMenuRequested, header,
+        [this, header](QPoint point) { header->popup(m_tree->header()->mapToGlobal(point)); });
+}
+
 // "Reopen...": the recent files, opened as the recent-files panel opens them; enabled only with files listed.
 void TMainEditor::addReopenMenu()
 {
-    QMenu *file = m_frame->menu(QStringLiteral("&File"));
-    auto *reopen = new QMenu(QStringLiteral("Reopen..."), file);
-    reopen->setObjectName(QStringLiteral("sbmiReopen"));
-    file->insertMenu(&m_actions->get("qbaSaveQbxFile"), reopen);
-    connect(file, &QMenu::aboutToShow, this, [this, reopen] { reopen->setEnabled(!recentFiles().isEmpty()); });
-    connect(reopen, &QMenu::aboutToShow, this, [this, reopen] {
-        reopen->clear();
-        for (const QString &fileName : recentFiles())
-            reopen->addAction(fileName, this, [this, fileName] { openRecentFile(fileName); });
-    });
+    RecentListMenu::add(
+        *m_frame->menu(QStringLiteral("&File")), &m_actions->get("qbaSaveQbxFile"), QStringLiteral("Reopen..."),
+        QStringLiteral("sbmiReopen"), [this] { return recentFiles(); },
+        [this](const QString &fileName) { openRecentFile(fileName); });
+}
+
+// The recent layouts in the "&View" menu after the layout commands, the recent note templates in the "&Insert"
+// menu after "Insert Template". The controller applies them as it does for every window.
+void TMainEditor::addRecentLayoutsAndTemplatesMenus()
+{
+    QMenu &view = *m_frame->menu(QStringLiteral("&View"));
+    const QList<QAction *> viewItems = view.actions();
+    const qsizetype afterLayouts = viewItems.indexOf(&m_actions->get("qbaChooseLayout")) + 1;
+    RecentListMenu::add(
+        view, viewItems.value(afterLayouts), QStringLiteral("Recent Layouts"), QStringLiteral("sbmiRecentLayouts"),
+        [this] { return programSettings().MRULayoutsList.items(); },
+        [this](const QString &fileName) {
+            if (m_controller)
+                m_controller->MRULayoutsListClick(fileName);
+            else if (LoadLayout(fileName))
+                programSettings().MRULayoutsList.add(fileName);
+        });
+    QMenu &insert = *m_frame->menu(QStringLiteral("&Insert"));
+    const QList<QAction *> insertItems = insert.actions();
+    const qsizetype afterTemplate = insertItems.indexOf(&m_actions->get("qbaInsertTemplate")) + 1;
+    RecentListMenu::add(
+        insert, insertItems.value(afterTemplate), QStringLiteral("Recent Templates"),
+        QStringLiteral("sbmiRecentTemplates"), [this] { return programSettings().MRUTemplates.items(); },
+        [this](const QString &fileName) {
+            if (m_controller)
+                m_controller->MRUTemplatesClick(fileName);
+            else if (insertNoteTemplate(fileName))
+                programSettings().MRUTemplates.add(fileName);
+        });
 }
 
 void TMainEditor::connectUpdates()
@@ -1319,6 +1406,13 @@ void TMainEditor::syncFontBoxes(const TEditorState &state)
     if (state.ShownItemKind == ItemKind::Note && state.NoteFocused) {
         if (const RichViewEdit *editor = ActiveRichEditor())
             m_fontBoxes->show(caretFontValues(*editor));
+        return;
+    }
+    // A focused drawing's focused shape with a text part shows the text's font.
+    const TBlockEditor *drawingEditor = CurrentDrawingEditor();
+    if (drawingEditor && drawingEditor->hasFocus()) {
+        if (const drawing::TextBlock *text = m_drawingArea->commands().CurrentTextBlock())
+            m_fontBoxes->show({ text->fontFamily(), int(text->fontSize()) });
     }
 }
 
@@ -1383,7 +1477,7 @@ void TMainEditor::createTrayMenu()
     tray->addAction(action(QStringLiteral("qbaCloseAllOtherWindows")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaAbout")));
-    tray->addAction(action(QStringLiteral("qbaGettingStarted")));
+    tray->addAction(action(QStringLiteral("qbaHelp")));
     tray->addSeparator();
     tray->addAction(action(QStringLiteral("qbaExit")));
 }
@@ -1713,6 +1807,11 @@ void TMainEditor::setHintCaption(const QString &text)
     m_hintLabel->setText(text);
 }
 
+bool TMainEditor::hintPictureShown() const
+{
+    return !m_hintPicture->isHidden();
+}
+
 QString TMainEditor::hintCaption() const
 {
     return m_hintLabel->text();
@@ -1866,6 +1965,11 @@ void TMainEditor::WMDeferredStart()
         m_controller->ToolTabChangesNotRemembered = false;
     m_ready = true;
     m_updater->requestUpdate();
+}
+
+std::unique_ptr<TWorkProgress> TMainEditor::startProgress(const QString &title)
+{
+    return std::make_unique<TProgressWindow>(title, this);
 }
 
 void TMainEditor::minimiseInsteadOfClose()
@@ -2023,6 +2127,19 @@ void TMainEditor::captureWindowSettings()
     values.AutoCorrectWords = m_spellingArea->autoCorrectWords();
     values.ShowAnchorMarkers = m_noteCommands->anchorMarkersShown();
     values.ShowPageBreaks = m_notePage->rve()->showPageBreaks();
+    values.ShowSpecialCharacters = m_notePage->rve()->showSpecialCharacters();
+    values.ShowTableGridGuides = m_notePage->rve()->showTableGuides();
+    values.FastFormatting = m_notePage->rve()->fastFormatting();
+    values.HLineWidth = m_insertArea->lineWidth();
+    values.HLineColor = int(m_insertArea->lineColor());
+    const MindscapeModel &board = m_boardPage->board();
+    values.NoteBookShowGrid = board.ShowGrid;
+    values.NoteBookSnapToGrid = board.SnapToGridOn;
+    values.NoteBookSnapSize = board.SnapDistance;
+    values.NoteBookGridSize = board.GridSize;
+    if (m_stylesArea->panel())
+        SplitterState::capture(m_stylesArea->panel()->splitter(), values.StylesSplitter);
+    SplitterState::capture(m_phrasesArea->panel().splitter(), values.PhrasesSplitter);
     m_filesArea->captureSettings(values);
     m_recentFilesArea->captureSettings(values);
     if (m_controller) {
@@ -2054,6 +2171,19 @@ void TMainEditor::applyWindowSettings()
     m_spellingArea->setAutoCorrectWords(values.AutoCorrectWords);
     m_noteCommands->setAnchorMarkersShown(values.ShowAnchorMarkers);
     m_notePage->rve()->setShowPageBreaks(values.ShowPageBreaks);
+    m_notePage->rve()->setShowSpecialCharacters(values.ShowSpecialCharacters);
+    m_notePage->rve()->setShowTableGuides(values.ShowTableGridGuides);
+    m_notePage->rve()->setFastFormatting(values.FastFormatting);
+    m_insertArea->setLineStyle(values.HLineWidth, TColor(values.HLineColor));
+    MindscapeModel &board = m_boardPage->board();
+    board.ShowGrid = values.NoteBookShowGrid;
+    board.SnapToGridOn = values.NoteBookSnapToGrid;
+    board.SnapDistance = values.NoteBookSnapSize;
+    board.GridSize = values.NoteBookGridSize;
+    m_boardPage->updateView();
+    if (m_stylesArea->panel())
+        SplitterState::apply(m_stylesArea->panel()->splitter(), values.StylesSplitter);
+    SplitterState::apply(m_phrasesArea->panel().splitter(), values.PhrasesSplitter);
     m_notePage->RVRuler1()->setUnitsDisplay(values.NoteRulerUnitsDisplay);
     m_notePage->RVRuler1()->setVisible(values.DocRulerVisible);
     m_filesArea->applySettings(values);
@@ -2077,6 +2207,33 @@ void TMainEditor::applyWindowSettings()
     m_drawingArea->applySettings(values);
 }
 
+// A layout's columns and sort go the way of the window's own values: the trees take what the layout holds and keep
+// the rest as they are now.
+void TMainEditor::applyLayoutColumns(const std::map<QString, TTreeColumns> &trees)
+{
+    captureWindowSettings();
+    TWindowSettings values = m_windowSettings;
+    const auto sortOf = [&trees](const QString &tree, int &direction, int &column) {
+        if (const auto found = trees.find(tree); found != trees.end()) {
+            direction = found->second.sortDirection.value_or(direction);
+            column = found->second.sortColumn.value_or(column);
+        }
+    };
+    for (const auto &[tree, columns] : trees)
+        if (!columns.columns.empty())
+            values.Columns[tree] = columns.columns;
+    sortOf(QStringLiteral("vstFiles"), values.FilesSortDirection, values.FilesSortColumn);
+    sortOf(QStringLiteral("vstSearch"), values.SearchSortDirection, values.SearchSortColumn);
+    m_recentFilesArea->applySettings(values);
+    m_searchArea->applySettings(values);
+    applyTreeColumns(values.Columns[QStringLiteral("vst")]);
+    QHeaderView &outlineHeader = *m_tree->header();
+    int direction = outlineHeader.sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
+    int column = outlineHeader.sortIndicatorSection();
+    sortOf(QStringLiteral("vst"), direction, column);
+    outlineHeader.setSortIndicator(column, direction == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 // Each stored value of a column applies; a column without one stays as it is.
 void TMainEditor::applyTreeColumns(const std::vector<TColumnSettings> &columns)
 {
@@ -2096,6 +2253,7 @@ TLayoutTargets TMainEditor::layoutTargets()
         m_historyTabsPosition = position;
         placeHistoryTabs();
     };
+    targets.applyTreeColumns = [this](const std::map<QString, TTreeColumns> &trees) { applyLayoutColumns(trees); };
     return targets;
 }
 
@@ -2153,8 +2311,9 @@ int TMainEditor::focusedItemKind() const
     return node ? node->item.Kind : -1;
 }
 
-void TMainEditor::setHintCaption(const QString &text, bool)
+void TMainEditor::setHintCaption(const QString &text, bool withPicture)
 {
+    m_hintPicture->setVisible(withPicture);
     setHintCaption(text);
 }
 
@@ -2202,6 +2361,27 @@ void TMainEditor::settingsApplied(const TProgramSettings &before)
     SaveWindowSettings();
 }
 
+// The table panel comes forward in the tools when the caret enters a table while the context toolbars follow the
+// shown item and "AutoShowTableProps" is on; once there the user may choose another tool tab.
+void TMainEditor::autoShowTablePanel(const TEditorState &state)
+{
+    const bool inTable = state.ShownItemKind == ItemKind::Note && state.CaretInTable;
+    const bool entered = inTable && !m_caretWasInTable;
+    m_caretWasInTable = inTable;
+    if (!entered || !m_settings.AutoHideToolbars || !programSettings().AutoShowTableProps)
+        return;
+    const TDockPanel *panel = m_docks->panel(QStringLiteral("dpTableProps"));
+    if (panel && m_docks->tools().contains(panel) && !m_docks->isPanelShown(*panel))
+        m_chrome->showPanel("dpTableProps", false);
+}
+
+void TMainEditor::settingsDialogApplied(const TProgramSettings &before)
+{
+    if (programSettings().AutoScanForHyperLinks)
+        m_hyperlinksArea->markAddresses(false);
+    settingsApplied(before);
+}
+
 // The base form's edge snapping from the program settings.
 void TMainEditor::takeSnapSettings()
 {
@@ -2214,6 +2394,7 @@ void TMainEditor::takeSnapSettings()
 // The view switches into the outline's painting.
 void TMainEditor::applyViewOptions()
 {
+    TTooltipSwitch::setShown(programSettings().ShowHint);
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
     m_model->setShowIcons(m_viewOptions.showIcons);
     m_model->setShowFlags(m_viewOptions.flagNextToName);
@@ -2306,8 +2487,11 @@ void TMainEditor::editorModeChanged(int mode)
         navigator.show();
 }
 
+// A recent search term goes into both search boxes: the quick search's and the advanced search's.
 void TMainEditor::setSearchTerm(const QString &term)
 {
+    if (m_quickSearchArea)
+        m_quickSearchArea->setSearchTerm(term);
     m_searchArea->setSearchTerm(term);
 }
 
@@ -2334,10 +2518,7 @@ void TMainEditor::createFilesAreas()
             [](const QString &fileName) { return OpenLinkTarget(fileName, LinkTarget::LocalPath).value_or(QString()); },
             [this](const QString &text) { m_prompts->showMessage(TMessageKind::Error, text); },
         },
-        [this] {
-            const TDockPanel *panel = m_docks ? m_docks->panel(QStringLiteral("dpArt")) : nullptr;
-            return panel && panel->place() == TPanelPlace::Floating && panel->isFloating();
-        },
+        [this] { return panelFloats("dpArt"); },
     });
     m_areas.push_back(m_filesArea.get());
     m_recentFilesArea = std::make_unique<TRecentFilesArea>(TRecentFilesContext {

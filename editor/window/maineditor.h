@@ -23,6 +23,7 @@
 #include <optional>
 
 class QAction;
+class QToolBar;
 class QLabel;
 class TActionRegistry;
 class TActionUpdater;
@@ -53,6 +54,7 @@ class TFormattingArea;
 class TStylesArea;
 class TPagesArea;
 class THistoryArea;
+class THistoryTabsBar;
 class TQuickSearchArea;
 class TSearchArea;
 class TSettingsArea;
@@ -108,6 +110,7 @@ class TOutlineTreeView;
 class TPasswordCommands;
 class TWordLexicon;
 class TPasswordPanel;
+class TWorkProgress;
 struct TOutlineItem;
 
 class TMainEditor : public TWinMagnetForm, public TDocumentView, public MainEditorWindow, public TOutlineWindow
@@ -173,6 +176,8 @@ public:
     TWordLexicon &lexicon() const { return *m_lexicon; }
     // The status bar's hint label.
     QString hintCaption() const;
+    // The status bar shows the hint's picture (a hint that began with "#").
+    bool hintPictureShown() const;
 
     // --- parts ---
     TOutlineTreeView *vst() const { return m_tree; }
@@ -204,6 +209,7 @@ public:
     TImportsArea &importsArea() const { return *m_importsArea; }
     TMacroArea &macroArea() const { return *m_macroArea; }
     TTextColorBar &colorBar() const { return *m_colorBar; }
+    QToolBar &colorBarDock() const { return *m_colorBarDock; }
     TFontBoxes &fontBoxes() const { return *m_fontBoxes; }
     TFormattingArea &formattingArea() const { return *m_formattingArea; }
     TStylesArea &stylesArea() const { return *m_stylesArea; }
@@ -273,6 +279,7 @@ public:
     // The controller is ending the program (closes are real closes).
     bool quitting() const override;
     bool destroying() const override { return m_destroying; }
+    std::unique_ptr<TWorkProgress> startProgress(const QString &title) override;
 
     // The window's own values in the settings (its open file); nothing without a controller or with
     // "-noloadsettings".
@@ -352,6 +359,9 @@ private:
     void createFrame();
     void extendMenus();
     void addReopenMenu();
+    void createOutlineDisplayMenus();
+    bool panelFloats(const char *name) const;
+    void addRecentLayoutsAndTemplatesMenus();
     void createTrayMenu();
     void connectUpdates();
     // The recent-file opening of the controller in this window, or in a new one.
@@ -360,6 +370,9 @@ private:
     void openRecentFileInNewWindow(const QString &fileName);
     // Settings the dialog changed: every window takes them, this one also its tray icon and its own values.
     void settingsApplied(const TProgramSettings &before);
+    // The settings dialog's "Apply": the shown note is scanned for addresses at once when they are marked.
+    void settingsDialogApplied(const TProgramSettings &before);
+    void autoShowTablePanel(const TEditorState &state);
     void applyViewOptions();
     void takeSnapSettings();
     // The window's values into the settings fields and back, and the layout a window start applies.
@@ -367,6 +380,7 @@ private:
     void applyWindowSettings();
     void applyStartLayout();
     void applyTreeColumns(const std::vector<TColumnSettings> &columns);
+    void applyLayoutColumns(const std::map<QString, TTreeColumns> &trees);
     TWindowSettingsOptions windowSettingsOptions() const;
     // The parts of the window a layout places.
     TLayoutTargets layoutTargets();
@@ -495,14 +509,18 @@ private:
     std::unique_ptr<TToolbarVisibility> m_toolbarVisibility;
     bool m_ownAskBeforeDialling = true;
     TTextColorBar *m_colorBar = nullptr;
+    // The colour bar's dockable bar in the page area.
+    QToolBar *m_colorBarDock = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
     // Every area, in the order they registered; the update pass runs them in this order.
     std::vector<TEditorArea *> m_areas;
+    THistoryTabsBar *m_historyTabsBar = nullptr;
     TzarnTabset *m_historyTabs = nullptr;
     // "HistoryTabs.Position": 1 on top of the document, 0 below it.
     int m_historyTabsPosition = 1;
     QWidget *m_itemPage = nullptr; // the page of the shown item's kind, behind the unlock panel
     TOutlineNode *m_shownNode = nullptr; // the node whose item the page shows
+    QLabel *m_hintPicture;
     QLabel *m_hintLabel;
     QLabel *m_fileStatusLabel;
     // A window made without a controller keeps these itself.
@@ -510,6 +528,7 @@ private:
     bool m_quitting = false;
     std::vector<TRecentFileRow> m_recentFileRows;
 
+    bool m_caretWasInTable = false;
     bool m_shownOnce = false;
     bool m_ready = false;
     bool m_destroying = false;

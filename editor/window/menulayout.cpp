@@ -27,22 +27,29 @@ constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles",
     "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles",
     "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
     "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote", "qbaShowPageBreaks",
-    "tbaShowHelperNoteMargins", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize" };
+    "tbaShowHelperNoteMargins", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize", "-", "qbaDocTabsTop", "qbaDocTabsBottom",
+    "qbaDocTabsHidden" };
 constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qbaQSearchNext", "-", "qbaShowPanelSearch",
     "-", "qbaASearchGo", "qbaASearchNew", "-", "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast",
     "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
     "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
     "qbaASearchClearHistory" };
-constexpr const char *NavigatorMenu[] = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll",
-    "qbaShowFullHistoryPath", "-", "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
-    "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",
-    "qbaOutlineSelectAll", "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage",
-    "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-",
-    "qbaAddNoteFromTemplate", "qbaAddSubNoteFromTemplate", "qbaSaveNoteAsTemplate", "-", "qbaRenameNavItem",
-    "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp", "qbaMoveDown",
-    "qbaMoveLeft", "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD",
-    "qbaSortOutlineAllItemsA", "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase",
-    "qbaItemPropercase", "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont" };
+constexpr const char *NavigatorMenu[]
+    = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
+          "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
+          "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll",
+          "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
+          "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaAddNoteFromTemplate",
+          "qbaAddSubNoteFromTemplate", "qbaSaveNoteAsTemplate", "-", "qbaRenameNavItem", "qbaDeleteNavItem",
+          "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft",
+          "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD", "qbaSortOutlineAllItemsA",
+          "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase", "qbaItemPropercase",
+          "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont", "qbaCustomizeOutline" };
+constexpr const char *OutlineDisplayItems[] = { "qbaShowOutlineIcons", "qbaFlagNextToIcon", "qbaShowNavAutoNumber", "-",
+    "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
+    "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
+    "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
+    "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaOutlineDefaultFont" };
 constexpr const char *InsertMenu[] = { "qbaAnchorInsert", "-", "rvActionInsertHyperlink1", "qbaNoteLaunchHyperlink",
     "qbaNoteClearHyperlink", "-", "qbaScanAndMarkURLs", "qbaScanClearURLs", "qbaAutoScanForURLs", "-",
     "qbaInsertAnnotation", "qbaInsertDrawing", "qbaInsertEmbeddedPicture", "qbaInsertEmbeddedNote", "qbaInsertFlash",
@@ -81,7 +88,10 @@ constexpr const char *NotebookMenu[] = { "qbaNBGoToItem", "qbaEditItemComments",
 constexpr const char *PaintingMenu[] = { "qbaImgPanMoveMode", "qbaImgPenMode", "qbaImgBrushMode", "qbaImgSprayMode",
     "qbaImgEraserMode", "qbaImgStampMode", "qbaImgPickerMode", "-", "qbaImgClearAll", "qbaImgProperties",
     "qbaImgFitToPainting", "-", "qbaImgLoadStamp", "qbaImgStampFromSelection" };
-constexpr std::span<const char *const> NoItemsYet;
+// What an image item offers: panning, zooming, saving its picture and copying a selection.
+constexpr const char *ImageMenu[]
+    = { "qbaImgSelectMode", "qbaImgPanMoveMode", "-", "beaZoomIn", "beaZoomOut", "beaZoom100", "beaZoom50", "-",
+          "qbaImgCopySelectionToClipboard", "qbaSavePaintingAs", "-", "actSaveSelectedImageAs" };
 
 constexpr const char *MainToolBar[] = { "qbaNew", "qbaFileOpen", "qbaSaveQbxFile", "-", "qbaUndo", "-",
     "qbaHistoryBackOne", "qbaHistoryForwardOne", "-", "qbaCreateNewEditor" };
@@ -166,11 +176,34 @@ bool notebookShown(const TEditorState &state)
     return state.ShownItemKind == ItemKind::Notebook;
 }
 
+// Every toolbar has one place in each set, so a toolbar keeps its place whenever it shows. The context toolbars
+// share the second top row: as the shown item's kind changes one takes the place of another there, and a toolbar
+// that always shows ("Outline Tree" in the simple set, "Font Format" in the advanced one) keeps that row in place
+// whatever is shown.
+constexpr bool NewRow = true;
+constexpr bool NotShownAtFirst = false;
 constexpr TToolBarPlacement SimplePlacements[] = {
     { "tbMain", TToolBarEdge::Top },
-    { "tbOutlineBar", TToolBarEdge::Top },
-    { "tbInsertTools", TToolBarEdge::Top, true },
+    { "tbOutlineView", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbFilesBar", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbOutlineBar", TToolBarEdge::Top, NewRow },
+    { "tbFontFormat", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbInsertTools", TToolBarEdge::Top },
+    { "tbParagraph", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbTable", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbNoteBookTools", TToolBarEdge::Top },
+    { "tbDrawing", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbShape", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbDrawingOptions", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbPainting", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbAdvSearch", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbQuickSearch", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbBookmarks", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbPhrases", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbStyles", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbHyperlinks", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbArt", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbAnchors", TToolBarEdge::Bottom, false, NotShownAtFirst },
     { "tbStatusBarTools", TToolBarEdge::Bottom },
 };
 
@@ -179,22 +212,29 @@ constexpr TToolBarPlacement AdvancedPlacements[] = {
     { "tbOutlineBar", TToolBarEdge::Top },
     { "tbOutlineView", TToolBarEdge::Top },
     { "tbFilesBar", TToolBarEdge::Top },
-    { "tbFontFormat", TToolBarEdge::Top, true },
+    { "tbFontFormat", TToolBarEdge::Top, NewRow },
     { "tbParagraph", TToolBarEdge::Top },
     { "tbInsertTools", TToolBarEdge::Top },
     { "tbTable", TToolBarEdge::Top },
     { "tbNoteBookTools", TToolBarEdge::Top },
-    { "tbDrawing", TToolBarEdge::Top, true },
+    { "tbDrawing", TToolBarEdge::Top },
     { "tbShape", TToolBarEdge::Top },
     { "tbDrawingOptions", TToolBarEdge::Top },
     { "tbPainting", TToolBarEdge::Top },
     { "tbAdvSearch", TToolBarEdge::Bottom },
     { "tbQuickSearch", TToolBarEdge::Bottom },
     { "tbBookmarks", TToolBarEdge::Bottom },
+    { "tbPhrases", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbStyles", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbHyperlinks", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbArt", TToolBarEdge::Bottom, false, NotShownAtFirst },
+    { "tbAnchors", TToolBarEdge::Bottom, false, NotShownAtFirst },
     { "tbStatusBarTools", TToolBarEdge::Bottom },
 };
 
 } // namespace
+
+const std::span<const char *const> OutlineDisplayMenu = OutlineDisplayItems;
 
 const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&File", "", FileMenu },
@@ -208,7 +248,7 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&Table", "actTable", TableMenu },
     { "&Drawing", "actDrawing", DrawingMenu },
     { "Sh&ape", "actShape", ShapeMenu },
-    { "&Image", "", NoItemsYet },
+    { "&Image", "", ImageMenu },
     { "&Painting", "actPainting", PaintingMenu },
     { "T&ools", "", ToolsMenu },
     { "&Bookmarks", "actBookmarks", BookmarksMenu },

@@ -29,6 +29,8 @@ struct TToolBarLayout
 
 // The menus of the main menu bar ("tbMainMenu"), left to right.
 extern const std::array<TMenuLayout, 17> MainMenuLayout;
+// The submenu "Outline Display" of "Customize Outline Display" and of the outline header's pop-up.
+extern const std::span<const char *const> OutlineDisplayMenu;
 // The 22 customizable toolbars.
 extern const std::array<TToolBarLayout, 22> ToolBarLayouts;
 const TToolBarLayout *findToolBarLayout(const QString &name);
@@ -57,6 +59,8 @@ struct TToolBarPlacement
     TToolBarEdge edge;
     // Starts a new row of its edge.
     bool newRow = false;
+    // Shown when the set is chosen; a toolbar placed but not shown keeps its place for when it is shown.
+    bool shownAtFirst = true;
 };
 std::span<const TToolBarPlacement> toolBarSetPlacements(TToolBarSet set);
 // The registry key of a set below "Software\Quillbox Pro 4".

@@ -19,6 +19,9 @@ struct TPanelEntry
     std::function<QWidget *()> create;
     // Whether the panel may dock at the window's left and right edges; one that may not only floats or joins a host.
     bool dockable = true;
+    // The object name of the close button in the panel's header ("spbBookmarksClose"); none when the panel's
+    // content brings its own.
+    const char *closeButton = nullptr;
 };
 
 class TPanelRegistry

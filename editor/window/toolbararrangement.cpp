@@ -23,7 +23,8 @@ bool placedBySet(TToolBarSet set, const char *toolbarName)
 {
     const auto placements = toolBarSetPlacements(set);
     return std::any_of(placements.begin(), placements.end(), [toolbarName](const TToolBarPlacement &placement) {
-        return std::string_view(placement.name) == toolbarName && placement.edge != TToolBarEdge::Hidden;
+        return std::string_view(placement.name) == toolbarName && placement.edge != TToolBarEdge::Hidden
+            && placement.shownAtFirst;
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace {
@@ -86,6 +87,13 @@ void TWindowFrame::buildHelperBar()
     m_setTabs->addTab(QStringLiteral("Simple"));
     m_setTabs->addTab(QStringLiteral("Advanced"));
     m_helperBar->addWidget(m_setTabs);
+    auto *help = new QToolButton(m_helperBar);
+    help->setObjectName(QStringLiteral("tbZarnHelp"));
+    help->setText(QStringLiteral("Help"));
+    help->setAutoRaise(true);
+    help->setPopupMode(QToolButton::InstantPopup);
+    help->setMenu(menu(QStringLiteral("&Help")));
+    m_helperBar->addWidget(help);
     // The right end of the top edge, beside the menus.
     m_window.menuBar()->setCornerWidget(m_helperBar, Qt::TopRightCorner);
 }

@@ -164,14 +164,14 @@ std::optional<TSettingsRequest> TWindowPrompts::askSettings(
 
 QString TWindowPrompts::askLayoutFileToSave(const QString &startFolder)
 {
-    return QFileDialog::getSaveFileName(m_window, QStringLiteral("Save Current Layout As"), startFolder,
-        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+    const std::optional<TFileChoice> choice = chooseFile(layoutSaveDialog(startFolder));
+    return choice ? choice->fileName : QString();
 }
 
 QString TWindowPrompts::askLayoutFileToOpen(const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(m_window, QStringLiteral("Open an Existing Layout"), startFolder,
-        QStringLiteral("Quillbox Layout Files (*.qbw)"));
+    const std::optional<TFileChoice> choice = chooseFile(layoutOpenDialog(startFolder));
+    return choice ? choice->fileName : QString();
 }
 
 void TWindowPrompts::showLayoutError(const QString &text)
@@ -426,7 +426,8 @@ std::optional<NoteTables::TTablePanelValues> TWindowPrompts::editTableProperties
 
 std::optional<TCsvImportResult> TWindowPrompts::importCsv(const TCsvImportRequest &request)
 {
-    TCSVImportForm form(m_window);
+    Registry registry;
+    TCSVImportForm form(m_window, &registry);
     form.chooseColor = colorChooser();
     form.LoadCsvFile(request.fileName);
     if (form.exec() != QDialog::Accepted)

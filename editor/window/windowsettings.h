@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/window/columnsettings.h"
+#include "platform/graphics/color.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,7 +77,7 @@ struct TWindowSettings
     bool DocRulerVisible = true;
     // 1 before the destination, 2 after it, 3 its first child, 4 its last child.
     int OutlineDefaultPasteMode = 2;
-    int HLineColor = 0;
+    int HLineColor = int(clWindowText);
     int HLineWidth = 1;
     bool PanelSearchInVisible = true;
     bool PanelSearchOptionsVisible = true;

@@ -10,6 +10,11 @@ struct DecodedPicture
 {
     QImage image; // null when nothing was decoded: empty bytes, a format with no decoder here, or damage
     QString error; // why bytes of a format that is decoded here could not be read; empty otherwise
+    // The bytes end before the picture does (or hold damage the decoder stepped over): the image shows what
+    // arrived, the rest grey.
+    bool incomplete = false;
+    // The picture was larger than the memory pictures may take, and the image is a scaled-down copy of it.
+    bool scaled = false;
 
     bool isDamaged() const { return !error.isEmpty(); }
     bool hasPicture() const { return !image.isNull(); }

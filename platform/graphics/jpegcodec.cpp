@@ -257,11 +257,15 @@ DecodedPicture decode(QByteArrayView bytes)
     installErrorManager(&errors, reinterpret_cast<jpeg_common_struct *>(&info));
     ScanLimit scanLimit { { stopAfterTooManyScans, 0, 0, 0, 0 }, &job };
     const bool decoded = runDecompression(&info, &errors, &scanLimit, &job);
+    // libjpeg steps over a file that ends early, and over damaged data, with a warning each.
+    const bool warned = info.err && info.err->num_warnings > 0;
     jpeg_destroy_decompress(&info);
-    if (decoded)
+    if (decoded) {
         result.image = std::move(image);
-    else
+        result.incomplete = warned;
+    } else {
         result.error = decodeErrorMessage(job, errors);
+    }
     return result;
 }
 

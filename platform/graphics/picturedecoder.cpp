@@ -7,7 +7,11 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -102,9 +106,43 @@ qint64 pixelsPerByte(const QByteArray &format)
     return PngPixelsPerByte;
 }
 
+constexpr qint64 Megabyte = 1024 * 1024;
+// Qt's readers allow 128 MB by default (256 MB in later versions); a limit below that was set on purpose.
+constexpr qint64 QtSmallestDefaultLimitBytes = 128 * Megabyte;
+constexpr qint64 LeastLimitBytes = 256 * Megabyte;
+constexpr qint64 MostLimitBytes = 2048 * Megabyte - Megabyte; // Qt counts the limit in an int of megabytes
+constexpr qint64 DecodedBytesPerPixel = 4;
+
+// Raises Qt's limit to ours once; a limit set lower on purpose before (Qt's default aside) stays.
+void allowPicturesTheMachineHolds()
+{
+    static std::once_flag raised;
+    std::call_once(raised, [] {
+        const qint64 current = qint64(QImageReader::allocationLimit()) * Megabyte;
+        if (current >= QtSmallestDefaultLimitBytes)
+            QImageReader::setAllocationLimit(int(std::max(current, PictureDecoder::PictureMemoryLimitBytes()) / Megabyte));
+    });
+}
+
+// A picture whose pixels would pass the limit is read at the largest size that fits, keeping its proportions.
+bool scaleToLimit(QImageReader &reader)
+{
+    const QSize full = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * Megabyte;
+    if (!full.isValid() || full.isEmpty() || limit <= 0)
+        return false;
+    const qint64 bytes = qint64(full.width()) * full.height() * DecodedBytesPerPixel;
+    if (bytes <= limit || !reader.supportsOption(QImageIOHandler::ScaledSize))
+        return false;
+    const double factor = std::sqrt(double(limit) / double(bytes)) * 0.98;
+    reader.setScaledSize(QSize(std::max(1, int(full.width() * factor)), std::max(1, int(full.height() * factor))));
+    return true;
+}
+
 DecodedPicture readWith(QImageReader &reader)
 {
     DecodedPicture result;
+    result.scaled = scaleToLimit(reader);
     QImage image;
     if (reader.read(&image))
         result.image = std::move(image).convertToFormat(QImage::Format_ARGB32); // in place where it can
@@ -157,10 +195,19 @@ bool holdsItsPixels(QByteArrayView bytes)
     return pixels / pixelsPerByte(reader.format()) <= bytes.size();
 }
 
+qint64 PictureMemoryLimitBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 physical = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+    return std::clamp(physical / 8, LeastLimitBytes, MostLimitBytes);
+}
+
 DecodedPicture decodeByFormat(int imageFormat, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    allowPicturesTheMachineHolds();
     if (!holdsItsPixels(bytes))
         return { QImage(), promisesTooManyPixelsError() };
     if (imageFormat == ImageFormat::Jpeg)
@@ -175,6 +222,7 @@ DecodedPicture decodeAny(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    allowPicturesTheMachineHolds();
     if (!holdsItsPixels(bytes))
         return { QImage(), promisesTooManyPixelsError() };
     const int sniffed = ImageFormat::sniff(bytes);

@@ -25,4 +25,9 @@ bool holdsItsPixels(QByteArrayView bytes);
 // The error of a picture that fails holdsItsPixels.
 QString promisesTooManyPixelsError();
 
+// The memory one decoded picture may take: an eighth of the machine's memory, at least 256 MB and at most
+// 2 GB. Qt's readers take it as their limit from the first decoding on (a smaller limit set before, as a fuzzer
+// sets, is kept). A picture larger than that is read scaled down to fit, where its reader can scale.
+qint64 PictureMemoryLimitBytes();
+
 } // namespace PictureDecoder

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
 class RichDocument;
+class RichItemSource;
 
 enum class PlainTextEncoding {
     Ansi, // CP-1252; characters outside it become "?"
@@ -19,6 +21,10 @@ public:
     static constexpr int DefaultLineWidth = 80;
 
     static QByteArray write(const RichDocument &document, PlainTextEncoding encoding, int lineWidth = DefaultLineWidth);
+    // The same text of items given piece by piece (notes joined one after another), written to the device paragraph
+    // by paragraph and never held whole; false when the device could not take every byte.
+    static bool write(
+        const RichItemSource &source, PlainTextEncoding encoding, QIODevice &device, int lineWidth = DefaultLineWidth);
     // The text with every line wrapped at the width (0: no wrapping); lines end in CR LF.
     static QString wrapped(const QString &text, int lineWidth);
 };

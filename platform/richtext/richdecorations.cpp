@@ -12,6 +12,9 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 enum BorderStyle { NoBorder = 0, Solid = 1, Double = 2, Dotted = 3, Dashed = 4 };
@@ -216,5 +219,53 @@ void RichDecorations::paintPageBreaks(
         if (y >= clip.top() - 1)
             painter.drawLine(QPointF(clip.left(), y), QPointF(clip.right(), y));
     }
+    painter.restore();
+}
+
+namespace {
+
+// Every table of the document, nested ones too.
+void collectTables(QTextFrame &frame, std::vector<QTextTable *> &tables)
+{
+    for (QTextFrame *child : frame.childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.push_back(table);
+        collectTables(*child, tables);
+    }
+}
+
+// The lines between a borderless table's rows and columns, taken from where its cells' text starts.
+void paintGuides(QPainter &painter, const QAbstractTextDocumentLayout &layout, QTextTable &table)
+{
+    const QRectF frame = layout.frameBoundingRect(&table);
+    const qreal padding = table.format().cellPadding();
+    std::vector<qreal> rowTops(std::size_t(table.rows()), frame.bottom());
+    std::vector<qreal> columnLefts(std::size_t(table.columns()), frame.right());
+    for (int row = 0; row < table.rows(); ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QRectF text = layout.blockBoundingRect(table.cellAt(row, column).firstCursorPosition().block());
+            rowTops[std::size_t(row)] = std::min(rowTops[std::size_t(row)], text.top() - padding);
+            columnLefts[std::size_t(column)] = std::min(columnLefts[std::size_t(column)], text.left() - padding);
+        }
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    for (std::size_t row = 1; row < rowTops.size(); ++row)
+        painter.drawLine(QPointF(frame.left(), rowTops[row]), QPointF(frame.right(), rowTops[row]));
+    for (std::size_t column = 1; column < columnLefts.size(); ++column)
+        painter.drawLine(QPointF(columnLefts[column], frame.top()), QPointF(columnLefts[column], frame.bottom()));
+}
+
+} // namespace
+
+void RichDecorations::paintTableGuides(
+    QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color)
+{
+    std::vector<QTextTable *> tables;
+    collectTables(*document.rootFrame(), tables);
+    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    for (QTextTable *table : tables)
+        if (table->format().border() <= 0 && layout.frameBoundingRect(table).intersects(clip))
+            paintGuides(painter, layout, *table);
     painter.restore();
 }

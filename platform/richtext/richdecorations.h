@@ -41,5 +41,7 @@ void paintRunMarks(QPainter &painter, const RichDocument &document, const QRectF
 void paintCheckpoints(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 // A dashed line above each paragraph that starts a new printed page.
 void paintPageBreaks(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
+// Dotted guide lines round the cells of tables drawn without borders.
+void paintTableGuides(QPainter &painter, const RichDocument &document, const QRectF &clip, const QColor &color);
 
 } // namespace RichDecorations

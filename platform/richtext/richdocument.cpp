@@ -99,7 +99,8 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
         entry.rowSpan = cell.rowSpan();
         entry.columnSpan = cell.columnSpan();
         entry.props = cell.format().property(RichProperty::CellProps).value<RichCellProps>();
-        entry.items = extractList(document, document.cellList(table, cell.row(), cell.column()));
+        // A list of its own, not the document's kept one: a table of many cells would keep them all.
+        entry.items = extractList(document, RichItemList(&document, table, cell.row(), cell.column()));
         content->cells.push_back(std::move(entry));
     }
     return content;

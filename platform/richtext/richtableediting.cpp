@@ -13,6 +13,9 @@
 
 namespace {
 
+// A best width of -100: the whole width there is.
+constexpr int FullWidth = -100;
+
 void markFillerIfEmpty(RichDocument &document, const QTextBlock &block)
 {
     if (!block.isValid() || block.length() != 1)
@@ -118,7 +121,10 @@ QList<QTextTableCell> RichTableEditing::cellsOf(QTextTable *table)
 QTextTable *RichTableEditing::insertTable(
     RichDocument &document, QTextCursor &cursor, int rows, int columns, int styleNo, int paraNo)
 {
-    const RichTableProps props;
+    // A new table spans the page, its columns sharing the width: empty cells of an automatic width would be a
+    // few pixels wide.
+    RichTableProps props;
+    props.bestWidth = FullWidth;
     QTextTableFormat format = RichTableFormat::tableFormat(props);
     format.setProperty(RichProperty::ParaStyle, paraNo);
     QTextTable *table = cursor.insertTable(rows, columns, format);

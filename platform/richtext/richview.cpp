@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextOption>
 #include <QTextTable>
 #include <QToolTip>
 
@@ -575,6 +576,32 @@ void RichView::setShowPageBreaks(bool show)
     viewport()->update();
 }
 
+namespace {
+
+constexpr QTextOption::Flags SpecialCharacterMarks
+    = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+
+} // namespace
+
+void RichView::setShowTableGuides(bool show)
+{
+    m_showTableGuides = show;
+    viewport()->update();
+}
+
+void RichView::setShowSpecialCharacters(bool show)
+{
+    QTextOption option = m_document->defaultTextOption();
+    option.setFlags(show ? option.flags() | SpecialCharacterMarks : option.flags() & ~SpecialCharacterMarks);
+    m_document->setDefaultTextOption(option);
+    viewport()->update();
+}
+
+bool RichView::showSpecialCharacters() const
+{
+    return m_document->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces);
+}
+
 void RichView::paintEvent(QPaintEvent *event)
 {
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -594,6 +621,8 @@ void RichView::paintEvent(QPaintEvent *event)
     m_spellingMarks->paint(painter, *m_document, clip);
     if (m_showPageBreaks)
         RichDecorations::paintPageBreaks(painter, *m_document, clip, palette().color(QPalette::Mid));
+    if (m_showTableGuides)
+        RichDecorations::paintTableGuides(painter, *m_document, clip, palette().color(QPalette::Mid));
     painter.resetTransform();
     emit paint(painter);
 }

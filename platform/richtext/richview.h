@@ -109,6 +109,16 @@ public:
     // Paragraphs that start a new printed page are marked by a dashed line.
     void setShowPageBreaks(bool show);
     bool showPageBreaks() const { return m_showPageBreaks; }
+    // Tables without borders get dotted guide lines round their cells.
+    void setShowTableGuides(bool show);
+    bool showTableGuides() const { return m_showTableGuides; }
+    // Spaces, tabs and paragraph ends are drawn as marks.
+    void setShowSpecialCharacters(bool show);
+    bool showSpecialCharacters() const;
+    // The editor's fast-formatting option, kept for the window's values: the layout here is always incremental,
+    // so both states format alike.
+    void setFastFormatting(bool fast) { m_fastFormatting = fast; }
+    bool fastFormatting() const { return m_fastFormatting; }
     // Marks every occurrence of the words (compared without case) as found by a search.
     void setSearchMarks(const QStringList &words);
     // Marks drawn under the words in each run of text (none when the marks are empty).
@@ -180,6 +190,8 @@ private:
     RichRunMarks m_runMarks;
     std::unique_ptr<RichSpellingMarks> m_spellingMarks;
     bool m_showPageBreaks = false;
+    bool m_fastFormatting = true;
+    bool m_showTableGuides = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;
     int m_quiet = 0;

@@ -415,7 +415,7 @@ void RichViewEdit::applyParaConversion(const std::function<TParaInfo(const TPara
 
 bool RichViewEdit::insertTable(int rows, int columns)
 {
-    if (rows < 1 || columns < 1)
+    if (rows < 1 || columns < 1 || !Rvf::holdsTableCells(rows, columns))
         return false;
     const int styleNo = curTextStyleNo();
     const int paraNo = curParaStyleNo();
@@ -450,30 +450,36 @@ QRect RichViewEdit::selectedCellBlock(QTextTable *table) const
     return QRect(cell.column(), cell.row(), cell.columnSpan(), cell.rowSpan());
 }
 
+bool RichViewEdit::tableCanGrow(int rows, int columns) const
+{
+    const QTextTable *table = textCursor().currentTable();
+    return table && Rvf::holdsTableCells(qint64(table->rows()) + rows, qint64(table->columns()) + columns);
+}
+
 bool RichViewEdit::insertRowsAbove(int count)
 {
-    return editTable([&](QTextCursor &, QTextTable *table) {
+    return tableCanGrow(count, 0) && editTable([&](QTextCursor &, QTextTable *table) {
         RichTableEditing::insertRows(richDocument(), table, selectedCellBlock(table).top(), count);
     });
 }
 
 bool RichViewEdit::insertRowsBelow(int count)
 {
-    return editTable([&](QTextCursor &, QTextTable *table) {
+    return tableCanGrow(count, 0) && editTable([&](QTextCursor &, QTextTable *table) {
         RichTableEditing::insertRows(richDocument(), table, selectedCellBlock(table).bottom() + 1, count);
     });
 }
 
 bool RichViewEdit::insertColumnsLeft(int count)
 {
-    return editTable([&](QTextCursor &, QTextTable *table) {
+    return tableCanGrow(0, count) && editTable([&](QTextCursor &, QTextTable *table) {
         RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).left(), count);
     });
 }
 
 bool RichViewEdit::insertColumnsRight(int count)
 {
-    return editTable([&](QTextCursor &, QTextTable *table) {
+    return tableCanGrow(0, count) && editTable([&](QTextCursor &, QTextTable *table) {
         RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).right() + 1, count);
     });
 }
@@ -644,12 +650,47 @@ void RichViewEdit::prepareTypingFormat()
     setCurrentCharFormat(style().charFormat(textStyleBefore(cursor)));
 }
 
+bool RichViewEdit::moveToNeighbourCell(bool backward)
+{
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return false;
+    const QList<QTextTableCell> cells = RichTableEditing::cellsOf(table);
+    const QTextTableCell current = table->cellAt(textCursor());
+    qsizetype index = 0;
+    while (index < cells.size() && cells[index] != current)
+        ++index;
+    if (backward && index == 0)
+        return true; // the first cell: the caret stays
+    if (!backward && index + 1 >= cells.size()) {
+        // Tab in the last cell adds a row to type on in, as other editors do.
+        if (isReadOnly() || !insertRowsBelow(1))
+            return true;
+        selectCellContent(table->cellAt(table->rows() - 1, 0));
+        return true;
+    }
+    selectCellContent(cells[backward ? index - 1 : index + 1]);
+    return true;
+}
+
+void RichViewEdit::selectCellContent(const QTextTableCell &cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
 void RichViewEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
         pasteFromClipboard();
         return;
     }
+    // Tab and Shift+Tab in a table move to the next and the previous cell, selecting what it holds.
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && moveToNeighbourCell(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
+        return;
     if (!event->text().isEmpty())
         prepareTypingFormat();
     RichView::keyPressEvent(event);

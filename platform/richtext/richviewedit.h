@@ -68,8 +68,11 @@ public:
     void applyParaConversion(const std::function<TParaInfo(const TParaInfo &)> &convert);
 
     // --- tables (at the caret: the innermost table, the caret's cell or the selected cells) ---
-    // A table of empty cells in the current styles; the caret goes into its first cell.
+    // A table of empty cells in the current styles; the caret goes into its first cell. Tables, and the rows and
+    // columns added to them, stay within Rvf::MaxTableCells: false and nothing changed beyond it.
     bool insertTable(int rows, int columns);
+    // Whether the table at the caret may take that many more rows and columns.
+    bool tableCanGrow(int rows, int columns) const;
     bool insertRowsAbove(int count = 1);
     bool insertRowsBelow(int count = 1);
     bool insertColumnsLeft(int count = 1);
@@ -122,6 +125,9 @@ private:
     void convertTextStyles(const std::function<int(int)> &convert);
     void convertParaStyles(const std::function<int(int)> &convert);
     bool editTable(const std::function<void(QTextCursor &, QTextTable *)> &change);
+    // Tab in a table: the caret goes to the next (backward: previous) cell; false outside a table.
+    bool moveToNeighbourCell(bool backward);
+    void selectCellContent(const QTextTableCell &cell);
     // The block of cells the selection spans (rows, then columns), or the caret's cell.
     QRect selectedCellBlock(QTextTable *table) const;
     void prepareTypingFormat();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtGlobal>
 
 namespace Rvf {
 // First line: the version record; compressed note content is told apart from RVF by its "-8".
@@ -14,8 +15,14 @@ constexpr int FirstVersion = 1;
 constexpr int PictureNamesVersion = 2;
 constexpr QByteArrayView LineEnd = "\r\n";
 constexpr char16_t TextEnd = 0x2029;
-// Bounds that keep damaged input from asking for absurd tables or nesting.
-constexpr int MaxTableCells = 65536;
+// The most cells a table holds. Every way a table enters a note (inserting, importing, growing it by rows or
+// columns, joining) keeps to it and the reader refuses more, so that what is written is read back and damaged
+// input cannot ask for absurd tables.
+constexpr int MaxTableCells = 1000000;
+constexpr bool holdsTableCells(qint64 rows, qint64 columns)
+{
+    return rows >= 0 && columns >= 0 && rows * columns <= MaxTableCells;
+}
 constexpr int MaxNesting = 16;
 // The clipboard and drag-and-drop format that carries RVF between our editors.
 constexpr char MimeType[] = "application/x-quillbox-rvf";

@@ -801,7 +801,7 @@ private:
         if (depth >= Rvf::MaxNesting)
             return false;
         std::array<int, TableFields> v {};
-        if (!m_scan.numbers(v) || v[0] < 1 || v[1] < 1 || qint64(v[0]) * v[1] > Rvf::MaxTableCells
+        if (!m_scan.numbers(v) || v[0] < 1 || v[1] < 1 || !Rvf::holdsTableCells(v[0], v[1])
             || !inRange(v[13], 0, 3) || v[15] < 0 || v[15] > v[0] * v[1])
             return false;
         auto table = std::make_shared<RichContentTable>();

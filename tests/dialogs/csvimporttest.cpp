@@ -3,7 +3,14 @@
 #include "dialogs/csvimport.h"
 #include "dialogs/csvimportform.h"
 
+#include "platform/registry/registry.h"
+#include "platform/registry/registryfile.h"
+#include "platform/richtext/rvfformat.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -68,11 +75,35 @@ TEST(CsvImport, ColumnsStopAtFiftyAndProgressComesEvery250Lines)
         many += wide + "\n";
     std::vector<int> reported;
     const auto lines
-        = CsvImport::ReadLines(fixture(folder, "wide.csv", many), [&](int line) { reported.push_back(line); });
+        = CsvImport::ReadLines(fixture(folder, "wide.csv", many), [&](int line) {
+              reported.push_back(line);
+              return true;
+          });
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[0].size(), 60);
     EXPECT_EQ(CsvImport::ColumnCount(*lines), 50);
     EXPECT_EQ(reported, (std::vector<int> { 250, 500 }));
+}
+
+TEST(CsvImport, AQuotedFieldKeepsItsLineBreaksAndStoppingReadsNothing)
+{
+    QTemporaryDir folder;
+    const QString file = fixture(folder, "breaks.csv",
+        "a,\"two\r\nlines\",c\r\n\"say \"\"x\"\"\nthen\",y\nnext,row\n\"never\nclosed");
+    const auto lines = CsvImport::ReadLines(file);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 4u);
+    EXPECT_EQ((*lines)[0], (QStringList { "a", "two\nlines", "c" }));
+    EXPECT_EQ((*lines)[1], (QStringList { "say \"x\"\nthen", "y" }));
+    EXPECT_EQ((*lines)[2], (QStringList { "next", "row" }));
+    EXPECT_EQ((*lines)[3], (QStringList { "never\nclosed" })) << "a quote open at the end ends with the file";
+
+    QByteArray many;
+    for (int line = 0; line < 600; ++line)
+        many += "a,b\n";
+    int asked = 0;
+    EXPECT_FALSE(CsvImport::ReadLines(fixture(folder, "many.csv", many), [&](int) { return ++asked < 2; }));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(CsvImport, MissingEmptyAndBinaryFilesReadWithoutFault)
@@ -118,4 +149,75 @@ TEST(CsvImportForm, TypedOptionsStayWithinTheirLimits)
     EXPECT_EQ(options.cellPadding, 0);
     EXPECT_EQ(numbers[0]->value(), 1000) << "the box shows the clamped value";
     EXPECT_EQ(options.cellBorderWidth, 1);
+}
+
+namespace {
+
+// A left click as the mouse gives it: pressed and released over the button's middle.
+void clickButton(QPushButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    const QPointF at = QRectF(button->rect()).center();
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &event);
+    }
+}
+
+} // namespace
+
+TEST(CsvImportForm, OkWarnsWhileTheFormStaysOpenWithoutColumnsOrWithTooManyCells)
+{
+    QTemporaryDir folder;
+    QByteArray tooMany;
+    tooMany.reserve(Rvf::MaxTableCells * 2 + 8);
+    for (int line = 0; line <= Rvf::MaxTableCells; ++line)
+        tooMany += "x\n";
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *warningStart; // nullptr: OK closes the form
+    };
+    const Case cases[] = {
+        { "blank.csv", "\n\n", "Please define which columns" },
+        { "huge.csv", tooMany, "This file makes a table of" },
+        { "fine.csv", "a,b\n", nullptr },
+    };
+    for (const Case &test : cases) {
+        TCSVImportForm form;
+        QStringList warnings;
+        form.showWarning = [&](const QString &text) { warnings << text; };
+        form.LoadCsvFile(fixture(folder, test.name, test.bytes));
+        form.show();
+        clickButton(form.findChild<QPushButton *>(QStringLiteral("bSaveQ")));
+        EXPECT_EQ(form.isVisible(), test.warningStart != nullptr) << test.name;
+        EXPECT_EQ(form.QDialog::result(), test.warningStart ? 0 : int(QDialog::Accepted)) << test.name;
+        if (test.warningStart) {
+            ASSERT_EQ(warnings.size(), 1) << test.name;
+            EXPECT_TRUE(warnings[0].startsWith(QString::fromLatin1(test.warningStart))) << warnings[0].toStdString();
+        } else {
+            EXPECT_TRUE(warnings.isEmpty());
+        }
+    }
+}
+
+TEST(CsvImportForm, KeepsItsPlaceAndSizeUnderItsOwnKey)
+{
+    QTemporaryDir folder;
+    Registry registry(std::make_shared<RegistryFile>(folder.filePath(QStringLiteral("settings.json"))));
+    {
+        TCSVImportForm form(nullptr, &registry);
+        form.setGeometry(40, 60, 700, 540);
+        form.reject();
+    }
+    ASSERT_TRUE(registry.openKey(QStringLiteral("Software\\Quillbox Pro 4\\CSVImportForm"), false));
+    EXPECT_EQ(registry.readInteger(QStringLiteral("MainWindow.Width"), 0), 700);
+    EXPECT_EQ(registry.readInteger(QStringLiteral("MainWindow.Top"), 0), 60);
+    EXPECT_FALSE(registry.readBool(QStringLiteral("MainWindow.Maximized"), true));
+    registry.closeKey();
+    const TCSVImportForm again(nullptr, &registry);
+    EXPECT_EQ(again.geometry().size(), QSize(700, 540));
+    EXPECT_NE(again.findChild<QPushButton *>(QStringLiteral("btnHelp")), nullptr);
 }

@@ -1,7 +1,10 @@
 // Exporting items: the Export button's checks, file names, per-item files, overwriting, errors and HTML hooks.
 #include "dialogs/itemexport.h"
+#include "dialogs/itemjoin.h"
 #include "document/outlinedocument.h"
 #include "outlinetestitems.h"
+#include "platform/richtext/plaintextwriter.h"
+#include "platform/richtext/richdocument.h"
 #include "support/filebytes.h"
 #include "support/notefixtures.h"
 #include "support/qtprinters.h"
@@ -311,4 +314,32 @@ TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
 {
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportHtml), InlineStylesPage);
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportCssHtml), StyleSheetPage);
+}
+
+TEST(ItemExport, OneTextFileHoldsTheTextOfTheJoinedNotesWrittenNoteByNote)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    document.root().appendChild(testItem(ItemKind::Note, "Long", NoteFixture::paragraphs({ QString(200, QLatin1Char('w'))
+        + QStringLiteral(" end caf\u00E9 \u20AC") })));
+    for (const auto &[row, encoding] : { std::pair { ExportText, PlainTextEncoding::Ansi },
+             std::pair { ExportUnicodeText, PlainTextEncoding::Unicode } }) {
+        QTemporaryDir folder;
+        TExportRequest request = allItems(folder.path(), row);
+        request.oneFile = true;
+        request.fileName = QStringLiteral("joined");
+        request.separator = 2;
+        request.showTitle = true;
+        const TItemExport exporter(document, request);
+        ASSERT_FALSE(exporter.exportOneFile().error.has_value());
+        RichDocument joined;
+        TJoinRequest join;
+        join.scope = 1;
+        join.separator = 2;
+        join.showTitles = true;
+        TItemJoin(document, joined).join(join);
+        EXPECT_EQ(readFileBytes(folder.filePath("joined.txt")), PlainTextWriter::write(joined, encoding)) << row;
+    }
 }

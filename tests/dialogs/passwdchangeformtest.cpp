@@ -4,6 +4,8 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,22 @@ TEST(PasswdChangeForm, OkChecksTheNewPasswordsThenTheExistingOne)
             EXPECT_EQ(form.NewPassword(), QString::fromLatin1(entry.newPassword));
         }
     }
+}
+
+TEST(PasswdChangeForm, HelpOpensThePasswordProtectionPage)
+{
+    TPasswdChangeForm form;
+    QStringList topics;
+    form.showHelp = [&topics](const QString &topic) { topics << topic; };
+    form.show();
+    const QPoint middle = form.btnHelp->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle), form.btnHelp->mapToGlobal(QPointF(middle)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(middle), form.btnHelp->mapToGlobal(QPointF(middle)),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.btnHelp, &press);
+    QCoreApplication::sendEvent(form.btnHelp, &release);
+    EXPECT_EQ(topics, QStringList { QStringLiteral("Password Protection.html") });
 }
 
 TEST(PasswdChangeForm, EditsHideWhatIsTyped)

@@ -21,6 +21,8 @@ using S = TProgramSettings;
 
 // Every on/off setting the dialog shows, hidden ones included.
 const std::vector<std::pair<const char *, bool S::*>> shownSwitches = {
+    { "RunAtStartup", &S::RunAtStartup },
+    { "LoadLastTime", &S::LoadLastTime },
     { "StartMinimized", &S::StartMinimized },
     { "WantSplashGraphic", &S::WantSplashGraphic },
     { "ShowLayoutChooserAtStartup", &S::ShowLayoutChooserAtStartup },

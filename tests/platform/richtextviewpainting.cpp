@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -218,6 +220,27 @@ TEST(RichViewPainting, CheckpointsAreMarkedOnlyWhenShown)
         for (int x = 0; x < shot.width(); ++x)
             lime += near(shot.pixelColor(x, y), QColor(0, 255, 0)) ? 1 : 0;
         EXPECT_EQ(lime > 20, show) << lime << " lime pixels";
+    }
+}
+
+TEST(RichViewPainting, TablesWithoutBordersGetGuideLinesOnlyWhenShown)
+{
+    for (const bool show : { false, true }) {
+        RichViewEdit edit;
+        QTextCursor cursor(edit.document());
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setWidth(QTextLength(QTextLength::FixedLength, 200));
+        cursor.insertTable(2, 2, format);
+        edit.setShowTableGuides(show);
+        const QImage shot = shotOf(edit);
+        const QPalette palette = edit.palette();
+        const QColor guide = palette.color(QPalette::Mid);
+        int marked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                marked += near(shot.pixelColor(x, y), guide) ? 1 : 0;
+        EXPECT_EQ(marked > 40, show) << marked << " guide pixels";
     }
 }
 

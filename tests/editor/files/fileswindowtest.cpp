@@ -152,7 +152,7 @@ TEST_F(FilesExplorerWindow, ItsMenuBarShowsOnlyWhileThePanelFloatsAndHoldsThePan
         TPanelPlace place;
         bool barShown;
     };
-    for (const Step step : { Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Left, false },
+    for (const Step step : { Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Tools, false },
              Step { TPanelPlace::Floating, true }, Step { TPanelPlace::Navigator, false } }) {
         ASSERT_TRUE(window->docks().moveTo(dock, step.place));
         window->updateActions();

@@ -260,10 +260,12 @@ TEST_F(DocumentTabsTest, ATabOfAnotherFileAsksAboutChangesAndOpensItsFileOnlyWhe
 
 TEST_F(DocumentTabsTest, TheTabCommandsPlaceHideAndCheck)
 {
-    auto *layout = qobject_cast<QBoxLayout *>(strip().parentWidget()->layout());
+    // The strip sits in its bar with the drop-down; the bar takes the strip's place in the page.
+    QWidget *bar = strip().parentWidget();
+    auto *layout = qobject_cast<QBoxLayout *>(bar->parentWidget()->layout());
     ASSERT_NE(layout, nullptr);
     trigger("qbaDocTabsBottom");
-    EXPECT_GT(layout->indexOf(&strip()), 0);
+    EXPECT_GT(layout->indexOf(bar), 0);
     EXPECT_FALSE(strip().isHidden());
     EXPECT_TRUE(action("qbaDocTabsBottom").isChecked());
     EXPECT_FALSE(action("qbaDocTabsTop").isChecked());
@@ -272,7 +274,7 @@ TEST_F(DocumentTabsTest, TheTabCommandsPlaceHideAndCheck)
     EXPECT_TRUE(action("qbaDocTabsHidden").isChecked());
     EXPECT_FALSE(action("qbaDocTabsBottom").isChecked());
     trigger("qbaDocTabsTop");
-    EXPECT_EQ(layout->indexOf(&strip()), 0);
+    EXPECT_EQ(layout->indexOf(bar), 0);
     EXPECT_TRUE(action("qbaDocTabsTop").isChecked());
 }
 

@@ -7,6 +7,7 @@
 #include "support/picturefixtures.h"
 #include "support/testoutput.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -193,6 +194,66 @@ TEST_F(OutlineAddingTest, ACancelledOrVanishedPictureAddsNothing)
     EXPECT_EQ(childNames(QStringLiteral("Projects")).size(), 3u);
     EXPECT_EQ(document().idCounter, 7);
     EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(OutlineAddingTest, APictureThatCannotBeReadIsRefusedAndOneCutShortIsAddedWithAWarning)
+{
+    const QByteArray jpeg = PictureFixtures::jpegOf(PictureFixtures::squaresPicture().scaled(200, 120), 95);
+    struct Case
+    {
+        const char *file;
+        QByteArray bytes;
+        const char *message; // how the message starts
+        bool added;
+    };
+    const Case cases[] = {
+        { "letter.png", "Dear Ann,\nthis is no picture.\n", "letter.png is not added", false },
+        { "cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is damaged or ends before the picture does", true },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.file);
+        openProjects();
+        window->outlineActions().adding().editNameOfNewItems = false;
+        focus(QStringLiteral("Inbox"));
+        const size_t before = childNames(QStringLiteral("Inbox")).size();
+        const size_t messages = prompts.messages.size();
+        prompts.files.push_back(TFileChoice { writeFile(QString::fromLatin1(test.file), test.bytes), 1 });
+        trigger("qbaAddSubImage");
+        ASSERT_EQ(prompts.messages.size(), messages + 1);
+        EXPECT_TRUE(prompts.messages.back().startsWith(QString::fromLatin1(test.message)))
+            << prompts.messages.back().toStdString();
+        EXPECT_EQ(childNames(QStringLiteral("Inbox")).size(), before + (test.added ? 1 : 0));
+        EXPECT_EQ(window->IsModified(), test.added);
+        if (test.added) {
+            EXPECT_EQ(window->focusedNode()->item.ContentStream, test.bytes) << "the bytes are kept as they are";
+            EXPECT_EQ(window->imagePage()->picture().size(), QSize(200, 120));
+        }
+    }
+}
+
+TEST_F(OutlineAddingTest, APictureLargerThanQtReadsByDefaultIsShown)
+{
+    // 8,500 x 8,500 pixels take 289 MB decoded, above the 256 MB Qt's readers allow unless told otherwise.
+    QImage huge(8500, 8500, QImage::Format_RGB32);
+    huge.fill(QColor(30, 90, 160));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(huge.save(&buffer, "PNG"));
+    }
+    huge = QImage();
+    const QString file = writeFile(QStringLiteral("wall.png"), png);
+    openProjects();
+    focus(QStringLiteral("Inbox"));
+    const size_t messages = prompts.messages.size();
+    prompts.files.push_back(TFileChoice { file, 1 });
+    trigger("qbaAddSubImage");
+    EXPECT_EQ(prompts.messages.size(), messages) << prompts.messages.back().toStdString();
+    EXPECT_EQ(window->focusedNode()->item.ContentStream, png);
+    EXPECT_EQ(window->imagePage()->picture().size(), QSize(8500, 8500));
+    EXPECT_EQ(window->imagePage()->picture().pixelColor(4000, 7000), QColor(30, 90, 160));
+    EXPECT_FALSE(window->focusedNode()->item.PreviewStream.isEmpty());
 }
 
 TEST_F(OutlineAddingTest, ANewItemUnderASortedParentIsPlacedByTheSort)

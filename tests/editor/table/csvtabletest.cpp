@@ -2,10 +2,14 @@
 // captions, and the files that give no table.
 #include "editor/table/csvtable.h"
 
+#include "core/utils/workprogress.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
+#include "platform/richtext/rvfreader.h"
+#include "platform/richtext/rvfwriter.h"
 #include "platform/tableformatlisting.h"
 
 #include <QFile>
@@ -26,9 +30,22 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
+    // Records each step's text; stops the work at the step numbered stopAt.
+    class RecordedProgress : public TWorkProgress
+    {
+    public:
+        bool step(const QString &text, qint64, qint64) override
+        {
+            texts << text;
+            return texts.size() != stopAt;
+        }
+        QStringList texts;
+        qsizetype stopAt = -1;
+    };
+
     CsvTable::TImportOutcome import(const QString &fileName)
     {
-        return CsvTable::Import(editor, fileName, options, [this](const QString &caption) { captions << caption; });
+        return CsvTable::Import(editor, fileName, options, &progress).outcome;
     }
     std::string dump() const { return RichItemDump::dump(editor.richDocument()).toStdString(); }
     QString cell(int row, int column) const
@@ -39,7 +56,7 @@ protected:
 
     QTemporaryDir folder;
     TCsvImportResult options;
-    QStringList captions;
+    RecordedProgress progress;
     RichViewEdit editor;
 };
 
@@ -135,14 +152,22 @@ F4 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2
 F5 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=6 4813=6 4814=6 4815=6 4816=2 4817=2 4818=2 4819=2 481e=#ff665544/1 481f=#ff665544/1 4820=#ff665544/1 4821=#ff665544/1 100001=0 100007={colour 65518 border 536870911 width 0 height 0 align 0 picture 0})");
 }
 
-TEST_F(CsvTableTest, LongImportsShowTheirProgressThenTheCaptionComesBack)
+TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
 {
     QByteArray lines;
     for (int line = 0; line < 520; ++line)
         lines += "a,b\n";
-    ASSERT_EQ(import(fixture("long.csv", lines)), CsvTable::TImportOutcome::Inserted);
-    EXPECT_EQ(
-        captions, (QStringList { QStringLiteral("Importing...250"), QStringLiteral("Importing...500"), QString() }));
+    const QString file = fixture("long.csv", lines);
+    ASSERT_EQ(import(file), CsvTable::TImportOutcome::Inserted);
+    EXPECT_EQ(progress.texts, (QStringList { QStringLiteral("Importing...250"), QStringLiteral("Importing...500") }));
+
+    const QByteArray before = editor.saveRvf();
+    const int undoSteps = editor.document()->availableUndoSteps();
+    progress.texts.clear();
+    progress.stopAt = 2;
+    EXPECT_EQ(import(file), CsvTable::TImportOutcome::Cancelled);
+    EXPECT_EQ(editor.saveRvf(), before);
+    EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
 }
 
 TEST_F(CsvTableTest, FilesWithoutFieldsOrMissingInsertNothing)
@@ -152,4 +177,90 @@ TEST_F(CsvTableTest, FilesWithoutFieldsOrMissingInsertNothing)
     EXPECT_EQ(import(folder.filePath(QStringLiteral("missing.csv"))), CsvTable::TImportOutcome::NoFile);
     EXPECT_EQ(editor.richDocument().itemCount(), 1);
     EXPECT_EQ(editor.richDocument().itemKind(0), RichItemKind::Text);
+}
+
+namespace {
+
+// Two fields a line, each naming its row and column.
+std::vector<QStringList> twoColumnLines(int rows)
+{
+    std::vector<QStringList> lines;
+    lines.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        lines.push_back({ QStringLiteral("r%1").arg(row), QStringLiteral("v%1").arg(row * 7) });
+    return lines;
+}
+
+RichContent contentWithTableOf(const std::vector<QStringList> &lines)
+{
+    RichContentItem item;
+    item.kind = RichItemKind::Table;
+    item.paraStart = true;
+    item.table = std::make_shared<RichContentTable>(CsvTable::TableOf(lines, TCsvImportResult()));
+    RichContent content;
+    content.items.push_back(std::move(item));
+    return content;
+}
+
+void expectCellsOf(const RichContentTable &table, const std::vector<QStringList> &lines, const char *what)
+{
+    ASSERT_EQ(table.rows, int(lines.size())) << what;
+    ASSERT_EQ(table.columns, 2) << what;
+    ASSERT_EQ(table.cells.size(), lines.size() * 2) << what;
+    for (const RichContentCell &cell : table.cells) {
+        ASSERT_EQ(cell.items.size(), 1u) << what;
+        ASSERT_EQ(cell.items[0].text, lines[size_t(cell.row)][cell.column]) << what << " " << cell.row;
+    }
+}
+
+} // namespace
+
+TEST(CsvTableRoundTrip, TablesUpToTheMostCellsAreWrittenAndReadBackEqual)
+{
+    for (const int cells : { 1000, 70000, Rvf::MaxTableCells }) {
+        const std::vector<QStringList> lines = twoColumnLines(cells / 2);
+        const QByteArray written = RvfWriter::write(contentWithTableOf(lines));
+        const RvfReadResult read = RvfReader::read(written);
+        ASSERT_TRUE(read.content) << cells << " cells: " << read.error.toStdString();
+        expectCellsOf(*read.content->items.back().table, lines, "read back");
+        if (cells > 70000)
+            continue; // a document of a million cells is the window test's, through the note
+        RichDocument note;
+        QTextCursor cursor(&note);
+        note.insertContent(cursor, contentWithTableOf(lines));
+        RichDocument reopened;
+        ASSERT_EQ(reopened.loadRvf(note.saveRvf()), RichLoadResult::Loaded) << cells;
+        expectCellsOf(*reopened.content().items.back().table, lines, "the note saved and reopened");
+    }
+}
+
+TEST_F(CsvTableTest, AFileOfMoreCellsThanATableHoldsIsRefusedAndTheNoteStays)
+{
+    QByteArray lines;
+    lines.reserve(8 * (Rvf::MaxTableCells / 2 + 1));
+    for (int row = 0; row <= Rvf::MaxTableCells / 2; ++row)
+        lines += "a,b\n";
+    const QByteArray before = editor.saveRvf();
+    const CsvTable::TImportResult result
+        = CsvTable::Import(editor, fixture("huge.csv", lines), options, &progress);
+    EXPECT_EQ(result.outcome, CsvTable::TImportOutcome::TooManyCells);
+    EXPECT_EQ(result.rows * result.columns, Rvf::MaxTableCells + 2);
+    EXPECT_EQ(editor.saveRvf(), before);
+    EXPECT_TRUE(CsvImport::TooManyCellsText(result.rows, result.columns).contains(QStringLiteral("1,000,000"))
+        || CsvImport::TooManyCellsText(result.rows, result.columns).contains(QStringLiteral("1000000")));
+}
+
+TEST_F(CsvTableTest, AQuotedLineBreakMakesTwoParagraphsOfOneCell)
+{
+    ASSERT_EQ(import(fixture("breaks.csv", "name,note\nAnn,\"first line\nsecond line\"\n")),
+        CsvTable::TImportOutcome::Inserted);
+    const RichItemList &items = editor.richDocument().topLevel();
+    const QTextTable *table = items.item(items.count() - 1).table;
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 2) << "the line break stays inside its field";
+    const RichItemList &cell = items.cell(items.count() - 1, 1, 1);
+    ASSERT_EQ(cell.count(), 2);
+    EXPECT_EQ(cell.text(0), QStringLiteral("first line"));
+    EXPECT_EQ(cell.text(1), QStringLiteral("second line"));
+    EXPECT_TRUE(cell.isParaStart(1));
 }

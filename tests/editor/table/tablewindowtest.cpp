@@ -2,13 +2,19 @@
 // the caret, the commands enabled only in a table, and a CSV file imported from the menu.
 #include "editor/table/tablearea.h"
 #include "editor/table/tablepanel.h"
+#include "editor/window/progresswindow.h"
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QTest>
 #include <QTextTable>
 
 namespace {
@@ -78,4 +84,90 @@ TEST_F(TableWindowTest, ACsvFileChosenFromTheMenuBecomesATable)
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_EQ(prompts.messages.back(),
         QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."));
+}
+
+TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 3 });
+    trigger("rvActionInsertTable1");
+    QTextTable *table = rve()->textCursor().currentTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->cellAt(rve()->textCursor()).column(), 0) << "the caret starts in the first cell";
+    QCoreApplication::processEvents();
+    const QRectF first = rve()->document()->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+    EXPECT_GT(first.width(), rve()->viewport()->width() / 4) << "the empty columns share the note's width";
+
+    QTest::keyClicks(rve(), QStringLiteral("Name"));
+    QTest::keyClick(rve(), Qt::Key_Tab);
+    EXPECT_EQ(table->cellAt(rve()->textCursor()).column(), 1);
+    QTest::keyClicks(rve(), QStringLiteral("Town"));
+    QTest::keyClick(rve(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("Name")) << "Shift+Tab selects the previous cell";
+    for (int step = 0; step < 6; ++step) // from the first cell through the other five, then on
+        QTest::keyClick(rve(), Qt::Key_Tab);
+    EXPECT_EQ(table->rows(), 3) << "Tab in the last cell adds a row";
+    EXPECT_EQ(table->cellAt(rve()->textCursor()).row(), 2);
+    EXPECT_FALSE(rve()->richDocument().plainText().contains(QLatin1Char('\t'))) << "no tab was typed";
+}
+
+TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas)
+{
+    openAlpha();
+    QByteArray lines;
+    for (int line = 0; line < 400000; ++line)
+        lines += "name " + QByteArray::number(line) + ",town\n";
+    const QString csv = writeFile(QStringLiteral("long.csv"), lines);
+    const QByteArray before = rve()->saveRvf();
+    const QString caption = window->windowTitle();
+    prompts.files.push_back(TFileChoice { csv });
+    prompts.csvAnswers.push_back(TCsvImportResult {});
+    const int showAfter = TProgressWindow::showAfterMs;
+    TProgressWindow::showAfterMs = 0;
+    QString shownText;
+    QString shownCaption;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = window->findChild<TProgressWindow *>();
+        if (!progress || !progress->isVisible() || !shownText.isEmpty())
+            return;
+        shownText = progress->findChild<QLabel *>()->text();
+        shownCaption = window->windowTitle();
+        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    watch.start(5);
+    trigger("qbaImportCSVasTable");
+    watch.stop();
+    TProgressWindow::showAfterMs = showAfter;
+    EXPECT_TRUE(shownText.startsWith(QStringLiteral("Importing..."))) << shownText.toStdString();
+    EXPECT_EQ(shownCaption, shownText) << "the caption shows the progress too";
+    EXPECT_EQ(rve()->saveRvf(), before) << "Cancel leaves the note as it was";
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+}
+
+TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedAndOpensAgainEditable)
+{
+    openAlpha();
+    QByteArray lines;
+    for (int row = 0; row < 35000; ++row)
+        lines += "row " + QByteArray::number(row) + ",value " + QByteArray::number(row * 7) + "\n";
+    prompts.files.push_back(TFileChoice { writeFile(QStringLiteral("seventy.csv"), lines) });
+    prompts.csvAnswers.push_back(TCsvImportResult {});
+    trigger("qbaImportCSVasTable");
+    ASSERT_TRUE(noteText().contains(QStringLiteral("value 244993")));
+    trigger("qbaSaveQbxFile");
+    ASSERT_FALSE(window->IsModified());
+
+    const QString fileName = window->OpenFilename();
+    openWindow(fileName);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
+    EXPECT_TRUE(noteText().contains(QStringLiteral("row 34999\r\nvalue 244993")));
+    const RichItemList &items = rve()->richDocument().topLevel();
+    const QTextTable *table = nullptr;
+    for (int index = 0; index < items.count() && !table; ++index)
+        table = items.item(index).table;
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows() * table->columns(), 70000);
 }

@@ -4,11 +4,21 @@
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/settings/autostartentry.h"
+#include "core/settings/settingsstorage.h"
+#include "dialogs/settingsform.h"
+#include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
+#include "editor/note/noteruler.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/pages/itemheader.h"
+#include "editor/phrases/phrasesarea.h"
+#include "editor/phrases/phrasespanel.h"
+#include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
 #include "editor/styles/stylesarea.h"
+#include "editor/styles/stylespanel.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
@@ -16,20 +26,35 @@
 #include "editor/window/filearea.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
+#include "editor/window/windowframe.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
+#include "support/rvffixtures.h"
 #include "ui/messageboxanswer.h"
+#include "ui/mouseevents.h"
 #include "ui/tabstripcolors.h"
 #include "ui/themechoice.h"
+#include "ui/tooltipswitch.h"
+#include "ui/windowmagnet.h"
+#include "ui/zarnbutton.h"
+#include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -39,12 +64,20 @@ namespace {
 class ControllerWindows : public ::testing::Test
 {
 protected:
-    ControllerWindows() { m_registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(storeFile())); }
+    // Each test starts with an empty user data folder: a layout or phrases file that an earlier test's window
+    // left there would otherwise be applied over the values the test stores.
+    ControllerWindows()
+        : m_dataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
+        m_registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(storeFile()));
+    }
 
     ~ControllerWindows() override
     {
         for (TMainEditor *window : TMainEditor::editorWindows())
             delete window;
+        qputenv("XDG_DATA_HOME", m_dataHome);
     }
 
     QString storeFile() const { return m_folder.filePath(QStringLiteral("registry.json")); }
@@ -57,10 +90,34 @@ protected:
         note.name = QStringLiteral("Note");
         note.kind = 2;
         document.items = { note };
+        return writeFile(name, DataFileFixture::dataFile("4.0", document));
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
         QFile file(m_folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(DataFileFixture::dataFile("4.0", document));
+        file.write(bytes);
         return file.fileName();
+    }
+
+    // A recent list's submenu of a window menu as the user opens it: the menu, then the submenu.
+    static QMenu *recentListMenu(TMainEditor &window, const char *menuCaption, const char *name)
+    {
+        QMenu *menu = window.frame().menu(QString::fromUtf8(menuCaption));
+        emit menu->aboutToShow();
+        auto *recent = menu->findChild<QMenu *>(QString::fromLatin1(name));
+        if (recent && recent->isEnabled())
+            emit recent->aboutToShow();
+        return recent;
+    }
+
+    static QAction *entryOf(const QMenu &menu, const QString &text)
+    {
+        for (QAction *entry : menu.actions())
+            if (entry->text() == text)
+                return entry;
+        return nullptr;
     }
 
     std::unique_ptr<TAppController> start(const QStringList &parameters = {})
@@ -85,6 +142,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QByteArray m_dataHome;
     TEditorWindowFactory m_factory;
     std::unique_ptr<Registry> m_registry;
     TAutostartEntry m_autostart { m_folder.filePath(QStringLiteral("QuillboxPro.desktop")), QStringLiteral("/q") };
@@ -369,6 +427,232 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     EXPECT_EQ(note->style().TextStyles.at(note->curTextStyleNo()).FontName, QStringLiteral("Courier New"));
 }
 
+namespace {
+
+// Presses the keys on the widget with the keyboard focus (the window when none has it), as the keyboard does.
+void pressKeys(QWidget &window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// "Settings and Preferences" by its keys: the dialog changed as the user changes it, then "Apply" clicked.
+void changeSettings(TMainEditor &window, const std::function<void(TSettingsForm &)> &change)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, &change] {
+        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        shown = true;
+        change(*form);
+        const QPoint middle = form->btnApply->rect().center();
+        pressAt(*form->btnApply, middle);
+        releaseAt(*form->btnApply, middle);
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARestart)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const struct
+    {
+        const char *what;
+        std::function<void(TSettingsForm &)> change;
+        std::function<bool(TMainEditor &)> holds;
+    } effects[] = {
+        { "minimise to the tray", [](TSettingsForm &f) { f.rbMinimizeToTray->setChecked(true); },
+            [](TMainEditor &w) { return w.trayIconShown(); } },
+        { "no tooltips", [](TSettingsForm &f) { f.cbShowHints->setChecked(false); },
+            [](TMainEditor &) { return !TTooltipSwitch::shown(); } },
+        { "snapping",
+            [](TSettingsForm &f) {
+                f.cbSnapToDesk->setChecked(true);
+                f.edThreshold->setText(QStringLiteral("33"));
+            },
+            [](TMainEditor &w) { return w.magnet().SnapToWorkArea && w.magnet().MagnetThreshold == 33; } },
+        { "allowed outside the desktop", [](TSettingsForm &f) { f.rbAllowOutsideDesktop->setChecked(true); },
+            [](TMainEditor &w) { return !w.magnet().KeepInsideWorkArea; } },
+        { "recent files kept", [](TSettingsForm &f) { f.edRecentFiles->setText(QStringLiteral("7")); },
+            [](TMainEditor &w) { return w.controller()->settings().MRUList.maxItems() == 7; } },
+        { "addresses not marked", [](TSettingsForm &f) { f.cbAutoMarkURLs->setChecked(false); },
+            [](TMainEditor &w) { return !w.action(QStringLiteral("qbaAutoScanForURLs"))->isChecked(); } },
+        { "pasted as first child", [](TSettingsForm &f) { f.rbPasteFirstChild->setChecked(true); },
+            [](TMainEditor &w) { return w.windowSettings().OutlineDefaultPasteMode == 3; } },
+        // The values of the other pages; what each changes is shown by the tests of its own area.
+        { "document tabs kept", [](TSettingsForm &f) { f.cbKeepTabs->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().KeepHistoryTabs; } },
+        { "tab tooltips name the file", [](TSettingsForm &f) { f.rbTabHintFilename->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().ShowExtendedDocTabHint == 3; } },
+        { "tab count and width",
+            [](TSettingsForm &f) {
+                f.spMaxTabs->setValue(9);
+                f.cbCustomTabWidth->setChecked(true);
+                f.spTabWidth->setValue(120);
+            },
+            [](TMainEditor &w) {
+                const TProgramSettings &s = w.controller()->settings();
+                return s.MaxNumOfDocTabs == 9 && s.MaxCharsOfDocTabsTitle == 120;
+            } },
+        { "links launched by a double click", [](TSettingsForm &f) { f.rbClickDouble->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().HyperlinkClickMode == 3; } },
+        { "any address is a link", [](TSettingsForm &f) { f.rbAnyAddress->setChecked(true); },
+            [](TMainEditor &w) { return !w.controller()->settings().WantStrictDomains; } },
+        { "hyperlinks list refreshed", [](TSettingsForm &f) { f.cbAutoRefreshLinks->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().AutoRefreshHyperlinksList; } },
+        { "saved when minimised", [](TSettingsForm &f) { f.cbSaveOnMinimize->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().SaveFileOnMinimize; } },
+        { "no backup copy", [](TSettingsForm &f) { f.cbMakeBak->setChecked(false); },
+            [](TMainEditor &w) { return !w.controller()->settings().AlwaysMakeBak; } },
+        { "autosave every 5 minutes",
+            [](TSettingsForm &f) {
+                f.cbAutoSave->setChecked(true);
+                f.edAutoSaveMinutes->setText(QStringLiteral("5"));
+            },
+            [](TMainEditor &w) {
+                return w.controller()->settings().EnableAutoSave && w.controller()->settings().AutoSaveMinutes == 5;
+            } },
+        { "no splash", [](TSettingsForm &f) { f.cbShowSplash->setChecked(false); },
+            [](TMainEditor &w) { return !w.controller()->settings().WantSplashGraphic; } },
+        { "started minimised", [](TSettingsForm &f) { f.cbStartMinimized->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().StartMinimized; } },
+        { "password asked every time", [](TSettingsForm &f) { f.rbAskPassAlways->setChecked(true); },
+            [](TMainEditor &w) { return !w.controller()->settings().AskPassOnlyOnce; } },
+        { "not saved at exit", [](TSettingsForm &f) { f.rbExitDiscard->setChecked(true); },
+            [](TMainEditor &w) { return w.controller()->settings().AskUserIfModified == 2; } },
+        { "pictures pasted as they are", [](TSettingsForm &f) { f.rbPasteOriginal->setChecked(true); },
+            [](TMainEditor &w) { return !w.controller()->settings().PasteImagesAsJPG; } },
+        { "notebooks named by the pattern",
+            [](TSettingsForm &f) { f.edNameNotebooks->setText(QStringLiteral("Folder ii")); },
+            [](TMainEditor &w) {
+                return w.controller()->settings().DefNavName_NOTEBOOK_DOC == QLatin1String("Folder ii");
+            } },
+        { "no shape tab shown by itself", [](TSettingsForm &f) { f.cbAutoShowShapeTab->setChecked(false); },
+            [](TMainEditor &w) { return !w.controller()->settings().AutoShowDrawingProps; } },
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        changeSettings(window, [&effects](TSettingsForm &form) {
+            for (const auto &effect : effects)
+                effect.change(form);
+            form.cbLoadLastTime->setChecked(false);
+            form.cbRunAtStartup->setChecked(true);
+        });
+        window.updateActions();
+        for (const auto &effect : effects)
+            EXPECT_TRUE(effect.holds(window)) << effect.what << ", after Apply";
+        closeWindow(window);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("QuillboxPro.desktop")))) << "Load at startup";
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.updateActions();
+    for (const auto &effect : effects)
+        EXPECT_TRUE(effect.holds(window)) << effect.what << ", after a restart";
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx")) << "not started with the last opened file";
+    TTooltipSwitch::setShown(true);
+}
+
+TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
+{
+    const struct
+    {
+        const char *value;
+        qint32 stored;
+        std::function<bool(TMainEditor &)> holds;
+    } values[] = {
+        { "NoteBookShowGrid", 1, [](TMainEditor &w) { return w.boardPage()->board().ShowGrid; } },
+        { "NoteBookSnapToGrid", 1, [](TMainEditor &w) { return w.boardPage()->board().SnapToGridOn; } },
+        { "NoteBookSnapSize", 7, [](TMainEditor &w) { return w.boardPage()->board().SnapDistance == 7; } },
+        { "NoteBookGridSize", 24, [](TMainEditor &w) { return w.boardPage()->board().GridSize == 24; } },
+        { "ShowSpecialCharacters", 1, [](TMainEditor &w) { return w.notePage()->rve()->showSpecialCharacters(); } },
+        { "FastFormatting", 0, [](TMainEditor &w) { return !w.notePage()->rve()->fastFormatting(); } },
+        { "ShowTableGridGuides", 1, [](TMainEditor &w) { return w.notePage()->rve()->showTableGuides(); } },
+        { "ShowPageBreaks", 0, [](TMainEditor &w) { return !w.notePage()->rve()->showPageBreaks(); } },
+        { "ShowZarnLogo", 0, [](TMainEditor &w) { return !w.frame().logoShown(); } },
+        { "PanelDocHeader.visible", 0, [](TMainEditor &w) { return w.PanelDocHeader()->isHidden(); } },
+        { "DocRuler.visible", 0, [](TMainEditor &w) { return w.notePage()->RVRuler1()->isHidden(); } },
+        { "ShowAnchorMarkers", 0, [](TMainEditor &w) { return !w.notePage()->rve()->showCheckpoints(); } },
+        { "NoteRuler.UnitsDisplay", 1,
+            [](TMainEditor &w) { return w.notePage()->RVRuler1()->unitsDisplay() == TNoteRuler::Centimeters; } },
+        { "Phrases.Splitter.height", 70,
+            [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 70; } },
+        { "PanelSearchOptions.visible", 0,
+            [](TMainEditor &w) { return w.searchArea().panel().optionsGroup().isHidden(); } },
+        { "Styles.Splitter.height", 80,
+            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 80; } },
+    };
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    for (const auto &value : values)
+        m_registry->writeInteger(QString::fromLatin1(value.value), value.stored);
+    m_registry->writeInteger(QStringLiteral("HLine.Width"), 5);
+    m_registry->writeInteger(QStringLiteral("HLine.Color"), 0x0000FF);
+    m_registry->closeKey();
+
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    window.action(QStringLiteral("qbaShowPanelCommons"))->trigger();
+    window.action(QStringLiteral("qbaShowPanelStyles"))->trigger();
+    window.action(QStringLiteral("qbaShowPanelSearch"))->trigger();
+    QCoreApplication::processEvents();
+    for (const auto &value : values)
+        EXPECT_TRUE(value.holds(window)) << value.value;
+
+    // The "Horizontal Line" command draws the stored line.
+    window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
+    RichViewEdit &note = *window.notePage()->rve();
+    note.setFocus();
+    window.updateActions();
+    window.action(QStringLiteral("rvActionInsertHLine1"))->trigger();
+    const RichContent content = note.richDocument().content();
+    const auto line = std::find_if(content.items.begin(), content.items.end(),
+        [](const RichContentItem &item) { return item.kind == RichItemKind::Break; });
+    ASSERT_NE(line, content.items.end());
+    EXPECT_EQ(line->object->lineBreak.width, 5);
+    EXPECT_EQ(line->object->lineBreak.color, TColor(0x0000FF));
+
+    // What the window changed goes back to the same values.
+    window.boardPage()->board().GridSize = 30;
+    window.SaveWindowSettings();
+    m_registry->openKey(SettingsKeys::MainKey, false);
+    EXPECT_EQ(m_registry->readInteger(QStringLiteral("NoteBookGridSize"), 0), 30);
+    EXPECT_EQ(m_registry->readInteger(QStringLiteral("HLine.Width"), 0), 5);
+    m_registry->closeKey();
+}
+
+TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const QString layout = writeFile(QStringLiteral("narrow.qbw"), "[MiscPanels]\nHistoryTabs.visible=0\n");
+    controller->settings().MRULayoutsList.add(layout);
+    QMenu *layouts = recentListMenu(window, "&View", "sbmiRecentLayouts");
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_TRUE(layouts->isEnabled());
+    QAction *narrow = entryOf(*layouts, layout);
+    ASSERT_NE(narrow, nullptr);
+    narrow->trigger();
+    EXPECT_TRUE(window.HistoryTabs()->isHidden());
+    EXPECT_EQ(controller->settings().CurrentLayoutFileName, layout);
+
+    QMenu *templates = recentListMenu(window, "&Insert", "sbmiRecentTemplates");
+    ASSERT_NE(templates, nullptr);
+    EXPECT_FALSE(templates->isEnabled()) << "no templates used yet";
+}
+
 TEST_F(ControllerWindows, TheDrawingViewsRulersGridAndSmoothingComeBackInTheNextWindow)
 {
     {
@@ -391,4 +675,84 @@ TEST_F(ControllerWindows, TheDrawingViewsRulersGridAndSmoothingComeBackInTheNext
     EXPECT_TRUE(view.Smooth());
     window.updateActions();
     EXPECT_FALSE(window.action(QStringLiteral("qbaDrawingRulerBar"))->isChecked());
+}
+
+TEST_F(ControllerWindows, ShowAllWindowsAndMinimizeAllEditWindowsReachEveryWindow)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &second = current(*controller);
+    ASSERT_NE(&first, &second);
+    QMenu *windowMenu = second.frame().menu(QStringLiteral("&Window"));
+    ASSERT_NE(windowMenu, nullptr);
+    const auto choose = [windowMenu](const QString &caption) {
+        emit windowMenu->aboutToShow();
+        QAction *entry = entryOf(*windowMenu, caption);
+        ASSERT_NE(entry, nullptr) << caption.toStdString();
+        entry->trigger();
+    };
+    choose(QStringLiteral("Minimize All Edit Windows"));
+    EXPECT_TRUE(first.isMinimized());
+    EXPECT_TRUE(second.isMinimized());
+    choose(QStringLiteral("Show All Windows"));
+    EXPECT_FALSE(first.isMinimized());
+    EXPECT_FALSE(second.isMinimized());
+    EXPECT_TRUE(first.isVisible() && second.isVisible());
+}
+
+TEST_F(ControllerWindows, ALayoutsOutlineColumnsApplyOnlyWhileLayoutsKeepColumns)
+{
+    const QString layout
+        = writeFile(QStringLiteral("columns.qbw"), "[vst]\nListViewColVis.1=0\nListViewColWid.0=222\n");
+    // The layout chosen from "Recent Layouts"; gives the outline's header.
+    const auto applyFromRecentLayouts = [&layout](TAppController &controller) -> QHeaderView & {
+        TMainEditor &window = current(controller);
+        controller.settings().MRULayoutsList.add(layout);
+        QMenu *layouts = recentListMenu(window, "&View", "sbmiRecentLayouts");
+        QAction *columns = layouts ? entryOf(*layouts, layout) : nullptr;
+        EXPECT_NE(columns, nullptr);
+        if (columns)
+            columns->trigger();
+        return *window.vst()->header();
+    };
+    {
+        auto controller = start();
+        const QHeaderView &header = applyFromRecentLayouts(*controller);
+        EXPECT_FALSE(header.isSectionHidden(1)) << "layouts keep no columns";
+        EXPECT_NE(header.sectionSize(0), 222);
+        closeWindow(current(*controller));
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    m_registry->writeInteger(QStringLiteral("StoreVSTColumnsInLayout"), 1);
+    m_registry->closeKey();
+    auto controller = start();
+    const QHeaderView &header = applyFromRecentLayouts(*controller);
+    EXPECT_TRUE(header.isSectionHidden(1));
+    EXPECT_EQ(header.sectionSize(0), 222);
+}
+
+TEST_F(ControllerWindows, ARecentTemplateIsInsertedAtTheCaretFromItsMenu)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    const QString templateFile = writeFile(QStringLiteral("greeting.qbp"), RvfFixture::oneParagraph());
+    controller->settings().MRUTemplates.add(templateFile);
+
+    window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
+    RichViewEdit &note = *window.notePage()->rve();
+    QApplication::setActiveWindow(&window);
+    note.setFocus();
+    window.updateActions();
+    const QString before = note.richDocument().plainText();
+    QMenu *templates = recentListMenu(window, "&Insert", "sbmiRecentTemplates");
+    ASSERT_NE(templates, nullptr);
+    EXPECT_TRUE(templates->isEnabled());
+    QAction *greeting = entryOf(*templates, templateFile);
+    ASSERT_NE(greeting, nullptr);
+    greeting->trigger();
+    EXPECT_GT(note.richDocument().plainText().size(), before.size());
+    EXPECT_TRUE(window.IsModified());
 }

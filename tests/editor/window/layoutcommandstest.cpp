@@ -100,3 +100,19 @@ TEST_F(LayoutCommands, TheWindowsOwnLayoutGoesToTheUsersOverlay)
 }
 
 } // namespace
+
+TEST(LayoutDialogs, SaveAndOpenAskWithTheirCaptionsTheLayoutFilterAndItsExtension)
+{
+    const TFileDialogRequest save = layoutSaveDialog(QStringLiteral("/layouts"));
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.title, QStringLiteral("Save Layout"));
+    EXPECT_EQ(save.initialFolder, QStringLiteral("/layouts"));
+    const TFileDialogRequest open = layoutOpenDialog(QStringLiteral("/layouts"));
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.title, QStringLiteral("Zarn Quillbox Pro - Open a Quillbox Window Layout"));
+    for (const TFileDialogRequest &request : { save, open }) {
+        EXPECT_EQ(request.defaultExtension, QStringLiteral("qbw"));
+        EXPECT_EQ(request.filter, QStringLiteral("Quillbox Window Layout(*.qbw)|*.qbw"));
+        EXPECT_EQ(request.filterIndex, 1);
+    }
+}

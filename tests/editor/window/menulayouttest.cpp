@@ -52,12 +52,12 @@ TEST(MenuLayout, TheMenuBarAndTheToolbarsCarryTheirNamesAndCaptions)
     EXPECT_EQ(window.action("qbaAutoHideToolbars").text(), QStringLiteral("Auto Hide Toolbars"));
 }
 
-TEST(MenuLayout, AMenuWithoutCommandsYetDoesNotShow)
+TEST(MenuLayout, TheImageMenuShowsAlwaysAndACategoryMenuOnlyWithItsCategory)
 {
     ChromeTestWindow window(false);
     window.start();
     EXPECT_FALSE(window.frame.menu(QStringLiteral("Fo&rmat"))->menuAction()->isVisible());
-    EXPECT_FALSE(window.frame.menu(QStringLiteral("&Image"))->menuAction()->isVisible());
+    EXPECT_TRUE(window.frame.menu(QStringLiteral("&Image"))->menuAction()->isVisible());
     EXPECT_TRUE(window.frame.menu(QStringLiteral("&File"))->menuAction()->isVisible());
 }
 

@@ -4,6 +4,9 @@
 #include "editor/format/themearea.h"
 #include "editor/pages/itemheader.h"
 #include "editor/window/chromearea.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/windowframe.h"
 #include "outlinetesthelpers.h"
 #include "support/screensettle.h"
@@ -14,9 +17,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -172,4 +177,26 @@ TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
         EXPECT_EQ(
             window->frame().toolBar(QStringLiteral("tbFontFormat"))->isVisible(), look.set == TToolBarSet::Advanced);
     }
+}
+
+TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
+{
+    showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    window->resize(1000, 700);
+    settleEvents(200);
+    THostPanel &navigator = window->docks().navigator();
+    QMenu &menu = navigator.menu();
+    menu.popup(navigator.menuButton().mapToGlobal(QPoint(0, navigator.menuButton().height())));
+    settleEvents(300);
+    EXPECT_TRUE(menu.isVisible());
+    window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("navigator-show-tab-panel-menu.png")));
+    menu.close();
+
+    TDockPanel &phrases = *window->docks().panel(QStringLiteral("dpCommonPhrases"));
+    ASSERT_TRUE(window->docks().moveTo(phrases, TPanelPlace::Floating));
+    phrases.move(window->mapToGlobal(QPoint(420, 160)));
+    window->updateActions();
+    settleEvents(300);
+    EXPECT_TRUE(phrases.isFloating());
+    window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
 }

@@ -1,0 +1,72 @@
+// TProgressWindow: a step's text, a bar and Cancel, shown while long work runs.
+#include "editor/window/progresswindow.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The bar counts in steps of an int; large totals are scaled into it.
+constexpr qint64 BarSteps = 1000;
+
+} // namespace
+
+TProgressWindow::TProgressWindow(const QString &title, QWidget *owner)
+    : QDialog(owner)
+    , m_owner(owner)
+    , m_ownerCaption(owner ? owner->windowTitle() : QString())
+    , m_text(new QLabel(this))
+    , m_bar(new QProgressBar(this))
+    , m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    setObjectName(QStringLiteral("ProgressWindow"));
+    setWindowTitle(title);
+    setWindowModality(Qt::ApplicationModal);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    m_bar->setRange(0, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    connect(m_cancel, &QPushButton::clicked, this, &TProgressWindow::reject);
+    resize(360, sizeHint().height());
+    m_started.start();
+    m_answered.start();
+}
+
+TProgressWindow::~TProgressWindow()
+{
+    if (m_owner && m_captionShown)
+        m_owner->setWindowTitle(m_ownerCaption);
+}
+
+bool TProgressWindow::step(const QString &text, qint64 done, qint64 total)
+{
+    if (m_cancelled)
+        return false;
+    if (m_answered.elapsed() < AnswerEveryMs)
+        return true;
+    m_text->setText(text);
+    if (m_owner) {
+        m_owner->setWindowTitle(text);
+        m_captionShown = true;
+    }
+    if (total > 0) {
+        m_bar->setRange(0, int(BarSteps));
+        m_bar->setValue(int(qBound<qint64>(0, done * BarSteps / total, BarSteps)));
+    }
+    if (!isVisible() && m_started.elapsed() >= showAfterMs)
+        show();
+    QCoreApplication::processEvents();
+    m_answered.restart();
+    return !m_cancelled;
+}
+
+void TProgressWindow::reject()
+{
+    m_cancelled = true;
+    hide();
+}

@@ -1,0 +1,709 @@
+// The editor window's frame as a user reaches it: the panels' close buttons and menus, the hosts' menus, the
+// document tabs' places, toolbar rows that keep the page still, the outline's display menus, the settings that
+// take effect at once, and the commands that follow what they act on.
+#include "editor/drawing/drawingpage.h"
+#include "editor/format/fontboxes.h"
+#include "editor/history/historyarea.h"
+#include "editor/links/notehyperlinks.h"
+#include "editor/note/notepage.h"
+#include "editor/note/noteruler.h"
+#include "editor/pages/itemheader.h"
+#include "editor/paint/paintingpanel.h"
+#include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/editortrayicon.h"
+#include "editor/window/hostpanel.h"
+#include "editor/window/windowframe.h"
+#include "editortesthelpers.h"
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/root.h"
+#include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawingview/blockeditor.h"
+#include "support/drawingfixtures.h"
+#include "ui/mouseevents.h"
+#include "ui/textcolorbar.h"
+#include "ui/tooltipswitch.h"
+#include "ui/zarntabset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+class FrameReach : public EditorWindowTest
+{
+protected:
+    TMainEditor &openEveryKind()
+    {
+        return openWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    }
+
+    TDockPanel &panel(const char *name) const { return *window->docks().panel(QString::fromLatin1(name)); }
+    bool shown(const char *name) const { return window->docks().isPanelShown(panel(name)); }
+
+    QMenu &menu(const char *caption) const { return *window->frame().menu(QString::fromUtf8(caption)); }
+
+    // The names of a menu's entries as it shows them after opening: commands by name, submenus by title.
+    static QStringList entries(QMenu &menu)
+    {
+        emit menu.aboutToShow();
+        QStringList names;
+        for (const QAction *entry : menu.actions()) {
+            if (entry->isSeparator())
+                names << QStringLiteral("-");
+            else if (entry->menu())
+                names << entry->menu()->title();
+            else
+                names << (entry->objectName().isEmpty() ? entry->text() : entry->objectName());
+        }
+        return names;
+    }
+
+    // Opens the menu as a user does and chooses the entry of that caption.
+    static void choose(QMenu &menu, const QString &caption)
+    {
+        emit menu.aboutToShow();
+        for (QAction *entry : menu.actions())
+            if (entry->text() == caption) {
+                entry->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << caption.toStdString();
+    }
+
+    // A left click in the middle of the widget.
+    static void click(QWidget &widget)
+    {
+        ASSERT_TRUE(widget.isVisible()) << widget.objectName().toStdString();
+        const QPoint middle = widget.rect().center();
+        pressAt(widget, middle);
+        releaseAt(widget, middle);
+    }
+
+    void settle() const
+    {
+        window->updateActions();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FrameReach, EveryPanelsCloseButtonHidesItAndANavigatorPanelGivesWayToTheOutline)
+{
+    showWindow();
+    const struct
+    {
+        const char *panel;
+        const char *command;
+        const char *closeButton;
+        bool inNavigator;
+    } cases[] = {
+        { "dpCommonPhrases", "qbaShowPanelCommons", "spbPhrasesClose", true },
+        { "dpSearch", "qbaShowPanelSearch", "spbSearchClose", true },
+        { "dpFiles", "qbaShowPanelFiles", "spbFilesClose", true },
+        { "dpBookmarks", "qbaShowPanelBookmarks", "spbBookmarksClose", true },
+        { "dpArt", "qbaShowPanelArt", "spbArtClose", true },
+        { "dpHyperlinks", "qbaShowPanelHyperlinks", "spbHyperlinksClose", false },
+        { "dpAnchors", "qbaShowPanelAnchors", "spbAnchorsClose", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.panel);
+        trigger(c.command);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(shown(c.panel));
+        EXPECT_EQ(window->docks().hostOf(panel(c.panel)) == &window->docks().navigator(), c.inNavigator);
+        QToolButton *close = panel(c.panel).closeButton();
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->objectName(), QString::fromLatin1(c.closeButton));
+        click(*close);
+        EXPECT_FALSE(shown(c.panel));
+        EXPECT_EQ(panel(c.panel).State, psClosed);
+        if (c.inNavigator)
+            EXPECT_TRUE(shown("dpOutline"));
+        settle();
+        EXPECT_FALSE(window->action(QString::fromLatin1(c.command))->isChecked());
+    }
+}
+
+TEST_F(FrameReach, TheExplorerDocksAtNoEdgeAndTheSearchStartsInTheNavigator)
+{
+    showWindow();
+    EXPECT_FALSE(window->docks().moveTo(panel("dpArt"), TPanelPlace::Left));
+    EXPECT_FALSE(window->docks().moveTo(panel("dpArt"), TPanelPlace::Right));
+    EXPECT_EQ(panel("dpArt").allowedAreas(), Qt::NoDockWidgetArea);
+    EXPECT_TRUE(window->docks().navigator().contains(&panel("dpSearch")));
+}
+
+TEST_F(FrameReach, TheNavigatorMenuListsItsTabsAndDocksTheNavigatorWhereTheUserChooses)
+{
+    showWindow();
+    QMenu &navigator = menu("&Navigator");
+    QMenu *tabPanels = nullptr;
+    for (QAction *entry : navigator.actions())
+        if (entry->menu() && entry->menu()->objectName() == QLatin1String("sbmiShowTabPanel"))
+            tabPanels = entry->menu();
+    ASSERT_NE(tabPanels, nullptr) << "\"Show Tab Panel\" in the Navigator menu";
+    EXPECT_EQ(tabPanels->title(), QStringLiteral("Show Tab Panel"));
+    EXPECT_EQ(entries(*tabPanels),
+        (QStringList { "Outline", "Explorer", "Reopen", "Search", "Bookmarks", "Phrases", "-", "Dock on Left",
+            "Dock on Right", "Undock" }));
+    choose(*tabPanels, QStringLiteral("Bookmarks"));
+    EXPECT_TRUE(shown("dpBookmarks"));
+
+    THostPanel &host = window->docks().navigator();
+    choose(*tabPanels, QStringLiteral("Undock"));
+    EXPECT_TRUE(host.isFloating());
+    choose(*tabPanels, QStringLiteral("Dock on Right"));
+    EXPECT_FALSE(host.isFloating());
+    EXPECT_EQ(window->dockWidgetArea(&host), Qt::RightDockWidgetArea);
+
+    // The host's caption carries the same menu and its close button.
+    EXPECT_EQ(host.menuButton().objectName(), QStringLiteral("spbNavMenu"));
+    EXPECT_TRUE(host.menuButton().isVisible());
+    EXPECT_EQ(entries(host.menu()), entries(*tabPanels));
+    choose(host.menu(), QStringLiteral("Dock on Left"));
+    EXPECT_EQ(window->dockWidgetArea(&host), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(host.closeButton().objectName(), QStringLiteral("panelClose"));
+    click(host.closeButton());
+    EXPECT_FALSE(host.isVisible());
+    trigger("qbaShowPanelOutline");
+    EXPECT_TRUE(host.isVisible());
+}
+
+TEST_F(FrameReach, TheToolsMenuChoosesATabTheTabSideAndWhereTheToolsDock)
+{
+    showWindow();
+    THostPanel &tools = window->docks().tools();
+    EXPECT_EQ(tools.menuButton().objectName(), QStringLiteral("spbToolsMenu"));
+    const QStringList listed = entries(tools.menu());
+    for (const char *expected : { "Hyperlinks", "Anchors", "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "Undock" })
+        EXPECT_TRUE(listed.contains(QString::fromLatin1(expected))) << expected;
+    choose(tools.menu(), QStringLiteral("Anchors"));
+    EXPECT_TRUE(shown("dpAnchors"));
+    settle();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaToolTabsOnRight"))->isChecked()) << "the tabs start on top";
+    choose(tools.menu(), QStringLiteral("Tabs On Right"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tools.tabs().TabPosition(), TzarnTabset::tpRight);
+    EXPECT_TRUE(tools.tabs().vertical());
+    const QWidget &page = *panel("dpAnchors").page();
+    EXPECT_GE(tools.tabs().mapTo(&tools, QPoint(0, 0)).x(), page.mapTo(&tools, QPoint(page.width(), 0)).x())
+        << "the strip stands right of the panels";
+    settle();
+    EXPECT_TRUE(window->action(QStringLiteral("qbaToolTabsOnRight"))->isChecked());
+    choose(tools.menu(), QStringLiteral("Tabs On Left"));
+    QCoreApplication::processEvents();
+    EXPECT_LE(tools.tabs().mapTo(&tools, QPoint(tools.tabs().width(), 0)).x(), page.mapTo(&tools, QPoint(0, 0)).x())
+        << "the strip stands left of the panels";
+    // A click on a standing tab chooses it.
+    const int hyperlinks = tools.tabs().indexOf(QStringLiteral("Hyperlinks"));
+    ASSERT_GE(hyperlinks, 0);
+    const QRect along = tools.tabs().tabRect(hyperlinks);
+    const QPoint at(tools.tabs().width() / 2, along.center().x());
+    pressAt(tools.tabs(), at);
+    releaseAt(tools.tabs(), at);
+    EXPECT_TRUE(shown("dpHyperlinks"));
+    EXPECT_EQ(tools.closeButton().objectName(), QStringLiteral("toolspanelClose"));
+    click(tools.closeButton());
+    EXPECT_FALSE(tools.isVisible());
+}
+
+TEST_F(FrameReach, HiddenDocumentTabsComeBackThroughTheViewMenuAndTheStripHasItsOwnDropDown)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    QCoreApplication::processEvents();
+    TzarnTabset &strip = *window->HistoryTabs();
+    auto *dropDown = window->findChild<QToolButton *>(QStringLiteral("tbHistoryTabsMenu"));
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_TRUE(strip.isVisible());
+    EXPECT_TRUE(dropDown->isVisible());
+    EXPECT_EQ(entries(*dropDown->menu()),
+        (QStringList { "Clear Tabs", "-", "qbaDocTabsTop", "qbaDocTabsBottom", "qbaDocTabsHidden" }));
+
+    const QStringList view = entries(menu("&View"));
+    for (const char *command : { "qbaDocTabsTop", "qbaDocTabsBottom", "qbaDocTabsHidden" })
+        EXPECT_TRUE(view.contains(QString::fromLatin1(command))) << command;
+    choose(menu("&View"), QStringLiteral("Hide Document Tabs"));
+    EXPECT_FALSE(strip.isVisible());
+    EXPECT_FALSE(dropDown->isVisible()) << "the drop-down goes with its strip";
+    focus(QStringLiteral("Beta"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strip.isVisible()) << "showing another item keeps them hidden";
+
+    choose(menu("&View"), QStringLiteral("Show on Bottom of Document"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_TRUE(dropDown->isVisible());
+    const QPoint stripAt = strip.mapTo(window.get(), QPoint(0, 0));
+    const QPoint pageAt = window->PanelDocHeader()->mapTo(window.get(), QPoint(0, 0));
+    EXPECT_GT(stripAt.y(), pageAt.y()) << "below the page";
+    choose(*dropDown->menu(), QStringLiteral("Show on Top of Document"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(
+        strip.mapTo(window.get(), QPoint(0, 0)).y(), window->PanelDocHeader()->mapTo(window.get(), QPoint(0, 0)).y());
+}
+
+TEST_F(FrameReach, TheContextToolbarsTakeEachOthersPlaceSoThePageKeepsItsPlace)
+{
+    openEveryKind();
+    for (const char *set : { "qbaSimple", "qbaAdvanced" }) {
+        SCOPED_TRACE(set);
+        trigger(set);
+        std::map<int, QStringList> pageTops;
+        for (const char *item : { "Alpha", "Notebook", "Picture", "Doodle", "Sketch", "Beta" }) {
+            focus(QString::fromLatin1(item));
+            settle();
+            settle();
+            pageTops[window->centralWidget()->mapTo(window.get(), QPoint(0, 0)).y()] << QString::fromLatin1(item);
+        }
+        EXPECT_EQ(pageTops.size(), 1U) << pageTops.begin()->second.join(u' ').toStdString();
+    }
+    // A toolbar keeps its commands in one order.
+    QStringList drawing;
+    for (const QAction *entry : window->frame().toolBar(QStringLiteral("tbDrawing"))->actions())
+        drawing << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    EXPECT_EQ(drawing.mid(0, 4), (QStringList { "beaSelectMode", "beaRotate", "beaSegmentMode", "-" }));
+}
+
+TEST_F(FrameReach, TheOutlineDisplayMenuAndTheHeadersPopUpShowTheOutlinesLook)
+{
+    openEveryKind();
+    window->updateActions();
+    EXPECT_TRUE(window->action(QStringLiteral("qbaCustomizeOutline"))->isEnabled());
+    EXPECT_TRUE(window->action(QStringLiteral("qbaOutlineDefaultFont"))->isEnabled());
+    QMenu *display = window->action(QStringLiteral("qbaCustomizeOutline"))->menu();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->objectName(), QStringLiteral("sbmiOutlineDisplay"));
+    emit menu("&Navigator").aboutToShow();
+    EXPECT_TRUE(menu("&Navigator").actions().contains(window->action(QStringLiteral("qbaCustomizeOutline"))));
+    const QStringList look = entries(*display);
+    EXPECT_TRUE(look.contains(QStringLiteral("qbaShowOutlineIcons")));
+    EXPECT_TRUE(look.contains(QStringLiteral("qbaShowOutlineButtonDotty")));
+
+    QHeaderView &header = *window->vst()->header();
+    header.setVisible(true);
+    QCoreApplication::processEvents();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), header.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(header.viewport(), &request);
+    auto *popUp = window->findChild<QMenu *>(QStringLiteral("pmOutlineHeader"));
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->isVisible());
+    const QStringList columns = entries(*popUp);
+    EXPECT_TRUE(columns.contains(QStringLiteral("Created on")));
+    EXPECT_TRUE(popUp->actions().contains(display->menuAction()));
+    popUp->close();
+
+    // A single note file has no outline of its own to change.
+    choose(menu("&File"), QStringLiteral("New Note Template File"));
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaOutlineDefaultFont"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("qbaCustomizeOutline"))->isEnabled());
+}
+
+TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
+{
+    showWindow();
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaClearFilesHistory"))->isEnabled()) << "no recent files";
+    auto *reopen = menu("&File").findChild<QMenu *>(QStringLiteral("sbmiReopen"));
+    ASSERT_NE(reopen, nullptr);
+    emit menu("&File").aboutToShow();
+    EXPECT_FALSE(reopen->isEnabled());
+    window->addRecentFile(writeDataFile(QStringLiteral("recent.qbx"), EditorFixture::everyKind()));
+    window->updateActions();
+    EXPECT_TRUE(window->action(QStringLiteral("qbaClearFilesHistory"))->isEnabled());
+    emit menu("&File").aboutToShow();
+    EXPECT_TRUE(reopen->isEnabled());
+
+    // The notification-area menu's "Help" opens the help, not "Getting Started".
+    const QStringList tray = entries(*window->trayIcon().pmSysTray());
+    EXPECT_TRUE(tray.contains(QStringLiteral("qbaHelp")));
+    EXPECT_FALSE(tray.contains(QStringLiteral("qbaGettingStarted")));
+
+    // The "Helper Bar" carries the help menu.
+    auto *help = window->frame().helperBar().findChild<QToolButton *>(QStringLiteral("tbZarnHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menu(), &menu("&Help"));
+
+    // The "&Image" menu shows what an image offers.
+    EXPECT_TRUE(menu("&Image").menuAction()->isVisible());
+    EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
+}
+
+TEST_F(FrameReach, APanelsEntryIsBoldWhileThePanelIsInUse)
+{
+    showWindow();
+    settle();
+    // Waiting behind its tab in the navigator, the bookmarks panel is in use.
+    EXPECT_TRUE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold());
+    trigger("qbaShowPanelBookmarks");
+    QCoreApplication::processEvents();
+    click(*panel("dpBookmarks").closeButton());
+    settle();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold()) << "closed";
+    trigger("qbaShowPanelBookmarks");
+    settle();
+    EXPECT_TRUE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold());
+}
+
+TEST_F(FrameReach, DockedPanelHeadersShowAlsoOverThePagesOfAHost)
+{
+    showWindow();
+    EXPECT_FALSE(panel("dpOutline").pageCaptionShown());
+    trigger("qbaShowDockedPanelHeaders");
+    EXPECT_TRUE(panel("dpOutline").pageCaptionShown());
+    trigger("qbaShowDockedPanelHeaders");
+    EXPECT_FALSE(panel("dpOutline").pageCaptionShown());
+}
+
+TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowTheirMainMenus)
+{
+    showWindow();
+    THostPanel &navigator = window->docks().navigator();
+    const struct
+    {
+        const char *panel;
+        const char *caption;
+        const char *menuBar;
+    } cases[] = { { "dpCommonPhrases", "Phrases", "tbmPhrases" }, { "dpArt", "Explorer", "tbmArt" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.panel);
+        auto *bar = window->findChild<QMenuBar *>(QString::fromLatin1(c.menuBar));
+        ASSERT_NE(bar, nullptr);
+        settle();
+        EXPECT_TRUE(bar->isHidden());
+        // The tab pressed and let go far below the strip.
+        TzarnTabset &tabs = navigator.tabs();
+        const int tab = tabs.indexOf(QString::fromLatin1(c.caption));
+        ASSERT_GE(tab, 0);
+        // A tab out of sight is brought into view by clicks on the strip's arrows.
+        const auto inSight = [&tabs, tab] {
+            const QRect rect = tabs.tabRect(tab);
+            return !rect.isEmpty() && (!tabs.scrollArrowsShown() || rect.right() < tabs.scrollArrowRect(true).left());
+        };
+        for (int clicks = 0; !inSight() && clicks < tabs.count(); ++clicks) {
+            const QPoint arrow = tabs.scrollArrowRect(tabs.tabRect(tab).isEmpty()).center();
+            pressAt(tabs, arrow);
+            releaseAt(tabs, arrow);
+        }
+        ASSERT_TRUE(inSight());
+        const QPoint on = tabs.tabRect(tab).center();
+        pressAt(tabs, on);
+        releaseAt(tabs, on + QPoint(0, 300));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(panel(c.panel).isFloating());
+        EXPECT_TRUE(shown(c.panel));
+        EXPECT_TRUE(navigator.isVisible()) << "the navigator keeps a page";
+        settle();
+        EXPECT_FALSE(bar->isHidden());
+        window->docks().moveTo(panel(c.panel), TPanelPlace::Navigator);
+        settle();
+        EXPECT_TRUE(bar->isHidden());
+    }
+}
+
+TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheTools)
+{
+    showWindow();
+    trigger("qbaShowPanelBookmarks");
+    QCoreApplication::processEvents();
+    TzarnTabset &tabs = window->docks().navigator().tabs();
+    const int tab = tabs.indexOf(QStringLiteral("Bookmarks"));
+    ASSERT_GE(tab, 0);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popUp)
+            return;
+        QAction *toTools = nullptr;
+        for (QAction *entry : popUp->actions()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                offered << entry->text();
+            if (entry->text() == QLatin1String("Add This Panel To Tools"))
+                toTools = entry;
+        }
+        popUp->close();
+        if (toTools)
+            toTools->trigger();
+    });
+    // A right click on the panel's tab.
+    const QPoint at = tabs.tabRect(tab).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tabs.mapToGlobal(at));
+    QCoreApplication::sendEvent(&tabs, &request);
+    EXPECT_EQ(offered,
+        (QStringList {
+            "Close This Panel", "Add This Panel To Tools", "Always Floating, Not Dockable", "Show and Focus Panel" }));
+    EXPECT_TRUE(window->docks().tools().contains(&panel("dpBookmarks")));
+    EXPECT_TRUE(shown("dpBookmarks"));
+    EXPECT_LT(window->docks().navigator().tabs().indexOf(QStringLiteral("Bookmarks")), 0);
+}
+
+TEST_F(FrameReach, ThePaintingPanelsSizeBoxFollowsThePaintTool)
+{
+    openEveryKind();
+    focus(QStringLiteral("Doodle"));
+    settle();
+    ASSERT_TRUE(shown("dpPaintingProps")) << "shown with the painting";
+    auto *painting = qobject_cast<TPaintingPanel *>(panel("dpPaintingProps").content());
+    ASSERT_NE(painting, nullptr);
+    const struct
+    {
+        const char *tool;
+        const char *label;
+        bool sized;
+    } tools[] = {
+        { "qbaImgSprayMode", "Spray Size", true },
+        { "qbaImgBrushMode", "Brush Size", true },
+        { "qbaImgEraserMode", "Eraser Size", true },
+        { "qbaImgPenMode", "Size", false },
+    };
+    for (const auto &t : tools) {
+        SCOPED_TRACE(t.tool);
+        trigger(t.tool);
+        settle();
+        EXPECT_EQ(painting->SpTBXLabelItem39->text(), QString::fromLatin1(t.label));
+        EXPECT_EQ(painting->spePaintingNibSize->isEnabled(), t.sized);
+        EXPECT_TRUE(painting->spePaintingColorAlpha->isEnabled());
+    }
+}
+
+TEST_F(FrameReach, TheRulersMenuHidesTheRuler)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    settle();
+    QWidget &ruler = *window->notePage()->RVRuler1();
+    ASSERT_TRUE(ruler.isVisible());
+    QTimer::singleShot(0, [] {
+        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popUp)
+            return;
+        for (QAction *entry : popUp->actions())
+            if (entry->text() == QLatin1String("Hide Ruler")) {
+                popUp->close();
+                entry->trigger();
+                return;
+            }
+    });
+    const QPoint at = ruler.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, ruler.mapToGlobal(at));
+    QCoreApplication::sendEvent(&ruler, &request);
+    EXPECT_FALSE(ruler.isVisible());
+}
+
+TEST_F(FrameReach, ATermChosenFromTheSearchHistoryGoesIntoBothSearchBoxes)
+{
+    openEveryKind();
+    window->programSettings().MRUSearchTerms.add(QStringLiteral("apples"));
+    auto *history = window->findChild<QToolButton *>(QStringLiteral("tbSearchHistory"));
+    ASSERT_NE(history, nullptr);
+    choose(*history->menu(), QStringLiteral("apples"));
+    auto *quickText = window->findChild<QLineEdit *>(QStringLiteral("cbNotesSearchTerm"));
+    ASSERT_NE(quickText, nullptr);
+    EXPECT_EQ(quickText->text(), QStringLiteral("apples"));
+    EXPECT_EQ(window->searchArea().panel().searchText(), QStringLiteral("apples"));
+}
+
+TEST_F(FrameReach, TheDocumentTabsScrollCommandsFollowWhereTheStripCanGo)
+{
+    DataFileFixture::Document notes;
+    for (int id = 1; id <= 15; ++id) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QStringLiteral("A note with a long name %1").arg(id);
+        note.kind = 2;
+        notes.items.push_back(note);
+    }
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), notes));
+    for (const DataFileFixture::Item &note : notes.items) {
+        focus(note.name);
+        settle();
+    }
+    TzarnTabset &strip = *window->HistoryTabs();
+    ASSERT_TRUE(strip.scrollArrowsShown()) << "more tabs than the strip shows";
+    QAction &left = *window->action(QStringLiteral("Action1"));
+    QAction &right = *window->action(QStringLiteral("Action2"));
+    EXPECT_FALSE(left.isEnabled());
+    ASSERT_TRUE(right.isEnabled());
+    right.trigger();
+    settle();
+    EXPECT_EQ(strip.scrolledTabs(), 1);
+    EXPECT_TRUE(left.isEnabled());
+    while (right.isEnabled() && strip.scrolledTabs() < strip.count()) {
+        right.trigger();
+        settle();
+    }
+    EXPECT_FALSE(right.isEnabled()) << "the last tab is in sight";
+    left.trigger();
+    settle();
+    EXPECT_TRUE(right.isEnabled());
+}
+
+TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    prompts.settingsAnswers.push_back(std::nullopt);
+    trigger("qbaSettings");
+    TSettingsRequest applied = prompts.settingsRequests.back();
+    applied.settings.AutoScanForHyperLinks = false;
+    prompts.settingsAnswers.push_back(applied);
+    trigger("qbaSettings");
+    typeIntoNote(QStringLiteral(" see www.example.com"));
+    QCoreApplication::processEvents();
+    RichViewEdit &note = *window->notePage()->rve();
+    const auto targetInAddress = [&note] {
+        note.setCaretPosition(int(note.richDocument().plainText().size()) - 3);
+        return HyperlinkTargetAtCaret(note);
+    };
+    ASSERT_TRUE(targetInAddress().isEmpty());
+
+    applied.settings.ShowHint = false;
+    applied.settings.AutoScanForHyperLinks = true;
+    applied.settings.AutoShowTableProps = true;
+    prompts.settingsAnswers.push_back(applied);
+    trigger("qbaSettings");
+
+    // The note was scanned for addresses at once.
+    EXPECT_EQ(targetInAddress(), QLatin1String("www.example.com"));
+
+    // Tooltips are off for every widget.
+    EXPECT_FALSE(TTooltipSwitch::shown());
+    QWidget &button
+        = *window->frame().toolBar(QStringLiteral("tbMain"))->widgetForAction(window->action(QStringLiteral("qbaNew")));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), button.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&button, &hover);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // "Table Tab": the caret entering a table brings the table panel forward.
+    trigger("qbaShowPanelStyles");
+    ASSERT_FALSE(shown("dpTableProps"));
+    note.setFocus();
+    QTextCursor cursor = note.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertTable(2, 2);
+    note.setTextCursor(cursor);
+    settle();
+    EXPECT_TRUE(shown("dpTableProps"));
+
+    applied.settings.ShowHint = true;
+    prompts.settingsAnswers.push_back(applied);
+    trigger("qbaSettings");
+    EXPECT_TRUE(TTooltipSwitch::shown());
+    QCoreApplication::sendEvent(&button, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    QToolTip::hideText();
+}
+
+TEST_F(FrameReach, TheDrawingViewsHintFollowsItsInsertModeWithAPicture)
+{
+    openEveryKind();
+    focus(QStringLiteral("Sketch"));
+    settle();
+    TBlockEditor &drawing = window->drawingPage()->BlockDraw();
+    trigger("beaDrawRectangle");
+    settle();
+    EXPECT_EQ(drawing.statusTip(), QStringLiteral("#Left click and drag mouse to draw Rectangle"));
+    trigger("qbaArrowMode");
+    settle();
+    EXPECT_EQ(drawing.statusTip(), QStringLiteral("#Left click and drag mouse to draw an Arrow"));
+    trigger("beaSelectMode");
+    settle();
+    EXPECT_EQ(drawing.statusTip(), QStringLiteral("Ctrl+LeftClick to launch: "));
+
+    window->setHintCaption(QStringLiteral("Left click"), true);
+    EXPECT_TRUE(window->hintPictureShown());
+    window->setHintCaption(QStringLiteral("Ready"), false);
+    EXPECT_FALSE(window->hintPictureShown());
+}
+
+TEST_F(FrameReach, SaveAndMinimizeAndSaveAndExitSaveFirstAndF4FoldsTheHeader)
+{
+    const QString file = writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind());
+    openWindow(file);
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Alpha"));
+    settle();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaSaveAndExit"))->isEnabled()) << "nothing to save";
+    EXPECT_FALSE(window->action(QStringLiteral("qbaSaveAndMinimize"))->isEnabled());
+
+    // F4 folds the item header to its title line and opens it again.
+    window->notePage()->rve()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(window->PanelDocHeader()->height(), TItemHeader::SmallHeight);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(window->PanelDocHeader()->height(), TItemHeader::FullHeight);
+
+    const QByteArray before = readFile(file);
+    typeIntoNote(QStringLiteral(" more"));
+    settle();
+    ASSERT_TRUE(window->IsModified());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFile(file), before) << "saved before it minimised";
+    EXPECT_TRUE(window->isMinimized());
+
+    window->showNormal();
+    typeIntoNote(QStringLiteral(" again"));
+    settle();
+    const QByteArray once = readFile(file);
+    choose(menu("&File"), QStringLiteral("Save and Exit"));
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFile(file), once);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrameReach, TheFontBoxesShowTheFocusedShapesFont)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    for (DataFileFixture::Item &item : file.items)
+        if (item.name == QLatin1String("Sketch"))
+            item.content = drawingfixtures::rectDrawing();
+    openWindow(writeDataFile(QStringLiteral("drawing.qbx"), file));
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Sketch"));
+    settle();
+    TBlockEditor &view = window->drawingPage()->BlockDraw();
+    drawing::Block &shape = *view.Document()->root()->child(0);
+    drawing::TextBlock *text = shape.innerTextBlock();
+    ASSERT_NE(text, nullptr) << "the rectangle has a text part";
+    text->setFontFamily(QStringLiteral("Courier"));
+    text->setFontSize(17);
+    // The user clicks the shape: the view takes the focus and the shape becomes the focused one.
+    view.setFocus();
+    drawing::BlockNotification deselect(drawing::bnDeselectOthers, &shape);
+    shape.sendNotification(deselect);
+    shape.setState(shape.state() | drawing::Block::kFocused);
+    settle();
+    EXPECT_EQ(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier"));
+    EXPECT_EQ(window->fontBoxes().cmbFontSize().currentText(), QStringLiteral("17"));
+}
+
+TEST_F(FrameReach, TheColourBarIsABarOfThePageThatDocksAtItsTopOrBottom)
+{
+    showWindow();
+    QToolBar &bar = window->colorBarDock();
+    EXPECT_EQ(bar.objectName(), QStringLiteral("twNoteTextColors"));
+    EXPECT_EQ(bar.windowTitle(), QStringLiteral("Text Color Bar"));
+    EXPECT_EQ(bar.allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    auto *pageFrame = qobject_cast<QMainWindow *>(window->centralWidget());
+    ASSERT_NE(pageFrame, nullptr);
+    EXPECT_EQ(pageFrame->toolBarArea(&bar), Qt::BottomToolBarArea);
+    EXPECT_TRUE(bar.isMovable());
+    EXPECT_TRUE(window->colorBar().isVisible());
+}
+
+} // namespace
