@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 using namespace drawing;
 using When = TEnabledWhen;
@@ -261,6 +262,17 @@ bool isCtrlTab(int key, Qt::KeyboardModifiers modifiers)
     return (key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier);
 }
 
+// The sub-menu's entries from the registry; "Align Text" ends with an entry that only closes the menu.
+QMenu *fillSubMenu(QMenu &menu, const TSubMenu &sub, const TActionRegistry &actions)
+{
+    actions.fill(menu, std::span(sub.items.begin(), sub.items.size()));
+    if (std::string_view(sub.name) == "sbmiAlignShapeText") {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Cancel"));
+    }
+    return &menu;
+}
+
 } // namespace
 
 TDrawingArea::TDrawingArea(TDrawingContext context, QObject *parent)
@@ -307,12 +319,7 @@ QMenu *TDrawingArea::newMenu(const QString &title)
 void TDrawingArea::registerSubMenus(TActionRegistry &actions)
 {
     for (const TSubMenu &sub : SubMenus) {
-        QMenu *menu = newMenu(QString::fromUtf8(sub.caption));
-        actions.fill(*menu, std::span(sub.items.begin(), sub.items.size()));
-        if (std::string_view(sub.name) == "sbmiAlignShapeText") {
-            menu->addSeparator();
-            menu->addAction(QStringLiteral("Cancel"));
-        }
+        QMenu *menu = fillSubMenu(*newMenu(QString::fromUtf8(sub.caption)), sub, actions);
         QAction &holder = actions.add({ sub.name, sub.caption, {}, When::DrawingAvailable, Drawing }, {});
         holder.setMenu(menu);
     }
@@ -327,9 +334,16 @@ void TDrawingArea::buildPopupMenu(TActionRegistry &actions)
     m_popup = newMenu(QString());
     m_popup->setObjectName(QStringLiteral("pmBlockDraw"));
     constexpr const char *Modes[] = { "beaSelectMode", "beaRotate", "beaSegmentMode", "-", "sbmiDrawShape",
-        "sbmiConnectorPoints", "qbaDeleteShape", "-", "sbmiAlignShapeText", "qbaEditShapeText", "qbaEditHyperlink",
-        "beaInsertImage", "beaResetBlockImageSize", "-", "sbmiDrawingDisplay" };
+        "sbmiConnectorPoints", "qbaDeleteShape", "-" };
     actions.fill(*m_popup, Modes);
+    // The pop-up names the "Align Text" sub-menu of "Shape" with dots: a menu of its own with the same entries, as
+    // the caption belongs to the menu's action.
+    const auto align = std::find_if(std::begin(SubMenus), std::end(SubMenus),
+        [](const TSubMenu &sub) { return std::string_view(sub.name) == "sbmiAlignShapeText"; });
+    m_popup->addMenu(fillSubMenu(*newMenu(QStringLiteral("Align Text...")), *align, actions));
+    constexpr const char *Editing[] = { "qbaEditShapeText", "qbaEditHyperlink", "beaInsertImage",
+        "beaResetBlockImageSize", "-", "sbmiDrawingDisplay" };
+    actions.fill(*m_popup, Editing);
     QMenu *zoom = m_popup->addMenu(QStringLiteral("Zoom"));
     constexpr const char *ZoomSteps[] = { "beaZoomIn", "beaZoomOut", "-", "beaZoom100", "-" };
     actions.fill(*zoom, ZoomSteps);

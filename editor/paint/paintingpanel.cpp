@@ -127,12 +127,18 @@ void TPaintingPanel::refresh()
     const int percent = canvas ? alphaComponent(shown) * 100 / 255 : 100;
     spePaintingColorAlpha->setEnabled(canvas);
     tbPaintingColorAlpha->setEnabled(canvas);
-    spePaintingColorAlpha->setValue(percent);
-    tbPaintingColorAlpha->setValue(percent);
+    // A field the user is typing in keeps what is typed while the tool stays: its value as stored may read back
+    // differently ("5" is the alpha 12, shown as 4), and the next key would go after that.
+    const bool toolChanged = m_commands.tool() != m_shownTool;
+    m_shownTool = m_commands.tool();
+    if (toolChanged || !spePaintingColorAlpha->hasFocus()) {
+        spePaintingColorAlpha->setValue(percent);
+        tbPaintingColorAlpha->setValue(percent);
+    }
     const QString label = m_commands.nibLabel();
     SpTBXLabelItem39->setText(label.isEmpty() ? QStringLiteral("Size") : label);
     spePaintingNibSize->setEnabled(canvas && !label.isEmpty());
-    if (!label.isEmpty())
+    if (!label.isEmpty() && (toolChanged || !spePaintingNibSize->hasFocus()))
         spePaintingNibSize->setValue(m_commands.nibSize());
     showSwatch();
 }

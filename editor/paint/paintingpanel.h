@@ -43,4 +43,6 @@ private:
 
     TPaintCommands &m_commands;
     bool m_updating = false;
+    // The tool whose values the fields show: a field being typed in is set again only for another tool.
+    int m_shownTool = -1;
 };

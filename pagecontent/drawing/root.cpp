@@ -36,6 +36,20 @@ QPen previewPen(uint32_t color)
     pen.setStyle(Qt::DotLine);
     return pen;
 }
+
+// The shape goes where its points were collected, also when they lie on one horizontal or vertical line: a box
+// without width or height would be refused and leave the shape at its creation box, far from where it was drawn.
+// Its points then give it its own size.
+void placeCollected(VertexShape &shape, const QList<QPointF> &collected, const QRectF &box, int vertexCount)
+{
+    const double width = box.width() > 0 ? box.width() : shape.width();
+    const double height = box.height() > 0 ? box.height() : shape.height();
+    shape.setBlockBounds(false, box.left(), box.top(), width, height, 0);
+    for (int index = 0; index < vertexCount && index < collected.size(); ++index) {
+        const QPointF vertex = collected.at(index) - box.topLeft();
+        shape.addVertex(vertex.x(), vertex.y());
+    }
+}
 } // namespace
 
 Root::Root()
@@ -176,6 +190,8 @@ bool Root::pressOnFocusedBlock(Block *focused, MouseButton button, ShiftState sh
 {
     const QPointF local = focused->pageToLocal(QPointF(x, y));
     if (m_insertMode == bimInsertSnapPoint) {
+        // A change of the drawing like any other: it takes an undo step and is stored with the drawing.
+        beforeChange();
         focused->points().add(QStringLiteral("snappoint"), pkSnapPoint, local.x(), local.y());
         focused->invalidateBlock();
         return true;
@@ -267,17 +283,14 @@ void Root::createVertexShape(const QString &className, int vertexCount)
     auto *shape = dynamic_cast<VertexShape *>(made.get());
     if (!shape)
         return;
+    // A new shape is a change like any other: an undo step that marks the drawing changed.
+    beforeChange();
     made.release();
     addChild(shape);
     resetCollectedBox();
     for (const QPointF &point : std::as_const(m_collected))
         growCollectedBox(point);
-    const QRectF box = collectedBox();
-    shape->setBlockBounds(false, box.left(), box.top(), box.width(), box.height(), 0);
-    for (int index = 0; index < vertexCount && index < m_collected.size(); ++index) {
-        const QPointF vertex = m_collected.at(index) - box.topLeft();
-        shape->addVertex(vertex.x(), vertex.y());
-    }
+    placeCollected(*shape, m_collected, collectedBox(), vertexCount);
     finishVertexShape(shape);
     setState(state() & ~kMouseDown);
     m_insertFlags &= ~kInsertFlag;
@@ -462,12 +475,7 @@ void Root::releaseSpline()
     const QString className = m_insertMode == bimInsertSpline ? QStringLiteral("Spline") : QStringLiteral("FillSpline");
     auto *shape = dynamic_cast<VertexShape *>(BlockClasses::create(className).release());
     addChild(shape);
-    const QRectF box = collectedBox();
-    shape->setBlockBounds(false, box.left(), box.top(), box.width(), box.height(), 0);
-    for (const QPointF &point : std::as_const(m_collected)) {
-        const QPointF vertex = point - box.topLeft();
-        shape->addVertex(vertex.x(), vertex.y());
-    }
+    placeCollected(*shape, m_collected, collectedBox(), int(m_collected.size()));
     finishVertexShape(shape);
 }
 
@@ -479,7 +487,7 @@ void Root::releaseTemplate(bool empty)
         dropTemplate();
         return;
     }
-    beforeChange();
+    beforeChangeWithoutTemplate();
     const QRectF box = bandBox();
     m_template->setBlockBounds(false, box.left(), box.top(), box.width(), box.height(), 0);
     m_template->setState(m_template->state() | kFocused);
@@ -494,7 +502,7 @@ void Root::releaseImage(bool empty)
         dropTemplate();
         return;
     }
-    beforeChange();
+    beforeChangeWithoutTemplate();
     const QRectF box = bandBox();
     m_template->setBlockBounds(false, box.left(), box.top(), box.width(), box.height(), 0);
     m_template->setState(m_template->state() | kFocused);
@@ -506,6 +514,14 @@ void Root::releaseImage(bool empty)
     if (image && image->image().isNull())
         dropTemplate();
     m_template = nullptr;
+}
+
+// The snapshot before the block made at the press is taken without that block, so that undo takes it away.
+void Root::beforeChangeWithoutTemplate()
+{
+    std::unique_ptr<Block> held = removeChild(m_template);
+    beforeChange();
+    Block::addChild(held.release());
 }
 
 void Root::dropTemplate()

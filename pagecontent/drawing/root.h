@@ -94,6 +94,7 @@ private:
     void repaintBand();
     void paintInsertPreview(QPainter &painter);
     void dropTemplate();
+    void beforeChangeWithoutTemplate();
 
     BlockDocument *m_document = nullptr;
     TBlockInsertMode m_insertMode = bimSelect;

@@ -436,6 +436,12 @@ void TBlockEditor::mousePressEvent(QMouseEvent *event)
         buttonOf(event->button()), shiftOf(event), page.x(), page.y(), event->position().toPoint());
 }
 
+// The scroll area would drop it: it is a press like the first, with the double-click flag.
+void TBlockEditor::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
 void TBlockEditor::mouseMoveEvent(QMouseEvent *event)
 {
     TBlockViewer::mouseMoveEvent(event);

@@ -70,6 +70,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // The second press of a double click, marked as such: it ends polygons and curves and edits a block's text.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

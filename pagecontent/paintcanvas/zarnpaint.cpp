@@ -109,6 +109,12 @@ void TZarnPaint::mousePressEvent(QMouseEvent *event)
     m_canvas->mouseDown(event->button(), event->position().toPoint());
 }
 
+// The scroll area would drop it.
+void TZarnPaint::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
 void TZarnPaint::mouseMoveEvent(QMouseEvent *event)
 {
     m_canvas->mouseMove(event->buttons(), event->position().toPoint());

@@ -278,6 +278,47 @@ TEST_F(DrawingMouse, PolygonTakesThePressesAndTheDoubleClickButNotTheFollowingPo
     EXPECT_TRUE(root()->collectedPoints().isEmpty());
 }
 
+// Points on one horizontal or vertical line give a shape without height or width, placed where it was drawn.
+TEST_F(DrawingMouse, AStraightPolylineOrFreehandLineStaysWhereItWasDrawn)
+{
+    struct Case
+    {
+        TBlockInsertMode mode;
+        QPointF from, to;
+    };
+    const Case cases[] = { { bimInsertPolyline, { 1, 2 }, { 3, 2 } }, { bimInsertPolygon, { 2, 1 }, { 2, 3 } },
+        { bimInsertSpline, { 1, 2 }, { 2, 2 } } };
+    for (const Case &c : cases) {
+        root()->setInsertMode(c.mode);
+        if (c.mode == bimInsertSpline) {
+            press(c.from.x(), c.from.y());
+            for (int step = 1; step <= 10; ++step)
+                move(c.from.x() + step * (c.to.x() - c.from.x()) / 10, c.from.y());
+            release(c.to.x(), c.to.y());
+        } else {
+            press(c.from.x(), c.from.y());
+            release(c.from.x(), c.from.y());
+            move(c.to.x(), c.to.y());
+            doubleClick(c.to.x(), c.to.y());
+        }
+        const QList<VertexShape *> shapes = blocksOf<VertexShape>();
+        ASSERT_EQ(shapes.size(), 1) << c.mode;
+        const QRectF box = shapes.first()->getBoundsRect();
+        expectNear(box.topLeft(), QPointF(std::min(c.from.x(), c.to.x()), std::min(c.from.y(), c.to.y())));
+        EXPECT_GT(c.from.y() == c.to.y() ? box.width() : box.height(), 0.5) << c.mode;
+        const QList<QPointF> vertices = shapes.first()->vertices();
+        ASSERT_FALSE(vertices.isEmpty());
+        expectNear(shapes.first()->localToPage(vertices.first()), c.from);
+        for (const QPointF &vertex : vertices) {
+            const QPointF onPage = shapes.first()->localToPage(vertex);
+            EXPECT_NEAR(c.from.y() == c.to.y() ? onPage.y() : onPage.x(),
+                c.from.y() == c.to.y() ? c.from.y() : c.from.x(), 1e-6)
+                << c.mode << ": every point on the line drawn";
+        }
+        root()->removeChild(shapes.first());
+    }
+}
+
 TEST_F(DrawingMouse, BezierDoubleClickTakesTheLongestCurvePrefix)
 {
     root()->setInsertMode(bimInsertBezier);

@@ -104,13 +104,18 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), holdsTheDrawingsRed)) << "the drawing's page";
 
-    bool previewed = false;
-    prompts.previewSteps.push_back([&](TPrintPrev &preview) {
-        for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
-            previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
-    });
-    trigger("qbaPrintPreviewAll");
-    EXPECT_TRUE(previewed);
+    // With every item on a page of its own, and with items one after another under their titles.
+    for (const bool separatePages : { true, false }) {
+        window->programSettings().PrintNotesOnSeparatePages = separatePages;
+        window->programSettings().PrintNotesTitleAfterSep = true;
+        bool previewed = false;
+        prompts.previewSteps.push_back([&](TPrintPrev &preview) {
+            for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
+                previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
+        });
+        trigger("qbaPrintPreviewAll");
+        EXPECT_TRUE(previewed) << "separate pages " << separatePages;
+    }
 }
 
 TEST_F(DrawingJoinTest, EachOneFileExportHoldsTheDrawing)

@@ -6,10 +6,12 @@
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
+#include "pagecontent/drawing/blockpoint.h"
 #include "pagecontent/drawing/rect.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/snapshotundo.h"
 #include "pagecontent/drawing/textblock.h"
+#include "pagecontent/drawing/vertexshape.h"
 #include "pagecontent/drawing/zarnmetaimage.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "pagecontent/drawingview/zarndtp.h"
@@ -22,9 +24,11 @@
 #include "support/drawingfixtures.h"
 #include "support/pageobjectfixtures.h"
 #include "support/testoutput.h"
+#include "ui/mouseevents.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -85,6 +89,20 @@ protected:
         QAction &action = command(name);
         ASSERT_TRUE(action.isEnabled()) << name;
         action.trigger();
+    }
+
+    // The entry of a main menu's sub-menu, as the user reaches it; nullptr when it is not there.
+    QAction *menuEntry(const char *menuCaption, const char *subMenu, const char *entry) const
+    {
+        window->updateActions();
+        for (QAction *item : window->frame().menu(QString::fromUtf8(menuCaption))->actions()) {
+            if (!item->menu() || item->text() != QString::fromUtf8(subMenu))
+                continue;
+            for (QAction *inner : item->menu()->actions())
+                if (inner->text() == QString::fromUtf8(entry))
+                    return inner;
+        }
+        return nullptr;
     }
 
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
@@ -266,11 +284,24 @@ TEST_F(DrawingWindowTest, CtrlClickOnAShapeFollowsItsInternalLink)
 {
     openWithDrawing();
     showSketchWithRectFocused();
-    TDrawingArea &area = window->drawingArea();
-    area.BlockDrawMouseUp(view(), Qt::NoModifier);
-    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Sketch")));
+    // A click inside the shape, near its left edge and away from its text.
+    const QPoint inside
+        = view().DocumentToScreen(rect().localToPage(QPointF(rect().width() * 0.1, rect().height() / 2)));
+    const auto click = [&](Qt::KeyboardModifiers modifiers) {
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, QPointF(inside), view().viewport()->mapToGlobal(QPointF(inside)), Qt::LeftButton,
+                held, modifiers);
+            QCoreApplication::sendEvent(view().viewport(), &event);
+        }
+    };
+    rect().setHyperlink(QString());
+    click(Qt::ControlModifier);
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Sketch"))) << "no link";
     rect().setHyperlink(QStringLiteral("quillbox://id.2"));
-    area.BlockDrawMouseUp(view(), Qt::ControlModifier);
+    click(Qt::NoModifier);
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Sketch"))) << "a plain click";
+    click(Qt::ControlModifier);
     EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Alpha")));
 }
 
@@ -509,6 +540,281 @@ TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommand
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->actions().get("qbaShapeGroup").isEnabled());
     EXPECT_TRUE(window->actions().get("qbaShapeUngroup").isEnabled());
+}
+
+TEST_F(DrawingWindowTest, AddNewConnectorPointPutsAPointOnTheShapeWhereTheNextPressFalls)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    QAction *entry = menuEntry("Sh&ape", "Connector Points", "Add New Connector Point");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    window->updateActions();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_FALSE(window->IsModified());
+
+    // A press beside the shape, still on the paper: the point goes where it fell, in the shape's own space.
+    const QPointF pressed(rect().getBoundsRect().right() + 10, rect().getBoundsRect().bottom() + 5);
+    const QPoint pixel = view().DocumentToScreen(pressed);
+    pressAt(*view().viewport(), pixel);
+    releaseAt(*view().viewport(), pixel);
+    const BlockPoint *added = rect().findPoint(QStringLiteral("snappoint"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->kind, pkSnapPoint);
+    const QPointF landed = rect().localToPage(added->position());
+    EXPECT_NEAR(landed.x(), pressed.x(), 0.5);
+    EXPECT_NEAR(landed.y(), pressed.y(), 0.5);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(command("qbaBEUndo").isEnabled());
+
+    // The point is kept with the drawing.
+    focus(QStringLiteral("Alpha"));
+    BlockDocument stored;
+    ASSERT_TRUE(stored.loadFromStream(node(QStringLiteral("Sketch"))->item.ContentStream));
+    EXPECT_NE(stored.root()->child(0)->findPoint(QStringLiteral("snappoint")), nullptr);
+}
+
+TEST_F(DrawingWindowTest, TheAlignTextEntriesOfTheShapeMenuAlignTheShapesText)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    TextBlock &text = *rect().innerTextBlock();
+    const std::pair<const char *, TextAlignType> horizontal[]
+        = { { "Align Left", TextAlignNear }, { "Align Right", TextAlignFar }, { "Align Center", TextAlignCenter } };
+    for (const auto &[caption, align] : horizontal) {
+        QAction *entry = menuEntry("Sh&ape", "Align Text", caption);
+        ASSERT_NE(entry, nullptr) << caption;
+        ASSERT_TRUE(entry->isEnabled()) << caption;
+        entry->trigger();
+        EXPECT_EQ(text.textAlign(), align) << caption;
+        window->updateActions();
+        EXPECT_TRUE(entry->isChecked()) << caption;
+    }
+    const std::pair<const char *, TextAlignType> vertical[] = { { "Align Text to Top", TextAlignNear },
+        { "Align Text to Bottom", TextAlignFar }, { "Align Text to Middle", TextAlignCenter } };
+    for (const auto &[caption, align] : vertical) {
+        clock.tick(2000);
+        QAction *entry = menuEntry("Sh&ape", "Align Text", caption);
+        ASSERT_NE(entry, nullptr) << caption;
+        ASSERT_TRUE(entry->isEnabled()) << caption;
+        entry->trigger();
+        EXPECT_EQ(text.verticalTextAlign(), align) << caption;
+    }
+    EXPECT_TRUE(window->IsModified());
+    // Without a focused shape there is no text to align.
+    BlockNotification deselect(bnDeselectOthers, &root());
+    root().sendNotification(deselect);
+    rect().setState(uint16_t(rect().state() & ~Block::kFocused));
+    EXPECT_FALSE(menuEntry("Sh&ape", "Align Text", "Align Left")->isEnabled());
+}
+
+// The display and unit entries of "Drawing", the arranging entries of "Shape" and the pop-up menu, each on the
+// shown drawing.
+TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    const std::pair<const char *, std::function<bool()>> toggles[] = {
+        { "beaShowGrid", [this] { return view().ShowGrid(); } },
+        { "qbaDrawingQualityHigh", [this] { return view().Smooth(); } },
+        { "beaShowAsOutlines", [this] { return view().ShowAsOutlines(); } },
+        { "qbaDrawingRulerBar", [this] { return view().ShowRulers(); } },
+    };
+    for (const auto &[name, shown] : toggles) {
+        const bool before = shown();
+        trigger(name);
+        EXPECT_NE(shown(), before) << name;
+        EXPECT_EQ(command(name).isChecked(), shown()) << name;
+    }
+
+    // Every unit converts the drawing; back in its first unit it has its size again.
+    const double width = rect().width();
+    const UnitType first = view().unitType();
+    const std::pair<const char *, UnitType> units[] = { { "beaUnitsInch", Inch }, { "beaUnitsPoints", Pt },
+        { "beaUnitsPixels", Pixel }, { "beaUnitsCM", Centimeter }, { "beaUnitsMM", Millimeter } };
+    for (const auto &[name, unit] : units) {
+        trigger(name);
+        EXPECT_EQ(view().unitType(), unit) << name;
+    }
+    for (const auto &[name, unit] : units)
+        if (unit == first)
+            trigger(name);
+    EXPECT_NEAR(rect().width(), width, 1e-6);
+
+    // A second shape: forward and back change which is painted last.
+    Block *front = &rect();
+    auto *second = new Rect;
+    root().addChild(second);
+    second->setBlockBounds(false, 5, 5, 10, 10, 0);
+    clock.tick(2000);
+    trigger("qbaShapeForward");
+    EXPECT_EQ(root().child(1), front);
+    clock.tick(2000);
+    trigger("qbaShapeBack");
+    EXPECT_EQ(root().child(0), front);
+
+    // "Refresh Drawing ScrollBars" grows the paper to hold a shape beyond it.
+    const double paperWidth = view().Document()->paper().width();
+    second->setBlockBounds(false, paperWidth + 20, 5, 10, 10, 0);
+    trigger("qbaBERefreshDrawingScrollBars");
+    EXPECT_GE(view().Document()->paper().width(), paperWidth + 30);
+
+    // A right click in the drawing opens its pop-up menu.
+    const QPoint at(60, 60);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view().viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view().viewport(), &menuEvent);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmBlockDraw"));
+    QStringList captions;
+    for (const QAction *item : popup->actions())
+        captions << item->text();
+    for (const char *caption : { "Draw Shape", "Connector Points", "Align Text...", "Drawing Display", "Zoom",
+             "Nudge Shape", "Undo Drawing", "Redo Drawing", "Cancel" })
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    popup->close();
+}
+
+// A double click through the window: it ends a polyline, which stays where it was drawn also when the grid snaps
+// both its ends onto one line; on a shape it asks for the shape's text.
+TEST_F(DrawingWindowTest, ADoubleClickEndsAStraightPolylineWhereItWasDrawnAndEditsAShapesText)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QWidget &area = *view().viewport();
+    const auto doubleClick = [&](QPoint at) {
+        // As the window system gives it: a press, a release, a double-click press and a release.
+        pressAt(area, at);
+        releaseAt(area, at);
+        sendMouse(area, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        releaseAt(area, at);
+    };
+    clock.tick(SnapshotUndo::kGapMs);
+    trigger("qbaDrawPolygonOpen");
+    const QPointF from(40, 80), to(80, 80);
+    pressAt(area, view().DocumentToScreen(from));
+    releaseAt(area, view().DocumentToScreen(from));
+    dragTo(area, view().DocumentToScreen(to));
+    doubleClick(view().DocumentToScreen(to));
+    ASSERT_EQ(root().childCount(), 2);
+    EXPECT_FALSE(root().insertInProgress());
+    const QRectF drawn = root().child(1)->getBoundsRect();
+    EXPECT_NEAR(drawn.left(), from.x(), 1);
+    EXPECT_NEAR(drawn.top(), from.y(), 1);
+    EXPECT_NEAR(drawn.width(), to.x() - from.x(), 1);
+    const QList<QPointF> vertices = dynamic_cast<VertexShape &>(*root().child(1)).vertices();
+    ASSERT_EQ(vertices.size(), 2);
+    EXPECT_NEAR(root().child(1)->localToPage(vertices.last()).y(), from.y(), 1) << "the line stays level";
+    EXPECT_TRUE(window->IsModified());
+
+    trigger("beaSelectMode");
+    prompts.shapeTexts = { QStringLiteral("Hello") };
+    doubleClick(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() / 2, rect().height() / 2))));
+    EXPECT_EQ(prompts.shapeTextRequests, (std::vector<QString> { QStringLiteral("Hi") }));
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hello"));
+}
+
+// Each drawing mode through the mouse on the window's drawing: the shape lands where it was dragged and, once
+// stored and shown again, its outline can be seen on the page; each is an undo step, a click draws nothing and a
+// rubber band takes the shapes it holds.
+TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutlinesShow)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    QWidget &area = *view().viewport();
+    // Below the drawing's rectangle, clear of its corners as it stands turned.
+    const int top = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80;
+    // Where the outline of each kind runs through: the middle of its box's top edge, or of the box for lines.
+    const auto topMiddle = [](const QRect &box) { return QPoint(box.center().x(), box.top()); };
+    const auto middle = [](const QRect &box) { return box.center(); };
+    // Where a shape lies on the screen; a line from its start to its end.
+    const auto onScreenOf = [this](const Block &shape) {
+        const bool line = shape.className() == QLatin1String("Line");
+        const QPointF first
+            = line ? shape.localToPage(shape.pointPosition(QStringLiteral("start"))) : shape.getBoundsRect().topLeft();
+        const QPointF last = line ? shape.localToPage(shape.pointPosition(QStringLiteral("end")))
+                                  : shape.getBoundsRect().bottomRight();
+        return QRect(view().DocumentToScreen(first), view().DocumentToScreen(last));
+    };
+    struct Case
+    {
+        const char *command;
+        const char *className;
+        std::function<QPoint(const QRect &)> outline;
+    };
+    const Case cases[] = { { "beaDrawRectangle", "Rect", topMiddle }, { "beaDrawRoundRect", "RoundRect", topMiddle },
+        { "beaEllipse", "Ellipse", topMiddle }, { "beaLine", "Line", middle },
+        { "qbaShapeFreehandOpen", "Spline", middle }, { "qbaArrowMode", "Arrow", nullptr } };
+    // The grid the new shapes snap to is a few millimetres: about 20 pixels.
+    constexpr int Snap = 20;
+    std::vector<QRect> dragged;
+    for (const Case &c : cases) {
+        clock.tick(SnapshotUndo::kGapMs);
+        trigger(c.command);
+        // Three in a row, two rows, well apart from each other's grips.
+        const int index = int(dragged.size());
+        const QPoint from(40 + index % 3 * 150, top + index / 3 * 110), to = from + QPoint(80, 50);
+        pressAt(area, from);
+        for (int step = 1; step <= 10; ++step)
+            dragTo(area, from + (to - from) * step / 10);
+        releaseAt(area, to);
+        dragged.emplace_back(from, to);
+        ASSERT_EQ(root().childCount(), int(dragged.size()) + 1) << c.command;
+        Block &drawn = *root().child(root().childCount() - 1);
+        EXPECT_EQ(drawn.className(), QString::fromLatin1(c.className));
+        const QRect onScreen = onScreenOf(drawn);
+        EXPECT_NEAR(onScreen.left(), from.x(), Snap) << c.command;
+        EXPECT_NEAR(onScreen.top(), from.y(), Snap) << c.command;
+        EXPECT_NEAR(onScreen.right(), to.x(), Snap) << c.command;
+        EXPECT_NEAR(onScreen.bottom(), to.y(), Snap) << c.command;
+        EXPECT_TRUE(window->IsModified()) << c.command;
+    }
+
+    // A click without a drag draws nothing.
+    trigger("beaDrawRectangle");
+    const QPoint empty(40 + 3 * 150, top);
+    pressAt(area, empty);
+    releaseAt(area, empty);
+    EXPECT_EQ(root().childCount(), int(dragged.size()) + 1);
+
+    // The band round the new shapes selects them all, so that they can be grouped.
+    trigger("beaSelectMode");
+    const QPoint bandFrom(20, top - 15), bandTo(40 + 2 * 150 + 80 + 25, top + 110 + 50 + 25);
+    pressAt(area, bandFrom);
+    for (int step = 1; step <= 10; ++step)
+        dragTo(area, bandFrom + (bandTo - bandFrom) * step / 10);
+    releaseAt(area, bandTo);
+    EXPECT_EQ(view().SelectedCount(), int(dragged.size()));
+    EXPECT_TRUE(command("qbaShapeGroup").isEnabled());
+
+    // Undo takes the last shape away, Redo brings it back.
+    clock.tick(SnapshotUndo::kGapMs);
+    trigger("qbaBEUndo");
+    EXPECT_EQ(root().childCount(), int(dragged.size()));
+    trigger("qbaBERedo");
+    EXPECT_EQ(root().childCount(), int(dragged.size()) + 1);
+
+    // Shown again without a selection: each outline is dark on the white page.
+    focus(QStringLiteral("Empty"));
+    focus(QStringLiteral("Sketch"));
+    QCoreApplication::processEvents();
+    const QImage page = view().viewport()->grab().toImage();
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        if (!cases[index].outline)
+            continue;
+        const QRect onScreen = onScreenOf(*root().child(int(index) + 1));
+        const QPoint at = cases[index].outline(onScreen) * page.devicePixelRatio();
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(page.pixel(at + QPoint(dx, dy))));
+        EXPECT_LT(darkest, 140) << cases[index].command << " at " << at.x() << "," << at.y();
+    }
 }
 
 // The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same

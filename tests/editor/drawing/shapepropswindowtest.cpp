@@ -1,11 +1,13 @@
 // The "Draw" panel: opacity to alpha, filling the panel from the focused block, applying its values as undo steps,
 // the fill commands by tab, the shape text without a snapshot, the colour dialog keeping the opacity, and the
 // panel opening by itself when a drawing is shown.
+#include "core/controller/namedcolors.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/drawing/shapepropspanel.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
@@ -14,8 +16,10 @@
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/graphics/color.h"
 #include "support/drawingfixtures.h"
 #include "support/testoutput.h"
+#include "ui/rgbpanel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -275,6 +279,90 @@ TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)
     focus(QStringLiteral("Alpha"));
     focus(QStringLiteral("Sketch"));
     EXPECT_TRUE(panelShown());
+}
+
+TEST_F(ShapePropsWindowTest, DrawPropertiesOfTheViewMenuShowsThePanelAndItsCloseButtonHidesIt)
+{
+    openSketch(false);
+    EXPECT_FALSE(panelShown());
+    QAction *entry = nullptr;
+    for (QAction *item : window->frame().menu(QStringLiteral("&View"))->actions())
+        if (item->text() == QLatin1String("Draw Properties"))
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    window->updateActions();
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_TRUE(panelShown());
+    window->updateActions();
+    EXPECT_TRUE(entry->isChecked());
+    QTest::mouseClick(&control<QToolButton>("spbShapePropsClose"), Qt::LeftButton);
+    EXPECT_FALSE(panelShown());
+    window->updateActions();
+    EXPECT_FALSE(entry->isChecked());
+}
+
+// Each picker shows the hue spectrum in a thin sunken frame; a click takes the pure hue at the middle row.
+TEST_F(ShapePropsWindowTest, TheColourPickersAreSpectraAndAClickTakesTheHueUnderTheMouse)
+{
+    openSketch();
+    focusRect();
+    rect().fill().style = FillLinearGradient;
+    struct Case
+    {
+        TShapeTab tab;
+        const char *panel;
+        std::function<std::uint32_t()> colour;
+    };
+    const Case cases[] = {
+        { TShapeTab::Line, "RGBPanelLineColor", [this] { return rect().stroke().color; } },
+        { TShapeTab::Area, "RGBPanelFillColor", [this] { return rect().fill().color; } },
+        { TShapeTab::Area, "RGBPanelFillColor2", [this] { return rect().fill().gradientColor; } },
+        { TShapeTab::Text, "RGBPanelTextColor", [this] { return rect().innerTextBlock()->fill().color; } },
+    };
+    for (const Case &c : cases) {
+        showTab(c.tab);
+        QCoreApplication::processEvents();
+        auto &picker = control<TRGBPanel>(c.panel);
+        EXPECT_EQ(picker.BevelSize(), 1) << c.panel;
+        EXPECT_EQ(picker.BevelContrast(), -50) << c.panel;
+        ASSERT_TRUE(picker.isVisible()) << c.panel;
+        clock.tick(2000);
+        // A third of the way along the middle row is green.
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() / 3, picker.height() / 2));
+        const QColor picked = QColor::fromRgba(c.colour());
+        EXPECT_TRUE(picked.green() > 200 && picked.red() < 80 && picked.blue() < 80)
+            << c.panel << " " << qPrintable(picked.name());
+        EXPECT_EQ(picked.alpha(), 255) << c.panel;
+    }
+}
+
+// A left click on a swatch colours the focused shape's text, a right click fills the shape; each is an undo step.
+TEST_F(ShapePropsWindowTest, TheColourBarColoursTheFocusedShapesTextAndFill)
+{
+    openSketch();
+    focusRect();
+    TextBlock &text = *rect().innerTextBlock();
+    text.fill().style = FillNone;
+    const std::uint32_t fillBefore = rect().fill().color;
+    QWidget *strip = window->findChild<QWidget *>(QStringLiteral("pbColorsDraw"));
+    ASSERT_NE(strip, nullptr);
+    const auto swatch
+        = [&](int index) { return std::uint32_t(colorToQColor(TNamedColors().entries()[size_t(index)].color).rgb()); };
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(14 * 3 + 6, strip->height() / 2));
+    EXPECT_EQ(text.fill().style, FillSolid);
+    EXPECT_EQ(text.fill().color, swatch(3));
+    EXPECT_EQ(rect().fill().color, fillBefore);
+    EXPECT_TRUE(window->IsModified());
+    clock.tick(2000);
+    QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(14 * 4 + 6, strip->height() / 2));
+    EXPECT_EQ(rect().fill().color, swatch(4));
+    EXPECT_EQ(text.fill().color, swatch(3));
+    // Each click was a step of its own: "Undo Drawing" takes the fill back, then the text colour.
+    run("qbaBEUndo");
+    EXPECT_EQ(view().Document()->root()->child(0)->fill().color, fillBefore);
+    run("qbaBEUndo");
+    EXPECT_EQ(view().Document()->root()->child(0)->innerTextBlock()->fill().style, FillNone);
 }
 
 TEST_F(ShapePropsWindowTest, TheEndCapChosenOnThePanelIsDrawnAtTheLinesEndOnly)

@@ -8,6 +8,7 @@
 #include "support/picturefixtures.h"
 #include "ui/rgbpanel.h"
 
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -278,4 +279,80 @@ TEST_F(PaintWindowTest, ThePaintColourComesFromTheSpectrumAndFromTheColourBar)
     const QColor swatch = colorToQColor(TNamedColors().entries()[3].color);
     EXPECT_EQ(color32ToQColor(canvas().PaintColor).rgb(), swatch.rgb());
     EXPECT_EQ(alphaComponent(canvas().PaintColor), 255);
+}
+
+// Each tool entry chooses its tool; the panel's fields take what is typed into them, key by key, for the tool.
+TEST_F(PaintWindowTest, ToolEntriesChooseTheirToolAndThePanelTakesTypedSizesAndOpacity)
+{
+    openPaintings();
+    focus(QStringLiteral("Doodle"));
+    const std::pair<const char *, int> tools[]
+        = { { "qbaImgSelectMode", PaintCanvas::ToolSelect }, { "qbaImgPanMoveMode", PaintCanvas::ToolPan },
+              { "qbaImgPenMode", PaintCanvas::ToolPen }, { "qbaImgBrushMode", PaintCanvas::ToolBrush },
+              { "qbaImgSprayMode", PaintCanvas::ToolSpray }, { "qbaImgEraserMode", PaintCanvas::ToolEraser },
+              { "qbaImgPickerMode", PaintCanvas::ToolPicker }, { "qbaImgFillMode", PaintCanvas::ToolFill } };
+    for (const auto &[name, tool] : tools) {
+        trigger(name);
+        EXPECT_EQ(canvas().Tool, tool) << name;
+        window->updateActions();
+        EXPECT_TRUE(window->action(QString::fromLatin1(name))->isChecked()) << name;
+    }
+    auto *size = window->findChild<QDoubleSpinBox *>(QStringLiteral("spePaintingNibSize"));
+    auto *opacity = window->findChild<QDoubleSpinBox *>(QStringLiteral("spePaintingColorAlpha"));
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(opacity, nullptr);
+    // The window's update pass may run between any two keys.
+    const auto type = [this](QDoubleSpinBox *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        for (const QChar key : text) {
+            QTest::keyClicks(field, QString(key));
+            window->updateActions();
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+        window->updateActions();
+    };
+    window->updateActions();
+    EXPECT_FALSE(size->isEnabled()) << "the fill tool has no size";
+    const std::pair<const char *, int PaintCanvas::*> sized[] = { { "qbaImgSprayMode", &PaintCanvas::SpraySize },
+        { "qbaImgBrushMode", &PaintCanvas::BrushSize }, { "qbaImgEraserMode", &PaintCanvas::EraserSize } };
+    for (const auto &[name, field] : sized) {
+        trigger(name);
+        window->updateActions();
+        ASSERT_TRUE(size->isEnabled()) << name;
+        type(size, QStringLiteral("25"));
+        EXPECT_EQ(canvas().*field, 25) << name;
+    }
+    // With the eraser chosen the opacity is that of the colour it leaves; with the brush, of the paint colour.
+    type(opacity, QStringLiteral("40"));
+    EXPECT_EQ(alphaComponent(canvas().EraseColor), 102);
+    EXPECT_EQ(opacity->value(), 40);
+    trigger("qbaImgBrushMode");
+    window->updateActions();
+    EXPECT_EQ(opacity->value(), 100) << "the paint colour's opacity";
+    type(opacity, QStringLiteral("50"));
+    EXPECT_EQ(alphaComponent(canvas().PaintColor), 127);
+    EXPECT_EQ(alphaComponent(canvas().EraseColor), 102);
+}
+
+// Two quick clicks come as a press and a double-click press: each paints.
+TEST_F(PaintWindowTest, BothClicksOfADoubleClickPaint)
+{
+    openPaintings();
+    focus(QStringLiteral("Doodle"));
+    trigger("qbaImgPenMode");
+    QWidget &surface = *window->imagePage()->canvas().viewport();
+    const QPoint first = canvas().offset() + QPoint(3, 4);
+    const QPoint second = canvas().offset() + QPoint(5, 4);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), surface.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseButtonPress, first, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, first, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, second, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, second, Qt::NoButton);
+    EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(3, 4)), QColor(Qt::black));
+    EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(5, 4)), QColor(Qt::black));
+    EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(4, 4)), QColor(Qt::green)) << "two dots, no line";
 }
