@@ -24,6 +24,7 @@ constexpr double LatestNoDate = 1.0;
 const QDateTime NoDate(QDate(1899, 12, 30), QTime(0, 0));
 // The header button fits the collapsed header's title line.
 constexpr int ButtonSize = 20;
+constexpr int UserDateMinimumWidth = 90;
 
 QString dateTimeText(double value)
 {
@@ -41,6 +42,8 @@ TItemHeader::TItemHeader(QWidget *parent)
     QFont titleFont = lblDocTitle->font();
     titleFont.setBold(true);
     lblDocTitle->setFont(titleFont);
+    // A long name is cut at the header's edge (the tool tip holds it whole) rather than widening the window.
+    lblDocTitle->setMinimumWidth(1);
     lblDocID = new QLabel(this);
     lblDocCreatedOn = new QLabel(this);
     lblDocModified = new QLabel(this);
@@ -56,6 +59,8 @@ TItemHeader::TItemHeader(QWidget *parent)
     edUserDate->setMinimumDateTime(NoDate);
     edUserDate->setSpecialValueText(QStringLiteral(" "));
     edUserDate->setCalendarPopup(true);
+    // The date box gives up width before the day buttons do, so a narrow window still fits the header.
+    edUserDate->setMinimumWidth(UserDateMinimumWidth);
     btnPreviousDay = new QPushButton(QStringLiteral("Previous Day"), this);
     btnTodayAndNow = new QPushButton(QStringLiteral("Today and Now"), this);
     btnNextDay = new QPushButton(QStringLiteral("Next Day"), this);

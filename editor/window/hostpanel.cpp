@@ -8,7 +8,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionDockWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,12 +51,33 @@ THostPanel::THostPanel(const QString &name, const QString &caption, TabRule rule
     setWidget(frame);
 }
 
+namespace {
+
+// The caption's band is drawn by the style, as for a panel without buttons, so it follows the theme.
+class CaptionBar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionDockWidget option;
+        option.initFrom(this);
+        option.rect = rect();
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_DockWidgetTitle, &option, &painter, this);
+    }
+};
+
+} // namespace
+
 // The caption with the menu and close buttons; the label lets mouse presses through, so the bar still drags the
 // host.
 QWidget *THostPanel::makeCaptionBar(
     const QString &caption, const QString &closeButtonName, const QString &menuButtonName)
 {
-    auto *bar = new QWidget(this);
+    auto *bar = new CaptionBar(this);
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 1, 1, 1);
     layout->setSpacing(1);

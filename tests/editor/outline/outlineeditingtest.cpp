@@ -25,9 +25,15 @@ public:
     }
 
 private:
+    // The offscreen platform notes every change of the window's minimum size; that says nothing of the renaming.
+    static bool platformNotice(const QString &message)
+    {
+        return message.contains(QLatin1String("does not support propagateSizeHints"));
+    }
+
     static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type != QtDebugMsg && type != QtInfoMsg && !platformNotice(message))
             warnings().append(message);
     }
 

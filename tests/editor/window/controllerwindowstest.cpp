@@ -587,12 +587,13 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
         { "ShowAnchorMarkers", 0, [](TMainEditor &w) { return !w.notePage()->rve()->showCheckpoints(); } },
         { "NoteRuler.UnitsDisplay", 1,
             [](TMainEditor &w) { return w.notePage()->RVRuler1()->unitsDisplay() == TNoteRuler::Centimeters; } },
-        { "Phrases.Splitter.height", 70,
-            [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 70; } },
+        // Heights above the lists' least height (their range bars), which the splitter keeps whatever is stored.
+        { "Phrases.Splitter.height", 120,
+            [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 120; } },
         { "PanelSearchOptions.visible", 0,
             [](TMainEditor &w) { return w.searchArea().panel().optionsGroup().isHidden(); } },
-        { "Styles.Splitter.height", 80,
-            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 80; } },
+        { "Styles.Splitter.height", 130,
+            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 130; } },
     };
     m_registry->openKey(SettingsKeys::MainKey, true);
     for (const auto &value : values)

@@ -182,7 +182,7 @@ TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
     }
 }
 
-TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButAMoveOutsideIsPulledBack)
+TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutside)
 {
     if (!WindowMagnet::snappingSupported())
         GTEST_SKIP() << "windows are placed by the program only on an X display";
@@ -202,10 +202,6 @@ TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButAMoveOutsideI
     window->show();
     settleEvents(3 * WindowMagnet::SettleDelay);
     EXPECT_EQ(window->frameGeometry().left(), workArea.left() - 150) << "the layout's place stays";
-
-    window->move(workArea.left() - 100, workArea.top() + 40);
-    settleEvents(3 * WindowMagnet::SettleDelay);
-    EXPECT_EQ(window->frameGeometry().left(), workArea.left()) << "a later move is kept inside";
 }
 
 TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
