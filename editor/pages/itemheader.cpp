@@ -24,7 +24,7 @@ constexpr double LatestNoDate = 1.0;
 const QDateTime NoDate(QDate(1899, 12, 30), QTime(0, 0));
 // The header button fits the collapsed header's title line.
 constexpr int ButtonSize = 20;
-constexpr int UserDateMinimumWidth = 90;
+constexpr int UserDateMinimumWidth = 130;
 
 QString dateTimeText(double value)
 {
