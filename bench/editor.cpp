@@ -233,14 +233,20 @@ const QString &twoNotesFile()
     return file;
 }
 
-void LoadDocumentAlone20000Items(benchmark::State &state)
+// The data-file reader alone, without a window: the baseline of the opening rows.
+void loadAloneRepeatedly(benchmark::State &state, const QString &file)
 {
     for (auto _ : state) {
         BenchHost host;
         TOutlineDocument document;
-        if (!LoadDataFile(outlineFile(), host, document).ok)
+        if (!LoadDataFile(file, host, document).ok)
             state.SkipWithError("load failed");
     }
+}
+
+void LoadDocumentAlone20000Items(benchmark::State &state)
+{
+    loadAloneRepeatedly(state, outlineFile());
 }
 
 void OpenUntilOutlineShown20000Items(benchmark::State &state)
@@ -258,12 +264,7 @@ void OpenUntilOutlineShown20000Items(benchmark::State &state)
 
 void ReadDataFileAlone20000Notes(benchmark::State &state)
 {
-    for (auto _ : state) {
-        BenchHost host;
-        TOutlineDocument document;
-        if (!LoadDataFile(textNotesFile(), host, document).ok)
-            state.SkipWithError("load failed");
-    }
+    loadAloneRepeatedly(state, textNotesFile());
     state.counters["file_MB"] = double(fileSize(textNotesFile())) / 1e6;
 }
 
