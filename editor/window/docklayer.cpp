@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,26 @@ bool sameCaption(const QString &a, const QString &b)
 Qt::DockWidgetArea areaOf(TPanelPlace place)
 {
     return place == TPanelPlace::Right ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+}
+
+// A panel floated for the first time takes its contents' wish (a row of captioned buttons can ask for more than the
+// screen): it gets at most half the work area, and all of it lies on that screen.
+void fitFloatingPanelIntoWorkArea(QWidget &panel)
+{
+    const QScreen *screen = panel.screen() ? panel.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect workArea = screen->availableGeometry();
+    const QSize fitted = panel.size().boundedTo(workArea.size() / 2).expandedTo(panel.minimumSize());
+    if (fitted != panel.size())
+        panel.resize(fitted);
+    QRect place(panel.pos(), panel.size());
+    place.moveRight(std::min(place.right(), workArea.right()));
+    place.moveBottom(std::min(place.bottom(), workArea.bottom()));
+    place.moveLeft(std::max(place.left(), workArea.left()));
+    place.moveTop(std::max(place.top(), workArea.top()));
+    if (place.topLeft() != panel.pos())
+        panel.move(place.topLeft());
 }
 
 // Sets the flag for the length of one call.
@@ -189,12 +212,16 @@ bool TDockLayer::moveTo(TDockPanel &panel, TPanelPlace place)
         panel.setFloating(false);
         panel.show();
         break;
-    case TPanelPlace::Floating:
-        if (!m_window.restoreDockWidget(&panel))
+    case TPanelPlace::Floating: {
+        const bool placedBefore = m_window.restoreDockWidget(&panel);
+        if (!placedBefore)
             m_window.addDockWidget(Qt::LeftDockWidgetArea, &panel);
         panel.setFloating(true);
         panel.show();
+        if (!placedBefore)
+            fitFloatingPanelIntoWorkArea(panel);
         break;
+    }
     }
     finishChange();
     return true;
@@ -204,6 +231,7 @@ void TDockLayer::placeHost(THostPanel &host, TPanelPlace place)
 {
     if (place == TPanelPlace::Floating) {
         host.setFloating(true);
+        fitFloatingPanelIntoWorkArea(host);
     } else {
         m_window.addDockWidget(areaOf(place), &host);
         host.setFloating(false);

@@ -27,7 +27,7 @@ TDockPanel::TDockPanel(const QString &name, const QString &caption, QWidget *con
         m_closeButton->setText(QStringLiteral("x"));
         m_closeButton->setAutoRaise(true);
         m_closeButton->setToolTip(QStringLiteral("Close"));
-        headerLayout->addWidget(m_closeButton);
+        headerLayout->addWidget(m_closeButton, 0, Qt::AlignRight);
         connect(m_closeButton, &QToolButton::clicked, this, &TDockPanel::closeClicked);
     }
     auto *pageLayout = new QVBoxLayout(m_page);

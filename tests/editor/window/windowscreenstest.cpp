@@ -15,13 +15,16 @@
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
 #include "ui/windowmagnet.h"
+#include "ui/zarntabset.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -217,11 +220,29 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("navigator-show-tab-panel-menu.png")));
     menu.close();
 
+    // The phrases panel floated from its tab fits on the screen, at most half of it.
     TDockPanel &phrases = *window->docks().panel(QStringLiteral("dpCommonPhrases"));
-    ASSERT_TRUE(window->docks().moveTo(phrases, TPanelPlace::Floating));
-    phrases.move(window->mapToGlobal(QPoint(420, 160)));
-    window->updateActions();
+    trigger("qbaShowPanelCommons");
+    settleEvents(200);
+    ASSERT_NE(window->docks().hostOf(phrases), nullptr);
+    THostPanel &host = *window->docks().hostOf(phrases);
+    const int tab = host.tabs().indexOf(phrases.caption());
+    ASSERT_GE(tab, 0);
+    // The strip is narrow: its right arrow scrolls the tab into view.
+    for (int click = 0; click < host.tabs().count() && host.tabs().tabAt(host.tabs().tabRect(tab).center()) != tab;
+         ++click)
+        QTest::mouseClick(&host.tabs(), Qt::LeftButton, {}, host.tabs().scrollArrowRect(false).center());
+    // Dragged off the strip, the tab floats its panel.
+    const QPoint at = host.tabs().tabRect(tab).center();
+    ASSERT_EQ(host.tabs().tabAt(at), tab);
+    QTest::mousePress(&host.tabs(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(&host.tabs(), at + QPoint(60, 120));
+    QTest::mouseRelease(&host.tabs(), Qt::LeftButton, {}, at + QPoint(120, 240));
     settleEvents(300);
     EXPECT_TRUE(phrases.isFloating());
+    const QRect workArea = window->screen()->availableGeometry();
+    EXPECT_TRUE(workArea.contains(phrases.frameGeometry())) << "the floating panel lies on the screen";
+    EXPECT_LE(phrases.width(), workArea.width() / 2);
+    EXPECT_LE(phrases.height(), workArea.height() / 2);
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
 }
