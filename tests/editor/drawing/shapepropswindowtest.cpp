@@ -619,6 +619,33 @@ TEST_F(ShapePropsWindowTest, ImageAndGradientFillsAreChosenOnTheAreaTabAndShown)
     EXPECT_TRUE(window->IsModified());
 }
 
+// The line width is shown in the drawing's unit, chosen from the Drawing menu, and steps by that unit's increment
+// with the arrow key.
+TEST_F(ShapePropsWindowTest, TheLineWidthFollowsTheDrawingsUnit)
+{
+    openSketch();
+    focusRect();
+    const struct
+    {
+        const char *command;
+        const char *suffix;
+        double step;
+    } cases[] = { { "beaUnitsInch", " in", 0.01 }, { "beaUnitsPoints", " pt", 0.1 }, { "beaUnitsPixels", " px", 1 },
+        { "beaUnitsCM", " cm", 0.1 }, { "beaUnitsMM", " mm", 0.1 } };
+    auto &width = control<QDoubleSpinBox>("speShapeLineWidth");
+    for (const auto &c : cases) {
+        run(c.command);
+        window->updateActions();
+        EXPECT_EQ(width.suffix(), QString::fromLatin1(c.suffix)) << c.command;
+        EXPECT_NEAR(width.value(), rect().stroke().width, 0.005) << c.command;
+        const double shown = width.value();
+        width.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&width, Qt::Key_Up);
+        EXPECT_NEAR(rect().stroke().width, shown + c.step, 1e-6) << c.command;
+    }
+}
+
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
 {
     // The same document, opening at "Sketch", for looking at the running program.
