@@ -39,7 +39,7 @@
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
-#include "ui/notebullets.h"
+#include "ui/namedicons.h"
 #include "ui/outlineicons.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themedforms.h"
@@ -161,6 +161,7 @@ TMainReaderForm::TMainReaderForm(
               }))
     , m_icons(std::make_unique<TOutlineIcons>())
 {
+    registerProgramPictures();
     HandOvers = new THandOverQueue(
         { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
         this);
@@ -710,7 +711,6 @@ void TMainReaderForm::createPageViews()
     page->setAlignClient(true);
     rv = page;
     rv->setObjectName(QStringLiteral("rv"));
-    rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     PanelRVE->layout()->addWidget(rv);
     Links = std::make_unique<TLinkFollower>(TLinkContext { [this](const auto &matches) { return findNode(matches); },
         [this](TOutlineNode *node) { focusNode(node); }, *rv,
