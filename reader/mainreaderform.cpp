@@ -40,7 +40,7 @@
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
 #include "ui/hinttiming.h"
-#include "ui/notebullets.h"
+#include "ui/namedicons.h"
 #include "ui/outlineicons.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themedforms.h"
@@ -165,6 +165,7 @@ TMainReaderForm::TMainReaderForm(
               }))
     , m_icons(std::make_unique<TOutlineIcons>())
 {
+    registerProgramPictures();
     HandOvers = new THandOverQueue(
         { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
         this);
@@ -718,7 +719,6 @@ void TMainReaderForm::createPageViews()
     page->setAlignClient(true);
     rv = page;
     rv->setObjectName(QStringLiteral("rv"));
-    rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     PanelRVE->layout()->addWidget(rv);
     Links = std::make_unique<TLinkFollower>(TLinkContext { [this](const auto &matches) { return findNode(matches); },
         [this](TOutlineNode *node) { focusNode(node); }, *rv,
