@@ -39,6 +39,7 @@
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
+#include "ui/hinttiming.h"
 #include "ui/namedicons.h"
 #include "ui/outlineicons.h"
 #include "ui/tbxzarngraytheme.h"
@@ -98,6 +99,9 @@ const QString AppendedBookEndMissing = QStringLiteral(
     "The book carried by %1 is damaged and cannot be read: the end of the file, which says where the book starts, "
     "is missing.");
 
+// How long the mouse rests before a tool tip shows, and how long the tip stays.
+constexpr int HintPause = 50;
+constexpr int HintHidePause = 5000;
 constexpr int AutoScrollInterval = 50;
 // How long and how often the messages of the start wait for the window to be on the screen.
 constexpr int ExposeWaitMs = 20;
@@ -166,6 +170,7 @@ TMainReaderForm::TMainReaderForm(
         { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
         this);
     setObjectName(QStringLiteral("MainReaderForm"));
+    THintTiming::Apply(HintPause, HintHidePause);
     // Menus, toolbars and the standard controls paint in the theme colours.
     SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
     setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
@@ -333,6 +338,9 @@ void TMainReaderForm::createToolbars()
     tbAddBookmark = addButton("tbAddBookmark", QStringLiteral("Add a Bookmark"), "actAddBookmark");
     tbDeleteBookmark = addButton("tbDeleteBookmark", QStringLiteral("Delete Selected Bookmark"), "actDeleteBookmark");
     tbEditBookmark = addButton("tbEditBookmark", QStringLiteral("Edit Selected Bookmark"), "actRenameBookmark");
+    tbMainToolbar->addSeparator();
+    addButton("tbDocumentInformation", QStringLiteral("Document Information"), "actDocumentInformation");
+    addButton("tbAbout", QStringLiteral("About"), "actAbout");
 
     tbLogo = addToolBar(QStringLiteral("Logo"));
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
