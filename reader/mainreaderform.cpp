@@ -39,7 +39,8 @@
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
-#include "ui/notebullets.h"
+#include "ui/hinttiming.h"
+#include "ui/namedicons.h"
 #include "ui/outlineicons.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themedforms.h"
@@ -98,6 +99,9 @@ const QString AppendedBookEndMissing = QStringLiteral(
     "The book carried by %1 is damaged and cannot be read: the end of the file, which says where the book starts, "
     "is missing.");
 
+// How long the mouse rests before a tool tip shows, and how long the tip stays.
+constexpr int HintPause = 50;
+constexpr int HintHidePause = 5000;
 constexpr int AutoScrollInterval = 50;
 // How long and how often the messages of the start wait for the window to be on the screen.
 constexpr int ExposeWaitMs = 20;
@@ -161,10 +165,12 @@ TMainReaderForm::TMainReaderForm(
               }))
     , m_icons(std::make_unique<TOutlineIcons>())
 {
+    registerProgramPictures();
     HandOvers = new THandOverQueue(
         { [this] { return waitsForUser(); }, [this](const QStringList &arguments) { actOnHandOver(arguments); } },
         this);
     setObjectName(QStringLiteral("MainReaderForm"));
+    THintTiming::Apply(HintPause, HintHidePause);
     // Menus, toolbars and the standard controls paint in the theme colours.
     SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
     setFont(QFont(QStringLiteral("Tahoma"), WindowFontPoints));
@@ -332,6 +338,9 @@ void TMainReaderForm::createToolbars()
     tbAddBookmark = addButton("tbAddBookmark", QStringLiteral("Add a Bookmark"), "actAddBookmark");
     tbDeleteBookmark = addButton("tbDeleteBookmark", QStringLiteral("Delete Selected Bookmark"), "actDeleteBookmark");
     tbEditBookmark = addButton("tbEditBookmark", QStringLiteral("Edit Selected Bookmark"), "actRenameBookmark");
+    tbMainToolbar->addSeparator();
+    addButton("tbDocumentInformation", QStringLiteral("Document Information"), "actDocumentInformation");
+    addButton("tbAbout", QStringLiteral("About"), "actAbout");
 
     tbLogo = addToolBar(QStringLiteral("Logo"));
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
@@ -710,7 +719,6 @@ void TMainReaderForm::createPageViews()
     page->setAlignClient(true);
     rv = page;
     rv->setObjectName(QStringLiteral("rv"));
-    rv->richDocument().setImageListProvider(&NoteBullets::notePicture);
     PanelRVE->layout()->addWidget(rv);
     Links = std::make_unique<TLinkFollower>(TLinkContext { [this](const auto &matches) { return findNode(matches); },
         [this](TOutlineNode *node) { focusNode(node); }, *rv,

@@ -11,10 +11,24 @@
 #include <QApplication>
 #include <QDebug>
 #include <QTextCursor>
+#include <QTextFrame>
 
 namespace NotePageLoader {
 
 namespace {
+
+// The page's text keeps this far from its left and right edges.
+constexpr int PageSideMargins = 10;
+
+// Every content read gives the page a new root frame with the document's margin on every side.
+void keepSideMargins(RichView &page)
+{
+    QTextFrame *root = page.richDocument().rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setLeftMargin(PageSideMargins);
+    format.setRightMargin(PageSideMargins);
+    root->setFrameFormat(format);
+}
 
 void loadRtf(RichView &page, const QByteArray &content)
 {
@@ -134,6 +148,7 @@ void load(RichView &page, const TOutlineItem &item, int zoom)
     PageStyleZoom::apply(page.style(), zoom);
     page.richDocument().restyle();
     PageStyleZoom::applyToTables(page.richDocument(), zoom);
+    keepSideMargins(page);
     page.moveCursor(QTextCursor::Start);
     page.scrollToY(0);
 }

@@ -17,7 +17,8 @@ inline const QString ForeignNoteNotice
     = QStringLiteral("This note was written by another program or is damaged, and cannot be shown.");
 
 // Clears the page (background picture included), reads the content by its format (compressed blocks are
-// unpacked first), scales the text styles to the zoom and scrolls to the top. Content the page cannot read
+// unpacked first), scales the text styles to the zoom, keeps the text 10 pixels from the page's left and right
+// edges and scrolls to the top. Content the page cannot read
 // leaves it empty or as far as it was read, without a message; content that is not our form (another program's,
 // or damaged) shows ForeignNoteNotice.
 void load(RichView &page, const TOutlineItem &item, int zoom);

@@ -1,6 +1,8 @@
 // The pictures of commands and panels, found by name among the program's resources.
 #include "ui/namedicons.h"
 
+#include "platform/richtext/richimagelists.h"
+#include "ui/notebullets.h"
 #include "ui/zarnpngimagelist.h"
 
 #include <QApplication>
@@ -66,6 +68,7 @@ void registerProgramPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pictures);
+        RichImageLists::setLookup(&NoteBullets::notePicture);
         return true;
     }();
     (void)registered;

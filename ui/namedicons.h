@@ -13,8 +13,9 @@ class TZarnPngImageList;
 // every name has a picture and adding a picture to the resources needs no change here.
 QByteArray namedIconPng(const QString &name, int size);
 
-// Makes the program's compiled-in pictures (":/icons/...") available; the picture loaders call it
-// themselves, and each program calls it at start so that its executable surely carries them.
+// Makes the program's compiled-in pictures (":/icons/...") available and gives every rich-text document the
+// quick-bullet pictures; the picture loaders call it themselves, and each program and window calls it at start so
+// that its executable surely carries them.
 void registerProgramPictures();
 
 // Appends the picture called name at the list's cell size; returns its index.

@@ -2,6 +2,7 @@
 #include "ui/tbxzarngraytheme.h"
 
 #include "ui/drawroutines.h"
+#include "ui/hinttiming.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/themecolors.h"
 #include "ui/themedpalette.h"
@@ -422,7 +423,8 @@ void TTBXZarnGrayTheme::polish(QWidget *widget)
         installRangeBars(area);
         return;
     }
-    QMetaObject::invokeMethod(area, [area] { installRangeBars(area); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        area, [area] { installRangeBars(area); }, Qt::QueuedConnection);
 }
 
 void TTBXZarnGrayTheme::drawPrimitive(
@@ -515,6 +517,14 @@ void TTBXZarnGrayTheme::drawControl(
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int TTBXZarnGrayTheme::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay && THintTiming::HintPause() >= 0)
+        return THintTiming::HintPause();
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 int TTBXZarnGrayTheme::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

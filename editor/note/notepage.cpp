@@ -12,7 +12,6 @@
 #include "editor/window/editorsettings.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
-#include "ui/notebullets.h"
 #include "ui/zarnrichviewedit.h"
 
 #include <QScrollBar>
@@ -33,7 +32,6 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
 {
     setObjectName(QStringLiteral("PanelRVE"));
     m_editor->setObjectName(QStringLiteral("rve"));
-    m_document->setImageListProvider(&NoteBullets::notePicture);
     // The scroll bar is always there, as the note editor always shows it: one that came and went with the note's
     // height would make Qt lay a long note out twice, once for each width.
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -183,6 +183,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     , m_background(std::make_unique<TOutlineBackground>(m_lifecycle->document()))
 {
     setObjectName(QStringLiteral("MainEditor"));
+    registerProgramPictures();
     // Prompts that also run the frame's dialogs (a test's script) take those too.
     m_chromePrompts = dynamic_cast<TChromePrompts *>(m_prompts);
     if (!m_chromePrompts) {

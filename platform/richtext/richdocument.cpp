@@ -3,6 +3,7 @@
 
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richimagelists.h"
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
 #include "platform/richtext/richtableediting.h"
@@ -667,7 +668,7 @@ void RichDocument::renumberStyles(const StyleRenumbering &renumbering)
 
 QImage RichDocument::imageListPicture(const QString &listName, int index) const
 {
-    return m_imageProvider ? m_imageProvider(listName, index) : QImage();
+    return RichImageLists::picture(listName, index);
 }
 
 QString RichDocument::listMarkerText(int position) const

@@ -118,9 +118,7 @@ public:
     // Removes the styles no item uses (standard styles and style 0 stay) and renumbers the items.
     void deleteUnusedStyles();
 
-    // Pictures of bullets and hotspots come from the editor window's image lists.
-    using ImageListProvider = std::function<QImage(const QString &listName, int index)>;
-    void setImageListProvider(ImageListProvider provider) { m_imageProvider = std::move(provider); }
+    // Pictures of bullets and hotspots, from the program-wide image lists; a null image draws nothing.
     QImage imageListPicture(const QString &listName, int index) const;
 
     // The text of a list marker as numbered from its list style (e.g. "2.", "iv)", a bullet).
@@ -144,7 +142,6 @@ private:
     RichItemList m_topLevel;
     quint64 m_generation = 0;
     std::optional<QByteArray> m_foreign;
-    ImageListProvider m_imageProvider;
     mutable std::map<std::tuple<QTextTable *, int, int>, std::unique_ptr<RichItemList>> m_cells;
     mutable quint64 m_cellsGeneration = 0;
     mutable QHash<int, QString> m_markerTexts;

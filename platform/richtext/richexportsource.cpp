@@ -46,8 +46,3 @@ void RichExportSource::forEachPiece(const std::function<void(const RichContentIt
         from = to;
     }
 }
-
-QImage RichExportSource::imageListPicture(const QString &listName, int index) const
-{
-    return m_document.imageListPicture(listName, index);
-}

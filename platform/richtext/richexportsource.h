@@ -21,9 +21,6 @@ public:
     void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const override;
     QString markerText(const RichObjectPtr &marker) const override { return m_markers.value(marker.get()); }
 
-protected:
-    QImage imageListPicture(const QString &listName, int index) const override;
-
 private:
     const RichDocument &m_document;
     mutable std::optional<RichContent> m_content;

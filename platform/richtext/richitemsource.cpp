@@ -2,6 +2,7 @@
 #include "richitemsource.h"
 
 #include "platform/richtext/pageobject.h"
+#include "platform/richtext/richimagelists.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -38,9 +39,9 @@ QImage RichItemSource::objectImage(const RichObject &object) const
     }
 }
 
-QImage RichItemSource::imageListPicture(const QString &, int) const
+QImage RichItemSource::imageListPicture(const QString &listName, int index)
 {
-    return QImage();
+    return RichImageLists::picture(listName, index);
 }
 
 QByteArray RichItemSource::pngBytes(const QImage &image)

@@ -35,7 +35,7 @@ public:
     // The index after the paragraph (or table) that starts at begin.
     static size_t paragraphEnd(const RichContentItems &items, size_t begin);
 
-protected:
-    // A picture of the editor window's image lists; none without a document that knows them.
-    virtual QImage imageListPicture(const QString &listName, int index) const;
+private:
+    // A bullet's or hotspot's picture from the program-wide image lists.
+    static QImage imageListPicture(const QString &listName, int index);
 };

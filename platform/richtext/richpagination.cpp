@@ -32,9 +32,6 @@ RichPagination::RichPagination(const RichDocument &document, const RichPageSetup
     , m_margins(layoutUnits(setup.marginsMm.left()), layoutUnits(setup.marginsMm.top()),
           layoutUnits(setup.marginsMm.right()), layoutUnits(setup.marginsMm.bottom()))
 {
-    const RichDocument *source = &document;
-    m_layout->setImageListProvider(
-        [source](const QString &listName, int index) { return source->imageListPicture(listName, index); });
     m_layout->setUndoRedoEnabled(false);
     m_layout->setContent(document.content());
     m_layout->setDefaultFont(document.defaultFont());

@@ -1,6 +1,7 @@
 // Pages of a rich document: page count and breaks for a known page size, the per-page hook, the preview's page
 // against the printed one, and printing to a PDF file.
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richimagelists.h"
 #include "platform/richtext/richpagination.h"
 #include "platform/richtext/richprintpreview.h"
 #include "support/rvffixtures.h"
@@ -99,6 +100,48 @@ TEST(RichPagination, TheHookPaintsEveryPageWithItsNumber)
     }
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST(RichPagination, BulletsComeFromTheProgramsImageListsAlsoAfterTheirDocumentIsGone)
+{
+    const QColor green(0, 170, 0);
+    QImage bullet(16, 16, QImage::Format_ARGB32);
+    bullet.fill(green);
+    RichImageLists::setLookup([bullet](const QString &listName, int index) {
+        return listName == QStringLiteral("Bullets") && index == 4 ? bullet : QImage();
+    });
+    RichContentItem item;
+    item.kind = RichItemKind::Bullet;
+    item.paraStart = true;
+    item.object = std::make_shared<RichObject>();
+    item.object->kind = RichItemKind::Bullet;
+    item.object->image.listName = QStringLiteral("Bullets");
+    item.object->image.imageIndex = 4;
+    RichContent content;
+    content.items = { item };
+    std::unique_ptr<RichPagination> pages;
+    {
+        // The pages are laid out from a joined document that is gone before they are drawn.
+        RichDocument joined;
+        joined.setContent(content);
+        pages = std::make_unique<RichPagination>(joined, bodyOf1000());
+    }
+    const auto greenDots = [&] {
+        QImage image(400, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages->paintPage(painter, 0);
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                count += image.pixelColor(x, y) == green;
+        return count;
+    };
+    EXPECT_GT(greenDots(), 100);
+    // Without a look-up a bullet draws nothing, and nothing fails.
+    RichImageLists::setLookup({});
+    EXPECT_EQ(greenDots(), 0);
 }
 
 TEST(RichPagination, ThePreviewShowsThePageThePrinterGets)

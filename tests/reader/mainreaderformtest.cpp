@@ -13,11 +13,17 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -206,13 +212,13 @@ TEST_F(MainReaderFormTest, ALoadedBookReplacesEveryViewAndARefusedOneLeavesThemA
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         auto window = makeWindow({ firstBook }, plainProgram());
-        window->ApplyBookSettings();
+        showStarted(*window); // its settings are applied
         ASSERT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
         ASSERT_FALSE(window->PanelLogo->pixmap().isNull());
         prompts->files = { c.chosen };
         if (c.password)
             prompts->passwords = { c.password };
-        window->OpenFileCommand();
+        chooseOpenFromFileMenu(*window);
         EXPECT_EQ(window->OpenFilename, c.replaced ? c.chosen : firstBook);
         EXPECT_EQ(window->contentsModel().rowCount(), c.topLevelItems);
         EXPECT_EQ(window->windowTitle(), c.replaced ? QStringLiteral("Next book") : QStringLiteral("First book"));
@@ -241,9 +247,10 @@ TEST_F(MainReaderFormTest, OpeningABookWithAPassword)
         const QString shown = writeFile(QStringLiteral("shown.qbe"), fx::dataFile("2.1", fx::sampleDocument("2.1")));
         const QString locked = writeFile(QStringLiteral("locked.qbx"), fx::dataFile("4.0", lockedDocument("4.0")));
         auto window = makeWindow({ shown }, plainProgram());
+        showStarted(*window);
         prompts->files = { locked };
         prompts->passwords = { c.typed };
-        window->OpenFileCommand();
+        chooseOpenFromFileMenu(*window);
         EXPECT_EQ(prompts->passwordCaptions, QStringList { QStringLiteral("Zarn eBook Reader - File Password") });
         EXPECT_EQ(prompts->messages, c.messages);
         EXPECT_EQ(window->OpenFilename, c.opened ? locked : shown);
@@ -268,6 +275,7 @@ TEST_F(MainReaderFormTest, ARefusedBookLeavesTheShownBookItsCustomIcons)
     const QString shown = writeFile(QStringLiteral("icons.qbe"), fx::dataFile("4.0", document));
     const QString locked = writeFile(QStringLiteral("locked.qbx"), fx::dataFile("4.0", lockedDocument("4.0")));
     auto window = makeWindow({ shown }, plainProgram());
+    showStarted(*window);
     const QModelIndex notebook2 = window->contentsModel().index(1, 0);
     const int customIcon = window->contentsModel().nodeOf(notebook2)->item.ImageIndex;
     EXPECT_EQ(customIcon, window->treeIcons().treeIconCount() - 1);
@@ -275,7 +283,7 @@ TEST_F(MainReaderFormTest, ARefusedBookLeavesTheShownBookItsCustomIcons)
 
     prompts->files = { locked };
     prompts->passwords = { QStringLiteral("wrong") };
-    window->OpenFileCommand();
+    chooseOpenFromFileMenu(*window);
     EXPECT_EQ(window->OpenFilename, shown);
     EXPECT_EQ(window->treeIcons().treeIconCount(), customIcon + 1);
     EXPECT_EQ(window->treeIcons().treeImage(customIcon), before);
@@ -397,4 +405,30 @@ TEST_F(MainReaderFormTest, CommandsShowTheReadersOwnPictures)
     }
     EXPECT_EQ(window->ImageList1->Count(), 14);
     EXPECT_EQ(window->ImageList2->Count(), 14);
+}
+
+TEST_F(MainReaderFormTest, AToolTipShowsSoonAfterTheMouseRestsAndGoesAfterFiveSeconds)
+{
+    fx::Document book = fx::sampleDocument("4.0");
+    book.settings = SampleBook::settings("Tips");
+    book.cover.clear();
+    auto window = openBook(book);
+    window->ApplyBookSettings();
+    showStarted(*window);
+    auto *button = qobject_cast<QToolButton *>(window->tbMainToolbar->widgetForAction(window->actOpen));
+    ASSERT_TRUE(button && button->isVisible());
+    EXPECT_EQ(button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, button), 50);
+
+    QElapsedTimer resting;
+    resting.start();
+    QTest::mouseMove(button, button->rect().center());
+    ASSERT_TRUE(processEventsUntil([] { return QToolTip::isVisible(); }, 3000));
+    // The platform's pause is 700 ms.
+    EXPECT_LT(resting.elapsed(), 600);
+    EXPECT_EQ(QToolTip::text(), window->actOpen->toolTip());
+    QElapsedTimer shown;
+    shown.start();
+    ASSERT_TRUE(processEventsUntil([] { return !QToolTip::isVisible(); }, 9000)) << "the platform keeps it 10 s";
+    EXPECT_GE(shown.elapsed(), 4900);
+    EXPECT_LT(shown.elapsed(), 7000);
 }

@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -140,10 +142,22 @@ TEST_F(ReaderDialogsTest, DocumentInformationCountsTheNoteShownLast)
     EXPECT_EQ(notebook.words, note.words) << "a notebook shows the figures of the note shown last";
 }
 
-TEST_F(ReaderDialogsTest, AboutIsShownFromItsCommand)
+TEST_F(ReaderDialogsTest, TheToolbarShowsTheDocumentInformationAndTheAboutBox)
 {
-    auto window = bookWindow();
-    window->command(QStringLiteral("actAbout"))->trigger();
+    DataFileFixture::Document shown = book();
+    shown.settings = SampleBook::settings("Journeys"); // the main toolbar shows
+    auto window = openBook(shown);
+    window->resize(1400, 480);
+    showStarted(*window);
+    focusItem(*window, 1);
+    for (const char *name : { "tbDocumentInformation", "tbAbout" }) {
+        auto *button = qobject_cast<QToolButton *>(
+            window->tbMainToolbar->widgetForAction(window->findChild<QAction *>(QString::fromLatin1(name))));
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        UserInput::leftClick(button, button->rect().center());
+    }
+    ASSERT_EQ(prompts->documentInformation.size(), 1u);
+    EXPECT_EQ(prompts->documentInformation[0].itemName, QStringLiteral("Day one"));
     EXPECT_EQ(prompts->aboutBoxes, 1);
 }
 

@@ -228,11 +228,14 @@ TEST_F(ReaderHandOver, AHandOverDuringAPasswordPromptWaitsForItAndThenWins)
 
     handOver({ lockedBook });
     EXPECT_EQ(first->nextLine(), QStringLiteral("prompt Zarn eBook Reader - File Password"));
-    // The later start is taken while the prompt is open, and waits.
+    // The later starts are taken while the prompt is open, and wait; the last of them is shown.
+    handOver({ book(QStringLiteral("earlier.qbe"), QStringLiteral("Earlier")) });
     handOver({ book(QStringLiteral("later.qbe"), QStringLiteral("Later")) });
     first->answer(QStringLiteral("ok book key"));
     EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Locked")));
     EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Later")));
+    handOver({ QStringLiteral("-goto"), QStringLiteral("Notebook 2") });
+    EXPECT_EQ(first->nextLine(), QStringLiteral("shown Notebook 2|PanelNotebook|"));
 }
 
 TEST_F(ReaderHandOver, OfTheHandOversDuringAWarningTheLastOneWins)

@@ -10,6 +10,7 @@
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
 #include "reader/embeddedcontrols.h"
+#include "reader/esearchform.h"
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
@@ -20,16 +21,21 @@
 #include "userinput.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionToolButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -332,22 +338,37 @@ TEST_F(ReaderNavigationTest, TheToolbarSwitchesTheScreenAndSetsUpThePrinter)
     ASSERT_TRUE(full && back);
     EXPECT_TRUE(full->isVisible());
     EXPECT_FALSE(back->isVisible());
-    full->click();
+    UserInput::leftClick(full, full->rect().center());
     QApplication::processEvents(); // the toolbar lays out its buttons again
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(back->isVisible());
     EXPECT_FALSE(full->isVisible());
-    back->click();
+    UserInput::leftClick(back, back->rect().center());
     QApplication::processEvents();
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(full->isVisible());
 
     // "Print..." prints the page with a click, and its menu holds "Printer setup".
-    ASSERT_TRUE(button(window->tbPrint));
-    EXPECT_EQ(button(window->tbPrint)->popupMode(), QToolButton::MenuButtonPopup);
+    QToolButton *print = button(window->tbPrint);
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(window->tbPrinterSetup->text(), QStringLiteral("Printer setup"));
-    window->tbPrinterSetup->trigger();
+    // The button's arrow opens the menu and waits in it; the item is clicked there.
+    QTimer::singleShot(0, window.get(), [&] {
+        ASSERT_TRUE(processEventsUntil([&] { return window->tbPrintMenu->isVisible(); }, 3000));
+        UserInput::leftClick(window->tbPrintMenu, window->tbPrintMenu->actionGeometry(window->tbPrinterSetup).center());
+    });
+    QStyleOptionToolButton look;
+    look.initFrom(print);
+    look.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    look.features = QStyleOptionToolButton::MenuButtonPopup;
+    const QRect arrow = print->style()->subControlRect(QStyle::CC_ToolButton, &look, QStyle::SC_ToolButtonMenu, print);
+    UserInput::leftClick(print, arrow.center());
     EXPECT_EQ(prompts->printerSetups, 1);
+    focusItem(*window, 1);
+    prompts->prints = { [](QPrinter &) { return false; } };
+    UserInput::leftClick(print, QPoint(2, print->height() / 2));
+    EXPECT_EQ(prompts->printPageCounts.size(), 1u) << "the button itself prints";
 }
 
 // The middle of the first item of a text, in its viewport's points.
@@ -358,19 +379,29 @@ QPoint firstItemCentre(RichView &text)
     return text.itemRect(first).center().toPoint() - scroll;
 }
 
-TEST_F(ReaderNavigationTest, AClickOnALinkInANestedBoxOrAnAnnotationFollowsIt)
+TEST_F(ReaderNavigationTest, AClickOnALinkOnThePageInANestedBoxOrInAnAnnotationFollowsIt)
 {
-    // The note holds an annotation and a nested box, both with a link to the notebook "Chapter One".
+    // A note with a link to the notebook "Chapter One", and a note holding an annotation and a nested box, both
+    // with that link.
     registerReaderPageClasses(PageObjectFactory::instance());
+    const QByteArray link
+        = RvfFixture::linkParagraph(QStringLiteral("quillbox://go.Chapter One"), QStringLiteral("to chapter one"));
     DataFileFixture::Document book = SearchBook::document({
         { 0, QStringLiteral("Chapter One"), {}, ItemKind::Notebook },
         { 1, QStringLiteral("Boxes"), { QStringLiteral("placeholder") } },
+        { 2, QStringLiteral("Link"), { QStringLiteral("placeholder") } },
     });
-    book.items[1].content = PageObjectFixtures::noteWithAnnotationAndBox(
-        RvfFixture::linkParagraph(QStringLiteral("quillbox://go.Chapter One"), QStringLiteral("to chapter one")));
+    book.items[1].content = PageObjectFixtures::noteWithAnnotationAndBox(link);
+    book.items[2].content = link;
     auto window = openBook(book);
     window->resize(700, 500);
-    window->show();
+    showStarted(*window);
+
+    focusItem(*window, 2);
+    QApplication::processEvents();
+    UserInput::leftClick(window->rv->viewport(), firstItemCentre(*window->rv));
+    EXPECT_EQ(shownId(*window), 0) << "the page's link leads to the notebook";
+
     focusItem(*window, 1);
     QApplication::processEvents();
     TZarnRVE *box = window->rv->findChild<TZarnRVE *>();
@@ -424,3 +455,125 @@ TEST_F(ReaderNavigationTest, FullScreenCoversTheScreenAndTheNormalWindowComesBac
 }
 
 } // namespace
+
+namespace {
+
+// A command of the menu bar with its key, what brings the window to where the key shows its work (nothing: note
+// A shown at its top with its first line selected), and what the key is seen to do.
+struct MenuKeyCase
+{
+    const char *command;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<void(TMainReaderForm &)> prepare;
+    std::function<bool(TMainReaderForm &, ScriptedReaderPrompts &)> done;
+};
+
+int32_t shownItem(TMainReaderForm &window)
+{
+    return window.focusedNode() ? window.focusedNode()->item.Id : -1;
+}
+
+} // namespace
+
+TEST_F(ReaderNavigationTest, EachMenuCommandsKeyDoesItsCommand)
+{
+    const auto shows = [](int32_t id) {
+        return [id](TMainReaderForm &window, ScriptedReaderPrompts &) { return shownItem(window) == id; };
+    };
+    const auto from = [](std::vector<int32_t> ids) {
+        return [ids](TMainReaderForm &window) {
+            for (const int32_t id : ids)
+                focusItem(window, id);
+        };
+    };
+    // 0: the top, 1: one page down, -1: the bottom.
+    const auto scrolledTo = [](int where) {
+        return [where](TMainReaderForm &window, ScriptedReaderPrompts &) {
+            const int bottom = window.rv->verticalScrollBar()->maximum();
+            const int page = window.rv->viewport()->height();
+            const int expected = where == -1 ? bottom : where == 1 ? page : 0;
+            return bottom > page && window.rv->scrollY() == expected;
+        };
+    };
+    const auto zoomed = [](int32_t zoom) {
+        return [zoom](TMainReaderForm &window, ScriptedReaderPrompts &) { return window.Zoom == zoom; };
+    };
+    const auto asked = [](std::function<bool(ScriptedReaderPrompts &)> was) {
+        return [was](TMainReaderForm &, ScriptedReaderPrompts &prompts) { return was(prompts); };
+    };
+    const MenuKeyCase cases[] = {
+        { "actOpen", Qt::Key_O, Qt::ControlModifier, {},
+            asked([](ScriptedReaderPrompts &p) { return p.fileRequests.size() == 1; }) },
+        { "actPrinterSetup", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, {},
+            asked([](ScriptedReaderPrompts &p) { return p.printerSetups == 1; }) },
+        { "actPrint", Qt::Key_P, Qt::ControlModifier, {},
+            asked([](ScriptedReaderPrompts &p) { return p.printPageCounts.size() == 1; }) },
+        { "actCopy", Qt::Key_C, Qt::ControlModifier, {},
+            [](TMainReaderForm &, ScriptedReaderPrompts &) {
+                return QApplication::clipboard()->text() == QStringLiteral("Line 0");
+            } },
+        { "actSelectAll", Qt::Key_A, Qt::ControlModifier, {},
+            [](TMainReaderForm &window, ScriptedReaderPrompts &) {
+                return window.rv->textCursor().selectedText().size() > 1000;
+            } },
+        { "actFontLarger", Qt::Key_F9, Qt::NoModifier, {}, zoomed(110) },
+        { "actFontSmaller", Qt::Key_F8, Qt::NoModifier, {}, zoomed(90) },
+        { "actFontNormal", Qt::Key_F7, Qt::NoModifier, [](TMainReaderForm &window) { window.Zoom = 150; },
+            zoomed(100) },
+        { "actDocumentInformation", Qt::Key_I, Qt::ControlModifier, {},
+            asked([](ScriptedReaderPrompts &p) { return p.documentInformation.size() == 1; }) },
+        { "actFullScreen", Qt::Key_F12, Qt::NoModifier, {},
+            [](TMainReaderForm &window, ScriptedReaderPrompts &) {
+                return bool(window.windowFlags() & Qt::FramelessWindowHint);
+            } },
+        { "actShowNavigator", Qt::Key_F2, Qt::NoModifier, {},
+            [](TMainReaderForm &window, ScriptedReaderPrompts &) { return window.ExSplitter1->Shrunk(); } },
+        { "actHistoryBack", Qt::Key_Left, Qt::AltModifier, from({ 4, 1 }), shows(4) },
+        { "actHistoryForward", Qt::Key_Right, Qt::AltModifier,
+            [](TMainReaderForm &window) {
+                focusItem(window, 4);
+                focusItem(window, 1);
+                window.actHistoryBack->trigger();
+            },
+            shows(1) },
+        { "actNextNote", Qt::Key_PageDown, Qt::ControlModifier, {}, shows(2) },
+        { "actPreviousNote", Qt::Key_PageUp, Qt::ControlModifier, from({ 3 }), shows(2) },
+        { "actFirstNote", Qt::Key_Home, Qt::ControlModifier, from({ 3 }), shows(1) },
+        { "actLastNote", Qt::Key_End, Qt::ControlModifier, {}, shows(4) },
+        { "actPageBottom", Qt::Key_End, Qt::NoModifier, {}, scrolledTo(-1) },
+        { "actPageDown", Qt::Key_PageDown, Qt::NoModifier, {}, scrolledTo(1) },
+        { "actPageTop", Qt::Key_Home, Qt::NoModifier,
+            [](TMainReaderForm &window) { window.rv->scrollToY(window.rv->viewport()->height()); }, scrolledTo(0) },
+        { "actPageUp", Qt::Key_PageUp, Qt::NoModifier,
+            [](TMainReaderForm &window) { window.rv->scrollToY(window.rv->viewport()->height()); }, scrolledTo(0) },
+        { "actPageSearch", Qt::Key_F, Qt::ControlModifier, {},
+            [](TMainReaderForm &window, ScriptedReaderPrompts &) {
+                return window.eSearchForm && window.eSearchForm->isVisible();
+            } },
+        { "actAbout", Qt::Key_F1, Qt::NoModifier, {},
+            asked([](ScriptedReaderPrompts &p) { return p.aboutBoxes == 1; }) },
+    };
+    // A book whose settings allow every command.
+    DataFileFixture::Document shown = book();
+    shown.settings = SampleBook::settings("Chapters");
+    for (const MenuKeyCase &c : cases) {
+        SCOPED_TRACE(c.command);
+        auto window = openBook(shown);
+        window->resize(600, 400);
+        showStarted(*window);
+        const QAction *command = window->command(QString::fromLatin1(c.command));
+        ASSERT_TRUE(command);
+        EXPECT_TRUE(command->shortcuts().contains(QKeySequence(c.key | c.modifiers)));
+        focusItem(*window, 1);
+        window->rv->setFocus();
+        window->rv->setSelection(0, 6); // "Line 0"
+        if (c.prepare)
+            c.prepare(*window);
+        prompts->files = { std::nullopt };
+        prompts->prints = { [](QPrinter &) { return false; } };
+        UserInput::keyClick(UserInput::focusedIn(*window), c.key, c.modifiers);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.done(*window, *prompts));
+    }
+}

@@ -1,14 +1,18 @@
 // The reader's two ways out of a book: printing the note on the page (to a PDF file here) and "Save as an EXE...".
+#include "platform/richtext/richview.h"
 #include "reader/readerprint.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/pdftext.h"
 #include "support/qtprinters.h"
+#include "support/samplebook.h"
 #include "support/standalonebook.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 
@@ -53,7 +57,20 @@ protected:
             { 3, QStringLiteral("Shelf"), {}, 0 },
         });
         document.focusedId = 1;
+        document.settings = SampleBook::settings("Printed"); // printing is allowed
         return document;
+    }
+
+    // The window on the screen with the keys on its note page.
+    static void showWithThePageFocused(TMainReaderForm &window)
+    {
+        showStarted(window);
+        window.rv->setFocus();
+    }
+    // Ctrl+P, "&Print Current Page".
+    static void pressPrint(TMainReaderForm &window)
+    {
+        UserInput::keyClick(UserInput::focusedIn(window), Qt::Key_P, Qt::ControlModifier);
     }
 
     // The print dialog's answer: a PDF file with the copies, collation and range chosen.
@@ -97,10 +114,10 @@ protected:
 TEST_F(ReaderOutput, TheNoteOnThePagePrintsAllItsPagesUnderItsTitle)
 {
     auto window = openBook(book());
-    focusItem(*window, 1);
+    showWithThePageFocused(*window);
     const QString pdf = folder.filePath(QStringLiteral("all.pdf"));
     prompts->prints.push_back(toPdf(pdf));
-    window->command(QStringLiteral("actPrint"))->trigger();
+    pressPrint(*window);
     ASSERT_EQ(prompts->printPageCounts.size(), 1u);
     const int pages = prompts->printPageCounts[0];
     ASSERT_GE(pages, 3) << "the fixture note fills a few pages";
@@ -115,10 +132,10 @@ TEST_F(ReaderOutput, TheNoteOnThePagePrintsAllItsPagesUnderItsTitle)
 TEST_F(ReaderOutput, CopiesCollatedOrNotAndARangeArePrintedAsChosen)
 {
     auto window = openBook(book());
-    focusItem(*window, 1);
+    showWithThePageFocused(*window);
     const QString single = folder.filePath(QStringLiteral("single.pdf"));
     prompts->prints.push_back(toPdf(single));
-    window->PrintCurrentPage();
+    pressPrint(*window);
     const std::vector<int> firsts = firstParagraphs(single);
     ASSERT_GE(firsts.size(), 2u);
     const int first = firsts[0];
@@ -140,7 +157,7 @@ TEST_F(ReaderOutput, CopiesCollatedOrNotAndARangeArePrintedAsChosen)
     for (const auto &c : cases) {
         const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         prompts->prints.push_back(toPdf(pdf, c.copies, c.collate, c.from, c.to));
-        window->PrintCurrentPage();
+        pressPrint(*window);
         EXPECT_EQ(firstParagraphs(pdf), c.expected) << c.name;
     }
 }
@@ -148,8 +165,9 @@ TEST_F(ReaderOutput, CopiesCollatedOrNotAndARangeArePrintedAsChosen)
 TEST_F(ReaderOutput, ANotebookPrintsNothingAndCancelPrintsNothing)
 {
     auto window = openBook(book());
+    showWithThePageFocused(*window);
     focusItem(*window, 3);
-    window->PrintCurrentPage();
+    pressPrint(*window);
     EXPECT_TRUE(prompts->printPageCounts.empty()) << "no dialog for a notebook";
 
     focusItem(*window, 2);
@@ -158,9 +176,10 @@ TEST_F(ReaderOutput, ANotebookPrintsNothingAndCancelPrintsNothing)
         toPdf(pdf)(printer);
         return false;
     });
-    window->PrintCurrentPage();
+    pressPrint(*window);
+    EXPECT_EQ(prompts->printPageCounts.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    window->command(QStringLiteral("actPrinterSetup"))->trigger();
+    UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(prompts->printerSetups, 1);
 }
 
@@ -174,10 +193,32 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // A reader started as program with "-canexe" on the book file.
+    // A reader started as program with "-canexe" on the book file, on the screen.
     std::unique_ptr<TMainReaderForm> canExeWindow(const QString &program, const QString &bookFile)
     {
-        return makeWindow({ bookFile, QStringLiteral("-canexe") }, program);
+        auto window = makeWindow({ bookFile, QStringLiteral("-canexe") }, program);
+        showStarted(*window);
+        return window;
+    }
+    // "Save as an EXE..." chosen with the mouse from the pop-up menu of a right click on the note page.
+    static void chooseSaveAsExe(TMainReaderForm &window)
+    {
+        QWidget *page = window.rv->viewport();
+        const QPoint at(20, 20);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
+        QApplication::sendEvent(page, &rightClick);
+        QMenu *menu = window.PagePopupMenu;
+        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+        QAction *item = nullptr;
+        for (QAction *each : menu->actions())
+            if (each->text() == QStringLiteral("Save as an EXE..."))
+                item = each;
+        ASSERT_TRUE(item && item->isVisible());
+        UserInput::leftClick(menu, menu->actionGeometry(item).center());
+        EXPECT_FALSE(menu->isVisible());
+        // The window system gives the window back the keys once the menu is gone; the offscreen one does not.
+        window.activateWindow();
+        EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
     }
 };
 
@@ -200,7 +241,7 @@ TEST_F(ReaderSaveAsExe, WritesTheRunningProgramTheBookAndTheTailAsAProgramThatSh
         EXPECT_TRUE(window->actSaveAsExe->isVisible());
         const QString target = folder.filePath(QStringLiteral("New Book"));
         prompts->eBookTargets.push_back(target);
-        window->actSaveAsExe->trigger();
+        chooseSaveAsExe(*window);
         EXPECT_EQ(prompts->eBookProposals, QStringList { folder.filePath(QStringLiteral("My Book")) });
         EXPECT_EQ(contents(target), StandaloneBook::bytes(c.program, bookBytes)) << "program, book, P, magic";
         const QFileDevice::Permissions mode0755 = QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -220,7 +261,8 @@ TEST_F(ReaderSaveAsExe, DoesNothingWithoutABookFileAndRefusesToWriteOverItsSourc
 {
     const QString program = plainProgram();
     auto untitled = makeWindow({ QStringLiteral("-canexe") }, program);
-    untitled->SaveAsExe();
+    showStarted(*untitled);
+    chooseSaveAsExe(*untitled);
     EXPECT_TRUE(prompts->eBookProposals.isEmpty()) << "no book file was opened";
 
     const QString bookFile = writeFile(QStringLiteral("book.qbe"), bookBytes);
@@ -229,7 +271,7 @@ TEST_F(ReaderSaveAsExe, DoesNothingWithoutABookFileAndRefusesToWriteOverItsSourc
         auto window = canExeWindow(program, bookFile);
         const QByteArray before = contents(source);
         prompts->eBookTargets.push_back(source);
-        window->SaveAsExe();
+        chooseSaveAsExe(*window);
         EXPECT_EQ(contents(source), before);
         EXPECT_EQ(prompts->messageKinds, std::vector<MessageKind> { mkError });
     }
@@ -242,7 +284,7 @@ TEST_F(ReaderSaveAsExe, AFailureLeavesTheTargetAsItWas)
     // The running program's file went away after the start: it cannot be copied.
     auto window = canExeWindow(folder.filePath(QStringLiteral("gone")), bookFile);
     prompts->eBookTargets.push_back(target);
-    window->SaveAsExe();
+    chooseSaveAsExe(*window);
     EXPECT_EQ(contents(target), QByteArray("an earlier eBook"));
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_TRUE(prompts->messages[0].contains(QStringLiteral("gone"))) << prompts->messages[0].toStdString();

@@ -117,11 +117,11 @@ TEST_F(ReaderPages, ADoubleClickOnACardShowsItsItem)
 {
     auto window = sampleWindow();
     window->resize(700, 500);
-    window->show();
+    showStarted(*window);
     focusItem(*window, SampleBook::NotebookId);
     const TmmObjectBase *harbour = cardOf(*window, SampleBook::HarbourImageId);
-    window->Board->board().SetFocusedCell(const_cast<TmmObjectBase *>(harbour));
-    emit window->Board->doubleClicked();
+    ASSERT_TRUE(harbour);
+    UserInput::doubleClick(window->Board, QPoint(harbour->Left + 20, harbour->Top + 30));
     EXPECT_EQ(window->focusedNode()->item.Id, int32_t(SampleBook::HarbourImageId));
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelImage);
 }
@@ -345,5 +345,36 @@ TEST_F(ReaderPages, ThePageKeysAreTheCommandsThatScrollTheNotePage)
                 takers << action->objectName();
         }
         EXPECT_EQ(takers, QStringList { QString::fromLatin1(c.command) }) << key.toString().toStdString();
+    }
+}
+
+TEST_F(ReaderPages, TheNotesTextKeepsTenPixelsFromTheLeftAndRightEdgesOfEveryNote)
+{
+    // A paragraph long enough to wrap, in the sample's welcome note and in a plain note shown after it.
+    QStringList longParagraph;
+    for (int i = 0; i < 60; ++i)
+        longParagraph << QStringLiteral("word%1").arg(i);
+    DataFileFixture::Document book = SampleBook::travelJournal(ScramblePassword(Password));
+    DataFileFixture::Item plain;
+    plain.id = 50;
+    plain.name = QStringLiteral("Plain");
+    plain.kind = 2;
+    plain.content = NoteFixture::paragraphs({ longParagraph.join(QLatin1Char(' ')) });
+    book.items.push_back(plain);
+    auto window = openBook(book);
+    window->resize(700, 500);
+    showStarted(*window);
+    for (const int32_t id : { int32_t(SampleBook::WelcomeNoteId), int32_t(50) }) {
+        SCOPED_TRACE(id);
+        focusItem(*window, id);
+        QApplication::processEvents();
+        RichView &page = *window->rv;
+        const QTextBlock first = page.document()->begin();
+        const QTextLayout *layout = first.layout();
+        ASSERT_TRUE(layout && layout->lineCount() > 0);
+        const QRectF block = page.document()->documentLayout()->blockBoundingRect(first);
+        EXPECT_EQ(int(block.left()), 10) << "the text starts 10 pixels in";
+        // The text wraps 10 pixels before the right edge of the page.
+        EXPECT_EQ(int(block.width()), page.viewport()->width() - 20);
     }
 }

@@ -39,17 +39,38 @@ protected:
         const QString program
             = writeFile(name, StandaloneBook::bytes(ProgramBytes, DataFileFixture::dataFile("4.0", book)));
         auto window = makeWindow(arguments, program);
-        window->show();
-        QApplication::processEvents();
+        showStarted(*window);
         return window;
     }
 
+    // The "&Search" tab clicked and the words typed over what its box held.
+    static void type(TMainReaderForm &window, const QString &typed)
+    {
+        UserInput::leftClick(window.NavTabs, window.NavTabs->tabRect(TMainReaderForm::SearchTab).center());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), window.cbAdvSearchFor);
+        UserInput::keyClick(window.cbAdvSearchFor, Qt::Key_A, Qt::ControlModifier);
+        UserInput::keyClicks(window.cbAdvSearchFor, typed);
+    }
+    // The words typed and the "&Search" button clicked; the search is waited for.
     static void search(TMainReaderForm &window, const QString &typed)
     {
-        window.NavTabs->setCurrentIndex(TMainReaderForm::SearchTab);
-        window.cbAdvSearchFor->setText(typed);
-        window.btnSearch->click();
+        type(window, typed);
+        UserInput::leftClick(window.btnSearch, window.btnSearch->rect().center());
         window.Searching->waitForScan();
+    }
+    // A click on the header of the result list's column.
+    static void clickColumnHeader(TMainReaderForm &window, int column)
+    {
+        QHeaderView *header = window.vstSearch->header();
+        UserInput::leftClick(header->viewport(),
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    }
+    static void clickRow(TMainReaderForm &window, QTreeWidgetItem *row)
+    {
+        const QRect shown = window.vstSearch->visualItemRect(row);
+        ASSERT_FALSE(shown.isEmpty());
+        UserInput::leftClick(window.vstSearch->viewport(), shown.center());
     }
 
     // Each top-level row as "name: ranking".
@@ -83,7 +104,7 @@ TEST_F(ReaderSearch, AnEBookStartedToBuildItsIndexRanksItsNotes)
     EXPECT_EQ(window->rv->textCursor().selectedText(), QStringLiteral("cat")) << "at the first search word";
 
     // Clicking "Ranking" again turns the order round; "Name" sorts by name.
-    window->vstSearch->header()->sectionClicked(TReaderSearch::RankingColumn);
+    clickColumnHeader(*window, TReaderSearch::RankingColumn);
     EXPECT_EQ(rows(*window), (QStringList { "1.Dogs  (3):3", "2.Animals  (30):30" }));
 
     search(*window, QStringLiteral("bird"));
@@ -151,19 +172,22 @@ TEST_F(ReaderSearch, WithoutAnIndexTheScanFindsItemsAndExcerpts)
     EXPECT_EQ(dogs->child(1)->text(TReaderSearch::NameColumn), QStringLiteral("...dog dog cat..."));
 
     // An excerpt row shows its note from the top; an item row steps to the word.
-    window->vstSearch->setCurrentItem(dogs->child(1));
+    focusItem(*window, 5);
+    window->vstSearch->expandItem(window->vstSearch->topLevelItem(0));
+    clickRow(*window, dogs->child(1));
     EXPECT_EQ(window->focusedNode()->item.Id, 8);
     EXPECT_TRUE(window->rv->textCursor().selectedText().isEmpty());
+    clickRow(*window, window->vstSearch->topLevelItem(1));
+    EXPECT_EQ(window->focusedNode()->item.Id, 5);
+    EXPECT_EQ(window->rv->textCursor().selectedText(), QStringLiteral("dog"));
 }
 
 TEST_F(ReaderSearch, ANewerScanCancelsTheOneRunning)
 {
     auto window = startEBook({});
-    window->cbAdvSearchFor->setText(QStringLiteral("cat"));
-    window->btnSearch->click();
-    window->cbAdvSearchFor->setText(QStringLiteral("watching"));
-    window->btnSearch->click();
-    window->Searching->waitForScan();
+    type(*window, QStringLiteral("cat"));
+    UserInput::leftClick(window->btnSearch, window->btnSearch->rect().center());
+    search(*window, QStringLiteral("watching"));
     QApplication::processEvents();
     EXPECT_EQ(rows(*window), (QStringList { "1.Birds  (1):1" }));
 }
@@ -171,9 +195,11 @@ TEST_F(ReaderSearch, ANewerScanCancelsTheOneRunning)
 TEST_F(ReaderSearch, TheIndexServesItsOwnBookOnly)
 {
     auto window = startEBook({ TReaderLexicon::BuildParameter });
-    prompts->files.push_back(writeFile(QStringLiteral("other.qbe"),
-        DataFileFixture::dataFile("4.0", SearchBook::document({ { 3, QStringLiteral("Other"), { "cat" } } }))));
-    window->OpenFileCommand();
+    // Another book that lets its reader search.
+    DataFileFixture::Document other = SearchBook::document({ { 3, QStringLiteral("Other"), { "cat" } } });
+    other.settings = SampleBook::settings("Other");
+    prompts->files.push_back(writeFile(QStringLiteral("other.qbe"), DataFileFixture::dataFile("4.0", other)));
+    chooseOpenFromFileMenu(*window);
     EXPECT_FALSE(window->Searching->lexicon.serves());
     search(*window, QStringLiteral("cat"));
     EXPECT_EQ(rows(*window), (QStringList { "1.Other  (1):1" }));
@@ -183,17 +209,17 @@ TEST_F(ReaderSearch, TypingMarksTheWordsOnThePageAndTheIndexAnswersWhenTheTimerF
 {
     auto window = startEBook({ TReaderLexicon::BuildParameter });
     focusItem(*window, 5);
-    window->NavTabs->setCurrentIndex(TMainReaderForm::SearchTab);
-    window->cbAdvSearchFor->setText(QStringLiteral("cat bird"));
+    type(*window, QStringLiteral("cat bird"));
     EXPECT_EQ(window->rv->runMarks().words, (QStringList { "CAT", "BIRD" }));
     EXPECT_TRUE(window->SearchTimer->isActive());
     EXPECT_EQ(window->vstSearch->topLevelItemCount(), 0);
     window->grab().save(testOutputPath(QStringLiteral("reader-search-marks.png")));
-    window->Searching->timerFired();
+    // A second after the last key the index answers.
+    EXPECT_TRUE(processEventsUntil([&] { return window->vstSearch->topLevelItemCount() > 0; }, 5000));
     EXPECT_EQ(rows(*window), (QStringList { "1.Animals  (12):12" }));
     window->grab().save(testOutputPath(QStringLiteral("reader-search-results.png")));
 
-    window->cbHighlightFound->click();
+    UserInput::leftClick(window->cbHighlightFound, window->cbHighlightFound->rect().center());
     EXPECT_TRUE(window->rv->runMarks().isEmpty());
 }
 

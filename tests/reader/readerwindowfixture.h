@@ -6,10 +6,13 @@
 #include "scriptedreaderprompts.h"
 #include "support/datafilefixtures.h"
 #include "support/eventwaiting.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QWindow>
@@ -71,6 +74,24 @@ protected:
         EXPECT_TRUE(processEventsUntil([&] { return window.windowHandle()->isExposed(); }, 3000));
         EXPECT_TRUE(processEventsUntil([&] { return !window.holdsStartMessages(); }, 3000));
         QApplication::processEvents();
+    }
+
+    // "&Open an Existing File..." chosen with the mouse from the "&File" menu of the menu bar.
+    static void chooseOpenFromFileMenu(TMainReaderForm &window)
+    {
+        ASSERT_TRUE(window.isVisible()) << "menus open from a window on the screen";
+        QMenuBar *bar = window.tbMainMenu;
+        QAction *file = bar->actions().value(0);
+        ASSERT_TRUE(file && file->menu());
+        ASSERT_EQ(file->text(), QStringLiteral("&File"));
+        UserInput::leftClick(bar, bar->actionGeometry(file).center());
+        QMenu *menu = file->menu();
+        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+        UserInput::leftClick(menu, menu->actionGeometry(window.actOpen).center());
+        EXPECT_FALSE(menu->isVisible());
+        // The window system gives the window back the keys once the menu is gone; the offscreen one does not.
+        window.activateWindow();
+        EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
     }
 
     static void focusItem(TMainReaderForm &window, int32_t id)

@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
-// QtGui's own entry for keys from the window system: a window's shortcuts take the key before any widget does.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-    const QString &text = QString(), bool autorep = false, ushort count = 1);
+// QtTest declares QtGui's own entry for keys from the window system (qt_sendShortcutOverrideEvent): a window's
+// shortcuts take the key before any widget does.
 
 namespace UserInput {
 
@@ -47,6 +47,18 @@ inline void leftClick(QWidget *widget, QPoint at)
 {
     const QPoint global = widget->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A double click of the left button at the point, as the mouse gives it: a click, then a press that is a double
+// click, and its release.
+inline void doubleClick(QWidget *widget, QPoint at)
+{
+    leftClick(widget, at);
+    const QPoint global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
