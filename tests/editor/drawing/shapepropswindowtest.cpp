@@ -646,6 +646,40 @@ TEST_F(ShapePropsWindowTest, TheLineWidthFollowsTheDrawingsUnit)
     }
 }
 
+// The image fill's six bars, each moved to its end with the key: offsets take the position, scales and tilts the
+// position over 100; each is a change of its own.
+TEST_F(ShapePropsWindowTest, TheImageFillsBarsApplyTheirPositionsFromTheKeys)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillImage");
+    const struct
+    {
+        const char *bar;
+        double expected;
+        std::function<double(const FillStyle &)> value;
+    } cases[] = {
+        { "tbShapeTextureOffsetX", 100, [](const FillStyle &fill) { return fill.textureOffsetX; } },
+        { "tbShapeTextureOffsetY", 100, [](const FillStyle &fill) { return fill.textureOffsetY; } },
+        { "tbShapeTextureScaleX", 10, [](const FillStyle &fill) { return fill.textureScaleX; } },
+        { "tbShapeTextureScaleY", 10, [](const FillStyle &fill) { return fill.textureScaleY; } },
+        { "tbShapeTextureShearX", 0.5, [](const FillStyle &fill) { return fill.textureShearX; } },
+        { "tbShapeTextureShearY", 0.5, [](const FillStyle &fill) { return fill.textureShearY; } },
+    };
+    for (const auto &c : cases) {
+        auto &bar = control<QSlider>(c.bar);
+        ASSERT_TRUE(bar.isVisible()) << c.bar;
+        bar.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&bar, Qt::Key_End);
+        EXPECT_DOUBLE_EQ(c.value(rect().fill()), c.expected) << c.bar;
+    }
+    run("qbaBEUndo");
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearY, 0) << "the last bar's step";
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.5);
+}
+
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
 {
     // The same document, opening at "Sketch", for looking at the running program.
