@@ -680,6 +680,49 @@ TEST_F(ShapePropsWindowTest, TheImageFillsBarsApplyTheirPositionsFromTheKeys)
     EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.5);
 }
 
+// Each opacity bar, on its tab, moved with the keys: its colour keeps its hue and takes the alpha, and the
+// field beside it shows the percentage.
+TEST_F(ShapePropsWindowTest, EachOpacityBarSetsItsColoursAlphaFromTheKeys)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    const struct
+    {
+        TShapeTab tab;
+        const char *bar;
+        const char *field;
+        std::function<std::uint32_t(Block &)> colour;
+    } cases[] = {
+        { TShapeTab::Line, "tbShapeLineColorAlpha", "speShapeLineColorAlpha",
+            [](Block &shape) { return shape.stroke().color; } },
+        { TShapeTab::Area, "tbShapeFillColorAlpha", "speShapeFillColorAlpha",
+            [](Block &shape) { return shape.fill().color; } },
+        { TShapeTab::Area, "tbShapeFillColorAlpha2", "speShapeFillColorAlpha2",
+            [](Block &shape) { return shape.fill().gradientColor; } },
+        { TShapeTab::Text, "tbShapeTextColorAlpha", "speShapeTextColorAlpha",
+            [](Block &shape) { return shape.innerTextBlock()->fill().color; } },
+    };
+    for (const auto &c : cases) {
+        clickTab(c.tab);
+        auto &bar = control<QSlider>(c.bar);
+        ASSERT_TRUE(bar.isVisible()) << c.bar;
+        const std::uint32_t before = c.colour(rect());
+        bar.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&bar, Qt::Key_Home);
+        EXPECT_EQ(c.colour(rect()) >> 24, 0u) << c.bar;
+        QTest::keyClick(&bar, Qt::Key_PageUp);
+        ASSERT_EQ(bar.value(), 10) << c.bar;
+        EXPECT_EQ(c.colour(rect()) >> 24, 25u) << c.bar << ": 10 % is 25.5, the fraction dropped";
+        EXPECT_EQ(c.colour(rect()) & 0xFFFFFF, before & 0xFFFFFF) << c.bar;
+        // Filled again from the shape, the field shows what alpha 25 is.
+        window->updateActions();
+        EXPECT_NEAR(control<QDoubleSpinBox>(c.field).value(), 9.8, 0.05) << c.field;
+    }
+}
+
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
 {
     // The same document, opening at "Sketch", for looking at the running program.
