@@ -7,8 +7,11 @@
 #include "document/itemfields40.h"
 #include "platform/io/binarywriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace {
 
@@ -201,7 +204,31 @@ TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument
         file.cancelWriting();
         return { false, {}, true };
     }
-    return { false, QStringLiteral("The file could not be saved: %1").arg(file.errorString()) };
+    const QFileInfo folder(QFileInfo(fileName).absolutePath());
+    const QStorageInfo disk(folder.absoluteFilePath());
+    return { false,
+        SaveFailureMessage(
+            fileName, { opened, file.errorString(), folder.isDir(), disk.isValid() ? disk.bytesAvailable() : -1 }) };
+}
+
+QString SaveFailureMessage(const QString &fileName, const TSaveFailure &failure)
+{
+    // Below this the disk counts as full: the failed temporary file took what was left.
+    constexpr qint64 FullDiskBytes = 64 * 1024;
+    const QString file = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+    QString what;
+    if (!failure.folderExists)
+        what = QStringLiteral("The folder \"%1\" does not exist.").arg(folder);
+    else if (!failure.opened)
+        what = QStringLiteral("No file can be written in the folder \"%1\" (%2).").arg(folder, failure.reason);
+    else if (failure.bytesAvailable >= 0 && failure.bytesAvailable < FullDiskBytes)
+        what = QStringLiteral("The disk that holds the folder \"%1\" is full.").arg(folder);
+    else
+        what = QStringLiteral("Writing into the folder \"%1\" failed (%2).").arg(folder, failure.reason);
+    return QStringLiteral("The file \"%1\" could not be saved.\r\n\r\n%2\r\n\r\nYour work is still open and the "
+                          "file on disk is unchanged: save it into another folder, or make room and save again.")
+        .arg(file, what);
 }
 
 int ExistingFileVersion40(const QString &fileName)

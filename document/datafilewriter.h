@@ -32,6 +32,18 @@ bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFil
 TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
     const TDataFileWriteOptions &options = {}, TWorkProgress *progress = nullptr);
 
+// What the file system said when a save failed.
+struct TSaveFailure
+{
+    bool opened = false; // the temporary file beside the target could be made
+    QString reason; // the system's error text
+    bool folderExists = true;
+    qint64 bytesAvailable = -1; // free bytes on the folder's disk, -1 when unknown
+};
+// The message of a failed save: what happened (missing folder, a folder that takes no new files, a full disk, or
+// the system's reason) and where, and that the work is still open and the file on disk unchanged.
+QString SaveFailureMessage(const QString &fileName, const TSaveFailure &failure);
+
 // One item in the 4.0 layout: its depth, the fixed fields, the three 8-bit texts (at most 64 characters), the four
 // UTF-16 texts with their byte counts and the three streams with theirs.
 QByteArray WriteItem40(const TOutlineItem &item, int32_t depth);

@@ -224,6 +224,34 @@ TEST(DataFileWriter, SavingReplacesTheFileOnlyWhenAllIsWritten)
     const TDataFileSaveResult noFolder
         = SaveDataFile(folder + QStringLiteral("/missing/x.qbx"), oneNoteDocument(), TDataFileLayout::Version40);
     EXPECT_FALSE(noFolder.ok);
+    EXPECT_TRUE(noFolder.message.contains(QDir::toNativeSeparators(folder + QStringLiteral("/missing"))))
+        << noFolder.message.toStdString();
+}
+
+TEST(DataFileWriter, AFailedSaveSaysWhatHappenedAndWhere)
+{
+    const QString file = QStringLiteral("/data/notes/plan.qbx");
+    const struct
+    {
+        TSaveFailure failure;
+        const char *says;
+    } cases[] = {
+        { { false, QStringLiteral("No such file or directory"), false, -1 },
+            "The folder \"/data/notes\" does not exist." },
+        { { false, QStringLiteral("Permission denied"), true, 1 << 30 },
+            "No file can be written in the folder \"/data/notes\" (Permission denied)." },
+        { { true, QStringLiteral("Unknown error"), true, 0 },
+            "The disk that holds the folder \"/data/notes\" is full." },
+        { { true, QStringLiteral("Input/output error"), true, 1 << 30 },
+            "Writing into the folder \"/data/notes\" failed (Input/output error)." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        const QString message = SaveFailureMessage(file, c.failure);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The file \"/data/notes/plan.qbx\" could not be saved.")));
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Your work is still open")));
+    }
 }
 
 TEST(DataFileWriter, AWriteThatFailsIsReported)

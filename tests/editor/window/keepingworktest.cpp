@@ -8,6 +8,7 @@
 #include "support/compressionfixtures.h"
 #include "ui/zarnedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
@@ -274,3 +275,22 @@ TEST_F(KeepingWork, SizesFollowTheShownItemAndDocument)
 }
 
 } // namespace
+
+TEST_F(KeepingWork, ASaveThatFailsSaysWhereAndKeepsTheWork)
+{
+    openWindow(everyKindFile());
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Beta"));
+    typeIntoNote(QStringLiteral(" kept"));
+    // "Save As..." into a folder that is gone by the time the file is written.
+    const QString gone = path(QStringLiteral("gone"));
+    prompts.files = { TFileChoice { gone + QStringLiteral("/notes.qbx"), 1 } };
+    window->action(QStringLiteral("qbaSaveAs"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("The folder \"%1\" does not exist.").arg(gone)))
+        << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("Your work is still open")));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(noteText().endsWith(QStringLiteral(" kept")));
+    EXPECT_EQ(window->OpenFilename(), path(QStringLiteral("notes.qbx")));
+}
