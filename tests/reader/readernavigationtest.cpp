@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <functional>
@@ -576,4 +577,21 @@ TEST_F(ReaderNavigationTest, EachMenuCommandsKeyDoesItsCommand)
         QApplication::processEvents();
         EXPECT_TRUE(c.done(*window, *prompts));
     }
+}
+
+TEST_F(ReaderNavigationTest, TheMouseRestingOnALinkShowsWhereItLeads)
+{
+    DataFileFixture::Document linked = book();
+    linked.items[2].content
+        = RvfFixture::linkParagraph(QStringLiteral("quillbox://id.3#Intro"), QStringLiteral("to the sea"));
+    auto window = openBook(linked);
+    window->resize(700, 500);
+    showStarted(*window);
+    focusItem(*window, 2);
+    QApplication::processEvents();
+    QTest::mouseMove(window->rv->viewport(), firstItemCentre(*window->rv));
+    ASSERT_TRUE(processEventsUntil([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Left Click to launch"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("C (Intro)"))) << "the name of the item it shows";
+    QToolTip::hideText();
 }
