@@ -241,22 +241,26 @@ TEST_F(ReaderNavigationTest, AnchorsAreComparedExactly)
     EXPECT_GT(window->rv->scrollY(), 0);
 }
 
-TEST_F(ReaderNavigationTest, TheNavigatorAndTheToolbarToggle)
+TEST_F(ReaderNavigationTest, TheNavigatorAndTheToolbarToggleFromTheViewMenu)
 {
-    auto window = bookWindow();
+    DataFileFixture::Document shown = book();
+    shown.settings = SampleBook::settings("Chapters"); // the toolbar and the navigator show
+    auto window = openBook(shown);
+    showStarted(*window);
     QAction *navigator = window->command(QStringLiteral("actShowNavigator"));
     QAction *toolbar = window->command(QStringLiteral("actShowMainToolbar"));
+    const QString view = QStringLiteral("&View");
     EXPECT_TRUE(navigator->isChecked());
-    navigator->trigger();
+    chooseFromMenuBar(*window, view, navigator);
     EXPECT_TRUE(window->ExSplitter1->Shrunk());
     EXPECT_FALSE(navigator->isChecked());
-    navigator->trigger();
+    chooseFromMenuBar(*window, view, navigator);
     EXPECT_FALSE(window->ExSplitter1->Shrunk());
     EXPECT_TRUE(toolbar->isChecked());
-    toolbar->trigger();
+    chooseFromMenuBar(*window, view, toolbar);
     EXPECT_TRUE(window->tbMainToolbar->isHidden());
     EXPECT_FALSE(toolbar->isChecked());
-    toolbar->trigger();
+    chooseFromMenuBar(*window, view, toolbar);
     EXPECT_FALSE(window->tbMainToolbar->isHidden());
 }
 
