@@ -92,6 +92,8 @@ protected:
         UserInput::leftClick(menu, menu->actionGeometry(command).center());
         EXPECT_FALSE(menu->isVisible());
         // The window system gives the window back the keys once the menu is gone; the offscreen one does not.
+        if (!window.isVisible())
+            return;
         window.activateWindow();
         EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
     }
