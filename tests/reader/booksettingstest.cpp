@@ -4,12 +4,14 @@
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "ui/exsplitter.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 
@@ -103,12 +105,12 @@ TEST_F(BookSettings, EachSwitchShowsOrHidesItsControlsAndCommands)
         for (const bool on : { true, false }) {
             auto window = openBook(book(withSwitch(i, on ? 1 : 0)));
             window->Zoom = 150;
-            window->ApplyBookSettings();
+            showStarted(*window); // its first showing applies the book's settings
             EXPECT_EQ(cases[i].states(*window), on ? cases[i].on : cases[i].off) << (on ? "on" : "off");
         }
         auto window = openBook(book(withSwitch(i, 2)));
         window->Zoom = 150;
-        window->ApplyBookSettings();
+        showStarted(*window);
         EXPECT_EQ(cases[i].states(*window), cases[i].off) << "only 1 switches on";
     }
 }
@@ -124,7 +126,7 @@ TEST_F(BookSettings, ABookWithoutSettingsGetsEverySwitchOff)
         SCOPED_TRACE(version);
         auto window = openBook(document, version);
         window->Zoom = 120;
-        window->ApplyBookSettings();
+        showStarted(*window);
         EXPECT_FALSE(window->tbMainToolbar->isVisibleTo(window.get()));
         EXPECT_TRUE(window->ExSplitter1->Shrunk());
         EXPECT_FALSE(window->pmCopy->isVisible());
@@ -140,7 +142,7 @@ TEST_F(BookSettings, ABookWithoutSettingsGetsEverySwitchOff)
 TEST_F(BookSettings, BeforeABookIsReadEverySwitchIsOn)
 {
     auto window = makeWindow({}, plainProgram());
-    window->ApplyBookSettings();
+    showStarted(*window);
     EXPECT_TRUE(window->tbMainToolbar->isVisibleTo(window.get()));
     EXPECT_TRUE(window->tbPrint->isVisible());
     EXPECT_TRUE(window->tbAddBookmark->isVisible());
@@ -151,10 +153,10 @@ TEST_F(BookSettings, BeforeABookIsReadEverySwitchIsOn)
 TEST_F(BookSettings, TheCaptionIsTheBooksTitle)
 {
     auto titled = openBook(book(SampleBook::settings("Travel Journal")));
-    titled->ApplyBookSettings();
+    showStarted(*titled);
     EXPECT_EQ(titled->windowTitle(), QStringLiteral("Travel Journal"));
     auto untitled = openBook(book(SampleBook::settings("")));
-    untitled->ApplyBookSettings();
+    showStarted(*untitled);
     EXPECT_EQ(untitled->windowTitle(), QStringLiteral("Zarn eBook Reader"));
 }
 
@@ -166,14 +168,16 @@ TEST_F(BookSettings, TheAuthorsAddressesAndLogoAreOffered)
         opened << url;
         return true;
     };
-    window->ApplyBookSettings();
+    showStarted(*window);
     EXPECT_TRUE(window->TBItem54->isVisible());
     EXPECT_EQ(window->TBItem54->toolTip(), QStringLiteral(" www.example.com/travel "));
     EXPECT_TRUE(window->TBItem55->isVisible());
     EXPECT_FALSE(window->PanelLogo->pixmap().isNull());
     EXPECT_TRUE(window->tbLogo->isVisibleTo(window.get()));
 
-    window->TBItem54->trigger();
+    auto *webSite = qobject_cast<QToolButton *>(window->tbLogo->widgetForAction(window->TBItem54));
+    ASSERT_TRUE(webSite && webSite->isVisible());
+    UserInput::leftClick(webSite, webSite->rect().center());
     window->findChild<QAction *>(QStringLiteral("actSupportEmail"))->trigger();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.example.com/travel")));
@@ -184,7 +188,7 @@ TEST_F(BookSettings, TheAuthorsAddressesAndLogoAreOffered)
     SampleBook::setShortString(noAddresses, SampleBook::EmailAddressOffset, "");
     auto plain = openBook(book(noAddresses));
     plain->urlOpener = window->urlOpener;
-    plain->ApplyBookSettings();
+    showStarted(*plain);
     EXPECT_FALSE(plain->TBItem54->isVisible());
     EXPECT_FALSE(plain->TBItem55->isVisible());
     plain->findChild<QAction *>(QStringLiteral("actWebSite"))->trigger();
@@ -215,7 +219,7 @@ TEST_F(BookSettings, TheLogoClickDoesWhatTheBookAsks)
             opened << url;
             return true;
         };
-        window->ApplyBookSettings();
+        showStarted(*window);
         EXPECT_EQ(window->PanelLogo->toolTip(), QString::fromLatin1(c.hint));
         EXPECT_EQ(window->PanelLogo->cursor().shape(), c.action == 0 ? Qt::ArrowCursor : Qt::PointingHandCursor);
         clickLogo(*window);
@@ -250,6 +254,6 @@ TEST_F(BookSettings, ACoverShowsTheSplashWhateverTheSplashMode)
 TEST_F(BookSettings, ACoverOfTwoBytesOrFewerShowsNoSplash)
 {
     auto window = openBook(book(SampleBook::settings("Book"), QByteArray("\xFF\xD8", 2)));
-    window->ApplyBookSettings();
+    showStarted(*window);
     EXPECT_TRUE(prompts->covers.empty());
 }

@@ -2,6 +2,7 @@
 #include "reader/mainreaderform.h"
 #include "document/passwordscrambler.h"
 #include "pagecontent/board/mindscape.h"
+#include "platform/richtext/richview.h"
 #include "reader/contentsmodel.h"
 #include "readerwindowfixture.h"
 #include "support/datafilefixtures.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -431,4 +433,24 @@ TEST_F(MainReaderFormTest, AToolTipShowsSoonAfterTheMouseRestsAndGoesAfterFiveSe
     ASSERT_TRUE(processEventsUntil([] { return !QToolTip::isVisible(); }, 9000)) << "the platform keeps it 10 s";
     EXPECT_GE(shown.elapsed(), 4900);
     EXPECT_LT(shown.elapsed(), 7000);
+}
+
+TEST_F(MainReaderFormTest, ExitAndTheClosePopUpItemCloseTheWindow)
+{
+    auto window = openBook(fx::sampleDocument("4.0"));
+    showStarted(*window);
+    chooseFromMenuBar(*window, QStringLiteral("&File"), window->actExit);
+    EXPECT_FALSE(window->isVisible()) << "E&xit";
+
+    showStarted(*window);
+    QWidget *page = window->rv->viewport();
+    const QPoint at(20, 20);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
+    QApplication::sendEvent(page, &rightClick);
+    QMenu *menu = window->PagePopupMenu;
+    ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+    QAction *close = menu->actions().last();
+    ASSERT_EQ(close->text(), QStringLiteral("Close and Exit the Reader"));
+    UserInput::leftClick(menu, menu->actionGeometry(close).center());
+    EXPECT_FALSE(window->isVisible()) << "Close and Exit the Reader";
 }

@@ -5,12 +5,16 @@
 #include "platform/richtext/richview.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -107,7 +111,7 @@ protected:
             { 2, QStringLiteral("Short"), { QStringLiteral("A short note") } },
         }));
         window->resize(600, 400);
-        window->show();
+        showStarted(*window);
         return window;
     }
     static QAction *speedItem(TMainReaderForm &window, const char *caption)
@@ -119,13 +123,28 @@ protected:
         ADD_FAILURE() << "no speed " << caption;
         return nullptr;
     }
+    // The item of the status bar's auto-scroll menu chosen with the mouse: the button's menu waits for it.
+    static void choose(TMainReaderForm &window, const char *caption)
+    {
+        auto *button = qobject_cast<QToolButton *>(window.StatusBar->widgetForAction(window.actAutoScroll));
+        ASSERT_TRUE(button && button->isVisible());
+        QAction *item = speedItem(window, caption);
+        ASSERT_TRUE(item);
+        QMenu *menu = window.AutoScrollMenu;
+        QTimer::singleShot(0, &window, [menu, item] {
+            ASSERT_TRUE(processEventsUntil([menu] { return menu->isVisible(); }, 3000));
+            UserInput::leftClick(menu, menu->actionGeometry(item).center());
+        });
+        UserInput::leftClick(button, button->rect().center());
+        EXPECT_FALSE(menu->isVisible());
+    }
 };
 
 TEST_F(ReaderAutoScrollWindow, MediumMoves8PixelsEvery50MsThenShowsTheNextNoteAndStopsAfterTheLast)
 {
     auto window = bookWindow();
     focusItem(*window, 1);
-    speedItem(*window, "Medium")->trigger();
+    choose(*window, "Medium");
     EXPECT_TRUE(speedItem(*window, "Medium")->isChecked());
     EXPECT_FALSE(speedItem(*window, "Fast")->isChecked());
     clock.tick(TReaderAutoScroll::TickInterval * 3);
@@ -164,7 +183,7 @@ TEST_F(ReaderAutoScrollWindow, MouseMoveScrollingFollowsThePointersThird)
     QAction *mouseMode = window->command(QStringLiteral("actMouseMoveScrolling"));
     moveTo(page->height() - 5);
     EXPECT_FALSE(window->AutoScroll.AutoScrolling()) << "the mode is off";
-    mouseMode->trigger();
+    choose(*window, "Use Mouse Move Scrolling");
     moveTo(page->height() - 5);
     EXPECT_EQ(window->AutoScroll.Step(), 1);
     clock.tick(TReaderAutoScroll::TickInterval * 4);
@@ -172,7 +191,7 @@ TEST_F(ReaderAutoScrollWindow, MouseMoveScrollingFollowsThePointersThird)
     moveTo(page->height() / 2);
     clock.tick(TReaderAutoScroll::TickInterval * 4);
     EXPECT_EQ(window->rv->scrollY(), 4) << "resting in the middle third stops";
-    speedItem(*window, "Stop Scrolling")->trigger();
+    choose(*window, "Stop Scrolling");
     EXPECT_FALSE(mouseMode->isChecked());
 }
 

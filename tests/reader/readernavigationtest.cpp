@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <functional>
@@ -240,22 +241,26 @@ TEST_F(ReaderNavigationTest, AnchorsAreComparedExactly)
     EXPECT_GT(window->rv->scrollY(), 0);
 }
 
-TEST_F(ReaderNavigationTest, TheNavigatorAndTheToolbarToggle)
+TEST_F(ReaderNavigationTest, TheNavigatorAndTheToolbarToggleFromTheViewMenu)
 {
-    auto window = bookWindow();
+    DataFileFixture::Document shown = book();
+    shown.settings = SampleBook::settings("Chapters"); // the toolbar and the navigator show
+    auto window = openBook(shown);
+    showStarted(*window);
     QAction *navigator = window->command(QStringLiteral("actShowNavigator"));
     QAction *toolbar = window->command(QStringLiteral("actShowMainToolbar"));
+    const QString view = QStringLiteral("&View");
     EXPECT_TRUE(navigator->isChecked());
-    navigator->trigger();
+    chooseFromMenuBar(*window, view, navigator);
     EXPECT_TRUE(window->ExSplitter1->Shrunk());
     EXPECT_FALSE(navigator->isChecked());
-    navigator->trigger();
+    chooseFromMenuBar(*window, view, navigator);
     EXPECT_FALSE(window->ExSplitter1->Shrunk());
     EXPECT_TRUE(toolbar->isChecked());
-    toolbar->trigger();
+    chooseFromMenuBar(*window, view, toolbar);
     EXPECT_TRUE(window->tbMainToolbar->isHidden());
     EXPECT_FALSE(toolbar->isChecked());
-    toolbar->trigger();
+    chooseFromMenuBar(*window, view, toolbar);
     EXPECT_FALSE(window->tbMainToolbar->isHidden());
 }
 
@@ -576,4 +581,21 @@ TEST_F(ReaderNavigationTest, EachMenuCommandsKeyDoesItsCommand)
         QApplication::processEvents();
         EXPECT_TRUE(c.done(*window, *prompts));
     }
+}
+
+TEST_F(ReaderNavigationTest, TheMouseRestingOnALinkShowsWhereItLeads)
+{
+    DataFileFixture::Document linked = book();
+    linked.items[2].content
+        = RvfFixture::linkParagraph(QStringLiteral("quillbox://id.3#Intro"), QStringLiteral("to the sea"));
+    auto window = openBook(linked);
+    window->resize(700, 500);
+    showStarted(*window);
+    focusItem(*window, 2);
+    QApplication::processEvents();
+    QTest::mouseMove(window->rv->viewport(), firstItemCentre(*window->rv));
+    ASSERT_TRUE(processEventsUntil([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Left Click to launch"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("C (Intro)"))) << "the name of the item it shows";
+    QToolTip::hideText();
 }

@@ -238,3 +238,14 @@ TEST(ReaderSearchMarks, AreDrawnUnderTheRunsInTheirColours)
             red += shown.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_GT(red, 10);
 }
+
+TEST_F(ReaderSearch, SearchOnTheCommandLineFillsTheSearchTabAndShowsTheResults)
+{
+    auto window = startEBook({ QStringLiteral("-search"), QStringLiteral("dog") }, "Zoo Searched");
+    window->Searching->waitForScan();
+    QApplication::processEvents();
+    EXPECT_EQ(window->NavTabs->currentIndex(), int(TMainReaderForm::SearchTab));
+    EXPECT_EQ(window->cbAdvSearchFor->text(), QStringLiteral("dog"));
+    EXPECT_EQ(rows(*window), (QStringList { "1.Dogs  (3):3", "2.Animals  (2):2" }));
+    EXPECT_EQ(window->focusedNode()->item.Id, 8) << "the first row is shown";
+}

@@ -76,22 +76,31 @@ protected:
         QApplication::processEvents();
     }
 
-    // "&Open an Existing File..." chosen with the mouse from the "&File" menu of the menu bar.
-    static void chooseOpenFromFileMenu(TMainReaderForm &window)
+    // A command chosen with the mouse from a menu of the menu bar.
+    static void chooseFromMenuBar(TMainReaderForm &window, const QString &menuTitle, QAction *command)
     {
         ASSERT_TRUE(window.isVisible()) << "menus open from a window on the screen";
         QMenuBar *bar = window.tbMainMenu;
-        QAction *file = bar->actions().value(0);
-        ASSERT_TRUE(file && file->menu());
-        ASSERT_EQ(file->text(), QStringLiteral("&File"));
-        UserInput::leftClick(bar, bar->actionGeometry(file).center());
-        QMenu *menu = file->menu();
+        QAction *menuItem = nullptr;
+        for (QAction *each : bar->actions())
+            if (each->text() == menuTitle)
+                menuItem = each;
+        ASSERT_TRUE(menuItem && menuItem->menu()) << menuTitle.toStdString();
+        UserInput::leftClick(bar, bar->actionGeometry(menuItem).center());
+        QMenu *menu = menuItem->menu();
         ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
-        UserInput::leftClick(menu, menu->actionGeometry(window.actOpen).center());
+        UserInput::leftClick(menu, menu->actionGeometry(command).center());
         EXPECT_FALSE(menu->isVisible());
         // The window system gives the window back the keys once the menu is gone; the offscreen one does not.
+        if (!window.isVisible())
+            return;
         window.activateWindow();
         EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
+    }
+    // "&Open an Existing File..." chosen with the mouse from the "&File" menu.
+    static void chooseOpenFromFileMenu(TMainReaderForm &window)
+    {
+        chooseFromMenuBar(window, QStringLiteral("&File"), window.actOpen);
     }
 
     static void focusItem(TMainReaderForm &window, int32_t id)
