@@ -3,6 +3,7 @@
 
 #include "ui/drawroutines.h"
 #include "ui/rangebarscrollbar.h"
+#include "ui/tabshape.h"
 #include "ui/themecolors.h"
 #include "ui/themedpalette.h"
 
@@ -409,6 +410,18 @@ void paintDropDownButton(QPainter *p, const QStyleOptionComboBox *o, QRect r)
     paintDropDownArrow(p, &arrow);
 }
 
+// A tab of a tab strip that asks for the theme's tab shapes: the current tab in the highlight colour with the rounded
+// corner alone, the others in the face with a darker strip along their bottom, each outlined in the dark shadow.
+void paintTabShape(QPainter *p, const QStyleOptionTab *o)
+{
+    const bool current = o->state & QStyle::State_Selected;
+    QImage tab(o->rect.size(), QImage::Format_ARGB32);
+    tab.fill(face());
+    DrawTabShape(tab, tab.rect(), current ? ThemeColors.BtnHighlight : ThemeColors.BtnFace,
+        current ? tsRoundedUpperRightPlain : tsRoundedUpperRight, ThemeColors.DkShadow3D);
+    p->drawImage(o->rect.topLeft(), tab);
+}
+
 void paintSubmenuArrow(QPainter *p, const QStyleOptionMenuItem *o)
 {
     const int x = o->rect.x() + o->rect.width() - MenuCheckWidth * 2 / 3;
@@ -629,6 +642,13 @@ void TTBXZarnGrayTheme::drawControl(
     case CE_MenuScroller:
         paintMenuScroller(painter, option);
         return;
+    case CE_TabBarTabShape:
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+            tab && widget && widget->property(ThemedTabShapes).toBool()) {
+            paintTabShape(painter, tab);
+            return;
+        }
+        break;
     default:
         break;
     }

@@ -15,6 +15,8 @@ class TTBXZarnGrayTheme : public QProxyStyle
 public:
     // The name under which the programs select this theme.
     static constexpr const char *Name = "ZarnGray";
+    // A tab bar with this property set to true draws its tabs in the theme's tab shapes.
+    static constexpr const char *ThemedTabShapes = "themedTabShapes";
 
     TTBXZarnGrayTheme();
 

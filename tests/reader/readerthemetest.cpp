@@ -319,4 +319,24 @@ TEST_F(ReaderWindowLook, ThePagesRangeBarScrollsByItsArrowsPageAreasAndHandle)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+TEST_F(ReaderWindowLook, TheNavigatorsTabsAreTheThemesTabShapes)
+{
+    auto window = showBook();
+    for (const int tab : { 0, 2 }) {
+        SCOPED_TRACE(tab);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(tab).center());
+        QApplication::processEvents();
+        ASSERT_EQ(window->NavTabs->currentIndex(), tab);
+        const QImage image = window->NavTabs->grab().toImage();
+        const QRect current = window->NavTabs->tabRect(tab);
+        const QRect other = window->NavTabs->tabRect(1);
+        expectSamples(image,
+            {
+                { "the current tab", current.topLeft() + QPoint(3, 3), entry(ThemeColors.BtnHighlight) },
+                { "another tab", other.topLeft() + QPoint(3, 3), entry(ThemeColors.BtnFace) },
+            });
+        EXPECT_FALSE(pixelIs(image, current.topRight(), entry(ThemeColors.BtnHighlight))) << "the rounded corner";
+    }
+}
+
 } // namespace

@@ -224,7 +224,8 @@ QMenu *openSubmenu(QMenu &menu, const QString &text)
     QTest::mouseMove(&menu, menu.actionGeometry(entry).center());
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
     // A submenu opens after a short delay.
-    QTest::qWaitFor([entry] { return entry->menu() && entry->menu()->isVisible(); }, 2000);
+    if (!QTest::qWaitFor([entry] { return entry->menu() && entry->menu()->isVisible(); }, 2000))
+        return nullptr;
     return entry->menu();
 }
 
