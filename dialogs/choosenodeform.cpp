@@ -78,7 +78,7 @@ QLineEdit *readOnlyEdit()
 } // namespace
 
 TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegistry &registry, QWidget *owner)
-    : QDialog(owner)
+    : TWinMagnetDialog(owner)
     , m_request(request)
     , m_registry(registry)
 {

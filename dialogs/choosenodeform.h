@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dialogs/chooseitemtree.h"
+#include "ui/winmagnetform.h"
 
-#include <QDialog>
 #include <QImage>
 #include <functional>
 #include <optional>
@@ -35,7 +35,7 @@ struct TChooseNodeRequest
 
 // Shown modally; after mrOk the caller takes chosenId() and ChosenAnchor(). The last chosen id and the preview
 // options are kept in the registry and preselected next time.
-class TChooseNodeForm : public QDialog
+class TChooseNodeForm : public TWinMagnetDialog
 {
     Q_OBJECT
 

@@ -2,9 +2,9 @@
 #include "editor/phrases/phrasespanel.h"
 
 #include "platform/richtext/richviewedit.h"
+#include "ui/exsplitter.h"
 
 #include <QHeaderView>
-#include <QSplitter>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -27,9 +27,9 @@ TPhrasesPanel::TPhrasesPanel(Pictures pictures, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter = new TExSplitter(TSplitterAlign::alTop, this);
     m_splitter->setObjectName(QStringLiteral("PhrasesSplitter"));
-    QSplitter *splitter = m_splitter;
+    TExSplitter *splitter = m_splitter;
     m_tree = new QTreeWidget(splitter);
     m_tree->setObjectName(QStringLiteral("vstPhrases"));
     m_tree->setHeaderHidden(true);

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QSplitter;
+class TExSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichViewEdit;
@@ -32,7 +32,7 @@ public:
 
     QTreeWidget &tree() const { return *m_tree; }
     // Between the phrases above and the phrase's text below ("Phrases.Splitter").
-    QSplitter &splitter() const { return *m_splitter; }
+    TExSplitter &splitter() const { return *m_splitter; }
     RichViewEdit &editor() const { return *m_editor; }
 
     // Replaces the rows by the tree; nothing is focused afterwards.
@@ -68,7 +68,7 @@ private:
     void setRowName(QTreeWidgetItem &row, const QString &name);
 
     Pictures m_pictures;
-    QSplitter *m_splitter;
+    TExSplitter *m_splitter;
     QTreeWidget *m_tree;
     RichViewEdit *m_editor;
     bool m_loading = false;

@@ -8,6 +8,8 @@
 #include "dialogs/settingsform.h"
 #include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
+#include "editor/files/filesarea.h"
+#include "editor/files/filesexplorerpanel.h"
 #include "editor/format/themearea.h"
 #include "editor/note/notepage.h"
 #include "editor/note/noteruler.h"
@@ -33,6 +35,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
+#include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
 #include "ui/mouseevents.h"
 #include "ui/tabstripcolors.h"
@@ -56,6 +59,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -632,6 +636,71 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
     EXPECT_EQ(m_registry->readInteger(QStringLiteral("NoteBookGridSize"), 0), 30);
     EXPECT_EQ(m_registry->readInteger(QStringLiteral("HLine.Width"), 0), 5);
     m_registry->closeKey();
+}
+
+TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndStayCollapsedAtTheNextStart)
+{
+    const struct
+    {
+        const char *command;
+        const char *value;
+        std::function<TExSplitter &(TMainEditor &)> splitter;
+    } panels[] = {
+        { "qbaShowPanelArt", "Explorer", [](TMainEditor &w) -> TExSplitter & { return w.filesArea().panel().splitter(); } },
+        { "qbaShowPanelStyles", "Styles",
+            [](TMainEditor &w) -> TExSplitter & { return w.stylesArea().panel()->splitter(); } },
+        { "qbaShowPanelCommons", "Phrases",
+            [](TMainEditor &w) -> TExSplitter & { return w.phrasesArea().panel().splitter(); } },
+    };
+    const auto showPanel = [](TMainEditor &window, const char *command) {
+        window.action(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+    };
+    const auto clickShrinkButton = [](TExSplitter &splitter) {
+        QWidget *handle = splitter.splitterHandle();
+        ASSERT_TRUE(handle && handle->isVisible());
+        QTest::mouseClick(handle, Qt::LeftButton, {}, splitter.ButtonRect().center());
+        QCoreApplication::processEvents();
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.resize(1100, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        for (const auto &panel : panels) {
+            SCOPED_TRACE(panel.value);
+            TExSplitter &splitter = panel.splitter(window);
+            showPanel(window, panel.command);
+            ASSERT_GT(splitter.sizes().value(0), splitter.CollapsedSize());
+            clickShrinkButton(splitter);
+            EXPECT_TRUE(splitter.Shrunk());
+            EXPECT_EQ(splitter.sizes().value(0), splitter.CollapsedSize());
+        }
+        closeWindow(window);
+    }
+    m_registry->openKey(SettingsKeys::MainKey, false);
+    for (const auto &panel : panels) {
+        const QString value = QString::fromLatin1(panel.value) + QStringLiteral(".Splitter.shrunken");
+        EXPECT_TRUE(m_registry->readBool(value, false)) << panel.value;
+    }
+    m_registry->closeKey();
+
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.resize(1100, 760);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const auto &panel : panels) {
+        SCOPED_TRACE(panel.value);
+        TExSplitter &splitter = panel.splitter(window);
+        showPanel(window, panel.command);
+        EXPECT_TRUE(splitter.Shrunk());
+        EXPECT_EQ(splitter.sizes().value(0), splitter.CollapsedSize());
+        clickShrinkButton(splitter);
+        EXPECT_FALSE(splitter.Shrunk());
+        EXPECT_GT(splitter.sizes().value(0), splitter.CollapsedSize()) << "the button opens it again";
+    }
 }
 
 TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
