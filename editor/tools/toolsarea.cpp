@@ -196,7 +196,8 @@ void TToolsArea::pasteCapture()
 {
     RichViewEdit *editor = m_context.noteEditor();
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    if (!m_context.pasteAs || !editor || editor->isReadOnly() || !clipboard)
+    // An empty clipboard has nothing to offer.
+    if (!m_context.pasteAs || !editor || editor->isReadOnly() || !clipboard || clipboard->formats().isEmpty())
         return;
     TPasteAsRequest request;
     request.clipboard = clipboard;
