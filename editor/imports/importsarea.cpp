@@ -4,10 +4,10 @@
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
 #include "dialogs/paste/pastekinds.h"
+#include "document/outlinefilereader.h"
 #include "document/outlinenode.h"
 #include "editor/imports/fileimport.h"
 #include "editor/imports/htmlpaste.h"
-#include "document/outlinefilereader.h"
 #include "editor/outline/outlineadding.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/window/actionregistry.h"
@@ -32,18 +32,6 @@ using When = TEnabledWhen;
 // The tree must be at least this wide for a name to be edited in it.
 constexpr int LeastEditingWidth = 20;
 constexpr int NoteIcon = 16;
-
-const char *pictureClassOf(int kind)
-{
-    switch (kind) {
-    case pkJpeg:
-        return "TJPEGImage";
-    case pkPng:
-        return "TPNGObject";
-    default:
-        return "TBitmap";
-    }
-}
 
 // Restores a flag when the scope ends.
 class FlagRestorer
@@ -134,7 +122,7 @@ bool TImportsArea::pasteAs(RichViewEdit &editor, const QMimeData &clipboard, con
         if (!bytes)
             return false;
         RichPicture picture;
-        picture.className = QString::fromLatin1(pictureClassOf(choice.kind));
+        picture.className = QString::fromLatin1(TPasteKinds::pictureClassOf(choice.kind));
         picture.bytes = *bytes;
         editor.insertPicture(picture);
         return true;

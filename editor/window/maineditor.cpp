@@ -71,6 +71,7 @@
 #include "editor/phrases/phrasespanel.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
+#include "editor/spelling/spellchecker.h"
 #include "editor/spelling/spellingarea.h"
 #include "editor/styles/stylesarea.h"
 #include "editor/styles/stylespanel.h"
@@ -1077,6 +1078,10 @@ void TMainEditor::createToolAreas()
         [this](const QString &address) { m_chromePrompts->openAddress(address); },
         programFolder,
         programFolder + QStringLiteral("/Data"),
+        m_chromePrompts,
+        [this] { return !m_controller || m_controller->commandLine().noLoadSettings(); },
+        [this](const QString &word) { return !m_spellingArea || m_spellingArea->checker().accepts(word); },
+        [this] { return IsModified(); },
     });
     m_areas.push_back(m_toolsArea.get());
     m_macroArea = std::make_unique<TMacroArea>(TMacroContext {

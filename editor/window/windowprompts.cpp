@@ -239,9 +239,9 @@ void TWindowPrompts::startProgram(const QString &program)
             quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
 }
 
-void TWindowPrompts::showStatistics(const TStatisticsInput &input)
+void TWindowPrompts::showStatistics(const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck)
 {
-    TDocumentStatisticsForm form(input, {}, TCommonWords::fromProgramFolder(), m_window);
+    TDocumentStatisticsForm form(input, spellCheck, TCommonWords::fromProgramFolder(), m_window);
     form.exec();
 }
 
