@@ -131,7 +131,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -141,6 +140,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>

@@ -4,15 +4,15 @@
 
 #include "core/utils/itemkinds.h"
 #include "document/outlinenode.h"
+#include "pagecontent/drawingview/blockviewer.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registryfile.h"
 #include "platform/richtext/richview.h"
 #include "support/rvffixtures.h"
-#include "pagecontent/drawingview/blockviewer.h"
 #include "ui/exsplitter.h"
 #include "ui/modalresult.h"
-#include "ui/zarnbutton.h"
 #include "ui/mouseevents.h"
+#include "ui/zarnbutton.h"
 
 #include "outlinetestitems.h"
 
@@ -158,9 +158,12 @@ TEST_F(ChooseNodeFormTest, ThePreviewShowsByKindAndOptions)
         bool drawing = false;
     };
     const Case cases[] = {
-        { 1, true, false, true, false, false }, { 1, true, true, false, true, false },
-        { 1, false, true, false, false, false }, { 4, true, true, false, false, true }, // an image
-        { 4, false, true, false, false, false }, { 3, true, true, false, false, false, true }, // a drawing
+        { 1, true, false, true, false, false },
+        { 1, true, true, false, true, false },
+        { 1, false, true, false, false, false },
+        { 4, true, true, false, false, true }, // an image
+        { 4, false, true, false, false, false },
+        { 3, true, true, false, false, false, true }, // a drawing
         { 3, false, true, false, false, false, false },
     };
     TChooseNodeForm form(request(), m_registry);

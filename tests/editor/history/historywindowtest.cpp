@@ -11,14 +11,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QBuffer>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QBuffer>
-#include <QHelpEvent>
 #include <QToolTip>
 
 namespace {

@@ -258,7 +258,8 @@ TEST_F(FileImportWindowTest, FilesChosenUnderTheRtfFilterAreReadByTheirExtension
         = writeFile(QStringLiteral("tree.hjt"), OutlineFileFixture::treePad({ { "Pad", "0", { "pad text" } } }));
     focus(QStringLiteral("Notebook"));
     import({ html, text, treePad }, ifRtf);
-    EXPECT_TRUE(prompts.messages.empty()) << (prompts.messages.empty() ? std::string() : prompts.messages[0].toStdString());
+    EXPECT_TRUE(prompts.messages.empty())
+        << (prompts.messages.empty() ? std::string() : prompts.messages[0].toStdString());
     EXPECT_EQ(node(QStringLiteral("page"))->parent(), node(QStringLiteral("Notebook")));
     EXPECT_EQ(node(QStringLiteral("plain"))->parent(), node(QStringLiteral("Notebook")));
     EXPECT_EQ(node(QStringLiteral("Pad"))->parent(), &document().root());
