@@ -18,6 +18,7 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichView;
+class TBlockViewer;
 class TExSplitter;
 class TOutlineIcons;
 class TzarnButton;
@@ -82,6 +83,7 @@ public:
     TExSplitter *ExSplitter2; // between the list side and the preview
     TExSplitter *ExSplitter1; // above the anchors
     QLabel *picture;
+    TBlockViewer *BlockDraw; // a drawing's preview
     QLabel *lblNoPreview;
     TzarnButton *MMButton8;
     TzarnButton *MMButton9;

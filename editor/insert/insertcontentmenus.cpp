@@ -6,6 +6,7 @@
 #include "document/outlineitem.h"
 #include "document/outlinenode.h"
 #include "editor/note/notecontent.h"
+#include "editor/pages/picturehint.h"
 #include "editor/phrases/phrasespanel.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/richtext/richviewedit.h"
@@ -40,8 +41,17 @@ QString itemHint(const TOutlineItem &item)
 {
     if (item.Kind != ItemKind::Note && item.Kind != ItemKind::Image && item.Kind != ItemKind::Painting)
         return withoutLineBreaks(item.Name);
-    return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3")
-        .arg(item.Name, ContentFormatName(item.ImageFormat), Delphi::FormatDateTime(QStringLiteral("c"), item.Created));
+    const QString type = ContentFormatName(item.ImageFormat);
+    const QString added = Delphi::FormatDateTime(QStringLiteral("c"), item.Created);
+    if (item.Kind != ItemKind::Note) {
+        // The preview beside the text; a preview that does not read leaves the plain hint.
+        const QString picture = PictureHint(item.PreviewStream,
+            { QStringLiteral("Name: ") + item.Name, QStringLiteral("Type: ") + type,
+                QStringLiteral("Added: ") + added });
+        if (!picture.isEmpty())
+            return picture;
+    }
+    return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3").arg(item.Name, type, added);
 }
 
 // Menu captions take "&" as a mnemonic mark.

@@ -44,9 +44,9 @@ const TStylesCommand StylesCommands[] = {
         &TStylesArea::qbaStyleEditTextStyleExecute },
 };
 
-constexpr const char *PanelMenu[]
-    = { "qbaStyleUseStyle", "-", "qbaStyleAddTextFromSelection", "qbaStyleAddParaFromSelection", "-",
-          "qbaStyleEditTextStyle", "qbaStyleRename", "qbaStyleDelete", "-", "qbaStyleMoveUp", "qbaStyleMoveDown" };
+constexpr const char *PanelMenu[] = { "qbaStyleUseStyle", "qbaRepSearchTextWithStyle", "-",
+    "qbaStyleAddTextFromSelection", "qbaStyleAddParaFromSelection", "-", "qbaStyleEditTextStyle", "qbaStyleRename",
+    "qbaStyleDelete", "-", "qbaStyleMoveUp", "qbaStyleMoveDown" };
 
 QIcon stylePicture(TStyleKind kind)
 {

@@ -61,6 +61,7 @@
 #include "editor/outline/outlinelookcommands.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinesorting.h"
+#include "editor/outline/outlinetransfer.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
@@ -140,6 +141,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
@@ -751,6 +753,7 @@ void TMainEditor::createSearchArea()
         *m_prompts,
         programSettings().MRUSearchTerms,
         programSettings().AutoExpandSearchResults,
+        programSettings().AutoExpandHeaderOnSearch,
         [this] { storeSettingsChanges(); },
         snapshot,
         rememberedItemPassword,
@@ -762,6 +765,22 @@ void TMainEditor::createSearchArea()
                         m_model->indexOf(node), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         },
         noteEditor,
+        [this](TSearchField field) -> QWidget * {
+            switch (field) {
+            case TSearchField::Author:
+                return m_header->edAuthor;
+            case TSearchField::Comments:
+                return m_header->edComments;
+            case TSearchField::Keywords:
+                return m_header->edKeywords;
+            default:
+                return nullptr;
+            }
+        },
+        [this] {
+            if (m_header->collapsed())
+                m_header->toggleHeight();
+        },
         *m_chromePrompts,
         [this] { return linkChooserRequest(); },
         [this] {
@@ -779,8 +798,19 @@ void TMainEditor::createSearchArea()
         showItem,
         noteEditor,
         [this](const QString &term) { setSearchTerm(term); },
+        [this]() -> std::optional<QString> {
+            if (!m_stylesArea)
+                return std::nullopt;
+            const std::optional<TStyleRow> row = m_stylesArea->focusedStyleRow();
+            return row ? std::optional<QString>(row->caption) : std::nullopt;
+        },
+        [this] {
+            if (m_stylesArea)
+                m_stylesArea->qbaStyleUseStyleExecute();
+        },
     });
     connect(m_searchArea.get(), &TSearchArea::searchCleared, m_quickSearchArea.get(), &TQuickSearchArea::clearLastTerm);
+    m_searchArea->panel().setItemPictures([this](int imageIndex) { return m_icons->treeIcon(imageIndex); });
     m_areas.push_back(m_searchArea.get());
     m_areas.push_back(m_quickSearchArea.get());
 }
@@ -1440,6 +1470,8 @@ TEditorState TMainEditor::editorState() const
     state.DrawingAvailable = drawing != nullptr;
     state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
     state.CaretInTable = m_shownItemKind == ItemKind::Note && m_notePage->rve()->textCursor().currentTable();
+    const TDockPanel *bookmarks = m_docks ? m_docks->panel(QStringLiteral("dpBookmarks")) : nullptr;
+    state.BookmarksPanelShown = bookmarks && m_docks->isPanelShown(*bookmarks);
     return state;
 }
 

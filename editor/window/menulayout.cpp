@@ -27,13 +27,13 @@ constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles",
     "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles",
     "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
     "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote", "qbaShowPageBreaks",
-    "tbaShowHelperNoteMargins", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize", "-", "qbaDocTabsTop", "qbaDocTabsBottom",
-    "qbaDocTabsHidden" };
+    "tbaShowHelperNoteMargins", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize", "-", "qbaDocTabsTop",
+    "qbaDocTabsBottom", "qbaDocTabsHidden" };
 constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qbaQSearchNext", "-", "qbaShowPanelSearch",
     "-", "qbaASearchGo", "qbaASearchNew", "-", "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast",
     "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
-    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
-    "qbaASearchClearHistory" };
+    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults",
+    "qbaOpenHeaderOnGoToSearch", "-", "qbaASearchClearHistory" };
 constexpr const char *NavigatorMenu[]
     = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
           "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
@@ -306,7 +306,7 @@ bool categoryMenuShown(const QString &categoryAction, const TEditorState &state)
     if (categoryAction == QLatin1String("actPainting"))
         return state.PaintingAvailable;
     if (categoryAction == QLatin1String("actBookmarks"))
-        return state.DataFile;
+        return state.DataFile && state.BookmarksPanelShown;
     return true;
 }
 
