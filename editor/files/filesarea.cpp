@@ -170,8 +170,7 @@ void TFilesArea::applySettings(const TWindowSettings &settings)
     if (settings.ExplorerThumbSize > 0)
         m_panel->setThumbnailSize(settings.ExplorerThumbSize);
     m_panel->setViewStyle(validViewStyle(settings.ExplorerViewStyle) ? settings.ExplorerViewStyle : ThumbnailView);
-    if (!settings.ExplorerSplitter.shrunken)
-        m_panel->setTreeHeight(settings.ExplorerSplitter.height);
+    m_panel->setTreeHeight(settings.ExplorerSplitter.shrunken ? 0 : settings.ExplorerSplitter.height);
 }
 
 void TFilesArea::captureSettings(TWindowSettings &settings) const
@@ -180,6 +179,8 @@ void TFilesArea::captureSettings(TWindowSettings &settings) const
         return;
     settings.ExplorerViewStyle = m_panel->viewStyle();
     settings.ExplorerThumbSize = m_panel->thumbnailSize();
+    if (!m_panel->shownOnce())
+        return;
     settings.ExplorerSplitter.shrunken = m_panel->treeHeight() == 0;
     if (!settings.ExplorerSplitter.shrunken)
         settings.ExplorerSplitter.height = m_panel->treeHeight();

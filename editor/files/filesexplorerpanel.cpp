@@ -104,6 +104,7 @@ void TFilesExplorerPanel::buildList()
 void TFilesExplorerPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_shownOnce = true;
     if (!m_startFolder.isEmpty() && listFolder().isEmpty())
         setRootFolder(m_startFolder);
 }

@@ -44,6 +44,8 @@ public:
     int thumbnailSize() const { return m_thumbnailSize; }
     int treeHeight() const;
     void setTreeHeight(int height);
+    // Whether the panel has been on the screen; until then its splitter holds no height of its own.
+    bool shownOnce() const { return m_shownOnce; }
 
     // tbmArt ("Resources Main Menu"): the panel's commands as a menu bar, shown while the panel floats.
     QMenuBar &menuBar() const { return *m_menuBar; }
@@ -80,4 +82,5 @@ private:
     TExplorerDetailsView *m_detailsView;
     int m_viewStyle = 4;
     int m_thumbnailSize = 64;
+    bool m_shownOnce = false;
 };
