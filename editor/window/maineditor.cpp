@@ -1981,6 +1981,10 @@ bool TMainEditor::event(QEvent *event)
     // Settings changed by commands of this window reach the others once the user turns to another window.
     if (event->type() == QEvent::WindowDeactivate)
         storeSettingsChanges();
+    // The controller shows hints in the window's hint label, with the picture of a hint marked "#"; the status
+    // bar's own message would cover both.
+    if (event->type() == QEvent::StatusTip && m_controller)
+        return true;
     if (const auto *message = WindowMessageEvent::from(event)) {
         if (message->message() == WindowMessages::WM_DEFERRED_START)
             WMDeferredStart();
@@ -2327,6 +2331,7 @@ bool TMainEditor::WMQueryEndSession()
     return mayEnd;
 }
 
+// "Cancel" in the save question stops the logout: the session ending anyway would lose the changes.
 void TMainEditor::sessionEnding(QSessionManager &manager)
 {
     if (!manager.allowsInteraction())
