@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QWidgetAction>
 
 namespace {
@@ -60,6 +62,16 @@ QString captionOf(const QString &name)
     return QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The screen position of the top-left corner of the item the caret is in (of the caret without one).
+QPoint caretItemCorner(const RichViewEdit &editor)
+{
+    const RichItemRef item = editor.currentItem();
+    const QPoint inView = item.isValid()
+        ? editor.itemRect(item).topLeft().toPoint() - QPoint(editor.horizontalScrollBar()->value(), editor.scrollY())
+        : editor.cursorRect().topLeft();
+    return editor.viewport()->mapToGlobal(inView);
+}
+
 } // namespace
 
 TInsertContentMenus::TInsertContentMenus(TInsertContentContext context)
@@ -93,6 +105,23 @@ void TInsertContentMenus::addTo(QMenu &contextMenu, RichViewEdit &editor)
     addMenu(PhrasesCaption, &TInsertContentMenus::fillPhrasesMenu);
     addMenu(OtherNoteCaption, &TInsertContentMenus::fillOtherNoteMenu);
     addMenu(OtherWindowCaption, &TInsertContentMenus::fillOtherWindowMenu);
+}
+
+void TInsertContentMenus::addPhraseKeys(RichViewEdit &editor)
+{
+    auto *menu = new QMenu(PhrasesCaption, &editor);
+    menu->setObjectName(QStringLiteral("smInsertPhrase"));
+    menu->setToolTipsVisible(true);
+    const auto popUp = [this, menu, &editor] {
+        fillPhrasesMenu(*menu, editor);
+        menu->popup(caretItemCorner(editor) + QPoint(0, PhraseKeyMenuDrop));
+    };
+    for (const QKeyCombination keys : { QKeyCombination(Qt::ControlModifier, Qt::Key_J),
+             QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Asterisk) }) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), &editor);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, menu, popUp);
+    }
 }
 
 void TInsertContentMenus::fillPhrasesMenu(QMenu &menu, RichViewEdit &editor)

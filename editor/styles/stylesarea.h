@@ -72,7 +72,7 @@ private:
     void move(bool up);
     void addFromSelection(TStyleKind kind);
     void fillStyleMenu(QMenu &menu, TStyleKind kind);
-    bool rveKeyUp(const QKeyEvent &key);
+    void addMenuKeys();
     void popUpAtCaret(QMenu &menu);
     bool styleDragEvent(QEvent *event);
     bool isStyleDrag(const QMimeData *data) const;

@@ -99,6 +99,8 @@
 #include "editor/window/screenupdate.h"
 #include "editor/window/settingsarea.h"
 #include "editor/window/splitterstate.h"
+#include "editor/window/toolbuttonarrowcommand.h"
+#include "editor/window/toolbuttondropdown.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowlayout.h"
 #include "editor/window/windowmenuarea.h"
@@ -329,6 +331,7 @@ void TMainEditor::createAreas()
     createSearchArea();
     createHistoryArea();
     createMarksAreas();
+    m_spellingArea->watchPhraseEditor(m_phrasesArea->panel().editor());
     createInsertContentMenus();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
@@ -838,6 +841,7 @@ void TMainEditor::createInsertContentMenus()
     });
     m_spellingArea->addNoteMenuEntries([this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
     m_insertContentMenus->watch(m_phrasesArea->panel().editor());
+    m_insertContentMenus->addPhraseKeys(*m_notePage->rve());
 }
 
 void TMainEditor::createHistoryArea()
@@ -1306,6 +1310,13 @@ void TMainEditor::extendMenus()
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
     m_formattingArea->attachTextColorBar(*fontFormat);
+    QAction &textColor = m_actions->get("rvActionFontColor1");
+    m_textColorDropDown = std::make_unique<TToolButtonDropDown>(
+        textColor, [this, &textColor](QMenu &menu) { m_themeArea->fillTextColorMenu(menu, textColor); });
+    m_textColorDropDown->watch(*fontFormat);
+    m_quickTableArrow = std::make_unique<TToolButtonArrowCommand>(
+        m_actions->get("rvActionInsertTable1"), m_actions->get("qbaInsertTableUI"));
+    m_quickTableArrow->watch(*m_frame->toolBar(QStringLiteral("tbInsertTools")));
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
@@ -1320,6 +1331,9 @@ void TMainEditor::extendMenus()
     connect(
         columns, &QMenu::aboutToShow, this, [this, columns] { FillOutlineColumnsMenu(*columns, *m_tree->header()); });
     createOutlineDisplayMenus();
+    // The sort commands sit in sub-menus that say what they sort, as in the outline's menu.
+    m_outlineActions->addSortMenus(navigator, &m_actions->get("qbaItemUppercase"));
+    navigator->insertSeparator(&m_actions->get("qbaItemUppercase"));
     QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
     m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
     m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
@@ -1952,7 +1966,7 @@ void TMainEditor::showEvent(QShowEvent *event)
     magnet().KeepInsideSuspended = true;
     applyStartLayout();
     magnet().KeepInsideSuspended = false;
-    m_notePage->rve()->setAnimateGifs(programSettings().ShowAnimatedGIFs);
+    m_notePage->rve()->setAnimateGifs(m_settings.ShowAnimatedGIFs);
     m_phrasesArea->LoadCommonPhrases();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }

@@ -417,12 +417,12 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
         window->action(QStringLiteral("qbaShowPanelStyles"))->trigger();
 
     TStylesPanel &panel = *first.stylesArea().panel();
-    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 1));
+    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 2));
     const QString moved = panel.focusedRow()->caption;
     first.updateActions();
     first.action(QStringLiteral("qbaStyleMoveDown"))->trigger();
-    EXPECT_EQ(controller->gStyles.TextStyles[2].StyleName, moved);
-    EXPECT_EQ(second.stylesArea().panel()->rows().at(3).caption, moved) << "the other window shows the change";
+    EXPECT_EQ(controller->gStyles.TextStyles[3].StyleName, moved);
+    EXPECT_EQ(second.stylesArea().panel()->rows().at(4).caption, moved) << "the other window shows the change";
 
     // "Copy Formatting" in one window, "Paste Formatting" in the other.
     const auto focusNote = [](TMainEditor &window) {
