@@ -388,6 +388,9 @@ void TDrawingCommands::qbaShapeUngroupExecute()
         return;
     TBlockEditor *editor = CurrentDrawingEditor();
     shape->ungroup();
+    // The emptied group goes, and with it what stayed locked in it (its text block).
+    if (Block *parent = shape->parent())
+        parent->removeChild(shape);
     editor->PostRepaintAll();
     m_context.markModified();
 }

@@ -501,10 +501,18 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     EXPECT_TRUE(command("qbaDrawingRulerBar").isChecked());
     EXPECT_TRUE(view().ShowRulers()) << "the drawing view keeps its own";
     EXPECT_TRUE(window->IsModified());
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    // Saved with Ctrl+S, then opened with Ctrl+O in a new window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved";
     window.reset();
 
-    openWindow(fileName);
+    showWindow();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    prompts.files = { TFileChoice { fileName } };
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window->OpenFilename(), fileName);
     focus(QStringLiteral("Alpha"));
     TBlockEditor *reopened = firstDrawingIn(*window->notePage()->rve());
     ASSERT_NE(reopened, nullptr);
@@ -512,6 +520,11 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     EXPECT_TRUE(reopened->ShowGrid());
     EXPECT_TRUE(reopened->ShowRulers());
     EXPECT_FALSE(window->IsModified()) << "showing is not a change";
+    // Shown so: the ruler strip runs along the top above the page.
+    QCoreApplication::processEvents();
+    const QImage shown = reopened->viewport()->grab().toImage();
+    const int x = shown.width() / 2;
+    EXPECT_NE(shown.pixelColor(x, 5), shown.pixelColor(x, 40));
 }
 
 TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommands)
@@ -529,17 +542,57 @@ TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommand
     QCoreApplication::processEvents();
     EXPECT_FALSE(redo.isEnabled());
 
-    // A second shape, both selected: Group, then at once Ungroup and no longer Group.
-    auto *second = new Rect;
-    root().addChild(second);
-    second->setBlockBounds(false, 5, 5, 10, 10, 0);
-    rect().setState(rect().state() | Block::kSelected);
-    second->setState(second->state() | Block::kSelected);
-    view().setFocus();
-    trigger("qbaShapeGroup");
+    // A second shape drawn, both taken with a band of the mouse: the Shape menu's Group, then at once Ungroup
+    // and no longer Group.
+    QWidget &area = *view().viewport();
+    const auto drag = [&](QPoint from, QPoint to) {
+        pressAt(area, from);
+        for (int step = 1; step <= 10; ++step)
+            dragTo(area, from + (to - from) * step / 10);
+        releaseAt(area, to);
+    };
+    clock.tick(SnapshotUndo::kGapMs);
+    trigger("beaDrawRectangle");
+    const QPoint second = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()) + QPoint(0, 60);
+    drag(second, second + QPoint(100, 60));
+    ASSERT_EQ(root().childCount(), 2);
+    trigger("beaSelectMode");
+    // From empty paper below them up to the page's corner, which the turned rectangle nearly touches.
+    const int right
+        = std::max(second.x() + 140, view().DocumentToScreen(rect().getRotatedBounds().bottomRight()).x() + 20);
+    drag(QPoint(right, second.y() + 100), view().DocumentToScreen(QPointF(0, 0)));
+    ASSERT_EQ(view().SelectedCount(), 2);
+    QAction *group = nullptr;
+    QAction *ungroup = nullptr;
+    const auto findEntries = [&] {
+        window->updateActions();
+        for (QAction *item : window->frame().menu(QStringLiteral("Sh&ape"))->actions()) {
+            if (item->text() == QLatin1String("Group Selected"))
+                group = item;
+            if (item->text() == QLatin1String("Ungroup Selected"))
+                ungroup = item;
+        }
+        ASSERT_NE(group, nullptr);
+        ASSERT_NE(ungroup, nullptr);
+    };
+    findEntries();
+    ASSERT_TRUE(group->isEnabled());
+    clock.tick(SnapshotUndo::kGapMs);
+    group->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->actions().get("qbaShapeGroup").isEnabled());
-    EXPECT_TRUE(window->actions().get("qbaShapeUngroup").isEnabled());
+    EXPECT_EQ(root().childCount(), 1);
+    findEntries();
+    EXPECT_FALSE(group->isEnabled());
+    EXPECT_TRUE(ungroup->isEnabled());
+    clock.tick(SnapshotUndo::kGapMs);
+    ungroup->trigger();
+    QCoreApplication::processEvents();
+    // The two shapes are back under the drawing, and the emptied group is gone.
+    ASSERT_EQ(root().childCount(), 2);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_EQ(root().child(index)->className(), QStringLiteral("Rect")) << index;
+    findEntries();
+    EXPECT_FALSE(ungroup->isEnabled()) << "nothing grouped is left";
 }
 
 TEST_F(DrawingWindowTest, AddNewConnectorPointPutsAPointOnTheShapeWhereTheNextPressFalls)
@@ -815,6 +868,262 @@ TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutline
                 darkest = std::min(darkest, qGray(page.pixel(at + QPoint(dx, dy))));
         EXPECT_LT(darkest, 140) << cases[index].command << " at " << at.x() << "," << at.y();
     }
+}
+
+// The vertex shapes through the mouse: each press adds a corner, the mouse leads the next one, and a double click
+// ends the shape at the pressed corners and the double-clicked one; a freehand shape follows a drag. Each is one
+// step for Ctrl+Z and Ctrl+Shift+Z on the view.
+TEST_F(DrawingWindowTest, PolygonsAndBezierCurvesTakeTheirPressedCornersAndEndWithADoubleClick)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    QWidget &area = *view().viewport();
+    const int top = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80;
+    struct Case
+    {
+        const char *caption;
+        const char *className;
+    };
+    const Case cases[] = { { "Draw Filled Polygon", "Polygon" }, { "Draw Polygon Line", "Polyline" },
+        { "Draw Bezier Line", "Bezier" }, { "Draw Bezier Shape", "FillBezier" } };
+    constexpr int Snap = 20;
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        clock.tick(SnapshotUndo::kGapMs);
+        QAction *entry = nullptr;
+        for (QAction *item : window->frame().menu(QStringLiteral("&Drawing"))->actions())
+            if (item->text() == QString::fromLatin1(c.caption))
+                entry = item;
+        ASSERT_NE(entry, nullptr);
+        window->updateActions();
+        entry->trigger();
+        const QPoint origin(40 + index % 2 * 300, top + index / 2 * 160);
+        ++index;
+        const QPoint corners[]
+            = { origin, origin + QPoint(120, 0), origin + QPoint(120, 100), origin + QPoint(0, 100) };
+        for (int corner = 0; corner < 3; ++corner) {
+            pressAt(area, corners[corner]);
+            releaseAt(area, corners[corner]);
+            for (int step = 1; step <= 4; ++step)
+                sendMouse(area, QEvent::MouseMove, corners[corner] + (corners[corner + 1] - corners[corner]) * step / 4,
+                    Qt::NoButton, Qt::NoButton);
+        }
+        EXPECT_TRUE(root().insertInProgress()) << "three presses only collect";
+        const int before = root().childCount();
+        pressAt(area, corners[3]);
+        releaseAt(area, corners[3]);
+        sendMouse(area, QEvent::MouseButtonDblClick, corners[3], Qt::LeftButton, Qt::LeftButton);
+        releaseAt(area, corners[3]);
+        ASSERT_EQ(root().childCount(), before + 1);
+        EXPECT_FALSE(root().insertInProgress());
+        auto *drawn = dynamic_cast<VertexShape *>(root().child(before));
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->className(), QString::fromLatin1(c.className));
+        const QList<QPointF> vertices = drawn->vertices();
+        ASSERT_EQ(vertices.size(), 4) << "the three pressed corners and the double-clicked one";
+        for (int corner = 0; corner < 4; ++corner) {
+            const QPoint onScreen = view().DocumentToScreen(drawn->localToPage(vertices[corner]));
+            EXPECT_NEAR(onScreen.x(), corners[corner].x(), Snap) << corner;
+            EXPECT_NEAR(onScreen.y(), corners[corner].y(), Snap) << corner;
+        }
+        EXPECT_TRUE(window->IsModified());
+
+        // The window's event loop runs between the user's steps.
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(root().childCount(), before) << "Ctrl+Z takes the shape away";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(root().childCount(), before + 1) << "Ctrl+Shift+Z brings it back";
+        EXPECT_EQ(root().child(before)->className(), QString::fromLatin1(c.className));
+    }
+
+    // A freehand shape is dragged: a point at the press and one every 20 pixels of the way, closed.
+    clock.tick(SnapshotUndo::kGapMs);
+    trigger("qbaShapeFreehandClosed");
+    const QPoint from(40, top + 2 * 160), to = from + QPoint(200, 0);
+    const int before = root().childCount();
+    pressAt(area, from);
+    for (int step = 1; step <= 20; ++step)
+        dragTo(area, from + QPoint(step * 10, 0));
+    releaseAt(area, to);
+    ASSERT_EQ(root().childCount(), before + 1);
+    auto *freehand = dynamic_cast<VertexShape *>(root().child(before));
+    ASSERT_NE(freehand, nullptr);
+    EXPECT_EQ(freehand->className(), QStringLiteral("FillSpline"));
+    EXPECT_TRUE(freehand->isFilled());
+    // Not one for each of the 20 moves.
+    EXPECT_GE(freehand->vertices().size(), 3);
+    EXPECT_LE(freehand->vertices().size(), 11);
+    EXPECT_NEAR(view().DocumentToScreen(freehand->localToPage(freehand->vertices().first())).x(), from.x(), Snap);
+}
+
+// A line's end is a connector: dragged with the mouse onto a connector point added to a shape, it holds to it,
+// follows the shape when the shape moves, and the connection is kept with the drawing.
+TEST_F(DrawingWindowTest, ALineEndDraggedOntoAConnectorPointFollowsTheShape)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    QWidget &area = *view().viewport();
+    const auto click = [&](QPoint at) {
+        pressAt(area, at);
+        releaseAt(area, at);
+    };
+    const auto drag = [&](QPoint from, QPoint to) {
+        pressAt(area, from);
+        for (int step = 1; step <= 10; ++step)
+            dragTo(area, from + (to - from) * step / 10);
+        releaseAt(area, to);
+    };
+    // Without the grid's pull, for the shapes there and the ones to come, so that the end lands where it is dropped.
+    window->settings().Draw_SnapToGrid = false;
+    if (view().SnapToGrid())
+        trigger("beaSnapToGrid");
+    ASSERT_FALSE(view().SnapToGrid());
+    // A click on the shape focuses it; the connector point goes where the next press falls.
+    click(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() / 4, rect().height() / 2))));
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    QAction *add = menuEntry("Sh&ape", "Connector Points", "Add New Connector Point");
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    const QPointF snapAt(rect().getBoundsRect().right() + 10, rect().getBoundsRect().bottom() + 5);
+    click(view().DocumentToScreen(snapAt));
+    const BlockPoint *snap = rect().findPoint(QStringLiteral("snappoint"));
+    ASSERT_NE(snap, nullptr);
+
+    // A line drawn away from it, then its end dragged onto the point.
+    clock.tick(SnapshotUndo::kGapMs);
+    trigger("beaLine");
+    const QPoint lineStart = view().DocumentToScreen(snapAt) + QPoint(200, 120);
+    drag(lineStart, lineStart + QPoint(120, 0));
+    ASSERT_EQ(root().childCount(), 2);
+    Block &line = *root().child(1);
+    ASSERT_EQ(line.className(), QStringLiteral("Line"));
+    const BlockPoint *end = line.findPoint(QStringLiteral("end"));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isConnector());
+    trigger("beaSelectMode");
+    clock.tick(SnapshotUndo::kGapMs);
+    const QPoint snapOnScreen = view().DocumentToScreen(rect().localToPage(snap->position()));
+    drag(view().DocumentToScreen(line.localToPage(end->position())), snapOnScreen);
+    EXPECT_EQ(end->attachedTo, &rect());
+    EXPECT_TRUE(snap->attachedPoints.contains(end));
+    EXPECT_TRUE(snap->connectedPointsList().endsWith(QStringLiteral("=end")))
+        << snap->connectedPointsList().toStdString();
+
+    // The shape nudged with the arrow key takes the line's end along.
+    click(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() / 4, rect().height() / 2))));
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    const QPointF endBefore = line.localToPage(end->position());
+    const QPointF snapBefore = rect().localToPage(snap->position());
+    clock.tick(SnapshotUndo::kGapMs);
+    for (int step = 0; step < 5; ++step)
+        pressKey(Qt::Key_Right);
+    const QPointF shift = rect().localToPage(snap->position()) - snapBefore;
+    EXPECT_GT(shift.x(), 0);
+    const QPointF endShift = line.localToPage(end->position()) - endBefore;
+    EXPECT_NEAR(endShift.x(), shift.x(), 1e-6);
+    EXPECT_NEAR(endShift.y(), shift.y(), 1e-6);
+
+    // Stored with the drawing, the connection reads back.
+    focus(QStringLiteral("Alpha"));
+    BlockDocument stored;
+    ASSERT_TRUE(stored.loadFromStream(node(QStringLiteral("Sketch"))->item.ContentStream));
+    const BlockPoint *storedSnap = stored.root()->child(0)->findPoint(QStringLiteral("snappoint"));
+    ASSERT_NE(storedSnap, nullptr);
+    ASSERT_EQ(storedSnap->attachedPoints.size(), 1);
+    EXPECT_EQ(storedSnap->attachedPoints[0]->owner(), stored.root()->child(1));
+}
+
+// A picture resized with the mouse by its corner grip gets its own size back from "Reset Image Size".
+TEST_F(DrawingWindowTest, ResetImageSizeUndoesAResizeMadeWithTheMouse)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("blue.png"))));
+    prompts.files = { TFileChoice { path(QStringLiteral("blue.png")) } };
+    trigger("beaInsertImage");
+    ASSERT_EQ(root().childCount(), 2);
+    Block &image = *root().child(1);
+    const QSizeF natural(image.width(), image.height());
+    QCoreApplication::processEvents();
+
+    QWidget &area = *view().viewport();
+    const QPoint middle = view().DocumentToScreen(image.getBoundsRect().center());
+    pressAt(area, middle);
+    releaseAt(area, middle);
+    ASSERT_TRUE(image.state() & Block::kFocused);
+    clock.tick(SnapshotUndo::kGapMs);
+    const QPoint corner = view().DocumentToScreen(image.getBoundsRect().bottomRight());
+    pressAt(area, corner);
+    for (int step = 1; step <= 10; ++step)
+        dragTo(area, corner + QPoint(8 * step, 6 * step));
+    releaseAt(area, corner + QPoint(80, 60));
+    const QSizeF dragged(image.width(), image.height());
+    EXPECT_GT(dragged.width(), natural.width() * 1.5);
+
+    clock.tick(SnapshotUndo::kGapMs);
+    QAction *reset = nullptr;
+    for (QAction *item : window->frame().menu(QStringLiteral("&Drawing"))->actions())
+        if (item->text() == QLatin1String("Reset Image Size"))
+            reset = item;
+    ASSERT_NE(reset, nullptr);
+    window->updateActions();
+    reset->trigger();
+    EXPECT_NEAR(root().child(1)->width(), natural.width(), 1e-6);
+    EXPECT_NEAR(root().child(1)->height(), natural.height(), 1e-6);
+    trigger("qbaBEUndo");
+    EXPECT_NEAR(root().child(1)->width(), dragged.width(), 1e-6) << "one undo step";
+}
+
+// "Drawing Ruler Bar" of the View menu shows and hides the drawing view's rulers, which take a strip along the
+// top and the left edge; its check mark follows.
+TEST_F(DrawingWindowTest, DrawingRulerBarOfTheViewMenuShowsAndHidesTheRulers)
+{
+    openWithDrawing();
+    focus(QStringLiteral("Sketch"));
+    QCoreApplication::processEvents();
+    QAction *entry = nullptr;
+    for (QAction *item : window->frame().menu(QStringLiteral("&View"))->actions())
+        if (item->text() == QLatin1String("Drawing Ruler Bar"))
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    const auto toggle = [&] {
+        window->updateActions();
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        window->updateActions();
+        QCoreApplication::processEvents();
+    };
+    const bool shown = view().ShowRulers();
+    const QPoint corner = view().DocumentToScreen(QPointF(0, 0));
+    toggle();
+    EXPECT_NE(view().ShowRulers(), shown);
+    EXPECT_EQ(entry->isChecked(), view().ShowRulers());
+    const QPoint moved = view().DocumentToScreen(QPointF(0, 0)) - corner;
+    const int strip = shown ? -18 : 18;
+    EXPECT_EQ(moved, QPoint(strip, strip)) << "the page makes room for the rulers";
+    toggle();
+    EXPECT_EQ(view().ShowRulers(), shown);
+    EXPECT_EQ(entry->isChecked(), shown);
+    EXPECT_EQ(view().DocumentToScreen(QPointF(0, 0)), corner);
+    // With the rulers shown, their strip is painted apart from the page below it.
+    if (!view().ShowRulers())
+        toggle();
+    const QImage page = view().viewport()->grab().toImage();
+    EXPECT_NE(page.pixelColor(200, 5), page.pixelColor(200, 40));
 }
 
 // The file for looking at the window by hand: the drawing item "Sketch" and the note "Alpha" holding the same

@@ -19,6 +19,7 @@
 #include "platform/graphics/color.h"
 #include "support/drawingfixtures.h"
 #include "support/testoutput.h"
+#include "ui/mouseevents.h"
 #include "ui/rgbpanel.h"
 
 #include <QAction>
@@ -28,8 +29,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 
@@ -81,6 +84,55 @@ protected:
         QAction &action = window->actions().get(name);
         ASSERT_TRUE(action.isEnabled()) << name;
         action.trigger();
+    }
+    // A rectangle dragged with the mouse below the drawing's own, in a large window; it is focused when drawn.
+    Block &drawRectangle()
+    {
+        window->resize(1200, 900);
+        view().setFocus();
+        QCoreApplication::processEvents();
+        QWidget &area = *view().viewport();
+        const QPoint from(120, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
+        const QPoint to = from + QPoint(240, 160);
+        run("beaDrawRectangle");
+        pressAt(area, from);
+        for (int step = 1; step <= 8; ++step)
+            dragTo(area, from + (to - from) * step / 8);
+        releaseAt(area, to);
+        EXPECT_EQ(view().Document()->root()->childCount(), 2);
+        Block &shape = *view().Document()->root()->child(view().Document()->root()->childCount() - 1);
+        EXPECT_TRUE(shape.state() & Block::kFocused) << "a new shape is the focused one";
+        window->updateActions();
+        QCoreApplication::processEvents();
+        return shape;
+    }
+    QRect onScreen(const Block &shape) const
+    {
+        return QRect(view().DocumentToScreen(shape.getBoundsRect().topLeft()),
+            view().DocumentToScreen(shape.getBoundsRect().bottomRight()));
+    }
+    QImage shown() const
+    {
+        QCoreApplication::processEvents();
+        return view().viewport()->grab().toImage();
+    }
+    void clickTab(TShapeTab tab)
+    {
+        QTabBar &tabs = *control<QTabWidget>("tabShapeProps").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(int(tab)).center());
+        window->updateActions();
+        QCoreApplication::processEvents();
+    }
+    // A button of the Area tab's tool bar clicked, as a change of its own.
+    void clickTool(const char *name)
+    {
+        auto *button = qobject_cast<QToolButton *>(
+            control<QToolBar>("SpTBXToolbarFill").widgetForAction(&window->actions().get(name)));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        clock.tick(2000);
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->updateActions();
     }
     bool panelShown() const
     {
@@ -408,6 +460,163 @@ TEST_F(ShapePropsWindowTest, TheEndCapChosenOnThePanelIsDrawnAtTheLinesEndOnly)
     };
     EXPECT_EQ(changedPixels(QRect(start - QPoint(6, 12), QSize(5, 24))), 0) << "the start keeps its flat cap";
     EXPECT_GT(changedPixels(QRect(end + QPoint(1, -12), QSize(8, 24))), 0) << "the triangle reaches past the end";
+
+    // The start palette's second row is the round cap, for the start alone.
+    auto &startCaps = control<QComboBox>("TBXToolPalette5");
+    startCaps.setFocus();
+    clock.tick(2000);
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(&startCaps, Qt::Key_Down);
+    EXPECT_EQ(line->stroke().cap, StrokeStyle::CapRound);
+    EXPECT_EQ(line->stroke().capEnd, StrokeStyle::CapTriangle);
+    const QImage rounded = render();
+    int changedAtStart = 0;
+    for (int y = start.y() - 12; y < start.y() + 12; ++y)
+        for (int x = start.x() - 6; x < start.x() - 1; ++x)
+            changedAtStart += rounded.pixel(x, y) != flat.pixel(x, y);
+    EXPECT_GT(changedAtStart, 0) << "the round cap reaches before the start";
+}
+
+// A rectangle drawn with the mouse and changed through the panel as a user does: tabs and buttons clicked, the
+// width typed, styles chosen with the keys, the colour picked and the opacity slid; the drawing shows each change.
+TEST_F(ShapePropsWindowTest, AShapeChangedThroughThePanelsControlsIsDrawnAsChosen)
+{
+    openSketch();
+    Block &shape = drawRectangle();
+    const QRect drawn = onScreen(shape);
+    const QPoint inside(drawn.left() + drawn.width() / 4, drawn.top() + drawn.height() * 3 / 8);
+    const auto dark = [](QColor c) { return qGray(c.rgb()) < 100; };
+    const auto green = [](QColor c) { return c.green() > 150 && c.red() < 100 && c.blue() < 100; };
+    // The dark pixels across the left edge, and the light ones along the middle of the top edge.
+    const auto edgeWidth = [&](const QImage &page) {
+        int count = 0;
+        for (int x = drawn.left() - 12; x <= drawn.left() + 12; ++x)
+            count += dark(page.pixelColor(x, drawn.center().y()));
+        return count;
+    };
+    const auto gapsAlongTop = [&](const QImage &page) {
+        int count = 0;
+        for (int x = drawn.left() + drawn.width() / 4; x < drawn.right() - drawn.width() / 4; ++x)
+            count += !dark(page.pixelColor(x, drawn.top()));
+        return count;
+    };
+
+    // Area: the first colour from its spectrum, then transparent and solid again, then the opacity slid to nothing.
+    clickTab(TShapeTab::Area);
+    auto &spectrum = control<TRGBPanel>("RGBPanelFillColor");
+    ASSERT_TRUE(spectrum.isVisible());
+    clock.tick(2000);
+    QTest::mouseClick(&spectrum, Qt::LeftButton, {}, QPoint(spectrum.width() / 3, spectrum.height() / 2));
+    EXPECT_TRUE(green(shown().pixelColor(inside))) << "the fill picked";
+    clickTool("beaFillNone");
+    EXPECT_EQ(shape.fill().style, FillNone);
+    EXPECT_FALSE(green(shown().pixelColor(inside))) << "no fill";
+    clickTool("beaFillColor");
+    EXPECT_EQ(shape.fill().style, FillSolid);
+    EXPECT_TRUE(green(shown().pixelColor(inside)));
+    auto &opacity = control<QSlider>("tbShapeFillColorAlpha");
+    opacity.setFocus();
+    clock.tick(2000);
+    QTest::keyClick(&opacity, Qt::Key_Home);
+    EXPECT_EQ(shape.fill().color >> 24, 0u);
+    EXPECT_EQ(control<QDoubleSpinBox>("speShapeFillColorAlpha").value(), 0);
+    EXPECT_FALSE(green(shown().pixelColor(inside))) << "a fill of no opacity";
+    QTest::keyClick(&opacity, Qt::Key_End);
+    EXPECT_EQ(shape.fill().color >> 24, 255u);
+
+    // Line: a width typed in, then a dashed line chosen with the keys.
+    clickTab(TShapeTab::Line);
+    const int thin = edgeWidth(shown());
+    auto &width = control<QDoubleSpinBox>("speShapeLineWidth");
+    width.setFocus();
+    width.selectAll();
+    clock.tick(2000);
+    QTest::keyClicks(&width, QStringLiteral("2"));
+    QTest::keyClick(&width, Qt::Key_Return);
+    window->updateActions();
+    EXPECT_DOUBLE_EQ(shape.stroke().width, 2);
+    const QImage wide = shown();
+    EXPECT_GE(edgeWidth(wide), thin + 4) << "2 mm is several pixels";
+    EXPECT_EQ(gapsAlongTop(wide), 0) << "a solid line";
+    auto &styles = control<QComboBox>("TBXToolPalette4");
+    styles.setFocus();
+    clock.tick(2000);
+    QTest::keyClick(&styles, Qt::Key_Down);
+    EXPECT_EQ(shape.stroke().pattern, LinePaternDash);
+    EXPECT_GT(gapsAlongTop(shown()), 10) << "a dashed line";
+
+    // Text: typed into the box.
+    clickTab(TShapeTab::Text);
+    auto &memo = control<QPlainTextEdit>("MemoShapeText");
+    memo.setFocus();
+    QTest::keyClicks(&memo, QStringLiteral("Gate"));
+    EXPECT_EQ(shape.getText(), QStringLiteral("Gate"));
+    EXPECT_TRUE(window->IsModified());
+
+    // Each change but the text was a step of its own: Undo Drawing takes back the dashes first.
+    run("qbaBEUndo");
+    Block &undone = *view().Document()->root()->child(1);
+    EXPECT_EQ(undone.stroke().pattern, LinePaternSolid);
+    EXPECT_DOUBLE_EQ(undone.stroke().width, 2);
+}
+
+// The image and gradient fills through the Area tab: buttons clicked, the picture opened, offsets and the angle
+// set on their controls; the shape shows each.
+TEST_F(ShapePropsWindowTest, ImageAndGradientFillsAreChosenOnTheAreaTabAndShown)
+{
+    openSketch();
+    Block &shape = drawRectangle();
+    const QRect drawn = onScreen(shape);
+    const QPoint inside(drawn.left() + drawn.width() / 4, drawn.top() + drawn.height() * 3 / 8);
+    clickTab(TShapeTab::Area);
+    auto &open = control<QToolButton>("SpTBXItem526");
+    EXPECT_FALSE(open.isEnabled()) << "only for an image fill";
+    EXPECT_FALSE(control<QWidget>("PanelShapeTexture").isVisible());
+
+    clickTool("beaFillImage");
+    EXPECT_EQ(shape.fill().style, FillTexture);
+    ASSERT_TRUE(open.isEnabled());
+    EXPECT_TRUE(control<QWidget>("PanelShapeTexture").isVisible());
+    // A file that is no picture is named and changes nothing; a blue picture becomes the fill.
+    prompts.files = { TFileChoice { writeFile(QStringLiteral("broken.png"), "not a picture") } };
+    QTest::mouseClick(&open, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages.back().contains(QStringLiteral("broken.png")));
+    QImage blue(16, 16, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path(QStringLiteral("blue.png"))));
+    prompts.files = { TFileChoice { path(QStringLiteral("blue.png")) } };
+    clock.tick(2000);
+    QTest::mouseClick(&open, Qt::LeftButton);
+    EXPECT_EQ(shape.fill().texture().size(), QSize(16, 16));
+    const QColor tiled = shown().pixelColor(inside);
+    EXPECT_TRUE(tiled.blue() > 200 && tiled.red() < 60 && tiled.green() < 60) << qPrintable(tiled.name());
+    auto &offset = control<QDoubleSpinBox>("speShapeTextureOffsetX");
+    offset.setFocus();
+    offset.selectAll();
+    clock.tick(2000);
+    QTest::keyClicks(&offset, QStringLiteral("7"));
+    QTest::keyClick(&offset, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(shape.fill().textureOffsetX, 7);
+
+    // An elliptical gradient from the first colour at the middle to the second at the rim; its angle row shows.
+    clickTool("beaFillGradientEllipse");
+    EXPECT_EQ(shape.fill().style, FillPathGradient);
+    EXPECT_FALSE(control<QWidget>("PanelShapeTexture").isVisible());
+    auto &angle = control<QSlider>("tbShapeFillGradAngle");
+    ASSERT_TRUE(angle.isVisible());
+    EXPECT_TRUE(control<TRGBPanel>("RGBPanelFillColor2").isVisible());
+    angle.setFocus();
+    clock.tick(2000);
+    QTest::keyClick(&angle, Qt::Key_PageUp);
+    EXPECT_GT(shape.fill().gradientAngle, 0);
+    EXPECT_EQ(control<QDoubleSpinBox>("speShapeFillGradAngle").value(), angle.value());
+    const QImage gradient = shown();
+    const QColor middle = gradient.pixelColor(drawn.center());
+    const QColor rim = gradient.pixelColor(QPoint(drawn.left() + drawn.width() / 12, drawn.center().y()));
+    EXPECT_GT(std::abs(qGray(middle.rgb()) - qGray(rim.rgb())), 60)
+        << "the middle " << qPrintable(middle.name()) << " and the rim " << qPrintable(rim.name());
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)

@@ -3,15 +3,25 @@
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "support/picturefixtures.h"
+#include "ui/mouseevents.h"
 #include "ui/rgbpanel.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolButton>
 
 using namespace PictureFixtures;
 
@@ -55,6 +65,19 @@ protected:
         canvas().mouseDown(Qt::LeftButton, view);
         canvas().mouseUp();
     }
+    // The surface of the window's canvas, which takes the mouse.
+    QWidget &surface() const { return *window->imagePage()->canvas().viewport(); }
+    // The left button pressed at picture pixel `from`, moved in steps of a few pixels to `to`, and released there.
+    void stroke(QPoint from, QPoint to) const
+    {
+        const QPoint origin = canvas().offset();
+        pressAt(surface(), origin + from);
+        const int steps = std::max(1, (to - from).manhattanLength() / 4);
+        for (int step = 1; step <= steps; ++step)
+            dragTo(surface(), origin + from + (to - from) * step / steps);
+        releaseAt(surface(), origin + to);
+    }
+    QColor pixel(int x, int y) const { return QColor::fromRgba(canvas().picture().pixel(x, y)); }
 };
 
 } // namespace
@@ -355,4 +378,266 @@ TEST_F(PaintWindowTest, BothClicksOfADoubleClickPaint)
     EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(3, 4)), QColor(Qt::black));
     EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(5, 4)), QColor(Qt::black));
     EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(4, 4)), QColor(Qt::green)) << "two dots, no line";
+}
+
+// Each tool acts where the mouse pressed and dragged on the canvas, cut to the picture.
+TEST_F(PaintWindowTest, ToolsPaintWhereTheMouseIsDraggedOnTheCanvas)
+{
+    openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QRect(canvas().offset(), canvas().onScreenSize()).intersects(surface().rect()));
+
+    // The pen draws a one-pixel line along the path, and only there.
+    trigger("qbaImgPenMode");
+    stroke(QPoint(10, 10), QPoint(60, 30));
+    for (const QPoint on : { QPoint(10, 10), QPoint(35, 20), QPoint(60, 30) })
+        EXPECT_EQ(pixel(on.x(), on.y()), QColor(Qt::black)) << on.x() << "," << on.y();
+    EXPECT_EQ(pixel(35, 25), QColor(Qt::green));
+    EXPECT_TRUE(window->IsModified());
+
+    // A stroke leaving the picture paints up to its edge and nothing beyond.
+    stroke(QPoint(190, 5), QPoint(230, 5));
+    EXPECT_EQ(pixel(199, 5), QColor(Qt::black));
+    EXPECT_EQ(canvas().picture().size(), QSize(200, 150));
+
+    // The eraser leaves the background colour in a square of its size round the path.
+    trigger("qbaImgEraserMode");
+    stroke(QPoint(20, 100), QPoint(60, 100));
+    EXPECT_EQ(pixel(40, 96), QColor(Qt::white));
+    EXPECT_EQ(pixel(40, 108), QColor(Qt::green)) << "eraser 10 reaches 5 below";
+
+    // The brush is soft: dark at the middle of its nib, the picture showing through at its rim.
+    trigger("qbaImgBrushMode");
+    stroke(QPoint(120, 100), QPoint(120, 100));
+    EXPECT_LT(pixel(120, 100).green(), 40);
+    EXPECT_GT(pixel(120, 100 - 19).green(), 200);
+
+    // The picker takes the colour under the mouse; the fill spreads it over the touching area only.
+    trigger("qbaImgPickerMode");
+    stroke(QPoint(40, 100), QPoint(40, 100));
+    EXPECT_EQ(color32ToQColor(canvas().PaintColor), QColor(Qt::white));
+    trigger("qbaImgFillMode");
+    stroke(QPoint(150, 20), QPoint(150, 20));
+    EXPECT_EQ(pixel(150, 20), QColor(Qt::white));
+    EXPECT_EQ(pixel(35, 20), QColor(Qt::black)) << "the pen's line is not green and stays";
+    EXPECT_EQ(pixel(190, 140), QColor(Qt::white)) << "the fill reaches the far corner";
+
+    // Stored as painted.
+    focus(QStringLiteral("Beta"));
+    const QImage stored = QImage::fromData(node(QStringLiteral("Doodle"))->item.ContentStream, "PNG");
+    EXPECT_EQ(QColor::fromRgb(stored.pixel(35, 20)), QColor(Qt::black));
+    EXPECT_EQ(QColor::fromRgb(stored.pixel(150, 20)), QColor(Qt::white));
+}
+
+// Ctrl+Z on the canvas takes strokes back one by one as far as the history reaches: 21 strokes; Ctrl+Shift+Z
+// brings them back. The 22nd stroke starts the history afresh.
+TEST_F(PaintWindowTest, CtrlZTakesBackTwentyOneStrokesAndCtrlShiftZBringsThemBack)
+{
+    openPaintings(pngOf(flatPicture(QSize(60, 20), Qt::green)));
+    window->activateWindow();
+    focus(QStringLiteral("Doodle"));
+    trigger("qbaImgPenMode");
+    constexpr int Strokes = 21;
+    for (int x = 0; x < Strokes; ++x)
+        stroke(QPoint(2 * x + 1, 5), QPoint(2 * x + 1, 5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &window->imagePage()->canvas()) << "the press gave the canvas the keys";
+    const auto key = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, modifiers);
+        QCoreApplication::processEvents();
+    };
+    for (int x = Strokes - 1; x >= 0; --x) {
+        key(Qt::ControlModifier);
+        EXPECT_EQ(pixel(2 * x + 1, 5), QColor(Qt::green)) << "undo " << Strokes - x;
+        if (x > 0)
+            EXPECT_EQ(pixel(2 * x - 1, 5), QColor(Qt::black)) << "undo " << Strokes - x;
+        EXPECT_TRUE(window->action(QStringLiteral("qbaImgRedo"))->isEnabled()) << "Redo at once after Ctrl+Z";
+    }
+    const QImage untouched = canvas().picture();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaImgUndo"))->isEnabled());
+    key(Qt::ControlModifier);
+    EXPECT_EQ(canvas().picture(), untouched) << "a 22nd Ctrl+Z does nothing";
+
+    key(Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pixel(1, 5), QColor(Qt::black));
+    EXPECT_EQ(pixel(3, 5), QColor(Qt::black));
+    EXPECT_EQ(pixel(5, 5), QColor(Qt::green));
+
+    // Shown afresh the history is empty: 21 strokes fill it, and the 22nd empties it first.
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Doodle"));
+    for (int x = 0; x <= Strokes; ++x)
+        stroke(QPoint(2 * x + 1, 10), QPoint(2 * x + 1, 10));
+    QCoreApplication::processEvents();
+    key(Qt::ControlModifier);
+    EXPECT_EQ(pixel(2 * Strokes + 1, 10), QColor(Qt::green));
+    const QImage after = canvas().picture();
+    key(Qt::ControlModifier);
+    EXPECT_EQ(canvas().picture(), after) << "nothing older is left";
+    EXPECT_EQ(pixel(2 * Strokes - 1, 10), QColor(Qt::black));
+}
+
+// The scroll bars of a picture larger than the view: a click on an arrow scrolls 8 pixels, one beside the thumb
+// a page of 32, each way.
+TEST_F(PaintWindowTest, ScrollBarArrowsAndPageAreasScrollThePicture)
+{
+    openPaintings(pngOf(flatPicture(QSize(3000, 2000), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    TZarnPaint &view = window->imagePage()->canvas();
+    for (QScrollBar *bar : { view.horizontalScrollBar(), view.verticalScrollBar() }) {
+        const bool horizontal = bar->orientation() == Qt::Horizontal;
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        ASSERT_TRUE(bar->isVisible());
+        const auto position
+            = [&] { return horizontal ? canvas().scrollPosition().x() : canvas().scrollPosition().y(); };
+        const auto click = [&](QStyle::SubControl part) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            if (horizontal)
+                option.state |= QStyle::State_Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            option.subControls = QStyle::SC_All;
+            const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+            EXPECT_FALSE(area.isEmpty()) << part;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
+            QCoreApplication::processEvents();
+        };
+        const int start = position();
+        ASSERT_GT(start, 0) << "a large picture opens centred";
+        const QPoint offset = canvas().offset();
+        click(QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(position(), start + 8);
+        const QPoint moved = canvas().offset() - offset;
+        EXPECT_EQ(horizontal ? moved.x() : moved.y(), -8) << "the picture moves with the bar";
+        click(QStyle::SC_ScrollBarAddPage);
+        EXPECT_EQ(position(), start + 8 + 32);
+        click(QStyle::SC_ScrollBarSubPage);
+        EXPECT_EQ(position(), start + 8);
+        click(QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(position(), start);
+        EXPECT_EQ(bar->value(), start);
+    }
+    EXPECT_FALSE(window->IsModified()) << "scrolling is no change";
+}
+
+// The colour follows the mouse held down on the spectrum; a release outside it changes nothing.
+TEST_F(PaintWindowTest, ThePaintColourFollowsTheMouseDraggedOverTheSpectrum)
+{
+    openPaintings();
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    auto *spectrum = window->findChild<TRGBPanel *>(QStringLiteral("RGBPanelPaintingColor"));
+    ASSERT_NE(spectrum, nullptr);
+    ASSERT_TRUE(spectrum->isVisible());
+    const int middle = spectrum->height() / 2;
+    const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 60; };
+    const auto isGreen = [](QColor c) { return c.green() > 200 && c.red() < 80 && c.blue() < 80; };
+    pressAt(*spectrum, QPoint(3, middle));
+    EXPECT_TRUE(isRed(color32ToQColor(canvas().PaintColor)));
+    dragTo(*spectrum, QPoint(spectrum->width() / 3, middle));
+    EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor))) << "moved with the button held";
+    dragTo(*spectrum, QPoint(spectrum->width() + 40, middle));
+    releaseAt(*spectrum, QPoint(spectrum->width() + 40, middle));
+    EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor))) << "outside the panel nothing is taken";
+    // With the eraser chosen the spectrum sets the background colour and leaves the paint colour.
+    trigger("qbaImgEraserMode");
+    QTest::mouseClick(spectrum, Qt::LeftButton, {}, QPoint(3, middle));
+    EXPECT_TRUE(isRed(color32ToQColor(canvas().EraseColor)));
+    EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor)));
+}
+
+// The painting panel's own controls: the opacity bar moved with the keys, "Other Color" of the colour button's
+// menu, and the close button; "Painting Properties" of the View menu shows the panel again.
+TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
+{
+    openPaintings();
+    window->activateWindow();
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    const auto shown
+        = [this] { return window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpPaintingProps"))); };
+    ASSERT_TRUE(shown()) << "showing a painting opens its panel";
+    trigger("qbaImgBrushMode");
+    window->updateActions();
+    auto *opacityBar = window->findChild<QSlider *>(QStringLiteral("tbPaintingColorAlpha"));
+    auto *opacityField = window->findChild<QDoubleSpinBox *>(QStringLiteral("spePaintingColorAlpha"));
+    ASSERT_NE(opacityBar, nullptr);
+    ASSERT_NE(opacityField, nullptr);
+    opacityBar->setFocus();
+    QTest::keyClick(opacityBar, Qt::Key_Home);
+    EXPECT_EQ(alphaComponent(canvas().PaintColor), 0);
+    EXPECT_EQ(opacityField->value(), 0);
+    QTest::keyClick(opacityBar, Qt::Key_PageUp);
+    EXPECT_EQ(alphaComponent(canvas().PaintColor), opacityBar->value() * 255 / 100);
+    EXPECT_GT(opacityBar->value(), 0);
+    EXPECT_EQ(opacityField->value(), opacityBar->value());
+    // The brush's nib follows the opacity.
+    EXPECT_EQ(qAlpha(canvas().nib().pixel(canvas().nib().width() / 2, canvas().nib().height() / 2)),
+        alphaComponent(canvas().PaintColor));
+
+    // "Other Color" sets the drawing colour, opaque, also while the eraser is chosen.
+    trigger("qbaImgEraserMode");
+    const TColor32 erase = canvas().EraseColor;
+    auto *button = window->findChild<QToolButton *>(QStringLiteral("SpTBXSubmenuItem95"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    EXPECT_EQ(button->menu()->actions().value(0)->text(), QStringLiteral("Other Color"));
+    prompts.colors.push_back(QColor(0x12, 0x34, 0x56));
+    button->menu()->actions().value(0)->trigger();
+    EXPECT_EQ(canvas().PaintColor, color32(0x12, 0x34, 0x56));
+    EXPECT_EQ(canvas().EraseColor, erase);
+
+    // The close button hides the panel; the View menu's entry brings it back.
+    auto *close = window->findChild<QToolButton *>(QStringLiteral("spbPaintingPropsClose"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(shown());
+    QAction *entry = nullptr;
+    for (QAction *item : window->frame().menu(QStringLiteral("&View"))->actions())
+        if (item->text() == QLatin1String("Painting Properties"))
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    window->updateActions();
+    EXPECT_FALSE(entry->isChecked());
+    entry->trigger();
+    EXPECT_TRUE(shown());
+}
+
+// A right click on the canvas opens its pop-up menu; its entries act on the canvas.
+TEST_F(PaintWindowTest, ARightClickOnTheCanvasOpensItsMenu)
+{
+    openPaintings();
+    window->activateWindow();
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    const QPoint at = canvas().offset() + QPoint(5, 5);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at));
+    QCoreApplication::sendEvent(&surface(), &menuEvent);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("pmImage"));
+    QStringList captions;
+    for (const QAction *item : popup->actions())
+        if (!item->isSeparator())
+            captions << item->text();
+    for (const char *caption : { "Undo Painting", "Redo Painting", "Pan/Move View", "Pixel Pen", "Brush", "Spray",
+             "Eraser", "Stamp", "Clear All", "Picture Canvas Size and Unused Background Color",
+             "Change Unused Background Color", "Copy Selection to Clipboard", "Make Stamp From Selection", "Cancel" })
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    for (QAction *item : popup->actions())
+        if (item->text() == QLatin1String("Spray"))
+            item->trigger();
+    popup->close();
+    EXPECT_EQ(canvas().Tool, PaintCanvas::ToolSpray);
 }
