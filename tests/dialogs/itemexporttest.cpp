@@ -5,10 +5,12 @@
 #include "outlinetestitems.h"
 #include "platform/richtext/plaintextwriter.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richimagelists.h"
 #include "support/filebytes.h"
 #include "support/notefixtures.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
+#include "ui/notebullets.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The pages compared here are those of a program without bullet pictures, whichever test gave the program its
+// pictures before; the program's bullets come back afterwards.
+struct WithoutBulletPictures
+{
+    WithoutBulletPictures() { RichImageLists::setLookup({}); }
+    ~WithoutBulletPictures() { RichImageLists::setLookup(&NoteBullets::notePicture); }
+};
 
 TExportRequest allItems(const QString &folder, int row)
 {
@@ -173,6 +183,7 @@ TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
 
 TEST(ItemExport, EachNotesPageTakesPictureNumbersTheEarlierPagesLeftFree)
 {
+    const WithoutBulletPictures withoutBullets;
     TOutlineDocument document;
     document.root().appendChild(testItem(ItemKind::Note, "One", RvfFixture::everyItemKind()));
     document.root().appendChild(testItem(ItemKind::Note, "Two", RvfFixture::everyItemKind()));
@@ -330,6 +341,7 @@ const QByteArray StyleSheetPage
 
 TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
 {
+    const WithoutBulletPictures withoutBullets;
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportHtml), InlineStylesPage);
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportCssHtml), StyleSheetPage);
 }
