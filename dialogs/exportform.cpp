@@ -4,6 +4,7 @@
 #include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
+#include "core/prompts/qtfilefilters.h"
 #include "ui/modalresult.h"
 #include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
@@ -31,15 +32,6 @@ const QStringList SeparatorNames = { QStringLiteral("Nothing"), QStringLiteral("
 const QString OneFileFilter = QStringLiteral("RTF Files (*.rtf)|*.rtf|Text (*.txt)|*.txt|Unicode Text (*.txt)|*.txt|"
                                              "HTML Plain (*.htm;*.html)|*.htm;*.html|HTML with stylesheet "
                                              "(*.htm;*.html)|*.htm;*.html|");
-
-QStringList qtFilters(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
-        filters << parts[index];
-    return filters;
-}
 
 } // namespace
 
@@ -200,7 +192,9 @@ TExportSettings TExportForm::remembered() const
         settings.recentFiles = recentFiles;
     }
     settings.lastFile = current.fileName;
-    settings.placement = geometry();
+    // The frame's corner, where move() puts it back: the inner corner would open the dialog a title bar lower
+    // each time.
+    settings.placement = QRect(pos(), size());
     return settings;
 }
 
@@ -233,7 +227,7 @@ void TExportForm::chooseFile()
 {
     QFileDialog dialog(this, QStringLiteral("Save as..."), ComboBox1->Text());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = qtFilters(OneFileFilter);
+    const QStringList filters = QtFileFilters(OneFileFilter);
     dialog.setNameFilters(filters);
     const int row = ListBox1->currentRow();
     dialog.selectNameFilter(filters.value(row >= 1 && row <= filters.size() ? row - 1 : 0));

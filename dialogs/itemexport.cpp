@@ -51,18 +51,30 @@ std::optional<TExportProblem> Check(const TExportRequest &request)
 
 QString CleanedFileName(const QString &typed)
 {
-    return ExportNames::CleanName(typed).trimmed();
+    // A typed path keeps its folders; only the name after the last slash loses what a file name cannot hold.
+    const QString trimmed = typed.trimmed();
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    const QString name = ExportNames::CleanName(trimmed.mid(slash + 1)).trimmed();
+    if (slash < 0 || name.isEmpty())
+        return name;
+    return trimmed.left(slash + 1) + name;
 }
 
 QString OneFileName(int row, const QString &fileName)
 {
+    const QFileInfo typed(fileName);
     if (row == ExportHtml || row == ExportCssHtml)
-        return fileName.contains(QStringLiteral(".htm"), Qt::CaseInsensitive) ? fileName
-                                                                              : fileName + QStringLiteral(".htm");
-    const QString base = QFileInfo(fileName).suffix().isEmpty()
-        ? fileName
-        : fileName.left(fileName.size() - QFileInfo(fileName).suffix().size() - 1);
+        return typed.fileName().contains(QStringLiteral(".htm"), Qt::CaseInsensitive)
+            ? fileName
+            : fileName + QStringLiteral(".htm");
+    const QString base
+        = typed.suffix().isEmpty() ? fileName : fileName.left(fileName.size() - typed.suffix().size() - 1);
     return base + NoteExtension(row);
+}
+
+QString OneFilePath(const QString &folder, int row, const QString &fileName)
+{
+    return QDir::cleanPath(QDir(folder).filePath(OneFileName(row, fileName)));
 }
 
 QString NoteExtension(int row)
@@ -103,7 +115,7 @@ QString TItemExport::ItemNameOfId(int id) const
     return name;
 }
 
-QString TItemExport::hyperlinkTarget(const QString &target) const
+QString TItemExport::hyperlinkTarget(const QString &target, const std::set<int32_t> *inFile) const
 {
     if (target.trimmed().startsWith(InternalLinkPrefix, Qt::CaseInsensitive)) {
         QString rest = target.trimmed();
@@ -111,6 +123,8 @@ QString TItemExport::hyperlinkTarget(const QString &target) const
         const qsizetype hash = rest.indexOf(QLatin1Char('#'));
         bool isNumber = false;
         const int id = (hash < 0 ? rest : rest.left(hash)).toInt(&isNumber);
+        if (isNumber && inFile && inFile->count(id))
+            return hash >= 0 ? rest.mid(hash) : QLatin1Char('#') + TJoinedContent::ItemAnchor(id);
         QString file = ExportNames::CleanName(ItemNameOfId(isNumber ? id : -1)) + QStringLiteral(".html");
         if (hash >= 0)
             file += rest.mid(hash);
@@ -126,15 +140,19 @@ HtmlWriteOptions TItemExport::htmlOptions(const QString &title, bool oneFile) co
     HtmlWriteOptions options;
     options.title = title;
     options.styleSheet = m_request.formatRow == ExportCssHtml;
-    options.pictureFolder = m_request.folder;
+    options.pictureFolder = oneFile
+        ? QFileInfo(ItemExportRules::OneFilePath(m_request.folder, m_request.formatRow, m_request.fileName))
+              .absolutePath()
+        : m_request.folder;
     options.overwritePictures = oneFile;
     options.pictureNumbers = m_pictureNumbers;
     options.extraHtml = [](HtmlArea area) {
         return area == HtmlArea::Head ? QStringLiteral("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">")
                                       : QString();
     };
-    options.hyperlinkTarget = [this](const QString &target, const RichContentItem &item) {
-        return hyperlinkTarget(target.isEmpty() && item.kind == RichItemKind::Text ? item.text : target);
+    options.hyperlinkTarget = [this, oneFile](const QString &target, const RichContentItem &item) {
+        return hyperlinkTarget(target.isEmpty() && item.kind == RichItemKind::Text ? item.text : target,
+            oneFile ? &m_notesInFile : nullptr);
     };
     const bool jpeg = m_request.picturesAsJpeg;
     options.savePicture = [jpeg](const HtmlPicture &picture) -> std::optional<QString> {
@@ -208,11 +226,15 @@ TJoinRequest TItemExport::joinRequest() const
 TExportOutcome TItemExport::exportOneFile() const
 {
     TExportOutcome outcome;
-    const QString name = ItemExportRules::OneFileName(m_request.formatRow, m_request.fileName);
-    const QString path = QDir(m_request.folder).filePath(name);
+    const QString path = ItemExportRules::OneFilePath(m_request.folder, m_request.formatRow, m_request.fileName);
+    const QString name = QFileInfo(path).fileName();
     if (isHtml()) {
         // The notes go to the file one after another, never all held in a document.
-        const TJoinedContent joined(m_document, joinRequest());
+        m_notesInFile.clear();
+        for (const TOutlineNode *node : TItemJoin::Candidates(m_document, joinRequest()))
+            if (node->item.Kind == ItemKind::Note)
+                m_notesInFile.insert(node->item.Id);
+        const TJoinedContent joined(m_document, joinRequest(), true);
         const HtmlWriteOptions options = htmlOptions(name, true);
         outcome.error = ExportFile::Write(
             path, [&](QIODevice &file) { return HtmlWriter::write(joined, options, file).written; });
@@ -220,8 +242,8 @@ TExportOutcome TItemExport::exportOneFile() const
         const TJoinedContent joined(m_document, joinRequest());
         const PlainTextEncoding encoding
             = m_request.formatRow == ExportText ? PlainTextEncoding::Ansi : PlainTextEncoding::Unicode;
-        outcome.error = ExportFile::Write(
-            path, [&](QIODevice &file) { return PlainTextWriter::write(joined, encoding, file); });
+        outcome.error
+            = ExportFile::Write(path, [&](QIODevice &file) { return PlainTextWriter::write(joined, encoding, file); });
     } else {
         RichDocument joined;
         TItemJoin(m_document, joined).join(joinRequest());
@@ -278,7 +300,8 @@ TExportOutcome TItemExport::exportPerItem() const
         if (!item.Password.isEmpty() && item.Password != rememberedItemPassword)
             continue;
         const QString path = QDir(m_request.folder).filePath(ExportNames::ItemFileName(item, noteExtension));
-        if (QFileInfo::exists(path) && !m_request.overwrite)
+        // Only notes ask "Overwrite existing files"; pictures and drawings are written whatever is there.
+        if (item.Kind == ItemKind::Note && QFileInfo::exists(path) && !m_request.overwrite)
             continue;
         const std::optional<QByteArray> bytes = item.Kind == ItemKind::Note ? noteFile(item) : item.ContentStream;
         if (!bytes)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 class HtmlPictureNumbers;
 class RichDocument;
@@ -33,7 +34,7 @@ struct TExportRequest
     QString folder;
     int formatRow = -1;
     bool oneFile = false;
-    QString fileName; // one-file export: the name typed, without folder
+    QString fileName; // one-file export: the name typed, or a path
     TExportWhich which = TExportWhich::OnlySelected;
     bool overwrite = true;
     bool picturesAsJpeg = false;
@@ -60,11 +61,14 @@ namespace ItemExportRules {
 
 // The checks of the Export button, in order, on the request with its file name already cleaned.
 std::optional<TExportProblem> Check(const TExportRequest &request);
-// The file name typed, without the characters a file name cannot hold, trimmed.
+// The file name typed, without the characters a file name cannot hold, trimmed; a typed path keeps its folders.
 QString CleanedFileName(const QString &typed);
 // The one file's name: the extension changed to the row's, or for HTML ".htm" appended unless the name holds
 // ".htm" in any capitals.
 QString OneFileName(int row, const QString &fileName);
+// Where the one file is written: a plain name in the folder, a typed path as typed (a relative one from the
+// folder).
+QString OneFilePath(const QString &folder, int row, const QString &fileName);
 // The extension of a note's own file in per-item export.
 QString NoteExtension(int row);
 
@@ -88,7 +92,8 @@ public:
     HtmlWriteOptions htmlOptions(const QString &title, bool oneFile) const;
     // The name of the first item in outline order with the id; empty for none.
     QString ItemNameOfId(int id) const;
-    QString hyperlinkTarget(const QString &target) const;
+    // inFile: the notes joined into the one file, whose links point to their anchors in it.
+    QString hyperlinkTarget(const QString &target, const std::set<int32_t> *inFile = nullptr) const;
 
 private:
     bool isHtml() const;
@@ -100,4 +105,6 @@ private:
     const TOutlineDocument &m_document;
     TExportRequest m_request;
     mutable std::shared_ptr<HtmlPictureNumbers> m_pictureNumbers;
+    // The notes of the one file being written.
+    mutable std::set<int32_t> m_notesInFile;
 };

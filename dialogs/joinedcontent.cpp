@@ -23,9 +23,10 @@ RichContentItems placedInSheet(RichPlacement &placement, const RichContentItems 
 
 } // namespace
 
-TJoinedContent::TJoinedContent(const TOutlineDocument &document, TJoinRequest request)
+TJoinedContent::TJoinedContent(const TOutlineDocument &document, TJoinRequest request, bool anchorItems)
     : m_document(document)
     , m_request(std::move(request))
+    , m_anchorItems(anchorItems)
 {
 }
 
@@ -66,11 +67,38 @@ void TJoinedContent::join(
                 append(piece, placedInSheet(placement, { TItemJoin::TitleItem(item) }));
         }
         append(piece, contentOf(item, placement));
+        if (m_anchorItems)
+            anchor(piece, item);
         write(piece);
         joinedAny = true;
     }
     if (!joinedAny)
         write(placement.emptyParagraph());
+}
+
+QString TJoinedContent::ItemAnchor(int32_t id)
+{
+    return QStringLiteral("item%1").arg(id);
+}
+
+void TJoinedContent::anchor(RichContentItems &piece, const TOutlineItem &item)
+{
+    if (piece.empty())
+        return;
+    const RichCheckpoint checkpoint { ItemAnchor(item.Id), QString(), false };
+    RichContentItem &first = piece.front();
+    if (!first.checkpoint && first.kind != RichItemKind::Table) {
+        first.checkpoint = checkpoint;
+        return;
+    }
+    // The first item keeps its own anchor: an empty text item before it carries the item's.
+    RichContentItem carrier;
+    carrier.paraNo = first.paraNo;
+    carrier.paraStart = true;
+    carrier.checkpoint = checkpoint;
+    if (first.kind != RichItemKind::Table)
+        first.paraStart = false;
+    piece.insert(piece.begin(), std::move(carrier));
 }
 
 RichContentItems TJoinedContent::contentOf(const TOutlineItem &item, RichPlacement &placement)

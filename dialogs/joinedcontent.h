@@ -14,7 +14,8 @@
 class TJoinedContent : public RichItemSource
 {
 public:
-    TJoinedContent(const TOutlineDocument &document, TJoinRequest request);
+    // anchorItems: each item starts with the anchor ItemAnchor names (a page whose links point inside it).
+    TJoinedContent(const TOutlineDocument &document, TJoinRequest request, bool anchorItems = false);
 
     const RVStyle &sheet() const override { return m_sheet; }
     // Joins once without writing for the styles of every item.
@@ -22,12 +23,17 @@ public:
     void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const override;
     QString markerText(const RichObjectPtr &marker) const override;
 
+    // The anchor each joined item starts with, which links to the item inside the joined file point to.
+    static QString ItemAnchor(int32_t id);
+
 private:
     void join(RichPlacement &placement, const std::function<void(const RichContentItems &items)> &write) const;
     static RichContentItems contentOf(const TOutlineItem &item, RichPlacement &placement);
+    static void anchor(RichContentItems &piece, const TOutlineItem &item);
 
     const TOutlineDocument &m_document;
     TJoinRequest m_request;
+    bool m_anchorItems;
     mutable RVStyle m_sheet;
     mutable std::unique_ptr<RichPlacement> m_placement;
 };

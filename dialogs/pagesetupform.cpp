@@ -3,6 +3,7 @@
 
 #include "core/messages/helptopics.h"
 #include "core/printing/printtokens.h"
+#include "ui/colorbutton.h"
 #include "ui/modalresult.h"
 #include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
@@ -10,8 +11,10 @@
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
 
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -39,6 +42,15 @@ TPageSetupForm::TPageSetupForm(const TPageSetupRequest &request, QWidget *owner)
     setObjectName(QStringLiteral("PageSetupForm"));
     setWindowTitle(QStringLiteral("Print Page Setup"));
     setFixedSize(FormWidth, FormHeight);
+    chooseFont = [this](const QFont &current) -> std::optional<QFont> {
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, current, this);
+        return chosen ? std::optional(font) : std::nullopt;
+    };
+    chooseColor = [this](TColor current) -> std::optional<TColor> {
+        const QColor chosen = QColorDialog::getColor(colorToQColor(colorToRgb(current)), this);
+        return chosen.isValid() ? std::optional(qColorToColor(chosen)) : std::nullopt;
+    };
     const TPageSetupValues &values = request.values;
 
     auto *margins = placed(new TzarnGroupBox(QStringLiteral(" Margins "), this), Margin, Margin, 260, 140);
@@ -114,8 +126,14 @@ TPageSetupForm::LineControls TPageSetupForm::makeLineGroup(
     controls.insertButton->setMenu(menu);
     controls.fontButton = placed(new TzarnButton(QStringLiteral("..."), controls.group), 392, 20, 30, 22);
     controls.fontButton->setToolTip(QStringLiteral("Change the font name, color, size and style"));
+    controls.colorButton = placed(new TColorButton(QStringLiteral("Black"), 0, controls.group), 428, 20, 90, 22);
+    controls.colorButton->setToolTip(QStringLiteral("Change the font name, color, size and style"));
+    controls.colorButton->chooseColor
+        = [this](TColor current) { return chooseColor ? chooseColor(current) : std::nullopt; };
     controls.sample = placed(new TzarnPanel(controls.group), 10, 48, FormWidth - 2 * Margin - 20, 34);
     controls.sample->setBevelOuter(TPanelBevel::bvLowered);
+    controls.sample->setColor(ThemedColor(qColorToColor(m_sampleBackground)));
+    controls.sample->installEventFilter(this);
     const char *alignments[] = { "Left aligned", "Centered", "Right aligned" };
     for (int index = 0; index < 3; ++index) {
         controls.alignment[index] = placed(new TzarnRadioButton(QString::fromLatin1(alignments[index]), controls.group),
@@ -127,14 +145,19 @@ TPageSetupForm::LineControls TPageSetupForm::makeLineGroup(
     connect(controls.text, &QLineEdit::textChanged, this, &TPageSetupForm::Refresh);
     connect(controls.shown, &QCheckBox::clicked, this, &TPageSetupForm::Refresh);
     const bool isHeader = top < 334;
-    connect(
-        controls.fontButton, &QPushButton::clicked, this, [this, isHeader] { chooseFont(isHeader ? header : footer); });
+    connect(controls.fontButton, &QPushButton::clicked, this,
+        [this, isHeader] { chooseLineFont(isHeader ? header : footer); });
+    connect(controls.colorButton, &TColorButton::colorChanged, this, [this, isHeader](TColor color) {
+        (isHeader ? header : footer).settings.fontColor = color;
+        Refresh();
+    });
     return controls;
 }
 
 void TPageSetupForm::fillLine(LineControls &controls, const TPrintLineSettings &line)
 {
     controls.settings = line;
+    controls.colorButton->setColor(line.fontColor);
     controls.text->setText(line.text);
     if (line.alignment >= 0 && line.alignment <= 2)
         controls.alignment[line.alignment]->setChecked(true);
@@ -144,8 +167,9 @@ void TPageSetupForm::fillLine(LineControls &controls, const TPrintLineSettings &
 void TPageSetupForm::refreshLine(LineControls &controls)
 {
     const bool shown = controls.shown->isChecked();
-    for (QWidget *widget : std::initializer_list<QWidget *> { controls.text, controls.fontButton, controls.insertButton,
-             controls.sample, controls.alignment[0], controls.alignment[1], controls.alignment[2] })
+    for (QWidget *widget : std::initializer_list<QWidget *> { controls.text, controls.fontButton, controls.colorButton,
+             controls.insertButton, controls.sample, controls.alignment[0], controls.alignment[1],
+             controls.alignment[2] })
         widget->setEnabled(shown);
     const Qt::Alignment alignments[] = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight };
     for (int index = 0; index < 3; ++index)
@@ -189,12 +213,24 @@ void TPageSetupForm::switchToInches()
         edit->setText(PageSetupRules::MarginTextInInches(edit->text()));
 }
 
-void TPageSetupForm::chooseFont(LineControls &controls)
+bool TPageSetupForm::eventFilter(QObject *watched, QEvent *event)
 {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, controls.settings.font(), this);
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (LineControls *controls : { &header, &footer })
+            if (watched == controls->sample && controls->sample->isEnabled()) {
+                chooseLineFont(*controls);
+                return true;
+            }
+    }
+    return TWinMagnetDialog::eventFilter(watched, event);
+}
+
+void TPageSetupForm::chooseLineFont(LineControls &controls)
+{
+    const std::optional<QFont> chosen = chooseFont ? chooseFont(controls.settings.font()) : std::nullopt;
     if (!chosen)
         return;
+    const QFont &font = *chosen;
     controls.settings.fontName = font.family();
     controls.settings.fontSize = font.pointSize();
     controls.settings.bold = font.bold();

@@ -6,7 +6,10 @@
 #include "ui/zarnstandardcontrols.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
+class TColorButton;
 class TzarnButton;
 class TzarnComboBox;
 class TzarnEdit;
@@ -33,6 +36,12 @@ public:
     // The controls' values: margins in millimetres (typed as inches when "Inches" is chosen).
     TPageSetupValues values() const;
 
+    // The font dialog (a click on the font button or the sample): the chosen font on OK. Qt's font dialog by
+    // default; its colour is chosen beside it.
+    std::function<std::optional<QFont>(const QFont &current)> chooseFont;
+    // The colour dialog of the colour buttons: the chosen colour on OK. Qt's colour dialog by default.
+    std::function<std::optional<TColor>(TColor current)> chooseColor;
+
     // One header or footer group.
     struct LineControls
     {
@@ -40,6 +49,7 @@ public:
         TzarnEdit *text;
         TzarnPanel *sample;
         TzarnButton *fontButton;
+        TColorButton *colorButton; // the font's colour, beside the font button
         TzarnButton *insertButton;
         std::array<TzarnRadioButton *, 3> alignment;
         TzarnCheckBox *shown;
@@ -70,8 +80,12 @@ private:
     void fillLine(LineControls &controls, const TPrintLineSettings &line);
     void refreshLine(LineControls &controls);
     TPrintLineSettings lineValues(const LineControls &controls) const;
-    void chooseFont(LineControls &controls);
+    void chooseLineFont(LineControls &controls);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QString m_sampleDate;
     QString m_sampleTime;
     QColor m_sampleBackground;

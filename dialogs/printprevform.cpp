@@ -165,9 +165,11 @@ void TPrintPrev::createBottom()
     connect(m_trackBar, &QSlider::valueChanged, this, &TPrintPrev::TrackBar1Change);
     bottom->addWidget(m_trackBar, 1);
     auto *close = new TzarnButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("MMButton3"));
     connect(close, &QPushButton::clicked, this, [this] { done(mrCancel); });
     bottom->addWidget(close);
     auto *help = new TzarnButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("MMButton1"));
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QString()); });
     bottom->addWidget(help);
     static_cast<QVBoxLayout *>(layout())->addLayout(bottom);

@@ -5,6 +5,8 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
 #include "dialogs/coverpictureview.h"
+#include "dialogs/dialogplacement.h"
+#include "platform/registry/abstractregistry.h"
 #include "ui/modalresult.h"
 #include "ui/placedwidget.h"
 #include "ui/zarnbutton.h"
@@ -27,6 +29,7 @@ constexpr int FormHeight = 470;
 constexpr int TreeWidth = 170;
 constexpr int PageWidth = FormWidth - TreeWidth - 30;
 const QString HelpTopic = QStringLiteral("Publishing");
+const QString PlacementKey = QStringLiteral("Software\\Quillbox Pro 4\\PublishEBookForm");
 
 const char *const SwitchCaptions[] = { "Start with Shown Main Toolbar", "Start with Shown Contents Navigator",
     "Allow Copy to Clipboard", "Allow Printing", "Allow Hiding Navigator", "Allow Searching",
@@ -76,6 +79,36 @@ TPublishEBookForm::TPublishEBookForm(const TPublishRequest &request, QWidget *ow
     showPage(DetailsPage);
     m_loading = false;
     m_changed = false;
+    loadPlacement();
+}
+
+void TPublishEBookForm::loadPlacement()
+{
+    AbstractRegistry *registry = m_request.registry;
+    if (!registry || !registry->openKey(PlacementKey, false))
+        return;
+    const TDialogPlacement placement = TDialogPlacement::load(*registry);
+    registry->closeKey();
+    // The dialog keeps its size: only its place is taken.
+    if (!placement.maximized && !placement.geometry.isEmpty())
+        move(placement.geometry.topLeft());
+}
+
+void TPublishEBookForm::savePlacement() const
+{
+    AbstractRegistry *registry = m_request.registry;
+    if (!registry || !registry->openKey(PlacementKey, true))
+        return;
+    TDialogPlacement placement = TDialogPlacement::of(*this);
+    placement.geometry.moveTopLeft(pos());
+    placement.save(*registry);
+    registry->closeKey();
+}
+
+void TPublishEBookForm::done(int result)
+{
+    savePlacement();
+    TWinMagnetDialog::done(result);
 }
 
 QWidget *TPublishEBookForm::createDetailsPage()

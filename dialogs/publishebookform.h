@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class AbstractRegistry;
 class QStackedWidget;
 class TCoverPictureView;
 class QTreeWidget;
@@ -23,6 +24,8 @@ struct TPublishRequest
     TPublishValues values;
     std::function<TPublishOutcome(const TPublishValues &values)> publish;
     std::function<void(const QString &target)> preview;
+    // Where the dialog keeps its place ("PublishEBookForm"); nullptr when settings are neither read nor saved.
+    AbstractRegistry *registry = nullptr;
 };
 
 // "&OK" closes with mrOk and the opener stores values(); "&Cancel" stores nothing; "&Publish" stores, publishes
@@ -44,6 +47,8 @@ public:
     Page currentPage() const;
     // "&Publish".
     void MFButton1Click();
+    // Every way of closing writes the place where the dialog stood.
+    void done(int result) override;
     // The cover or logo from a file; false with the message shown when it is not a picture or too large.
     bool loadCover(const QString &fileName);
     bool loadLogo(const QString &fileName);
@@ -95,6 +100,8 @@ private:
     void chooseCover();
     void chooseLogo();
     void showOutcome(const TPublishOutcome &outcome);
+    void loadPlacement();
+    void savePlacement() const;
 
     TPublishRequest m_request;
     QStackedWidget *m_pages;

@@ -6,6 +6,7 @@
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editorprompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <set>
 
@@ -38,6 +39,8 @@ void TContentExport::qbaSaveTreeAsExecute()
     dialog.title = QStringLiteral("Save Outline Tree");
     dialog.defaultExtension = QStringLiteral("txt");
     dialog.filter = TreeFilter;
+    // The written file takes the format's extension, not the chosen one: the question names what is replaced.
+    dialog.confirmOverwrite = false;
     const std::optional<TFileChoice> choice = m_context.prompts.chooseFile(dialog);
     if (!choice || !QFileInfo(QFileInfo(choice->fileName).absolutePath()).isDir())
         return;
@@ -47,9 +50,26 @@ void TContentExport::qbaSaveTreeAsExecute()
     request.picturesAsJpeg = m_picturesAsJpeg;
     request.showBackgroundPicture = m_context.showsBackgroundPicture();
     request.iconOf = m_context.iconOf;
-    const TTreeExportResult result = TOutlineTreeExport(document, request).write();
+    const TOutlineTreeExport tree(document, request);
+    QStringList targets { tree.targetFileName() };
+    if (request.format == TTreeExportFormat::HtmlFrameSet)
+        targets.prepend(tree.framesetOutlineFileName());
+    for (const QString &target : targets)
+        if (!mayReplace(target))
+            return;
+    const TTreeExportResult result = tree.write();
     if (result.error)
         m_context.prompts.showMessage(TMessageKind::Error, *result.error);
+}
+
+bool TContentExport::mayReplace(const QString &fileName) const
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    return m_context.prompts.askTwoChoices(TMessageKind::Confirmation,
+               QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)),
+               { QStringLiteral("&Yes"), QStringLiteral("&No") }, {})
+        == mrYes;
 }
 
 TExportSettings TContentExport::rememberedSettings() const

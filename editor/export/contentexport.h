@@ -25,6 +25,8 @@ public:
     std::function<bool(const TOutlineNode &)> selectionTest() const;
 
 private:
+    // True for a file that does not exist yet, or when the user agrees to replace it.
+    bool mayReplace(const QString &fileName) const;
     TExportSettings rememberedSettings() const;
     void remember(const TExportSettings &settings);
     void runExport(const TExportRequest &request);

@@ -26,6 +26,7 @@ void TPublishCommand::qbaPublishToEBookExecute()
         m_context.lifecycle.document(), m_context.program.xPublicationPath, PublicationKind);
     request.publish = [this](const TPublishValues &values) { return publish(values); };
     request.preview = [this](const QString &target) { m_context.dialogs.startProgram(target); };
+    request.registry = m_context.registry();
     if (const std::optional<TPublishValues> values = m_context.dialogs.askPublish(request))
         store(*values);
 }

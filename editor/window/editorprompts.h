@@ -30,6 +30,9 @@ struct TFileDialogRequest
     QString proposedName;
     // An open dialog that takes several files.
     bool multiple = false;
+    // A save dialog asks before it names an existing file; off for a caller that writes other names than the
+    // chosen one and asks about those itself.
+    bool confirmOverwrite = true;
 };
 
 struct TFileChoice

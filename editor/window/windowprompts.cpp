@@ -7,6 +7,7 @@
 #include "core/printing/pagesprintdialog.h"
 #include "core/prompts/folderprompt.h"
 #include "core/prompts/passwdform.h"
+#include "core/prompts/qtfilefilters.h"
 #include "core/utils/itemkinds.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
@@ -92,23 +93,6 @@ std::optional<QString> TWindowPrompts::askPassword(const QString &caption, const
     return AskPassword(caption, fileName, typed) ? std::optional<QString>(typed) : std::nullopt;
 }
 
-QStringList TWindowPrompts::qtFilters(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
-        // Qt reads the patterns from the last brackets of an entry: a caption that lists them already, such as
-        // "Quillbox Data files (*.qbx)", loses that list for the real one, so that it is shown once.
-        QString caption = parts[index].trimmed();
-        if (caption.endsWith(QLatin1Char(')')) && caption.contains(QStringLiteral("(*")))
-            caption = caption.left(caption.lastIndexOf(QStringLiteral("(*"))).trimmed();
-        QString patterns = parts[index + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << caption + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return filters;
-}
-
 std::optional<TFileChoice> TWindowPrompts::chooseFile(const TFileDialogRequest &request)
 {
     QFileDialog dialog(m_window, request.title, request.initialFolder);
@@ -117,7 +101,8 @@ std::optional<TFileChoice> TWindowPrompts::chooseFile(const TFileDialogRequest &
             : request.multiple      ? QFileDialog::ExistingFiles
                                     : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultExtension);
-    const QStringList filters = qtFilters(request.filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QStringList filters = QtFileFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);

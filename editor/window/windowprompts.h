@@ -79,9 +79,6 @@ public:
     std::optional<std::vector<TvFlags>> editFlagMarkers(const TFlagMarkersRequest &request) override;
     std::optional<QByteArray> chooseIconFromLibrary(TIconLibRequest &request) override;
 
-    // The "Text|*.ext|Text|*.ext" filter as Qt's file dialogs list it.
-    static QStringList qtFilters(const QString &filter);
-
 private:
     // The colour dialog for boxes that hold TColor values.
     std::function<std::optional<TColor>(TColor)> colorChooser();

@@ -265,7 +265,9 @@ private:
 
     QString linkTarget(const RichContentItem &item) const
     {
-        return m_options.hyperlinkTarget ? m_options.hyperlinkTarget(item.tag, item) : item.tag;
+        if (m_options.hyperlinkTarget)
+            return m_options.hyperlinkTarget(item.tag, item);
+        return item.tag.isEmpty() && item.kind == RichItemKind::Text ? item.text.trimmed() : item.tag;
     }
 
     QString itemBody(const RichContentItem &item)

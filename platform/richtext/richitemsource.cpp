@@ -65,16 +65,16 @@ size_t RichItemSource::paragraphEnd(const RichContentItems &items, size_t begin)
 
 bool RichItemSource::isLink(const RichContentItem &item) const
 {
-    if (item.tag.isEmpty())
-        return false;
     switch (item.kind) {
     case RichItemKind::Text: {
+        // An address found in the text is a jump-style item without a tag: it links to its own text.
         const RVStyle &styles = sheet();
-        return styles.TextStyles[styles.validTextStyle(item.styleNo)].Jump;
+        return (!item.tag.isEmpty() || !item.text.trimmed().isEmpty())
+            && styles.TextStyles[styles.validTextStyle(item.styleNo)].Jump;
     }
     case RichItemKind::HotPicture:
     case RichItemKind::Hotspot:
-        return true;
+        return !item.tag.isEmpty();
     default:
         return false;
     }

@@ -27,7 +27,8 @@ public:
     // An object as a picture: a picture's own image, a bullet's or hotspot's image-list picture, a control painted
     // at its size; a null image for anything else.
     QImage objectImage(const RichObject &object) const;
-    // Whether the item is a hyperlink: a jump-style text, a hot picture or a hotspot, with a target.
+    // Whether the item is a hyperlink: a jump-style text (with a target, or its own text as the target), a hot
+    // picture or a hotspot with a target.
     bool isLink(const RichContentItem &item) const;
 
     // The image as PNG file bytes.

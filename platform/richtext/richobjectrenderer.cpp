@@ -8,6 +8,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextFrame>
 
 namespace {
 
@@ -23,10 +25,18 @@ QSizeF pictureSize(const RichObject &object)
     return object.decodedPicture().size();
 }
 
-qreal lineWidth(QTextDocument *document)
+// The width between the page's (or window's) margins and the paragraph's indents: a line drawn across the
+// paragraph ends at its right margin, also on a printed page whose margins are the root frame's.
+qreal lineWidth(QTextDocument *document, int position)
 {
     const qreal width = document->textWidth();
-    return width > 0 ? width - 2 * document->documentMargin() - 1 : 100;
+    if (width <= 0)
+        return 100;
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const QTextBlockFormat block = document->findBlock(position).blockFormat();
+    const qreal inside = width - root.leftMargin() - root.rightMargin() - root.padding() * 2 - root.border() * 2
+        - block.leftMargin() - block.rightMargin() - std::max<qreal>(0, block.textIndent()) - 1;
+    return std::max<qreal>(1, inside);
 }
 
 } // namespace
@@ -52,7 +62,7 @@ QSizeF RichObjectRenderer::intrinsicSize(QTextDocument *document, int position, 
         return image.isNull() ? QSizeF(BulletSize, BulletSize) : QSizeF(image.size());
     }
     case RichItemKind::Break:
-        return QSizeF(lineWidth(document), BreakHeight);
+        return QSizeF(lineWidth(document, position), BreakHeight);
     case RichItemKind::Control: {
         const PageObject *page = object->control.object.get();
         if (page && page->isPlaceholder() && !page->paintsItself())

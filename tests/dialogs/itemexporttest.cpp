@@ -5,10 +5,12 @@
 #include "outlinetestitems.h"
 #include "platform/richtext/plaintextwriter.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richimagelists.h"
 #include "support/filebytes.h"
 #include "support/notefixtures.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
+#include "ui/notebullets.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The pages compared here are those of a program without bullet pictures, whichever test gave the program its
+// pictures before; the program's bullets come back afterwards.
+struct WithoutBulletPictures
+{
+    WithoutBulletPictures() { RichImageLists::setLookup({}); }
+    ~WithoutBulletPictures() { RichImageLists::setLookup(&NoteBullets::notePicture); }
+};
 
 TExportRequest allItems(const QString &folder, int row)
 {
@@ -46,7 +56,20 @@ TEST(ItemExportRules, TheExportButtonsChecks)
         QStringLiteral("Please choose a File Format to export your Notes as."));
     EXPECT_EQ(check(folder.path(), 4, true, {})->focus, TExportField::FileName);
     EXPECT_FALSE(check(folder.path(), 4, true, QStringLiteral("notes")).has_value());
-    EXPECT_EQ(ItemExportRules::CleanedFileName(QStringLiteral(" a/b:c? ")), QStringLiteral("abc"));
+}
+
+TEST(ItemExportRules, TheTypedNameLosesWhatANameCannotHoldWhileATypedPathKeepsItsFolders)
+{
+    const struct
+    {
+        const char *typed;
+        const char *cleaned;
+    } cases[]
+        = { { " ab:c? ", "abc" }, { " a/b:c? ", "a/bc" }, { "/tmp/out/na|me", "/tmp/out/name" }, { "folder/", "" } };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(ItemExportRules::CleanedFileName(QString::fromLatin1(testCase.typed)),
+            QString::fromLatin1(testCase.cleaned))
+            << testCase.typed;
 }
 
 TEST(ItemExportRules, OneFileNames)
@@ -58,7 +81,8 @@ TEST(ItemExportRules, OneFileNames)
         const char *name;
     } cases[] = { { ExportHtml, "notes", "notes.htm" }, { ExportCssHtml, "a.HTML", "a.HTML" },
         { ExportRtf, "notes.txt", "notes.rtf" }, { ExportQbp, "x", "x.qbp" }, { ExportText, "x.y.z", "x.y.txt" },
-        { ExportUnicodeText, "u", "u.txt" } };
+        { ExportUnicodeText, "u", "u.txt" }, { ExportHtml, "site.html.d/notes", "site.html.d/notes.htm" },
+        { ExportRtf, "v1.2/notes", "v1.2/notes.rtf" } };
     for (const auto &testCase : cases)
         EXPECT_EQ(ItemExportRules::OneFileName(testCase.row, QString::fromLatin1(testCase.typed)),
             QString::fromLatin1(testCase.name));
@@ -84,21 +108,25 @@ TEST(ItemExport, EachItemGoesToItsOwnFileUnderItsCleanedName)
     EXPECT_TRUE(readFileBytes(folder.filePath("Report 1.rtf")).contains("Report body"));
 }
 
-TEST(ItemExport, OverwritingFollowsTheOptionForEveryKind)
+TEST(ItemExport, OverwritingFollowsTheOptionForNotesWhilePicturesAndDrawingsAreAlwaysWritten)
 {
     TOutlineDocument document;
     document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "first" })));
     document.root().appendChild(testItem(ItemKind::Note, "Same", NoteFixture::paragraphs({ "second" })));
     document.root().appendChild(testItem(ItemKind::Image, "Photo", "NEW", 0, 101));
+    document.root().appendChild(testItem(ItemKind::Painting, "Paint", "NEW"));
+    document.root().appendChild(testItem(ItemKind::Drawing, "Plan", "NEW"));
     for (const bool overwrite : { true, false }) {
         SCOPED_TRACE(overwrite);
         QTemporaryDir folder;
-        ASSERT_TRUE(writeFileBytes(folder.filePath("Photo.jpg"), "OLD"));
+        for (const char *name : { "Photo.jpg", "Paint.png", "Plan.qbd" })
+            ASSERT_TRUE(writeFileBytes(folder.filePath(name), "OLD"));
         TExportRequest request = allItems(folder.path(), ExportText);
         request.overwrite = overwrite;
         ASSERT_FALSE(TItemExport(document, request).exportPerItem().error.has_value());
         EXPECT_EQ(readFileBytes(folder.filePath("Same.txt")), overwrite ? QByteArray("second") : QByteArray("first"));
-        EXPECT_EQ(readFileBytes(folder.filePath("Photo.jpg")), overwrite ? QByteArray("NEW") : QByteArray("OLD"));
+        for (const char *name : { "Photo.jpg", "Paint.png", "Plan.qbd" })
+            EXPECT_EQ(readFileBytes(folder.filePath(name)), QByteArray("NEW")) << name;
     }
 }
 
@@ -155,6 +183,7 @@ TEST(ItemExport, OneHtmlFileWithTheGeneratorLineAndJpegPictures)
 
 TEST(ItemExport, EachNotesPageTakesPictureNumbersTheEarlierPagesLeftFree)
 {
+    const WithoutBulletPictures withoutBullets;
     TOutlineDocument document;
     document.root().appendChild(testItem(ItemKind::Note, "One", RvfFixture::everyItemKind()));
     document.root().appendChild(testItem(ItemKind::Note, "Two", RvfFixture::everyItemKind()));
@@ -312,6 +341,7 @@ const QByteArray StyleSheetPage
 
 TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
 {
+    const WithoutBulletPictures withoutBullets;
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportHtml), InlineStylesPage);
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportCssHtml), StyleSheetPage);
 }
@@ -322,8 +352,8 @@ TEST(ItemExport, OneTextFileHoldsTheTextOfTheJoinedNotesWrittenNoteByNote)
     document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
     document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
     document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
-    document.root().appendChild(testItem(ItemKind::Note, "Long", NoteFixture::paragraphs({ QString(200, QLatin1Char('w'))
-        + QStringLiteral(" end caf\u00E9 \u20AC") })));
+    document.root().appendChild(testItem(ItemKind::Note, "Long",
+        NoteFixture::paragraphs({ QString(200, QLatin1Char('w')) + QStringLiteral(" end caf\u00E9 \u20AC") })));
     for (const auto &[row, encoding] : { std::pair { ExportText, PlainTextEncoding::Ansi },
              std::pair { ExportUnicodeText, PlainTextEncoding::Unicode } }) {
         QTemporaryDir folder;

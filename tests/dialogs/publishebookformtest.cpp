@@ -1,7 +1,9 @@
 // The publish dialog: filling from the values, the pictures it shows and loads, and the result page of a publish.
 #include "dialogs/publishebookform.h"
 #include "dialogs/coverpictureview.h"
+#include "platform/registry/registry.h"
 #include "support/filebytes.h"
+#include "ui/mouseevents.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -200,4 +203,42 @@ TEST(CoverPictureView, TheLeftButtonPansAndTheRightZoomsWithinItsLimits)
     drag(Qt::LeftButton, { 100, 100 }, { 70, 80 });
     EXPECT_EQ(view.horizontalScrollBar()->value(), 30);
     EXPECT_EQ(view.verticalScrollBar()->value(), 20);
+}
+
+TEST(PublishEBookForm, KeepsItsPlaceUnderItsOwnKeyWhicheverWayItCloses)
+{
+    PublishDialog dialog;
+    Registry registry(std::make_shared<RegistryFile>(dialog.folder.filePath(QStringLiteral("settings.json"))));
+    TPublishRequest request;
+    request.registry = &registry;
+    const QPoint places[] = { QPoint(123, 145), QPoint(140, 90) };
+    {
+        TPublishEBookForm form(request);
+        form.show();
+        form.move(places[0]);
+        QPushButton *cancel = nullptr;
+        for (QPushButton *button : form.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Cancel"))
+                cancel = button;
+        ASSERT_NE(cancel, nullptr);
+        const QPoint middle = cancel->rect().center();
+        pressAt(*cancel, middle);
+        releaseAt(*cancel, middle);
+    }
+    ASSERT_TRUE(registry.openKey(QStringLiteral("Software\\Quillbox Pro 4\\PublishEBookForm"), false));
+    EXPECT_EQ(registry.readInteger(QStringLiteral("Left"), 0), places[0].x());
+    EXPECT_EQ(registry.readInteger(QStringLiteral("Top"), 0), places[0].y());
+    EXPECT_TRUE(registry.valueExists(QStringLiteral("Width")));
+    EXPECT_TRUE(registry.valueExists(QStringLiteral("Height")));
+    EXPECT_FALSE(registry.readBool(QStringLiteral("Maximized"), true));
+    registry.closeKey();
+    {
+        TPublishEBookForm form(request);
+        form.show();
+        EXPECT_EQ(form.pos(), places[0]);
+        form.move(places[1]);
+        form.close(); // the close box
+    }
+    TPublishEBookForm form(request);
+    EXPECT_EQ(form.pos(), places[1]);
 }

@@ -9,27 +9,47 @@
 #include "editortesthelpers.h"
 #include "platform/clock/fakeclock.h"
 #include "support/filebytes.h"
+#include "support/pdfpages.h"
 #include "support/pdftext.h"
 #include "support/testoutput.h"
+#include "ui/colorbutton.h"
 #include "ui/middlebuttonpanner.h"
-#include "ui/mouseevents.h"
 #include "ui/modalresult.h"
+#include "ui/mouseevents.h"
+#include "ui/notebullets.h"
+#include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
+#include "ui/zarnpanel.h"
 #include "ui/zarnrvprintpreview.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDir>
-#include <QScreen>
-#include <QScrollBar>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 namespace {
+
+// The text as the note format stores it (UTF-16, little-endian).
+QByteArray utf16Bytes(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
 
 class ExportWindowTest : public EditorWindowTest
 {
@@ -55,6 +75,57 @@ protected:
             if (more)
                 more(form);
             form.MFButton1Click();
+            return TExportFormAnswer { form.result() == mrOk ? std::optional(form.request()) : std::nullopt,
+                form.remembered() };
+        });
+    }
+
+    // "Alpha" links to "Beta"; the user gives it a Quick Bullet (F11), a web address that the scan marks and a
+    // horizontal line.
+    void openNoteWithBulletLinksAndLine()
+    {
+        DataFileFixture::Document fixture = EditorFixture::everyKind();
+        fixture.items[1].content
+            = RvfFixture::linkParagraph(QStringLiteral("quillbox://id.3"), QStringLiteral("See Beta"));
+        openWindow(writeDataFile(QStringLiteral("Bullets.qbx"), fixture));
+        QApplication::setActiveWindow(window.get());
+        focus(QStringLiteral("Alpha"));
+        window->notePage()->rve()->setFocus();
+        QWidget *note = QApplication::focusWidget();
+        ASSERT_EQ(note, window->notePage()->rve());
+        // The window's idle update enables the note's commands, as it does before the user's next key.
+        window->updateActions();
+        QCoreApplication::processEvents();
+        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClick(note, Qt::Key_F11);
+        QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
+        trigger("qbaScanAndMarkURLs");
+        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(note, Qt::Key_Return);
+        trigger("rvActionInsertHLine1");
+        QTest::keyClicks(note, QStringLiteral("After the line"));
+        ASSERT_TRUE(noteText().contains(QStringLiteral("Visit www.example.com today")));
+        ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(utf16Bytes(NoteBullets::listName())))
+            << "F11 put a Quick Bullet into the note";
+    }
+
+    // The export dialog shown, with the one-file choice clicked, the name typed and "&Export" clicked.
+    void answerOneFileExport(const QString &folder, int row, const QString &typedName)
+    {
+        prompts.exportAnswers.push_back([=](TExportForm &form) {
+            form.show();
+            form.ComboBox1->setText(folder);
+            form.ListBox1->setCurrentRow(row);
+            // A radio button takes a click on its circle or its caption.
+            for (QWidget *choice :
+                { static_cast<QWidget *>(form.RadioButton1), static_cast<QWidget *>(form.RadioButton7) })
+                QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+            EXPECT_TRUE(form.RadioButton1->isChecked());
+            EXPECT_TRUE(form.RadioButton7->isChecked());
+            form.ComboBox2->setText(QString());
+            QTest::keyClicks(form.ComboBox2, typedName);
+            QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("MFButton1")), Qt::LeftButton);
             return TExportFormAnswer { form.result() == mrOk ? std::optional(form.request()) : std::nullopt,
                 form.remembered() };
         });
@@ -148,6 +219,229 @@ TEST_F(ExportWindowTest, PrintAllPrintsEveryItemOnItsOwnPageWithHeaderAndFooter)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Hello")));
     EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Beta - ")));
     EXPECT_TRUE(pages[1].simplified().endsWith(QStringLiteral("Page: 2 of %1").arg(pages.size())));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+namespace {
+
+// Whether the picture holds a long dark horizontal line; its right end in rightEnd.
+bool findLine(const QImage &page, int &rightEnd)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+            if (run > page.width() / 2) {
+                while (x + 1 < page.width() && qGray(page.pixel(x + 1, y)) < 160)
+                    ++x;
+                rightEnd = x;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(ExportWindowTest, PrintingANoteWithQuickBulletsDrawsThemAndKeepsTheLineInsideTheMargins)
+{
+    openNoteWithBulletLinksAndLine();
+    struct Case
+    {
+        const char *command;
+        const char *file;
+    } cases[] = { { "qbaPrintCurrentItem", "window-bullets-print-dialog.pdf" },
+        { "qbaPrintAll", "window-bullets-print-all.pdf" },
+        { "qbaPrintSelected", "window-bullets-print-selected.pdf" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        const QString pdf = testOutputPath(QString::fromLatin1(c.file));
+        QFile::remove(pdf);
+        pdfPrinter(pdf);
+        prompts.printChoices = { {} };
+        trigger(c.command);
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Visit www.example.com today"))) << pages[0].toStdString();
+        const QList<int> pictures = pdfPicturesPerPage(pdf);
+        ASSERT_FALSE(pictures.isEmpty());
+        EXPECT_GE(pictures[0], 1) << "the Quick Bullet is drawn on Alpha's page";
+        // A4 at 100 dpi: 827 dots wide, the right margin of 20 mm 79 dots.
+        const QImage page = pdfPageImage(pdf, 1, 100);
+        int rightEnd = 0;
+        ASSERT_TRUE(findLine(page, rightEnd));
+        EXPECT_LE(rightEnd, page.width() - 79 + 1);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ExportWindowTest, PreviewOfANoteWithQuickBulletsDrawsThemAndCloseLeavesTheDocumentUnchanged)
+{
+    openNoteWithBulletLinksAndLine();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->IsModified());
+    const QImage bullet = NoteBullets::picture(window->programSettings().LastQuickBullet);
+    ASSERT_FALSE(bullet.isNull());
+    // The bullet's most colourful pixel: the page shows that colour only where the bullet is drawn.
+    QColor mark = Qt::white;
+    for (int y = 0; y < bullet.height(); ++y)
+        for (int x = 0; x < bullet.width(); ++x) {
+            const QColor colour = bullet.pixelColor(x, y);
+            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
+                mark = colour;
+        }
+    ASSERT_GT(mark.hsvSaturation(), 100);
+    bool drawn = false;
+    prompts.previewSteps.push_back([&](TPrintPrev &preview) {
+        preview.resize(900, 900);
+        preview.show();
+        preview.command("TBItem11")->trigger();
+        const QImage shown = preview.rvpp()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height() && !drawn; ++y)
+            for (int x = 0; x < shown.width() && !drawn; ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                drawn = std::abs(colour.red() - mark.red()) + std::abs(colour.green() - mark.green())
+                        + std::abs(colour.blue() - mark.blue())
+                    < 30;
+            }
+        auto *close = preview.findChild<QPushButton *>(QStringLiteral("MMButton3"));
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    trigger("qbaPrintPreview");
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(window->IsModified()) << "preview and close change nothing";
+}
+
+TEST_F(ExportWindowTest, EveryOneFileExportKeepsBulletsLinksAndTheLine)
+{
+    openNoteWithBulletLinksAndLine();
+    struct Case
+    {
+        int row;
+        const char *file;
+        std::vector<const char *> contains;
+    } cases[] = {
+        { ExportQbp, "joined.qbp", {} },
+        { ExportRtf, "joined.rtf", { "{\\rtf", "\\pict", "www.example.com" } },
+        { ExportText, "joined.txt", { "See Beta", "Visit www.example.com today", "After the line" } },
+        { ExportUnicodeText, "joined.txt", {} },
+        { ExportHtml, "joined.htm",
+            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<a name=\"item3\">",
+                "<hr" } },
+        { ExportCssHtml, "joined.htm",
+            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<hr" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString folder = path(QStringLiteral("joined-%1").arg(c.row));
+        QDir().mkpath(folder);
+        answerOneFileExport(folder, c.row, QStringLiteral("joined"));
+        trigger("qbaExportMultipleItems");
+        const QByteArray written = readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file)));
+        ASSERT_FALSE(written.isEmpty());
+        for (const char *part : c.contains)
+            EXPECT_TRUE(written.contains(part)) << part;
+        if (c.row == ExportQbp)
+            EXPECT_TRUE(written.contains(utf16Bytes(NoteBullets::listName()))) << "the bullet item";
+        if (c.row == ExportUnicodeText)
+            EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
+                            .contains(QStringLiteral("Visit www.example.com today")));
+        if (c.row == ExportHtml || c.row == ExportCssHtml) {
+            const qsizetype at = written.indexOf("<img src=\"bullet_");
+            const QByteArray picture = written.mid(at + 10, written.indexOf('"', at + 10) - at - 10);
+            EXPECT_FALSE(QImage(QDir(folder).filePath(QString::fromLatin1(picture))).isNull()) << picture.constData();
+        }
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ExportWindowTest, APathTypedIntoTheOneFileBoxIsWhereTheFileGoes)
+{
+    openEveryKind();
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    answerOneFileExport(out(), ExportRtf, elsewhere + QStringLiteral("/typed"));
+    trigger("qbaExportMultipleItems");
+    EXPECT_TRUE(readFileBytes(QDir(elsewhere).filePath(QStringLiteral("typed.rtf"))).startsWith("{\\rtf"));
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty())
+        << QDir(out()).entryList(QDir::Files).join(' ').toStdString();
+    // A relative path starts in the chosen folder.
+    QDir(out()).mkpath(QStringLiteral("sub"));
+    answerOneFileExport(out(), ExportText, QStringLiteral("sub/inner"));
+    trigger("qbaExportMultipleItems");
+    EXPECT_TRUE(readFileBytes(QDir(out()).filePath(QStringLiteral("sub/inner.txt"))).contains("Hello"));
+}
+
+TEST_F(ExportWindowTest, TheOneFileChoosersHtmlTypesListHtmlFiles)
+{
+    openEveryKind();
+    QFile(QDir(out()).filePath(QStringLiteral("page.html"))).open(QIODevice::WriteOnly);
+    QFile(QDir(out()).filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+    QStringList filters;
+    QString selectedFilter;
+    bool listed = false;
+    prompts.exportAnswers.push_back([&](TExportForm &form) {
+        form.show();
+        form.ComboBox1->setText(out());
+        form.ListBox1->setCurrentRow(ExportHtml);
+        QTest::mouseClick(form.RadioButton7, Qt::LeftButton, {}, QPoint(8, form.RadioButton7->height() / 2));
+        QTimer::singleShot(0, [&] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            filters = chooser->nameFilters();
+            selectedFilter = chooser->selectedNameFilter();
+            auto *files = chooser->findChild<QListView *>(QStringLiteral("listView"));
+            ASSERT_NE(files, nullptr);
+            for (int wait = 0; wait < 100 && !listed; ++wait) {
+                QTest::qWait(20);
+                for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+                    const QString name = files->model()->index(row, 0, files->rootIndex()).data().toString();
+                    listed = listed || name == QStringLiteral("page.html");
+                    EXPECT_NE(name, QStringLiteral("notes.txt"));
+                }
+            }
+            chooser->reject();
+        });
+        QTest::mouseClick(form.MMButton1, Qt::LeftButton);
+        return TExportFormAnswer { std::nullopt, form.remembered() };
+    });
+    trigger("qbaExportMultipleItems");
+    EXPECT_TRUE(filters.contains(QStringLiteral("HTML Plain (*.htm *.html)"))) << filters.join('|').toStdString();
+    EXPECT_EQ(selectedFilter, QStringLiteral("HTML Plain (*.htm *.html)"));
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(ExportWindowTest, ExportOutlineTreeAsksAboutTheFileItWouldReplaceByName)
+{
+    openEveryKind();
+    const QString html = QDir(out()).filePath(QStringLiteral("tree.html"));
+    ASSERT_TRUE(writeFileBytes(html, "old page"));
+    // A name typed without extension gets the dialog's "txt"; the HTML type writes tree.html.
+    const TFileChoice typed { QDir(out()).filePath(QStringLiteral("tree.txt")), 2 };
+    prompts.files = { typed };
+    prompts.answers = { mrNo };
+    trigger("qbaSaveTreeAs");
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_FALSE(prompts.fileRequests[0].confirmOverwrite);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("tree.html"))) << prompts.questions[0].toStdString();
+    EXPECT_EQ(readFileBytes(html), QByteArray("old page"));
+    EXPECT_FALSE(QFileInfo::exists(typed.fileName));
+
+    prompts.files = { typed };
+    prompts.answers = { mrYes };
+    trigger("qbaSaveTreeAs");
+    EXPECT_TRUE(readFileBytes(html).contains("<html>"));
+
+    // The frameset asks about each of its two pages that exists.
+    prompts.files = { TFileChoice { QDir(out()).filePath(QStringLiteral("tree")), 3 } };
+    prompts.answers = { mrYes };
+    trigger("qbaSaveTreeAs");
+    EXPECT_EQ(prompts.questions.size(), 3u) << "tree_outline.html is new: only tree.html is asked about";
+    EXPECT_TRUE(readFileBytes(html).contains("<frameset"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(out()).filePath(QStringLiteral("tree_outline.html"))));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -259,6 +553,74 @@ TEST_F(ExportWindowTest, PageSetupStoresMarginsTypedInInchesAsMillimetres)
     for (int run = 0; run < 3; ++run)
         trigger("qbaPageSetup");
     EXPECT_TRUE(prompts.pageSetupAnswers.empty());
+}
+
+namespace {
+
+QPushButton *buttonCaptioned(QWidget &form, const QString &caption)
+{
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ExportWindowTest, AHeaderColourChosenInPageSetupPrintsInThatColour)
+{
+    openEveryKind();
+    window->programSettings().DefScribNoteBackColor = 0x00CCEEFF;
+    const QColor red(200, 0, 0);
+    prompts.pageSetupAnswers.push_back([&](TPageSetupForm &form) {
+        form.show();
+        EXPECT_EQ(form.header.sample->Color(), TColor(0x00CCEEFF)) << "the samples show the notes' background";
+        EXPECT_EQ(form.footer.sample->Color(), TColor(0x00CCEEFF));
+        // A click on the sample opens the font dialog.
+        QTimer::singleShot(0, [] {
+            auto *fonts = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(fonts, nullptr);
+            QFont larger = fonts->currentFont();
+            larger.setPointSize(17);
+            fonts->setCurrentFont(larger);
+            fonts->accept();
+        });
+        QTest::mouseClick(form.header.sample, Qt::LeftButton);
+        EXPECT_EQ(form.header.sample->font().pointSize(), 17);
+        QTimer::singleShot(0, [&red] {
+            auto *colours = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(colours, nullptr);
+            colours->setCurrentColor(red);
+            colours->accept();
+        });
+        QTest::mouseClick(form.header.colorButton, Qt::LeftButton);
+        EXPECT_EQ(form.header.sample->palette().color(QPalette::WindowText), red);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        return form.result() == mrOk ? std::optional(form.values()) : std::nullopt;
+    });
+    trigger("qbaPageSetup");
+    EXPECT_EQ(colorToQColor(TColor(window->programSettings().header_FontColor)), red);
+    EXPECT_EQ(window->programSettings().header_FontSize, 17);
+
+    const QString pdf = testOutputPath(QStringLiteral("window-red-header.pdf"));
+    QFile::remove(pdf);
+    pdfPrinter(pdf);
+    prompts.printChoices = { {} };
+    trigger("qbaPrintAll");
+    const QImage page = pdfPageImage(pdf, 1, 100);
+    ASSERT_FALSE(page.isNull());
+    // The header stands above the top margin (20 mm: 79 dots at 100 dpi), the footer below the bottom one.
+    const auto reddish = [&page](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                count += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(0, 79), 20) << "the header's text is red";
+    EXPECT_EQ(reddish(page.height() - 79, page.height()), 0) << "the footer keeps its black";
 }
 
 TEST_F(ExportWindowTest, PublishWritesTheEBookAfterSavingAndOkMarksChangedSettings)

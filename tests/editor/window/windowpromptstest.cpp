@@ -1,5 +1,6 @@
 // The editor window's on-screen prompts: the program's message box with the kind's caption, and its answers.
 #include "editor/window/windowprompts.h"
+#include "core/prompts/qtfilefilters.h"
 #include "ui/messageboxanswer.h"
 
 TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAnswer)
@@ -35,7 +36,7 @@ TEST(WindowPrompts, QuestionsAreTheProgramsMessageBoxesAndClosingOneIsItsLastAns
     }
 }
 
-TEST(WindowPrompts, FileFiltersListEachPatternOnce)
+TEST(QtFileFilters, ListEachPatternOnceSeparatedByBlanks)
 {
     const struct
     {
@@ -46,9 +47,11 @@ TEST(WindowPrompts, FileFiltersListEachPatternOnce)
         { "QuillboxPro v4 files|*.qbx|Quillbox v3.6 files|*.qbx",
             { QStringLiteral("QuillboxPro v4 files (*.qbx)"), QStringLiteral("Quillbox v3.6 files (*.qbx)") } },
         { "HTML files (*.html)|*.htm;*.html", { QStringLiteral("HTML files (*.htm *.html)") } },
+        { "HTML Plain (*.htm;*.html)|*.htm;*.html|Text (*.txt)|*.txt|",
+            { QStringLiteral("HTML Plain (*.htm *.html)"), QStringLiteral("Text (*.txt)") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.filter);
-        EXPECT_EQ(TWindowPrompts::qtFilters(QString::fromLatin1(c.filter)), c.listed);
+        EXPECT_EQ(QtFileFilters(QString::fromLatin1(c.filter)), c.listed);
     }
 }
