@@ -9,7 +9,12 @@
 #include "support/standalonebook.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -42,9 +47,76 @@ protected:
             shown << window.vstBookmarks->topLevelItem(i)->text(0);
         return shown;
     }
+
+    // A shown window of the book with the Bookmarks tab chosen with the mouse, and a bookmark of note 0 the user
+    // added with the toolbar's button and then clicked in the list.
+    std::unique_ptr<TMainReaderForm> windowWithAUserBookmark()
+    {
+        auto window = makeWindow({ bookFile() }, plainProgram());
+        window->resize(900, 500);
+        showStarted(*window);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(1).center());
+        EXPECT_TRUE(window->vstBookmarks->isVisible());
+        focusItem(*window, 0);
+        clickToolbarButton(*window, window->tbAddBookmark);
+        QApplication::processEvents();
+        QTreeWidgetItem *added = window->vstBookmarks->topLevelItem(3);
+        EXPECT_TRUE(added);
+        if (added) {
+            QTreeWidget *list = window->vstBookmarks;
+            UserInput::leftClick(list->viewport(), list->visualItemRect(added).center());
+            EXPECT_EQ(list->currentItem(), added);
+        }
+        return window;
+    }
+    static void clickToolbarButton(TMainReaderForm &window, QAction *command)
+    {
+        auto *button = qobject_cast<QToolButton *>(window.tbMainToolbar->widgetForAction(command));
+        ASSERT_TRUE(button && button->isVisible()) << command->text().toStdString();
+        UserInput::leftClick(button, button->rect().center());
+    }
+    // The name typed over the whole of the list's open editor, and the key that ends the edit.
+    static void typeName(TMainReaderForm &window, const QString &name, Qt::Key end)
+    {
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && window.vstBookmarks->isAncestorOf(editor)) << "the name is edited in the list";
+        editor->selectAll();
+        UserInput::keyClick(editor, Qt::Key_Delete);
+        UserInput::keyClicks(editor, name);
+        UserInput::keyClick(editor, end);
+        QApplication::processEvents();
+    }
 };
 
 } // namespace
+
+TEST_F(ReaderBookmarks, RenameSelectedBookmarkFromTheEditMenuEditsTheNameInTheList)
+{
+    auto window = windowWithAUserBookmark();
+    QAction *rename = window->command(QStringLiteral("actRenameBookmark"));
+    chooseFromMenuBar(*window, QStringLiteral("&Edit"), rename);
+    typeName(*window, QStringLiteral("Zero point"), Qt::Key_Return);
+    EXPECT_EQ(names(*window), (QStringList { "Preface", "Middle", "Folder mark", "Zero point" }));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Zero point"));
+
+    // Blanks keep the name.
+    chooseFromMenuBar(*window, QStringLiteral("&Edit"), rename);
+    typeName(*window, QStringLiteral("   "), Qt::Key_Return);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Zero point"));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Zero point"));
+}
+
+TEST_F(ReaderBookmarks, TheToolbarsEditSelectedBookmarkEditsTheNameAndEscapeKeepsIt)
+{
+    auto window = windowWithAUserBookmark();
+    clickToolbarButton(*window, window->tbEditBookmark);
+    typeName(*window, QStringLiteral("Not this"), Qt::Key_Escape);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Zero"));
+    clickToolbarButton(*window, window->tbEditBookmark);
+    typeName(*window, QStringLiteral("Harbour"), Qt::Key_Return);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Harbour"));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Harbour"));
+}
 
 TEST_F(ReaderBookmarks, UserBookmarksAreKeptPerBookFileAndComeBackAtTheNextOpening)
 {
