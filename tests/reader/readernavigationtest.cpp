@@ -478,6 +478,42 @@ TEST_F(ReaderNavigationTest, AClickOnALinkOnThePageInANestedBoxOrInAnAnnotationF
     EXPECT_EQ(shownId(*window), 0) << "the pop-up's link leads to the notebook";
 }
 
+// The page's pop-up menu opened with a right click at the point of the page, through the window as the mouse gives it.
+QMenu &popUpOnPage(TMainReaderForm &window, QPoint at)
+{
+    QWidget *page = window.rv->viewport();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, page->mapTo(&window, at));
+    QMenu *menu = window.PagePopupMenu;
+    EXPECT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+    return *menu;
+}
+
+void chooseFromPopUp(QMenu &menu, const QString &caption)
+{
+    QAction *item = nullptr;
+    for (QAction *each : menu.actions())
+        if (each->text() == caption)
+            item = each;
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << caption.toStdString();
+    UserInput::leftClick(&menu, menu.actionGeometry(item).center());
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(ReaderNavigationTest, ThePagesPopUpMenuCopiesTheSelectionAndGoesToTheTopOfThePage)
+{
+    auto window = shownBookWindow(1);
+    QApplication::clipboard()->clear();
+    window->rv->setSelection(0, 6); // "Line 0"
+    QApplication::processEvents();
+    chooseFromPopUp(popUpOnPage(*window, QPoint(10, 10)), QStringLiteral("Copy selected text to clipboard"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Line 0"));
+
+    press(*window, Qt::Key_PageDown);
+    ASSERT_GT(window->rv->scrollY(), 0);
+    chooseFromPopUp(popUpOnPage(*window, QPoint(40, 60)), QStringLiteral("Go to Top of Page"));
+    EXPECT_EQ(window->rv->scrollY(), 0);
+}
+
 TEST_F(ReaderNavigationTest, AWebLinkWithoutAProgramForItSaysWhatIsMissing)
 {
     auto window = bookWindow();
