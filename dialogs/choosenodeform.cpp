@@ -4,12 +4,14 @@
 #include "core/language/applylanguagefile.h"
 #include "core/utils/itemkinds.h"
 #include "core/utils/numbertext.h"
+#include "dialogs/dialogplacement.h"
 #include "document/outlinenode.h"
+#include "pagecontent/drawingview/blockviewer.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/registry/abstractregistry.h"
 #include "platform/richtext/richview.h"
-#include "ui/modalresult.h"
 #include "ui/exsplitter.h"
+#include "ui/modalresult.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnrichview.h"
@@ -78,7 +80,7 @@ QLineEdit *readOnlyEdit()
 } // namespace
 
 TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegistry &registry, QWidget *owner)
-    : QDialog(owner)
+    : TWinMagnetDialog(owner)
     , m_request(request)
     , m_registry(registry)
 {
@@ -169,6 +171,9 @@ QWidget *TChooseNodeForm::createPreviewSide()
     rv->setReadOnly(true);
     picture = new QLabel;
     picture->setAlignment(Qt::AlignCenter);
+    BlockDraw = new TBlockViewer;
+    BlockDraw->setObjectName(QStringLiteral("BlockDraw"));
+    BlockDraw->setFocusPolicy(Qt::NoFocus);
     lblNoPreview = new QLabel(Texts::NoPreview);
     lblNoPreview->setAlignment(Qt::AlignCenter);
     auto *side = new QWidget;
@@ -178,6 +183,7 @@ QWidget *TChooseNodeForm::createPreviewSide()
     layout->addWidget(createSummary());
     layout->addWidget(rv, 1);
     layout->addWidget(picture, 1);
+    layout->addWidget(BlockDraw, 1);
     layout->addWidget(lblNoPreview, 1);
     // Takes the room below the summary while it shows alone.
     layout->addStretch();
@@ -247,11 +253,13 @@ void TChooseNodeForm::loadSettings()
 {
     if (!m_registry.openKey(SettingsKey, false))
         return;
+    TDialogPlacement::load(m_registry).applyTo(*this);
     m_storedId = m_registry.readInteger(QStringLiteral("ChoosenNoteId"), -1);
     cbShowPreview->setChecked(m_registry.readBool(QStringLiteral("cbShowPreview"), true));
     const bool summary = m_registry.readBool(QStringLiteral("rbSummaryComments"), true);
     (summary ? rbSummaryComments : rbActualContent)->setChecked(true);
-    ExSplitter2->restore(m_registry.readBool(Keys::ListSideShrunk, false), m_registry.readInteger(Keys::ListSideWidth, 0));
+    ExSplitter2->restore(
+        m_registry.readBool(Keys::ListSideShrunk, false), m_registry.readInteger(Keys::ListSideWidth, 0));
     ExSplitter1->restore(
         m_registry.readBool(Keys::AnchorsShrunk, false), m_registry.readInteger(Keys::AnchorsHeight, 0));
     m_registry.closeKey();
@@ -263,6 +271,7 @@ void TChooseNodeForm::saveSettings() const
 {
     if (!m_registry.openKey(SettingsKey, true))
         return;
+    TDialogPlacement::of(*this).save(m_registry);
     if (m_chosenId >= 0)
         m_registry.writeInteger(QStringLiteral("ChoosenNoteId"), m_chosenId);
     m_registry.writeBool(QStringLiteral("cbShowPreview"), cbShowPreview->isChecked());
@@ -389,6 +398,8 @@ void TChooseNodeForm::showContent(const TChooserNode &node)
     } else if ((item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting) && decodePicture) {
         const QImage image = decodePicture(item);
         picture->setPixmap(QPixmap::fromImage(image));
+    } else if (item.Kind == ItemKind::Drawing) {
+        BlockDraw->LoadFromStream(item.ContentStream);
     }
 }
 
@@ -403,8 +414,10 @@ void TChooseNodeForm::updatePreview()
     PanelDocHeader->setVisible(row >= 0 && preview && rbSummaryComments->isChecked());
     rv->setVisible(kind == ItemKind::Note && preview && actual);
     picture->setVisible((kind == ItemKind::Image && preview && actual) || (kind == ItemKind::Painting && actual));
+    BlockDraw->setVisible(kind == ItemKind::Drawing && preview && actual);
     // The caption shows only while nothing else fills the preview.
-    lblNoPreview->setVisible(PanelDocHeader->isHidden() && rv->isHidden() && picture->isHidden());
+    lblNoPreview->setVisible(
+        PanelDocHeader->isHidden() && rv->isHidden() && picture->isHidden() && BlockDraw->isHidden());
 }
 
 QString TChooseNodeForm::ChosenAnchor() const

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dialogs/chooseitemtree.h"
+#include "ui/winmagnetform.h"
 
-#include <QDialog>
 #include <QImage>
 #include <functional>
 #include <optional>
@@ -18,6 +18,7 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichView;
+class TBlockViewer;
 class TExSplitter;
 class TOutlineIcons;
 class TzarnButton;
@@ -35,7 +36,7 @@ struct TChooseNodeRequest
 
 // Shown modally; after mrOk the caller takes chosenId() and ChosenAnchor(). The last chosen id and the preview
 // options are kept in the registry and preselected next time.
-class TChooseNodeForm : public QDialog
+class TChooseNodeForm : public TWinMagnetDialog
 {
     Q_OBJECT
 
@@ -82,6 +83,7 @@ public:
     TExSplitter *ExSplitter2; // between the list side and the preview
     TExSplitter *ExSplitter1; // above the anchors
     QLabel *picture;
+    TBlockViewer *BlockDraw; // a drawing's preview
     QLabel *lblNoPreview;
     TzarnButton *MMButton8;
     TzarnButton *MMButton9;

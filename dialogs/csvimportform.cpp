@@ -36,7 +36,7 @@ std::array<int *, 7> numbersOf(TCsvTableOptions &options)
 } // namespace
 
 TCSVImportForm::TCSVImportForm(QWidget *owner, AbstractRegistry *registry)
-    : QDialog(owner)
+    : TWinMagnetDialog(owner)
     , showWarning([](const QString &text) { ShowMessageBox(mkWarning, text); })
     , m_registry(registry)
     , m_preview(new TCsvPreviewModel(this))

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "dialogs/csvimport.h"
-
-#include <QDialog>
+#include "ui/winmagnetform.h"
 
 #include <array>
 
@@ -13,7 +12,7 @@ class QTableView;
 class TColorButton;
 class TCsvPreviewModel;
 
-class TCSVImportForm : public QDialog
+class TCSVImportForm : public TWinMagnetDialog
 {
     Q_OBJECT
 public:

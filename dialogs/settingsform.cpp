@@ -156,6 +156,102 @@ void showDefaultMessage(bool information, const QString &text, const QString &he
 
 } // namespace
 
+// The controls are named after their members, so that a language file reaches them by these names.
+void TSettingsForm::nameControls()
+{
+#define NAMED(control)                                                                                                 \
+    std::pair<QObject *, const char *>                                                                                 \
+    {                                                                                                                  \
+        control, #control                                                                                              \
+    }
+    const std::pair<QObject *, const char *> controls[] = {
+        NAMED(cbRunAtStartup),
+        NAMED(cbLoadLastTime),
+        NAMED(cbStartMinimized),
+        NAMED(cbShowSplash),
+        NAMED(cbShowLayoutChooser),
+        NAMED(rbMinimizeToTaskbar),
+        NAMED(rbMinimizeToTray),
+        NAMED(cbSaveOnMinimize),
+        NAMED(cbMinimizeInsteadOfClose),
+        NAMED(cbShowHints),
+        NAMED(cbAlwaysOnTop),
+        NAMED(cbAskBeforeLaunchingURL),
+        NAMED(cbAskBeforeDialling),
+        NAMED(cbAskBeforeNewWindow),
+        NAMED(cbSnapToDesk),
+        NAMED(edThreshold),
+        NAMED(rbKeepInsideDesktop),
+        NAMED(rbAllowOutsideDesktop),
+        NAMED(cbAutoShowShapeTab),
+        NAMED(cbAutoShowPaintingTab),
+        NAMED(cbAutoShowTableTab),
+        NAMED(edRecentFiles),
+        NAMED(cbAssocLex),
+        NAMED(rbUseLastFolder),
+        NAMED(rbUseDefaultFolder),
+        NAMED(edDefaultFolder),
+        NAMED(btnDefaultFolder),
+        NAMED(btnAssociate),
+        NAMED(rbOpenInSameWindow),
+        NAMED(rbOpenInNewWindow),
+        NAMED(cbMakeBak),
+        NAMED(cbAutoSave),
+        NAMED(edAutoSaveMinutes),
+        NAMED(cbBakInOtherFolder),
+        NAMED(edBakFolder),
+        NAMED(btnBakFolder),
+        NAMED(cbCompressNotes),
+        NAMED(rbPasteOriginal),
+        NAMED(rbPasteAsJPG),
+        NAMED(spJPGQuality),
+        NAMED(cbJPGProgressive),
+        NAMED(rbTabHintExtended),
+        NAMED(rbTabHintTitle),
+        NAMED(rbTabHintFilename),
+        NAMED(rbTabHintNone),
+        NAMED(spMaxTabs),
+        NAMED(cbCustomTabWidth),
+        NAMED(spTabWidth),
+        NAMED(cbKeepTabs),
+        NAMED(rbExitSave),
+        NAMED(rbExitAsk),
+        NAMED(rbExitDiscard),
+        NAMED(edNameNotebooks),
+        NAMED(edNameNotes),
+        NAMED(edNameDrawings),
+        NAMED(edNamePaintings),
+        NAMED(lblNameSample),
+        NAMED(rbPasteBefore),
+        NAMED(rbPasteAfter),
+        NAMED(rbPasteFirstChild),
+        NAMED(rbPasteLastChild),
+        NAMED(cbAutoMarkURLs),
+        NAMED(rbStrictDomains),
+        NAMED(rbAnyAddress),
+        NAMED(lblLinkSample),
+        NAMED(btnLinkFont),
+        NAMED(btnLinkColor),
+        NAMED(rbClickCtrl),
+        NAMED(rbClickSingle),
+        NAMED(rbClickDouble),
+        NAMED(cbAutoRefreshLinks),
+        NAMED(rbAskPassOnce),
+        NAMED(rbAskPassAlways),
+        NAMED(cbUseHotkey),
+        NAMED(edHotkey),
+        NAMED(tvPages),
+        NAMED(pages),
+        NAMED(lblHeading),
+        NAMED(btnHelp),
+        NAMED(btnApply),
+        NAMED(btnCancel),
+    };
+#undef NAMED
+    for (const auto &[control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}
+
 TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
     : TWinMagnetDialog(owner)
     , selectFolder([](const QString &caption, QString &folder) { return SelectDiskFolder(caption, caption, folder); })
@@ -207,6 +303,7 @@ TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
 
     buildTree();
     buildPages();
+    nameControls();
     ApplyLanguageFile(*this);
     fill(request);
     updateEnabling();
@@ -286,9 +383,7 @@ void TSettingsForm::buildPages()
 
     QVBoxLayout *p = layouts[0];
     cbRunAtStartup = check(QStringLiteral("Load at startup"), p);
-    cbRunAtStartup->setObjectName(QStringLiteral("cbRunAtStartup"));
     cbLoadLastTime = check(QStringLiteral("Start with the last opened file"), p);
-    cbLoadLastTime->setObjectName(QStringLiteral("cbLoadLastTime"));
     cbStartMinimized = check(QStringLiteral("Start minimized"), p);
     cbShowSplash = check(QStringLiteral("Show Splash"), p);
     cbShowLayoutChooser = check(QStringLiteral("Show Layout Chooser"), p);

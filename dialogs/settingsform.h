@@ -168,6 +168,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void nameControls();
     void buildTree();
     void buildPages();
     QWidget *page(int number);

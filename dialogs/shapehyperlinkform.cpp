@@ -50,7 +50,7 @@ QString clipboardText()
 
 TShapeHyperlinkForm::TShapeHyperlinkForm(
     const TShapeHyperlinkRequest &request, AbstractRegistry &registry, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : TWinMagnetDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , m_registry(registry)
     , m_recent(THyperlinkRecentTargets::load(registry))
 {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialogs/hyperlinktarget.h"
+#include "ui/winmagnetform.h"
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
@@ -19,7 +19,7 @@ class TzarnRadioGroup;
 
 // The caller hands in a request and, after mrOk or GoResult, takes result(). The recent targets are read from the
 // registry when the dialog is created and written back when it is destroyed, whatever the dialog ended with.
-class TShapeHyperlinkForm : public QDialog
+class TShapeHyperlinkForm : public TWinMagnetDialog
 {
     Q_OBJECT
 

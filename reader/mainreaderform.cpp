@@ -417,6 +417,7 @@ void TMainReaderForm::createNavigator()
     // All three tabs fit the navigator's width; none hides behind scroll buttons.
     NavTabs->setDocumentMode(true);
     NavTabs->setUsesScrollButtons(false);
+    NavTabs->setProperty(TTBXZarnGrayTheme::ThemedTabShapes, true);
     NavTabs->setElideMode(Qt::ElideNone);
     NavTabs->setExpanding(false);
     NavViews = new QStackedWidget(NavPanel);

@@ -19,6 +19,14 @@ QIcon swatch(TColor color)
     return QIcon(picture);
 }
 
+// A choice made in a submenu closes the menus it was opened from as well, as a click on a menu entry does.
+void closeMenuChain(QMenu &menu)
+{
+    for (QWidget *widget = &menu; widget; widget = widget->parentWidget())
+        if (auto *open = qobject_cast<QMenu *>(widget))
+            open->close();
+}
+
 } // namespace
 
 const QList<TColor> &StandardPaletteColors()
@@ -53,7 +61,7 @@ QWidgetAction *CreateColorPaletteItem(
         cell->setIcon(swatch(color));
         cell->setAutoRaise(true);
         QObject::connect(cell, &QToolButton::clicked, &menu, [&menu, chosen, color] {
-            menu.close();
+            closeMenuChain(menu);
             chosen(color);
         });
         grid->addWidget(cell, int(index / columns), int(index % columns));

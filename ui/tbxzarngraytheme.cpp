@@ -4,10 +4,12 @@
 #include "ui/drawroutines.h"
 #include "ui/hinttiming.h"
 #include "ui/rangebarscrollbar.h"
+#include "ui/tabshape.h"
 #include "ui/themecolors.h"
 #include "ui/themedpalette.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -284,8 +286,9 @@ void paintDockCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont 
 
 void paintDropDownArrow(QPainter *p, const QStyleOption *o)
 {
-    const int x = o->rect.x() + o->rect.width() / 2;
-    const int y = o->rect.y() + o->rect.height() / 2 - 1;
+    const bool pushed = o->state & (QStyle::State_Sunken | QStyle::State_On);
+    const int x = o->rect.x() + o->rect.width() / 2 + (pushed ? 1 : 0);
+    const int y = o->rect.y() + o->rect.height() / 2 - 1 + (pushed ? 1 : 0);
     const QColor c = isEnabled(o) ? colorToQColor(clBtnText) : color(ThemeColors.GrayText);
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
@@ -293,6 +296,131 @@ void paintDropDownArrow(QPainter *p, const QStyleOption *o)
     p->setBrush(c);
     p->drawPolygon(QPolygon({ QPoint(x - 2, y), QPoint(x + 2, y), QPoint(x, y + 2) }));
     p->restore();
+}
+
+// The chevron of a toolbar whose buttons do not all fit: a double arrow pointing out of the toolbar, one pixel per
+// set bit of each row (the leftmost pixel is the highest bit), in the window text colour.
+constexpr std::array<quint8, 5> ChevronAcross = { 0xCC, 0x66, 0x33, 0x66, 0xCC };
+constexpr std::array<quint8, 8> ChevronDown = { 0x88, 0xD8, 0x70, 0x20, 0x88, 0xD8, 0x70, 0x20 };
+
+template <std::size_t Rows>
+void paintBitRows(QPainter *p, QPoint at, const std::array<quint8, Rows> &rows, int width, const QColor &c)
+{
+    for (std::size_t row = 0; row < Rows; ++row)
+        for (int bit = 0; bit < width; ++bit)
+            if (rows[row] & (0x80 >> bit))
+                p->fillRect(QRect(at.x() + bit, at.y() + int(row), 1, 1), c);
+}
+
+void paintChevron(QPainter *p, const QStyleOption *o, bool horizontalToolBar)
+{
+    paintButtonFace(p, o, ButtonChamfer);
+    const QRect &r = o->rect;
+    const QColor text = color(ThemeColors.WindowText);
+    if (horizontalToolBar)
+        paintBitRows(p, QPoint(r.left() + 2, r.top() + 4), ChevronAcross, 8, text);
+    else
+        paintBitRows(p, QPoint(r.right() + 1 - 9, r.top() + 2), ChevronDown, 5, text);
+}
+
+// A scroll button at the top or bottom of a menu too long for the screen: a face (checkered while hovered) in a
+// one-pixel outline with cut corners, and an arrow in the system's button text colour.
+void paintMenuScroller(QPainter *p, const QStyleOption *o)
+{
+    const QRect &r = o->rect;
+    if (o->state & QStyle::State_MouseOver)
+        FillCheckered(*p, r.adjusted(1, 1, -1, -1), face(), hilite());
+    else
+        FillSolid(*p, r.adjusted(1, 1, -1, -1), face());
+    DrawChamfer(*p, r, 1, 1, BlendColors(color(ThemeColors.Window), shadow(), 64));
+    const QColor systemFace = colorToQColor(clBtnFace);
+    for (const QPoint corner : { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() })
+        p->fillRect(QRect(corner, QSize(1, 1)), systemFace);
+    const int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2;
+    const int s = std::min(cx - r.left(), cy - r.top()) * 3 / 4;
+    const int h = s / 2;
+    const QPolygon arrow = (o->state & QStyle::State_DownArrow)
+        ? QPolygon({ QPoint(cx + s, cy - h), QPoint(cx, cy - h + s), QPoint(cx - s, cy - h) })
+        : QPolygon({ QPoint(cx + s, cy + h), QPoint(cx, cy + h - s), QPoint(cx - s, cy + h) });
+    const QColor c = colorToQColor(clBtnText);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(c, 0));
+    p->setBrush(c);
+    p->drawPolygon(arrow);
+    p->restore();
+}
+
+void filledTriangle(QPainter *p, const QPolygon &triangle, const QColor &c)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(c, 0));
+    p->setBrush(c);
+    p->drawPolygon(triangle);
+    p->restore();
+}
+
+// The two halves of a spin box's buttons, each a gradient, with an arrow in the system's button text colour (the
+// theme's shadow while disabled); a pressed half moves its arrow one pixel right and down.
+void paintSpinButtons(QPainter *p, const QStyleOptionSpinBox *o, QRect r)
+{
+    r.adjust(1, 0, 0, 0);
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    const bool enabled = isEnabled(o);
+    const int middle = inner.top() + inner.height() / 2;
+    const QColor faceShade = color(ThemeColors.BtnFaceShade);
+    FillSolid(*p, r, face());
+    if (enabled) {
+        FillGradient(*p, QRect(inner.left(), inner.top(), inner.width(), middle - inner.top()), hilite(), faceShade,
+            GradientDirection::Vertical);
+        FillGradient(*p, QRect(inner.left(), middle, inner.width(), inner.bottom() + 1 - middle), hilite(), faceShade,
+            GradientDirection::Vertical);
+    }
+    const QColor c = enabled ? colorToQColor(clBtnText) : shadow();
+    const int left = r.left(), right = r.right() + 1, top = r.top(), bottom = r.bottom() + 1;
+    const int x = (left + right) / 2;
+    const bool upPressed = (o->activeSubControls & QStyle::SC_SpinBoxUp) && (o->state & QStyle::State_Sunken);
+    const bool downPressed = (o->activeSubControls & QStyle::SC_SpinBoxDown) && (o->state & QStyle::State_Sunken);
+    const QPoint upShift = upPressed ? QPoint(1, 1) : QPoint();
+    const QPoint downShift = downPressed ? QPoint(1, 1) : QPoint();
+    const int apex = (3 * top + bottom) / 4 - 1;
+    filledTriangle(p,
+        QPolygon({ QPoint(x, apex), QPoint(x + 2, apex + 2), QPoint(x - 2, apex + 2) }).translated(upShift), c);
+    const int base = (top + 3 * bottom) / 4 - 1;
+    filledTriangle(p,
+        QPolygon({ QPoint(x - 2, base), QPoint(x + 2, base), QPoint(x, base + 2) }).translated(downShift), c);
+}
+
+// The drop-down button of a combo box: a sunken bevel around a gradient (reversed while pressed, lighter while
+// hovered) and the drop-down arrow.
+void paintDropDownButton(QPainter *p, const QStyleOptionComboBox *o, QRect r)
+{
+    r.adjust(1, 0, 0, 0);
+    QRect inner = r;
+    DrawBevel(*p, inner, shadow(), hilite(), true);
+    const QColor faceShade = color(ThemeColors.BtnFaceShade);
+    if (o->state & QStyle::State_Sunken)
+        FillGradient(*p, inner, faceShade, hilite(), GradientDirection::Vertical);
+    else if (o->state & QStyle::State_MouseOver)
+        FillGradient(*p, inner, shifted(hilite(), 32), shifted(faceShade, 32), GradientDirection::Vertical);
+    else
+        FillGradient(*p, inner, hilite(), faceShade, GradientDirection::Vertical);
+    QStyleOption arrow(*o);
+    arrow.rect = r;
+    paintDropDownArrow(p, &arrow);
+}
+
+// A tab of a tab strip that asks for the theme's tab shapes: the current tab in the highlight colour with the rounded
+// corner alone, the others in the face with a darker strip along their bottom, each outlined in the dark shadow.
+void paintTabShape(QPainter *p, const QStyleOptionTab *o)
+{
+    const bool current = o->state & QStyle::State_Selected;
+    QImage tab(o->rect.size(), QImage::Format_ARGB32);
+    tab.fill(face());
+    DrawTabShape(tab, tab.rect(), current ? ThemeColors.BtnHighlight : ThemeColors.BtnFace,
+        current ? tsRoundedUpperRightPlain : tsRoundedUpperRight, ThemeColors.DkShadow3D);
+    p->drawImage(o->rect.topLeft(), tab);
 }
 
 void paintSubmenuArrow(QPainter *p, const QStyleOptionMenuItem *o)
@@ -513,6 +641,16 @@ void TTBXZarnGrayTheme::drawControl(
     case CE_SizeGrip:
         paintSizeGrip(painter, option->rect);
         return;
+    case CE_MenuScroller:
+        paintMenuScroller(painter, option);
+        return;
+    case CE_TabBarTabShape:
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+            tab && widget && widget->property(ThemedTabShapes).toBool()) {
+            paintTabShape(painter, tab);
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -525,6 +663,28 @@ int TTBXZarnGrayTheme::styleHint(
     if (hint == SH_ToolTip_WakeUpDelay && THintTiming::HintPause() >= 0)
         return THintTiming::HintPause();
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void TTBXZarnGrayTheme::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    // The toolbar's own button that lists the buttons that do not fit.
+    if (control == CC_ToolButton && widget && widget->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+        const auto *bar = qobject_cast<const QToolBar *>(widget->parentWidget());
+        paintChevron(painter, option, !bar || bar->orientation() == Qt::Horizontal);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // The buttons of edit boxes take the theme's look over the base style's.
+    if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
+        control == CC_SpinBox && spin && spin->buttonSymbols != QAbstractSpinBox::NoButtons) {
+        const QRect up = subControlRect(control, option, SC_SpinBoxUp, widget);
+        const QRect down = subControlRect(control, option, SC_SpinBoxDown, widget);
+        paintSpinButtons(painter, spin, up.united(down));
+    }
+    if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        control == CC_ComboBox && combo && (combo->subControls & SC_ComboBoxArrow))
+        paintDropDownButton(painter, combo, subControlRect(control, option, SC_ComboBoxArrow, widget));
 }
 
 int TTBXZarnGrayTheme::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

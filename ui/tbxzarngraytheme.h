@@ -3,9 +3,9 @@
 
 #include <QProxyStyle>
 
-// Paints the menu bar, menus, toolbars with their buttons, handles and separators, dock panel captions,
-// the status bar, edit frames, check boxes and radio buttons itself, reading ThemeColors whenever it paints,
-// so a change of the base colour re-colours them at their next repaint. What it does not paint it leaves
+// Paints the menu bar, menus with their scroll buttons, toolbars with their buttons, handles, separators and chevron,
+// dock panel captions, the status bar, edit frames, check boxes and radio buttons itself, reading ThemeColors whenever
+// it paints, so a change of the base colour re-colours them at their next repaint. What it does not paint it leaves
 // to the Fusion style, with a palette derived from the theme colours. The scroll areas it re-skins take range
 // bars in place of the platform's bars.
 class TTBXZarnGrayTheme : public QProxyStyle
@@ -15,6 +15,8 @@ class TTBXZarnGrayTheme : public QProxyStyle
 public:
     // The name under which the programs select this theme.
     static constexpr const char *Name = "ZarnGray";
+    // A tab bar with this property set to true draws its tabs in the theme's tab shapes.
+    static constexpr const char *ThemedTabShapes = "themedTabShapes";
 
     TTBXZarnGrayTheme();
 
@@ -28,6 +30,8 @@ public:
         PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     void drawControl(
         ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+        const QWidget *widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
     // The mouse rests for the application's hint pause (THintTiming) before a tool tip shows.
     int styleHint(

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TitleBandHeight = 53;
@@ -70,7 +72,7 @@ TteDynaMess::TteDynaMess(QWidget *owner)
     blackText(this);
 
     MessageLabel = new QLabel(this);
-    MessageLabel->setGeometry(28, 60, 341, 97);
+    MessageLabel->setGeometry(28, 60, 341, MessageHeight);
     MessageLabel->setWordWrap(true);
     MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MessageLabel->setFont(pixelFont(FormFontFamily, MessageFontPixels));
@@ -202,8 +204,21 @@ void TteDynaMess::keyPressEvent(QKeyEvent *event)
     TWinMagnetDialog::keyPressEvent(event);
 }
 
+void TteDynaMess::fitMessage()
+{
+    const int needed = MessageLabel->heightForWidth(MessageLabel->width()) + MessagePadding;
+    const int extra = std::max(0, needed - MessageHeight) - (MessageLabel->height() - MessageHeight);
+    if (extra == 0)
+        return;
+    MessageLabel->resize(MessageLabel->width(), MessageLabel->height() + extra);
+    for (QWidget *below : std::initializer_list<QWidget *> { BevelLine, Button2, MMButton1, Button3, MMButton4, cbdaa })
+        below->move(below->x(), below->y() + extra);
+    setFixedSize(width(), height() + extra);
+}
+
 void TteDynaMess::showEvent(QShowEvent *event)
 {
+    fitMessage();
     TWinMagnetDialog::showEvent(event);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -30,6 +30,9 @@ public:
     static constexpr int ButtonPadding = 6;
     // The left edge of the one button of a box with a single answer (the place of Button3).
     static constexpr int SingleButtonLeft = 305;
+    // The message's height; a longer message makes the box taller, so that no line of it is cut.
+    static constexpr int MessageHeight = 97;
+    static constexpr int MessagePadding = 4;
     // The help viewer program in the "Help" folder beside the program.
     static constexpr const char *HelpViewerName = "qbhelpviewer";
 
@@ -58,6 +61,9 @@ public:
     void ArrangeButtons();
     // The width a button needs for its caption.
     int buttonWidthFor(const QString &caption) const;
+    // Makes the message as tall as its wrapped lines need (never below its first height) and moves what lies
+    // below it down; done again when the box shows.
+    void fitMessage();
 
     // The help viewer program that Help starts; "Help/qbhelpviewer" beside the program unless set.
     QString helpViewerProgram() const { return m_helpViewer; }

@@ -51,7 +51,9 @@ bool WindowMagnet::eventFilter(QObject *watched, QEvent *event)
         // The correction comes after the move has settled, when the owner may have lifted the suspension already.
         if (KeepInsideSuspended)
             setProperty(MovedWhileSuspended, true);
-        if (mayCorrect())
+        // A move made while suspended settles too, even when nothing is corrected then, so that its mark does not
+        // keep later moves from being pulled back.
+        if (mayCorrect() || property(MovedWhileSuspended).toBool())
             m_settleTimer.start(SettleDelay);
     }
     return QObject::eventFilter(watched, event);

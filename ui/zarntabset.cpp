@@ -119,6 +119,8 @@ QPoint TzarnTabset::alongStrip(QPoint widgetPoint) const
 
 int TzarnTabset::tabWidth(const TzarnTab &tab) const
 {
+    if (tab.Width > 0)
+        return tab.Width;
     return fontMetrics().horizontalAdvance(tab.Caption) + 2 * CaptionPadding;
 }
 
@@ -217,6 +219,7 @@ void TzarnTabset::paintTab(QImage &strip, int index) const
     QPainter painter(&strip);
     painter.setFont(font());
     painter.setPen(colorToQColor(t.TextColor));
+    painter.setClipRect(rect);
     painter.drawText(rect, Qt::AlignCenter, t.Caption);
 }
 

@@ -5,7 +5,10 @@
 #include "platform/programfolder/programfolder.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDockWidget>
 #include <QFile>
@@ -13,11 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <functional>
+#include <vector>
 
 namespace {
+
+// The most characters of caption words a control's name takes.
+constexpr int MaxNameWords = 40;
 
 QString &currentLanguage()
 {
@@ -134,6 +145,73 @@ void translateObject(
     }
 }
 
+// Controls that the dialog left unnamed are named the way a form designer names them: a prefix of their kind and
+// the words of their caption (else of their hint), each begun with a capital: "cbStartMinimized" for the check box
+// "Start minimized", "lblMinutes" for the label "minutes". A name already taken gets a number.
+const char *namePrefix(const QObject &object)
+{
+    if (qobject_cast<const QCheckBox *>(&object))
+        return "cb";
+    if (qobject_cast<const QRadioButton *>(&object))
+        return "rb";
+    if (qobject_cast<const QAbstractButton *>(&object))
+        return "btn";
+    if (qobject_cast<const QLabel *>(&object))
+        return "lbl";
+    if (qobject_cast<const QGroupBox *>(&object))
+        return "gb";
+    if (qobject_cast<const QLineEdit *>(&object))
+        return "ed";
+    if (qobject_cast<const QMenu *>(&object))
+        return "mnu";
+    if (qobject_cast<const QAction *>(&object))
+        return "act";
+    if (qobject_cast<const QDockWidget *>(&object))
+        return "dock";
+    if (qobject_cast<const QAbstractSpinBox *>(&object))
+        return "sp";
+    if (qobject_cast<const QComboBox *>(&object))
+        return "cmb";
+    auto *widget = qobject_cast<QWidget *>(const_cast<QObject *>(&object));
+    return widget && tabsOfPage(*widget) ? "ts" : "ctl";
+}
+
+QString nameWords(const QString &text)
+{
+    static const QRegularExpression notWordCharacter(QStringLiteral("[^A-Za-z0-9]+"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    QString words = QString(text).remove(markup).remove(QLatin1Char('&'));
+    QString name;
+    for (const QString &word : words.split(notWordCharacter, Qt::SkipEmptyParts))
+        name += word.left(1).toUpper() + word.mid(1);
+    return name.left(MaxNameWords);
+}
+
+void nameUnnamedControls(QWidget &form)
+{
+    QSet<QString> taken;
+    std::vector<QObject *> unnamed;
+    for (QObject *owned : form.findChildren<QObject *>()) {
+        if (!owned->objectName().isEmpty())
+            taken.insert(owned->objectName());
+        else if (owned->isWidgetType() || qobject_cast<QAction *>(owned))
+            unnamed.push_back(owned);
+    }
+    for (QObject *object : unnamed) {
+        const QString captionText = caption(*object, false).value_or(QString());
+        const QString hintText = hint(*object, false).value_or(QString());
+        if ((captionText.isEmpty() || captionText == QLatin1String("-")) && hintText.isEmpty())
+            continue;
+        const QString stem = QLatin1String(namePrefix(*object))
+            + (nameWords(captionText).isEmpty() ? nameWords(hintText) : nameWords(captionText));
+        QString name = stem;
+        for (int number = 2; taken.contains(name) || name == form.objectName(); ++number)
+            name = stem + QString::number(number);
+        taken.insert(name);
+        object->setObjectName(name);
+    }
+}
+
 void applyFont(QWidget &form, const TLanguageFile &file)
 {
     QFont font = form.font();
@@ -151,7 +229,13 @@ void applyTexts(QWidget &form, const TLanguageFile &file)
     const QString section = form.objectName();
     const QString className = QString::fromLatin1(form.metaObject()->className());
     translateObject(form, true, className + QStringLiteral("."), file, section);
-    for (QObject *owned : form.findChildren<QObject *>()) {
+    // A new text can delete helper objects of its control (a label's rich-text machinery): those are skipped.
+    std::vector<QPointer<QObject>> children;
+    for (QObject *owned : form.findChildren<QObject *>())
+        children.emplace_back(owned);
+    for (const QPointer<QObject> &owned : children) {
+        if (!owned)
+            continue;
         const QString name = owned->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
@@ -187,8 +271,14 @@ std::optional<QString> fileOfLanguage(const QString &language)
 
 } // namespace LanguageFiles
 
+void NameUnnamedControls(QWidget &form)
+{
+    nameUnnamedControls(form);
+}
+
 TLanguageApplied ApplyLanguageFile(QWidget &form)
 {
+    nameUnnamedControls(form);
     const std::optional<QString> fileName = LanguageFiles::fileOfLanguage(LanguageFiles::language());
     return fileName ? ApplyLanguageFile(form, *fileName) : TLanguageApplied::NoFile;
 }
@@ -206,6 +296,7 @@ TLanguageApplied ApplyLanguageFile(QWidget &form, const QString &fileName)
     const WaitCursor hourglass;
     const TLanguageFile language = TLanguageFile::fromBytes(file.readAll());
     keptValues() = language.header();
+    nameUnnamedControls(form);
     applyFont(form, language);
     applyTexts(form, language);
     return TLanguageApplied::Applied;

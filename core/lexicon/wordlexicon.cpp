@@ -39,7 +39,7 @@ bool TWordLexicon::LexiconCompletions(const QString &prefix, QStringList &list) 
     if (word == m_words.end())
         return false;
     for (int taken = 0; taken < MaxCompletions && word != m_words.end(); ++taken, ++word) {
-        if (!word->second.startsWith(prefix, Qt::CaseSensitive))
+        if (!word->second.contains(prefix, Qt::CaseSensitive))
             break;
         list.append(word->second);
     }

@@ -21,10 +21,11 @@ public:
     // The first word, in index order, that begins with the trimmed text, ignoring case; empty when the text is
     // empty, longer than MaxQueryLength characters, or nothing matches.
     QString LexiconFindWord(const QString &text) const;
-    // The words beginning with prefix, from the first one that does so ignoring case onwards, as long as they
-    // begin with it as typed (capitals count), at most MaxCompletions. False, with the list untouched, for an
-    // empty or too long prefix; false with an empty list when no word begins with it; true otherwise (also when
-    // the list stays empty because the first match differs in capitals).
+    // The words from the first one beginning with prefix (ignoring case) onwards, as long as the prefix occurs in
+    // them as typed (capitals count), at most MaxCompletions: a word after the run of matches that holds the prefix
+    // further in is taken as well. False, with the list untouched, for an empty or too long prefix; false with an
+    // empty list when no word begins with it; true otherwise (also when the list stays empty because the first
+    // match differs in capitals).
     bool LexiconCompletions(const QString &prefix, QStringList &list) const;
     // Learns a word of MinWordLength to MaxQueryLength characters; a word already known in any letter case is
     // left as it is.

@@ -176,7 +176,7 @@ TMacroFile::ReadResult TMacroFile::read(const QByteArray &text)
     if (!countValue)
         return damaged(1);
     Loaded loaded;
-    const qsizetype lineCount = std::min<qsizetype>(lines.size() - 1, MaxEvents);
+    const qsizetype lineCount = std::min<qsizetype>(lines.size() - 1, MaxLinesRead);
     for (qsizetype i = 1; i <= lineCount; ++i) {
         const auto event = eventOfLine(lines[i].trimmed());
         if (!event)

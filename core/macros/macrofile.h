@@ -13,8 +13,10 @@
 // case letter (7745, scan code 0x1E and key 65, is "a").
 struct TMacroFile
 {
-    // The most events a recording holds; reading takes as many lines.
+    // The most events a recording holds.
     static constexpr int MaxEvents = 10001;
+    // The most event lines a file is read for; the lines after them are left alone.
+    static constexpr int MaxLinesRead = 9999;
 
     struct Loaded
     {

@@ -155,6 +155,8 @@ void TMacroRecorder::placeStatusWindow()
         m_statusWindow->setGeometry(*geometry);
     else
         m_statusWindow->resize(StatusWidth, StatusHeight);
+    // The keys typed or played go on to the window that has the focus.
+    m_statusWindow->setAttribute(Qt::WA_ShowWithoutActivating);
     m_statusWindow->show();
     m_statusWindow->raise();
 }
@@ -182,6 +184,7 @@ bool TMacroRecorder::Record()
     m_events.clear();
     m_events.reserve(TMacroFile::MaxEvents);
     m_baseTime = -1;
+    m_lastKey = {};
     placeStatusWindow();
     qApp->installEventFilter(this);
     JournalActive = true;
@@ -216,10 +219,27 @@ bool TMacroRecorder::saveRecording()
     return false;
 }
 
+// A key is taken at the widget it reaches first (the focus widget, or the window itself when nothing has the
+// focus): the window that hands it on and the parents it is passed up to see the same event again. Mouse input is
+// taken at the window it reaches first.
+bool TMacroRecorder::isFirstDelivery(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return watched->isWindowType();
+    if (!watched->isWidgetType())
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const bool handedOn = event == m_lastKey.event && event->type() == m_lastKey.type && key->key() == m_lastKey.key
+        && watched != m_lastKey.receiver;
+    if (handedOn)
+        return false;
+    m_lastKey = { event, event->type(), key->key(), watched };
+    return true;
+}
+
 bool TMacroRecorder::eventFilter(QObject *watched, QEvent *event)
 {
-    // Input reaches a window first, and then the widgets inside it: taking it at the window records each once.
-    if (m_recording && watched->isWindowType())
+    if (m_recording && isFirstDelivery(watched, event))
         if (const auto recorded = eventOf(event)) {
             if (isKey(recorded->message) && recorded->message != KeyUp && recorded->message != SysKeyUp
                 && virtualKeyOf(*recorded) == VirtualKeys::VK_CANCEL) {
@@ -325,6 +345,7 @@ bool TMacroRecorder::Play()
     m_events = std::move(macro.events);
     m_playCount = macro.count;
     m_playIndex = 0;
+    m_focusWaitMs = 0;
     m_playModifiers = {};
     m_playButtons = {};
     placeStatusWindow();
@@ -353,11 +374,28 @@ void TMacroRecorder::playNext()
             return;
         }
     }
+    // A key waits while no window has the focus, as just after the question that started the playback closed.
+    if (isKey(event.message) && !keyWindow() && m_focusWaitMs < MaxFocusWaitMs) {
+        m_focusWaitMs += FocusPollMs;
+        m_playTimer->start(FocusPollMs);
+        return;
+    }
+    m_focusWaitMs = 0;
     ++m_playIndex;
     // The next event is due before this one is handed on, so that playback goes on inside a modal dialog the
     // event opens.
     m_playTimer->start(0);
     deliver(event);
+}
+
+QWindow *TMacroRecorder::keyWindow() const
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window || !window->isVisible())
+        return nullptr;
+    if (m_statusWindow && m_statusWindow->windowHandle() == window)
+        return nullptr;
+    return window;
 }
 
 void TMacroRecorder::endPlayback()
@@ -403,7 +441,9 @@ void TMacroRecorder::deliverKey(const TMacroEvent &event)
     trackModifier(event);
     const quint8 virtualKey = virtualKeyOf(event);
     const auto qtKey = VirtualKeys::qtKeyOf(virtualKey);
-    QWindow *window = activeWindow();
+    QWindow *window = keyWindow();
+    if (!window)
+        window = activeWindow();
     if (!qtKey || !window)
         return;
     const bool down = event.message == KeyDown || event.message == SysKeyDown;

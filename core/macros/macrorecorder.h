@@ -4,6 +4,7 @@
 
 #include "core/macros/macroevent.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -74,7 +75,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isFirstDelivery(QObject *watched, QEvent *event);
     std::optional<TMacroEvent> eventOf(QEvent *event) const;
+    // The window a played key goes to: the one with the focus, unless it is the status window; none while no
+    // window has the focus.
+    QWindow *keyWindow() const;
     void store(TMacroEvent event);
     bool saveRecording();
     void placeStatusWindow();
@@ -102,6 +107,19 @@ private:
     int m_playIndex = 0;
     qint64 m_startTick = 0;
     ClockTimer *m_playTimer;
+    // How long the key due has waited for a window with the focus; after the longest wait it goes to the active
+    // window, if any.
+    static constexpr int FocusPollMs = 10;
+    static constexpr int MaxFocusWaitMs = 2000;
+    int m_focusWaitMs = 0;
+    // The key event recorded last and where it was taken, so that it is not taken again on its way on.
+    struct SeenKey
+    {
+        const QEvent *event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        QPointer<QObject> receiver;
+    } m_lastKey;
     Qt::KeyboardModifiers m_playModifiers;
     Qt::MouseButtons m_playButtons;
 };

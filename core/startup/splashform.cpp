@@ -34,7 +34,7 @@ TSplashForm::TSplashForm(QWidget *parent)
     labelFont.setPointSize(8);
     labelFont.setStyleStrategy(QFont::NoAntialias);
     setFont(labelFont);
-    Label1 = makeLabel(QStringLiteral("Quillbox Pro 4.1"), 458);
+    Label1 = makeLabel(QStringLiteral("Quillbox Pro 4.3"), 458);
     Label2 = makeLabel(QStringLiteral("Copyright \u00A9 Zarn. Quillbox Pro is a product of Zarn."), 476);
     Label3 = makeLabel(QStringLiteral("All Rights Reserved"), 494);
     FormCreate();

@@ -126,8 +126,9 @@ std::optional<QUrl> TVersionCheck::redirectTarget(QNetworkReply &reply)
 
 TVersionCheckResult TVersionCheck::compare(const QByteArray &answer)
 {
+    // An empty answer names no version, and so differs from ours.
     const QString text = QString::fromUtf8(answer).trimmed();
-    if (text.isEmpty() || answer.size() > MaxAnswerBytes)
+    if (answer.size() > MaxAnswerBytes)
         return {};
     if (text == QLatin1String(OwnVersionText))
         return { TVersionCheckResult::NoNewVersion, text };

@@ -338,7 +338,10 @@ void TBackupForm::B_ConnectClick()
     rzm->clear();
     log(QStringLiteral("Started backup at %1....").arg(nowText()));
     log(QStringLiteral("Saving backup file to: "));
-    log(request.archivePath);
+    // A self-restoring archive is made from the ZIP archive, which goes once it is made.
+    log(zarnRadioButton1->isChecked() ? request.destinationFolder
+                + TBackupSettings::archiveName(request.archivePrefix, RzMultiEdit1->value(), true)
+                                      : request.archivePath);
     startJob(request);
 }
 

@@ -93,8 +93,10 @@ void TDownloadQueue::progressed(const TDownloadReport &report)
 void TDownloadQueue::finished(const TDownloadReport &report)
 {
     m_active = qMax(0, m_active - 1);
-    m_remaining = qMax(0, m_remaining - 1);
-    ++m_done;
+    if (countsAsDone(report.responseCode)) {
+        m_remaining = qMax(0, m_remaining - 1);
+        ++m_done;
+    }
     m_bytesReceived += report.received;
     TDownloadRow *row = rowOf(report.url);
     if (!row)
@@ -108,6 +110,12 @@ void TDownloadQueue::finished(const TDownloadReport &report)
     row->statusText = report.statusText;
 }
 
+bool TDownloadQueue::countsAsDone(int responseCode)
+{
+    return responseCode == -1 || (responseCode >= 1 && responseCode <= 299)
+        || (responseCode >= 400 && responseCode <= 499);
+}
+
 void TDownloadQueue::stopped(int stoppedTransfers)
 {
     m_active = qMax(0, m_active - stoppedTransfers);
@@ -116,9 +124,9 @@ void TDownloadQueue::stopped(int stoppedTransfers)
 QString TDownloadQueue::statusTextOf(const TDownloadRow &row)
 {
     const int code = row.responseCode;
-    if (code >= 200 && code <= 299)
+    if (code == 200)
         return row.size <= 0 ? QStringLiteral("OK") : ByteSizeText(row.size);
-    if (code >= 300)
+    if (code >= 202)
         return QStringLiteral("Unable to download (%1)").arg(code);
     if (code < 0)
         return QStringLiteral("Unable to connect (%1)").arg(row.statusText);

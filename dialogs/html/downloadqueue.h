@@ -37,8 +37,9 @@ struct TDownloadReport
 };
 
 // Widget-free: the dialog shows the rows and labels and runs the transfers this queue hands out, at most
-// MaxActive at once. Every finished transfer counts as done, whatever its answer, so that a dialog that closes
-// itself when all are done never waits for a failed one.
+// MaxActive at once. A transfer that ends with an answer below 300, with a refusal (400 to 499) or without any
+// answer counts as done; a redirect that was not followed, a server error (500 and above) or an answer of 0 does
+// not, so that the row can be started again and a dialog that closes itself when all are done waits for it.
 class TDownloadQueue
 {
 public:
@@ -63,6 +64,7 @@ public:
     void finished(const TDownloadReport &report);
     // The running transfers were stopped; their rows stay "Downloading" until queued again.
     void stopped(int stoppedTransfers);
+    static bool countsAsDone(int responseCode);
 
     int total() const { return m_total; }
     int done() const { return m_done; }

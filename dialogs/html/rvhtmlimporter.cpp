@@ -41,8 +41,10 @@ THtmlPasteResult TRvHtmlImporter::ImportHtml(const QString &html, qsizetype frag
         return THtmlPasteResult::Pasted;
     const THtmlPictureCache cache(m_cacheFolder);
     const QStringList downloads = cache.downloadsFor(pictures);
+    // A download that does not end with OK replaces no placeholder, not even of pictures already cached; the
+    // text is pasted all the same.
     if (!downloads.isEmpty() && !(m_downloader && m_downloader->download(downloads, m_cacheFolder)))
-        return THtmlPasteResult::Cancelled;
+        return THtmlPasteResult::Pasted;
     cache.replacePlaceholders(content().items);
     if (RichContentItems *cell = m_conversion->cellRangeItems())
         cache.replacePlaceholders(*cell);

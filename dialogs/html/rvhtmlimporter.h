@@ -19,10 +19,9 @@ struct THtmlPictureDownloader
 
 // What pasting clipboard HTML gave.
 enum class THtmlPasteResult {
-    Pasted, // the content (and the fragment's range) is ready
+    Pasted, // the content (and the fragment's range) is ready; web pictures not downloaded keep placeholders
     NotHtml, // not in the clipboard's header form, or a label is missing: nothing happens
     Damaged, // a label without a number, or offsets outside the block: nothing is pasted
-    Cancelled, // the download step did not finish: no placeholder is replaced
 };
 
 // Each editor window has one. A conversion replaces the content it holds; the content, its picture list and

@@ -7,6 +7,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "ui/modalresult.h"
+#include "ui/namedicons.h"
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -120,6 +122,10 @@ void TfrmRVList::FillFormats()
     QTreeWidgetItem *chosen = nullptr;
     for (const TPasteKindRow &row : m_rows) {
         auto *item = new QTreeWidgetItem(vst, { row.label, row.type, QString() });
+        QPixmap picture;
+        if (picture.loadFromData(
+                namedIconPng(QStringLiteral("CLPTYP_%1").arg(row.kind - 1, 4, 10, QLatin1Char('0')), 16)))
+            item->setIcon(0, picture);
         if (row.kind == m_settings.lastChosenFormat)
             chosen = item;
     }

@@ -65,6 +65,18 @@ std::vector<TPasteKindRow> TPasteKinds::available(const QMimeData &clipboard, bo
     return rows;
 }
 
+const char *TPasteKinds::pictureClassOf(int kind)
+{
+    switch (kind) {
+    case pkJpeg:
+        return "TJPEGImage";
+    case pkPng:
+        return "TPNGObject";
+    default:
+        return "TBitmap";
+    }
+}
+
 std::optional<QByteArray> TPasteKinds::encodePicture(const QImage &image, int kind, int quality, bool progressive)
 {
     if (image.isNull())

@@ -39,6 +39,8 @@ public:
     // The kinds the clipboard offers, in the order the dialog lists them; HTML only with an importer to read it.
     static std::vector<TPasteKindRow> available(const QMimeData &clipboard, bool withHtml);
     static bool isPictureKind(int kind) { return kind == pkBitmap || kind == pkJpeg || kind == pkPng; }
+    // The picture class a picture kind is stored as: "TJPEGImage", "TPNGObject" or "TBitmap".
+    static const char *pictureClassOf(int kind);
 
     // The clipboard's picture as the kind stores it: a bitmap file, JPEG with the quality and progressive
     // encoding, or PNG; none when it cannot be encoded.

@@ -550,7 +550,13 @@ void TShapePropsPanel::refreshWithShape(Block &shape)
     const UnitType unit = m_properties.CurrentDrawingEditor()->unitType();
     m_lineWidth->setSuffix(QLatin1Char(' ') + QString::fromLatin1(TShapeProperties::unitPostfix(unit)));
     m_lineWidth->setSingleStep(TShapeProperties::unitIncrement(unit));
-    setUnlessTyping(m_lineWidth, shape.stroke().width);
+    if (m_widthShape == &shape && m_widthUnit == int(unit)) {
+        setUnlessTyping(m_lineWidth, shape.stroke().width);
+    } else {
+        m_lineWidth->setValue(shape.stroke().width);
+        m_widthShape = &shape;
+        m_widthUnit = int(unit);
+    }
     m_lineStyle->setCurrentIndex(int(shape.stroke().pattern));
     m_startCap->setCurrentIndex(TShapeProperties::rowOfCap(shape.stroke().cap));
     m_endCap->setCurrentIndex(TShapeProperties::rowOfCap(shape.stroke().capEnd));
@@ -593,6 +599,7 @@ void TShapePropsPanel::refreshWithShape(Block &shape)
 void TShapePropsPanel::refreshWithoutShape()
 {
     m_lineWidth->setValue(0);
+    m_widthShape = nullptr;
     for (QWidget *control : std::initializer_list<QWidget *> { m_line.opacity, m_line.opacityBar, m_lineWidth,
              m_fill.opacity, m_fill.opacityBar, m_line.button, m_lineStyle, m_startCap, m_endCap, m_fillStyleButton })
         control->setEnabled(false);

@@ -93,6 +93,9 @@ private:
     ColorRow m_gradient;
     ColorRow m_text;
     QDoubleSpinBox *m_lineWidth = nullptr;
+    // The shape and unit whose width the field shows: another one's is shown also while the field has the focus.
+    const drawing::Block *m_widthShape = nullptr;
+    int m_widthUnit = -1;
     QComboBox *m_lineStyle = nullptr;
     QComboBox *m_startCap = nullptr;
     QComboBox *m_endCap = nullptr;

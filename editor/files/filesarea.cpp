@@ -6,6 +6,7 @@
 #include "editor/files/filesprompts.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/panelregistry.h"
+#include "editor/window/splitterstate.h"
 #include "editor/window/windowsettings.h"
 
 #include <QAction>
@@ -170,8 +171,7 @@ void TFilesArea::applySettings(const TWindowSettings &settings)
     if (settings.ExplorerThumbSize > 0)
         m_panel->setThumbnailSize(settings.ExplorerThumbSize);
     m_panel->setViewStyle(validViewStyle(settings.ExplorerViewStyle) ? settings.ExplorerViewStyle : ThumbnailView);
-    if (!settings.ExplorerSplitter.shrunken)
-        m_panel->setTreeHeight(settings.ExplorerSplitter.height);
+    SplitterState::apply(m_panel->splitter(), settings.ExplorerSplitter);
 }
 
 void TFilesArea::captureSettings(TWindowSettings &settings) const
@@ -180,7 +180,5 @@ void TFilesArea::captureSettings(TWindowSettings &settings) const
         return;
     settings.ExplorerViewStyle = m_panel->viewStyle();
     settings.ExplorerThumbSize = m_panel->thumbnailSize();
-    settings.ExplorerSplitter.shrunken = m_panel->treeHeight() == 0;
-    if (!settings.ExplorerSplitter.shrunken)
-        settings.ExplorerSplitter.height = m_panel->treeHeight();
+    SplitterState::capture(m_panel->splitter(), settings.ExplorerSplitter);
 }

@@ -3,6 +3,7 @@
 
 #include "editor/files/explorerlistmodel.h"
 #include "editor/files/explorerviews.h"
+#include "ui/exsplitter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +28,7 @@ TFilesExplorerPanel::TFilesExplorerPanel(const QString &filterText, QWidget *par
     , m_filterText(filterText)
     , m_menuBar(new QMenuBar(this))
     , m_path(new QComboBox(this))
-    , m_splitter(new QSplitter(Qt::Vertical, this))
+    , m_splitter(new TExSplitter(TSplitterAlign::alTop, this))
     , m_folders(new QFileSystemModel(this))
     , m_fileTypes(new QComboBox(this))
     , m_listModel(new TExplorerListModel(filterText, this))
@@ -199,20 +199,6 @@ void TFilesExplorerPanel::setThumbnailSize(int size)
 {
     m_thumbnailSize = size;
     setViewStyle(m_viewStyle);
-}
-
-int TFilesExplorerPanel::treeHeight() const
-{
-    return m_splitter->sizes().value(0);
-}
-
-void TFilesExplorerPanel::setTreeHeight(int height)
-{
-    // The folder tree keeps its height when the panel is laid out or resized.
-    m_splitter->setStretchFactor(0, 0);
-    m_splitter->setStretchFactor(1, 1);
-    const int total = std::max(m_splitter->height(), height + 100);
-    m_splitter->setSizes({ height, total - height });
 }
 
 QWidget &TFilesExplorerPanel::list() const

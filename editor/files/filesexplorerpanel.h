@@ -9,7 +9,7 @@ class QComboBox;
 class QFileSystemModel;
 class QListView;
 class QMenuBar;
-class QSplitter;
+class TExSplitter;
 class QStackedWidget;
 class QTreeView;
 class TExplorerFolderTree;
@@ -42,8 +42,8 @@ public:
     int viewStyle() const { return m_viewStyle; }
     void setThumbnailSize(int size);
     int thumbnailSize() const { return m_thumbnailSize; }
-    int treeHeight() const;
-    void setTreeHeight(int height);
+    // Between the folder tree above and the files below ("Explorer.Splitter").
+    TExSplitter &splitter() const { return *m_splitter; }
 
     // tbmArt ("Resources Main Menu"): the panel's commands as a menu bar, shown while the panel floats.
     QMenuBar &menuBar() const { return *m_menuBar; }
@@ -70,7 +70,7 @@ private:
     QString m_startFolder;
     QMenuBar *m_menuBar;
     QComboBox *m_path;
-    QSplitter *m_splitter;
+    TExSplitter *m_splitter;
     QFileSystemModel *m_folders;
     TExplorerFolderTree *m_tree;
     QComboBox *m_fileTypes;

@@ -5,10 +5,12 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/toolbuttoncolorbar.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/namedicons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -50,6 +52,8 @@ const std::vector<TFormattingCommand> &formattingCommands()
         styleToggle("rvActionFontStrikeout1", "Strike out", {}, TFontStyleToggle::StrikeOut, TFormatCommand::StrikeOut),
         { { "rvActionFontColor1", "Text Color...", {}, When::Always, "format" }, TFormatCommand::TextColor,
             [](TFormattingCommands &commands) { commands.chooseTextColor(false); } },
+        { { "rvActionFontBackColor1", "Text Background", {}, When::Always, "format" }, TFormatCommand::CopyFormatting,
+            [](TFormattingCommands &commands) { commands.chooseTextBackColor(); } },
         { { "qbaOutlineTextColor", "Outline Text Color", {}, When::Always, "format" }, TFormatCommand::OutlineTextColor,
             [](TFormattingCommands &commands) { commands.chooseTextColor(true); } },
         { { "actLstFonts", "Font Name", {}, When::Always, "format" }, TFormatCommand::FontName,
@@ -83,16 +87,31 @@ TFormattingArea::TFormattingArea(TFormattingContext context)
 
 TFormattingArea::~TFormattingArea() = default;
 
-QColor TFormattingArea::caretTextColor(const RichViewEdit *editor)
+namespace {
+
+// A colour of the caret's text style; the window colour where it is "none" or cannot be read.
+QColor caretStyleColor(const RichViewEdit *editor, TColor TFontInfo::*field)
 {
     const QColor window = colorToQColor(clWindow);
     if (!editor)
         return window;
     const int style = editor->curTextStyleNo();
     const auto &styles = editor->style().TextStyles;
-    if (style < 0 || style >= styles.size() || styles[style].Color == clNone)
+    if (style < 0 || style >= styles.size() || styles[style].*field == clNone)
         return window;
-    return colorToQColor(styles[style].Color);
+    return colorToQColor(styles[style].*field);
+}
+
+} // namespace
+
+QColor TFormattingArea::caretTextColor(const RichViewEdit *editor)
+{
+    return caretStyleColor(editor, &TFontInfo::Color);
+}
+
+QColor TFormattingArea::caretBackColor(const RichViewEdit *editor)
+{
+    return caretStyleColor(editor, &TFontInfo::BackColor);
 }
 
 void TFormattingArea::attachTextColorBar(QToolBar &fontFormat)
@@ -101,10 +120,13 @@ void TFormattingArea::attachTextColorBar(QToolBar &fontFormat)
         return;
     m_textColorBar = std::make_unique<TToolButtonColorBar>(m_actions->get("rvActionFontColor1"),
         [this] { return caretTextColor(m_noteEditor ? m_noteEditor() : nullptr); });
-    m_textColorBar->watch(fontFormat);
-    if (RichViewEdit *editor = m_noteEditor ? m_noteEditor() : nullptr)
-        QObject::connect(editor, &RichView::curTextStyleChanged, m_textColorBar.get(),
-            [bar = m_textColorBar.get()] { bar->refresh(); });
+    m_backColorBar = std::make_unique<TToolButtonColorBar>(m_actions->get("rvActionFontBackColor1"),
+        [this] { return caretBackColor(m_noteEditor ? m_noteEditor() : nullptr); });
+    for (TToolButtonColorBar *bar : { m_textColorBar.get(), m_backColorBar.get() }) {
+        bar->watch(fontFormat);
+        if (RichViewEdit *editor = m_noteEditor ? m_noteEditor() : nullptr)
+            QObject::connect(editor, &RichView::curTextStyleChanged, bar, [bar] { bar->refresh(); });
+    }
 }
 
 void TFormattingArea::registerActions(TActionRegistry &actions)
@@ -114,6 +136,10 @@ void TFormattingArea::registerActions(TActionRegistry &actions)
         QAction &action = actions.add(command.entry, [this, &command] { command.run(m_commands); });
         action.setCheckable(command.checked != nullptr);
     }
+    // The catalogue has no picture of its own for the background command: it shows the item background's.
+    QAction &background = actions.get("rvActionFontBackColor1");
+    if (background.icon().isNull())
+        background.setIcon(commandIcon(QStringLiteral("0076")));
 }
 
 void TFormattingArea::addCommandsTo(QWidget &window, const TActionRegistry &actions)
@@ -139,6 +165,8 @@ void TFormattingArea::updateActions(TActionRegistry &actions, const TEditorState
     }
     if (m_textColorBar)
         m_textColorBar->refresh();
+    if (m_backColorBar)
+        m_backColorBar->refresh();
 }
 
 void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> destroying)
@@ -163,12 +191,17 @@ void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> 
         if (!ignored())
             m_commands.setFontName(name);
     });
+    const auto applySize = [this, &boxes, ignored](const QString &size) {
+        boxes.setSizeBeingEdited(false);
+        if (!ignored())
+            m_commands.setFontSize(size);
+    };
+    // A size picked from the list, or typed and confirmed with RETURN (sizes the list lacks, and text that is no
+    // number, which gives the smallest size).
+    QObject::connect(&boxes.cmbFontSize(), &QComboBox::textActivated, &boxes, applySize);
+    QLineEdit *typedSize = boxes.cmbFontSize().lineEdit();
     QObject::connect(
-        &boxes.cmbFontSize(), &QComboBox::textActivated, &boxes, [this, &boxes, ignored](const QString &size) {
-            boxes.setSizeBeingEdited(false);
-            if (!ignored())
-                m_commands.setFontSize(size);
-        });
+        typedSize, &QLineEdit::returnPressed, &boxes, [typedSize, applySize] { applySize(typedSize->text()); });
 }
 
 void TFormattingArea::returnFocusFromBoxes()

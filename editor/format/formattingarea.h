@@ -29,13 +29,16 @@ public:
     // The boxes act through their own changes ("actLstFonts" and "actcmbFontSize" run nothing); changes the window
     // makes while it shows the caret's font are not the user's and are ignored, as are those while it closes.
     void connectFontBoxes(TFontBoxes &boxes, std::function<bool()> destroying);
-    // The "Text Color" button of the "Font Format" toolbar shows the note's text colour at the caret as a bar.
+    // The "Text Color" and "Text Background" buttons of the "Font Format" toolbar show the note's text and
+    // background colours at the caret as bars.
     void attachTextColorBar(QToolBar &fontFormat);
     TToolButtonColorBar *textColorBar() const { return m_textColorBar.get(); }
+    TToolButtonColorBar *backColorBar() const { return m_backColorBar.get(); }
 
-    // The colour of the editor's text style at the caret; the window colour without an editor, for a style it
-    // does not have, and for a style without a colour.
+    // The text (background) colour of the editor's text style at the caret; the window colour without an editor,
+    // for a style it does not have, and for a style without a colour.
     static QColor caretTextColor(const RichViewEdit *editor);
+    static QColor caretBackColor(const RichViewEdit *editor);
 
 private:
     // The user picked a font in a box: the part that had the focus before gets it back and takes the change.
@@ -47,5 +50,6 @@ private:
     TFontBoxes *m_boxes = nullptr;
     const TActionRegistry *m_actions = nullptr;
     std::unique_ptr<TToolButtonColorBar> m_textColorBar;
+    std::unique_ptr<TToolButtonColorBar> m_backColorBar;
     QPointer<QWidget> m_focusBeforeBoxes;
 };

@@ -322,6 +322,20 @@ void TFormattingCommands::setFontName(const QString &typed)
     }
 }
 
+void TFormattingCommands::chooseTextBackColor()
+{
+    if (target(TFormatCommand::CopyFormatting) != TFormatTarget::RichText)
+        return;
+    const TFontInfo *style = caretTextStyle();
+    const std::optional<TColor> color
+        = m_context.chooseColor(style && style->BackColor != clNone ? style->BackColor : clWindow);
+    if (!color)
+        return;
+    TFontInfo values;
+    values.BackColor = *color;
+    applyNoteFont(*m_context.activeEditor(), RichFontProperty::BackColor, values);
+}
+
 void TFormattingCommands::setFontSize(const QString &text)
 {
     bool isNumber = false;

@@ -38,6 +38,8 @@ public:
     void toggleStyle(TFontStyleToggle toggle);
     // "Text Color..." (every selected item) and "Outline Text Color" (the focused item only).
     void chooseTextColor(bool focusedItemOnly);
+    // "Text Background": the colour dialog, preset with the caret's background, colours the rich text's background.
+    void chooseTextBackColor();
     void setFontName(const QString &name);
     // The size as typed; text that is not a number gives FallbackFontSize.
     void setFontSize(const QString &text);

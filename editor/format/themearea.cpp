@@ -49,6 +49,18 @@ void TThemeArea::fillThemeMenu(QMenu &menu, TActionRegistry &actions)
     menu.addAction(QStringLiteral("Cancel"));
 }
 
+void TThemeArea::fillTextColorMenu(QMenu &menu, QAction &otherColor)
+{
+    QWidgetAction *palette = CreateThemePaletteItem(menu, [this](TColor color) { ApplyTextColor(color); });
+    palette->defaultWidget()->setObjectName(QStringLiteral("TBXColorPalette4"));
+    menu.addAction(palette);
+    menu.addSeparator();
+    QAction *other = menu.addAction(QStringLiteral("Other Color..."));
+    QObject::connect(other, &QAction::triggered, &otherColor, &QAction::trigger);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cancel"));
+}
+
 void TThemeArea::connectColorBar(TTextColorBar &bar)
 {
     m_bar = &bar;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QMenu;
 class TTextColorBar;
 class TColorTargets;
@@ -34,6 +35,9 @@ public:
 
     // The "Change Theme..." submenu: the two named themes, the palette, "Other Color...", "Cancel".
     void fillThemeMenu(QMenu &menu, TActionRegistry &actions);
+    // The "Text Color" drop-down of the "Font Format" toolbar: the palette (ApplyTextColor), "Other Color..."
+    // (runs otherColor, the "Text Color..." command) and "Cancel".
+    void fillTextColorMenu(QMenu &menu, QAction &otherColor);
     // Connects the colour bar's swatches to the text and background colours.
     void connectColorBar(TTextColorBar &bar);
 

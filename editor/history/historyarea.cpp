@@ -1,11 +1,14 @@
 // The item history's commands and the document tabs.
 #include "editor/history/historyarea.h"
 
+#include "editor/pages/picturehint.h"
+
 #include "core/settings/programsettings.h"
 #include "core/utils/contentformats.h"
 #include "core/utils/itemkinds.h"
 #include "document/outlineitem.h"
 #include "editor/history/historytabsstrip.h"
+#include "editor/pages/picturehint.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/toolbuttondropdown.h"
@@ -173,9 +176,27 @@ void THistoryArea::goTo(std::optional<int> index)
     m_suppressed = true;
     const bool shown = m_context.showItem(m_history.entries()[size_t(*index)]);
     m_suppressed = false;
-    if (shown)
+    if (shown) {
         m_history.moveTo(*index);
+        activateTabOf(m_history.entries()[size_t(*index)]);
+    }
     m_context.historyChanged();
+}
+
+// The history adds no tab, but the item's own tab, when it has one, is the one highlighted.
+void THistoryArea::activateTabOf(int32_t itemId)
+{
+    if (!m_tabsContext)
+        return;
+    const QString fileName = m_tabsContext->openFileName();
+    const std::vector<THistoryTab> &tabs = m_tabs.tabs();
+    for (size_t index = 0; index < tabs.size(); ++index) {
+        if (tabs[index].FileName == fileName && tabs[index].ItemId == itemId) {
+            m_tabs.activate(int(index));
+            tabsChanged();
+            return;
+        }
+    }
 }
 
 void THistoryArea::fillBackMenu(QMenu &menu)
@@ -341,10 +362,11 @@ QString THistoryArea::itemHint(const TOutlineItem &item) const
     case ItemKind::Image:
     case ItemKind::Painting:
     case ItemKind::Drawing:
-        if (!item.PreviewStream.isEmpty())
-            return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3")
-                .arg(item.Name, ContentFormatName(item.ImageFormat), added);
-        break;
+        // The preview beside the text; a preview that does not read leaves the default hint.
+        return PictureHint(item.PreviewStream,
+            { QStringLiteral("Name: \t%1").arg(item.Name),
+                QStringLiteral("Type: \t%1").arg(ContentFormatName(item.ImageFormat)),
+                QStringLiteral("Added: \t%1").arg(added) });
     default:
         break;
     }

@@ -105,6 +105,7 @@ public:
 
 private:
     void goTo(std::optional<int> index);
+    void activateTabOf(int32_t itemId);
     void fillMenu(QMenu &menu, const std::vector<int> &entries);
     void showTabsAt(int position);
     void tabsChanged();

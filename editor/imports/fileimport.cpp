@@ -48,6 +48,23 @@ QString TFileImport::filter()
                           "HTML files (htm,html)|*.htm;*.html|TreePad files (hjt)|*.hjt|KeyNote files (knt)|*.knt");
 }
 
+int TFileImport::filterOfFile(const QString &fileName, int chosenFilter)
+{
+    const QStringList groups = filter().split(QLatin1Char('|'));
+    const QString pattern = QStringLiteral("*.") + QFileInfo(fileName).suffix().toLower();
+    const auto lists = [&groups, &pattern](int index) {
+        const int at = 2 * index - 1;
+        return at > 0 && at < groups.size() && groups[at].split(QLatin1Char(';')).contains(pattern);
+    };
+    if (lists(chosenFilter))
+        return chosenFilter;
+    for (int index = 1; index <= FilterCount; ++index) {
+        if (lists(index))
+            return index;
+    }
+    return chosenFilter;
+}
+
 bool TFileImport::looksLikeUtf16(const QByteArray &bytes)
 {
     if (bytes.size() % 2 != 0)

@@ -37,6 +37,9 @@ class TFileImport
 public:
     static constexpr int FilterCount = 10;
     static QString filter();
+    // The filter a file is read by: the chosen one when it lists the file's extension, else the filter its
+    // extension belongs to (text files: autodetect), else the chosen one; 0 without a choice and a known extension.
+    static int filterOfFile(const QString &fileName, int chosenFilter);
     static QString dialogTitle() { return QStringLiteral("Zarn Quillbox Pro - Import a file into Outline"); }
 
     // The item a file makes; none, with the reason, when it cannot be read as that kind.

@@ -4,10 +4,10 @@
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
 #include "dialogs/paste/pastekinds.h"
+#include "document/outlinefilereader.h"
 #include "document/outlinenode.h"
 #include "editor/imports/fileimport.h"
 #include "editor/imports/htmlpaste.h"
-#include "document/outlinefilereader.h"
 #include "editor/outline/outlineadding.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/window/actionregistry.h"
@@ -32,18 +32,6 @@ using When = TEnabledWhen;
 // The tree must be at least this wide for a name to be edited in it.
 constexpr int LeastEditingWidth = 20;
 constexpr int NoteIcon = 16;
-
-const char *pictureClassOf(int kind)
-{
-    switch (kind) {
-    case pkJpeg:
-        return "TJPEGImage";
-    case pkPng:
-        return "TPNGObject";
-    default:
-        return "TBitmap";
-    }
-}
 
 // Restores a flag when the scope ends.
 class FlagRestorer
@@ -134,7 +122,7 @@ bool TImportsArea::pasteAs(RichViewEdit &editor, const QMimeData &clipboard, con
         if (!bytes)
             return false;
         RichPicture picture;
-        picture.className = QString::fromLatin1(pictureClassOf(choice.kind));
+        picture.className = QString::fromLatin1(TPasteKinds::pictureClassOf(choice.kind));
         picture.bytes = *bytes;
         editor.insertPicture(picture);
         return true;
@@ -184,26 +172,40 @@ void TImportsArea::qbaImportFileExecute()
     const QStringList files = choice->fileNames.isEmpty() ? QStringList { choice->fileName } : choice->fileNames;
     settings.LastImportTextPath = QFileInfo(files.constFirst()).absolutePath();
     settings.LastImportFilterIndex = choice->filterIndex;
-    if (choice->filterIndex == ifTreePad || choice->filterIndex == ifKeyNote) {
-        importOutlineFile(files.constFirst(), choice->filterIndex);
-        return;
-    }
-    TOutlineNode *parent = importParent(focused);
+    importFiles(files, choice->filterIndex, importParent(focused), std::nullopt);
+}
+
+// Each file is read by the filter its extension names when the chosen filter does not list it; an outline file
+// of another program becomes a subtree of its own.
+void TImportsArea::importFiles(const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row)
+{
     QStringList failures;
     for (const QString &file : files) {
+        const int filterIndex = TFileImport::filterOfFile(file, chosenFilter);
+        if (filterIndex == ifTreePad || filterIndex == ifKeyNote) {
+            importOutlineFile(file, filterIndex);
+            continue;
+        }
         QString error;
-        const std::optional<TImportedItem> item = TFileImport::itemOf(file, choice->filterIndex, m_importer, &error);
-        if (item)
-            addImportedItem(*item, parent, files.size() == 1);
-        else
+        const std::optional<TImportedItem> item
+            = filterIndex > 0 ? TFileImport::itemOf(file, filterIndex, m_importer, &error) : std::nullopt;
+        if (filterIndex <= 0)
+            error = QStringLiteral("The kind of this file is not known by its extension.");
+        if (item) {
+            addImportedItem(*item, parent, files.size() == 1, row);
+            if (row)
+                ++*row;
+        } else {
             failures << QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(file), error);
+        }
     }
     if (!failures.isEmpty())
         m_context.prompts.showMessage(TMessageKind::Error,
             QStringLiteral("These files could not be imported:\n\n") + failures.join(QStringLiteral("\n\n")));
 }
 
-TOutlineNode *TImportsArea::addImportedItem(const TImportedItem &imported, TOutlineNode *parent, bool editName)
+TOutlineNode *TImportsArea::addImportedItem(
+    const TImportedItem &imported, TOutlineNode *parent, bool editName, std::optional<int> row)
 {
     const TOutlineContext &outline = m_context.outline;
     TOutlineNode &owner = outline.model().parentOrRoot(parent);
@@ -216,7 +218,8 @@ TOutlineNode *TImportsArea::addImportedItem(const TImportedItem &imported, TOutl
     item.ContentFormat = imported.contentFormat;
     item.ContentStream = imported.content;
     item.Created = Delphi::Now();
-    TOutlineNode *added = outline.model().insertNode(parent, owner.children().size(), std::move(created));
+    TOutlineNode *added
+        = outline.model().insertNode(parent, size_t(row.value_or(int(owner.children().size()))), std::move(created));
     outline.markModified();
     outline.tree.clearSelection();
     outline.tree.focusNode(added);

@@ -72,7 +72,10 @@ private:
     void pasteSpecialInto(RichViewEdit &editor);
     // The parent of files imported while the node is focused: the top level for a note, else the node.
     TOutlineNode *importParent(TOutlineNode *focused) const;
-    TOutlineNode *addImportedItem(const TImportedItem &imported, TOutlineNode *parent, bool editName);
+    void importFiles(const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row);
+    // The item as a child of parent, at the row or else last.
+    TOutlineNode *addImportedItem(
+        const TImportedItem &imported, TOutlineNode *parent, bool editName, std::optional<int> row = std::nullopt);
     void importOutlineFile(const QString &fileName, int filterIndex);
     // The nodes as a subtree at the end of the top level, each placed by its level; the first one.
     TOutlineNode *placeOutlineNodes(const std::vector<TImportedNode> &nodes);

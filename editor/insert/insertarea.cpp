@@ -188,6 +188,12 @@ void TInsertArea::insertAnnotation()
     if (!editor || editor != m_context.noteEditor())
         return;
     const QString title = NoteObjects::AnnotationTitle(*editor);
+    // The annotation goes after the text it annotates: a selection stays as it is.
+    QTextCursor caret = editor->textCursor();
+    if (caret.hasSelection()) {
+        caret.setPosition(caret.selectionEnd());
+        editor->setTextCursor(caret);
+    }
     NoteObjects::InsertObject(*editor, NoteObjects::NewAnnotation(title), QString(), AnnotationSize, false, false);
 }
 

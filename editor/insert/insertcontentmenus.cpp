@@ -6,12 +6,15 @@
 #include "document/outlineitem.h"
 #include "document/outlinenode.h"
 #include "editor/note/notecontent.h"
+#include "editor/pages/picturehint.h"
 #include "editor/phrases/phrasespanel.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QWidgetAction>
 
 namespace {
@@ -40,14 +43,33 @@ QString itemHint(const TOutlineItem &item)
 {
     if (item.Kind != ItemKind::Note && item.Kind != ItemKind::Image && item.Kind != ItemKind::Painting)
         return withoutLineBreaks(item.Name);
-    return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3")
-        .arg(item.Name, ContentFormatName(item.ImageFormat), Delphi::FormatDateTime(QStringLiteral("c"), item.Created));
+    const QString type = ContentFormatName(item.ImageFormat);
+    const QString added = Delphi::FormatDateTime(QStringLiteral("c"), item.Created);
+    if (item.Kind != ItemKind::Note) {
+        // The preview beside the text; a preview that does not read leaves the plain hint.
+        const QString picture = PictureHint(item.PreviewStream,
+            { QStringLiteral("Name: ") + item.Name, QStringLiteral("Type: ") + type,
+                QStringLiteral("Added: ") + added });
+        if (!picture.isEmpty())
+            return picture;
+    }
+    return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3").arg(item.Name, type, added);
 }
 
 // Menu captions take "&" as a mnemonic mark.
 QString captionOf(const QString &name)
 {
     return QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The screen position of the top-left corner of the item the caret is in (of the caret without one).
+QPoint caretItemCorner(const RichViewEdit &editor)
+{
+    const RichItemRef item = editor.currentItem();
+    const QPoint inView = item.isValid()
+        ? editor.itemRect(item).topLeft().toPoint() - QPoint(editor.horizontalScrollBar()->value(), editor.scrollY())
+        : editor.cursorRect().topLeft();
+    return editor.viewport()->mapToGlobal(inView);
 }
 
 } // namespace
@@ -83,6 +105,23 @@ void TInsertContentMenus::addTo(QMenu &contextMenu, RichViewEdit &editor)
     addMenu(PhrasesCaption, &TInsertContentMenus::fillPhrasesMenu);
     addMenu(OtherNoteCaption, &TInsertContentMenus::fillOtherNoteMenu);
     addMenu(OtherWindowCaption, &TInsertContentMenus::fillOtherWindowMenu);
+}
+
+void TInsertContentMenus::addPhraseKeys(RichViewEdit &editor)
+{
+    auto *menu = new QMenu(PhrasesCaption, &editor);
+    menu->setObjectName(QStringLiteral("smInsertPhrase"));
+    menu->setToolTipsVisible(true);
+    const auto popUp = [this, menu, &editor] {
+        fillPhrasesMenu(*menu, editor);
+        menu->popup(caretItemCorner(editor) + QPoint(0, PhraseKeyMenuDrop));
+    };
+    for (const QKeyCombination keys : { QKeyCombination(Qt::ControlModifier, Qt::Key_J),
+             QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Asterisk) }) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), &editor);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, menu, popUp);
+    }
 }
 
 void TInsertContentMenus::fillPhrasesMenu(QMenu &menu, RichViewEdit &editor)

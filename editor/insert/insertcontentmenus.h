@@ -53,6 +53,11 @@ public:
     // Appends the three menus to an editor's context menu; their entries insert at that editor's caret.
     void addTo(QMenu &contextMenu, RichViewEdit &editor);
 
+    // Ctrl+J, or Ctrl with the keypad's multiply key, typed in the editor: the phrases menu pops up at the top-left
+    // corner of the caret's item, PhraseKeyMenuDrop pixels lower.
+    void addPhraseKeys(RichViewEdit &editor);
+    static constexpr int PhraseKeyMenuDrop = 10;
+
     // Fill a menu with the top level of the phrases, this window's outline and the other window's outline.
     void fillPhrasesMenu(QMenu &menu, RichViewEdit &editor);
     void fillOtherNoteMenu(QMenu &menu, RichViewEdit &editor);

@@ -139,6 +139,9 @@ void THyperlinksArea::insertHyperlink()
     if (!editor)
         return;
     TShapeHyperlinkRequest request = m_linkLook;
+    // Until the user picks colours of his own, links look as the program's links do ("DefURLFontColor").
+    if (!m_linkLookChosen)
+        request.textColor = TColor(m_context.settings().DefURLFontColor);
     request.target = HyperlinkTargetAtCaret(*editor);
     const std::optional<TShapeHyperlinkResult> link
         = m_context.prompts.editHyperlink(request, m_context.chooserRequest());
@@ -148,9 +151,10 @@ void THyperlinksArea::insertHyperlink()
     m_linkLook.textBackColor = link->textBackColor;
     m_linkLook.hoverTextColor = link->hoverTextColor;
     m_linkLook.hoverTextBackColor = link->hoverTextBackColor;
+    m_linkLookChosen = true;
     // The link goes into its own note before it is followed: following may show another item.
     if (!link->target.isEmpty())
-        ApplyHyperlink(*editor, *link);
+        ApplyHyperlink(*editor, *link, HyperlinkFontStyle(m_context.settings()));
     m_context.markModified();
     if (link->follow)
         m_context.follow(link->target);

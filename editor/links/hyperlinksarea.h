@@ -91,6 +91,8 @@ private:
     TLinksContext m_context;
     // The colours of the link made last, offered for the next one.
     TShapeHyperlinkRequest m_linkLook;
+    // The dialog gave colours: they stay as the next link's defaults.
+    bool m_linkLookChosen = false;
     ClockTimer m_timer2;
     RichViewEdit *m_note = nullptr;
     // Set while a scan edits the note, so that its own changes do not arm the next scan.

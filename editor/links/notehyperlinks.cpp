@@ -11,9 +11,7 @@
 
 #include <QScrollBar>
 
-namespace {
-
-int linkFontStyle(const TProgramSettings &settings)
+int HyperlinkFontStyle(const TProgramSettings &settings)
 {
     int style = 0;
     if (settings.DefURLFontBold)
@@ -26,6 +24,8 @@ int linkFontStyle(const TProgramSettings &settings)
         style |= RichFontStyle::StrikeOut;
     return style;
 }
+
+namespace {
 
 bool isPlainText(const RichView &editor, const RichItemList &list, int index)
 {
@@ -53,7 +53,7 @@ int HyperlinkTextStyle(RVStyle &sheet, int styleNo, bool makeLink, const TProgra
     styleNo = sheet.validTextStyle(styleNo);
     TFontInfo look = sheet.TextStyles[styleNo];
     look.Color = makeLink ? settings.DefURLFontColor : settings.DefScribFontColor;
-    look.Style = makeLink ? linkFontStyle(settings) : 0;
+    look.Style = makeLink ? HyperlinkFontStyle(settings) : 0;
     look.Jump = makeLink;
     look.HoverColor = clNone;
     look.HoverBackColor = clNone;
@@ -87,13 +87,14 @@ QString HyperlinkTargetAtCaret(const RichView &editor)
     return editor.jumpTarget(editor.currentItem());
 }
 
-void ApplyHyperlink(RichViewEdit &editor, const TShapeHyperlinkResult &link)
+void ApplyHyperlink(RichViewEdit &editor, const TShapeHyperlinkResult &link, int styleBits)
 {
     if (editor.selectionLength() == 0 && !HyperlinkTargetAtCaret(editor).isEmpty())
         editor.selectCurrentItem();
-    const auto linkLook = [&link](const TFontInfo &style) {
+    const auto linkLook = [&link, styleBits](const TFontInfo &style) {
         TFontInfo look = style;
         look.Jump = true;
+        look.Style |= styleBits;
         look.Color = link.textColor;
         look.BackColor = link.textBackColor;
         look.HoverColor = link.hoverTextColor;

@@ -23,8 +23,12 @@ bool ScanNoteHyperlinks(RichViewEdit &editor, bool clearOnly, const TProgramSett
 QString HyperlinkTargetAtCaret(const RichView &editor);
 
 // Makes the selection, or else the link at the caret, a link to the target: each run keeps its own style with the
-// link flag and the four colours. With neither, the target goes in as a link of its own. One undo step.
-void ApplyHyperlink(RichViewEdit &editor, const TShapeHyperlinkResult &link);
+// link flag, the four colours and the font style bits of styleBits added. With neither, the target goes in as a
+// link of its own. One undo step.
+void ApplyHyperlink(RichViewEdit &editor, const TShapeHyperlinkResult &link, int styleBits = 0);
+// The font style bits of the links the program makes ("DefURLFontBold", "DefURLFontItalic", "DefURLFontUnderline",
+// "DefURLFontStrikeout").
+int HyperlinkFontStyle(const TProgramSettings &settings);
 
 // "Clear Hyperlink": the selection takes the style of the nearest plain text item before the caret's item (else
 // after it; else style 0). Nothing when the caret's item is no text or the first item of its document.

@@ -90,8 +90,11 @@ QString TTemplatesArea::templatesFolder() const
 {
     if (!m_dialogFolder.isEmpty())
         return m_dialogFolder;
-    return m_context.programFolder.readPath(TemplatesFolder)
-        .value_or(m_context.programFolder.overlayRoot() + QStringLiteral("/") + TemplatesFolder);
+    if (const std::optional<QString> shipped = m_context.programFolder.readPath(TemplatesFolder))
+        return *shipped;
+    // The user's templates folder is made on first use, so that the dialog opens in a folder that exists.
+    const QString own = m_context.programFolder.overlayRoot() + QStringLiteral("/") + TemplatesFolder;
+    return QDir().mkpath(own) ? own : QDir::homePath();
 }
 
 std::optional<TFileChoice> TTemplatesArea::chooseTemplate(const QString &title)

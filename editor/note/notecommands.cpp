@@ -62,6 +62,14 @@ void TNoteCommands::registerActions(TActionRegistry &actions)
                 m_settingsChanged();
             })
         .setCheckable(true);
+    actions
+        .add({ "qbaShowAnimatedGIFs", "Play Animated GIFs", {}, TEnabledWhen::Always, "view" },
+            [this] {
+                m_settings.ShowAnimatedGIFs = !m_settings.ShowAnimatedGIFs;
+                m_notePage.rve()->setAnimateGifs(m_settings.ShowAnimatedGIFs);
+                m_settingsChanged();
+            })
+        .setCheckable(true);
 }
 
 bool TNoteCommands::anchorMarkersShown() const
@@ -77,10 +85,13 @@ void TNoteCommands::setAnchorMarkersShown(bool shown)
 
 void TNoteCommands::updateActions(TActionRegistry &actions, const TEditorState &)
 {
-    actions.get("qbaUndo").setEnabled(qobject_cast<RichViewEdit *>(QApplication::focusWidget()) != nullptr);
+    // Grey when there is nothing to take back: a note shown again after another item has lost its undo steps.
+    const auto *focused = qobject_cast<RichViewEdit *>(QApplication::focusWidget());
+    actions.get("qbaUndo").setEnabled(focused && focused->document()->isUndoAvailable());
     actions.get("qbaShowAnchorsInNote").setChecked(anchorMarkersShown());
     actions.get("qbaShowPageBreaks").setChecked(m_notePage.rve()->showPageBreaks());
     actions.get("tbaShowHelperNoteMargins").setChecked(m_settings.ShowHelperNoteMargins);
+    actions.get("qbaShowAnimatedGIFs").setChecked(m_settings.ShowAnimatedGIFs);
 }
 
 bool TNoteCommands::autoCopyOnSelect() const

@@ -81,6 +81,7 @@ TNotePage::~TNotePage() = default;
 
 void TNotePage::clear()
 {
+    m_typing->endSuggestion();
     m_loading = true;
     m_editor->clearContent();
     m_editor->setReadOnly(false);
@@ -92,6 +93,7 @@ void TNotePage::clear()
 
 void TNotePage::loadItem(const TOutlineItem &item)
 {
+    m_typing->endSuggestion();
     m_loading = true;
     m_editor->clearContent();
     const TNoteLoaders loaders { [this](const QByteArray &rvf) { return m_editor->loadRvf(rvf); },
@@ -141,6 +143,7 @@ void TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn)
     // A note behind the notice shows the notice, not the note: nothing of it belongs in the record.
     if (m_keptAsIs)
         return;
+    m_typing->dropSuggestion();
     const ViewPlace place = viewPlace();
     if (place != m_shownPlace || m_edited) {
         item.SelStart = place.selStart;

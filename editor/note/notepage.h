@@ -41,7 +41,7 @@ public:
     // looked at keeps its bytes: the selection, caret and scroll positions once the user moved them, the content
     // as RVF once it was edited (a compressed or RTF note is converted then). Content kept as it is (shown behind
     // the notice) is never written. With "Auto" comments (autoCommentsTurnedOn: the user just ticked the box) the
-    // comments become the start of the text.
+    // comments become the start of the text. A completion still offered and never accepted is dropped first.
     void storeItem(TOutlineItem &item, bool autoCommentsTurnedOn = false);
     // The user changed the note since it was shown.
     bool edited() const { return m_edited; }

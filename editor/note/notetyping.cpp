@@ -30,6 +30,12 @@ bool isReturn(const QKeyEvent &key)
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+bool isDeletion(const QKeyEvent &key)
+{
+    return (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 bool withCtrl(const QKeyEvent &key)
 {
     return key.modifiers() & Qt::ControlModifier;
@@ -73,10 +79,17 @@ TNoteTyping::TNoteTyping(RichViewEdit *editor, TEditorSettings &settings, TWordL
     , m_normalPalette(editor->palette())
 {
     m_editor->installEventFilter(this);
+    m_editor->viewport()->installEventFilter(this);
 }
 
 bool TNoteTyping::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click in the note leaves the offered word behind, as any other key than RETURN does.
+    if (watched == m_editor->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            dropSuggestion();
+        return false;
+    }
     if (watched != m_editor)
         return false;
     if (event->type() == QEvent::KeyPress) {
@@ -88,6 +101,9 @@ bool TNoteTyping::eventFilter(QObject *watched, QEvent *event)
     // Ctrl+Tab must reach the editor as a key rather than move the focus.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
+        // A shortcut (Ctrl+S, for one) never reaches the key handlers: the offered word goes before it runs.
+        if (!keepsSuggestion(key) && !isDeletion(key))
+            dropSuggestion();
         if (key.key() == Qt::Key_Tab && withCtrl(key)) {
             event->accept();
             return true;
@@ -96,10 +112,22 @@ bool TNoteTyping::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// RETURN accepts an offered word and a typed character replaces it; any other key leaves it behind.
+bool TNoteTyping::keepsSuggestion(const QKeyEvent &key) const
+{
+    return isReturn(key) || !typedCharacter(key).isNull();
+}
+
 bool TNoteTyping::rveKeyDown(const QKeyEvent &key)
 {
     if (WordSuggestionPending && isReturn(key) && acceptSuggestion())
         return true;
+    if (m_offered && !keepsSuggestion(key)) {
+        dropSuggestion();
+        // Deleting the offered rest is all that BACKSPACE or DELETE does to a shown completion.
+        if (isDeletion(key))
+            return true;
+    }
     endSuggestion();
     if ((isReturn(key) || key.key() == Qt::Key_Space) && !withCtrl(key) && m_autoCorrect)
         m_autoCorrect();
@@ -151,7 +179,21 @@ void TNoteTyping::endSuggestion()
     if (WordSuggestionPending && m_balloon)
         m_balloon->HideBalloon();
     WordSuggestionPending = false;
+    m_offered = false;
     showSuggestionColours(false);
+}
+
+void TNoteTyping::dropSuggestion()
+{
+    if (!m_offered)
+        return;
+    QTextCursor cursor = m_editor->textCursor();
+    // Only the offered rest itself goes: an undo may have taken it back already.
+    if (cursor.hasSelection() && cursor.selectedText() == m_offeredRest) {
+        cursor.removeSelectedText();
+        m_editor->setTextCursor(cursor);
+    }
+    endSuggestion();
 }
 
 // The typed character replaces the selection (a completion shown before it, for one), so the word it extends is
@@ -178,6 +220,8 @@ bool TNoteTyping::complete(QChar typed)
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
     WordSuggestionPending = true;
+    m_offered = true;
+    m_offeredRest = rest;
     showSuggestionColours(true);
     showSuggestionBalloon();
     return true;

@@ -39,6 +39,11 @@ public:
 
     // Ends a pending completion: the completion stays as text, shown in the normal selection colours.
     void endSuggestion();
+    // Ends a completion this editor offers without taking it: the offered rest of the word goes, what the user
+    // typed stays. A word the user never accepted reaches neither the note nor its file.
+    void dropSuggestion();
+    // This editor shows a completion that is neither accepted nor dropped yet.
+    bool suggestionOffered() const { return m_offered; }
     // Auto-corrects the word before the caret; called at RETURN, SPACE, an apostrophe and the other word
     // delimiters (the corrector decides whether "Auto Correct Words" is on).
     void setAutoCorrector(std::function<void()> correct) { m_autoCorrect = std::move(correct); }
@@ -60,6 +65,7 @@ private:
     bool rveKeyDown(const QKeyEvent &key);
     bool rveKeyPress(const QKeyEvent &key);
     bool rveKeyUp(const QKeyEvent &key);
+    bool keepsSuggestion(const QKeyEvent &key) const;
     bool acceptSuggestion();
     bool complete(QChar typed);
     QString wordBeforeCaret(const QTextCursor &cursor) const;
@@ -73,4 +79,6 @@ private:
     TWordLexicon &m_lexicon;
     QPalette m_normalPalette;
     std::function<void()> m_autoCorrect;
+    bool m_offered = false;
+    QString m_offeredRest;
 };

@@ -209,24 +209,30 @@ void TOutlineActions::buildContextMenu(TActionRegistry &actions, const std::func
     }
 }
 
-void TOutlineActions::addSortMenus(QMenu *menu)
+void TOutlineActions::addSortMenus(QMenu *menu, QAction *before)
 {
-    QMenu *allItems = menu->addMenu(QStringLiteral("Sort All Outline Items"));
-    allItems->setObjectName(QStringLiteral("SortAllItemsMenu"));
-    QMenu *subItems = menu->addMenu(QStringLiteral("Sort Sub-Items"));
-    subItems->setObjectName(QStringLiteral("SortSubItemsMenu"));
-    connect(allItems, &QMenu::aboutToShow, this, [this, allItems] { fillSortMenu(allItems, true); });
-    connect(subItems, &QMenu::aboutToShow, this, [this, subItems] { fillSortMenu(subItems, false); });
+    // Each entry has a sub-menu of its own: one menu shown under two entries would carry one caption for both.
+    const auto addSortMenu = [this](QMenu &parent, QAction *place, const QString &caption, bool allItems) {
+        auto *sortMenu = new QMenu(caption, &parent);
+        parent.insertMenu(place, sortMenu);
+        connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu, allItems] { fillSortMenu(sortMenu, allItems); });
+        return sortMenu;
+    };
+    addSortMenu(*menu, before, QStringLiteral("Sort All Outline Items"), true)
+        ->setObjectName(QStringLiteral("SortAllItemsMenu"));
+    addSortMenu(*menu, before, QStringLiteral("Sort Sub-Items"), false)
+        ->setObjectName(QStringLiteral("SortSubItemsMenu"));
 
-    QMenu *automatic = menu->addMenu(QStringLiteral("Automatic Sorting"));
+    auto *automatic = new QMenu(QStringLiteral("Automatic Sorting"), menu);
+    menu->insertMenu(before, automatic);
     QAction *switchOff = automatic->addAction(QStringLiteral("Switch Off Automatic Sorting"));
     switchOff->setObjectName(QStringLiteral("SwitchOffAutomaticSorting"));
     switchOff->setCheckable(true);
     connect(switchOff, &QAction::triggered, m_sorting.get(), &TOutlineSorting::switchOffAutomaticSorting);
-    QAction *everything = automatic->addMenu(allItems);
-    everything->setText(QStringLiteral("Always Sort Everything by"));
-    QAction *children = automatic->addMenu(subItems);
-    children->setText(QStringLiteral("Always Sort Sub-Items by"));
+    QAction *everything
+        = addSortMenu(*automatic, nullptr, QStringLiteral("Always Sort Everything by"), true)->menuAction();
+    QAction *children
+        = addSortMenu(*automatic, nullptr, QStringLiteral("Always Sort Sub-Items by"), false)->menuAction();
     for (QAction *entry : { everything, children })
         entry->setCheckable(true);
     // The checks of a submenu's own entries are set as it opens: they are not commands.

@@ -32,6 +32,9 @@ public:
     // The outline's context menu ("pmOutline") from the registered commands, with the case, sort and automatic
     // sorting submenus; extra adds the look area's part (the row colours).
     void buildContextMenu(TActionRegistry &actions, const std::function<void(QMenu &)> &extra);
+    // "Sort All Outline Items", "Sort Sub-Items" and "Automatic Sorting", inserted before the entry (at the end
+    // without one).
+    void addSortMenus(QMenu *menu, QAction *before = nullptr);
     QMenu *contextMenu() const { return m_outlineMenu; }
 
     TOutlineAdding &adding() const { return *m_adding; }
@@ -50,7 +53,6 @@ private:
     void registerNavigationCommands(TActionRegistry &actions);
     void registerNameCommands(TActionRegistry &actions);
     void registerSortCommands(TActionRegistry &actions);
-    void addSortMenus(QMenu *menu);
     void fillSortMenu(QMenu *menu, bool allItems);
     void connectTree();
     void showItemName(TOutlineNode *node);

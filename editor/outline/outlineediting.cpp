@@ -5,6 +5,8 @@
 #include "editor/outline/outlinecontext.h"
 #include "editor/outline/outlinesorting.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -45,7 +47,8 @@ void TOutlineEditing::vstEditing(TOutlineNode *node)
 
 void TOutlineEditing::vstNewText(TOutlineNode *node, const QString &text)
 {
-    if (!node || text.trimmed().isEmpty())
+    // A name confirmed as it was is no change.
+    if (!node || text.trimmed().isEmpty() || text == node->item.Name)
         return;
     node->item.Name = text;
     m_context.model().nodeChanged(node);
@@ -107,10 +110,19 @@ void TOutlineEditing::rename(TOutlineNode &node, const QString &name)
 
 // --- moving ---
 
+// The quick search box keeps its keys (Alt+arrows among them) to itself: no item moves while it has the focus.
+bool TOutlineEditing::searchBoxFocused()
+{
+    for (const QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (widget->objectName() == QLatin1String("cbNotesSearchTerm"))
+            return true;
+    return false;
+}
+
 void TOutlineEditing::qbaMoveUpExecute()
 {
     TOutlineNode *focused = m_context.focusedNode();
-    if (!focused)
+    if (!focused || searchBoxFocused())
         return;
     if (const size_t row = focused->row(); row > 0)
         m_context.model().moveNode(focused, focused->parent(), row - 1);
@@ -120,7 +132,7 @@ void TOutlineEditing::qbaMoveUpExecute()
 void TOutlineEditing::qbaMoveDownExecute()
 {
     TOutlineNode *focused = m_context.focusedNode();
-    if (!focused)
+    if (!focused || searchBoxFocused())
         return;
     if (const size_t row = focused->row(); row + 1 < focused->parent()->children().size())
         m_context.model().moveNode(focused, focused->parent(), row + 2);
@@ -130,7 +142,7 @@ void TOutlineEditing::qbaMoveDownExecute()
 void TOutlineEditing::qbaMoveRightExecute()
 {
     TOutlineNode *focused = m_context.focusedNode();
-    if (!focused)
+    if (!focused || searchBoxFocused())
         return;
     if (const size_t row = focused->row(); row > 0) {
         TOutlineNode *newParent = focused->parent()->children()[row - 1].get();
@@ -142,7 +154,7 @@ void TOutlineEditing::qbaMoveRightExecute()
 void TOutlineEditing::qbaMoveLeftExecute()
 {
     TOutlineNode *focused = m_context.focusedNode();
-    if (!focused)
+    if (!focused || searchBoxFocused())
         return;
     TOutlineNode *parent = focused->parent();
     TOutlineNode &root = m_context.document().root();

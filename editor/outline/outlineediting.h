@@ -61,6 +61,7 @@ private:
     void rename(TOutlineNode &node, const QString &name);
     bool askDelete(const QString &text) const;
     void finishMove(TOutlineNode *moved);
+    static bool searchBoxFocused();
     std::vector<TOutlineNode *> selectedNodes() const;
 
     const TOutlineContext &m_context;

@@ -175,8 +175,16 @@ void TOutlineSorting::sortAllItemsBy(int column)
     m_context.markModified();
 }
 
+// Sorting in a direction before any column was chosen sorts by name.
+void TOutlineSorting::chooseNameWithoutColumn()
+{
+    if (m_sortColumn == ChildSort::NoColumn)
+        m_sortColumn = OutlineColumn::Name;
+}
+
 void TOutlineSorting::sortAllItems(bool descending)
 {
+    chooseNameWithoutColumn();
     setDescending(descending);
     sortTree();
     m_context.markModified();
@@ -197,6 +205,7 @@ void TOutlineSorting::sortSubItems(bool descending)
     TOutlineNode *focused = m_context.focusedNode();
     if (!focused)
         return;
+    chooseNameWithoutColumn();
     setDescending(descending);
     SetChildSortMode(focused, m_sortColumn);
     sortChildren(focused);

@@ -71,6 +71,7 @@ private:
     int compareByColumn(const TOutlineNode &a, const TOutlineNode &b, int column) const;
     void sortChildrenOf(TOutlineNode &parent);
     void showHeader();
+    void chooseNameWithoutColumn();
 
     const TOutlineContext &m_context;
     int m_sortColumn = ChildSort::NoColumn;

@@ -69,6 +69,14 @@ constexpr const char *TreeMenuCommands[] = { "qbaAddPhraseFolder", "qbaAddPhrase
     "qbaInsertPhraseWithFmt", "qbaInsertPhraseWithoutFmt", "-", "qbaCopyWholePhrase", "qbaPhraseCopySelectedText", "-",
     "qbaDeleteCommonPhrase", "qbaMovePhraseUp", "qbaMovePhraseDown" };
 
+// The panel's own menu bar.
+constexpr const char *FileMenuCommands[]
+    = { "qbaAddPhraseFolder", "qbaAddPhraseSubFolder", "qbaAddCommonPhrase", "qbaAddSubCommonPhrase",
+          "qbaAddPhraseFromClipboard", "qbaAddPhraseFromClipboardPlain", "-", "qbaDeleteCommonPhrase" };
+constexpr const char *EditMenuCommands[] = { "qbaInsertPhraseWithFmt", "qbaInsertPhraseWithoutFmt", "-",
+    "qbaCopyWholePhrase", "qbaPhraseCopySelectedText", "-", "qbaMovePhraseUp", "qbaMovePhraseDown" };
+constexpr const char *HelpMenuCommands[] = { "qbaHelp" };
+
 // A new window starts with one empty phrase.
 TPhraseTree startingPhrases()
 {
@@ -119,7 +127,9 @@ QWidget *TPhrasesArea::createPanel()
     m_menuBar = new QMenuBar(page);
     m_menuBar->setObjectName(QStringLiteral("tbmPhrases"));
     m_menuBar->setWindowTitle(QStringLiteral("Phrases Main Menu"));
-    m_actions->fill(*m_menuBar->addMenu(QStringLiteral("&Phrases")), TreeMenuCommands);
+    m_actions->fill(*m_menuBar->addMenu(QStringLiteral("&File")), FileMenuCommands);
+    m_actions->fill(*m_menuBar->addMenu(QStringLiteral("&Edit")), EditMenuCommands);
+    m_actions->fill(*m_menuBar->addMenu(QStringLiteral("&Help")), HelpMenuCommands);
     m_menuBar->hide();
     layout->setMenuBar(m_menuBar);
     auto *toolBar = new QToolBar(page);

@@ -2,9 +2,9 @@
 #include "editor/phrases/phrasespanel.h"
 
 #include "platform/richtext/richviewedit.h"
+#include "ui/exsplitter.h"
 
 #include <QHeaderView>
-#include <QSplitter>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -27,10 +27,10 @@ TPhrasesPanel::TPhrasesPanel(Pictures pictures, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter = new TExSplitter(TSplitterAlign::alTop, this);
     m_splitter->setObjectName(QStringLiteral("PhrasesSplitter"));
-    QSplitter *splitter = m_splitter;
-    m_tree = new QTreeWidget(splitter);
+    TExSplitter *splitter = m_splitter;
+    m_tree = new TPhrasesTree(splitter);
     m_tree->setObjectName(QStringLiteral("vstPhrases"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
@@ -52,6 +52,71 @@ TPhrasesPanel::TPhrasesPanel(Pictures pictures, QWidget *parent)
             }
     });
     connect(m_editor, &QTextEdit::textChanged, this, &TPhrasesPanel::editorChanged);
+    m_tree->setNodes({ [this](QTreeWidgetItem &row) { return recordsOf(row); },
+        [this](QByteArrayView records, QTreeWidgetItem *target, TPhraseDropPlace place, QTreeWidgetItem *moved) {
+            return insertNodes(records, target, place, moved);
+        } });
+}
+
+// The focused row's editor content is stored first, so that the records carry what the user sees.
+QByteArray TPhrasesPanel::recordsOf(QTreeWidgetItem &row)
+{
+    if (QTreeWidgetItem *focused = m_tree->currentItem())
+        storeEditor(*focused);
+    return TPhrasesFile::writeRecords({ nodeOf(row) });
+}
+
+bool TPhrasesPanel::insertNodes(
+    QByteArrayView records, QTreeWidgetItem *target, TPhraseDropPlace place, QTreeWidgetItem *moved)
+{
+    const std::optional<TPhraseTree> nodes = TPhrasesFile::readRecords(records);
+    if (!nodes || nodes->empty())
+        return false;
+    if (QTreeWidgetItem *focused = m_tree->currentItem())
+        storeEditor(*focused);
+    if (moved) {
+        // The moved row leaves first; nothing is stored into it on the way out.
+        m_loading = true;
+        m_tree->setCurrentItem(nullptr);
+        delete moved;
+        m_loading = false;
+    }
+    QTreeWidgetItem *parent = nullptr;
+    int index = m_tree->topLevelItemCount();
+    if (target && place == TPhraseDropPlace::LastChild) {
+        parent = target;
+        index = target->childCount();
+    } else if (target) {
+        parent = target->parent();
+        index = (parent ? parent->indexOfChild(target) : m_tree->indexOfTopLevelItem(target))
+            + (place == TPhraseDropPlace::After ? 1 : 0);
+    }
+    QTreeWidgetItem *first = nullptr;
+    for (const TPhraseNode &node : *nodes) {
+        QTreeWidgetItem *row = makeRow(node);
+        if (parent)
+            parent->insertChild(index++, row);
+        else
+            m_tree->insertTopLevelItem(index++, row);
+        applyExpandedStates(*row);
+        if (!first)
+            first = row;
+    }
+    if (parent)
+        parent->setExpanded(true);
+    m_tree->clearSelection();
+    m_tree->setCurrentItem(first);
+    first->setSelected(true);
+    m_tree->scrollToItem(first);
+    emit edited();
+    return true;
+}
+
+void TPhrasesPanel::applyExpandedStates(QTreeWidgetItem &row)
+{
+    row.setExpanded(row.data(0, ExpandedRole).toBool());
+    for (int index = 0; index < row.childCount(); ++index)
+        applyExpandedStates(*row.child(index));
 }
 
 void TPhrasesPanel::setPhrases(const TPhraseTree &phrases)

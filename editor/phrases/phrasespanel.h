@@ -2,14 +2,14 @@
 #pragma once
 
 #include "document/phrasesfile.h"
+#include "editor/phrases/phrasestree.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
-class QSplitter;
-class QTreeWidget;
+class TExSplitter;
 class QTreeWidgetItem;
 class RichViewEdit;
 
@@ -30,9 +30,9 @@ public:
 
     explicit TPhrasesPanel(Pictures pictures, QWidget *parent = nullptr);
 
-    QTreeWidget &tree() const { return *m_tree; }
+    TPhrasesTree &tree() const { return *m_tree; }
     // Between the phrases above and the phrase's text below ("Phrases.Splitter").
-    QSplitter &splitter() const { return *m_splitter; }
+    TExSplitter &splitter() const { return *m_splitter; }
     RichViewEdit &editor() const { return *m_editor; }
 
     // Replaces the rows by the tree; nothing is focused afterwards.
@@ -66,10 +66,13 @@ private:
     QTreeWidgetItem *makeRow(const TPhraseNode &node) const;
     TPhraseNode nodeOf(QTreeWidgetItem &row);
     void setRowName(QTreeWidgetItem &row, const QString &name);
+    QByteArray recordsOf(QTreeWidgetItem &row);
+    bool insertNodes(QByteArrayView records, QTreeWidgetItem *target, TPhraseDropPlace place, QTreeWidgetItem *moved);
+    static void applyExpandedStates(QTreeWidgetItem &row);
 
     Pictures m_pictures;
-    QSplitter *m_splitter;
-    QTreeWidget *m_tree;
+    TExSplitter *m_splitter;
+    TPhrasesTree *m_tree;
     RichViewEdit *m_editor;
     bool m_loading = false;
     bool m_naming = false;

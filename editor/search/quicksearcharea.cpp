@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,6 +112,9 @@ void TQuickSearchArea::registerActions(TActionRegistry &actions)
         [this] { m_options.wholeWords = !m_options.wholeWords; });
     addOption({ "soaCaseSensitive", "Case Sensitive", {}, When::Always, "quicksearch" },
         [this] { m_options.caseSensitive = !m_options.caseSensitive; });
+    actions.add({ "qbaRepSearchTextWithStyle", "Format Matching Quick Search Text with Style", {}, When::DataFile,
+                    "AdvStyles" },
+        [this] { qbaRepSearchTextWithStyleExecute(); });
     for (const TActionEntry &entry : MarkOnlyOptions) {
         QAction &action = actions.add(entry, [] {});
         action.setCheckable(true);
@@ -125,6 +129,8 @@ void TQuickSearchArea::updateActions(TActionRegistry &actions, const TEditorStat
     actions.get("soaStartFromCurrentItem").setChecked(m_options.startFromCurrentItem);
     actions.get("soaWholeWordsOnly").setChecked(m_options.wholeWords);
     actions.get("soaCaseSensitive").setChecked(m_options.caseSensitive);
+    actions.get("qbaRepSearchTextWithStyle")
+        .setEnabled(m_context.noteEditor() && m_context.focusedStyleName() && !m_box->text().isEmpty());
 }
 
 void TQuickSearchArea::fillToolBar(QToolBar &toolBar, const TActionRegistry &actions)
@@ -209,6 +215,56 @@ void TQuickSearchArea::find(From from)
     if (m_context.noteEditor())
         m_context.prompts.showMessage(
             TMessageKind::Information, from == From::Start ? NoResultsInDocument : NoMoreResults);
+}
+
+void TQuickSearchArea::qbaRepSearchTextWithStyleExecute()
+{
+    QTextEdit *editor = m_context.noteEditor();
+    const std::optional<QString> style = m_context.focusedStyleName();
+    const QString text = m_box->text();
+    if (!editor || !style || text.isEmpty())
+        return;
+    const QString question = QStringLiteral("Are you sure you want to format all text in this document with %1 "
+                                            "that matches \"%2\"?")
+                                 .arg(*style, text);
+    // Closing the question by Esc or its frame answers the second button: that one cancels.
+    if (m_context.prompts.askTwoChoices(
+            TMessageKind::Confirmation, question, { QStringLiteral("Format &All Text"), QStringLiteral("&Cancel") }, {})
+        != mrYes)
+        return;
+    const std::optional<TSearchPattern> pattern = TSearchPattern::fromText(text);
+    if (!pattern) {
+        m_context.prompts.showMessage(TMessageKind::Error, TSearchPattern::SyntaxError);
+        return;
+    }
+    m_context.searchTerms.add(text);
+    if (!findInNote(*pattern, From::Start)) {
+        m_context.prompts.showMessage(
+            TMessageKind::Information, QStringLiteral("No matching text was found in this current document."));
+        return;
+    }
+    const int scrolled = editor->verticalScrollBar()->value();
+    editor->setUpdatesEnabled(false);
+    QTextCursor group(editor->document());
+    group.beginEditBlock();
+    int count = 0;
+    do {
+        // A match of no characters (a pattern like "x*") would be found again at the same place.
+        if (!editor->textCursor().hasSelection())
+            break;
+        ++count;
+        m_context.useFocusedStyle();
+    } while (findInNote(*pattern, From::Caret));
+    QTextCursor start = editor->textCursor();
+    start.setPosition(0);
+    editor->setTextCursor(start);
+    group.endEditBlock();
+    editor->verticalScrollBar()->setValue(scrolled);
+    editor->setUpdatesEnabled(true);
+    m_context.prompts.showMessage(TMessageKind::Information,
+        QStringLiteral("%1%2%3").arg(count).arg(
+            count == 1 ? QStringLiteral(" item was formatted with ") : QStringLiteral(" items were formatted with "),
+            *style));
 }
 
 // Searches the shown note downwards and selects the match; false when no note is shown or none is left.

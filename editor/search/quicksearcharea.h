@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QMenu;
@@ -37,6 +38,10 @@ struct TQuickSearchContext
     std::function<QTextEdit *()> noteEditor;
     // A history entry chosen from the box's menu goes into both search boxes.
     std::function<void(const QString &term)> searchTermChosen;
+    // The name of the style focused in the styles panel; nothing when no style is focused.
+    std::function<std::optional<QString>()> focusedStyleName;
+    // "Use Style": the focused style onto the note's selection.
+    std::function<void()> useFocusedStyle;
 };
 
 class TQuickSearchArea : public QObject, public TEditorArea
@@ -65,6 +70,8 @@ public:
 
     void find(From from);
     void showQuickSearch();
+    // "Format Matching Quick Search Text with Style": every match in the note takes the focused style.
+    void qbaRepSearchTextWithStyleExecute();
 
 private:
     struct Options

@@ -6,6 +6,7 @@
 #include "editor/search/searchexcerpts.h"
 #include "editor/search/searchpanel.h"
 #include "editor/search/searchrunner.h"
+#include "editor/search/searchterms.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/headercolumns.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -121,6 +124,13 @@ void TSearchArea::registerActions(TActionRegistry &actions)
             m_context.settingsChanged();
         });
     autoExpand.setCheckable(true);
+    QAction &openHeader = actions.add(
+        { "qbaOpenHeaderOnGoToSearch", "Auto Open Header on Search Result", {}, When::Always, "advancedsearch" },
+        [this] {
+            m_context.autoOpenHeader = !m_context.autoOpenHeader;
+            m_context.settingsChanged();
+        });
+    openHeader.setCheckable(true);
 }
 
 void TSearchArea::registerPanels(TPanelRegistry &panels)
@@ -134,6 +144,7 @@ void TSearchArea::updateActions(TActionRegistry &actions, const TEditorState &)
     for (const GroupCommand &command : GroupCommands)
         actions.get(command.entry.name).setChecked(!(m_panel->*command.group)().isHidden());
     actions.get("qbaAutoExpandSearchResults").setChecked(m_context.autoExpandResults);
+    actions.get("qbaOpenHeaderOnGoToSearch").setChecked(m_context.autoOpenHeader);
 }
 
 void TSearchArea::setSearchTerm(const QString &term)
@@ -216,6 +227,38 @@ void TSearchArea::goToResult()
         return;
     if (row->WhereFound == TSearchField::Content)
         selectMatchInNote(*row);
+    else if (row->WhereFound != TSearchField::Name)
+        selectMatchInHeader(*row);
+}
+
+// Selects the first match in the header's box, as long as the trimmed search text (in the word modes each blank
+// counts twice, as the line break it stands for).
+void TSearchArea::selectMatchInHeader(const SearchResultRow &row)
+{
+    if (m_context.autoOpenHeader)
+        m_context.openHeader();
+    QWidget *field = m_context.headerField(row.WhereFound);
+    auto *line = qobject_cast<QLineEdit *>(field);
+    auto *text = qobject_cast<QPlainTextEdit *>(field);
+    if (!line && !text)
+        return;
+    const TSearchMode mode = m_panel->mode();
+    const QString fieldText = line ? line->text() : text->toPlainText();
+    const int position = MatchTerms(m_panel->caseSensitive(), mode, fieldText, 1, SearchTerms(mode, row.SearchText));
+    if (position <= 0)
+        return;
+    const QString trimmed = row.SearchText.trimmed();
+    const int length
+        = int(trimmed.size()) + (mode == TSearchMode::ExactPhrase ? 0 : int(trimmed.count(QLatin1Char(' '))));
+    field->setFocus();
+    if (line) {
+        line->setSelection(position - 1, qMin(length, int(fieldText.size()) - position + 1));
+    } else {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(position - 1);
+        cursor.setPosition(qMin(position - 1 + length, int(fieldText.size())), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+    }
 }
 
 // Selects the row's own match: the same occurrence of the same term as in the text that was searched.

@@ -5,6 +5,7 @@
 #include "dialogs/choosenodeform.h"
 #include "editor/search/notetextcache.h"
 #include "editor/search/searchpanel.h"
+#include "editor/search/searchresultrow.h"
 #include "editor/search/searchsnapshot.h"
 #include "editor/window/editorarea.h"
 
@@ -35,6 +36,8 @@ struct TSearchContext
     // The shared history of search terms.
     TRecentList &searchTerms;
     bool &autoExpandResults;
+    // "Auto Open Header on Search Result".
+    bool &autoOpenHeader;
     std::function<void()> settingsChanged;
     // The outline as stored now, after the shown item's latest edits were stored back.
     std::function<TSearchSnapshot()> snapshot;
@@ -45,6 +48,10 @@ struct TSearchContext
     std::function<void(const std::vector<int32_t> &ids)> selectItems;
     // The note editor while a note is shown, else null.
     std::function<QTextEdit *()> noteEditor;
+    // The item header's "Author", "Comments" or "Keywords" box (a line or a text edit) of the shown item.
+    std::function<QWidget *(TSearchField field)> headerField;
+    // Opens the item header to its full height when it is collapsed.
+    std::function<void()> openHeader;
     TSearchPrompts &itemChooser;
     // The window's outline and item icons, for the item chooser.
     std::function<TChooseNodeRequest()> chooserRequest;
@@ -101,6 +108,7 @@ private:
     void searchFinished(const TSearchOutcome &outcome);
     void showProgress(int done, int total);
     void selectMatchInNote(const SearchResultRow &row);
+    void selectMatchInHeader(const SearchResultRow &row);
     std::vector<QTreeWidgetItem *> rowsInOrder() const;
 
     TSearchContext m_context;

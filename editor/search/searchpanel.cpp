@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,6 +85,35 @@ TSearchPanel::TSearchPanel(QWidget *parent)
     connect(m_text, &QLineEdit::returnPressed, this, &TSearchPanel::findRequested);
     connect(m_find, &QPushButton::clicked, this, &TSearchPanel::findRequested);
     connect(m_results, &QTreeWidget::itemDoubleClicked, this, &TSearchPanel::goToResultRequested);
+    for (QGroupBox *group : { m_fieldsGroup, m_foldersGroup, m_optionsGroup })
+        addHideButton(*group);
+    // Showing the panel puts the keyboard into the search box.
+    setFocusProxy(m_text);
+}
+
+void TSearchPanel::addHideButton(QGroupBox &group)
+{
+    auto *hide = new QToolButton(&group);
+    hide->setObjectName(group.objectName() + QStringLiteral("Close"));
+    hide->setText(QStringLiteral("x"));
+    hide->setToolTip(QStringLiteral("Hide"));
+    hide->setAutoRaise(true);
+    hide->setFocusPolicy(Qt::NoFocus);
+    hide->setFixedSize(16, 16);
+    connect(hide, &QToolButton::clicked, &group, &QWidget::hide);
+    // Kept at the top right corner as the group is resized.
+    group.installEventFilter(this);
+}
+
+bool TSearchPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (auto *group = qobject_cast<QGroupBox *>(watched)) {
+            if (auto *hide = group->findChild<QToolButton *>(group->objectName() + QStringLiteral("Close")))
+                hide->move(group->width() - hide->width() - 2, 0);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *TSearchPanel::makeSearchForGroup()
@@ -305,6 +335,8 @@ QTreeWidgetItem *TSearchPanel::addItemRow(const TSearchHit &hit, int position)
     itemRow->setText(CountColumn, QString::number(hit.item.Count));
     itemRow->setTextAlignment(NumColumn, Qt::AlignRight | Qt::AlignVCenter);
     itemRow->setData(NumColumn, RowRole, QVariant::fromValue(hit.item));
+    if (m_itemPictures)
+        itemRow->setIcon(NameColumn, m_itemPictures(hit.item.ImageIndex));
     for (const SearchResultRow &excerpt : hit.excerpts) {
         auto *excerptRow = new QTreeWidgetItem(itemRow);
         excerptRow->setText(NumColumn, QString::number(excerpt.Number));

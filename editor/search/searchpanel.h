@@ -4,7 +4,9 @@
 #include "editor/search/advancedsearch.h"
 #include "editor/search/searchresultorder.h"
 
+#include <QIcon>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -27,6 +29,9 @@ public:
     static constexpr int RowRole = Qt::UserRole + 1;
 
     explicit TSearchPanel(QWidget *parent = nullptr);
+
+    // The outline's picture of an item by its picture index, shown on item rows.
+    void setItemPictures(std::function<QIcon(int imageIndex)> pictures) { m_itemPictures = std::move(pictures); }
 
     QString searchText() const;
     void setSearchText(const QString &text);
@@ -64,6 +69,9 @@ public:
     QGroupBox &foldersGroup() const { return *m_foldersGroup; }
     QGroupBox &fieldsGroup() const { return *m_fieldsGroup; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void findRequested();
     void goToResultRequested();
@@ -77,6 +85,10 @@ private:
     void makeResults();
     QTreeWidgetItem *addItemRow(const TSearchHit &hit, int position);
     void sortRows();
+    // The group with its hide button "x" at the right end of its caption line.
+    void addHideButton(QGroupBox &group);
+
+    std::function<QIcon(int imageIndex)> m_itemPictures;
 
     QLineEdit *m_text = nullptr;
     QPushButton *m_find = nullptr;

@@ -84,6 +84,7 @@ TSpellingArea::~TSpellingArea()
 {
     QObject::disconnect(m_noteMenuConnection);
     delete m_live;
+    delete m_phraseLive;
 }
 
 void TSpellingArea::registerActions(TActionRegistry &actions)
@@ -128,10 +129,28 @@ void TSpellingArea::setSpellAsYouType(bool on)
 void TSpellingArea::startLiveSpelling()
 {
     const std::optional<TSpellDictionaryFiles> dictionary = m_checker->dictionaryFiles();
-    if (m_spellAsYouType && dictionary)
-        m_live->start(*dictionary);
-    else
-        m_live->stop();
+    for (TLiveSpelling *live : { m_live, m_phraseLive.data() }) {
+        if (!live)
+            continue;
+        if (m_spellAsYouType && dictionary)
+            live->start(*dictionary);
+        else
+            live->stop();
+    }
+}
+
+TLiveSpelling *TSpellingArea::phraseLiveSpelling() const
+{
+    return m_phraseLive;
+}
+
+void TSpellingArea::watchPhraseEditor(RichViewEdit &editor)
+{
+    if (m_phraseLive)
+        return;
+    m_phraseLive = new TLiveSpelling(
+        editor, [this](const QString &word, bool known) { return rveSpellingCheck(word, known); }, &editor);
+    startLiveSpelling();
 }
 
 bool TSpellingArea::rveSpellingCheck(const QString &word, bool inDictionary)
@@ -214,8 +233,11 @@ bool TSpellingArea::checkWordAt(QTextCursor &word, QHash<QString, QString> &chan
 void TSpellingArea::ignoreEverywhere(const QString &word, TSpellCheckAction action)
 {
     const bool saved = action == TSpellCheckAction::Add ? m_checker->addWord(word) : m_checker->ignoreWord(word);
-    if (m_spellAsYouType)
+    if (m_spellAsYouType) {
         m_live->validateWord(word);
+        if (m_phraseLive)
+            m_phraseLive->validateWord(word);
+    }
     if (!saved)
         m_context.messages.showMessage(TMessageKind::Warning,
             ListNotSavedMessage.arg(m_context.folder.overlayRoot() + QStringLiteral("/Dictionaries")));
@@ -352,6 +374,15 @@ void TSpellingArea::fillCorrectSpellingMenu(QMenu &menu)
             replaceSelection(target, suggestion);
             m_context.noteEditor.setTextCursor(target);
         });
+    if (!marked.hasSelection())
+        return;
+    // The word can also be let pass: here, everywhere from now on, or as a word of the user's own dictionary.
+    menu.addSeparator();
+    const QString word = marked.selectedText();
+    QObject::connect(menu.addAction(IgnoreAllCaption), &QAction::triggered, &menu,
+        [this, word] { ignoreEverywhere(word, TSpellCheckAction::IgnoreAll); });
+    QObject::connect(menu.addAction(AddCaption), &QAction::triggered, &menu,
+        [this, word] { ignoreEverywhere(word, TSpellCheckAction::Add); });
 }
 
 void TSpellingArea::popUpSuggestWordMenu()
@@ -367,6 +398,7 @@ void TSpellingArea::popUpSuggestWordMenu()
 QMenu *TSpellingArea::noteContextMenu(const QPoint &position)
 {
     RichViewEdit &editor = m_context.noteEditor;
+    moveCaretToClick(position);
     QMenu *menu = editor.createStandardContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *first = menu->actions().value(0);
@@ -383,6 +415,20 @@ QMenu *TSpellingArea::noteContextMenu(const QPoint &position)
     for (const auto &fill : m_noteMenuEntries)
         fill(*menu);
     return menu;
+}
+
+// A right click puts the caret on the clicked word, so that the menus offer words for it; a click inside the
+// selection keeps the selection for the clipboard entries.
+void TSpellingArea::moveCaretToClick(const QPoint &position)
+{
+    RichViewEdit &editor = m_context.noteEditor;
+    const QTextCursor current = editor.textCursor();
+    const int clicked = editor.cursorForPosition(position).position();
+    if (current.hasSelection() && clicked >= current.selectionStart() && clicked <= current.selectionEnd())
+        return;
+    QTextCursor caret = current;
+    caret.setPosition(clicked);
+    editor.setTextCursor(caret);
 }
 
 void TSpellingArea::showNoteContextMenu(const QPoint &position)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 #include <functional>
@@ -64,6 +65,9 @@ public:
     static const QString NoDictionaryMessage;
     static const QString NoThesaurusMessage;
     static const QString CheckCompleteMessage;
+    // The entries after the corrections of a misspelled word: it passes everywhere, or joins the user's dictionary.
+    static inline const QString IgnoreAllCaption = QStringLiteral("Ignore All");
+    static inline const QString AddCaption = QStringLiteral("Add");
 
     explicit TSpellingArea(TSpellingContext context);
     ~TSpellingArea() override;
@@ -98,11 +102,16 @@ public:
 
     TSpellChecker &checker() const { return *m_checker; }
     TLiveSpelling &liveSpelling() const { return *m_live; }
+    // The phrase editor gets live spelling too, and its words feed the lexicon as the note's do.
+    void watchPhraseEditor(RichViewEdit &editor);
+    // The phrase editor's live spelling; none before watchPhraseEditor.
+    TLiveSpelling *phraseLiveSpelling() const;
     TAutoCorrection &autoCorrection() const { return *m_autoCorrection; }
 
 private:
     void startLiveSpelling();
     void showNoteContextMenu(const QPoint &position);
+    void moveCaretToClick(const QPoint &position);
     void ignoreEverywhere(const QString &word, TSpellCheckAction action);
     bool checkWordAt(QTextCursor &word, QHash<QString, QString> &changeAll);
     TThesaurus *thesaurus();
@@ -113,6 +122,8 @@ private:
     std::unique_ptr<TThesaurus> m_thesaurus;
     bool m_thesaurusLooked = false;
     TLiveSpelling *m_live;
+    // Deleted with the area, as m_live is; its editor (the phrase panel's) may outlive the area as well.
+    QPointer<TLiveSpelling> m_phraseLive;
     bool m_spellAsYouType = true;
     std::vector<std::function<void(QMenu &)>> m_noteMenuEntries;
     bool m_autoCorrectWords = false;

@@ -47,9 +47,10 @@ bool TSharedStyleSheet::moveUp(TStyleKind kind, int index)
     return swap(kind, index, index - 1);
 }
 
+// Style 1 stays where it is, as the style before it cannot move: Move Down starts at index 2.
 bool TSharedStyleSheet::moveDown(TStyleKind kind, int index)
 {
-    return swap(kind, index, index + 1);
+    return index >= 2 && swap(kind, index, index + 1);
 }
 
 bool TSharedStyleSheet::rename(TStyleKind kind, int index, const QString &name)

@@ -14,11 +14,12 @@
 
 #include <QAction>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -44,19 +45,14 @@ const TStylesCommand StylesCommands[] = {
         &TStylesArea::qbaStyleEditTextStyleExecute },
 };
 
-constexpr const char *PanelMenu[]
-    = { "qbaStyleUseStyle", "-", "qbaStyleAddTextFromSelection", "qbaStyleAddParaFromSelection", "-",
-          "qbaStyleEditTextStyle", "qbaStyleRename", "qbaStyleDelete", "-", "qbaStyleMoveUp", "qbaStyleMoveDown" };
+constexpr const char *PanelMenu[] = { "qbaStyleUseStyle", "qbaRepSearchTextWithStyle", "-",
+    "qbaStyleAddTextFromSelection", "qbaStyleAddParaFromSelection", "-", "qbaStyleEditTextStyle", "qbaStyleRename",
+    "qbaStyleDelete", "-", "qbaStyleMoveUp", "qbaStyleMoveDown" };
 
 QIcon stylePicture(TStyleKind kind)
 {
     const int number = kind == TStyleKind::Text ? TStylesPanel::TextStyleIcon : TStylesPanel::ParaStyleIcon;
     return commandIcon(QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
-}
-
-bool withCtrlOnly(const QKeyEvent &key)
-{
-    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 // The style menus draw their pictures a little further left than other menus.
@@ -100,8 +96,8 @@ TStylesArea::TStylesArea(TStylesContext context, QObject *parent)
     connect(m_paraMenu, &QMenu::aboutToShow, this, &TStylesArea::smParaStylesPopup);
     m_hiddenEditor->setObjectName(QStringLiteral("prve"));
     m_hiddenEditor->hide();
-    m_context.noteEditor.installEventFilter(this);
     m_context.noteEditor.viewport()->installEventFilter(this);
+    addMenuKeys();
 }
 
 TStylesArea::~TStylesArea() = default;
@@ -154,7 +150,7 @@ void TStylesArea::updateActions(TActionRegistry &actions, const TEditorState &)
     actions.get("qbaStyleDelete").setEnabled(row && index > 0);
     actions.get("qbaStyleRename").setEnabled(row.has_value());
     actions.get("qbaStyleMoveUp").setEnabled(row && index >= 2 && index < count);
-    actions.get("qbaStyleMoveDown").setEnabled(row && index >= 1 && index < count - 1);
+    actions.get("qbaStyleMoveDown").setEnabled(row && index >= 2 && index < count - 1);
     actions.get("qbaStyleEditTextStyle").setEnabled(row.has_value());
 }
 
@@ -359,28 +355,27 @@ void TStylesArea::smParaStylesPopup()
 
 bool TStylesArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_context.noteEditor && event->type() == QEvent::KeyRelease)
-        return rveKeyUp(static_cast<const QKeyEvent &>(*event));
     if (watched == m_context.noteEditor.viewport())
         return styleDragEvent(event);
     return false;
 }
 
-bool TStylesArea::rveKeyUp(const QKeyEvent &key)
+// Ctrl+6, Ctrl+7 and Ctrl+0 typed in the note open the text style, paragraph style and conversion menus.
+void TStylesArea::addMenuKeys()
 {
-    if (!withCtrlOnly(key))
-        return false;
-    QMenu *menu = nullptr;
-    if (key.key() == Qt::Key_6)
-        menu = m_textMenu;
-    else if (key.key() == Qt::Key_7)
-        menu = m_paraMenu;
-    else if (key.key() == Qt::Key_0)
-        menu = m_context.specialConversionMenu();
-    if (!menu)
-        return false;
-    popUpAtCaret(*menu);
-    return true;
+    const std::pair<Qt::Key, std::function<QMenu *()>> keys[] = {
+        { Qt::Key_6, [this] { return m_textMenu; } },
+        { Qt::Key_7, [this] { return m_paraMenu; } },
+        { Qt::Key_0, [this] { return m_context.specialConversionMenu(); } },
+    };
+    for (const auto &[key, menu] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)), &m_context.noteEditor);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, menu] {
+            if (QMenu *shown = menu())
+                popUpAtCaret(*shown);
+        });
+    }
 }
 
 void TStylesArea::popUpAtCaret(QMenu &menu)

@@ -60,18 +60,19 @@ public:
     // A row of the panel's list dragged over the note is taken (StyleDragPending); dropped, it is used ("Use Style").
     bool rveDragOver(const QMimeData *data);
     bool rveDragDrop(const QMimeData *data);
+    // The style row focused in the panel; nothing for a heading row or without the panel.
+    std::optional<TStyleRow> focusedStyleRow() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TStylesPanel *createPanel();
-    std::optional<TStyleRow> focusedStyleRow() const;
     void rename(const TStyleRow &row, const QString &text);
     void move(bool up);
     void addFromSelection(TStyleKind kind);
     void fillStyleMenu(QMenu &menu, TStyleKind kind);
-    bool rveKeyUp(const QKeyEvent &key);
+    void addMenuKeys();
     void popUpAtCaret(QMenu &menu);
     bool styleDragEvent(QEvent *event);
     bool isStyleDrag(const QMimeData *data) const;

@@ -5,11 +5,11 @@
 #include "editor/styles/styletree.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/namedicons.h"
+#include "ui/exsplitter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -37,7 +37,7 @@ QString sampleLines(const QString &text)
 
 TStylesPanel::TStylesPanel(QWidget *parent)
     : QWidget(parent)
-    , m_splitter(new QSplitter(Qt::Vertical, this))
+    , m_splitter(new TExSplitter(TSplitterAlign::alTop, this))
     , m_tree(new TStyleTree(m_splitter))
     , m_sample(new RichViewEdit(m_splitter))
     , m_close(new QToolButton(this))

@@ -7,7 +7,7 @@
 #include <optional>
 
 class QToolButton;
-class QSplitter;
+class TExSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RichViewEdit;
@@ -43,7 +43,7 @@ public:
 
     QTreeWidget &vstStyles() const { return *m_tree; }
     // Between the styles list above and the sample below ("Styles.Splitter").
-    QSplitter &splitter() const { return *m_splitter; }
+    TExSplitter &splitter() const { return *m_splitter; }
     RichViewEdit &rvStyleSample() const { return *m_sample; }
 
     // Rebuilds the list from the sheet; the row whose caption the focused row had is focused again.
@@ -72,7 +72,7 @@ private:
     QTreeWidgetItem *addHeader(int kind, const QString &caption);
     static TStyleRow rowOf(const QTreeWidgetItem *item);
 
-    QSplitter *m_splitter;
+    TExSplitter *m_splitter;
     QTreeWidget *m_tree;
     RichViewEdit *m_sample;
     QToolButton *m_close;

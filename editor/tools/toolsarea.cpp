@@ -7,9 +7,12 @@
 #include "core/versioncheck/versioncheck.h"
 #include "dialogs/html/htmlpicturesource.h"
 #include "dialogs/itemjoin.h"
+#include "dialogs/paste/frmrvlist.h"
+#include "dialogs/paste/pastekinds.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/statistics/documentstatistics.h"
 #include "document/outlinenode.h"
+#include "editor/imports/importsprompts.h"
 #include "editor/tools/statisticssource.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
@@ -20,10 +23,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 #include <QTextCursor>
 
@@ -33,24 +37,9 @@ namespace {
 
 using When = TEnabledWhen;
 
-const QString PngPictureClass = QStringLiteral("TPNGObject");
-
 bool noteShown(const TEditorState &state)
 {
     return state.ShownItemKind == 2 && !state.UnlockPanelShown;
-}
-
-// A PNG picture of the capture: compression level 9, not interlaced.
-RichPicture pngPicture(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
-    RichPicture picture;
-    picture.className = PngPictureClass;
-    picture.bytes = bytes;
-    return picture;
 }
 
 // A picture format's file extension and save-dialog filter.
@@ -158,7 +147,7 @@ void TToolsArea::qbaDocumentStatisticsExecute()
     RichViewEdit *editor = m_context.noteEditor();
     if (!editor)
         return;
-    m_context.tools.showStatistics(StatisticsSource::inputOf(editor->richDocument()));
+    m_context.tools.showStatistics(StatisticsSource::inputOf(editor->richDocument()), m_context.spellCheck);
 }
 
 void TToolsArea::qbaDocStatsExecute(int scope)
@@ -175,7 +164,7 @@ void TToolsArea::qbaDocStatsExecute(int scope)
         request.isSelected = [&selectedSet](const TOutlineNode &node) { return selectedSet.count(&node) > 0; };
         TItemJoin(m_context.document(), joined).join(request);
     }
-    m_context.tools.showStatistics(StatisticsSource::inputOf(joined));
+    m_context.tools.showStatistics(StatisticsSource::inputOf(joined), m_context.spellCheck);
 }
 
 QString TToolsArea::captureQuestion()
@@ -185,8 +174,9 @@ QString TToolsArea::captureQuestion()
                           "mouse over the area of your screen you want to capture.");
 }
 
-// The Paste-As dialog, which would let the user pick the picture's format, is not built yet: the capture goes
-// into the note as a PNG picture, the lossless choice it offers.
+// The capture goes onto the clipboard; the Paste-As dialog then lets the user choose the picture's form (a
+// cancelled capture leaves the clipboard as it was, and the dialog offers what it holds). The window comes back
+// before the dialog, so that the dialog is not hidden with it.
 void TToolsArea::qbaCaptureAreaOfScreenExecute()
 {
     if (m_context.prompts.askThreeChoices(TMessageKind::Confirmation, captureQuestion(),
@@ -196,12 +186,51 @@ void TToolsArea::qbaCaptureAreaOfScreenExecute()
     const bool wasMinimized = m_context.isMinimized();
     if (!wasMinimized)
         m_context.minimize();
-    const std::optional<QImage> picture = m_context.tools.captureScreenArea();
+    m_context.tools.captureScreenArea();
     if (!wasMinimized && m_context.isMinimized())
         m_context.restore();
+    pasteCapture();
+}
+
+void TToolsArea::pasteCapture()
+{
     RichViewEdit *editor = m_context.noteEditor();
-    if (picture && editor && !editor->isReadOnly())
-        editor->insertPicture(pngPicture(*picture));
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    // An empty clipboard has nothing to offer.
+    if (!m_context.pasteAs || !editor || editor->isReadOnly() || !clipboard || clipboard->formats().isEmpty())
+        return;
+    TPasteAsRequest request;
+    request.clipboard = clipboard;
+    request.registry = m_context.registry();
+    request.noLoadSettings = m_context.noLoadSettings && m_context.noLoadSettings();
+    const std::optional<TPasteAsChoice> choice = m_context.pasteAs->askPasteKind(request);
+    if (!choice || !TPasteKinds::isPictureKind(choice->kind))
+        return;
+    const std::optional<QByteArray> bytes = TPasteKinds::encodePicture(
+        qvariant_cast<QImage>(clipboard->imageData()), choice->kind, choice->quality, choice->progressive);
+    if (!bytes)
+        return;
+    RichPicture picture;
+    picture.className = QString::fromLatin1(TPasteKinds::pictureClassOf(choice->kind));
+    picture.bytes = *bytes;
+    editor->insertPicture(picture);
+}
+
+QString TToolsArea::unsavedChangesNote(const QString &fileName)
+{
+    return QStringLiteral("The changes to this document that are not saved yet are not in the backup archive:\n%1"
+                          "\n\nSave the document first to have them backed up.")
+        .arg(fileName.isEmpty() ? QStringLiteral("(not saved yet)") : QDir::toNativeSeparators(fileName));
+}
+
+QString TToolsArea::backupSource() const
+{
+    if (QFileInfo(m_context.dataFolder).isDir())
+        return m_context.dataFolder;
+    const QString document = m_context.openFileName();
+    if (!document.isEmpty())
+        return QFileInfo(document).absolutePath() + QLatin1Char('/');
+    return m_context.dataFolder;
 }
 
 void TToolsArea::actBackupFilesExecute()
@@ -209,7 +238,9 @@ void TToolsArea::actBackupFilesExecute()
     AbstractRegistry *registry = m_context.registry();
     if (!registry)
         return;
-    if (m_context.tools.runBackup(*registry, m_context.dataFolder) == mrYes)
+    if (m_context.documentModified && m_context.documentModified())
+        m_context.prompts.showMessage(TMessageKind::Information, unsavedChangesNote(m_context.openFileName()));
+    if (m_context.tools.runBackup(*registry, backupSource()) == mrYes)
         m_context.closeForGood();
 }
 

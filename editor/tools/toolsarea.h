@@ -2,6 +2,7 @@
 // version check, saving and restoring the settings, and copying the command line that reopens the focused item.
 #pragma once
 
+#include "dialogs/statistics/wordtable.h"
 #include "editor/window/editorarea.h"
 #include "platform/richtext/richobject.h"
 #include "ui/modalresult.h"
@@ -19,6 +20,7 @@
 class AbstractRegistry;
 class RichViewEdit;
 class TEditorPrompts;
+struct TImportsPrompts;
 class TOutlineDocument;
 class TOutlineNode;
 class TVersionCheck;
@@ -39,12 +41,14 @@ struct TDownloadRequest
 struct TToolsPrompts
 {
     virtual ~TToolsPrompts() = default;
-    // The statistics dialog over what was counted, shown modally.
-    virtual void showStatistics(const TStatisticsInput &input) = 0;
+    // The statistics dialog over what was counted, shown modally; the spell checker marks the words it refuses
+    // (none: no word is misspelled).
+    virtual void showStatistics(const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck) = 0;
     // The backup dialog over the settings store; its modal result (mrYes: close the window after the backup).
     virtual ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) = 0;
-    // The user drags an area of the frozen screen. None when the capture was cancelled, when the area is too
-    // small for the clipboard (under 2 x 2 pixels), or when the screen cannot be grabbed (that is said).
+    // The user drags an area of the frozen screen, which goes onto the clipboard. None when the capture was
+    // cancelled, when the area is too small for the clipboard (under 2 x 2 pixels), or when the screen cannot be
+    // grabbed (that is said).
     virtual std::optional<QImage> captureScreenArea() = 0;
     // The address box of "Insert Image from URL..." with the proposed address; none when cancelled.
     virtual std::optional<QString> askImageUrl(const QString &proposal) = 0;
@@ -82,6 +86,14 @@ struct TToolsContext
     // The folder the program writes its files to, and the folder a backup starts from.
     QString programFolder;
     QString dataFolder;
+    // The Paste-As dialog a capture goes through; none: a capture inserts nothing.
+    TImportsPrompts *pasteAs = nullptr;
+    // Started with "-noloadsettings".
+    std::function<bool()> noLoadSettings = {};
+    // The window's spell checker for the statistics: true when it accepts the word.
+    TWordTable::SpellCheck spellCheck = {};
+    // The open document has changes that are not saved.
+    std::function<bool()> documentModified = {};
 };
 
 class TToolsArea : public TEditorArea
@@ -115,6 +127,11 @@ public:
     QUrl versionServer() const;
 
     static QString captureQuestion();
+    // Said before a backup while the open document has unsaved changes.
+    static QString unsavedChangesNote(const QString &fileName);
+    // The folder a backup starts from: the program's data folder, or the open document's folder when there is
+    // no data folder.
+    QString backupSource() const;
     // Where downloads are saved: "downloadcache" in the program's folder.
     QString downloadCache() const;
     // The picture at the note editor's caret; none when the caret is not at a picture.
@@ -124,6 +141,9 @@ public:
     static QString proposedPictureName(const RichPicture &picture);
 
 private:
+    // The Paste-As dialog over the clipboard; the picture kind chosen goes into the note.
+    void pasteCapture();
+
     TToolsContext m_context;
     QPointer<TVersionCheck> m_versionCheck;
 };

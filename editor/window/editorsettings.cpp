@@ -31,6 +31,7 @@ const SharedSetting<bool> boolSettings[] = {
     SHARED(EnableAutoSave),
     SHARED(SuggestWordsWhileTyping),
     SHARED(ShowHelperNoteMargins),
+    SHARED(ShowAnimatedGIFs),
     SHARED(PasteImagesAsJPG),
     SHARED(PasteImagesAsJPGProg),
     SHARED(AutoHideToolbars),

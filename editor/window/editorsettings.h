@@ -38,6 +38,7 @@ struct TEditorSettings
     bool SuggestWordsWhileTyping = true;
     int WordSuggestBubbleHintsCount = 30;
     bool ShowHelperNoteMargins = false;
+    bool ShowAnimatedGIFs = false;
     bool PasteImagesAsJPG = true;
     int PasteImagesAsJPGQuality = 75;
     bool PasteImagesAsJPGProg = true;

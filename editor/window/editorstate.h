@@ -26,6 +26,8 @@ struct TEditorState
     bool ShapeFocused = false;
     // The caret of the note editor is in a table.
     bool CaretInTable = false;
+    // The Bookmarks panel is shown.
+    bool BookmarksPanelShown = false;
 
     bool operator==(const TEditorState &) const = default;
 };

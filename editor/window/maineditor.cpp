@@ -61,6 +61,7 @@
 #include "editor/outline/outlinelookcommands.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinesorting.h"
+#include "editor/outline/outlinetransfer.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
 #include "editor/pages/itemkindpage.h"
@@ -71,6 +72,7 @@
 #include "editor/phrases/phrasespanel.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
+#include "editor/spelling/spellchecker.h"
 #include "editor/spelling/spellingarea.h"
 #include "editor/styles/stylesarea.h"
 #include "editor/styles/stylespanel.h"
@@ -97,6 +99,8 @@
 #include "editor/window/screenupdate.h"
 #include "editor/window/settingsarea.h"
 #include "editor/window/splitterstate.h"
+#include "editor/window/toolbuttonarrowcommand.h"
+#include "editor/window/toolbuttondropdown.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowlayout.h"
 #include "editor/window/windowmenuarea.h"
@@ -139,6 +143,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
@@ -326,6 +331,7 @@ void TMainEditor::createAreas()
     createSearchArea();
     createHistoryArea();
     createMarksAreas();
+    m_spellingArea->watchPhraseEditor(m_phrasesArea->panel().editor());
     createInsertContentMenus();
     for (TEditorArea *area : m_areas) {
         area->registerActions(*m_actions);
@@ -750,6 +756,7 @@ void TMainEditor::createSearchArea()
         *m_prompts,
         programSettings().MRUSearchTerms,
         programSettings().AutoExpandSearchResults,
+        programSettings().AutoExpandHeaderOnSearch,
         [this] { storeSettingsChanges(); },
         snapshot,
         rememberedItemPassword,
@@ -761,6 +768,22 @@ void TMainEditor::createSearchArea()
                         m_model->indexOf(node), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         },
         noteEditor,
+        [this](TSearchField field) -> QWidget * {
+            switch (field) {
+            case TSearchField::Author:
+                return m_header->edAuthor;
+            case TSearchField::Comments:
+                return m_header->edComments;
+            case TSearchField::Keywords:
+                return m_header->edKeywords;
+            default:
+                return nullptr;
+            }
+        },
+        [this] {
+            if (m_header->collapsed())
+                m_header->toggleHeight();
+        },
         *m_chromePrompts,
         [this] { return linkChooserRequest(); },
         [this] {
@@ -778,8 +801,19 @@ void TMainEditor::createSearchArea()
         showItem,
         noteEditor,
         [this](const QString &term) { setSearchTerm(term); },
+        [this]() -> std::optional<QString> {
+            if (!m_stylesArea)
+                return std::nullopt;
+            const std::optional<TStyleRow> row = m_stylesArea->focusedStyleRow();
+            return row ? std::optional<QString>(row->caption) : std::nullopt;
+        },
+        [this] {
+            if (m_stylesArea)
+                m_stylesArea->qbaStyleUseStyleExecute();
+        },
     });
     connect(m_searchArea.get(), &TSearchArea::searchCleared, m_quickSearchArea.get(), &TQuickSearchArea::clearLastTerm);
+    m_searchArea->panel().setItemPictures([this](int imageIndex) { return m_icons->treeIcon(imageIndex); });
     m_areas.push_back(m_searchArea.get());
     m_areas.push_back(m_quickSearchArea.get());
 }
@@ -807,6 +841,7 @@ void TMainEditor::createInsertContentMenus()
     });
     m_spellingArea->addNoteMenuEntries([this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
     m_insertContentMenus->watch(m_phrasesArea->panel().editor());
+    m_insertContentMenus->addPhraseKeys(*m_notePage->rve());
 }
 
 void TMainEditor::createHistoryArea()
@@ -1077,6 +1112,10 @@ void TMainEditor::createToolAreas()
         [this](const QString &address) { m_chromePrompts->openAddress(address); },
         programFolder,
         programFolder + QStringLiteral("/Data"),
+        m_chromePrompts,
+        [this] { return !m_controller || m_controller->commandLine().noLoadSettings(); },
+        [this](const QString &word) { return !m_spellingArea || m_spellingArea->checker().accepts(word); },
+        [this] { return IsModified(); },
     });
     m_areas.push_back(m_toolsArea.get());
     m_macroArea = std::make_unique<TMacroArea>(TMacroContext {
@@ -1271,6 +1310,13 @@ void TMainEditor::extendMenus()
     fontFormat->addWidget(&m_fontBoxes->cmbFontSize());
     m_formattingArea->connectFontBoxes(*m_fontBoxes, [this] { return m_destroying; });
     m_formattingArea->attachTextColorBar(*fontFormat);
+    QAction &textColor = m_actions->get("rvActionFontColor1");
+    m_textColorDropDown = std::make_unique<TToolButtonDropDown>(
+        textColor, [this, &textColor](QMenu &menu) { m_themeArea->fillTextColorMenu(menu, textColor); });
+    m_textColorDropDown->watch(*fontFormat);
+    m_quickTableArrow = std::make_unique<TToolButtonArrowCommand>(
+        m_actions->get("rvActionInsertTable1"), m_actions->get("qbaInsertTableUI"));
+    m_quickTableArrow->watch(*m_frame->toolBar(QStringLiteral("tbInsertTools")));
     m_quickSearchArea->fillToolBar(*m_frame->toolBar(QStringLiteral("tbQuickSearch")), *m_actions);
     m_historyArea->attachDropDowns(layoutTargets().toolBars);
     addReopenMenu();
@@ -1285,6 +1331,9 @@ void TMainEditor::extendMenus()
     connect(
         columns, &QMenu::aboutToShow, this, [this, columns] { FillOutlineColumnsMenu(*columns, *m_tree->header()); });
     createOutlineDisplayMenus();
+    // The sort commands sit in sub-menus that say what they sort, as in the outline's menu.
+    m_outlineActions->addSortMenus(navigator, &m_actions->get("qbaItemUppercase"));
+    navigator->insertSeparator(&m_actions->get("qbaItemUppercase"));
     QMenu *rowColor = navigator->addMenu(QStringLiteral("Change Outline Item Background Color"));
     m_lookArea->fillRowColorMenu(*rowColor, *m_actions);
     m_outlineActions->buildContextMenu(*m_actions, [this](QMenu &menu) {
@@ -1435,6 +1484,8 @@ TEditorState TMainEditor::editorState() const
     state.DrawingAvailable = drawing != nullptr;
     state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
     state.CaretInTable = m_shownItemKind == ItemKind::Note && m_notePage->rve()->textCursor().currentTable();
+    const TDockPanel *bookmarks = m_docks ? m_docks->panel(QStringLiteral("dpBookmarks")) : nullptr;
+    state.BookmarksPanelShown = bookmarks && m_docks->isPanelShown(*bookmarks);
     return state;
 }
 
@@ -1915,7 +1966,7 @@ void TMainEditor::showEvent(QShowEvent *event)
     magnet().KeepInsideSuspended = true;
     applyStartLayout();
     magnet().KeepInsideSuspended = false;
-    m_notePage->rve()->setAnimateGifs(programSettings().ShowAnimatedGIFs);
+    m_notePage->rve()->setAnimateGifs(m_settings.ShowAnimatedGIFs);
     m_phrasesArea->LoadCommonPhrases();
     postMessage(this, WindowMessages::WM_DEFERRED_START);
 }
@@ -1944,6 +1995,10 @@ bool TMainEditor::event(QEvent *event)
     // Settings changed by commands of this window reach the others once the user turns to another window.
     if (event->type() == QEvent::WindowDeactivate)
         storeSettingsChanges();
+    // The controller shows hints in the window's hint label, with the picture of a hint marked "#"; the status
+    // bar's own message would cover both.
+    if (event->type() == QEvent::StatusTip && m_controller)
+        return true;
     if (const auto *message = WindowMessageEvent::from(event)) {
         if (message->message() == WindowMessages::WM_DEFERRED_START)
             WMDeferredStart();
@@ -2290,6 +2345,7 @@ bool TMainEditor::WMQueryEndSession()
     return mayEnd;
 }
 
+// "Cancel" in the save question stops the logout: the session ending anyway would lose the changes.
 void TMainEditor::sessionEnding(QSessionManager &manager)
 {
     if (!manager.allowsInteraction())

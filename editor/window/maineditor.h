@@ -49,6 +49,8 @@ class TOutlineLookArea;
 class TColorTargets;
 class TTextColorBar;
 class TThemeArea;
+class TToolButtonArrowCommand;
+class TToolButtonDropDown;
 class TFontBoxes;
 class TFormattingArea;
 class TStylesArea;
@@ -512,6 +514,10 @@ private:
     // The colour bar's dockable bar in the page area.
     QToolBar *m_colorBarDock = nullptr;
     TFontBoxes *m_fontBoxes = nullptr;
+    // The "Text Color" button's drop-down.
+    std::unique_ptr<TToolButtonDropDown> m_textColorDropDown;
+    // The "Insert Table..." button's arrow: "Quick Table...".
+    std::unique_ptr<TToolButtonArrowCommand> m_quickTableArrow;
     // Every area, in the order they registered; the update pass runs them in this order.
     std::vector<TEditorArea *> m_areas;
     THistoryTabsBar *m_historyTabsBar = nullptr;

@@ -27,24 +27,22 @@ constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles",
     "qbaShowConnectingTreeLines", "-", "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles",
     "qbaShowOutlineButtonSquare", "qbaShowOutlineButtonDiamond", "qbaShowOutlineButtonDotty", "-", "qbaLoadTreeTexture",
     "qbaRemoveOutlineBackgroundImage", "qbaOutlineBackgroundColor", "-", "qbaShowAnchorsInNote", "qbaShowPageBreaks",
-    "tbaShowHelperNoteMargins", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize", "-", "qbaDocTabsTop", "qbaDocTabsBottom",
-    "qbaDocTabsHidden" };
+    "tbaShowHelperNoteMargins", "qbaShowAnimatedGIFs", "qbaDrawingRulerBar", "-", "qbaToggleHeaderSize", "-",
+    "qbaDocTabsTop", "qbaDocTabsBottom", "qbaDocTabsHidden" };
 constexpr const char *SearchMenu[] = { "qbaQuickSearch", "qbaQSearchFirst", "qbaQSearchNext", "-", "qbaShowPanelSearch",
     "-", "qbaASearchGo", "qbaASearchNew", "-", "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast",
     "qbaASearchGoToResult", "-", "qbaASearchSelectResults", "qbaExpandAllSearchResults", "qbaCollapseAllSearchResults",
-    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults", "-",
-    "qbaASearchClearHistory" };
-constexpr const char *NavigatorMenu[]
-    = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll", "qbaShowFullHistoryPath", "-",
-          "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-", "qbaExpandAll",
-          "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber", "qbaOutlineSelectAll",
-          "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage", "qbaAddSubNoteBook",
-          "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-", "qbaAddNoteFromTemplate",
-          "qbaAddSubNoteFromTemplate", "qbaSaveNoteAsTemplate", "-", "qbaRenameNavItem", "qbaDeleteNavItem",
-          "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp", "qbaMoveDown", "qbaMoveLeft",
-          "qbaMoveRight", "-", "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD", "qbaSortOutlineAllItemsA",
-          "qbaSortOutlineAllItemsD", "-", "qbaItemUppercase", "qbaItemLowercase", "qbaItemPropercase",
-          "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont", "qbaCustomizeOutline" };
+    "-", "qbaASearchShowOptions", "qbaASearchShowFolders", "qbaASearchShowIn", "qbaAutoExpandSearchResults",
+    "qbaOpenHeaderOnGoToSearch", "-", "qbaASearchClearHistory" };
+constexpr const char *NavigatorMenu[] = { "qbaHistoryBackOne", "qbaHistoryForwardOne", "qbaHistoryClearAll",
+    "qbaShowFullHistoryPath", "-", "qbaGoToParent", "qbaGoToNoteBook", "qbaGoToNextNote", "qbaGoToPrevNote", "-",
+    "qbaExpandAll", "qbaCollapseAll", "qbaExpandBranch", "qbaCollapseBranch", "-", "qbaShowNavAutoNumber",
+    "qbaOutlineSelectAll", "-", "qbaAddNotebook", "qbaAddNote", "qbaAddDrawing", "qbaAddPainting", "qbaAddImage",
+    "qbaAddSubNoteBook", "qbaAddSubNote", "qbaAddSubDrawing", "qbaAddSubPainting", "qbaAddSubImage", "-",
+    "qbaAddNoteFromTemplate", "qbaAddSubNoteFromTemplate", "qbaSaveNoteAsTemplate", "-", "qbaRenameNavItem",
+    "qbaDeleteNavItem", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem", "-", "qbaMoveUp", "qbaMoveDown",
+    "qbaMoveLeft", "qbaMoveRight", "-", "qbaItemUppercase", "qbaItemLowercase", "qbaItemPropercase",
+    "qbaSetOutlineNameToSelected", "-", "qbaOutlineDefaultFont", "qbaItemUseDefaultFont", "qbaCustomizeOutline" };
 constexpr const char *OutlineDisplayItems[] = { "qbaShowOutlineIcons", "qbaFlagNextToIcon", "qbaShowNavAutoNumber", "-",
     "qbaShowOutlineHorzGridLine", "qbaShowOutlineVertGridLine", "qbaShowConnectingTreeLines", "-",
     "qbaShowOutlineButtonNormal", "qbaShowOutlineButtonTriangles", "qbaShowOutlineButtonSquare",
@@ -101,7 +99,7 @@ constexpr const char *OutlineToolBar[]
 constexpr const char *OutlineViewToolBar[] = { "qbaExpandAll", "qbaCollapseAll", "-", "qbaShowNavAutoNumber",
     "qbaSortOutlineChildItemsA", "qbaSortOutlineChildItemsD" };
 constexpr const char *FontFormatToolBar[] = { "qbaFormatBold", "rvActionFontItalic1", "rvActionFontUnderline1",
-    "rvActionFontStrikeout1", "-", "rvActionFontColor1", "-" };
+    "rvActionFontStrikeout1", "-", "rvActionFontColor1", "rvActionFontBackColor1", "-" };
 constexpr const char *ParagraphToolBar[]
     = { "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "-", "rvActionParagraph1" };
 constexpr const char *InsertToolBar[] = { "qbaAnchorInsert", "rvActionInsertHyperlink1", "-", "qbaInsertAnnotation",
@@ -306,7 +304,7 @@ bool categoryMenuShown(const QString &categoryAction, const TEditorState &state)
     if (categoryAction == QLatin1String("actPainting"))
         return state.PaintingAvailable;
     if (categoryAction == QLatin1String("actBookmarks"))
-        return state.DataFile;
+        return state.DataFile && state.BookmarksPanelShown;
     return true;
 }
 

@@ -4,13 +4,28 @@
 #include "editor/pages/imageitem.h"
 #include "editor/window/editorprompts.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// The folder itself when it exists; else the user's pictures folder, or the home folder.
+QString existingFolder(const QString &folder)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+} // namespace
 
 QString AskPictureFile(TEditorPrompts &prompts, QString &lastPictureFolder, const QString &title)
 {
     TFileDialogRequest request;
     request.title = title;
-    request.initialFolder = lastPictureFolder;
+    request.initialFolder = existingFolder(lastPictureFolder);
     request.filter = ImageItem::pictureFilter();
     const std::optional<TFileChoice> choice = prompts.chooseFile(request);
     if (!choice)

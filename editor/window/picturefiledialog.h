@@ -1,4 +1,5 @@
-// AskPictureFile: the picture open dialog of the editor's commands, starting in the folder pictures came from last.
+// AskPictureFile: the picture open dialog of the editor's commands, starting in the folder pictures came from last
+// (the pictures folder while that folder does not exist).
 #pragma once
 
 #include <QString>

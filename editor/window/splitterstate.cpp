@@ -1,7 +1,7 @@
 // SplitterState: a side panel's collapsible splitter in the window's values.
 #include "editor/window/splitterstate.h"
 
-#include <QSplitter>
+#include "ui/exsplitter.h"
 
 #include <algorithm>
 
@@ -12,9 +12,18 @@ namespace {
 // The least the lower part keeps when the splitter has no height yet.
 constexpr int LowerPartMinimum = 100;
 
+// The height the upper part has before the stored values are applied: its laid-out height, or the height it asks
+// for while the panel has not been laid out.
+int designHeight(const TExSplitter &splitter)
+{
+    if (const int laidOut = splitter.neighbourSize(); laidOut > splitter.CollapsedSize())
+        return laidOut;
+    return splitter.neighbour() ? splitter.neighbour()->sizeHint().height() : 0;
+}
+
 } // namespace
 
-void apply(QSplitter &splitter, const TStoredSplitter &stored)
+void apply(TExSplitter &splitter, const TStoredSplitter &stored)
 {
     if (splitter.count() < 2)
         return;
@@ -22,23 +31,26 @@ void apply(QSplitter &splitter, const TStoredSplitter &stored)
     // the stored height is the upper part's own.
     splitter.setStretchFactor(0, 0);
     splitter.setStretchFactor(1, 1);
+    if (stored.shrunken) {
+        const int height = designHeight(splitter);
+        splitter.setSizes({ height, std::max(splitter.height(), height + LowerPartMinimum) - height });
+        splitter.restore(true, height);
+        return;
+    }
+    splitter.SetShrunk(false);
     const int total = std::max(splitter.height(), stored.height + LowerPartMinimum);
-    if (stored.shrunken)
-        splitter.setSizes({ 0, total });
-    else
-        splitter.setSizes({ stored.height, total - stored.height });
+    splitter.setSizes({ stored.height, total - stored.height });
 }
 
-void capture(const QSplitter &splitter, TStoredSplitter &stored)
+void capture(const TExSplitter &splitter, TStoredSplitter &stored)
 {
     // A splitter never laid out has no sizes yet: the stored values stay.
     const QList<int> sizes = splitter.sizes();
     if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; }))
         return;
-    const int upper = sizes.value(0);
-    stored.shrunken = upper == 0;
+    stored.shrunken = splitter.Shrunk();
     if (!stored.shrunken)
-        stored.height = upper;
+        stored.height = sizes.value(0);
 }
 
 } // namespace SplitterState

@@ -4,13 +4,14 @@
 
 #include "editor/window/windowsettings.h"
 
-class QSplitter;
+class TExSplitter;
 
 namespace SplitterState {
 
-// The upper part takes the stored height, or none when the stored splitter is collapsed.
-void apply(QSplitter &splitter, const TStoredSplitter &stored);
-// Collapsed when the upper part has no height; the height is taken only while it is open.
-void capture(const QSplitter &splitter, TStoredSplitter &stored);
+// The upper part takes the stored height; a splitter stored collapsed collapses its upper part instead, which its
+// shrink button then opens at the height the panel has before.
+void apply(TExSplitter &splitter, const TStoredSplitter &stored);
+// Collapsed when the splitter's upper part is shrunk; the height is taken only while it is open.
+void capture(const TExSplitter &splitter, TStoredSplitter &stored);
 
 } // namespace SplitterState

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -56,10 +57,24 @@ bool TToolButtonColorBar::eventFilter(QObject *watched, QEvent *event)
     return TToolButtonWatch::eventFilter(watched, event);
 }
 
+QRect TToolButtonColorBar::barRectOf(const QToolButton &button)
+{
+    // A button with a drop-down arrow beside it has its picture in the part left of the arrow.
+    QRect picturePart = button.rect();
+    if (button.popupMode() == QToolButton::MenuButtonPopup) {
+        QStyleOptionToolButton option;
+        option.initFrom(&button);
+        option.subControls = QStyle::SC_ToolButton;
+        option.features = QStyleOptionToolButton::MenuButtonPopup;
+        picturePart = button.style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button);
+    }
+    return barRect(picturePart, button.iconSize());
+}
+
 void TToolButtonColorBar::paintBar(QToolButton &button) const
 {
     QPainter painter(&button);
-    QRect bar = barRect(button.rect(), button.iconSize());
+    QRect bar = barRectOf(button);
     if (button.isDown())
         bar.translate(button.style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, &button),
             button.style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, &button));

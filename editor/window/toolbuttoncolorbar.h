@@ -23,6 +23,8 @@ public:
 
     // Where the bar lies in a button that shows only its picture, centred, of that size.
     static QRect barRect(const QRect &buttonRect, const QSize &iconSize);
+    // Where the bar lies on that button, left of its drop-down arrow when it has one.
+    static QRect barRectOf(const QToolButton &button);
 
 protected:
     void equip(QToolButton &button) override;

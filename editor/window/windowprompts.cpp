@@ -7,6 +7,7 @@
 #include "core/printing/pagesprintdialog.h"
 #include "core/prompts/folderprompt.h"
 #include "core/prompts/passwdform.h"
+#include "core/utils/itemkinds.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/backup/backupform.h"
 #include "dialogs/canvassizeform.h"
@@ -28,9 +29,12 @@
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/tablesizeform.h"
 #include "dialogs/toolbareditform.h"
+#include "document/outlineitem.h"
 #include "editor/imports/importsprompts.h"
+#include "editor/pages/imageitem.h"
 #include "editor/table/tablepanel.h"
 #include "platform/clock/clock.h"
+#include "platform/graphics/imageformat.h"
 #include "platform/registry/registry.h"
 #include "ui/colorbutton.h"
 #include "ui/modalresult.h"
@@ -46,6 +50,17 @@
 #include <QProcess>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// The chooser's preview of an image (in its own format) or a painting (PNG).
+QImage chooserPicture(const TOutlineItem &item)
+{
+    const int32_t format = item.Kind == ItemKind::Painting ? ImageFormat::Png : item.ImageFormat;
+    return ImageItem::DecodeImageStream(format, item.ContentStream).image;
+}
+
+} // namespace
 
 TWindowPrompts::TWindowPrompts(QWidget *window)
     : m_window(window)
@@ -239,9 +254,9 @@ void TWindowPrompts::startProgram(const QString &program)
             quint8(TMessageKind::Error), QStringLiteral("The program could not be started: %1").arg(program));
 }
 
-void TWindowPrompts::showStatistics(const TStatisticsInput &input)
+void TWindowPrompts::showStatistics(const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck)
 {
-    TDocumentStatisticsForm form(input, {}, TCommonWords::fromProgramFolder(), m_window);
+    TDocumentStatisticsForm form(input, spellCheck, TCommonWords::fromProgramFolder(), m_window);
     form.exec();
 }
 
@@ -323,6 +338,7 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
     TShapeHyperlinkForm form(request, registry, m_window);
     form.chooseItem = [&]() -> std::optional<QString> {
         TChooseNodeForm items(chooser, registry, &form);
+        items.decodePicture = chooserPicture;
         items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
         if (items.exec() != mrOk || items.chosenId() < 0)
             return std::nullopt;
@@ -345,6 +361,7 @@ std::optional<qint32> TWindowPrompts::chooseSearchItem(const TChooseNodeRequest 
 {
     Registry registry;
     TChooseNodeForm items(request, registry, m_window);
+    items.decodePicture = chooserPicture;
     items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     if (items.exec() != mrOk || items.chosenId() < 0)
         return std::nullopt;

@@ -49,7 +49,7 @@ public:
     bool askPrinterSetup(QPrinter &printer) override;
     std::optional<TPublishValues> askPublish(const TPublishRequest &request) override;
     void startProgram(const QString &program) override;
-    void showStatistics(const TStatisticsInput &input) override;
+    void showStatistics(const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck) override;
     ModalResult runBackup(AbstractRegistry &registry, const QString &defaultSource) override;
     std::optional<QImage> captureScreenArea() override;
     std::optional<QString> askImageUrl(const QString &proposal) override;

@@ -2,15 +2,19 @@
 // and the language chosen for the process.
 #include "core/language/applylanguagefile.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +160,46 @@ TEST_F(LanguageFileTest, AValidUtf8FileIsReadAsUtf8WhateverItsCharset)
                            "QDialog.btnOK.Caption=Готово\n")
                 .toUtf8()));
     EXPECT_EQ(test.ok->text(), QStringLiteral("Готово"));
+}
+
+TEST(LanguageControlNames, UnnamedControlsAreNamedByTheirKindAndCaption)
+{
+    QDialog form;
+    form.setObjectName(QStringLiteral("NamingForm"));
+    auto *layout = new QVBoxLayout(&form);
+    const auto add = [layout](QWidget *control) {
+        layout->addWidget(control);
+        return control;
+    };
+    QWidget *check = add(new QCheckBox(QStringLiteral("Start &minimized")));
+    QWidget *radio = add(new QRadioButton(QStringLiteral("Open in a new window")));
+    QWidget *folder = add(new QPushButton(QStringLiteral("...")));
+    folder->setToolTip(QStringLiteral("Click to choose a folder"));
+    QWidget *group = add(new QGroupBox(QStringLiteral(" Window ")));
+    QWidget *first = add(new QLabel(QStringLiteral("minutes")));
+    QWidget *second = add(new QLabel(QStringLiteral("minutes")));
+    QWidget *named = add(new QLabel(QStringLiteral("Named")));
+    named->setObjectName(QStringLiteral("lblKept"));
+    QWidget *plain = add(new QLabel);
+    QWidget *separator = add(new QPushButton(QStringLiteral("-")));
+    NameUnnamedControls(form);
+    const struct
+    {
+        QWidget *control;
+        const char *name;
+    } cases[] = {
+        { check, "cbStartMinimized" },
+        { radio, "rbOpenInANewWindow" },
+        { folder, "btnClickToChooseAFolder" },
+        { group, "gbWindow" },
+        { first, "lblMinutes" },
+        { second, "lblMinutes2" },
+        { named, "lblKept" },
+        { plain, "" },
+        { separator, "" },
+    };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(testCase.control->objectName(), QString::fromLatin1(testCase.name));
 }
 
 TEST(LanguageCharsets, NamesAreComparedExactly)

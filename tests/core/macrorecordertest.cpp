@@ -96,15 +96,22 @@ TEST(MacroFile, DamagedFilesGiveAReason)
     }
 }
 
-TEST(MacroFile, ReadsAsManyLinesAsARecordingHolds)
+TEST(MacroFile, ReadsAtMost9999EventLines)
 {
-    for (const int lines : { TMacroFile::MaxEvents, TMacroFile::MaxEvents + 5 }) {
-        QByteArray text = "MessageCount=" + QByteArray::number(lines) + "\r\n";
-        for (int i = 0; i < lines; ++i)
+    const struct
+    {
+        int lines;
+        int read;
+    } cases[] = { { 9998, 9998 }, { 9999, 9999 }, { 10000, 9999 }, { 10001, 9999 } };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.lines);
+        QByteArray text = "MessageCount=" + QByteArray::number(testCase.lines) + "\r\n";
+        for (int i = 0; i < testCase.lines; ++i)
             text += "KEYDOWN=256,ParamL=a,ParamH=1,Time=" + QByteArray::number(i) + ",hwnd=0\r\n";
-        const auto &loaded = std::get<TMacroFile::Loaded>(TMacroFile::read(text));
-        EXPECT_EQ(int(loaded.events.size()), TMacroFile::MaxEvents);
-        EXPECT_EQ(loaded.count, TMacroFile::MaxEvents);
+        const TMacroFile::ReadResult result = TMacroFile::read(text);
+        const auto &loaded = std::get<TMacroFile::Loaded>(result);
+        EXPECT_EQ(int(loaded.events.size()), testCase.read);
+        EXPECT_EQ(loaded.count, testCase.read);
     }
 }
 
@@ -191,7 +198,7 @@ TEST_F(Macros, RecordingStoppedByCtrlBreakSavesTheEventsWithTheirTimes)
     key(QEvent::KeyPress, Qt::Key_A);
     clock.tick(40);
     key(QEvent::KeyRelease, Qt::Key_A);
-    // Events sent to a widget directly are the delivery of one already recorded at the window.
+    // A key that reaches a widget directly is taken there once; one handed on by its window is taken once too.
     QKeyEvent direct(QEvent::KeyPress, Qt::Key_B, {});
     QCoreApplication::sendEvent(&note, &direct);
     clock.tick(60);
@@ -213,9 +220,10 @@ TEST_F(Macros, RecordingStoppedByCtrlBreakSavesTheEventsWithTheirTimes)
         ? QByteArray("ParamL=10,ParamH=20")
         : QByteArray("ParamL=110,ParamH=120");
     EXPECT_EQ(savedMacro(),
-        "MessageCount=4\r\n"
+        "MessageCount=5\r\n"
         "KEYDOWN=256,ParamL=a,ParamH=1,Time=0,hwnd=0\r\n"
         "KEYUP=257,ParamL=a,ParamH=1,Time=40,hwnd=0\r\n"
+        "KEYDOWN=256,ParamL=b,ParamH=1,Time=40,hwnd=0\r\n"
         "LBUTTONDOWN=513,"
             + mousePosition
             + ",Time=100,hwnd=0\r\n"

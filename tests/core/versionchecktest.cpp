@@ -47,8 +47,8 @@ TEST(VersionCheck, AnswersOfTheServerGiveTheirResult)
             "Quillbox Pro 4.3 (18 October 2005)" },
         { "not found", CannedHttpServer::response("404 Not Found", own), R::ConnectionError, "" },
         { "server error", CannedHttpServer::response("500 Internal Server Error", ""), R::ConnectionError, "" },
-        { "empty", CannedHttpServer::response("200 OK", ""), R::ConnectionError, "" },
-        { "blanks only", CannedHttpServer::response("200 OK", "  \r\n"), R::ConnectionError, "" },
+        { "empty", CannedHttpServer::response("200 OK", ""), R::DifferentVersion, "" },
+        { "blanks only", CannedHttpServer::response("200 OK", "  \r\n"), R::DifferentVersion, "" },
         { "over 4 KB", CannedHttpServer::response("200 OK", QByteArray(4097, 'x')), R::ConnectionError, "" },
     };
     for (const auto &entry : cases) {

@@ -57,7 +57,7 @@ TEST(WordLexicon, FindsTheFirstWordBeginningWithTheTrimmedQueryIgnoringCase)
         EXPECT_EQ(lexicon.LexiconFindWord(c.query), c.word) << c.query.toStdString();
 }
 
-TEST(WordLexicon, CompletionsAreTheWordsBeginningWithThePrefixAsTyped)
+TEST(WordLexicon, CompletionsRunFromTheFirstMatchWhileThePrefixOccursAsTyped)
 {
     const TWordLexicon lexicon = lexiconOf({ QStringLiteral("program"), QStringLiteral("programme"),
         QStringLiteral("progress"), QStringLiteral("Paper"), QStringLiteral("paperback"), QStringLiteral("Cat"),
@@ -73,8 +73,8 @@ TEST(WordLexicon, CompletionsAreTheWordsBeginningWithThePrefixAsTyped)
         // The walk stops at the first word that differs in capitals.
         { QStringLiteral("Pa"), true, { QStringLiteral("Paper") } },
         { QStringLiteral("ca"), true, {} },
-        // "apian" follows "ant" in the index and contains "an", but does not begin with it.
-        { QStringLiteral("an"), true, { QStringLiteral("ant") } },
+        // "apian" follows "ant" in the index and holds "an" further in: the walk goes on until "Cat".
+        { QStringLiteral("an"), true, { QStringLiteral("ant"), QStringLiteral("apian") } },
         { QStringLiteral("zebra"), false, {} },
     };
     for (const auto &c : cases) {

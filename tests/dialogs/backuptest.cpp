@@ -468,6 +468,21 @@ TEST_F(BackupDialog, TheSelfRestoringKindReplacesTheZip)
     EXPECT_EQ(form.RzPanel1->text(), QStringLiteral("Backup completed successfully"));
 }
 
+TEST_F(BackupDialog, TheLogNamesTheFileThatIsWritten)
+{
+    for (const bool selfRestoring : { false, true }) {
+        SCOPED_TRACE(selfRestoring ? "self-restoring" : "zip");
+        (selfRestoring ? form.zarnRadioButton1 : form.zarnRadioButton2)->setChecked(true);
+        const QString written = destination + form.zarnEdit1->text();
+        ASSERT_TRUE(runBackup());
+        EXPECT_TRUE(QFile::exists(written));
+        const QStringList log = form.rzm->toPlainText().split(QLatin1Char('\n'));
+        const qsizetype saving = log.indexOf(QStringLiteral("Saving backup file to: "));
+        ASSERT_GE(saving, 0);
+        EXPECT_EQ(log.value(saving + 1), written);
+    }
+}
+
 TEST_F(BackupDialog, AFailedConversionKeepsTheZipAndClaimsNoSuccess)
 {
     form.zarnRadioButton1->setChecked(true);

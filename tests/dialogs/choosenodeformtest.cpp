@@ -4,6 +4,7 @@
 
 #include "core/utils/itemkinds.h"
 #include "document/outlinenode.h"
+#include "pagecontent/drawingview/blockviewer.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registryfile.h"
 #include "platform/richtext/richview.h"
@@ -154,11 +155,16 @@ TEST_F(ChooseNodeFormTest, ThePreviewShowsByKindAndOptions)
         bool summary;
         bool note;
         bool picture;
+        bool drawing = false;
     };
     const Case cases[] = {
-        { 1, true, false, true, false, false }, { 1, true, true, false, true, false },
-        { 1, false, true, false, false, false }, { 4, true, true, false, false, true }, // an image
-        { 4, false, true, false, false, false }, { 3, true, true, false, false, false }, // a drawing
+        { 1, true, false, true, false, false },
+        { 1, true, true, false, true, false },
+        { 1, false, true, false, false, false },
+        { 4, true, true, false, false, true }, // an image
+        { 4, false, true, false, false, false },
+        { 3, true, true, false, false, false, true }, // a drawing
+        { 3, false, true, false, false, false, false },
     };
     TChooseNodeForm form(request(), m_registry);
     QStringList decoded;
@@ -177,7 +183,8 @@ TEST_F(ChooseNodeFormTest, ThePreviewShowsByKindAndOptions)
         EXPECT_EQ(!form.PanelDocHeader->isHidden(), c.summary);
         EXPECT_EQ(!form.rv->isHidden(), c.note);
         EXPECT_EQ(!form.picture->isHidden(), c.picture);
-        EXPECT_EQ(!form.lblNoPreview->isHidden(), !c.summary && !c.note && !c.picture);
+        EXPECT_EQ(!form.BlockDraw->isHidden(), c.drawing);
+        EXPECT_EQ(!form.lblNoPreview->isHidden(), !c.summary && !c.note && !c.picture && !c.drawing);
     }
     EXPECT_TRUE(decoded.contains(QStringLiteral("Beta")));
     form.focusRow(1);
@@ -224,4 +231,17 @@ TEST_F(ChooseNodeFormTest, TheShrinkButtonsCollapseTheListSideAndTheAnchorsAndTh
     pressAt(*again->ExSplitter2->splitterHandle(), button);
     releaseAt(*again->ExSplitter2->splitterHandle(), button);
     EXPECT_EQ(again->ExSplitter2->neighbourSize(), draggedWidth) << "the list side comes back at its stored width";
+}
+
+TEST_F(ChooseNodeFormTest, ThePlaceAndSizeAreKeptForTheNextOpening)
+{
+    {
+        TChooseNodeForm form(request(), m_registry);
+        form.show();
+        form.setGeometry(60, 70, 640, 520);
+        QApplication::processEvents();
+        form.MMButton9->click();
+    }
+    TChooseNodeForm again(request(), m_registry);
+    EXPECT_EQ(again.size(), QSize(640, 520));
 }

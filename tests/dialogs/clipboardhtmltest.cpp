@@ -242,14 +242,22 @@ TEST_F(ClipboardHtmlPictures, OnePictureNameOnTwoPathsIsTwoCachedFiles)
     EXPECT_EQ(QDir(cache.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(ClipboardHtmlPictures, AnUnfinishedDownloadReplacesNoPlaceholder)
+TEST_F(ClipboardHtmlPictures, AnUnfinishedDownloadReplacesNoPlaceholderButKeepsTheText)
 {
-    const QByteArray page = "<img src=\"http://e.com/old.png\"><img src=\"http://e.com/new.png\">";
+    const QByteArray page = "Before<img src=\"http://e.com/old.png\"><img src=\"http://e.com/new.png\">After";
     importer.ImportClipboardHtml(block("<img src=\"http://e.com/old.png\">"));
     downloader.fail = true;
-    EXPECT_EQ(importer.ImportClipboardHtml(block(page)), THtmlPasteResult::Cancelled);
-    for (const RichContentItem &item : importer.importedContent().items)
-        EXPECT_TRUE(item.object->picture.fileName.startsWith(QLatin1Char('*')));
+    EXPECT_EQ(importer.ImportClipboardHtml(block(page)), THtmlPasteResult::Pasted);
+    QString text;
+    int placeholders = 0;
+    for (const RichContentItem &item : importer.importedContent().items) {
+        if (item.object)
+            placeholders += item.object->picture.fileName.startsWith(QLatin1Char('*'));
+        else
+            text += item.text;
+    }
+    EXPECT_EQ(text, QStringLiteral("BeforeAfter"));
+    EXPECT_EQ(placeholders, 2) << "not even the cached picture replaces its placeholder";
 }
 
 TEST_F(ClipboardHtmlPictures, PicturesInATableCellOfTheFragmentAreReplacedToo)

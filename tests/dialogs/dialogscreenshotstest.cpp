@@ -1,9 +1,10 @@
 // Pictures of the settings pages, the about box, the layout chooser, the image-address dialog, the toolbar
 // customizer, the export, print and publish forms, the hyperlink dialogs and the spelling dialogs in test-output/ for
-// review; under Xvfb the X11 run draws them with the real window system.
+// review; under Xvfb the X11 run draws them with the real window system, and moves dialogs near the screen's edges.
 #include "core/utils/itemkinds.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/choosenodeform.h"
+#include "dialogs/csvimportform.h"
 #include "dialogs/exportform.h"
 #include "dialogs/layoutchooserform.h"
 #include "dialogs/pagesetupform.h"
@@ -25,12 +26,14 @@
 #include "ui/namedicons.h"
 #include "ui/themechoice.h"
 #include "ui/themedforms.h"
+#include "ui/windowsettling.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -226,4 +229,38 @@ TEST(DialogScreenshotsX11, SpellingThesaurusAndSpellingOptions)
     options.show();
     EXPECT_EQ(options.values(), request.values) << "an unchanged dialog gives back what it was given";
     saveShot(options, QStringLiteral("spelling-options"));
+}
+
+TEST(DialogsOnX11, TheItemChooserTheHyperlinkDialogAndTheCsvImportSnapToTheWorkAreasEdges)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    QTemporaryDir folder;
+    Registry registry(std::make_shared<RegistryFile>(folder.filePath(QStringLiteral("settings.json"))));
+    TOutlineNode root;
+    TOutlineItem note;
+    note.Id = 1;
+    note.Kind = ItemKind::Note;
+    note.Name = QStringLiteral("Garden plan");
+    root.appendChild(note);
+    TChooseNodeRequest choose;
+    choose.outline = &root;
+    TChooseNodeForm chooser(choose, registry);
+    TShapeHyperlinkRequest link;
+    link.target = QStringLiteral("https://example.org/notes");
+    TShapeHyperlinkForm hyperlink(link, registry);
+    TCSVImportForm csv;
+    const std::pair<const char *, QWidget *> dialogs[]
+        = { { "item chooser", &chooser }, { "hyperlink", &hyperlink }, { "CSV import", &csv } };
+    for (const auto &[name, dialog] : dialogs) {
+        SCOPED_TRACE(name);
+        dialog->show();
+        settle(clock);
+        const QRect area = dialog->screen()->availableGeometry();
+        dialog->move(area.left() + 5, area.top() + 100);
+        settle(clock);
+        EXPECT_EQ(dialog->frameGeometry().left(), area.left());
+        dialog->close();
+    }
 }

@@ -123,7 +123,9 @@ TEST(DownloadQueue, StatusAndProgressTextsFollowTheAnswer)
     } cases[] = {
         { 200, 0, 0, "Done", "OK", false },
         { 200, 2048, 2048, "Done", "2.0 kb", false },
-        { 204, 0, 0, "Done", "OK", false },
+        { 201, 30, 30, "Done", "30 bytes of 30 bytes", false },
+        { 202, 0, 0, "Done", "Unable to download (202)", false },
+        { 204, 0, 0, "Done", "Unable to download (204)", false },
         { 404, 10, 10, "Done", "Unable to download (404)", false },
         { 500, 0, 0, "Done", "Unable to download (500)", false },
         { 302, 0, 0, "Done", "Unable to download (302)", false },
@@ -145,7 +147,30 @@ TEST(DownloadQueue, StatusAndProgressTextsFollowTheAnswer)
     }
 }
 
-TEST(DownloadQueue, EveryFinishedTransferCountsAsDoneAndALateStopChangesNothing)
+TEST(DownloadQueue, OnlyAnswersBelow300RefusalsAndNoAnswerCountAsDone)
+{
+    const struct
+    {
+        int code;
+        bool done;
+    } cases[] = { { 200, true }, { 204, true }, { 100, true }, { 404, true }, { 499, true }, { -1, true }, { 0, false },
+        { 302, false }, { 399, false }, { 500, false }, { 503, false } };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.code);
+        TDownloadQueue queue;
+        queue.addUrls({ QStringLiteral("http://e.com/a.png") });
+        queue.queue({ 0 });
+        queue.started(0);
+        queue.finished({ QStringLiteral("http://e.com/a.png"), entry.code, 0, 12, QStringLiteral("Done") });
+        EXPECT_EQ(queue.done(), entry.done ? 1 : 0);
+        EXPECT_EQ(queue.remaining(), entry.done ? 0 : 1);
+        EXPECT_EQ(queue.allDone(), entry.done);
+        EXPECT_EQ(queue.active(), 0);
+        EXPECT_EQ(queue.cellText(0, TDownloadQueue::Progress), QStringLiteral("Finished"));
+    }
+}
+
+TEST(DownloadQueue, RowsCountTheirBytesAndCountAnewWhenQueuedAgain)
 {
     TDownloadQueue queue;
     queue.addUrls({ QStringLiteral("http://e.com/a.png"), QStringLiteral("http://e.com/b.png") });
@@ -155,14 +180,12 @@ TEST(DownloadQueue, EveryFinishedTransferCountsAsDoneAndALateStopChangesNothing)
     ASSERT_EQ(queue.nextToStart(), 1);
     queue.started(1);
     EXPECT_FALSE(queue.nextToStart().has_value());
-    queue.finished({ QStringLiteral("http://e.com/a.png"), 500, 0, 12, QStringLiteral("Done") });
+    queue.finished({ QStringLiteral("http://e.com/a.png"), 404, 0, 12, QStringLiteral("Done") });
     queue.finished({ QStringLiteral("http://e.com/b.png"), 200, 30, 30, QStringLiteral("Done") });
     EXPECT_EQ(queue.done(), 2);
     EXPECT_EQ(queue.remaining(), 0);
-    EXPECT_EQ(queue.active(), 0);
     EXPECT_EQ(queue.bytesReceived(), 42) << "the bytes that arrived, also of a failed answer";
     EXPECT_TRUE(queue.allDone());
-    EXPECT_EQ(queue.cellText(0, TDownloadQueue::Progress), QStringLiteral("Finished"));
     EXPECT_EQ(queue.cellText(1, TDownloadQueue::Number), QStringLiteral("2"));
 
     queue.queue({ 1 });
@@ -214,7 +237,7 @@ TEST_F(DownloadDialog, TwelveAddressesRunTenAtOnceAndTheDialogClosesWithOkAfterT
     EXPECT_TRUE(server.lastRequest.contains("User-Agent: Mozilla/4.0 (Vennabin)\r\n"));
 }
 
-TEST_F(DownloadDialog, FailedAnswersCountAsDoneAndSaveNothing)
+TEST_F(DownloadDialog, FailedAnswersSaveNothingAndServerErrorsKeepTheDialogOpen)
 {
     server.respond("/missing.png", CannedHttpServer::response("404 Not Found", "no such page"));
     server.respond("/broken.png", CannedHttpServer::response("500 Internal Server Error", "oops"));
@@ -234,7 +257,11 @@ TEST_F(DownloadDialog, FailedAnswersCountAsDoneAndSaveNothing)
     TDownloadDataForm form(cachePath(), nullptr);
     form.setTransferTimeoutMs(300);
     form.AddUrls(addresses);
-    ASSERT_EQ(runAutomatic(form), std::optional<int>(mrOk));
+    EXPECT_EQ(runAutomatic(form, 3000), std::nullopt) << "a server error and an unfollowed redirect are not done";
+    ASSERT_TRUE(processEventsUntil([&form] { return form.queue().active() == 0; }));
+    EXPECT_EQ(form.queue().done(), 4);
+    EXPECT_EQ(form.queue().remaining(), 2);
+    EXPECT_EQ(form.labTotNumOfItemsToDo->text(), QStringLiteral("2"));
 
     const struct
     {
@@ -258,6 +285,17 @@ TEST_F(DownloadDialog, FailedAnswersCountAsDoneAndSaveNothing)
     EXPECT_EQ(fileBytes(savedPath(addresses[2])), "arrived");
     EXPECT_EQ(form.lastSavedFile(), savedPath(addresses[2]));
     EXPECT_EQ(QDir(cachePath()).entryList(QDir::Files).size(), 1) << "no partial or temporary file stays";
+}
+
+TEST_F(DownloadDialog, ARefusedAddressStillLetsTheAutomaticDialogCloseWithOk)
+{
+    server.respond("/missing.png", CannedHttpServer::response("404 Not Found", "no such page"));
+    server.respond("/here.png", CannedHttpServer::response("200 OK", "here"));
+    TDownloadDataForm form(cachePath(), nullptr);
+    form.AddUrls({ server.address(QStringLiteral("/missing.png")), server.address(QStringLiteral("/here.png")) });
+    ASSERT_EQ(runAutomatic(form), std::optional<int>(mrOk));
+    EXPECT_FALSE(QFile::exists(savedPath(server.address(QStringLiteral("/missing.png")))));
+    EXPECT_EQ(fileBytes(savedPath(server.address(QStringLiteral("/here.png")))), "here");
 }
 
 TEST_F(DownloadDialog, AStoppedTransfersLateEndChangesNothingAndStartingAgainQueuesAnew)

@@ -108,6 +108,8 @@ TEST_F(PasteAsForm, OffersTheClipboardsKindsInTheirOrder)
         form.FillFormats();
         EXPECT_EQ(kindsOf(form.rows()), entry.kinds);
         EXPECT_EQ(form.vst->topLevelItemCount(), int(entry.kinds.size()));
+        for (int row = 0; row < form.vst->topLevelItemCount(); ++row)
+            EXPECT_FALSE(form.vst->topLevelItem(row)->icon(0).isNull()) << "each row shows its kind's picture";
         EXPECT_EQ(form.ChosenKind(), -1) << "nothing chosen before";
     }
     const auto clipboard = clipboardWith({ "image" });

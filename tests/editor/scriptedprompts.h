@@ -8,6 +8,8 @@
 #include "editor/window/chromeprompts.h"
 #include "editor/window/editorprompts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <deque>
 #include <functional>
@@ -202,17 +204,33 @@ public:
 
     // The tools' dialogs: what the statistics counted, the backup dialog's result, the captured pictures.
     std::vector<TStatisticsInput> statistics;
+    std::vector<TWordTable::SpellCheck> statisticsSpellChecks;
     std::deque<ModalResult> backupResults;
     std::vector<QString> backupSources;
     std::deque<std::optional<QImage>> captures;
 
-    void showStatistics(const TStatisticsInput &input) override { statistics.push_back(input); }
+    // When set, the statistics are shown in this dialog instead of being only noted.
+    std::function<void(const TStatisticsInput &, const TWordTable::SpellCheck &)> statisticsDialog;
+    void showStatistics(const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck) override
+    {
+        statistics.push_back(input);
+        statisticsSpellChecks.push_back(spellCheck);
+        if (statisticsDialog)
+            statisticsDialog(input, spellCheck);
+    }
     ModalResult runBackup(AbstractRegistry &, const QString &defaultSource) override
     {
         backupSources.push_back(defaultSource);
         return next(backupResults, "backup dialog");
     }
-    std::optional<QImage> captureScreenArea() override { return next(captures, "screen capture"); }
+    // A capture goes onto the clipboard, as the capture component puts it there.
+    std::optional<QImage> captureScreenArea() override
+    {
+        std::optional<QImage> captured = next(captures, "screen capture");
+        if (captured)
+            QGuiApplication::clipboard()->setImage(*captured);
+        return captured;
+    }
     // The address box and the download dialog: what they were opened with and their answers.
     std::vector<QString> imageUrlProposals;
     std::deque<std::optional<QString>> imageUrls;
@@ -232,8 +250,12 @@ public:
     std::vector<std::vector<int>> offeredPasteKinds;
     std::vector<bool> pasteAsNoLoadSettings;
     std::deque<std::optional<TPasteAsChoice>> pasteChoices;
+    // When set, the Paste-As dialog is this one instead of the script.
+    std::function<std::optional<TPasteAsChoice>(const TPasteAsRequest &)> pasteAsDialog;
     std::optional<TPasteAsChoice> askPasteKind(const TPasteAsRequest &request) override
     {
+        if (pasteAsDialog)
+            return pasteAsDialog(request);
         std::vector<int> kinds;
         for (const TPasteKindRow &row : TPasteKinds::available(*request.clipboard, bool(request.pasteHtml)))
             kinds.push_back(row.kind);

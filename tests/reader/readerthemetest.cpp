@@ -9,10 +9,12 @@
 #include "support/testoutput.h"
 #include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
+#include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
+#include "userinput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -211,6 +213,129 @@ TEST_F(ReaderWindowLook, TreeEditBoxMenusAndToolbarsTakeTheThemeColoursChosenFro
         expectSamples(search,
             { { "search words box", at(*words, *window, QPoint(words->width() - 6, words->height() / 2)),
                 entry(ThemeColors.Window) } });
+    }
+}
+
+QAction *entryOf(const QList<QAction *> &entries, const QString &text)
+{
+    for (QAction *entry : entries)
+        if (entry->text() == text)
+            return entry;
+    return nullptr;
+}
+
+// The "&View" menu opened by a click on its title, then a click on "&Change Color Theme...", which pops up the theme
+// menu.
+QMenu *openThemeMenu(TMainReaderForm &window)
+{
+    QMenuBar &bar = *window.tbMainMenu;
+    QAction *title = entryOf(bar.actions(), QStringLiteral("&View"));
+    if (!title)
+        return nullptr;
+    UserInput::leftClick(&bar, bar.actionGeometry(title).center());
+    QApplication::processEvents();
+    QMenu &view = *title->menu();
+    QAction *command = entryOf(view.actions(), QStringLiteral("&Change Color Theme..."));
+    if (!view.isVisible() || !command)
+        return nullptr;
+    sendMouse(view, QEvent::MouseMove, view.actionGeometry(command).center(), Qt::NoButton, Qt::NoButton);
+    UserInput::leftClick(&view, view.actionGeometry(command).center());
+    QApplication::processEvents();
+    return window.ThemeMenu->isVisible() ? window.ThemeMenu : nullptr;
+}
+
+TEST_F(ReaderWindowLook, AColourPickedThroughTheViewMenuRecoloursTheWindow)
+{
+    const struct
+    {
+        const char *choice;
+        std::function<void(QMenu &themes)> pick;
+        TColor expected;
+    } choices[] = {
+        { "palette row 4, column 3",
+            [](QMenu &themes) {
+                QToolButton *cell = themes.findChild<QWidget *>(QStringLiteral("ThemeColorPalette"))
+                                        ->findChildren<QToolButton *>()
+                                        .at(20);
+                UserInput::leftClick(cell, cell->rect().center());
+            },
+            0x6A8AEA },
+        { "Windows Style",
+            [](QMenu &themes) {
+                QAction *entry = entryOf(themes.actions(), QStringLiteral("Windows Style"));
+                UserInput::leftClick(&themes, themes.actionGeometry(entry).center());
+            },
+            clBtnFace },
+    };
+    auto window = showBook();
+    for (const auto &choice : choices) {
+        SCOPED_TRACE(choice.choice);
+        QMenu *themes = openThemeMenu(*window);
+        ASSERT_NE(themes, nullptr);
+        choice.pick(*themes);
+        QApplication::processEvents();
+        EXPECT_FALSE(themes->isVisible());
+        EXPECT_EQ(window->ThemeColor, choice.expected);
+        EXPECT_EQ(ThemeColors.BtnFace, choice.expected);
+        const QWidget *rows = window->vst->viewport();
+        expectSamples(window->grab().toImage(),
+            { { "contents tree below its rows", at(*rows, *window, QPoint(20, rows->height() - 10)),
+                entry(ThemeColors.Window) } });
+    }
+}
+
+TEST_F(ReaderWindowLook, ThePagesRangeBarScrollsByItsArrowsPageAreasAndHandle)
+{
+    auto window = showBook();
+    QStringList lines;
+    for (int line = 1; line <= 200; ++line)
+        lines << QStringLiteral("Line %1 of a long page").arg(line);
+    window->rv->setPlainText(lines.join(QLatin1Char('\n')));
+    QApplication::processEvents();
+    auto *bar = qobject_cast<RangeBarScrollBar *>(window->rv->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), bar->pageStep() + bar->singleStep());
+    const int frame = bar->core().FrameWidth();
+    const auto centre = [bar, frame](TRBHitZone zone) { return bar->core().ZoneRect(zone).center() + QPoint(frame, frame); };
+    const auto click = [bar, &centre](TRBHitZone zone) {
+        pressAt(*bar, centre(zone));
+        releaseAt(*bar, centre(zone));
+        QApplication::processEvents();
+    };
+    click(hzNextButton);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    click(hzNextTrack);
+    EXPECT_EQ(bar->value(), bar->singleStep() + bar->pageStep());
+    click(hzPrevTrack);
+    click(hzPrevButton);
+    EXPECT_EQ(bar->value(), 0);
+
+    const QPoint handle = bar->core().HandleRect().center() + QPoint(frame, frame);
+    pressAt(*bar, handle);
+    dragTo(*bar, handle + QPoint(0, bar->height()));
+    releaseAt(*bar, handle + QPoint(0, bar->height()));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(ReaderWindowLook, TheNavigatorsTabsAreTheThemesTabShapes)
+{
+    auto window = showBook();
+    for (const int tab : { 0, 2 }) {
+        SCOPED_TRACE(tab);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(tab).center());
+        QApplication::processEvents();
+        ASSERT_EQ(window->NavTabs->currentIndex(), tab);
+        const QImage image = window->NavTabs->grab().toImage();
+        const QRect current = window->NavTabs->tabRect(tab);
+        const QRect other = window->NavTabs->tabRect(1);
+        expectSamples(image,
+            {
+                { "the current tab", current.topLeft() + QPoint(3, 3), entry(ThemeColors.BtnHighlight) },
+                { "another tab", other.topLeft() + QPoint(3, 3), entry(ThemeColors.BtnFace) },
+            });
+        EXPECT_FALSE(pixelIs(image, current.topRight(), entry(ThemeColors.BtnHighlight))) << "the rounded corner";
     }
 }
 

@@ -5,9 +5,12 @@
 #include "ui/drawroutines.h"
 #include "ui/themecolors.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
@@ -265,4 +268,108 @@ TEST(ToolbarThemes, AreSelectedByName)
     std::unique_ptr<QStyle> theme(createToolbarTheme(QStringLiteral("ZarnGray")));
     EXPECT_NE(dynamic_cast<TTBXZarnGrayTheme *>(theme.get()), nullptr);
     EXPECT_EQ(createToolbarTheme(QStringLiteral("Office")), nullptr);
+}
+
+TEST_F(ThemePainting, MenuScrollButtonsAreAFaceInACutOutlineWithAnArrowInTheSystemButtonText)
+{
+    const QColor arrow = colorToQColor(clBtnText);
+    const struct
+    {
+        const char *button;
+        QStyle::State state;
+        QPoint baseCorner; // set only when the arrow's base is on that row
+        QPoint apexRowCorner; // a point beside the apex, left of it
+    } buttons[] = {
+        { "up", QStyle::State_Enabled, QPoint(27, 8), QPoint(27, 4) },
+        { "down", QStyle::State_Enabled | QStyle::State_DownArrow, QPoint(27, 4), QPoint(27, 8) },
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.button);
+        QStyleOptionMenuItem o = menuItem(b.state, QString(), QSize(60, 12));
+        o.menuItemType = QStyleOptionMenuItem::Scroller;
+        const QImage image = paintControl(QStyle::CE_MenuScroller, o, &menu);
+        expectSamples(image,
+            {
+                { "face", QPoint(10, 6), entry(ThemeColors.BtnFace) },
+                { "outline", QPoint(10, 0), BlendColors(entry(ThemeColors.Window), entry(ThemeColors.BtnShadow), 64) },
+                { "corner", QPoint(0, 0), colorToQColor(clBtnFace) },
+                { "arrow's middle", QPoint(30, 6), arrow },
+                { "arrow's base", b.baseCorner, arrow },
+                { "beside the apex", b.apexRowCorner, entry(ThemeColors.BtnFace) },
+            });
+    }
+}
+
+TEST_F(ThemePainting, SpinBoxButtonsAreGradientHalvesWithArrowsInTheSystemButtonTextOrShadowWhenDisabled)
+{
+    for (const bool enabled : { true, false }) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        QSpinBox box;
+        box.setStyle(&theme);
+        box.resize(80, 24);
+        box.setEnabled(enabled);
+        const QImage image = box.grab().toImage();
+        QStyleOptionSpinBox o;
+        o.initFrom(&box);
+        o.rect = box.rect();
+        o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        o.frame = box.hasFrame();
+        const QRect buttons = theme.subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, &box)
+                                  .united(theme.subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxDown, &box))
+                                  .adjusted(1, 0, 0, 0);
+        const int x = (buttons.left() + buttons.right() + 1) / 2;
+        const int upApex = (3 * buttons.top() + buttons.bottom() + 1) / 4 - 1;
+        const int downBase = (buttons.top() + 3 * (buttons.bottom() + 1)) / 4 - 1;
+        const QColor arrow = enabled ? colorToQColor(clBtnText) : entry(ThemeColors.BtnShadow);
+        expectSamples(image,
+            {
+                { "up arrow", QPoint(x, upApex + 1), arrow },
+                { "down arrow", QPoint(x, downBase + 1), arrow },
+                { "upper half, first row", QPoint(buttons.left() + 3, buttons.top() + 2),
+                    enabled ? entry(ThemeColors.BtnHighlight) : entry(ThemeColors.BtnFace) },
+            });
+    }
+}
+
+TEST_F(ThemePainting, ComboBoxDropDownButtonIsASunkenGradientWithTheArrow)
+{
+    QComboBox box;
+    box.setStyle(&theme);
+    box.addItem(QStringLiteral("One"));
+    box.resize(120, 24);
+    const QImage image = box.grab().toImage();
+    QStyleOptionComboBox o;
+    o.initFrom(&box);
+    o.rect = box.rect();
+    o.subControls = QStyle::SC_All;
+    o.frame = box.hasFrame();
+    const QRect button
+        = theme.subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &box).adjusted(1, 0, 0, 0);
+    const int x = button.left() + button.width() / 2, y = button.top() + button.height() / 2 - 1;
+    expectSamples(image,
+        {
+            { "bevel, top", QPoint(x, button.top()), entry(ThemeColors.BtnShadow) },
+            { "bevel, bottom", QPoint(x, button.bottom()), entry(ThemeColors.BtnHighlight) },
+            { "gradient, first row", QPoint(button.left() + 2, button.top() + 1), entry(ThemeColors.BtnHighlight) },
+            { "arrow", QPoint(x, y + 1), colorToQColor(clBtnText) },
+        });
+}
+
+TEST_F(ThemePainting, AToolBarTooShortForItsButtonsShowsADoubleArrowChevronInTheWindowText)
+{
+    QToolBar bar;
+    bar.setStyle(&theme);
+    for (int n = 0; n < 20; ++n)
+        bar.addAction(QStringLiteral("Command %1").arg(n));
+    bar.resize(200, 26);
+    bar.show();
+    QApplication::processEvents();
+    auto *chevron = bar.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(chevron && chevron->isVisible());
+    chevron->setStyle(&theme); // as the application's style, the theme reaches every widget
+    const QImage image = chevron->grab().toImage();
+    const QColor text = entry(ThemeColors.WindowText);
+    // The rows 1100 1100 and, two rows below, 0011 0011, two pixels in from the button's left and four from its top.
+    expectSamples(image, { { "first row", QPoint(2, 4), text }, { "middle row", QPoint(8, 6), text } });
+    EXPECT_FALSE(pixelIs(image, QPoint(4, 4), text)) << "a gap of the first row";
 }

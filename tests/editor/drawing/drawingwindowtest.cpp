@@ -1088,6 +1088,28 @@ TEST_F(DrawingWindowTest, ResetImageSizeUndoesAResizeMadeWithTheMouse)
     EXPECT_NEAR(root().child(1)->width(), dragged.width(), 1e-6) << "one undo step";
 }
 
+// Ctrl+B with the drawing holding the keys makes the focused shape's text bold and back, each a change of its
+// own; the note is not touched.
+TEST_F(DrawingWindowTest, CtrlBOnTheDrawingMakesTheFocusedShapesTextBold)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &view());
+    TextBlock &text = *rect().innerTextBlock();
+    ASSERT_EQ(text.style(), TextFontStyleRegular);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text.style(), TextFontStyleBold);
+    EXPECT_TRUE(window->IsModified());
+    clock.tick(SnapshotUndo::kGapMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text.style(), TextFontStyleRegular);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rect().innerTextBlock()->style(), TextFontStyleBold) << "Ctrl+Z takes the second back";
+}
+
 // "Drawing Ruler Bar" of the View menu shows and hides the drawing view's rulers, which take a strip along the
 // top and the left edge; its check mark follows.
 TEST_F(DrawingWindowTest, DrawingRulerBarOfTheViewMenuShowsAndHidesTheRulers)

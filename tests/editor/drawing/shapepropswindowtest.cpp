@@ -619,6 +619,110 @@ TEST_F(ShapePropsWindowTest, ImageAndGradientFillsAreChosenOnTheAreaTabAndShown)
     EXPECT_TRUE(window->IsModified());
 }
 
+// The line width is shown in the drawing's unit, chosen from the Drawing menu, and steps by that unit's increment
+// with the arrow key.
+TEST_F(ShapePropsWindowTest, TheLineWidthFollowsTheDrawingsUnit)
+{
+    openSketch();
+    focusRect();
+    const struct
+    {
+        const char *command;
+        const char *suffix;
+        double step;
+    } cases[] = { { "beaUnitsInch", " in", 0.01 }, { "beaUnitsPoints", " pt", 0.1 }, { "beaUnitsPixels", " px", 1 },
+        { "beaUnitsCM", " cm", 0.1 }, { "beaUnitsMM", " mm", 0.1 } };
+    auto &width = control<QDoubleSpinBox>("speShapeLineWidth");
+    for (const auto &c : cases) {
+        run(c.command);
+        window->updateActions();
+        EXPECT_EQ(width.suffix(), QString::fromLatin1(c.suffix)) << c.command;
+        EXPECT_NEAR(width.value(), rect().stroke().width, 0.005) << c.command;
+        const double shown = width.value();
+        width.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&width, Qt::Key_Up);
+        EXPECT_NEAR(rect().stroke().width, shown + c.step, 1e-6) << c.command;
+    }
+}
+
+// The image fill's six bars, each moved to its end with the key: offsets take the position, scales and tilts the
+// position over 100; each is a change of its own.
+TEST_F(ShapePropsWindowTest, TheImageFillsBarsApplyTheirPositionsFromTheKeys)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillImage");
+    const struct
+    {
+        const char *bar;
+        double expected;
+        std::function<double(const FillStyle &)> value;
+    } cases[] = {
+        { "tbShapeTextureOffsetX", 100, [](const FillStyle &fill) { return fill.textureOffsetX; } },
+        { "tbShapeTextureOffsetY", 100, [](const FillStyle &fill) { return fill.textureOffsetY; } },
+        { "tbShapeTextureScaleX", 10, [](const FillStyle &fill) { return fill.textureScaleX; } },
+        { "tbShapeTextureScaleY", 10, [](const FillStyle &fill) { return fill.textureScaleY; } },
+        { "tbShapeTextureShearX", 0.5, [](const FillStyle &fill) { return fill.textureShearX; } },
+        { "tbShapeTextureShearY", 0.5, [](const FillStyle &fill) { return fill.textureShearY; } },
+    };
+    for (const auto &c : cases) {
+        auto &bar = control<QSlider>(c.bar);
+        ASSERT_TRUE(bar.isVisible()) << c.bar;
+        bar.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&bar, Qt::Key_End);
+        EXPECT_DOUBLE_EQ(c.value(rect().fill()), c.expected) << c.bar;
+    }
+    run("qbaBEUndo");
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearY, 0) << "the last bar's step";
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.5);
+}
+
+// Each opacity bar, on its tab, moved with the keys: its colour keeps its hue and takes the alpha, and the
+// field beside it shows the percentage.
+TEST_F(ShapePropsWindowTest, EachOpacityBarSetsItsColoursAlphaFromTheKeys)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    const struct
+    {
+        TShapeTab tab;
+        const char *bar;
+        const char *field;
+        std::function<std::uint32_t(Block &)> colour;
+    } cases[] = {
+        { TShapeTab::Line, "tbShapeLineColorAlpha", "speShapeLineColorAlpha",
+            [](Block &shape) { return shape.stroke().color; } },
+        { TShapeTab::Area, "tbShapeFillColorAlpha", "speShapeFillColorAlpha",
+            [](Block &shape) { return shape.fill().color; } },
+        { TShapeTab::Area, "tbShapeFillColorAlpha2", "speShapeFillColorAlpha2",
+            [](Block &shape) { return shape.fill().gradientColor; } },
+        { TShapeTab::Text, "tbShapeTextColorAlpha", "speShapeTextColorAlpha",
+            [](Block &shape) { return shape.innerTextBlock()->fill().color; } },
+    };
+    for (const auto &c : cases) {
+        clickTab(c.tab);
+        auto &bar = control<QSlider>(c.bar);
+        ASSERT_TRUE(bar.isVisible()) << c.bar;
+        const std::uint32_t before = c.colour(rect());
+        bar.setFocus();
+        clock.tick(2000);
+        QTest::keyClick(&bar, Qt::Key_Home);
+        EXPECT_EQ(c.colour(rect()) >> 24, 0u) << c.bar;
+        QTest::keyClick(&bar, Qt::Key_PageUp);
+        ASSERT_EQ(bar.value(), 10) << c.bar;
+        EXPECT_EQ(c.colour(rect()) >> 24, 25u) << c.bar << ": 10 % is 25.5, the fraction dropped";
+        EXPECT_EQ(c.colour(rect()) & 0xFFFFFF, before & 0xFFFFFF) << c.bar;
+        // Filled again from the shape, the field shows what alpha 25 is.
+        window->updateActions();
+        EXPECT_NEAR(control<QDoubleSpinBox>(c.field).value(), 9.8, 0.05) << c.field;
+    }
+}
+
 TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
 {
     // The same document, opening at "Sketch", for looking at the running program.

@@ -4,6 +4,7 @@
 #include "editor/format/fontboxes.h"
 #include "editor/format/formattingarea.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/toolbuttonarrowcommand.h"
 #include "editor/window/toolbuttoncolorbar.h"
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
@@ -13,10 +14,17 @@
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "support/drawingfixtures.h"
+#include "ui/themechoice.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <functional>
 
 using namespace drawing;
@@ -186,7 +194,7 @@ TEST_F(FormattingWindowTest, TheTextColorButtonShowsTheNotesTextColorAtTheCaretA
     TToolButtonColorBar &bar = *window->formattingArea().textColorBar();
     const auto barPixel = [button] {
         const QImage picture = button->grab().toImage();
-        const QRect rect = TToolButtonColorBar::barRect(button->rect(), button->iconSize());
+        const QRect rect = TToolButtonColorBar::barRectOf(*button);
         const qreal scale = picture.devicePixelRatio();
         return picture.pixelColor(QPoint(int(rect.center().x() * scale), int(rect.center().y() * scale)));
     };
@@ -211,6 +219,49 @@ TEST_F(FormattingWindowTest, TheTextColorButtonShowsTheNotesTextColorAtTheCaretA
         EXPECT_EQ(TFormattingArea::caretTextColor(&note()), c.shown) << c.styleColor;
     }
     EXPECT_EQ(TFormattingArea::caretTextColor(nullptr), windowColor);
+}
+
+TEST_F(FormattingWindowTest, TheTextColorDropDownsPaletteColoursTheNoteAtOnce)
+{
+    openEveryKind();
+    QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat.show();
+    QCoreApplication::processEvents();
+    auto *textColor = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontColor1")));
+    auto *background = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontBackColor1")));
+    ASSERT_NE(textColor, nullptr);
+    ASSERT_NE(background, nullptr) << "the \"Text Background\" button sits beside it";
+    EXPECT_EQ(textColor->popupMode(), QToolButton::MenuButtonPopup);
+    focusOn(Focus::Note);
+
+    // The arrow opens the palette, "Other Color..." and "Cancel"; a cell colours the selection at once.
+    const TColor picked = ThemeChoice::PaletteColor(1, 2);
+    QStringList entries;
+    const auto inDropDown = [&entries](const std::function<void(QMenu &)> &act) {
+        QTimer::singleShot(0, [&entries, act] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            entries.clear();
+            for (QAction *entry : menu->actions())
+                entries << (entry->isSeparator()               ? QStringLiteral("-")
+                        : qobject_cast<QWidgetAction *>(entry) ? QStringLiteral("[palette]")
+                                                               : entry->text());
+            act(*menu);
+        });
+    };
+    const QPoint arrow = TToolButtonArrowCommand::arrowRect(*textColor).center();
+    inDropDown([](QMenu &menu) {
+        QWidget *palette = menu.findChild<QWidget *>(QStringLiteral("TBXColorPalette4"));
+        if (palette)
+            QTest::mouseClick(
+                palette->findChildren<QToolButton *>().at(1 * ThemeChoice::PaletteColumns + 2), Qt::LeftButton);
+    });
+    QTest::mouseClick(textColor, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(entries, (QStringList { "[palette]", "-", "Other Color...", "-", "Cancel" }));
+    note().setSelection(0, 5);
+    EXPECT_EQ(noteFont().Color, picked);
+    EXPECT_EQ(window->programSettings().LastItemsTextColor, qint32(picked));
 }
 
 TEST_F(FormattingWindowTest, OutlineStylesGiveItemsWithoutASizeTheTreesDefaultSize)
@@ -261,6 +312,32 @@ TEST_F(FormattingWindowTest, TheFontBoxesSetTheFocusedPartsFontAndIgnoreTheirOwn
 
     focusOn(Focus::None);
     EXPECT_FALSE(boxes.lstFonts().isEnabled());
+}
+
+TEST_F(FormattingWindowTest, ASizeTypedIntoTheSizeBoxAndConfirmedWithReturnSetsTheNotesSize)
+{
+    openEveryKind();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    TFontBoxes &boxes = window->fontBoxes();
+    const struct
+    {
+        const char *typed;
+        int size;
+    } cases[] = { { "13", 13 }, { "15", 15 }, { "24", 24 }, { "big", TFormattingCommands::FallbackFontSize } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        focusOn(Focus::Note);
+        QLineEdit *typed = boxes.cmbFontSize().lineEdit();
+        QTest::mouseClick(typed, Qt::LeftButton);
+        ASSERT_TRUE(typed->hasFocus());
+        typed->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(typed->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        note().setSelection(0, 5);
+        EXPECT_EQ(noteFont().Size, c.size);
+        EXPECT_TRUE(note().hasFocus()) << "the box hands the focus back";
+    }
 }
 
 TEST_F(FormattingWindowTest, PasteFormattingAddsTheCopiedStyleToTheNoteOnceAndReusesIt)

@@ -9,11 +9,17 @@
 #include "ui/zarntabset.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QBuffer>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -285,6 +291,81 @@ TEST_F(DocumentTabsTest, ClearTabsKeepsOnlyTheActiveTab)
     click(1);
     window->historyArea().clearTabs();
     EXPECT_EQ(tabCaptions(), (QStringList { "[Alpha]" }));
+}
+
+TEST_F(DocumentTabsTest, BackAndForwardHighlightTheShownItemsTab)
+{
+    show("Alpha");
+    show("Picture");
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "Alpha", "[Picture]" }));
+    window->activateWindow();
+    window->vst()->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    updateCommands();
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "[Alpha]", "Picture" }));
+    trigger("qbaHistoryForwardOne");
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "Alpha", "[Picture]" }));
+}
+
+TEST_F(DocumentTabsTest, TheCustomTabWidthSizesEveryTab)
+{
+    window->programSettings().MaxCharsOfDocTabsTitle = 30;
+    show("Alpha");
+    show("Picture");
+    for (int index = 0; index < strip().count(); ++index)
+        EXPECT_EQ(strip().tabRect(index).width(), 30);
+}
+
+TEST_F(DocumentTabsTest, TheStripsDropDownButtonOpensItsMenu)
+{
+    show("Alpha");
+    auto *button = strip().findChild<QToolButton *>(QStringLiteral("HistoryTabsMenu"));
+    ASSERT_NE(button, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_GE(button->geometry().right(), strip().width() - 2) << "at the strip's right end";
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction *entry : menu->actions())
+            if (!entry->isSeparator())
+                entries << entry->text();
+        menu->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.first(), QStringLiteral("Clear Tabs"));
+    EXPECT_EQ(entries.size(), 4);
+}
+
+TEST_F(DocumentTabsTest, APicturesTabHintShowsItsPreviewBesideTheText)
+{
+    QImage preview(20, 12, QImage::Format_RGB32);
+    preview.fill(Qt::green);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    preview.save(&buffer, "BMP");
+    node(QStringLiteral("Picture"))->item.PreviewStream = bmp;
+    show("Picture");
+    show("Sketch");
+    const struct
+    {
+        int tab;
+        bool picture;
+    } cases[] = { { 1, true }, { 2, false } }; // the drawing's preview does not read
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.tab);
+        QHelpEvent help(QEvent::ToolTip, strip().tabRect(entry.tab).center(),
+            strip().mapToGlobal(strip().tabRect(entry.tab).center()));
+        QCoreApplication::sendEvent(&strip(), &help);
+        EXPECT_EQ(QToolTip::text().contains(QStringLiteral("<img src=\"data:image/png")), entry.picture)
+            << QToolTip::text().left(80).toStdString();
+        QToolTip::hideText();
+    }
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "support/rtffixtures.h"
 #include "support/testoutput.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +223,50 @@ TEST_F(FileImportWindowTest, OutlineFilesBecomeASubtreeAtTheEndOfTheTopLevel)
     import({ writeFile(QStringLiteral("empty.hjt"), "nothing") }, ifTreePad);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("empty.hjt")));
+}
+
+TEST(FileImportFilter, AFileIsReadByItsExtensionWhenTheChosenFilterDoesNotListIt)
+{
+    const struct
+    {
+        const char *file;
+        int chosen;
+        int read;
+    } cases[] = {
+        { "page.html", ifRtf, ifHtml },
+        { "page.HTM", ifRtf, ifHtml },
+        { "plain.txt", ifRtf, ifTextAutodetect },
+        { "plain.txt", ifOemText, ifOemText },
+        { "tree.hjt", ifTextAutodetect, ifTreePad },
+        { "sketch.qbd", ifRtf, ifDrawing },
+        { "letter.rtf", ifHtml, ifRtf },
+        { "notes.doc", ifRtf, ifRtf },
+        { "notes.doc", 0, 0 },
+        { "no extension", ifAnsiText, ifAnsiText },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.file);
+        EXPECT_EQ(TFileImport::filterOfFile(QString::fromLatin1(entry.file), entry.chosen), entry.read);
+    }
+}
+
+TEST_F(FileImportWindowTest, FilesChosenUnderTheRtfFilterAreReadByTheirExtensions)
+{
+    const QString html = writeFile(QStringLiteral("page.html"), "<html><body><p>From a page</p></body></html>");
+    const QString text = writeFile(QStringLiteral("plain.txt"), "Just text");
+    const QString treePad
+        = writeFile(QStringLiteral("tree.hjt"), OutlineFileFixture::treePad({ { "Pad", "0", { "pad text" } } }));
+    focus(QStringLiteral("Notebook"));
+    import({ html, text, treePad }, ifRtf);
+    EXPECT_TRUE(prompts.messages.empty())
+        << (prompts.messages.empty() ? std::string() : prompts.messages[0].toStdString());
+    EXPECT_EQ(node(QStringLiteral("page"))->parent(), node(QStringLiteral("Notebook")));
+    EXPECT_EQ(node(QStringLiteral("plain"))->parent(), node(QStringLiteral("Notebook")));
+    EXPECT_EQ(node(QStringLiteral("Pad"))->parent(), &document().root());
+    focus(QStringLiteral("page"));
+    EXPECT_EQ(shown().trimmed(), QStringLiteral("From a page"));
+    focus(QStringLiteral("plain"));
+    EXPECT_EQ(shown(), QStringLiteral("Just text"));
 }
 
 namespace {

@@ -9,10 +9,12 @@
 #include "editor/window/editortrayicon.h"
 #include "editortesthelpers.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,18 +154,23 @@ TEST_F(ImportsWindowTest, PastedHtmlKeepsItsStylesAndLinksAndReadsNoLocalFileOfA
     EXPECT_TRUE(linkFound);
 }
 
-TEST_F(ImportsWindowTest, WebPicturesOfPastedHtmlGoThroughTheDownloadDialog)
+TEST_F(ImportsWindowTest, WebPicturesOfPastedHtmlGoThroughTheDownloadDialogAndAClosedOneKeepsTheText)
 {
     emptyNote();
     QGuiApplication::clipboard()->setMimeData(
-        copiedFromBrowser("<img src=\"pics/a.png\" width=5 height=5>", "http://e.invalid/page.html"));
-    prompts.pasteChoices = { TPasteAsChoice { pkHtml } };
+        copiedFromBrowser("<!--StartFragment-->Before<img src=\"pics/a.png\" width=5 height=5>After<!--EndFragment-->",
+            "http://e.invalid/page.html"));
     prompts.downloadResults = { std::nullopt };
-    window->importsArea().rvActionPasteSpecial1Execute();
+    window->activateWindow();
+    note().setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &note());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(prompts.downloadRequests.size(), 1u);
     EXPECT_EQ(prompts.downloadRequests[0].addresses, QStringList { QStringLiteral("*http://e.invalid/pics/a.png") });
     EXPECT_TRUE(prompts.downloadRequests[0].automatic);
-    EXPECT_TRUE(note().toPlainText().isEmpty()) << "a closed download dialog pastes nothing";
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Before\uFFFCAfter")) << "the text comes with its placeholder";
+    EXPECT_EQ(pictureClasses(note().richDocument()).size(), 1);
 }
 
 TEST_F(ImportsWindowTest, PasteAsANewNoteAddsANoteAfterTheFocusedOneAndPastesIntoIt)

@@ -72,6 +72,20 @@ TEST_F(InsertWindowTest, ALineGoesInWithItsKeyAndOutWithOneUndo)
     EXPECT_EQ(rve()->richDocument().plainText(), before);
 }
 
+TEST_F(InsertWindowTest, AnAnnotationOverASelectionGoesAfterTheTextAndKeepsIt)
+{
+    openNote("Alpha");
+    rve()->setSelection(0, 5);
+    window->updateActions();
+    ASSERT_TRUE(action("qbaInsertAnnotation")->isEnabled());
+    action("qbaInsertAnnotation")->trigger();
+    const RichContent content = rve()->richDocument().content();
+    ASSERT_EQ(content.items.size(), 2u);
+    EXPECT_EQ(content.items[0].kind, RichItemKind::Text);
+    EXPECT_EQ(content.items[0].text, QStringLiteral("Hello"));
+    EXPECT_EQ(content.items[1].kind, RichItemKind::Control);
+}
+
 TEST_F(InsertWindowTest, AFlashMovieTakesTheSizeOfItsFrame)
 {
     openNote("Alpha");

@@ -6,8 +6,10 @@
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -56,6 +58,36 @@ TEST_F(HyperlinksWindowTest, GoAppliesTheLinkInItsOwnNoteThenShowsTheTarget)
     focus(QStringLiteral("Alpha"));
     rve()->setCaretPosition(2);
     EXPECT_EQ(HyperlinkTargetAtCaret(*rve()), QLatin1String("quillbox://id.3"));
+}
+
+TEST_F(HyperlinksWindowTest, ALinkLooksLikeTheProgramsLinksUntilTheUserPicksColoursOfHisOwn)
+{
+    openAlpha();
+    rve()->moveCursor(QTextCursor::End);
+    const TColor linkColor = TColor(window->programSettings().DefURLFontColor);
+    TShapeHyperlinkResult untouched = linkTo("quillbox://id.3", false);
+    untouched.textColor = linkColor; // the dialog's pickers as they were preset
+    prompts.hyperlinkAnswers.push_back(untouched);
+    ASSERT_EQ(QApplication::focusWidget(), rve());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    ASSERT_EQ(prompts.hyperlinkRequests.size(), 1u);
+    EXPECT_EQ(prompts.hyperlinkRequests[0].textColor, linkColor);
+    EXPECT_EQ(noteText(), QStringLiteral("Helloquillbox://id.3"));
+    rve()->setCaretPosition(int(noteText().size()) - 2);
+    const TFontInfo &look = rve()->style().TextStyles.at(rve()->curTextStyleNo());
+    EXPECT_TRUE(look.Jump);
+    EXPECT_EQ(look.Color, linkColor);
+    EXPECT_TRUE(look.Style & RichFontStyle::Underline) << "underlined, as \"DefURLFontUnderline\" says";
+
+    // Colours the user chose stay as the next link's.
+    TShapeHyperlinkResult green = linkTo("quillbox://id.4", false);
+    green.textColor = TColor(0x008000);
+    prompts.hyperlinkAnswers.push_back(green);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    prompts.hyperlinkAnswers.push_back(std::nullopt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    ASSERT_EQ(prompts.hyperlinkRequests.size(), 3u);
+    EXPECT_EQ(prompts.hyperlinkRequests[2].textColor, TColor(0x008000));
 }
 
 TEST_F(HyperlinksWindowTest, TheLinkAtTheCaretIsEditedAndLaunched)

@@ -1,10 +1,12 @@
 // The note editor in the window: word completion, its keys, triple clicks, anchors, change tracking and undo,
 // each surviving save and reopen.
 #include "core/lexicon/wordlexicon.h"
+#include "editor/insert/insertcontentmenus.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecommands.h"
 #include "editor/note/noteoverlay.h"
 #include "editor/note/notetyping.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "pagecontent/balloon/balloon.h"
 #include "pagecontent/pageobjects/nestedtextobject.h"
@@ -18,10 +20,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
+#include <functional>
 
 namespace {
 
@@ -136,6 +141,54 @@ TEST_F(NoteEditorTest, TypingOnReplacesTheCompletion)
     EXPECT_EQ(rve()->document()->blockCount(), 2);
 }
 
+TEST_F(NoteEditorTest, AnOfferedWordNeverAcceptedReachesNeitherTheNoteNorTheFile)
+{
+    lexiconWords << QStringLiteral("hello");
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [key, modifiers] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+    } ends[] = {
+        { "Ctrl+S, which saves", key(Qt::Key_S, Qt::ControlModifier) },
+        { "the right arrow", key(Qt::Key_Right) },
+        { "BACKSPACE, which takes only the offer", key(Qt::Key_Backspace) },
+        { "a click in the note", [this] { click(rve()->viewport(), QPoint(2, 2)); } },
+        { "another item shown", [this] { focus(QStringLiteral("Beta")); } },
+    };
+    for (const auto &end : ends) {
+        SCOPED_TRACE(end.what);
+        const QString file = openAlpha();
+        ASSERT_EQ(QApplication::focusWidget(), rve());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" hel"));
+        ASSERT_EQ(noteText(), QStringLiteral("Hello hello"));
+        end.leave();
+        if (window->focusedNode() == node(QStringLiteral("Alpha")))
+            EXPECT_EQ(noteText(), QStringLiteral("Hello hel"));
+        EXPECT_FALSE(window->notePage()->typing().suggestionOffered());
+        saveAndReopen(file);
+        EXPECT_EQ(noteText(), QStringLiteral("Hello hel"));
+        TNoteTyping::WordSuggestionPending = false;
+    }
+}
+
+TEST_F(NoteEditorTest, CtrlSAfterAnAcceptedWordSavesIt)
+{
+    lexiconWords << QStringLiteral("hello");
+    const QString file = openAlpha();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" hel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    window->updateActions();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved by the key";
+    window.reset();
+    openWindow(file);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello hello "));
+}
+
 TEST_F(NoteEditorTest, WhatCompletesNothingIsTypedAsItIs)
 {
     lexiconWords << QStringLiteral("hello") << QString(30, QLatin1Char('a')) + QStringLiteral("b");
@@ -179,6 +232,25 @@ TEST_F(NoteEditorTest, UndoTakesBackTypingAndTheCompletionWithIt)
     EXPECT_EQ(noteText(), QStringLiteral("Hello"));
 }
 
+TEST_F(NoteEditorTest, UndoIsGreyWhenTheNoteHasNothingToTakeBack)
+{
+    openAlpha();
+    QAction *undo = window->action(QStringLiteral("qbaUndo"));
+    window->updateActions();
+    EXPECT_FALSE(undo->isEnabled()) << "nothing typed yet";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+    window->updateActions();
+    EXPECT_TRUE(undo->isEnabled());
+
+    // Shown again after another item, the note has lost its undo steps.
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Alpha"));
+    rve()->setFocus();
+    window->updateActions();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(noteText(), QStringLiteral("Hello!"));
+}
+
 TEST_F(NoteEditorTest, CtrlTabGoesToTheOutlineAndCtrlArrowsScrollWithoutMovingTheCaret)
 {
     openAlpha();
@@ -196,6 +268,48 @@ TEST_F(NoteEditorTest, CtrlTabGoesToTheOutlineAndCtrlArrowsScrollWithoutMovingTh
     keyClick(rve(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(window->vst()->hasFocus());
     EXPECT_FALSE(noteText().contains(QLatin1Char('\t')));
+}
+
+TEST_F(NoteEditorTest, CtrlJAndCtrlWithTheKeypadStarPopThePhrasesMenuBelowTheCaretsItem)
+{
+    openAlpha();
+    const struct
+    {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = { { "Ctrl+J", Qt::Key_J, Qt::ControlModifier },
+        { "Ctrl+keypad *", Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier } };
+    for (const auto &key : keys) {
+        SCOPED_TRACE(key.what);
+        ASSERT_EQ(QApplication::focusWidget(), rve());
+        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+        auto *phrases = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(phrases, nullptr);
+        EXPECT_EQ(phrases->title(), QStringLiteral("Insert Common Phrase"));
+        const QRectF item = rve()->itemRect(rve()->currentItem());
+        const QPoint corner = rve()->viewport()->mapToGlobal(item.topLeft().toPoint() - QPoint(0, rve()->scrollY()));
+        EXPECT_EQ(phrases->pos(), corner + QPoint(0, TInsertContentMenus::PhraseKeyMenuDrop));
+        phrases->close();
+        EXPECT_EQ(noteText(), QStringLiteral("Hello")) << "the key types nothing";
+    }
+}
+
+TEST_F(NoteEditorTest, PlayAnimatedGifsInTheViewMenuFlipsTheSettingAndTheNotesAnimation)
+{
+    openAlpha();
+    QAction *gifs = window->action(QStringLiteral("qbaShowAnimatedGIFs"));
+    ASSERT_NE(gifs, nullptr);
+    QMenu *view = window->frame().menu(QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->actions().contains(gifs));
+    for (const bool playing : { true, false }) {
+        gifs->trigger();
+        window->updateActions();
+        EXPECT_EQ(gifs->isChecked(), playing);
+        EXPECT_EQ(rve()->animateGifs(), playing);
+        EXPECT_EQ(window->settings().ShowAnimatedGIFs, playing);
+    }
 }
 
 TEST_F(NoteEditorTest, TheMiddleButtonPansTheNoteAndPastesNothing)

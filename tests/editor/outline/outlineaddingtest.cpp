@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,23 @@ TEST_F(OutlineAddingTest, ANoteStartsFromTheDefaultTemplateUnlessBlankNotesAreWa
     QFile::remove(templatePath());
 }
 
+TEST_F(OutlineAddingTest, ThePictureAndTemplateDialogsStartInFoldersThatExist)
+{
+    openProjects();
+    focus(QStringLiteral("Inbox"));
+    for (const QString &last : { QString(), path(QStringLiteral("gone/Art")) }) {
+        window->settings().LastOpenPicturePath = last;
+        for (const char *command : { "qbaAddSubImage", "qbaAddNoteFromTemplate" }) {
+            SCOPED_TRACE(command);
+            prompts.files = { std::nullopt };
+            trigger(command);
+            ASSERT_FALSE(prompts.fileRequests.empty());
+            const QString start = prompts.fileRequests.back().initialFolder;
+            EXPECT_TRUE(QFileInfo(start).isDir()) << start.toStdString();
+        }
+    }
+}
+
 TEST_F(OutlineAddingTest, AnImageTakesItsFilesBytesNameFormatAndPreview)
 {
     const QImage picture = PictureFixtures::squaresPicture().scaled(128, 60);
@@ -169,7 +187,6 @@ TEST_F(OutlineAddingTest, AnImageTakesItsFilesBytesNameFormatAndPreview)
     EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelImage"));
     EXPECT_EQ(window->imagePage()->picture().size(), QSize(128, 60));
     EXPECT_EQ(window->PanelDocHeader()->lblDocType->text(), QStringLiteral("Image/Photograph"));
-    EXPECT_EQ(prompts.fileRequests.back().initialFolder, QString());
     window->grab().save(testOutputPath(QStringLiteral("outline-image-item.png")));
 
     // The next picture dialog starts in the folder of the last picture.

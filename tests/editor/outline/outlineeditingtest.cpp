@@ -1,12 +1,16 @@
 // Outline editing: renaming in place, the four moves and deleting with the question.
 #include "editor/outline/outlineediting.h"
 #include "editor/pages/itemheader.h"
+#include "editor/window/windowframe.h"
 #include "outlinetesthelpers.h"
 #include "platform/richtext/richviewedit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -77,6 +81,8 @@ TEST_F(OutlineEditingTest, RenamingKeepsTheNameAsTypedAndRefusesABlankOne)
     renameFocused(QStringLiteral("   "));
     EXPECT_EQ(window->focusedNode()->item.Name, QStringLiteral("Budget"));
     EXPECT_FALSE(window->IsModified());
+    renameFocused(QStringLiteral("Budget"));
+    EXPECT_FALSE(window->IsModified()) << "the name confirmed as it was";
 
     renameFocused(QStringLiteral(" Costs "));
     EXPECT_EQ(window->focusedNode()->item.Name, QStringLiteral(" Costs "));
@@ -163,6 +169,31 @@ TEST_F(OutlineEditingTest, MovesGoInFourDirectionsWithTheirSubtrees)
     saveAndReopen();
     EXPECT_EQ(childNames(), (Names { "Projects", "Archive", "Letter", "Inbox" }));
     EXPECT_EQ(childNames(QStringLiteral("Archive")), Names { "Old" });
+}
+
+TEST_F(OutlineEditingTest, AltArrowsInTheQuickSearchBoxMoveNoItem)
+{
+    openProjects();
+    window->activateWindow();
+    focus(QStringLiteral("Budget"));
+    window->frame().toolBar(QStringLiteral("tbQuickSearch"))->show();
+    auto *searchBox = window->findChild<QLineEdit *>(QStringLiteral("cbNotesSearchTerm"));
+    ASSERT_NE(searchBox, nullptr);
+    searchBox->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), searchBox);
+    for (const Qt::Key key : { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right }) {
+        window->updateActions();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    }
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    EXPECT_FALSE(window->IsModified());
+
+    // The same key in the outline moves the item.
+    window->vst()->setFocus();
+    window->updateActions();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Budget", "Plan", "Archive" }));
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(OutlineEditingTest, CaseCommandsChangeEverySelectedName)

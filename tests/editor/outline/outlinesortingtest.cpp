@@ -4,6 +4,8 @@
 #include "outlinetesthelpers.h"
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -214,3 +216,57 @@ TEST(OutlineSortingText, LettersAToZCompareWithoutCaseAndOtherCharactersByCode)
 }
 
 } // namespace
+
+namespace {
+
+QMenu *subMenu(const QMenu &menu, const QString &caption)
+{
+    for (QAction *entry : menu.actions())
+        if (entry->menu() && entry->text() == caption)
+            return entry->menu();
+    return nullptr;
+}
+
+QStringList captionsOf(const QMenu &menu)
+{
+    QStringList captions;
+    for (QAction *entry : menu.actions())
+        if (!entry->isSeparator())
+            captions << entry->text();
+    return captions;
+}
+
+} // namespace
+
+TEST_F(OutlineSortingTest, TheNavigatorSortsFromSubMenusThatSayWhatTheySortAndAscendingSortsByNameAtFirst)
+{
+    openProjects();
+    QMenu *navigator = nullptr;
+    for (QAction *entry : window->menuBar()->actions())
+        if (entry->text() == QLatin1String("&Navigator"))
+            navigator = entry->menu();
+    ASSERT_NE(navigator, nullptr);
+    const QStringList top = captionsOf(*navigator);
+    EXPECT_EQ(top.count(QStringLiteral("Ascending Order (A to Z)")), 0) << "no bare entries that look alike";
+    QMenu *allItems = subMenu(*navigator, QStringLiteral("Sort All Outline Items"));
+    ASSERT_NE(allItems, nullptr);
+    ASSERT_NE(subMenu(*navigator, QStringLiteral("Sort Sub-Items")), nullptr);
+    QMenu *automatic = subMenu(*navigator, QStringLiteral("Automatic Sorting"));
+    ASSERT_NE(automatic, nullptr);
+    EXPECT_EQ(captionsOf(*automatic),
+        (QStringList { "Switch Off Automatic Sorting", "Always Sort Everything by", "Always Sort Sub-Items by" }));
+    EXPECT_TRUE(top.contains(QStringLiteral("Sort All Outline Items"))) << "its caption is its own";
+
+    allItems->popup(QPoint(0, 0));
+    QAction *ascending = nullptr;
+    for (QAction *entry : allItems->actions())
+        if (entry->text() == QLatin1String("Ascending Order (A to Z)"))
+            ascending = entry;
+    ASSERT_EQ(ascending, window->action(QStringLiteral("qbaSortOutlineAllItemsA")));
+    allItems->close();
+    EXPECT_EQ(header()->sortIndicatorSection(), -1) << "no sort column chosen yet";
+    trigger("qbaSortOutlineAllItemsA");
+    EXPECT_EQ(childNames(), (Names { "Inbox", "Letter", "Projects" }));
+    EXPECT_EQ(sorting().sortColumn(), OutlineColumn::Name);
+    EXPECT_TRUE(window->IsModified());
+}

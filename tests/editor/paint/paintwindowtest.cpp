@@ -72,7 +72,8 @@ protected:
     {
         const QPoint origin = canvas().offset();
         pressAt(surface(), origin + from);
-        const int steps = std::max(1, (to - from).manhattanLength() / 4);
+        // A click moves nothing.
+        const int steps = to == from ? 0 : std::max(1, (to - from).manhattanLength() / 4);
         for (int step = 1; step <= steps; ++step)
             dragTo(surface(), origin + from + (to - from) * step / steps);
         releaseAt(surface(), origin + to);
@@ -640,4 +641,71 @@ TEST_F(PaintWindowTest, ARightClickOnTheCanvasOpensItsMenu)
             item->trigger();
     popup->close();
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolSpray);
+}
+
+// The spray scatters the paint colour round the pressed point and no farther; the stamp puts its picture there,
+// centred.
+TEST_F(PaintWindowTest, SprayAndStampActWhereTheCanvasIsPressed)
+{
+    openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    trigger("qbaImgSprayMode");
+    stroke(QPoint(50, 50), QPoint(50, 50));
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (pixel(x, y) != QColor(Qt::black))
+                continue;
+            (std::abs(x - 50) <= 20 && std::abs(y - 50) <= 20 ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 50) << "spray 10 reaches 20 pixels each way";
+    EXPECT_EQ(outside, 0);
+
+    prompts.files = { TFileChoice { writeFile(QStringLiteral("squares.png"), pngOf(squaresPicture())), 1 } };
+    trigger("qbaImgLoadStamp");
+    ASSERT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
+    stroke(QPoint(140, 80), QPoint(140, 80));
+    EXPECT_EQ(pixel(140 - 10, 80 - 10), QColor(220, 30, 40)) << "the top left square";
+    EXPECT_EQ(pixel(140 + 10, 80 - 10), QColor(20, 200, 60)) << "the top right square";
+    EXPECT_EQ(pixel(140 - 10, 80 + 10), QColor(30, 50, 210)) << "the bottom left square";
+    const QColor half = pixel(140 + 10, 80 + 10);
+    EXPECT_TRUE(half.green() > 170 && half.green() < 215 && half.red() > 45 && half.red() < 85)
+        << "the half-transparent grey over the green: " << qPrintable(half.name());
+    EXPECT_EQ(pixel(140 - 20, 80), QColor(Qt::green)) << "beyond the stamp";
+    EXPECT_TRUE(window->IsModified());
+}
+
+// The pan tool drags a large picture along with the mouse; Zoom In keeps a small one in the middle of the view.
+TEST_F(PaintWindowTest, ThePanToolDragsTheViewAndZoomKeepsASmallPictureCentred)
+{
+    openPaintings(pngOf(flatPicture(QSize(3000, 2000), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    trigger("qbaImgPanMoveMode");
+    const QPoint scroll = canvas().scrollPosition();
+    const QPoint from(300, 200);
+    pressAt(surface(), from);
+    for (int step = 1; step <= 5; ++step)
+        dragTo(surface(), from - QPoint(20, 10) * step);
+    releaseAt(surface(), from - QPoint(100, 50));
+    EXPECT_EQ(canvas().scrollPosition(), scroll + QPoint(100, 50));
+    EXPECT_EQ(window->imagePage()->canvas().horizontalScrollBar()->value(), scroll.x() + 100) << "the bar follows";
+    EXPECT_FALSE(window->IsModified());
+
+    focus(QStringLiteral("Beta"));
+    focus(QStringLiteral("Picture"));
+    QCoreApplication::processEvents();
+    for (const char *command : { "beaZoomIn", "beaZoomIn", "beaZoom100" }) {
+        trigger(command);
+        QCoreApplication::processEvents();
+        const QSize view = surface().size();
+        const QSize shown = canvas().onScreenSize();
+        EXPECT_EQ(canvas().offset(), QPoint((view.width() - shown.width()) / 2, (view.height() - shown.height()) / 2))
+            << command;
+    }
+    EXPECT_DOUBLE_EQ(canvas().Scale(), 1);
 }

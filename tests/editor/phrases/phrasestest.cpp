@@ -9,7 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
 #include <QTreeWidget>
+#include <string_view>
 
 namespace {
 
@@ -152,6 +157,152 @@ TEST_F(PhrasesWindowTest, InsertingWaitsForANoteAndAFocusedPhrase)
     focus(QStringLiteral("Alpha"));
     window->updateActions();
     EXPECT_TRUE(window->actions().get("qbaInsertPhraseWithFmt").isEnabled());
+}
+
+// The tree as "name(child child)" in order.
+QString shape(const QTreeWidgetItem &row)
+{
+    QString text = row.text(0);
+    if (row.childCount() == 0)
+        return text;
+    QStringList children;
+    for (int index = 0; index < row.childCount(); ++index)
+        children << shape(*row.child(index));
+    return text + QLatin1Char('(') + children.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString shape(const QTreeWidget &tree)
+{
+    QStringList rows;
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        rows << shape(*tree.topLevelItem(index));
+    return rows.join(QLatin1Char(' '));
+}
+
+TPhraseNode phraseNode(const char *name, const char *text = "", std::vector<TPhraseNode> children = {})
+{
+    TPhraseNode node;
+    node.Name = QString::fromUtf8(name);
+    node.UserNamed = 1;
+    if (*text) {
+        RichViewEdit editor;
+        editor.insertText(QString::fromUtf8(text));
+        node.Content = editor.saveRvf();
+    }
+    node.Children = std::move(children);
+    if (!node.Children.empty() || std::string_view(text).empty()) {
+        node.Kind = TPhraseNode::FolderKind;
+        node.Expanded = 1;
+    }
+    return node;
+}
+
+class PhrasesTreeWindowTest : public EditorWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(phrasesFile());
+        openWindow(writeDataFile(QStringLiteral("phrases.qbx"), EditorFixture::everyKind()));
+        trigger("qbaShowPanelCommons");
+        panel().setPhrases({ phraseNode("Letters", "", { phraseNode("Old", "old text") }),
+            phraseNode("Greeting", "Hello there"), phraseNode("Closing", "Kind regards") });
+    }
+    void TearDown() override { QFile::remove(phrasesFile()); }
+
+    static QString phrasesFile()
+    {
+        return ProgramFolder().writePath(QStringLiteral("CommonPhrases/Default.qbxphrases")).value_or(QString());
+    }
+    TPhrasesPanel &panel() const { return window->phrasesArea().panel(); }
+    TPhrasesTree &tree() const { return panel().tree(); }
+    QTreeWidgetItem *row(const QString &name) const
+    {
+        const QList<QTreeWidgetItem *> found = tree().findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.value(0);
+    }
+    void click(const QString &name) const
+    {
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, tree().visualItemRect(row(name)).center());
+    }
+    // A drag of the focused row over the target row (its top edge, middle or bottom edge), then the drop.
+    bool dropOn(const QString &name, TPhraseDropPlace where, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        std::unique_ptr<QMimeData> data(tree().dragData());
+        const QRect rect = tree().visualItemRect(row(name));
+        QPoint point = rect.center();
+        if (where == TPhraseDropPlace::Before)
+            point.setY(rect.top() + 1);
+        else if (where == TPhraseDropPlace::After)
+            point.setY(rect.bottom() - 1);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(point, offered, data.get(), Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(tree().viewport(), &enter);
+        QDragMoveEvent move(point, offered, data.get(), Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(tree().viewport(), &move);
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(tree().viewport(), &leave);
+            return false;
+        }
+        QDropEvent drop(QPointF(point), offered, data.get(), Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(tree().viewport(), &drop);
+        return drop.isAccepted();
+    }
+};
+
+TEST_F(PhrasesTreeWindowTest, APhraseDraggedIntoAFolderAndAPastedNodeSurviveSavingAndReopening)
+{
+    click(QStringLiteral("Greeting"));
+    ASSERT_EQ(tree().currentItem(), row(QStringLiteral("Greeting")));
+    ASSERT_TRUE(dropOn(QStringLiteral("Letters"), TPhraseDropPlace::LastChild));
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old Greeting) Closing")) << "moved into the folder";
+    EXPECT_EQ(tree().currentItem(), row(QStringLiteral("Greeting")));
+    EXPECT_EQ(panel().editor().toPlainText(), QStringLiteral("Hello there"));
+
+    click(QStringLiteral("Closing"));
+    ASSERT_TRUE(dropOn(QStringLiteral("Old"), TPhraseDropPlace::Before, Qt::ControlModifier));
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Closing Old Greeting) Closing")) << "Ctrl copies";
+
+    click(QStringLiteral("Old"));
+    tree().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    click(QStringLiteral("Greeting"));
+    ASSERT_EQ(tree().currentItem(), row(QStringLiteral("Greeting")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(tree().findItems(QStringLiteral("Old"), Qt::MatchExactly | Qt::MatchRecursive).size(), 2);
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Closing Old Greeting Old) Closing")) << "pasted after";
+    EXPECT_EQ(panel().editor().toPlainText(), QStringLiteral("old text"));
+
+    const TPhraseTree written = panel().phrases();
+    ASSERT_TRUE(window->phrasesArea().SaveCommonPhrases());
+    window.reset();
+    showWindow();
+    EXPECT_EQ(shape(window->phrasesArea().panel().tree()), QStringLiteral("Letters(Closing Old Greeting Old) Closing"));
+    EXPECT_EQ(window->phrasesArea().panel().phrases(), written);
+}
+
+TEST_F(PhrasesTreeWindowTest, DropsOnTheDraggedRowOrBelowItAreRefusedAndAltLinksACopy)
+{
+    click(QStringLiteral("Letters"));
+    EXPECT_FALSE(dropOn(QStringLiteral("Old"), TPhraseDropPlace::LastChild)) << "a folder into its own child";
+    EXPECT_FALSE(dropOn(QStringLiteral("Letters"), TPhraseDropPlace::After)) << "onto itself";
+    click(QStringLiteral("Closing"));
+    ASSERT_TRUE(dropOn(QStringLiteral("Greeting"), TPhraseDropPlace::After, Qt::AltModifier));
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old) Greeting Closing Closing"));
+    EXPECT_EQ(TPhrasesTree::dropEffect(Qt::AltModifier | Qt::ControlModifier), Qt::LinkAction);
+    EXPECT_EQ(TPhrasesTree::dropEffect(Qt::ShiftModifier), Qt::MoveAction);
+}
+
+TEST_F(PhrasesTreeWindowTest, ThePanelsMenuBarHasFileEditAndHelp)
+{
+    auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("tbmPhrases"));
+    ASSERT_NE(menuBar, nullptr);
+    QStringList titles;
+    for (QAction *menu : menuBar->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList { "&File", "&Edit", "&Help" }));
 }
 
 } // namespace

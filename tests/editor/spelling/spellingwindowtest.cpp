@@ -2,14 +2,19 @@
 // on the keys that end a word, and "Auto Word Suggestion" switched off over a shown completion.
 #include "core/lexicon/wordlexicon.h"
 #include "editor/note/notetyping.h"
+#include "editor/phrases/phrasesarea.h"
+#include "editor/phrases/phrasespanel.h"
 #include "editor/spelling/livespelling.h"
 #include "editor/spelling/spellingarea.h"
 #include "editortesthelpers.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -138,4 +143,68 @@ TEST_F(SpellingWindowTest, LiveSpellingFeedsTheLexiconAndTheStatusPicture)
     const QLabel *statusPicture = window->findChild<QLabel *>(QStringLiteral("ZarnBarImage1"));
     ASSERT_NE(statusPicture, nullptr);
     EXPECT_EQ(statusPicture->toolTip(), QStringLiteral("%1 Words").arg(window->lexicon().wordCount()));
+}
+
+TEST_F(SpellingWindowTest, ARightClickOnAMisspelledWordOffersCorrectionsOfThatWord)
+{
+    openAlpha();
+    keyClicks(rve(), QStringLiteral(" wonderfull day"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!window->spellingArea().liveSpelling().idle() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(window->spellingArea().liveSpelling().isMisspelled(QStringLiteral("wonderfull")));
+    ASSERT_EQ(rve()->textCursor().position(), noteText().size()) << "the caret after \"day\"";
+
+    QTextCursor inWord(rve()->document());
+    inWord.setPosition(QStringLiteral("Hello wonder").size());
+    const QPoint at = rve()->cursorRect(inWord).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, rve()->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(rve()->viewport(), &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QMenu *correct = nullptr;
+    for (QAction *entry : menu->actions())
+        if (entry->menu() && entry->text() == QLatin1String("Correct Spelling of Current Word..."))
+            correct = entry->menu();
+    ASSERT_NE(correct, nullptr);
+    QStringList captions;
+    for (QAction *entry : correct->actions())
+        captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_TRUE(captions.contains(QStringLiteral("wonderful"))) << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(captions.mid(captions.size() - 3),
+        (QStringList { "-", TSpellingArea::IgnoreAllCaption, TSpellingArea::AddCaption }));
+    for (QAction *entry : correct->actions())
+        if (entry->text() == QLatin1String("wonderful"))
+            entry->trigger();
+    menu->close();
+    EXPECT_EQ(noteText(), QStringLiteral("Hello wonderful day"));
+}
+
+TEST_F(SpellingWindowTest, ThePhraseEditorMarksMisspelledWordsAndFeedsTheLexicon)
+{
+    openAlpha();
+    window->updateActions();
+    action("qbaShowPanelCommons")->trigger();
+    RichViewEdit &phrase = window->phrasesArea().panel().editor();
+    ASSERT_TRUE(phrase.isVisible());
+    phrase.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &phrase);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Thankyou kindly "));
+    TLiveSpelling *live = window->spellingArea().phraseLiveSpelling();
+    ASSERT_NE(live, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    while (!live->idle() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(live->isMisspelled(QStringLiteral("Thankyou")));
+    EXPECT_FALSE(live->isMisspelled(QStringLiteral("kindly")));
+    EXPECT_TRUE(phrase.hasSpellingMarks());
+    QStringList completions;
+    window->lexicon().LexiconCompletions(QStringLiteral("kindl"), completions);
+    EXPECT_EQ(completions, QStringList { QStringLiteral("kindly") });
+
+    // Switched off, the marks go from the phrase editor as well.
+    action("qbaSpellAsYouType")->trigger();
+    EXPECT_FALSE(phrase.hasSpellingMarks());
 }

@@ -9,9 +9,9 @@
 #include "editortesthelpers.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -141,17 +141,24 @@ TEST_F(StylesWindowTest, DeletingAsksFirstAndNeverRemovesTheFirstStyle)
     EXPECT_TRUE(rowCaptions().contains(QStringLiteral("0 0 Normal text")));
 }
 
-TEST_F(StylesWindowTest, MovingKeepsTheMovedStyleFocusedAndStyleOneMovesDown)
+TEST_F(StylesWindowTest, MovingKeepsTheMovedStyleFocusedAndStyleOneStaysWhereItIs)
 {
     TStylesPanel &panel = openWithPanel();
     panel.focusStyleRow(TStyleRow::TextStyle, 1);
     window->updateActions();
     EXPECT_FALSE(window->action(QStringLiteral("qbaStyleMoveUp"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("qbaStyleMoveDown"))->isEnabled());
+    panel.focusStyleRow(TStyleRow::TextStyle, 2);
     trigger("qbaStyleMoveDown");
-    EXPECT_EQ(rowCaptions().mid(1, 3), QStringList({ "0 0 Normal text", "0 1 Subheading", "0 2 Heading" }));
-    EXPECT_EQ(panel.focusedRow()->caption, QStringLiteral("Heading"));
+    EXPECT_EQ(
+        rowCaptions().mid(1, 4), QStringList({ "0 0 Normal text", "0 1 Heading", "0 2 Keywords", "0 3 Subheading" }));
+    EXPECT_EQ(panel.focusedRow()->caption, QStringLiteral("Subheading"));
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaStyleMoveDown"))->isEnabled()) << "the last style";
+    panel.focusStyleRow(TStyleRow::TextStyle, 2);
     trigger("qbaStyleMoveUp");
-    EXPECT_EQ(rowCaptions().mid(1, 3), QStringList({ "0 0 Normal text", "0 1 Heading", "0 2 Subheading" }));
+    EXPECT_EQ(
+        rowCaptions().mid(1, 4), QStringList({ "0 0 Normal text", "0 1 Keywords", "0 2 Heading", "0 3 Subheading" }));
 }
 
 TEST_F(StylesWindowTest, EditStyleWritesTheHiddenEditorsStyleBackUnderTheSameName)
@@ -200,12 +207,12 @@ TEST_F(StylesWindowTest, AStyleDroppedOnTheNoteAndCtrlSixAtTheCaret)
     EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello")) << "the drop inserts nothing";
 
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_6, Qt::ControlModifier);
-    QCoreApplication::sendEvent(&note(), &up);
+    // The keys as typed: the press goes through the window's shortcuts to the focused note.
+    ASSERT_EQ(QApplication::focusWidget(), &note());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
     EXPECT_TRUE(area().smTextStyles().isVisible());
     area().smTextStyles().close();
-    QKeyEvent seven(QEvent::KeyRelease, Qt::Key_7, Qt::ControlModifier);
-    QCoreApplication::sendEvent(&note(), &seven);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::ControlModifier);
     EXPECT_TRUE(area().smParaStyles().isVisible());
     area().smParaStyles().close();
 }
@@ -214,8 +221,8 @@ TEST_F(StylesWindowTest, CtrlZeroOpensTheConversionMenuBelowTheCaretAndTheNoteMe
 {
     openWithPanel();
     focusNoteText();
-    QKeyEvent zero(QEvent::KeyRelease, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_TRUE(QCoreApplication::sendEvent(&note(), &zero));
+    ASSERT_EQ(QApplication::focusWidget(), &note());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     auto *conversions = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(conversions, nullptr);
     EXPECT_EQ(conversions->title(), QStringLiteral("Special Text/Paragraph Conversion"));
@@ -223,8 +230,7 @@ TEST_F(StylesWindowTest, CtrlZeroOpensTheConversionMenuBelowTheCaretAndTheNoteMe
     const QPoint caret = note().viewport()->mapToGlobal(note().cursorRect().bottomLeft());
     EXPECT_EQ(conversions->pos().y(), caret.y() + TStylesArea::KeyMenuDrop);
     conversions->close();
-    QKeyEvent altZero(QEvent::KeyRelease, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
-    QCoreApplication::sendEvent(&note(), &altZero);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "only Ctrl alone opens it";
 
     const auto subMenusOf = [](QMenu &menu) {

@@ -2,8 +2,10 @@
 // the caret, the commands enabled only in a table, and a CSV file imported from the menu.
 #include "editor/table/tablearea.h"
 #include "editor/table/tablepanel.h"
-#include "editor/window/progresswindow.h"
 #include "editor/window/maineditor.h"
+#include "editor/window/progresswindow.h"
+#include "editor/window/toolbuttonarrowcommand.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
@@ -13,9 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTest>
 #include <QTextTable>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -37,6 +41,27 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TableWindowTest, TheInsertTableButtonsArrowOpensTheQuickTableGrid)
+{
+    openAlpha();
+    QToolBar &insertTools = *window->frame().toolBar(QStringLiteral("tbInsertTools"));
+    insertTools.show();
+    QCoreApplication::processEvents();
+    auto *button = qobject_cast<QToolButton *>(insertTools.widgetForAction(action("rvActionInsertTable1")));
+    ASSERT_NE(button, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    QTest::mouseClick(button, Qt::LeftButton, {}, TToolButtonArrowCommand::arrowRect(*button).center());
+    EXPECT_EQ(prompts.tableSizeGrids, std::vector<bool> { true }) << "the grid of \"Quick Table...\"";
+    ASSERT_TRUE(rve()->textCursor().currentTable());
+
+    // The button itself opens the size dialog.
+    prompts.tableSizes.push_back(std::nullopt);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    EXPECT_EQ(prompts.tableSizeGrids, (std::vector<bool> { true, false }));
+}
 
 TEST_F(TableWindowTest, AnInsertedTableFillsThePanelAndEnablesTheTableCommands)
 {
@@ -95,7 +120,8 @@ TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
     ASSERT_TRUE(table);
     EXPECT_EQ(table->cellAt(rve()->textCursor()).column(), 0) << "the caret starts in the first cell";
     QCoreApplication::processEvents();
-    const QRectF first = rve()->document()->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+    const QRectF first
+        = rve()->document()->documentLayout()->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
     EXPECT_GT(first.width(), rve()->viewport()->width() / 4) << "the empty columns share the note's width";
 
     QTest::keyClicks(rve(), QStringLiteral("Name"));

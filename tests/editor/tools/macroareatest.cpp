@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,59 @@ TEST_F(MacroWindowTest, TheQuickMacroRecordsAfterItsConfirmationAndDelayUntilCtr
         "MessageCount=2\r\n"
         "KEYDOWN=256,ParamL=a,ParamH=1,Time=0,hwnd=0\r\n"
         "KEYUP=257,ParamL=a,ParamH=1,Time=30,hwnd=0\r\n");
+}
+
+TEST_F(MacroWindowTest, AQuickMacroRecordedWithTheKeysPlaysBackEveryKey)
+{
+    openNoteWindow();
+    if (!noteFocused())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    QFile::remove(quickMacro());
+    controller->settings().ShowMacroRecordConfirm = false;
+    controller->settings().ShowMacroPlayConfirm = false;
+    RichViewEdit &note = *window->notePage()->rve();
+    note.clear();
+    QTest::keyClick(&note, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    clock.tick(TMacroArea::RecordDelayMs);
+    ASSERT_TRUE(recorder().isRecording());
+    QTest::keyClicks(&note, QStringLiteral("hello"));
+    QTest::keyClick(&note, Qt::Key_Pause, Qt::ControlModifier);
+    ASSERT_FALSE(recorder().isRecording());
+    EXPECT_EQ(noteText(), QStringLiteral("hello"));
+
+    QTest::keyClick(&note, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(recorder().isPlaying());
+    for (int step = 0; step < 100 && recorder().isPlaying(); ++step)
+        clock.tick(10);
+    EXPECT_FALSE(recorder().isPlaying());
+    EXPECT_EQ(noteText(), QStringLiteral("hellohello"));
+}
+
+TEST_F(MacroWindowTest, APlayedKeyWaitsForAShownWindowWithTheFocus)
+{
+    openNoteWindow();
+    if (!noteFocused())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    writeMacro(quickMacro(), TypeTwoAs);
+    controller->settings().ShowMacroPlayConfirm = false;
+    window->notePage()->rve()->clear();
+    // A question had the focus and has just closed when the playback starts.
+    QWidget question;
+    question.show();
+    question.activateWindow();
+    processEventsUntil([&question] { return QGuiApplication::focusWindow() == question.windowHandle(); });
+    trigger("qbaMacroPlayLast");
+    question.hide();
+    QCoreApplication::processEvents();
+    const QWindow *focused = QGuiApplication::focusWindow();
+    clock.tick(100);
+    if (!focused || !focused->isVisible())
+        EXPECT_TRUE(noteText().isEmpty()) << "no key is lost to a window that is gone";
+    window->activateWindow();
+    processEventsUntil([this] { return noteFocused(); });
+    for (int step = 0; step < 100 && recorder().isPlaying(); ++step)
+        clock.tick(10);
+    EXPECT_EQ(noteText(), QStringLiteral("aA"));
 }
 
 TEST_F(MacroWindowTest, DecliningAConfirmationStartsNothing)

@@ -3,22 +3,38 @@
 #include "editor/tools/toolsarea.h"
 #include "core/settings/settingstransfer.h"
 #include "core/versioncheck/versioncheck.h"
+#include "dialogs/paste/pastekinds.h"
 #include "dialogs/statistics/documentstatistics.h"
+#include "dialogs/statistics/documentstatisticsform.h"
 #include "editor/note/notepage.h"
+#include "editor/spelling/spellchecker.h"
 #include "editor/tools/statisticssource.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "pagecontent/pageobjects/annotationobject.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/cannedhttpserver.h"
 #include "support/eventwaiting.h"
 #include "toolstestwindow.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbevel.h"
+#include "ui/zarnbutton.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -115,27 +131,40 @@ TEST_F(ToolsWindowTest, StatisticsOfItemsJoinTheirScopeWithTheShownNoteStoredFir
     }
 }
 
-TEST_F(ToolsWindowTest, ACaptureGoesIntoTheNoteOnlyWhenConfirmedAndTaken)
+TEST_F(ToolsWindowTest, ACaptureGoesIntoTheNoteOnlyWhenConfirmedAndChosenAsAPicture)
 {
     const struct
     {
         const char *what;
         ModalResult answer;
         std::optional<std::optional<QImage>> capture; // none: the capture is not started
+        std::optional<std::optional<TPasteAsChoice>> pasteAs; // none: the Paste-As dialog is not shown
         int pictures;
+        bool pictureBefore = false; // the clipboard held a picture before
     } cases[] = {
-        { "declined", mrNo, std::nullopt, 0 },
-        { "cancelled", mrYes, std::optional<QImage>(), 0 },
-        { "taken", mrYes, solid(4, 3, Qt::red), 1 },
+        { "declined", mrNo, std::nullopt, std::nullopt, 0 },
+        { "cancelled, the clipboard empty", mrYes, std::optional<QImage>(), std::nullopt, 0 },
+        { "cancelled, what the clipboard held pasted", mrYes, std::optional<QImage>(), TPasteAsChoice { pkPng }, 1,
+            true },
+        { "taken, and the dialog cancelled", mrYes, solid(4, 3, Qt::red), std::optional<TPasteAsChoice>(), 0 },
+        { "taken as text", mrYes, solid(4, 3, Qt::red), TPasteAsChoice { pkPlainText }, 0 },
+        { "taken as a bitmap", mrYes, solid(4, 3, Qt::red), TPasteAsChoice { pkBitmap }, 1 },
+        { "taken as PNG", mrYes, solid(4, 3, Qt::red), TPasteAsChoice { pkPng }, 1 },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.what);
         openControllerWindow();
+        QGuiApplication::clipboard()->clear();
+        if (testCase.pictureBefore)
+            QGuiApplication::clipboard()->setImage(solid(3, 3, Qt::yellow));
         prompts.answers = { testCase.answer };
         if (testCase.capture)
             prompts.captures = { *testCase.capture };
+        if (testCase.pasteAs)
+            prompts.pasteChoices = { *testCase.pasteAs };
         trigger("qbaCaptureAreaOfScreen");
         EXPECT_TRUE(prompts.captures.empty());
+        EXPECT_TRUE(prompts.pasteChoices.empty());
         EXPECT_EQ(prompts.questions.back(), TToolsArea::captureQuestion());
         EXPECT_EQ(prompts.questionButtons.back(),
             (QStringList { QStringLiteral("&Capture"), QStringLiteral("Do &Not Capture"), QStringLiteral("&Cancel") }));
@@ -145,6 +174,48 @@ TEST_F(ToolsWindowTest, ACaptureGoesIntoTheNoteOnlyWhenConfirmedAndTaken)
     }
 }
 
+TEST_F(ToolsWindowTest, ACaptureChosenAsJpegInThePasteAsDialogTakesItsQuality)
+{
+    openControllerWindow();
+    const QImage captured = solid(40, 30, Qt::darkGreen);
+    prompts.answers = { mrYes };
+    prompts.captures = { captured };
+    QStringList offered;
+    bool progressive = false;
+    prompts.pasteAsDialog = [&](const TPasteAsRequest &request) {
+        QTimer::singleShot(0, [&] {
+            auto *form = qobject_cast<TfrmRVList *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            for (const TPasteKindRow &row : form->rows())
+                offered << row.label;
+            form->vst->setFocus();
+            for (int press = 0; press < 5 && form->ChosenKind() != pkJpeg; ++press)
+                QTest::keyClick(form->vst, Qt::Key_Down);
+            ASSERT_EQ(form->ChosenKind(), pkJpeg);
+            form->speQuality->setFocus();
+            QTest::keyClick(form->speQuality, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form->speQuality, QStringLiteral("40"));
+            progressive = form->progressive();
+            QTest::mouseClick(form->btnOk, Qt::LeftButton);
+        });
+        return TWindowPrompts(window.get()).askPasteKind(request);
+    };
+    trigger("qbaCaptureAreaOfScreen");
+    EXPECT_TRUE(offered.contains(QStringLiteral("Bitmap Image")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("JPG Image")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("PNG Image")));
+    std::vector<RichPicture> pictures;
+    window->notePage()->rve()->richDocument().walk(RichWalkDirection::Forward, [&](const RichItemPosition &position) {
+        if (position.list->kind(position.index) == RichItemKind::Picture)
+            pictures.push_back(position.list->object(position.index)->picture);
+        return true;
+    });
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].className, QStringLiteral("TJPEGImage"));
+    EXPECT_EQ(pictures[0].bytes, TPasteKinds::encodePicture(captured, pkJpeg, 40, progressive).value_or(QByteArray()));
+    EXPECT_EQ(QImage::fromData(pictures[0].bytes).size(), captured.size());
+}
+
 TEST_F(ToolsWindowTest, ACaptureWhileMinimisedLeavesTheWindowMinimised)
 {
     openControllerWindow();
@@ -152,9 +223,98 @@ TEST_F(ToolsWindowTest, ACaptureWhileMinimisedLeavesTheWindowMinimised)
     QCoreApplication::processEvents();
     prompts.answers = { mrYes };
     prompts.captures = { solid(2, 2, Qt::blue) };
+    prompts.pasteChoices = { TPasteAsChoice { pkPng } };
     window->toolsArea().qbaCaptureAreaOfScreenExecute();
     EXPECT_TRUE(window->isMinimized());
     EXPECT_EQ(picturesIn(window->notePage()->rve()->richDocument()), 1);
+}
+
+TEST_F(ToolsWindowTest, TheCaptureQuestionShowsAllItsLines)
+{
+    const QString fileName = writeDataFile(QStringLiteral("asking.qbx"), EditorFixture::everyKind());
+    window = std::make_unique<TMainEditor>(settings); // asking on screen
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(fileName));
+    settle();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QLabel *message = box->MessageLabel;
+        EXPECT_EQ(message->text(), TToolsArea::captureQuestion());
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        EXPECT_LE(message->geometry().bottom(), box->BevelLine->y());
+        EXPECT_LE(box->Button2->geometry().bottom(), box->height());
+        seen = true;
+        QTest::mouseClick(box->MMButton1, Qt::LeftButton);
+    });
+    trigger("qbaCaptureAreaOfScreen");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(ToolsWindowTest, AStatisticsRunMarksTheMisspelledWordsOfTheNote)
+{
+    openControllerWindow();
+    if (!window->spellingArea().checker().hasDictionary())
+        GTEST_SKIP() << "no dictionary is installed";
+    RichViewEdit &note = *window->notePage()->rve();
+    note.selectAll();
+    note.setFocus();
+    QTest::keyClicks(&note, QStringLiteral("This house is a huose"));
+    bool seen = false;
+    prompts.statisticsDialog = [&](const TStatisticsInput &input, const TWordTable::SpellCheck &spellCheck) {
+        QTimer::singleShot(0, [&] {
+            auto *form = qobject_cast<TDocumentStatisticsForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(processEventsUntil([form] { return form->statistics().counts().words == 5; }, 5000));
+            const auto marks = [form] {
+                std::map<QString, bool> marked;
+                TWordListModel &words = form->wordList();
+                for (int row = 0; row < words.rowCount(); ++row) {
+                    const QModelIndex word = words.index(row, TWordListModel::WordColumn);
+                    marked[word.data().toString()] = word.data(Qt::ForegroundRole) == QVariant(QColor(Qt::blue));
+                }
+                return marked;
+            };
+            EXPECT_EQ(marks().count(QStringLiteral("huose")), 1u);
+            EXPECT_TRUE(marks()[QStringLiteral("huose")]);
+            EXPECT_FALSE(marks()[QStringLiteral("house")]);
+            QTest::mouseClick(form->cbHideMisspelled, Qt::LeftButton);
+            EXPECT_EQ(marks().count(QStringLiteral("huose")), 0u);
+            EXPECT_EQ(marks().count(QStringLiteral("house")), 1u);
+            seen = true;
+            form->reject();
+        });
+        TWindowPrompts(window.get()).showStatistics(input, spellCheck);
+    };
+    trigger("qbaDocumentStatistics");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(ToolsWindowTest, ABackupSaysThatUnsavedChangesAreNotInTheArchive)
+{
+    openControllerWindow();
+    const struct
+    {
+        const char *what;
+        bool typed;
+        std::vector<QString> messages;
+    } cases[] = {
+        { "saved", false, {} },
+        { "changed", true, { TToolsArea::unsavedChangesNote(window->OpenFilename()) } },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        if (testCase.typed) {
+            window->notePage()->rve()->setFocus();
+            QTest::keyClicks(window->notePage()->rve(), QStringLiteral("more"));
+        }
+        prompts.messages.clear();
+        prompts.backupResults = { mrOk };
+        trigger("actBackupFiles");
+        EXPECT_EQ(prompts.messages, testCase.messages);
+    }
 }
 
 TEST_F(ToolsWindowTest, TheNoteCommandsNeedAShownNoteAndTheSettingsCommandsTheSettingsStore)
@@ -176,7 +336,9 @@ TEST_F(ToolsWindowTest, TheBackupClosesTheWindowOnlyWhenItAsksToExit)
     trigger("actBackupFiles");
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(prompts.backupSources.size(), 1u);
-    EXPECT_TRUE(prompts.backupSources[0].endsWith(QStringLiteral("/Data")));
+    // The program's data folder, else the open document's folder.
+    if (!prompts.backupSources[0].endsWith(QStringLiteral("/Data")))
+        EXPECT_EQ(prompts.backupSources[0], QFileInfo(window->OpenFilename()).absolutePath() + QLatin1Char('/'));
     prompts.backupResults = { mrYes };
     trigger("actBackupFiles");
     QCoreApplication::processEvents();
@@ -237,6 +399,21 @@ TEST_F(ToolsWindowTest, TheVersionCheckAsksTheServerOfTheSetting)
     EXPECT_EQ(prompts.messages, std::vector<QString> { TVersionCheck::connectionErrorText() });
     window->updateActions();
     EXPECT_TRUE(action("qbaCheckForUpdates").isEnabled());
+}
+
+TEST_F(ToolsWindowTest, AnEmptyAnswerOfTheServerOffersTheDifferentVersion)
+{
+    openControllerWindow();
+    CannedHttpServer server;
+    server.respond("/checkversion.php?gapp=QBP&gver=4.3", CannedHttpServer::response("200 OK", "\r\n"));
+    ASSERT_TRUE(registry->openKey(QStringLiteral("Software\\Quillbox Pro 4"), true));
+    registry->writeString(QString::fromLatin1(TVersionCheck::ServerSetting), server.base().toString());
+    registry->closeKey();
+    prompts.answers = { mrNo };
+    trigger("qbaCheckForUpdates");
+    ASSERT_TRUE(processEventsUntil([this] { return !prompts.questions.empty(); }, 10000));
+    EXPECT_EQ(prompts.questions, std::vector<QString> { TVersionCheck::differentVersionText(QString()) });
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(ToolsWindowTest, RestoredSettingsAreTakenAtOnceAndADamagedFileChangesNothing)

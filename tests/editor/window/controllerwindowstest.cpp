@@ -1,17 +1,31 @@
 // Editor windows made by the application controller: the last file reopened at the next start, the Window menu
 // with the controller's list of windows, and what all windows share through the controller: the word lexicon,
-// the recent files, the quitting flag, the settings, and the save question before a recent file opens.
+// the recent files, the quitting flag, the settings, and the save question before a recent file opens; the
+// settings dialog's effects at once and after a restart, and the dialogs the window's menus open.
 #include "core/controller/appcontroller.h"
 #include "core/lexicon/wordlexicon.h"
+#include "core/macros/macrorecorder.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
+#include "dialogs/aboutform.h"
+#include "dialogs/canvassizeform.h"
+#include "dialogs/layoutchooserform.h"
+#include "dialogs/passwdchangeform.h"
+#include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
+#include "editor/files/filesarea.h"
+#include "editor/files/filesexplorerpanel.h"
+#include "editor/files/recentfilesarea.h"
+#include "editor/files/recentfilespanel.h"
 #include "editor/format/themearea.h"
+#include "editor/links/notehyperlinks.h"
 #include "editor/note/notepage.h"
 #include "editor/note/noteruler.h"
+#include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/outline/outlineviewoptions.h"
 #include "editor/pages/itemheader.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/phrases/phrasespanel.h"
@@ -29,13 +43,16 @@
 #include "editor/window/windowframe.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "platform/graphics/color.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
+#include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
 #include "ui/mouseevents.h"
 #include "ui/tabstripcolors.h"
+#include "ui/textcolorbar.h"
 #include "ui/themechoice.h"
 #include "ui/tooltipswitch.h"
 #include "ui/windowmagnet.h"
@@ -43,20 +60,30 @@
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -390,12 +417,12 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
         window->action(QStringLiteral("qbaShowPanelStyles"))->trigger();
 
     TStylesPanel &panel = *first.stylesArea().panel();
-    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 1));
+    ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 2));
     const QString moved = panel.focusedRow()->caption;
     first.updateActions();
     first.action(QStringLiteral("qbaStyleMoveDown"))->trigger();
-    EXPECT_EQ(controller->gStyles.TextStyles[2].StyleName, moved);
-    EXPECT_EQ(second.stylesArea().panel()->rows().at(3).caption, moved) << "the other window shows the change";
+    EXPECT_EQ(controller->gStyles.TextStyles[3].StyleName, moved);
+    EXPECT_EQ(second.stylesArea().panel()->rows().at(4).caption, moved) << "the other window shows the change";
 
     // "Copy Formatting" in one window, "Paste Formatting" in the other.
     const auto focusNote = [](TMainEditor &window) {
@@ -459,11 +486,81 @@ void changeSettings(TMainEditor &window, const std::function<void(TSettingsForm 
     EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
 }
 
+// Watches for a modal dialog of the class while the test runs and answers it once as the user would.
+template <class Dialog> class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(Dialog &)> answer)
+        : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *dialog = dynamic_cast<Dialog *>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_shown = true;
+                m_answer(*dialog);
+            }
+        });
+        m_timer.start(5);
+    }
+    bool shown() const { return m_shown; }
+
+private:
+    std::function<void(Dialog &)> m_answer;
+    QTimer m_timer;
+    bool m_shown = false;
+};
+
+// The note of the test's file in front and the caret in it.
+RichViewEdit &focusNote(TMainEditor &window)
+{
+    QApplication::setActiveWindow(&window);
+    window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
+    RichViewEdit &note = *window.notePage()->rve();
+    note.setFocus();
+    window.updateActions();
+    return note;
+}
+
+bool panelShown(const TMainEditor &window, const char *name)
+{
+    const TDockPanel *panel = window.docks().panel(QString::fromLatin1(name));
+    return panel && window.docks().isPanelShown(*panel);
+}
+
+// Adds an item through its outline command after the note; gives the new item's name.
+QString addItem(TMainEditor &window, const char *command)
+{
+    focusNote(window);
+    window.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger(); // another tool tab in front
+    window.action(QString::fromLatin1(command))->trigger();
+    window.updateActions();
+    QCoreApplication::processEvents();
+    const TOutlineNode *added = window.vst()->focusedNode();
+    return added ? added->item.Name : QString();
+}
+
+// The folder the "Open" dialog starts in, the dialog closed again.
+QString openDialogFolder(TMainEditor &window)
+{
+    if (window.IsModified())
+        answerNextBox(1); // "Do Not Save": the changes stay in the window when the dialog is cancelled
+    QString shown;
+    ModalAnswer<QFileDialog> reader([&shown](QFileDialog &dialog) {
+        shown = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_O, Qt::ControlModifier);
+    return shown;
+}
+
 } // namespace
 
 TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARestart)
 {
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString folder = m_folder.path();
     const struct
     {
         const char *what;
@@ -529,6 +626,15 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
             [](TMainEditor &w) { return !w.controller()->settings().AskPassOnlyOnce; } },
         { "not saved at exit", [](TSettingsForm &f) { f.rbExitDiscard->setChecked(true); },
             [](TMainEditor &w) { return w.controller()->settings().AskUserIfModified == 2; } },
+        { "pictures converted at a lower quality",
+            [](TSettingsForm &f) {
+                f.spJPGQuality->setValue(40);
+                f.cbJPGProgressive->setChecked(false);
+            },
+            [](TMainEditor &w) {
+                const TProgramSettings &s = w.controller()->settings();
+                return s.PasteImagesAsJPGQuality == 40 && !s.PasteImagesAsJPGProg;
+            } },
         { "pictures pasted as they are", [](TSettingsForm &f) { f.rbPasteOriginal->setChecked(true); },
             [](TMainEditor &w) { return !w.controller()->settings().PasteImagesAsJPG; } },
         { "notebooks named by the pattern",
@@ -536,34 +642,151 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
             [](TMainEditor &w) {
                 return w.controller()->settings().DefNavName_NOTEBOOK_DOC == QLatin1String("Folder ii");
             } },
-        { "no shape tab shown by itself", [](TSettingsForm &f) { f.cbAutoShowShapeTab->setChecked(false); },
-            [](TMainEditor &w) { return !w.controller()->settings().AutoShowDrawingProps; } },
+        { "notes named by the pattern", [](TSettingsForm &f) { f.edNameNotes->setText(QStringLiteral("\"Page\" ii")); },
+            [](TMainEditor &w) { return addItem(w, "qbaAddNote").startsWith(QLatin1String("Page ")); } },
+        { "drawings named, no shape tab shown by itself",
+            [](TSettingsForm &f) {
+                f.edNameDrawings->setText(QStringLiteral("\"Sketch\" ii"));
+                f.cbAutoShowShapeTab->setChecked(false);
+            },
+            [](TMainEditor &w) {
+                return addItem(w, "qbaAddDrawing").startsWith(QLatin1String("Sketch "))
+                    && !panelShown(w, "dpShapeProps");
+            } },
+        { "paintings named, no painting tab shown by itself",
+            [](TSettingsForm &f) {
+                f.edNamePaintings->setText(QStringLiteral("\"Canvas\" ii"));
+                f.cbAutoShowPaintingTab->setChecked(false);
+            },
+            [](TMainEditor &w) {
+                return addItem(w, "qbaAddPainting").startsWith(QLatin1String("Canvas "))
+                    && !panelShown(w, "dpPaintingProps");
+            } },
+        { "minimised instead of closed", [](TSettingsForm &f) { f.cbMinimizeInsteadOfClose->setChecked(true); },
+            [](TMainEditor &w) {
+                const bool closed = w.close();
+                const bool minimised = w.isMinimized();
+                w.showNormal();
+                return !closed && minimised;
+            } },
+        { "links launched without asking", [](TSettingsForm &f) { f.cbAskBeforeLaunchingURL->setChecked(false); },
+            [](TMainEditor &w) { return !w.controller()->settings().AskBeforeLaunchingURL; } },
+        { "files opened from the default folder",
+            [folder](TSettingsForm &f) {
+                f.rbUseDefaultFolder->setChecked(true);
+                f.edDefaultFolder->setText(folder);
+            },
+            [folder](TMainEditor &w) { return openDialogFolder(w) == folder; } },
+        { "backups in their own folder",
+            [folder](TSettingsForm &f) {
+                f.cbBakInOtherFolder->setChecked(true);
+                f.edBakFolder->setText(folder);
+            },
+            [folder](TMainEditor &w) {
+                const TProgramSettings &s = w.controller()->settings();
+                return s.AlwaysBakInOtherFolder && s.OtherBakFolder == folder;
+            } },
+    };
+    // Taken at once; checked after Apply only.
+    const struct
+    {
+        const char *what;
+        std::function<void(TSettingsForm &)> change;
+        std::function<bool(TMainEditor &)> holds;
+    } atOnce[] = {
+        { "the table tab comes forward in a table", [](TSettingsForm &f) { f.cbAutoShowTableTab->setChecked(true); },
+            [](TMainEditor &w) {
+                focusNote(w);
+                w.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger();
+                RichViewEdit &note = focusNote(w);
+                if (panelShown(w, "dpTableProps"))
+                    return false;
+                QTextCursor cursor = note.textCursor();
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertTable(2, 2);
+                note.setTextCursor(cursor);
+                w.updateActions();
+                QCoreApplication::processEvents();
+                return panelShown(w, "dpTableProps");
+            } },
+    };
+    // What lasts only while the program runs: after a restart each is as it was.
+    const struct
+    {
+        const char *what;
+        std::function<void(TSettingsForm &)> change;
+        std::function<bool(TAppController &)> changed;
+    } forTheRun[] = {
+        { "no question before dialling", [](TSettingsForm &f) { f.cbAskBeforeDialling->setChecked(false); },
+            [](TAppController &c) { return !c.AskBeforeDialling; } },
+        { "no question before a new window", [](TSettingsForm &f) { f.cbAskBeforeNewWindow->setChecked(false); },
+            [](TAppController &c) { return !c.AskWhereToOpenFile; } },
+        { "files from outside open here", [](TSettingsForm &f) { f.rbOpenInSameWindow->setChecked(true); },
+            [](TAppController &c) { return !c.OpenFileInNewWindow; } },
     };
     {
         auto controller = start();
         TMainEditor &window = current(*controller);
         controller->MRUListClick(notes);
-        changeSettings(window, [&effects](TSettingsForm &form) {
+        changeSettings(window, [&effects, &forTheRun, &atOnce](TSettingsForm &form) {
             for (const auto &effect : effects)
+                effect.change(form);
+            for (const auto &flag : forTheRun)
+                flag.change(form);
+            for (const auto &effect : atOnce)
                 effect.change(form);
             form.cbLoadLastTime->setChecked(false);
             form.cbRunAtStartup->setChecked(true);
+            form.cbShowLayoutChooser->setChecked(true);
         });
         window.updateActions();
+        for (const auto &effect : atOnce)
+            EXPECT_TRUE(effect.holds(window)) << effect.what << ", after Apply";
         for (const auto &effect : effects)
             EXPECT_TRUE(effect.holds(window)) << effect.what << ", after Apply";
-        closeWindow(window);
+        for (const auto &flag : forTheRun)
+            EXPECT_TRUE(flag.changed(*controller)) << flag.what << ", after Apply";
+        // "Close This Window" closes for good, while the close box only minimises now.
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(controller.get());
     }
     EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("QuillboxPro.desktop")))) << "Load at startup";
+    ModalAnswer<TLayoutChooserForm> chooser([](TLayoutChooserForm &form) {
+        const QPoint middle = form.btnOK->rect().center();
+        pressAt(*form.btnOK, middle);
+        releaseAt(*form.btnOK, middle);
+    });
     auto controller = start();
     TMainEditor &window = current(*controller);
+    EXPECT_TRUE(chooser.shown()) << "the layout chooser at the start";
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx")) << "not started with the last opened file";
+    controller->MRUListClick(notes);
     window.updateActions();
     for (const auto &effect : effects)
         EXPECT_TRUE(effect.holds(window)) << effect.what << ", after a restart";
-    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx")) << "not started with the last opened file";
+    for (const auto &flag : forTheRun)
+        EXPECT_FALSE(flag.changed(*controller)) << flag.what << ", after a restart";
+    EXPECT_TRUE(controller->settings().AutoShowTableProps) << "the table tab, after a restart";
     TTooltipSwitch::setShown(true);
 }
+
+namespace {
+
+bool searchOption(TMainEditor &window, const char *name)
+{
+    const auto *option = window.searchArea().panel().findChild<QAbstractButton *>(QString::fromLatin1(name));
+    return option && option->isChecked();
+}
+
+// The command's check mark as its menu shows it.
+bool checked(TMainEditor &window, const char *command)
+{
+    window.updateActions();
+    return window.action(QString::fromLatin1(command))->isChecked();
+}
+
+} // namespace
 
 TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
 {
@@ -590,10 +813,104 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
         // Heights above the lists' least height (their range bars), which the splitter keeps whatever is stored.
         { "Phrases.Splitter.height", 120,
             [](TMainEditor &w) { return w.phrasesArea().panel().splitter().sizes().value(0) == 120; } },
-        { "PanelSearchOptions.visible", 0,
-            [](TMainEditor &w) { return w.searchArea().panel().optionsGroup().isHidden(); } },
+        { "PanelSearchOptions.visible", 1,
+            [](TMainEditor &w) { return !w.searchArea().panel().optionsGroup().isHidden(); } },
+        { "PanelSearchIn.visible", 1, [](TMainEditor &w) { return !w.searchArea().panel().fieldsGroup().isHidden(); } },
+        { "PanelSearchFolders.visible", 1,
+            [](TMainEditor &w) { return !w.searchArea().panel().foldersGroup().isHidden(); } },
         { "Styles.Splitter.height", 130,
             [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 130; } },
+        { "Explorer.ViewStyle", 2, [](TMainEditor &w) { return w.filesArea().panel().viewStyle() == 2; } },
+        { "Explorer.ThumbSize", 96, [](TMainEditor &w) { return w.filesArea().panel().thumbnailSize() == 96; } },
+        // The search panel's own controls of the same names: one radio button of each group is chosen.
+        { "rbSearchExact", 0, [](TMainEditor &w) { return !searchOption(w, "rbSearchExact"); } },
+        { "rbSearchAllWords", 0, [](TMainEditor &w) { return !searchOption(w, "rbSearchAllWords"); } },
+        { "rbSearchAnyWords", 1, [](TMainEditor &w) { return searchOption(w, "rbSearchAnyWords"); } },
+        { "rbSearchCase", 0, [](TMainEditor &w) { return !searchOption(w, "rbSearchCase"); } },
+        { "cbSearchForNotes", 0, [](TMainEditor &w) { return !searchOption(w, "cbSearchForNotes"); } },
+        { "cbSearchForImages", 0, [](TMainEditor &w) { return !searchOption(w, "cbSearchForImages"); } },
+        { "cbSearchForNotebooks", 0, [](TMainEditor &w) { return !searchOption(w, "cbSearchForNotebooks"); } },
+        { "cbSearchForDrawings", 0, [](TMainEditor &w) { return !searchOption(w, "cbSearchForDrawings"); } },
+        { "cbSearchInContent", 0, [](TMainEditor &w) { return !searchOption(w, "cbSearchInContent"); } },
+        { "cbSearchInName", 1, [](TMainEditor &w) { return searchOption(w, "cbSearchInName"); } },
+        { "cbSearchInAuthor", 1, [](TMainEditor &w) { return searchOption(w, "cbSearchInAuthor"); } },
+        { "cbSearchInComments", 1, [](TMainEditor &w) { return searchOption(w, "cbSearchInComments"); } },
+        { "cbSearchInKeywords", 1, [](TMainEditor &w) { return searchOption(w, "cbSearchInKeywords"); } },
+        { "cbSearchIncludeSubFolders", 1, [](TMainEditor &w) { return searchOption(w, "cbSearchIncludeSubFolders"); } },
+        { "rbSearchAllFolders", 0, [](TMainEditor &w) { return !searchOption(w, "rbSearchAllFolders"); } },
+        { "rbSearchFolder", 1, [](TMainEditor &w) { return searchOption(w, "rbSearchFolder"); } },
+        { "vstSearch.Header.SortColumn", 2,
+            [](TMainEditor &w) { return w.searchArea().panel().order().column() == TSearchResultOrder::CountColumn; } },
+        { "vstSearch.Header.SortDirection", 1,
+            [](TMainEditor &w) { return w.searchArea().panel().order().descending(); } },
+        { "vstSearch.ListViewColVis.1", 0,
+            [](TMainEditor &w) { return w.searchArea().panel().results().header()->isSectionHidden(1); } },
+        { "vstFiles.Header.SortColumn", 2,
+            [](TMainEditor &w) { return w.recentFilesArea().panel().header()->sortIndicatorSection() == 2; } },
+        { "vstFiles.Header.SortDirection", 1,
+            [](TMainEditor &w) {
+                return w.recentFilesArea().panel().header()->sortIndicatorOrder() == Qt::DescendingOrder;
+            } },
+        { "vstFiles.ListViewColWid.0", 210,
+            [](TMainEditor &w) { return w.recentFilesArea().panel().header()->sectionSize(0) == 210; } },
+        { "vst.ListViewColWid.0", 230, [](TMainEditor &w) { return w.vst()->header()->sectionSize(0) == 230; } },
+        { "vst.ListViewColVis.1", 0, [](TMainEditor &w) { return w.vst()->header()->isSectionHidden(1); } },
+        // The drawing view and the check marks of the commands that switch what the value holds.
+        { "DrawingShowGrid", 0, [](TMainEditor &w) { return !w.drawingPage()->BlockDraw().ShowGrid(); } },
+        { "DrawingShowRulers", 0,
+            [](TMainEditor &w) {
+                return !w.drawingPage()->BlockDraw().ShowRulers() && !checked(w, "qbaDrawingRulerBar");
+            } },
+        { "DrawingSmooth", 0, [](TMainEditor &w) { return !w.drawingPage()->BlockDraw().Smooth(); } },
+        { "AutoCopyonSelect", 1, [](TMainEditor &w) { return checked(w, "qbaAutoCopyonSelect"); } },
+        { "SpellAsYouType", 0, [](TMainEditor &w) { return !checked(w, "qbaSpellAsYouType"); } },
+        { "AutoCorrectWords", 1, [](TMainEditor &w) { return checked(w, "qbaAutoCorrectWords"); } },
+        { "FlagNextToIcon", 1,
+            [](TMainEditor &w) { return checked(w, "qbaFlagNextToIcon") && w.vst()->viewOptions().flagNextToName; } },
+        { "ShowOutlineIcons", 0,
+            [](TMainEditor &w) {
+                const QModelIndex first = w.outlineModel().index(0, 0);
+                return !checked(w, "qbaShowOutlineIcons") && first.isValid() && first.data(Qt::DecorationRole).isNull();
+            } },
+        { "ShowOutlineHorzGridLine", 1,
+            [](TMainEditor &w) {
+                return checked(w, "qbaShowOutlineHorzGridLine") && w.vst()->viewOptions().horizontalGridLines;
+            } },
+        { "ShowOutlineVertGridLine", 1,
+            [](TMainEditor &w) {
+                return checked(w, "qbaShowOutlineVertGridLine") && w.vst()->viewOptions().verticalGridLines;
+            } },
+        { "ShowConnectingTreeLines", 0,
+            [](TMainEditor &w) {
+                return !checked(w, "qbaShowConnectingTreeLines") && !w.vst()->viewOptions().treeLines;
+            } },
+        { "ShowOutlineButtonStyle", 3,
+            [](TMainEditor &w) {
+                return checked(w, "qbaShowOutlineButtonDiamond")
+                    && w.vst()->viewOptions().buttonStyle == TOutlineViewOptions::ButtonDiamond;
+            } },
+        { "Maximized", 1, [](TMainEditor &w) { return w.isMaximized(); } },
+        { "MacroCaptureMouseEvents", 0,
+            [](TMainEditor &w) {
+                return !w.controller()->macroRecorder().Options().testFlag(TMacroRecorder::roMouseMove);
+            } },
+        { "MacroPlaybackSpeedFast", 0,
+            [](TMainEditor &w) {
+                return w.controller()->macroRecorder().PlaybackSpeed() == TMacroRecorder::pbNormal;
+            } },
+        // The settings dialog shows where pasted outline items go.
+        { "Outline_DefaultPasteMode", 4,
+            [](TMainEditor &w) {
+                bool lastChild = false;
+                ModalAnswer<TSettingsForm> form([&lastChild](TSettingsForm &f) {
+                    lastChild = f.rbPasteLastChild->isChecked();
+                    f.reject();
+                });
+                QApplication::setActiveWindow(&w);
+                w.vst()->setFocus();
+                pressKeys(w, Qt::Key_T, Qt::ControlModifier);
+                return lastChild;
+            } },
     };
     m_registry->openKey(SettingsKeys::MainKey, true);
     for (const auto &value : values)
@@ -608,15 +925,15 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
     window.action(QStringLiteral("qbaShowPanelCommons"))->trigger();
     window.action(QStringLiteral("qbaShowPanelStyles"))->trigger();
     window.action(QStringLiteral("qbaShowPanelSearch"))->trigger();
+    window.action(QStringLiteral("qbaShowPanelArt"))->trigger();
+    window.action(QStringLiteral("qbaShowPanelFiles"))->trigger();
+    window.updateActions();
     QCoreApplication::processEvents();
     for (const auto &value : values)
         EXPECT_TRUE(value.holds(window)) << value.value;
 
     // The "Horizontal Line" command draws the stored line.
-    window.vst()->focusNode(window.lifecycle().document().root().children().front().get());
-    RichViewEdit &note = *window.notePage()->rve();
-    note.setFocus();
-    window.updateActions();
+    RichViewEdit &note = focusNote(window);
     window.action(QStringLiteral("rvActionInsertHLine1"))->trigger();
     const RichContent content = note.richDocument().content();
     const auto line = std::find_if(content.items.begin(), content.items.end(),
@@ -632,6 +949,71 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
     EXPECT_EQ(m_registry->readInteger(QStringLiteral("NoteBookGridSize"), 0), 30);
     EXPECT_EQ(m_registry->readInteger(QStringLiteral("HLine.Width"), 0), 5);
     m_registry->closeKey();
+}
+
+TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndStayCollapsedAtTheNextStart)
+{
+    const struct
+    {
+        const char *command;
+        const char *value;
+        std::function<TExSplitter &(TMainEditor &)> splitter;
+    } panels[] = {
+        { "qbaShowPanelArt", "Explorer", [](TMainEditor &w) -> TExSplitter & { return w.filesArea().panel().splitter(); } },
+        { "qbaShowPanelStyles", "Styles",
+            [](TMainEditor &w) -> TExSplitter & { return w.stylesArea().panel()->splitter(); } },
+        { "qbaShowPanelCommons", "Phrases",
+            [](TMainEditor &w) -> TExSplitter & { return w.phrasesArea().panel().splitter(); } },
+    };
+    const auto showPanel = [](TMainEditor &window, const char *command) {
+        window.action(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+    };
+    const auto clickShrinkButton = [](TExSplitter &splitter) {
+        QWidget *handle = splitter.splitterHandle();
+        ASSERT_TRUE(handle && handle->isVisible());
+        QTest::mouseClick(handle, Qt::LeftButton, {}, splitter.ButtonRect().center());
+        QCoreApplication::processEvents();
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.resize(1100, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        for (const auto &panel : panels) {
+            SCOPED_TRACE(panel.value);
+            TExSplitter &splitter = panel.splitter(window);
+            showPanel(window, panel.command);
+            ASSERT_GT(splitter.sizes().value(0), splitter.CollapsedSize());
+            clickShrinkButton(splitter);
+            EXPECT_TRUE(splitter.Shrunk());
+            EXPECT_EQ(splitter.sizes().value(0), splitter.CollapsedSize());
+        }
+        closeWindow(window);
+    }
+    m_registry->openKey(SettingsKeys::MainKey, false);
+    for (const auto &panel : panels) {
+        const QString value = QString::fromLatin1(panel.value) + QStringLiteral(".Splitter.shrunken");
+        EXPECT_TRUE(m_registry->readBool(value, false)) << panel.value;
+    }
+    m_registry->closeKey();
+
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.resize(1100, 760);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const auto &panel : panels) {
+        SCOPED_TRACE(panel.value);
+        TExSplitter &splitter = panel.splitter(window);
+        showPanel(window, panel.command);
+        EXPECT_TRUE(splitter.Shrunk());
+        EXPECT_EQ(splitter.sizes().value(0), splitter.CollapsedSize());
+        clickShrinkButton(splitter);
+        EXPECT_FALSE(splitter.Shrunk());
+        EXPECT_GT(splitter.sizes().value(0), splitter.CollapsedSize()) << "the button opens it again";
+    }
 }
 
 TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
@@ -756,4 +1138,199 @@ TEST_F(ControllerWindows, ARecentTemplateIsInsertedAtTheCaretFromItsMenu)
     greeting->trigger();
     EXPECT_GT(note.richDocument().plainText().size(), before.size());
     EXPECT_TRUE(window.IsModified());
+}
+
+namespace {
+
+// The command's entry as the window's menu shows it, looked for in its submenus too, each opened as the user does.
+QAction *menuEntry(QMenu &menu, const QString &command)
+{
+    emit menu.aboutToShow();
+    for (QAction *entry : menu.actions()) {
+        if (entry->objectName() == command)
+            return entry;
+        if (entry->menu())
+            if (QAction *inner = menuEntry(*entry->menu(), command))
+                return inner;
+    }
+    return nullptr;
+}
+
+// Chooses the command from the window's menu of that caption.
+void chooseFromMenu(TMainEditor &window, const char *menuCaption, const char *command)
+{
+    window.updateActions();
+    QMenu *menu = window.frame().menu(QString::fromUtf8(menuCaption));
+    ASSERT_NE(menu, nullptr) << menuCaption;
+    QAction *entry = menuEntry(*menu, QString::fromLatin1(command));
+    ASSERT_NE(entry, nullptr) << command;
+    ASSERT_TRUE(entry->isEnabled()) << command;
+    entry->trigger();
+}
+
+void clickButton(QAbstractButton &button)
+{
+    const QPoint middle = button.rect().center();
+    pressAt(button, middle);
+    releaseAt(button, middle);
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, TheSettingsAboutAndSmallDialogsOpenFromTheWindowsMenus)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    const auto noteInFront = [](TMainEditor &w) { focusNote(w); };
+    const auto paintingInFront = [](TMainEditor &w) { addItem(w, "qbaAddPainting"); };
+    const struct
+    {
+        const char *menu;
+        const char *command;
+        std::function<void(TMainEditor &)> prepare;
+        const char *caption;
+        std::function<bool(QDialog &)> shows;
+    } dialogs[] = {
+        { "T&ools", "qbaSettings", {}, "Zarn Quillbox Pro - Settings",
+            [](QDialog &d) {
+                auto &form = dynamic_cast<TSettingsForm &>(d);
+                return form.pages->currentIndex() == 0 && form.lblHeading->text() == QLatin1String("Startup");
+            } },
+        { "&Help", "qbaAbout", {}, "About",
+            [](QDialog &d) { return dynamic_cast<TfAbout &>(d).lblProduct->text() == TfAbout::ProductLine; } },
+        // Its "&Help" opens the page on passwords.
+        { "&File", "qbaSetFilePassword", {}, "Quillbox Pro - Assign or Change File Password",
+            [](QDialog &d) {
+                auto &form = dynamic_cast<TPasswdChangeForm &>(d);
+                QString topic;
+                form.showHelp = [&topic](const QString &shown) { topic = shown; };
+                clickButton(*form.btnHelp);
+                return form.lblName->text() == QLatin1String("notes.qbx")
+                    && topic == QLatin1String("Password Protection.html") && form.isVisible();
+            } },
+        { "&File", "qbaSetDocumentPassword", noteInFront, "Quillbox Pro - Assign or Change Outline Item Password",
+            [](QDialog &d) { return dynamic_cast<TPasswdChangeForm &>(d).lblName->text() == QLatin1String("Note"); } },
+        { "&View", "qbaChooseLayout", {}, "Zarn QuillboxPro - Choose a Layout",
+            [](QDialog &d) { return dynamic_cast<TLayoutChooserForm &>(d).btnCancel->isEnabled(); } },
+        { "&View", "qbaOpenLayout", {}, "Zarn Quillbox Pro - Open a Quillbox Window Layout",
+            [](QDialog &d) {
+                auto &dialog = dynamic_cast<QFileDialog &>(d);
+                return dialog.acceptMode() == QFileDialog::AcceptOpen
+                    && dialog.nameFilters() == QStringList { QStringLiteral("Quillbox Window Layout (*.qbw)") }
+                && dialog.defaultSuffix() == QLatin1String("qbw");
+            } },
+        { "&View", "qbaSaveLayoutAs", {}, "Save Layout",
+            [](QDialog &d) {
+                auto &dialog = dynamic_cast<QFileDialog &>(d);
+                return dialog.acceptMode() == QFileDialog::AcceptSave
+                    && dialog.nameFilters() == QStringList { QStringLiteral("Quillbox Window Layout (*.qbw)") }
+                && dialog.defaultSuffix() == QLatin1String("qbw");
+            } },
+        { "T&ools", "qbaInsertImageFromURL", noteInFront, "QuillboxPro - Enter URL",
+            [](QDialog &d) { return dynamic_cast<TRequestURLForm *>(&d) != nullptr; } },
+        { "&Painting", "qbaImgProperties", paintingInFront, "Adjust Canvas Size",
+            [](QDialog &d) { return dynamic_cast<TCanvasSizeForm *>(&d) != nullptr; } },
+    };
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.command);
+        if (dialog.prepare)
+            dialog.prepare(window);
+        QString caption;
+        bool shows = false;
+        ModalAnswer<QDialog> answer([&](QDialog &shown) {
+            caption = shown.windowTitle();
+            shows = dialog.shows(shown);
+            shown.reject();
+        });
+        chooseFromMenu(window, dialog.menu, dialog.command);
+        EXPECT_TRUE(answer.shown());
+        EXPECT_EQ(caption, QString::fromUtf8(dialog.caption));
+        EXPECT_TRUE(shows);
+    }
+}
+
+TEST_F(ControllerWindows, TheWindowMenusSizeCommandsGiveTheirSizes)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    for (const auto &[command, size] :
+        { std::pair("qbaSize800x600", QSize(800, 600)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
+        chooseFromMenu(window, "&Window", command);
+        EXPECT_EQ(window.geometry().size(), size) << command;
+        EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << command;
+    }
+}
+
+TEST_F(ControllerWindows, TheThemeMenuAndTheColourBarWorkThroughTheMenuAndTheMouse)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.Ready());
+    for (const auto &[command, theme] : { std::pair("qbaThemeWindowsStyle", ThemeChoice::WindowsStyle),
+             std::pair("qbaThemeZarnDefault", ThemeChoice::ZarnDefault) }) {
+        chooseFromMenu(window, "&View", command);
+        EXPECT_EQ(controller->settings().ThemeColor, qint32(theme)) << command;
+        EXPECT_EQ(window.docks().tools().tabs().BackgroundColor, TTabStripColors::toolTabs(theme).background)
+            << command;
+    }
+
+    // A left click on the bar's first colour colours the selected text of the note.
+    RichViewEdit &note = focusNote(window);
+    note.insertText(QStringLiteral("Coloured"));
+    note.selectAll();
+    TTextColorBar &bar = window.colorBar();
+    ASSERT_TRUE(bar.pbColorsDraw->isVisible());
+    const TColor first = bar.strip().colors().front();
+    pressAt(*bar.pbColorsDraw, QPoint(1, 5));
+    releaseAt(*bar.pbColorsDraw, QPoint(1, 5));
+    QTextCursor start(note.document());
+    start.setPosition(1);
+    EXPECT_EQ(start.charFormat().foreground().color(), colorToQColor(colorToRgb(first)));
+    EXPECT_TRUE(window.IsModified());
+}
+
+TEST_F(ControllerWindows, TheDrawingViewsHintShowsInTheStatusBarWithItsPicture)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    addItem(window, "qbaAddDrawing");
+    TBlockEditor &view = window.drawingPage()->BlockDraw();
+    // The mouse comes over the view.
+    const auto pointerEnters = [&view] {
+        const QPointF inside(5, 5);
+        QEnterEvent enter(inside, inside, view.mapToGlobal(inside));
+        QCoreApplication::sendEvent(&view, &enter);
+    };
+    window.action(QStringLiteral("beaDrawRectangle"))->trigger();
+    window.updateActions();
+    pointerEnters();
+    EXPECT_EQ(window.hintCaption(), QStringLiteral("Left click and drag mouse to draw Rectangle"));
+    EXPECT_TRUE(window.hintPictureShown());
+    window.action(QStringLiteral("beaSelectMode"))->trigger();
+    window.updateActions();
+    pointerEnters();
+    EXPECT_EQ(window.hintCaption(), QStringLiteral("Ctrl+LeftClick to launch: "));
+    EXPECT_FALSE(window.hintPictureShown());
+}
+
+TEST_F(ControllerWindows, ApplyWithAddressMarkingOnMarksTheShownNotesAddressesAtOnce)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    changeSettings(window, [](TSettingsForm &form) { form.cbAutoMarkURLs->setChecked(false); });
+    RichViewEdit &note = focusNote(window);
+    QTest::keyClicks(&note, QStringLiteral(" see www.example.com"));
+    QCoreApplication::processEvents();
+    const auto targetInAddress = [&note] {
+        note.setCaretPosition(int(note.richDocument().plainText().size()) - 3);
+        return HyperlinkTargetAtCaret(note);
+    };
+    ASSERT_TRUE(targetInAddress().isEmpty());
+    changeSettings(window, [](TSettingsForm &form) { form.cbAutoMarkURLs->setChecked(true); });
+    EXPECT_EQ(targetInAddress(), QLatin1String("www.example.com"));
 }

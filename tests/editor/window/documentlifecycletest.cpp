@@ -1,5 +1,6 @@
 // The document lifecycle in a shown window: the save question, saving in both layouts with backups, closing,
 // the end of the session and autosave on the fake clock.
+#include "core/startup/splashform.h"
 #include "document/datafilewriter.h"
 #include "editortesthelpers.h"
 #include "platform/clock/fakeclock.h"
@@ -286,3 +287,10 @@ TEST_F(DocumentLifecycleTest, SaveAsProposesTheDocumentsName)
 }
 
 } // namespace
+
+TEST_F(DocumentLifecycleTest, TheSplashNamesTheVersionTheTitleShows)
+{
+    const TSplashForm splash;
+    showWindow();
+    EXPECT_TRUE(window->windowTitle().contains(splash.Label1->text())) << window->windowTitle().toStdString();
+}

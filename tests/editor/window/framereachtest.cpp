@@ -17,7 +17,6 @@
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
-#include "pagecontent/drawing/blocknotification.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
@@ -29,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -682,12 +682,14 @@ TEST_F(FrameReach, TheFontBoxesShowTheFocusedShapesFont)
     ASSERT_NE(text, nullptr) << "the rectangle has a text part";
     text->setFontFamily(QStringLiteral("Courier"));
     text->setFontSize(17);
-    // The user clicks the shape: the view takes the focus and the shape becomes the focused one.
+    // The user clicks the shape.
     view.setFocus();
-    drawing::BlockNotification deselect(drawing::bnDeselectOthers, &shape);
-    shape.sendNotification(deselect);
-    shape.setState(shape.state() | drawing::Block::kFocused);
+    const QRectF bounds = shape.getBoundsRect();
+    const QPoint middle = view.DocumentToScreen(QPointF(bounds.left() + 1, bounds.center().y()));
+    pressAt(*view.viewport(), middle);
+    releaseAt(*view.viewport(), middle);
     settle();
+    EXPECT_TRUE(shape.state() & drawing::Block::kFocused);
     EXPECT_EQ(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier"));
     EXPECT_EQ(window->fontBoxes().cmbFontSize().currentText(), QStringLiteral("17"));
 }
@@ -704,6 +706,47 @@ TEST_F(FrameReach, TheColourBarIsABarOfThePageThatDocksAtItsTopOrBottom)
     EXPECT_EQ(pageFrame->toolBarArea(&bar), Qt::BottomToolBarArea);
     EXPECT_TRUE(bar.isMovable());
     EXPECT_TRUE(window->colorBar().isVisible());
+}
+
+TEST_F(FrameReach, TheToolbarSetsComeFromTheHelpMenuAndLargeIconsFromAToolbarsRightClick)
+{
+    showWindow();
+    QToolBar &outlineView = *window->frame().toolBar(QStringLiteral("tbOutlineView"));
+    choose(menu("&Help"), QStringLiteral("Advanced"));
+    settle();
+    EXPECT_TRUE(outlineView.isVisible());
+    EXPECT_EQ(window->frame().setTabs().TabIndex(), 1);
+    choose(menu("&Help"), QStringLiteral("Simple"));
+    settle();
+    EXPECT_FALSE(outlineView.isVisible());
+    EXPECT_EQ(window->frame().setTabs().TabIndex(), 0);
+
+    // The right click's menu on the main toolbar: "Large Icons" switches that toolbar only.
+    QToolBar &main = *window->frame().toolBar(QStringLiteral("tbMain"));
+    QToolBar &outlineBar = *window->frame().toolBar(QStringLiteral("tbOutlineBar"));
+    const QSize large = main.iconSize();
+    const QSize other = outlineBar.iconSize();
+    bool offered = false;
+    QTimer menuWatch;
+    QObject::connect(&menuWatch, &QTimer::timeout, [&offered, &menuWatch] {
+        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popUp)
+            return;
+        menuWatch.stop();
+        for (QAction *entry : popUp->actions())
+            if (entry->text() == QLatin1String("Large Icons") && entry->isChecked()) {
+                offered = true;
+                entry->trigger();
+            }
+        popUp->close();
+    });
+    menuWatch.start(5);
+    const QPoint inside(4, main.height() / 2);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, main.mapToGlobal(inside));
+    QCoreApplication::sendEvent(&main, &rightClick);
+    EXPECT_TRUE(offered);
+    EXPECT_NE(main.iconSize(), large);
+    EXPECT_EQ(outlineBar.iconSize(), other);
 }
 
 } // namespace

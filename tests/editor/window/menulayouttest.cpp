@@ -69,13 +69,15 @@ TEST(MenuLayout, CategoryMenusFollowTheShownItemAndTheFocus)
         int kind;
         bool noteFocused;
         bool dataFile;
+        bool bookmarksPanel;
         bool notebook, insert, bookmarks;
     } cases[] = {
-        { "nothing shown", -1, false, false, false, false, false },
-        { "notebook", 0, false, true, true, false, true },
-        { "note, outline focused", 2, false, true, false, false, true },
-        { "note, editor focused", 2, true, true, false, true, true },
-        { "drawing", 5, false, true, false, false, true },
+        { "nothing shown", -1, false, false, true, false, false, false },
+        { "notebook", 0, false, true, true, true, false, true },
+        { "note, outline focused", 2, false, true, true, false, false, true },
+        { "note, editor focused", 2, true, true, true, false, true, true },
+        { "drawing", 5, false, true, true, false, false, true },
+        { "bookmarks panel hidden", 2, false, true, false, false, false, false },
     };
     ChromeTestWindow window(false);
     window.start();
@@ -84,6 +86,7 @@ TEST(MenuLayout, CategoryMenusFollowTheShownItemAndTheFocus)
         window.state.ShownItemKind = c.kind;
         window.state.NoteFocused = c.noteFocused;
         window.state.DataFile = c.dataFile;
+        window.state.BookmarksPanelShown = c.bookmarksPanel;
         window.settle();
         EXPECT_EQ(window.action("actNotebook").isVisible(), c.notebook) << c.what;
         EXPECT_EQ(window.frame.menu(QStringLiteral("&Insert"))->menuAction()->isVisible(), c.insert) << c.what;

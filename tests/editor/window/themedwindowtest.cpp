@@ -14,24 +14,31 @@
 #include "editor/window/windowframe.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/datafilefixtures.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "ui/drawroutines.h"
+#include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
+#include "ui/themechoice.h"
 #include "ui/themecolors.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,3 +194,159 @@ TEST_F(ThemedEditorWindow, TheThreeLooksOnTheScreenX11)
     }
 }
 
+
+namespace {
+
+QAction *entryOf(const QList<QAction *> &entries, const QString &text)
+{
+    for (QAction *entry : entries)
+        if (entry->text() == text)
+            return entry;
+    return nullptr;
+}
+
+// A click on the menu bar's title opens its menu; a click on an entry that holds a submenu opens that.
+QMenu *openMenu(QMenuBar &bar, const QString &title)
+{
+    QAction *entry = entryOf(bar.actions(), title);
+    if (!entry)
+        return nullptr;
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(entry).center());
+    QCoreApplication::processEvents();
+    return entry->menu();
+}
+
+QMenu *openSubmenu(QMenu &menu, const QString &text)
+{
+    QAction *entry = entryOf(menu.actions(), text);
+    if (!entry)
+        return nullptr;
+    QTest::mouseMove(&menu, menu.actionGeometry(entry).center());
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+    // A submenu opens after a short delay.
+    if (!QTest::qWaitFor([entry] { return entry->menu() && entry->menu()->isVisible(); }, 2000))
+        return nullptr;
+    return entry->menu();
+}
+
+} // namespace
+
+TEST_F(ThemedEditorWindow, AColourPickedFromChangeThemeInTheViewMenuRecoloursTheWindowAndIsKept)
+{
+    TMainEditor &window = start(ThemeChoice::ZarnDefault);
+    window.show();
+    QCoreApplication::processEvents();
+    const QToolBar &mainBar = *window.findChild<QToolBar *>(QStringLiteral("tbMain"));
+    const struct
+    {
+        const char *choice;
+        std::function<void(QMenu &themes)> pick;
+        TColor expected;
+    } choices[] = {
+        { "palette row 4, column 3",
+            [](QMenu &themes) {
+                auto *palette = themes.findChild<QWidget *>(QStringLiteral("ThemeColorPalette"));
+                ASSERT_NE(palette, nullptr);
+                QToolButton *cell = palette->findChildren<QToolButton *>().at(20);
+                QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+            },
+            ThemeChoice::PaletteColor(3, 2) },
+        { "Windows Style",
+            [](QMenu &themes) {
+                QAction *entry = entryOf(themes.actions(), QStringLiteral("Windows Style"));
+                ASSERT_NE(entry, nullptr);
+                QTest::mouseClick(&themes, Qt::LeftButton, {}, themes.actionGeometry(entry).center());
+            },
+            ThemeChoice::WindowsStyle },
+        { "Zarn Default",
+            [](QMenu &themes) {
+                QAction *entry = entryOf(themes.actions(), QStringLiteral("Zarn Default"));
+                ASSERT_NE(entry, nullptr);
+                QTest::mouseClick(&themes, Qt::LeftButton, {}, themes.actionGeometry(entry).center());
+            },
+            ThemeChoice::ZarnDefault },
+    };
+    for (const auto &choice : choices) {
+        SCOPED_TRACE(choice.choice);
+        QMenu *view = openMenu(*window.menuBar(), QStringLiteral("&View"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        QMenu *themes = openSubmenu(*view, QStringLiteral("Change Theme..."));
+        ASSERT_NE(themes, nullptr);
+        ASSERT_TRUE(themes->isVisible());
+        choice.pick(*themes);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->isVisible()) << "the menus close";
+        EXPECT_EQ(ThemeColors.BtnFace, choice.expected);
+        EXPECT_EQ(m_windows->settings().ThemeColor, qint32(choice.expected));
+        const QImage image = window.grab().toImage();
+        const QWidget *outlineRows = window.vst()->viewport();
+        expectSamples(image,
+            {
+                { "outline below its rows", at(*outlineRows, window, QPoint(20, outlineRows->height() - 10)),
+                    entry(ThemeColors.Window) },
+                { "main toolbar, middle row", at(mainBar, window, QPoint(mainBar.width() - 3, mainBar.height() / 2)),
+                    toolbarMiddle() },
+            });
+    }
+}
+
+namespace {
+
+// Where on the bar widget a zone of its range bar lies (the zones are counted inside the bar's frame).
+QPoint zoneCentre(const RangeBarScrollBar &bar, TRBHitZone zone)
+{
+    const int frame = bar.core().FrameWidth();
+    return bar.core().ZoneRect(zone).center() + QPoint(frame, frame);
+}
+
+} // namespace
+
+TEST_F(ThemedEditorWindow, TheOutlinesRangeBarScrollsByItsArrowsPageAreasAndHandle)
+{
+    DataFileFixture::Document document;
+    for (uint32_t id = 1; id <= 150; ++id) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QStringLiteral("Note %1").arg(id);
+        document.items.push_back(note);
+    }
+    QFile file(m_folder.filePath(QStringLiteral("long.qbx")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DataFileFixture::dataFile("4.0", document));
+    file.close();
+    TMainEditor &window = start(0x303030);
+    m_windows->MRUListClick(file.fileName());
+    window.show();
+    QCoreApplication::processEvents();
+    QTreeView &outline = *window.vst();
+    auto *bar = qobject_cast<RangeBarScrollBar *>(outline.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), bar->pageStep());
+    const auto topRow = [&outline] { return outline.indexAt(QPoint(4, 2)).row(); };
+    const auto click = [bar](TRBHitZone zone) {
+        pressAt(*bar, zoneCentre(*bar, zone));
+        releaseAt(*bar, zoneCentre(*bar, zone));
+        QCoreApplication::processEvents();
+    };
+
+    click(hzNextButton);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    EXPECT_GT(topRow(), 0) << "the rows move up";
+    click(hzNextTrack);
+    EXPECT_EQ(bar->value(), bar->singleStep() + bar->pageStep());
+    click(hzPrevTrack);
+    click(hzPrevButton);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(topRow(), 0);
+
+    // The handle dragged to the far end of the track shows the last rows.
+    const QPoint handle = bar->core().HandleRect().center() + QPoint(1, 1);
+    pressAt(*bar, handle);
+    dragTo(*bar, handle + QPoint(0, bar->height()));
+    releaseAt(*bar, handle + QPoint(0, bar->height()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(outline.visualRect(outline.model()->index(149, 0)).bottom() <= outline.viewport()->height());
+}

@@ -185,7 +185,7 @@ TEST_F(EditorScreensOnX11, TheWindowInBothToolbarSetsAndTwoThemes)
     }
 }
 
-TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutside)
+TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButALaterMoveIsPulledBackInside)
 {
     if (!WindowMagnet::snappingSupported())
         GTEST_SKIP() << "windows are placed by the program only on an X display";
@@ -205,6 +205,13 @@ TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutside)
     window->show();
     settleEvents(3 * WindowMagnet::SettleDelay);
     EXPECT_EQ(window->frameGeometry().left(), workArea.left() - 150) << "the layout's place stays";
+
+    // Moved past the left edge and the bottom afterwards, it comes back whole.
+    window->move(workArea.left() - 90, workArea.bottom() - 200);
+    settleEvents(3 * WindowMagnet::SettleDelay);
+    EXPECT_EQ(window->frameGeometry().left(), workArea.left());
+    EXPECT_EQ(window->frameGeometry().bottom(), workArea.bottom());
+    EXPECT_TRUE(workArea.contains(window->frameGeometry()));
 }
 
 TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
