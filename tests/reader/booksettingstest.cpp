@@ -178,7 +178,7 @@ TEST_F(BookSettings, TheAuthorsAddressesAndLogoAreOffered)
     auto *webSite = qobject_cast<QToolButton *>(window->tbLogo->widgetForAction(window->TBItem54));
     ASSERT_TRUE(webSite && webSite->isVisible());
     UserInput::leftClick(webSite, webSite->rect().center());
-    window->findChild<QAction *>(QStringLiteral("actSupportEmail"))->trigger();
+    chooseFromMenuBar(*window, QStringLiteral("&Help"), window->command(QStringLiteral("actSupportEmail")));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.example.com/travel")));
     EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:author@example.com")));
@@ -191,7 +191,7 @@ TEST_F(BookSettings, TheAuthorsAddressesAndLogoAreOffered)
     showStarted(*plain);
     EXPECT_FALSE(plain->TBItem54->isVisible());
     EXPECT_FALSE(plain->TBItem55->isVisible());
-    plain->findChild<QAction *>(QStringLiteral("actWebSite"))->trigger();
+    chooseFromMenuBar(*plain, QStringLiteral("&Help"), plain->command(QStringLiteral("actWebSite")));
     EXPECT_EQ(opened.size(), 2) << "an empty address opens nothing";
 }
 

@@ -9,7 +9,12 @@
 #include "support/standalonebook.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -42,38 +47,117 @@ protected:
             shown << window.vstBookmarks->topLevelItem(i)->text(0);
         return shown;
     }
+
+    // A shown window of the book file with the Bookmarks tab chosen with the mouse.
+    std::unique_ptr<TMainReaderForm> shownWindow(const QString &path)
+    {
+        auto window = makeWindow({ path }, plainProgram());
+        window->resize(900, 500);
+        showStarted(*window);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(1).center());
+        EXPECT_TRUE(window->vstBookmarks->isVisible());
+        return window;
+    }
+    static QPoint rowCentre(TMainReaderForm &window, int row)
+    {
+        return window.vstBookmarks->visualItemRect(window.vstBookmarks->topLevelItem(row)).center();
+    }
+
+    // A shown window of the book with a bookmark of note 0 the user added with the toolbar's button and then
+    // clicked in the list.
+    std::unique_ptr<TMainReaderForm> windowWithAUserBookmark()
+    {
+        auto window = shownWindow(bookFile());
+        focusItem(*window, 0);
+        clickToolbarButton(*window, window->tbAddBookmark);
+        QApplication::processEvents();
+        QTreeWidgetItem *added = window->vstBookmarks->topLevelItem(3);
+        EXPECT_TRUE(added);
+        if (added) {
+            QTreeWidget *list = window->vstBookmarks;
+            UserInput::leftClick(list->viewport(), list->visualItemRect(added).center());
+            EXPECT_EQ(list->currentItem(), added);
+        }
+        return window;
+    }
+    static void clickToolbarButton(TMainReaderForm &window, QAction *command)
+    {
+        auto *button = qobject_cast<QToolButton *>(window.tbMainToolbar->widgetForAction(command));
+        ASSERT_TRUE(button && button->isVisible()) << command->text().toStdString();
+        UserInput::leftClick(button, button->rect().center());
+    }
+    // The name typed over the whole of the list's open editor, and the key that ends the edit.
+    static void typeName(TMainReaderForm &window, const QString &name, Qt::Key end)
+    {
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && window.vstBookmarks->isAncestorOf(editor)) << "the name is edited in the list";
+        editor->selectAll();
+        UserInput::keyClick(editor, Qt::Key_Delete);
+        UserInput::keyClicks(editor, name);
+        UserInput::keyClick(editor, end);
+        QApplication::processEvents();
+    }
 };
 
 } // namespace
+
+TEST_F(ReaderBookmarks, RenameSelectedBookmarkFromTheEditMenuEditsTheNameInTheList)
+{
+    auto window = windowWithAUserBookmark();
+    QAction *rename = window->command(QStringLiteral("actRenameBookmark"));
+    chooseFromMenuBar(*window, QStringLiteral("&Edit"), rename);
+    typeName(*window, QStringLiteral("Zero point"), Qt::Key_Return);
+    EXPECT_EQ(names(*window), (QStringList { "Preface", "Middle", "Folder mark", "Zero point" }));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Zero point"));
+
+    // Blanks keep the name.
+    chooseFromMenuBar(*window, QStringLiteral("&Edit"), rename);
+    typeName(*window, QStringLiteral("   "), Qt::Key_Return);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Zero point"));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Zero point"));
+}
+
+TEST_F(ReaderBookmarks, TheToolbarsEditSelectedBookmarkEditsTheNameAndEscapeKeepsIt)
+{
+    auto window = windowWithAUserBookmark();
+    clickToolbarButton(*window, window->tbEditBookmark);
+    typeName(*window, QStringLiteral("Not this"), Qt::Key_Escape);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Zero"));
+    clickToolbarButton(*window, window->tbEditBookmark);
+    typeName(*window, QStringLiteral("Harbour"), Qt::Key_Return);
+    EXPECT_EQ(names(*window).last(), QStringLiteral("Harbour"));
+    EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Name.1=Harbour"));
+}
 
 TEST_F(ReaderBookmarks, UserBookmarksAreKeptPerBookFileAndComeBackAtTheNextOpening)
 {
     const QString path = bookFile();
     {
-        auto window = makeWindow({ path }, plainProgram());
+        auto window = shownWindow(path);
+        QAction *add = window->command(QStringLiteral("actAddBookmark"));
         focusItem(*window, 1);
-        window->command(QStringLiteral("actAddBookmark"))->trigger();
+        chooseFromMenuBar(*window, QStringLiteral("&Edit"), add);
         focusItem(*window, 0);
-        window->command(QStringLiteral("actAddBookmark"))->trigger();
+        clickToolbarButton(*window, window->tbAddBookmark);
         focusItem(*window, 2);
-        window->command(QStringLiteral("actAddBookmark"))->trigger(); // a notebook gets none
+        chooseFromMenuBar(*window, QStringLiteral("&Edit"), add); // a notebook gets none
         EXPECT_EQ(names(*window), (QStringList { "Preface", "Middle", "Folder mark", "Chapter", "Zero" }));
     }
     EXPECT_TRUE(bookmarkFile().contains("[travel ].qbe]"));
     EXPECT_TRUE(bookmarkFile().contains("Bookmarks.Count=2"));
 
-    auto window = makeWindow({ path }, plainProgram());
+    auto window = shownWindow(path);
     EXPECT_EQ(names(*window), (QStringList { "Preface", "Middle", "Folder mark", "Chapter", "Zero" }));
     // Double-clicking a user's bookmark shows its note (note 0 too); the author's mark of a notebook does nothing.
     focusItem(*window, 1);
-    window->vstBookmarks->itemDoubleClicked(window->vstBookmarks->topLevelItem(4), 0);
+    UserInput::doubleClick(window->vstBookmarks->viewport(), rowCentre(*window, 4));
     EXPECT_EQ(window->focusedNode()->item.Id, 0);
-    window->vstBookmarks->itemDoubleClicked(window->vstBookmarks->topLevelItem(2), 0);
+    UserInput::doubleClick(window->vstBookmarks->viewport(), rowCentre(*window, 2));
     EXPECT_EQ(window->focusedNode()->item.Id, 0);
 
-    // Deleting, and renaming to blanks, which keeps the name.
-    window->vstBookmarks->setCurrentItem(window->vstBookmarks->topLevelItem(3));
-    window->command(QStringLiteral("actDeleteBookmark"))->trigger();
+    // Deleting with the toolbar's button, and renaming to blanks, which keeps the name.
+    UserInput::leftClick(window->vstBookmarks->viewport(), rowCentre(*window, 3));
+    clickToolbarButton(*window, window->tbDeleteBookmark);
     window->vstBookmarks->topLevelItem(3)->setText(0, QStringLiteral("   "));
     EXPECT_EQ(names(*window), (QStringList { "Preface", "Middle", "Folder mark", "Zero" }));
     window->vstBookmarks->topLevelItem(3)->setText(0, QStringLiteral("Zero point"));
@@ -87,8 +171,9 @@ TEST_F(ReaderBookmarks, AnAppendedBookKeepsItsBookmarksUnderTheProgramsName)
         QStringLiteral("Travel Book"), StandaloneBook::bytes(ProgramBytes, DataFileFixture::dataFile("4.0", book())));
     {
         auto window = makeWindow({}, program);
+        showStarted(*window);
         focusItem(*window, 1);
-        window->command(QStringLiteral("actAddBookmark"))->trigger();
+        clickToolbarButton(*window, window->tbAddBookmark);
     }
     EXPECT_TRUE(bookmarkFile().contains("[Travel Book]"));
     EXPECT_FALSE(bookmarkFile().contains("untitled.qbe"));
@@ -105,9 +190,9 @@ TEST_F(ReaderBookmarks, The1025thBookmarkIsRefusedWithAMessage)
         ::ReaderBookmarks::save(store, QStringLiteral("travel ].qbe"),
             std::vector<TReaderBookmark>(1024, TReaderBookmark { true, 1, QStringLiteral("Mark"), 0 }));
     }
-    auto window = makeWindow({ path }, plainProgram());
+    auto window = shownWindow(path);
     focusItem(*window, 1);
-    window->command(QStringLiteral("actAddBookmark"))->trigger();
+    clickToolbarButton(*window, window->tbAddBookmark);
     EXPECT_EQ(prompts->messages, QStringList { TReaderBookmarkList::TooManyBookmarks });
     EXPECT_EQ(window->vstBookmarks->topLevelItemCount(), 3 + 1024);
 }

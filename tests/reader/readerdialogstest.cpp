@@ -114,21 +114,44 @@ protected:
     }
     std::unique_ptr<TMainReaderForm> bookWindow() { return openBook(book()); }
 
+    // A shown window of the book, whose settings offer the page search, with the given item on its page.
+    std::unique_ptr<TMainReaderForm> shownBookWindow(int32_t item)
+    {
+        DataFileFixture::Document searchable = book();
+        searchable.settings = SampleBook::settings("Journeys");
+        auto window = openBook(searchable);
+        showStarted(*window);
+        focusItem(*window, item);
+        return window;
+    }
+
+    // "Search for Text on Current Page" chosen with the mouse from the "&Tools" menu.
     static TeSearchForm &openPageSearch(TMainReaderForm &window)
     {
-        window.command(QStringLiteral("actPageSearch"))->trigger();
+        chooseFromMenuBar(window, QStringLiteral("&Tools"), window.command(QStringLiteral("actPageSearch")));
         EXPECT_TRUE(window.eSearchForm);
         return *window.eSearchForm;
+    }
+
+    static void click(QWidget *widget) { UserInput::leftClick(widget, widget->rect().center()); }
+
+    // The text typed into the search box, over what it held.
+    static void typeSearch(TeSearchForm &search, const QString &text)
+    {
+        search.UserSearch->setFocus();
+        search.UserSearch->selectAll();
+        UserInput::keyClick(search.UserSearch, Qt::Key_Delete);
+        UserInput::keyClicks(search.UserSearch, text);
+        EXPECT_EQ(search.UserSearch->text(), text);
     }
 };
 
 TEST_F(ReaderDialogsTest, DocumentInformationCountsTheNoteShownLast)
 {
-    auto window = bookWindow();
-    focusItem(*window, 1);
-    window->command(QStringLiteral("actDocumentInformation"))->trigger();
+    auto window = shownBookWindow(1);
+    UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_I, Qt::ControlModifier);
     focusItem(*window, 0);
-    window->command(QStringLiteral("actDocumentInformation"))->trigger();
+    chooseFromMenuBar(*window, QStringLiteral("&View"), window->command(QStringLiteral("actDocumentInformation")));
     ASSERT_EQ(prompts->documentInformation.size(), 2u);
     const TNoteInformation &note = prompts->documentInformation[0];
     EXPECT_EQ(note.itemName, QStringLiteral("Day one"));
@@ -161,25 +184,36 @@ TEST_F(ReaderDialogsTest, TheToolbarShowsTheDocumentInformationAndTheAboutBox)
     EXPECT_EQ(prompts->aboutBoxes, 1);
 }
 
+TEST_F(ReaderDialogsTest, F1AndTheHelpMenuShowTheAboutBox)
+{
+    auto window = shownBookWindow(1);
+    UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_F1);
+    EXPECT_EQ(prompts->aboutBoxes, 1);
+    chooseFromMenuBar(*window, QStringLiteral("&Help"), window->command(QStringLiteral("actAbout")));
+    EXPECT_EQ(prompts->aboutBoxes, 2);
+}
+
 TEST_F(ReaderDialogsTest, FindAndFindNextWalkTheMatchesAndStartAgainAfterTheLast)
 {
-    auto window = bookWindow();
-    focusItem(*window, 1);
+    auto window = shownBookWindow(1);
     TeSearchForm &search = openPageSearch(*window);
+    ASSERT_TRUE(search.isVisible());
     EXPECT_FALSE(search.btnFind->isEnabled());
     EXPECT_FALSE(search.btnFindNext->isEnabled());
-    search.UserSearch->setText(QStringLiteral("fox"));
+    click(search.btnFind);
+    EXPECT_TRUE(prompts->messages.isEmpty()) << "a disabled button does nothing";
+    typeSearch(search, QStringLiteral("fox"));
     EXPECT_TRUE(search.btnFind->isEnabled());
-    search.btnFind->click();
+    click(search.btnFind);
     EXPECT_EQ(window->rv->textCursor().selectionStart(), 4);
     EXPECT_TRUE(search.btnFindNext->isEnabled());
-    search.btnFindNext->click();
-    search.btnFindNext->click();
+    click(search.btnFindNext);
+    click(search.btnFindNext);
     EXPECT_EQ(search.matchCount(), 3) << "whole words only and no case: fox, Fox, fox but not Foxes";
     EXPECT_TRUE(prompts->messages.isEmpty());
-    search.btnFindNext->click();
+    click(search.btnFindNext);
     EXPECT_EQ(prompts->messages, QStringList { TeSearchForm::NoMoreResults });
-    search.btnFindNext->click();
+    click(search.btnFindNext);
     EXPECT_EQ(window->rv->textCursor().selectionStart(), 4) << "the next search starts again from the top";
 }
 
@@ -225,18 +259,21 @@ TEST_F(ReaderDialogsTest, PageSearchOptionsAndRegularExpressions)
         { "regex:F[a-z]x\\b", true, false, 1, TeSearchForm::NoMoreResults },
         { "regex:fox(", false, true, 0, TeSearchForm::SyntaxError },
     };
-    auto window = bookWindow();
-    focusItem(*window, 1);
+    auto window = shownBookWindow(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         TeSearchForm &search = openPageSearch(*window);
-        search.cbCaseSensitive->setChecked(c.matchCase);
-        search.cbWholeWords->setChecked(c.wholeWords);
-        search.UserSearch->setText(QString::fromUtf8(c.text));
+        if (search.cbCaseSensitive->isChecked() != c.matchCase)
+            click(search.cbCaseSensitive);
+        if (search.cbWholeWords->isChecked() != c.wholeWords)
+            click(search.cbWholeWords);
+        EXPECT_EQ(search.cbCaseSensitive->isChecked(), c.matchCase);
+        EXPECT_EQ(search.cbWholeWords->isChecked(), c.wholeWords);
+        typeSearch(search, QString::fromUtf8(c.text));
         int found = 0;
         prompts->messages.clear();
         while (prompts->messages.isEmpty() && found < 10) {
-            search.Find();
+            click(found == 0 ? search.btnFind : search.btnFindNext);
             found += prompts->messages.isEmpty() ? 1 : 0;
         }
         EXPECT_EQ(found, c.matches);
@@ -246,7 +283,7 @@ TEST_F(ReaderDialogsTest, PageSearchOptionsAndRegularExpressions)
 
 TEST_F(ReaderDialogsTest, OnePageSearchWindowIsKeptAndClosingFreesIt)
 {
-    auto window = bookWindow();
+    auto window = shownBookWindow(1);
     TeSearchForm *first = &openPageSearch(*window);
     EXPECT_EQ(&openPageSearch(*window), first);
     EXPECT_TRUE(first->isVisible());

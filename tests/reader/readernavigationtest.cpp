@@ -58,22 +58,45 @@ protected:
     }
     std::unique_ptr<TMainReaderForm> bookWindow() { return openBook(book()); }
     static int32_t shownId(TMainReaderForm &window) { return window.focusedNode()->item.Id; }
-    static void trigger(TMainReaderForm &window, const char *name)
+    // A shown window of the book, whose settings allow every command and show the toolbar, with the note of the
+    // given item on its page and the keyboard in the page.
+    std::unique_ptr<TMainReaderForm> shownBookWindow(int32_t item)
     {
-        window.command(QString::fromLatin1(name))->trigger();
+        DataFileFixture::Document shown = book();
+        shown.settings = SampleBook::settings("Chapters");
+        auto window = openBook(shown);
+        window->resize(600, 400);
+        showStarted(*window);
+        focusItem(*window, item);
+        window->rv->setFocus();
+        return window;
+    }
+    static void press(TMainReaderForm &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        UserInput::keyClick(UserInput::focusedIn(window), key, modifiers);
+    }
+    static void clickToolbarButton(TMainReaderForm &window, QAction *command)
+    {
+        auto *button = qobject_cast<QToolButton *>(window.tbMainToolbar->widgetForAction(command));
+        ASSERT_TRUE(button && button->isVisible()) << command->text().toStdString();
+        UserInput::leftClick(button, button->rect().center());
     }
 };
 
 TEST_F(ReaderNavigationTest, BackAndForwardWalkTheHistoryAndShowingAnotherItemDropsTheWayForward)
 {
-    auto window = bookWindow();
-    focusItem(*window, 1);
+    auto window = shownBookWindow(1);
     focusItem(*window, 2);
     focusItem(*window, 3);
-    trigger(*window, "actHistoryBack");
-    trigger(*window, "actHistoryBack");
+    press(*window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(shownId(*window), 2);
+    clickToolbarButton(*window, window->actHistoryBack);
     EXPECT_EQ(shownId(*window), 1);
     EXPECT_TRUE(window->actHistoryForward->isEnabled());
+    clickToolbarButton(*window, window->actHistoryForward);
+    EXPECT_EQ(shownId(*window), 2);
+    chooseFromMenuBar(*window, QStringLiteral("&Go To"), window->actHistoryBack);
+    EXPECT_EQ(shownId(*window), 1);
     focusItem(*window, 4);
     const std::vector<int32_t> tail(
         window->Navigation->History.entries().end() - 2, window->Navigation->History.entries().end());
@@ -84,14 +107,15 @@ TEST_F(ReaderNavigationTest, BackAndForwardWalkTheHistoryAndShowingAnotherItemDr
 
 TEST_F(ReaderNavigationTest, TheHistoryKeepsTheLast1000AndZoomRecordsNothing)
 {
-    auto window = bookWindow();
-    for (int i = 0; i < 1001; ++i)
+    auto window = shownBookWindow(1);
+    for (int i = 1; i < 1001; ++i)
         focusItem(*window, 1 + i % 4);
+    window->rv->setFocus();
     EXPECT_EQ(window->Navigation->History.count(), TReaderNavigation::HistoryEntries);
-    trigger(*window, "actFontLarger");
+    press(*window, Qt::Key_F9);
     EXPECT_EQ(window->Navigation->History.count(), TReaderNavigation::HistoryEntries);
     EXPECT_EQ(window->Navigation->History.position(), TReaderNavigation::HistoryEntries - 1) << "re-showing is no step";
-    trigger(*window, "actHistoryBack");
+    press(*window, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(shownId(*window), 1 + 999 % 4) << "the item before the current one";
 }
 
@@ -100,20 +124,26 @@ TEST_F(ReaderNavigationTest, ZoomStopsAtItsLimits)
     const struct
     {
         const char *command;
+        Qt::Key key;
         int presses;
         int32_t zoom;
     } cases[] = {
-        { "actFontSmaller", 20, 20 },
-        { "actFontLarger", 200, 1000 },
-        { "actFontNormal", 1, 100 },
+        { "Decrease Font Size", Qt::Key_F8, 20, 20 },
+        { "Increase Font Size", Qt::Key_F9, 200, 1000 },
+        { "Set Font Size to Normal", Qt::Key_F7, 1, 100 },
     };
-    auto window = bookWindow();
+    auto window = shownBookWindow(1);
     for (const auto &c : cases) {
         window->Zoom = 100;
         for (int i = 0; i < c.presses; ++i)
-            trigger(*window, c.command);
+            press(*window, c.key);
         EXPECT_EQ(window->Zoom, c.zoom) << c.command;
     }
+    // The same from the "&View" menu with the mouse.
+    chooseFromMenuBar(*window, QStringLiteral("&View"), window->command(QStringLiteral("actFontLarger")));
+    EXPECT_EQ(window->Zoom, 110);
+    chooseFromMenuBar(*window, QStringLiteral("&View"), window->command(QStringLiteral("actFontSmaller")));
+    EXPECT_EQ(window->Zoom, 100);
 }
 
 TEST_F(ReaderNavigationTest, NoteStepsGoThroughTheNotesInTreeOrder)
@@ -122,39 +152,60 @@ TEST_F(ReaderNavigationTest, NoteStepsGoThroughTheNotesInTreeOrder)
     {
         int32_t from;
         const char *command;
+        Qt::Key key;
         int32_t to;
     } cases[] = {
-        { 0, "actNextNote", 1 },
-        { 2, "actNextNote", 3 },
-        { 4, "actNextNote", 4 },
-        { 3, "actPreviousNote", 2 },
-        { 1, "actPreviousNote", 1 },
-        { 3, "actFirstNote", 1 },
-        { 1, "actLastNote", 4 },
+        { 0, "actNextNote", Qt::Key_PageDown, 1 },
+        { 2, "actNextNote", Qt::Key_PageDown, 3 },
+        { 4, "actNextNote", Qt::Key_PageDown, 4 },
+        { 3, "actPreviousNote", Qt::Key_PageUp, 2 },
+        { 1, "actPreviousNote", Qt::Key_PageUp, 1 },
+        { 3, "actFirstNote", Qt::Key_Home, 1 },
+        { 1, "actLastNote", Qt::Key_End, 4 },
     };
-    auto window = bookWindow();
+    auto window = shownBookWindow(1);
     for (const auto &c : cases) {
-        focusItem(*window, c.from);
-        trigger(*window, c.command);
-        EXPECT_EQ(shownId(*window), c.to) << c.command << " from " << c.from;
+        // With the keys, then with the mouse from the "&Go To" menu.
+        for (const bool mouse : { false, true }) {
+            SCOPED_TRACE(mouse ? "menu" : "key");
+            focusItem(*window, c.from);
+            window->rv->setFocus();
+            QAction *command = window->command(QString::fromLatin1(c.command));
+            if (mouse && c.from == c.to) {
+                EXPECT_FALSE(command->isEnabled()) << "no note to step to: the entry is greyed out";
+                continue;
+            }
+            if (mouse)
+                chooseFromMenuBar(*window, QStringLiteral("&Go To"), command);
+            else
+                press(*window, c.key, Qt::ControlModifier);
+            EXPECT_EQ(shownId(*window), c.to) << c.command << " from " << c.from;
+        }
     }
 }
 
 TEST_F(ReaderNavigationTest, PageStepsScrollTheNote)
 {
-    auto window = bookWindow();
-    window->resize(600, 400);
-    window->show();
-    focusItem(*window, 1);
-    trigger(*window, "actPageBottom");
+    auto window = shownBookWindow(1);
+    press(*window, Qt::Key_End);
     const int bottom = window->rv->scrollY();
     EXPECT_GT(bottom, 0);
-    trigger(*window, "actPageUp");
+    press(*window, Qt::Key_PageUp);
     EXPECT_EQ(window->rv->scrollY(), bottom - window->rv->viewport()->height());
-    trigger(*window, "actPageTop");
+    press(*window, Qt::Key_Home);
     EXPECT_EQ(window->rv->scrollY(), 0);
-    trigger(*window, "actPageDown");
+    press(*window, Qt::Key_PageDown);
     EXPECT_EQ(window->rv->scrollY(), window->rv->viewport()->height());
+    // The same from the "&Go To" menu with the mouse.
+    const QString go = QStringLiteral("&Go To");
+    chooseFromMenuBar(*window, go, window->command(QStringLiteral("actPageBottom")));
+    EXPECT_EQ(window->rv->scrollY(), bottom);
+    chooseFromMenuBar(*window, go, window->command(QStringLiteral("actPageTop")));
+    EXPECT_EQ(window->rv->scrollY(), 0);
+    chooseFromMenuBar(*window, go, window->command(QStringLiteral("actPageDown")));
+    EXPECT_EQ(window->rv->scrollY(), window->rv->viewport()->height());
+    chooseFromMenuBar(*window, go, window->command(QStringLiteral("actPageUp")));
+    EXPECT_EQ(window->rv->scrollY(), 0);
 }
 
 TEST_F(ReaderNavigationTest, FollowLink)
@@ -427,6 +478,42 @@ TEST_F(ReaderNavigationTest, AClickOnALinkOnThePageInANestedBoxOrInAnAnnotationF
     EXPECT_EQ(shownId(*window), 0) << "the pop-up's link leads to the notebook";
 }
 
+// The page's pop-up menu opened with a right click at the point of the page, through the window as the mouse gives it.
+QMenu &popUpOnPage(TMainReaderForm &window, QPoint at)
+{
+    QWidget *page = window.rv->viewport();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, page->mapTo(&window, at));
+    QMenu *menu = window.PagePopupMenu;
+    EXPECT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+    return *menu;
+}
+
+void chooseFromPopUp(QMenu &menu, const QString &caption)
+{
+    QAction *item = nullptr;
+    for (QAction *each : menu.actions())
+        if (each->text() == caption)
+            item = each;
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << caption.toStdString();
+    UserInput::leftClick(&menu, menu.actionGeometry(item).center());
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(ReaderNavigationTest, ThePagesPopUpMenuCopiesTheSelectionAndGoesToTheTopOfThePage)
+{
+    auto window = shownBookWindow(1);
+    QApplication::clipboard()->clear();
+    window->rv->setSelection(0, 6); // "Line 0"
+    QApplication::processEvents();
+    chooseFromPopUp(popUpOnPage(*window, QPoint(10, 10)), QStringLiteral("Copy selected text to clipboard"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Line 0"));
+
+    press(*window, Qt::Key_PageDown);
+    ASSERT_GT(window->rv->scrollY(), 0);
+    chooseFromPopUp(popUpOnPage(*window, QPoint(40, 60)), QStringLiteral("Go to Top of Page"));
+    EXPECT_EQ(window->rv->scrollY(), 0);
+}
+
 TEST_F(ReaderNavigationTest, AWebLinkWithoutAProgramForItSaysWhatIsMissing)
 {
     auto window = bookWindow();
@@ -440,19 +527,19 @@ TEST_F(ReaderNavigationTest, AWebLinkWithoutAProgramForItSaysWhatIsMissing)
 TEST_F(ReaderNavigationTest, FullScreenCoversTheScreenAndTheNormalWindowComesBackWhereItWas)
 {
     auto window = bookWindow();
-    window->show();
+    showStarted(*window);
     window->setGeometry(40, 50, 640, 480);
     const QRect normal = window->geometry();
     QAction *full = window->command(QStringLiteral("actFullScreen"));
     QAction *back = window->command(QStringLiteral("actNormalWindow"));
     EXPECT_TRUE(full->isEnabled());
-    full->trigger();
+    chooseFromMenuBar(*window, QStringLiteral("&View"), full);
     const QRect screen = window->screen()->geometry();
     EXPECT_EQ(window->geometry().size(), screen.size());
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(full->isVisible());
     EXPECT_TRUE(back->isVisible());
-    back->trigger();
+    chooseFromMenuBar(*window, QStringLiteral("&View"), back);
     EXPECT_EQ(window->geometry(), normal);
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(full->isVisible());
@@ -539,7 +626,8 @@ TEST_F(ReaderNavigationTest, EachMenuCommandsKeyDoesItsCommand)
             [](TMainReaderForm &window) {
                 focusItem(window, 4);
                 focusItem(window, 1);
-                window.actHistoryBack->trigger();
+                window.rv->setFocus();
+                UserInput::keyClick(UserInput::focusedIn(window), Qt::Key_Left, Qt::AltModifier);
             },
             shows(1) },
         { "actNextNote", Qt::Key_PageDown, Qt::ControlModifier, {}, shows(2) },

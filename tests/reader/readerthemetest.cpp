@@ -43,6 +43,30 @@ protected:
         auto *palette = window.ThemeMenu->findChild<QWidget *>(QStringLiteral("ThemeColorPalette"));
         return palette ? palette->findChildren<QToolButton *>() : QList<QToolButton *>();
     }
+
+    // A shown window of no book.
+    std::unique_ptr<TMainReaderForm> shownWindow()
+    {
+        auto window = makeWindow({}, plainProgram());
+        showStarted(*window);
+        return window;
+    }
+    // "&Change Color Theme..." chosen with the mouse from the "&View" menu pops up the theme menu.
+    static TReaderThemeMenu &popUpThemeMenu(TMainReaderForm &window)
+    {
+        chooseFromMenuBar(window, QStringLiteral("&View"), window.command(QStringLiteral("actColorTheme")));
+        EXPECT_TRUE(processEventsUntil([&] { return window.ThemeMenu->isVisible(); }, 3000));
+        return *window.ThemeMenu;
+    }
+    static void clickEntry(TReaderThemeMenu &menu, QAction *entry)
+    {
+        UserInput::leftClick(&menu, menu.actionGeometry(entry).center());
+    }
+    static void clickCell(TMainReaderForm &window, int index)
+    {
+        QToolButton *cell = paletteCells(window).at(index);
+        UserInput::leftClick(cell, cell->rect().center());
+    }
 };
 
 TEST_F(ReaderThemeTest, EachChoiceOfTheMenuBecomesTheThemeAndIsApplied)
@@ -54,17 +78,21 @@ TEST_F(ReaderThemeTest, EachChoiceOfTheMenuBecomesTheThemeAndIsApplied)
         TColor expected;
     };
     const Case cases[] = {
-        { "Windows Style", [](TMainReaderForm &w) { w.ThemeMenu->miWindowsStyle->trigger(); }, clBtnFace },
-        { "palette row 2, column 4", [](TMainReaderForm &w) { paletteCells(w).at(9)->click(); }, 0xFFA395 },
-        { "last palette cell", [](TMainReaderForm &w) { paletteCells(w).at(35)->click(); }, 0xCEFFEE },
-        { "Zarn Default", [](TMainReaderForm &w) { w.ThemeMenu->miZarnDefault->trigger(); }, 0xF5E6D6 },
+        { "Windows Style", [](TMainReaderForm &w) { clickEntry(*w.ThemeMenu, w.ThemeMenu->miWindowsStyle); },
+            clBtnFace },
+        { "palette row 2, column 4", [](TMainReaderForm &w) { clickCell(w, 9); }, 0xFFA395 },
+        { "last palette cell", [](TMainReaderForm &w) { clickCell(w, 35); }, 0xCEFFEE },
+        { "Zarn Default", [](TMainReaderForm &w) { clickEntry(*w.ThemeMenu, w.ThemeMenu->miZarnDefault); },
+            0xF5E6D6 },
     };
-    auto window = makeWindow({}, plainProgram());
+    auto window = shownWindow();
     ASSERT_EQ(paletteCells(*window).size(), 36);
     window->ThemeColor = 0x010203;
     for (const Case &each : cases) {
         SCOPED_TRACE(each.choice);
+        popUpThemeMenu(*window);
         each.choose(*window);
+        EXPECT_FALSE(window->ThemeMenu->isVisible());
         EXPECT_EQ(window->ThemeColor, each.expected);
         EXPECT_EQ(ThemeColors.BtnFace, each.expected);
     }
@@ -72,13 +100,13 @@ TEST_F(ReaderThemeTest, EachChoiceOfTheMenuBecomesTheThemeAndIsApplied)
 
 TEST_F(ReaderThemeTest, OtherColorOpensOnTheThemeAndCancellingChangesNothing)
 {
-    auto window = makeWindow({}, plainProgram());
+    auto window = shownWindow();
     window->ChooseTheme(0xC0D1C0);
     prompts->colors = { std::nullopt, TColor(0x336699) };
-    window->ThemeMenu->miOtherColor->trigger();
+    clickEntry(popUpThemeMenu(*window), window->ThemeMenu->miOtherColor);
     EXPECT_EQ(window->ThemeColor, 0xC0D1C0);
     EXPECT_EQ(ThemeColors.BtnFace, 0xC0D1C0);
-    window->ThemeMenu->miOtherColor->trigger();
+    clickEntry(popUpThemeMenu(*window), window->ThemeMenu->miOtherColor);
     EXPECT_EQ(window->ThemeColor, 0x336699);
     EXPECT_EQ(ThemeColors.BtnFace, 0x336699);
     EXPECT_EQ(prompts->colorRequests, (std::vector<TColor> { 0xC0D1C0, 0xC0D1C0 }));
@@ -86,12 +114,10 @@ TEST_F(ReaderThemeTest, OtherColorOpensOnTheThemeAndCancellingChangesNothing)
 
 TEST_F(ReaderThemeTest, TheCommandPopsUpTheMenuAndCancelClosesIt)
 {
-    auto window = makeWindow({}, plainProgram());
-    QAction *command = window->command(QStringLiteral("actColorTheme"));
-    ASSERT_TRUE(command->isEnabled());
-    command->trigger();
-    EXPECT_TRUE(window->ThemeMenu->isVisible());
-    window->ThemeMenu->miCancel->trigger();
+    auto window = shownWindow();
+    TReaderThemeMenu &menu = popUpThemeMenu(*window);
+    EXPECT_TRUE(menu.isVisible());
+    clickEntry(menu, menu.miCancel);
     EXPECT_FALSE(window->ThemeMenu->isVisible());
     EXPECT_EQ(window->ThemeColor, TReaderThemeMenu::ZarnDefault);
 }
