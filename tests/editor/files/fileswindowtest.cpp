@@ -164,11 +164,12 @@ TEST_F(FilesExplorerWindow, TheThumbnailViewShowsPicturesScaledToTheThumbnailSiz
 {
     chooseFileType(QStringLiteral("PNG Images (*.png)"));
     ASSERT_EQ(listed(1), QStringList({ QStringLiteral("photo.png") }));
-    const QModelIndex photo = list().index(0, 0, list().folderIndex());
-    photo.data(Qt::DecorationRole);
+    list().index(0, 0, list().folderIndex()).data(Qt::DecorationRole);
     list().thumbnails().waitForDone();
     settleEvents(100);
-    const QIcon icon = photo.data(Qt::DecorationRole).value<QIcon>();
+    // The file system model goes on sorting and filling in file details while events run: an index taken before
+    // may point nowhere now.
+    const QIcon icon = list().index(0, 0, list().folderIndex()).data(Qt::DecorationRole).value<QIcon>();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes().value(0), QSize(64, 32));
 }
