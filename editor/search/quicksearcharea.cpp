@@ -200,12 +200,9 @@ void TQuickSearchArea::find(From from)
     const QString text = m_box->text().isEmpty() ? m_lastTerm : m_box->text();
     if (text.isEmpty())
         return;
-    const std::optional<TSearchPattern> pattern = TSearchPattern::fromText(text);
-    if (!pattern) {
-        m_context.prompts.showMessage(TMessageKind::Error, TSearchPattern::SyntaxError);
+    const std::optional<TSearchPattern> pattern = takePattern(text);
+    if (!pattern)
         return;
-    }
-    m_context.searchTerms.add(text);
     if (findInNote(*pattern, from))
         return;
     if (!m_options.currentItemOnly) {
@@ -215,6 +212,17 @@ void TQuickSearchArea::find(From from)
     if (m_context.noteEditor())
         m_context.prompts.showMessage(
             TMessageKind::Information, from == From::Start ? NoResultsInDocument : NoMoreResults);
+}
+
+std::optional<TSearchPattern> TQuickSearchArea::takePattern(const QString &text)
+{
+    std::optional<TSearchPattern> pattern = TSearchPattern::fromText(text);
+    if (!pattern) {
+        m_context.prompts.showMessage(TMessageKind::Error, TSearchPattern::SyntaxError);
+        return std::nullopt;
+    }
+    m_context.searchTerms.add(text);
+    return pattern;
 }
 
 void TQuickSearchArea::qbaRepSearchTextWithStyleExecute()
@@ -232,12 +240,9 @@ void TQuickSearchArea::qbaRepSearchTextWithStyleExecute()
             TMessageKind::Confirmation, question, { QStringLiteral("Format &All Text"), QStringLiteral("&Cancel") }, {})
         != mrYes)
         return;
-    const std::optional<TSearchPattern> pattern = TSearchPattern::fromText(text);
-    if (!pattern) {
-        m_context.prompts.showMessage(TMessageKind::Error, TSearchPattern::SyntaxError);
+    const std::optional<TSearchPattern> pattern = takePattern(text);
+    if (!pattern)
         return;
-    }
-    m_context.searchTerms.add(text);
     if (!findInNote(*pattern, From::Start)) {
         m_context.prompts.showMessage(
             TMessageKind::Information, QStringLiteral("No matching text was found in this current document."));

@@ -82,6 +82,8 @@ private:
         bool caseSensitive = false;
     };
 
+    // The text as a pattern, kept in the search history; an error message and nothing for a bad expression.
+    std::optional<TSearchPattern> takePattern(const QString &text);
     bool findInNote(const TSearchPattern &pattern, From from) const;
     void startWalk(const TSearchPattern &pattern, From from);
     void walkFinished(const TQuickWalkStop &stop);
