@@ -16,11 +16,11 @@ struct TzarnTab
     QString Caption;
     bool Visible = true;
     int ImageIndex = -1;
-    // The tab's own width in pixels; 0 or less: as wide as its caption needs.
-    int Width = -1;
     TColor TextColor = clWindowText;
     TColor TabColor = clBtnFace;
     TColor TabColorTo = clBtnFace;
+    // The tab's own width in pixels; 0 or less: as wide as its caption needs.
+    int Width = -1;
 };
 
 // Tabs are laid out from the strip's left or right end (TabPosition), hidden tabs taking no room. Setting the

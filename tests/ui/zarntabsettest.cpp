@@ -130,4 +130,24 @@ TEST_F(TabStrip, TheSelectedTabIsFilledWithTheSelectedColourAndTheOthersWithThei
         });
 }
 
+TEST(TabStripColours, ANewTabTakesTheStripsCaptionAndUnselectedColours)
+{
+    TzarnTabset strip;
+    strip.TextColor = rgbColor(200, 0, 0);
+    strip.UnselectedColor = rgbColor(120, 200, 120);
+    strip.UnSelectedColorTo = rgbColor(120, 200, 120);
+    strip.addTab(QStringLiteral("Outline"));
+    strip.addTab(QStringLiteral("WWWWWW"));
+    strip.resize(400, 22);
+    strip.markSelected(0);
+    const QImage picture = strip.grab().toImage();
+    const QRect other = strip.tabRect(1);
+    EXPECT_TRUE(pixelIs(picture, QPoint(other.left() + 3, other.top() + 3), QColor(120, 200, 120))) << "fill";
+    bool captionDrawn = false;
+    for (int x = other.left(); x <= other.right() && !captionDrawn; ++x)
+        for (int y = other.top(); y <= other.bottom() && !captionDrawn; ++y)
+            captionDrawn = pixelIs(picture, QPoint(x, y), QColor(200, 0, 0));
+    EXPECT_TRUE(captionDrawn) << "the unselected tab's caption is drawn in the strip's text colour";
+}
+
 } // namespace
