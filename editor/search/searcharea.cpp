@@ -117,20 +117,22 @@ void TSearchArea::registerActions(TActionRegistry &actions)
         [this] { setAllExpanded(false); });
     actions.add({ "qbaExpandAllSearchResults", "Expand All Search Results", {}, When::Always, "advancedsearch" },
         [this] { setAllExpanded(true); });
-    QAction &autoExpand = actions.add(
+    // A checked command that turns one of the search's settings on or off.
+    const auto addSettingSwitch = [this, &actions](const TActionEntry &entry, bool &setting) {
+        actions
+            .add(entry,
+                [this, &setting] {
+                    setting = !setting;
+                    m_context.settingsChanged();
+                })
+            .setCheckable(true);
+    };
+    addSettingSwitch(
         { "qbaAutoExpandSearchResults", "Always Expand Results after Search", {}, When::Always, "advancedsearch" },
-        [this] {
-            m_context.autoExpandResults = !m_context.autoExpandResults;
-            m_context.settingsChanged();
-        });
-    autoExpand.setCheckable(true);
-    QAction &openHeader = actions.add(
+        m_context.autoExpandResults);
+    addSettingSwitch(
         { "qbaOpenHeaderOnGoToSearch", "Auto Open Header on Search Result", {}, When::Always, "advancedsearch" },
-        [this] {
-            m_context.autoOpenHeader = !m_context.autoOpenHeader;
-            m_context.settingsChanged();
-        });
-    openHeader.setCheckable(true);
+        m_context.autoOpenHeader);
 }
 
 void TSearchArea::registerPanels(TPanelRegistry &panels)
