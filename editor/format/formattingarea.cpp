@@ -187,10 +187,16 @@ void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> 
         returnFocusFromBoxes();
         return false;
     };
-    QObject::connect(&boxes.lstFonts(), &QComboBox::textActivated, &boxes, [this, ignored](const QString &name) {
+    const auto applyName = [this, ignored](const QString &name) {
         if (!ignored())
             m_commands.setFontName(name);
-    });
+    };
+    // A name picked from the list, or typed and confirmed with RETURN (the box's completer keeps the list's own
+    // activation from happening then).
+    QObject::connect(&boxes.lstFonts(), &QComboBox::textActivated, &boxes, applyName);
+    QLineEdit *typedName = boxes.lstFonts().lineEdit();
+    QObject::connect(
+        typedName, &QLineEdit::returnPressed, &boxes, [typedName, applyName] { applyName(typedName->text()); });
     const auto applySize = [this, &boxes, ignored](const QString &size) {
         boxes.setSizeBeingEdited(false);
         if (!ignored())

@@ -340,6 +340,29 @@ TEST_F(FormattingWindowTest, ASizeTypedIntoTheSizeBoxAndConfirmedWithReturnSetsT
     }
 }
 
+TEST_F(FormattingWindowTest, AFontNameTypedIntoTheNameBoxAndConfirmedWithReturnSetsTheNotesFont)
+{
+    openEveryKind();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    TFontBoxes &boxes = window->fontBoxes();
+    focusOn(Focus::Note);
+    const QString before = noteFont().FontName;
+    QString name;
+    for (int index = 0; index < boxes.lstFonts().count() && name.isEmpty(); ++index)
+        if (boxes.lstFonts().itemText(index) != before)
+            name = boxes.lstFonts().itemText(index);
+    ASSERT_FALSE(name.isEmpty());
+    QLineEdit *typed = boxes.lstFonts().lineEdit();
+    QTest::mouseClick(typed, Qt::LeftButton);
+    ASSERT_TRUE(typed->hasFocus());
+    typed->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(note().hasFocus()) << "the box hands the focus back";
+    note().setSelection(0, 5);
+    EXPECT_EQ(noteFont().FontName, name);
+}
+
 TEST_F(FormattingWindowTest, PasteFormattingAddsTheCopiedStyleToTheNoteOnceAndReusesIt)
 {
     openEveryKind();
