@@ -647,9 +647,11 @@ void TMainReaderForm::createStatusBar()
     const QStyle *look = style();
     command(QStringLiteral("actPageUp"))->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     command(QStringLiteral("actPageDown"))->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    StatusBar->addAction(command(QStringLiteral("actFirstNote")));
     StatusBar->addAction(command(QStringLiteral("actPreviousNote")));
     StatusBar->addWidget(PageCounter);
     StatusBar->addAction(command(QStringLiteral("actNextNote")));
+    StatusBar->addAction(command(QStringLiteral("actLastNote")));
     StatusBar->addSeparator();
     StatusBar->addAction(command(QStringLiteral("actPageUp")));
     StatusBar->addAction(command(QStringLiteral("actPageDown")));
