@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -176,6 +178,29 @@ TEST_F(ReaderLinkClicks, TheHistoryOfLinksFollowedKeepsTheLast1000)
         UserInput::keyClick(UserInput::focusedIn(*window), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(window->Navigation->History.position(), 0);
     EXPECT_FALSE(window->actHistoryBack->isEnabled()) << "the oldest entries are gone";
+}
+
+TEST_F(ReaderLinkClicks, TheLogoToolbarsAddressesAreClickedToWriteToAndVisitTheAuthor)
+{
+    fx::Document book = SearchBook::document({ { 1, QStringLiteral("Note"), { QStringLiteral("text") } } });
+    book.settings = SampleBook::settings("Book"); // a web and an e-mail address
+    auto window = openBook(book);
+    window->resize(1400, 500); // room for both toolbars in one row
+    QList<QUrl> opened;
+    window->urlOpener = [&](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    showStarted(*window);
+    for (QAction *item : { window->TBItem55, window->TBItem54 }) {
+        auto *button = qobject_cast<QToolButton *>(window->tbLogo->widgetForAction(item));
+        ASSERT_TRUE(button && button->isVisible()) << item->text().toStdString();
+        UserInput::leftClick(button, button->rect().center());
+    }
+    EXPECT_EQ(opened,
+        (QList<QUrl> { QUrl(QStringLiteral("mailto:author@example.com")),
+            QUrl(QStringLiteral("http://www.example.com/travel")) }));
+    EXPECT_EQ(window->TBItem55->toolTip(), QStringLiteral("author@example.com"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The reader's window with its real boxes and dialogs, worked as its user works them: each dialog is found once
 // it runs its modal loop, then typed into and clicked.
 #include "document/passwordscrambler.h"
+#include "modalanswer.h"
 #include "platform/richtext/richview.h"
 #include "reader/aboutform.h"
 #include "reader/customsplashform.h"
@@ -37,50 +38,6 @@
 namespace {
 
 namespace fx = DataFileFixture;
-
-// Answers the dialog of type D with act once the dialog is the active modal window. Made before the step that
-// opens the dialog; at its end the answer must have been given (a failure otherwise, and the dialog left open then
-// is closed so that the test goes on).
-template <typename D> class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(D &)> act)
-        : m_act(std::move(act))
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
-        m_poll.start();
-        m_waited.start();
-    }
-    ~ModalAnswer()
-    {
-        m_poll.stop();
-        EXPECT_TRUE(m_answered) << "no " << D::staticMetaObject.className() << " came";
-    }
-    bool answered() const { return m_answered; }
-
-private:
-    void poll()
-    {
-        // The dialog takes the keys once it is the active window.
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible() && QApplication::activeWindow() == dialog) {
-            m_poll.stop();
-            m_answered = true;
-            QApplication::processEvents();
-            m_act(*dialog);
-        } else if (m_waited.elapsed() > 5000) {
-            m_poll.stop();
-            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                other->reject();
-        }
-    }
-
-    std::function<void(D &)> m_act;
-    QTimer m_poll;
-    QElapsedTimer m_waited;
-    bool m_answered = false;
-};
 
 void click(QWidget *widget)
 {
