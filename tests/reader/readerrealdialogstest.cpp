@@ -31,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -437,6 +438,81 @@ TEST_F(ReaderRealDialogs, TheCoverSplashOpensTheBookOrEndsTheReader)
         EXPECT_EQ(credit, QStringLiteral("Created with Quillbox Pro"));
         EXPECT_EQ(processEventsUntil([&] { return !window->isVisible(); }, 300), !c.readerStays);
     }
+}
+
+TEST_F(ReaderRealDialogs, AProtectedItemClickedInTheContentsAsksForItsPasswordInTheDialog)
+{
+    const QString path = writeFile(
+        QStringLiteral("journal.qbe"), fx::dataFile("4.0", SampleBook::travelJournal(ScramblePassword("secret"))));
+    auto window = realWindow({ path });
+    showStarted(*window);
+    window->vst->expandAll();
+    QApplication::processEvents();
+    const QModelIndex locked = window->contentsModel().indexOf(window->FindNodeById(SampleBook::LockedNoteId));
+    const QPoint row = window->vst->visualRect(locked).center();
+    ASSERT_FALSE(row.isNull());
+    const struct
+    {
+        const char *typed;
+        Qt::Key key;
+        QString message;
+        bool shown;
+    } cases[] = {
+        { "Secret", Qt::Key_Return, QStringLiteral("The password you entered was incorrect."), false },
+        { "secret", Qt::Key_Escape, {}, false },
+        { "secret", Qt::Key_Return, {}, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.key == Qt::Key_Escape ? " and Escape" : " and Enter"));
+        QString caption, message;
+        {
+            ModalAnswer<TInputPEBForm> password([&](TInputPEBForm &dialog) {
+                caption = dialog.windowTitle();
+                typeThenPress(QString::fromLatin1(c.typed), c.key);
+            });
+            ModalAnswer<TteDynaMess> box([&](TteDynaMess &shown) { answerMessageBox(shown, message); }, true);
+            UserInput::leftClick(window->vst->viewport(), row);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(caption, QStringLiteral("Zarn eBook Reader - Password"));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(window->PageArea->currentWidget(), c.shown ? window->PanelRVE : window->PanelProtected);
+        window->activateWindow();
+        ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == window.get(); }, 3000));
+    }
+    EXPECT_EQ(window->rv->richDocument().plainText(), QStringLiteral("Hello"));
+}
+
+TEST_F(ReaderRealDialogs, TheOpenDialogKeepsTheFilterChosenInIt)
+{
+    auto window = realWindow({ bookFile() });
+    showStarted(*window);
+    const QString other = writeFile(QStringLiteral("other.qbx"), fx::dataFile("4.0", book()));
+    QString offered;
+    {
+        ModalAnswer<QFileDialog> open([&](QFileDialog &dialog) {
+            offered = dialog.selectedNameFilter();
+            // The second filter chosen from its list with the keys.
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_TRUE(types && types->isVisible());
+            types->setFocus();
+            UserInput::keyClick(types, Qt::Key_Down);
+            EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Quillbox files (*.qbx)"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
+            typeThenPress(other, Qt::Key_Return);
+        });
+        press(*window, Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_EQ(offered, QStringLiteral("Quillbox Publication files (*.qbe)"));
+    EXPECT_EQ(window->OpenFilename, other);
+    {
+        ModalAnswer<QFileDialog> open([&](QFileDialog &dialog) {
+            offered = dialog.selectedNameFilter();
+            UserInput::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        press(*window, Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_EQ(offered, QStringLiteral("Quillbox files (*.qbx)"));
 }
 
 } // namespace
