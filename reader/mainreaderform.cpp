@@ -631,8 +631,9 @@ void TMainReaderForm::createPageArea()
     ExSplitter1->addWidget(NavPanel);
     ExSplitter1->addWidget(PageArea);
     ExSplitter1->setStretchFactor(1, 1);
-    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
+    // The least width first: the navigator's tabs alone would ask for more than its width.
     NavPanel->setMinimumWidth(SplitterMinimumSize);
+    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
     setCentralWidget(ExSplitter1);
 }
 
