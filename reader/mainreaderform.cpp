@@ -1591,6 +1591,9 @@ void TMainReaderForm::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     SaveSettings();
+    // The page search belongs to the page; it goes with the window.
+    if (eSearchForm)
+        eSearchForm->close();
     event->accept();
 }
 
