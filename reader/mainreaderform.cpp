@@ -631,9 +631,11 @@ void TMainReaderForm::createPageArea()
     ExSplitter1->addWidget(NavPanel);
     ExSplitter1->addWidget(PageArea);
     ExSplitter1->setStretchFactor(1, 1);
-    // The least width first: the navigator's tabs alone would ask for more than its width.
+    // The navigator opens wide enough for its three tabs, which the fonts here may make wider than its own width;
+    // dragged, it keeps its least width.
+    const int navigatorWidth = std::max(NavPanelWidth, NavPanel->minimumSizeHint().width());
     NavPanel->setMinimumWidth(SplitterMinimumSize);
-    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
+    ExSplitter1->setSizes({ navigatorWidth, InitialClientSize.width() - navigatorWidth });
     setCentralWidget(ExSplitter1);
 }
 

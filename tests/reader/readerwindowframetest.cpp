@@ -5,6 +5,7 @@
 #include "ui/exsplitter.h"
 
 #include <QSplitterHandle>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -50,7 +51,10 @@ TEST_F(ReaderWindowFrame, TheWindowOpensAtItsSizeWithTheNavigatorBesideThePage)
     EXPECT_EQ(window->size(), TMainReaderForm::InitialClientSize);
     EXPECT_EQ(window->size(), QSize(643, 478));
     EXPECT_EQ(window->minimumSize(), QSize(480, 312));
-    EXPECT_EQ(window->NavPanel->width(), 195);
+    // 195 pixels, or as wide as its three tabs need, so that none is cut.
+    const int tabsEnd = window->NavTabs->mapTo(window->NavPanel, window->NavTabs->tabRect(2).topRight()).x();
+    EXPECT_LE(tabsEnd, window->NavPanel->width());
+    EXPECT_GE(window->NavPanel->width(), 195);
     EXPECT_EQ(window->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(window->font().pointSize(), 8);
     // Made smaller than its least size, the window keeps the least size.
