@@ -52,8 +52,8 @@ TEST_F(ReaderBookmarkMenu, AddAndDeleteFromTheEditMenuChangeTheBookmarkList)
     UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(1).center());
     QTreeWidget *list = window->vstBookmarks;
     ASSERT_TRUE(list->isVisible());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-        list->visualItemRect(list->topLevelItem(1)).center());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->topLevelItem(1)).center());
     chooseFromMenuBar(*window, QStringLiteral("&Edit"), remove);
     EXPECT_EQ(names(*window), (QStringList { "Preface", "Chapter" }));
 }

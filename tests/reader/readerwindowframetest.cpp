@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QWindow>
 
-
 namespace {
 
 class ReaderWindowFrame : public ReaderWindowFixture
