@@ -631,8 +631,11 @@ void TMainReaderForm::createPageArea()
     ExSplitter1->addWidget(NavPanel);
     ExSplitter1->addWidget(PageArea);
     ExSplitter1->setStretchFactor(1, 1);
-    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
+    // The navigator opens wide enough for its three tabs, which the fonts here may make wider than its own width;
+    // dragged, it keeps its least width.
+    const int navigatorWidth = std::max(NavPanelWidth, NavPanel->minimumSizeHint().width());
     NavPanel->setMinimumWidth(SplitterMinimumSize);
+    ExSplitter1->setSizes({ navigatorWidth, InitialClientSize.width() - navigatorWidth });
     setCentralWidget(ExSplitter1);
 }
 
@@ -1590,6 +1593,9 @@ void TMainReaderForm::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     SaveSettings();
+    // The page search belongs to the page; it goes with the window.
+    if (eSearchForm)
+        eSearchForm->close();
     event->accept();
 }
 

@@ -38,7 +38,7 @@ void paint(QPainter &painter, const QStyleOptionViewItem &option, const QModelIn
     painter.save();
     painter.setFont(option.font);
     painter.setPen(focusedWithKeyboard(option, index, view) ? option.palette.color(QPalette::HighlightedText)
-                                                             : colorToQColor(clNavy));
+                                                            : colorToQColor(clNavy));
     painter.drawText(staticRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }

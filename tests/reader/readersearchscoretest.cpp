@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -35,7 +35,8 @@ protected:
     {
         QTreeWidget &list = *window.vstSearch;
         const QRect cell = list.visualRect(list.indexFromItem(row, TReaderSearch::NameColumn));
-        const int nameEnd = list.iconSize().width() + list.fontMetrics().horizontalAdvance(row->text(TReaderSearch::NameColumn));
+        const int nameEnd
+            = list.iconSize().width() + list.fontMetrics().horizontalAdvance(row->text(TReaderSearch::NameColumn));
         const QImage shown = list.viewport()->grab().toImage();
         return shown.copy(cell.adjusted(nameEnd + 6, 0, 0, 0));
     }
@@ -75,8 +76,8 @@ TEST_F(ReaderSearchScore, TheScoreIsNavyAndTakesTheHighlightTextColourOnTheFocus
     EXPECT_TRUE(ducks->child(0)->data(TReaderSearch::NameColumn, TSearchResultDelegate::StaticTextRole).isNull())
         << "an excerpt row has no score";
     list.resizeColumnToContents(TReaderSearch::NameColumn);
-    ASSERT_GE(list.columnWidth(TReaderSearch::NameColumn),
-        list.fontMetrics().horizontalAdvance(QStringLiteral("Ducks (11)")))
+    ASSERT_GE(
+        list.columnWidth(TReaderSearch::NameColumn), list.fontMetrics().horizontalAdvance(QStringLiteral("Ducks (11)")))
         << "the column makes room for the score";
 
     // The keyboard is in the search box: both scores are navy.

@@ -2,9 +2,9 @@
 // the mouse and the keys.
 #include "core/utils/itemkinds.h"
 #include "document/passwordscrambler.h"
+#include "platform/richtext/pageobjectfactory.h"
 #include "platform/richtext/richview.h"
 #include "reader/readerpageclasses.h"
-#include "platform/richtext/pageobjectfactory.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/samplebook.h"

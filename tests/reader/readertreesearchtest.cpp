@@ -20,7 +20,8 @@ protected:
     {
         const QModelIndex index = window.contentsModel().indexOf(window.FindNodeById(id));
         ASSERT_TRUE(index.isValid()) << id;
-        QTest::mouseClick(window.vst->viewport(), Qt::LeftButton, Qt::NoModifier, window.vst->visualRect(index).center());
+        QTest::mouseClick(
+            window.vst->viewport(), Qt::LeftButton, Qt::NoModifier, window.vst->visualRect(index).center());
     }
     // Letters typed after a pause, so that they start a search of their own.
     static void typeAfterAPause(TMainReaderForm &window, const QString &typed)
