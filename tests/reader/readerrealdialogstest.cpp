@@ -30,6 +30,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -286,49 +287,99 @@ TEST_F(ReaderRealDialogs, DocumentInformationShowsTheFiguresOfTheNoteShown)
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(ReaderRealDialogs, ThePrintDialogPrintsThePagesChosenInItToTheFileTypedIntoIt)
+// The number of the first paragraph on each printed page.
+std::vector<int> firstParagraphs(const QString &pdf)
+{
+    std::vector<int> firsts;
+    static const QRegularExpression paragraph(QStringLiteral("Paragraph (\\d+)"));
+    for (const QString &page : pdfPages(pdf))
+        firsts.push_back(paragraph.match(page).captured(1).toInt());
+    return firsts;
+}
+
+TEST_F(ReaderRealDialogs, ThePrintDialogPrintsThePagesAndCopiesChosenInItToTheFileTypedIntoIt)
 {
     auto window = realWindow({ bookFile() });
     showStarted(*window);
     window->rv->setFocus();
-    const QString pdf = folder.filePath(QStringLiteral("page two.pdf"));
-    int lastPage = 0;
+    // One after the other in the same window: each dialog opens on every page of the note again.
+    const struct
     {
-        ModalAnswer<QPrintDialog> print([&](QPrintDialog &dialog) {
-            typePrintFile(dialog, pdf);
-            click(buttonCaptioned(dialog, QStringLiteral("&Options >>")));
-            auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
-            auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
-            ASSERT_TRUE(to && from);
-            lastPage = to->value();
-            auto *range = dialog.findChild<QAbstractButton *>(QStringLiteral("printRange"));
-            clickMark(range);
-            EXPECT_TRUE(range->isChecked());
-            for (QSpinBox *box : { to, from }) {
-                box->setFocus();
-                UserInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                UserInput::keyClicks(box, QStringLiteral("2"));
-            }
-            click(buttonCaptioned(dialog, QStringLiteral("&Print")));
-        });
-        press(*window, Qt::Key_P, Qt::ControlModifier);
+        const char *name;
+        int from; // 0: all pages
+        int to;
+        int copies;
+        bool collate;
+        std::vector<int> pages;
+    } cases[] = {
+        { "all", 0, 0, 1, false, {} },
+        { "page 2", 2, 2, 1, false, { 2 } },
+        { "pages 1 to 2, twice, collated", 1, 2, 2, true, { 1, 2, 1, 2 } },
+        { "pages 2 to 3, twice, not collated", 2, 3, 2, false, { 2, 2, 3, 3 } },
+    };
+    // Each printed page of the note by the number of its first paragraph, as all pages printed show them.
+    std::vector<int> firstOfPage;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        int offeredFrom = 0, offeredTo = 0;
+        {
+            ModalAnswer<QPrintDialog> print([&](QPrintDialog &dialog) {
+                typePrintFile(dialog, pdf);
+                click(buttonCaptioned(dialog, QStringLiteral("&Options >>")));
+                auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
+                auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
+                auto *copies = dialog.findChild<QSpinBox *>(QStringLiteral("copies"));
+                auto *collate = dialog.findChild<QAbstractButton *>(QStringLiteral("collate"));
+                ASSERT_TRUE(from && to && copies && collate);
+                offeredFrom = from->value();
+                offeredTo = to->value();
+                const auto type = [](QSpinBox *box, int value) {
+                    box->setFocus();
+                    UserInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    UserInput::keyClicks(box, QString::number(value));
+                    EXPECT_EQ(box->value(), value);
+                };
+                auto *range
+                    = dialog.findChild<QAbstractButton *>(QString::fromLatin1(c.from > 0 ? "printRange" : "printAll"));
+                clickMark(range);
+                EXPECT_TRUE(range->isChecked());
+                if (c.from > 0) {
+                    type(to, c.to);
+                    type(from, c.from);
+                }
+                type(copies, c.copies);
+                if (collate->isChecked() != c.collate)
+                    clickMark(collate);
+                EXPECT_EQ(collate->isChecked(), c.collate);
+                click(buttonCaptioned(dialog, QStringLiteral("&Print")));
+            });
+            press(*window, Qt::Key_P, Qt::ControlModifier);
+        }
+        EXPECT_EQ(offeredFrom, 1);
+        EXPECT_GE(offeredTo, 3) << "the range offered is every page of the note";
+        const std::vector<int> printed = firstParagraphs(pdf);
+        if (c.from == 0) {
+            EXPECT_EQ(int(printed.size()), offeredTo);
+            firstOfPage = printed;
+            continue;
+        }
+        std::vector<int> expected;
+        for (const int page : c.pages)
+            expected.push_back(firstOfPage.at(size_t(page - 1)));
+        EXPECT_EQ(printed, expected);
     }
-    EXPECT_GE(lastPage, 3) << "the range is preset to every page of the note";
-    const QStringList pages = pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_FALSE(pages[0].contains(QStringLiteral("Paragraph 1 "))) << "the second page only";
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Paragraph")));
 
     // Cancel prints nothing.
-    QFile::remove(pdf);
+    const QString cancelled = folder.filePath(QStringLiteral("cancelled.pdf"));
     {
         ModalAnswer<QPrintDialog> cancel([&](QPrintDialog &dialog) {
-            typePrintFile(dialog, pdf);
+            typePrintFile(dialog, cancelled);
             click(buttonCaptioned(dialog, QStringLiteral("Cancel")));
         });
         press(*window, Qt::Key_P, Qt::ControlModifier);
     }
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
 
 TEST_F(ReaderRealDialogs, PrinterSetupTurnsThePrintedPagesInThePageSetupDialog)
