@@ -2,6 +2,7 @@
 // column headers and "Show Intant Results".
 #include "reader/readerlexicon.h"
 #include "reader/readersearch.h"
+#include "reader/searchresultdelegate.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/qtprinters.h"
@@ -70,13 +71,14 @@ protected:
         ASSERT_TRUE(box->isVisible() && box->isEnabled());
         UserInput::leftClick(box, QPoint(8, box->height() / 2));
     }
-    // Each top-level row as "number name".
+    // Each top-level row as "number name  (score)".
     static QStringList rows(const TMainReaderForm &window)
     {
         QStringList shown;
         for (int i = 0; i < window.vstSearch->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *row = window.vstSearch->topLevelItem(i);
-            shown << row->text(TReaderSearch::NumColumn) + row->text(TReaderSearch::NameColumn);
+            shown << row->text(TReaderSearch::NumColumn) + row->text(TReaderSearch::NameColumn) + QStringLiteral("  ")
+                    + row->data(TReaderSearch::NameColumn, TSearchResultDelegate::StaticTextRole).toString();
         }
         return shown;
     }
