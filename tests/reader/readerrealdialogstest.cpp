@@ -31,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -237,6 +238,9 @@ TEST_F(ReaderRealDialogs, TheAboutBoxShowsTheVersionTheMemoryAndTheNoticeAndClos
                 // The maker's address is a setting of the build; without one neither its label nor its button
                 // shows.
                 EXPECT_EQ(about.btnWebSite->isVisible(), !MakerWebAddress().isEmpty());
+                // Centred on the screen, give or take the window frame's decoration.
+                const QPoint screenMiddle = about.screen()->availableGeometry().center();
+                EXPECT_LE((about.frameGeometry().center() - screenMiddle).manhattanLength(), 10);
                 if (byMouse)
                     click(about.btnClose);
                 else
@@ -269,6 +273,7 @@ TEST_F(ReaderRealDialogs, DocumentInformationShowsTheFiguresOfTheNoteShown)
                      "Number of paragraphs/lines", "Number of words", "Number of characters", "Number of hyperlinks" })
                 shown[QString::fromLatin1(caption)] = form.valueOf(QString::fromLatin1(caption));
             shown[QStringLiteral("caption")] = form.windowTitle();
+            EXPECT_EQ(form.font().family(), QStringLiteral("Verdana"));
             click(buttonCaptioned(form, QStringLiteral("&Close")));
         });
         press(*window, Qt::Key_I, Qt::ControlModifier);
