@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -419,41 +420,75 @@ TEST_F(ReaderRealDialogs, PrinterSetupTurnsThePrintedPagesInThePageSetupDialog)
 TEST_F(ReaderRealDialogs, SaveAsAnExeWritesTheProgramWhereTheSaveDialogSays)
 {
     const QString book = bookFile(QStringLiteral("My Book.qbe"));
+    QFile source(book);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray eBook = StandaloneBook::bytes(ProgramBytes, source.readAll());
     auto window = realWindow({ book, QStringLiteral("-canexe") });
     showStarted(*window);
     const QString target = folder.filePath(QStringLiteral("New Book"));
-    QString proposedFolder, proposedFile;
+    // A new file; then the same name again, where the dialog asks before it replaces the file.
+    const struct
     {
-        ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
-            proposedFolder = dialog.directory().absolutePath();
-            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(name);
-            proposedFile = name->text();
-            EXPECT_EQ(QApplication::focusWidget(), name);
-            UserInput::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            typeThenPress(QStringLiteral("New Book"), Qt::Key_Return);
-        });
-        // "Save as an EXE..." chosen with the mouse from the page's pop-up menu.
-        QWidget *page = window->rv->viewport();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), page->mapToGlobal(QPoint(20, 20)));
-        QApplication::sendEvent(page, &rightClick);
-        QMenu *menu = window->PagePopupMenu;
-        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
-        QAction *item = nullptr;
-        for (QAction *each : menu->actions())
-            if (each->text() == QStringLiteral("Save as an EXE..."))
-                item = each;
-        ASSERT_TRUE(item && item->isVisible());
-        UserInput::leftClick(menu, menu->actionGeometry(item).center());
-        QApplication::processEvents();
+        const char *name;
+        const char *replace; // the answer to the dialog's question ("&Yes" or "&No"), or nothing when it asks none
+        QByteArray written;
+    } cases[] = {
+        { "new", nullptr, eBook },
+        { "kept", "&No", "an older eBook" },
+        { "replaced", "&Yes", eBook },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.replace) {
+            QFile older(target);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("an older eBook");
+        }
+        QString proposedFolder, proposedFile;
+        bool asked = false;
+        {
+            ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
+                proposedFolder = dialog.directory().absolutePath();
+                auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                ASSERT_TRUE(name);
+                proposedFile = name->text();
+                EXPECT_EQ(QApplication::focusWidget(), name);
+                UserInput::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                UserInput::keyClicks(name, QStringLiteral("New Book"));
+                ModalAnswer<QMessageBox> question(
+                    [&](QMessageBox &box) {
+                        asked = true;
+                        click(box.button(c.replace == QByteArrayView("&Yes") ? QMessageBox::Yes : QMessageBox::No));
+                    },
+                    true);
+                UserInput::keyClick(name, Qt::Key_Return);
+                // "&No" leaves the Save dialog open, with the keys in its name box: it is cancelled then.
+                if (dialog.isVisible())
+                    UserInput::keyClick(name, Qt::Key_Escape);
+            });
+            // "Save as an EXE..." chosen with the mouse from the page's pop-up menu.
+            QWidget *page = window->rv->viewport();
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), page->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(page, &rightClick);
+            QMenu *menu = window->PagePopupMenu;
+            ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+            QAction *item = nullptr;
+            for (QAction *each : menu->actions())
+                if (each->text() == QStringLiteral("Save as an EXE..."))
+                    item = each;
+            ASSERT_TRUE(item && item->isVisible());
+            UserInput::leftClick(menu, menu->actionGeometry(item).center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(proposedFolder, folder.path());
+        EXPECT_EQ(proposedFile, QStringLiteral("My Book"));
+        EXPECT_EQ(asked, c.replace != nullptr);
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.written);
+        window->activateWindow();
+        ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == window.get(); }, 3000));
     }
-    EXPECT_EQ(proposedFolder, folder.path());
-    EXPECT_EQ(proposedFile, QStringLiteral("My Book"));
-    QFile written(target);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    QFile source(book);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), StandaloneBook::bytes(ProgramBytes, source.readAll()));
 }
 
 TEST_F(ReaderRealDialogs, TheCoverSplashOpensTheBookOrEndsTheReader)
