@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(box->isVisible() && box->isEnabled());
         UserInput::leftClick(box, QPoint(8, box->height() / 2));
     }
-    // Each top-level row as "number name  (score)".
+    // Each top-level row as "number name  (score)", the score being the text drawn after the name.
     static QStringList rows(const TMainReaderForm &window)
     {
         QStringList shown;
