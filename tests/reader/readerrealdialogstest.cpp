@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "platform/richtext/richview.h"
 #include "reader/aboutform.h"
+#include "reader/coverpicture.h"
 #include "reader/customsplashform.h"
 #include "reader/eb_noteinfoform.h"
 #include "reader/inputpebform.h"
@@ -604,6 +605,43 @@ TEST_F(ReaderRealDialogs, TheOpenDialogKeepsTheFilterChosenInIt)
         press(*window, Qt::Key_O, Qt::ControlModifier);
     }
     EXPECT_EQ(offered, QStringLiteral("Quillbox files (*.qbx)"));
+}
+
+TEST_F(ReaderRealDialogs, TheCoverSplashFitsALargeCoverInTheMiddleOfTheScreenAndFadesItIn)
+{
+    fx::Document covered = book();
+    covered.settings = SampleBook::settings("Travel Journal");
+    SampleBook::setInt32(covered.settings, SampleBook::FadeInOffset, 1);
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(QColor(30, 90, 160));
+    covered.cover = PictureFixtures::jpegOf(picture, 90);
+    const QString path = writeFile(QStringLiteral("covered.qbe"), fx::dataFile("4.0", covered));
+    auto window = realWindow({ path });
+    QSize size;
+    QPoint place;
+    int firstOpacity = -1;
+    bool faded = false;
+    {
+        ModalAnswer<TcustomSplashForm> answer([&](TcustomSplashForm &splash) {
+            firstOpacity = splash.pictureView()->masterOpacity();
+            faded = processEventsUntil(
+                [&] { return splash.pictureView()->masterOpacity() == TCoverPicture::Opaque; }, 5000);
+            size = splash.size();
+            place = splash.pos();
+            UserInput::keyClick(UserInput::focusedIn(splash), Qt::Key_Return);
+        });
+        window->show();
+        QApplication::processEvents();
+    }
+    EXPECT_LT(firstOpacity, TCoverPicture::Opaque) << "the cover starts clear";
+    EXPECT_TRUE(faded) << "and becomes opaque";
+    const QSize expected(400 + 2 * TcustomSplashForm::PictureMargin + 2,
+        TcustomSplashForm::TitleHeight + TcustomSplashForm::CreditHeight + TcustomSplashForm::ButtonsHeight + 200
+            + 2 * TcustomSplashForm::PictureMargin + 2);
+    EXPECT_EQ(size, expected);
+    const QSize screen = window->screen()->size();
+    EXPECT_EQ(place, QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace
