@@ -644,4 +644,37 @@ TEST_F(ReaderRealDialogs, TheCoverSplashFitsALargeCoverInTheMiddleOfTheScreenAnd
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(ReaderRealDialogs, WithoutABookOnlyTheDialogsThatNeedNoneOpen)
+{
+    auto window = realWindow({});
+    showStarted(*window);
+    const struct
+    {
+        const char *command;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *dialog; // the class of the dialog that opens, or nothing
+    } cases[] = {
+        { "Document Information", Qt::Key_I, Qt::ControlModifier, nullptr },
+        { "Print Current Page", Qt::Key_P, Qt::ControlModifier, nullptr },
+        { "Printer Setup", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "QPageSetupDialog" },
+        { "About", Qt::Key_F1, Qt::NoModifier, "TAboutForm" },
+        { "Open", Qt::Key_O, Qt::ControlModifier, "QFileDialog" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        QString opened;
+        {
+            ModalAnswer<QDialog> cancel(
+                [&](QDialog &dialog) {
+                    opened = QString::fromLatin1(dialog.metaObject()->className());
+                    dialog.reject();
+                },
+                true);
+            press(*window, c.key, c.modifiers);
+        }
+        EXPECT_EQ(opened, QString::fromLatin1(c.dialog ? c.dialog : ""));
+    }
+}
+
 } // namespace
