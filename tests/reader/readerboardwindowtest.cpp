@@ -115,7 +115,8 @@ TEST_F(ReaderBoardWindow, TheHandShowsOverACardAndNoSizingCursorOverItsEdges)
     };
     for (const auto &c : cases) {
         QTest::mouseMove(&board, c.at);
-        QApplication::processEvents();
+        // On a real display the move comes back from the window system.
+        processEventsUntil([&] { return board.cursor().shape() == c.cursor; }, 1000);
         EXPECT_EQ(board.cursor().shape(), c.cursor) << c.where;
     }
 }

@@ -47,14 +47,15 @@ class ReaderLinkClicks : public ReaderWindowFixture
 {
 protected:
     // Note 1 holds the link; note 2 is a plain note; note 3 has the anchor "Intro" far down.
-    std::unique_ptr<TMainReaderForm> linkWindow(const QString &link)
+    std::unique_ptr<TMainReaderForm> linkWindow(
+        const QString &link, const QString &caption = QStringLiteral("the link"))
     {
         fx::Document book = SearchBook::document({
             { 1, QStringLiteral("Link"), { QStringLiteral("placeholder") } },
             { 2, QStringLiteral("Plain"), { QStringLiteral("plain") } },
             { 3, QStringLiteral("Anchored"), { QStringLiteral("placeholder") } },
         });
-        book.items[0].content = RvfFixture::linkParagraph(link, QStringLiteral("the link"));
+        book.items[0].content = RvfFixture::linkParagraph(link, caption);
         book.items[2].content = anchoredNote();
         book.focusedId = 1;
         auto window = openBook(book);
@@ -82,14 +83,14 @@ TEST_F(ReaderLinkClicks, ANoteLinkShowsTheNoteScrolledToItsAnchor)
         int32_t shown;
         bool scrolled;
     } cases[] = {
-        { "quillbox://id.3#Intro", 3, true },
-        { "quillbox://go.anchored#Intro", 3, true },
+        { "quillbox://id.3#Intro", 3, true }, { "quillbox://go.anchored#Intro", 3, true },
         { "quillbox://id.3#intro", 3, false }, // anchors are compared exactly
-        { "quillbox://id.2", 2, false },
+        { "quillbox://id.2", 2, false }, { "", 3, true }, // a link without a target follows its own text
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.link);
-        auto window = linkWindow(QString::fromLatin1(c.link));
+        auto window = *c.link ? linkWindow(QString::fromLatin1(c.link))
+                              : linkWindow(QString(), QStringLiteral("quillbox://id.3#Intro"));
         ASSERT_EQ(shownId(*window), 1);
         clickTheLink(*window);
         EXPECT_EQ(shownId(*window), c.shown);

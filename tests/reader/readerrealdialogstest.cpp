@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "platform/richtext/richview.h"
 #include "reader/aboutform.h"
+#include "reader/coverpicture.h"
 #include "reader/customsplashform.h"
 #include "reader/eb_noteinfoform.h"
 #include "reader/inputpebform.h"
@@ -27,9 +28,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -236,6 +240,9 @@ TEST_F(ReaderRealDialogs, TheAboutBoxShowsTheVersionTheMemoryAndTheNoticeAndClos
                 // The maker's address is a setting of the build; without one neither its label nor its button
                 // shows.
                 EXPECT_EQ(about.btnWebSite->isVisible(), !MakerWebAddress().isEmpty());
+                // Centred on the screen, give or take the window frame's decoration.
+                const QPoint screenMiddle = about.screen()->availableGeometry().center();
+                EXPECT_LE((about.frameGeometry().center() - screenMiddle).manhattanLength(), 10);
                 if (byMouse)
                     click(about.btnClose);
                 else
@@ -268,6 +275,7 @@ TEST_F(ReaderRealDialogs, DocumentInformationShowsTheFiguresOfTheNoteShown)
                      "Number of paragraphs/lines", "Number of words", "Number of characters", "Number of hyperlinks" })
                 shown[QString::fromLatin1(caption)] = form.valueOf(QString::fromLatin1(caption));
             shown[QStringLiteral("caption")] = form.windowTitle();
+            EXPECT_EQ(form.font().family(), QStringLiteral("Verdana"));
             click(buttonCaptioned(form, QStringLiteral("&Close")));
         });
         press(*window, Qt::Key_I, Qt::ControlModifier);
@@ -286,49 +294,99 @@ TEST_F(ReaderRealDialogs, DocumentInformationShowsTheFiguresOfTheNoteShown)
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(ReaderRealDialogs, ThePrintDialogPrintsThePagesChosenInItToTheFileTypedIntoIt)
+// The number of the first paragraph on each printed page.
+std::vector<int> firstParagraphs(const QString &pdf)
+{
+    std::vector<int> firsts;
+    static const QRegularExpression paragraph(QStringLiteral("Paragraph (\\d+)"));
+    for (const QString &page : pdfPages(pdf))
+        firsts.push_back(paragraph.match(page).captured(1).toInt());
+    return firsts;
+}
+
+TEST_F(ReaderRealDialogs, ThePrintDialogPrintsThePagesAndCopiesChosenInItToTheFileTypedIntoIt)
 {
     auto window = realWindow({ bookFile() });
     showStarted(*window);
     window->rv->setFocus();
-    const QString pdf = folder.filePath(QStringLiteral("page two.pdf"));
-    int lastPage = 0;
+    // One after the other in the same window: each dialog opens on every page of the note again.
+    const struct
     {
-        ModalAnswer<QPrintDialog> print([&](QPrintDialog &dialog) {
-            typePrintFile(dialog, pdf);
-            click(buttonCaptioned(dialog, QStringLiteral("&Options >>")));
-            auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
-            auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
-            ASSERT_TRUE(to && from);
-            lastPage = to->value();
-            auto *range = dialog.findChild<QAbstractButton *>(QStringLiteral("printRange"));
-            clickMark(range);
-            EXPECT_TRUE(range->isChecked());
-            for (QSpinBox *box : { to, from }) {
-                box->setFocus();
-                UserInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                UserInput::keyClicks(box, QStringLiteral("2"));
-            }
-            click(buttonCaptioned(dialog, QStringLiteral("&Print")));
-        });
-        press(*window, Qt::Key_P, Qt::ControlModifier);
+        const char *name;
+        int from; // 0: all pages
+        int to;
+        int copies;
+        bool collate;
+        std::vector<int> pages;
+    } cases[] = {
+        { "all", 0, 0, 1, false, {} },
+        { "page 2", 2, 2, 1, false, { 2 } },
+        { "pages 1 to 2, twice, collated", 1, 2, 2, true, { 1, 2, 1, 2 } },
+        { "pages 2 to 3, twice, not collated", 2, 3, 2, false, { 2, 2, 3, 3 } },
+    };
+    // Each printed page of the note by the number of its first paragraph, as all pages printed show them.
+    std::vector<int> firstOfPage;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        int offeredFrom = 0, offeredTo = 0;
+        {
+            ModalAnswer<QPrintDialog> print([&](QPrintDialog &dialog) {
+                typePrintFile(dialog, pdf);
+                click(buttonCaptioned(dialog, QStringLiteral("&Options >>")));
+                auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
+                auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
+                auto *copies = dialog.findChild<QSpinBox *>(QStringLiteral("copies"));
+                auto *collate = dialog.findChild<QAbstractButton *>(QStringLiteral("collate"));
+                ASSERT_TRUE(from && to && copies && collate);
+                offeredFrom = from->value();
+                offeredTo = to->value();
+                const auto type = [](QSpinBox *box, int value) {
+                    box->setFocus();
+                    UserInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    UserInput::keyClicks(box, QString::number(value));
+                    EXPECT_EQ(box->value(), value);
+                };
+                auto *range
+                    = dialog.findChild<QAbstractButton *>(QString::fromLatin1(c.from > 0 ? "printRange" : "printAll"));
+                clickMark(range);
+                EXPECT_TRUE(range->isChecked());
+                if (c.from > 0) {
+                    type(to, c.to);
+                    type(from, c.from);
+                }
+                type(copies, c.copies);
+                if (collate->isChecked() != c.collate)
+                    clickMark(collate);
+                EXPECT_EQ(collate->isChecked(), c.collate);
+                click(buttonCaptioned(dialog, QStringLiteral("&Print")));
+            });
+            press(*window, Qt::Key_P, Qt::ControlModifier);
+        }
+        EXPECT_EQ(offeredFrom, 1);
+        EXPECT_GE(offeredTo, 3) << "the range offered is every page of the note";
+        const std::vector<int> printed = firstParagraphs(pdf);
+        if (c.from == 0) {
+            EXPECT_EQ(int(printed.size()), offeredTo);
+            firstOfPage = printed;
+            continue;
+        }
+        std::vector<int> expected;
+        for (const int page : c.pages)
+            expected.push_back(firstOfPage.at(size_t(page - 1)));
+        EXPECT_EQ(printed, expected);
     }
-    EXPECT_GE(lastPage, 3) << "the range is preset to every page of the note";
-    const QStringList pages = pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_FALSE(pages[0].contains(QStringLiteral("Paragraph 1 "))) << "the second page only";
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Paragraph")));
 
     // Cancel prints nothing.
-    QFile::remove(pdf);
+    const QString cancelled = folder.filePath(QStringLiteral("cancelled.pdf"));
     {
         ModalAnswer<QPrintDialog> cancel([&](QPrintDialog &dialog) {
-            typePrintFile(dialog, pdf);
+            typePrintFile(dialog, cancelled);
             click(buttonCaptioned(dialog, QStringLiteral("Cancel")));
         });
         press(*window, Qt::Key_P, Qt::ControlModifier);
     }
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
 
 TEST_F(ReaderRealDialogs, PrinterSetupTurnsThePrintedPagesInThePageSetupDialog)
@@ -363,41 +421,75 @@ TEST_F(ReaderRealDialogs, PrinterSetupTurnsThePrintedPagesInThePageSetupDialog)
 TEST_F(ReaderRealDialogs, SaveAsAnExeWritesTheProgramWhereTheSaveDialogSays)
 {
     const QString book = bookFile(QStringLiteral("My Book.qbe"));
+    QFile source(book);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray eBook = StandaloneBook::bytes(ProgramBytes, source.readAll());
     auto window = realWindow({ book, QStringLiteral("-canexe") });
     showStarted(*window);
     const QString target = folder.filePath(QStringLiteral("New Book"));
-    QString proposedFolder, proposedFile;
+    // A new file; then the same name again, where the dialog asks before it replaces the file.
+    const struct
     {
-        ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
-            proposedFolder = dialog.directory().absolutePath();
-            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(name);
-            proposedFile = name->text();
-            EXPECT_EQ(QApplication::focusWidget(), name);
-            UserInput::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            typeThenPress(QStringLiteral("New Book"), Qt::Key_Return);
-        });
-        // "Save as an EXE..." chosen with the mouse from the page's pop-up menu.
-        QWidget *page = window->rv->viewport();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), page->mapToGlobal(QPoint(20, 20)));
-        QApplication::sendEvent(page, &rightClick);
-        QMenu *menu = window->PagePopupMenu;
-        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
-        QAction *item = nullptr;
-        for (QAction *each : menu->actions())
-            if (each->text() == QStringLiteral("Save as an EXE..."))
-                item = each;
-        ASSERT_TRUE(item && item->isVisible());
-        UserInput::leftClick(menu, menu->actionGeometry(item).center());
-        QApplication::processEvents();
+        const char *name;
+        const char *replace; // the answer to the dialog's question ("&Yes" or "&No"), or nothing when it asks none
+        QByteArray written;
+    } cases[] = {
+        { "new", nullptr, eBook },
+        { "kept", "&No", "an older eBook" },
+        { "replaced", "&Yes", eBook },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.replace) {
+            QFile older(target);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("an older eBook");
+        }
+        QString proposedFolder, proposedFile;
+        bool asked = false;
+        {
+            ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
+                proposedFolder = dialog.directory().absolutePath();
+                auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                ASSERT_TRUE(name);
+                proposedFile = name->text();
+                EXPECT_EQ(QApplication::focusWidget(), name);
+                UserInput::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                UserInput::keyClicks(name, QStringLiteral("New Book"));
+                ModalAnswer<QMessageBox> question(
+                    [&](QMessageBox &box) {
+                        asked = true;
+                        click(box.button(c.replace == QByteArrayView("&Yes") ? QMessageBox::Yes : QMessageBox::No));
+                    },
+                    true);
+                UserInput::keyClick(name, Qt::Key_Return);
+                // "&No" leaves the Save dialog open, with the keys in its name box: it is cancelled then.
+                if (dialog.isVisible())
+                    UserInput::keyClick(name, Qt::Key_Escape);
+            });
+            // "Save as an EXE..." chosen with the mouse from the page's pop-up menu.
+            QWidget *page = window->rv->viewport();
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), page->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(page, &rightClick);
+            QMenu *menu = window->PagePopupMenu;
+            ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+            QAction *item = nullptr;
+            for (QAction *each : menu->actions())
+                if (each->text() == QStringLiteral("Save as an EXE..."))
+                    item = each;
+            ASSERT_TRUE(item && item->isVisible());
+            UserInput::leftClick(menu, menu->actionGeometry(item).center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(proposedFolder, folder.path());
+        EXPECT_EQ(proposedFile, QStringLiteral("My Book"));
+        EXPECT_EQ(asked, c.replace != nullptr);
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.written);
+        window->activateWindow();
+        ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == window.get(); }, 3000));
     }
-    EXPECT_EQ(proposedFolder, folder.path());
-    EXPECT_EQ(proposedFile, QStringLiteral("My Book"));
-    QFile written(target);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    QFile source(book);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), StandaloneBook::bytes(ProgramBytes, source.readAll()));
 }
 
 TEST_F(ReaderRealDialogs, TheCoverSplashOpensTheBookOrEndsTheReader)
@@ -513,6 +605,76 @@ TEST_F(ReaderRealDialogs, TheOpenDialogKeepsTheFilterChosenInIt)
         press(*window, Qt::Key_O, Qt::ControlModifier);
     }
     EXPECT_EQ(offered, QStringLiteral("Quillbox files (*.qbx)"));
+}
+
+TEST_F(ReaderRealDialogs, TheCoverSplashFitsALargeCoverInTheMiddleOfTheScreenAndFadesItIn)
+{
+    fx::Document covered = book();
+    covered.settings = SampleBook::settings("Travel Journal");
+    SampleBook::setInt32(covered.settings, SampleBook::FadeInOffset, 1);
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(QColor(30, 90, 160));
+    covered.cover = PictureFixtures::jpegOf(picture, 90);
+    const QString path = writeFile(QStringLiteral("covered.qbe"), fx::dataFile("4.0", covered));
+    auto window = realWindow({ path });
+    QSize size;
+    QPoint place;
+    int firstOpacity = -1;
+    bool faded = false;
+    {
+        ModalAnswer<TcustomSplashForm> answer([&](TcustomSplashForm &splash) {
+            firstOpacity = splash.pictureView()->masterOpacity();
+            faded = processEventsUntil(
+                [&] { return splash.pictureView()->masterOpacity() == TCoverPicture::Opaque; }, 5000);
+            size = splash.size();
+            place = splash.pos();
+            UserInput::keyClick(UserInput::focusedIn(splash), Qt::Key_Return);
+        });
+        window->show();
+        QApplication::processEvents();
+    }
+    EXPECT_LT(firstOpacity, TCoverPicture::Opaque) << "the cover starts clear";
+    EXPECT_TRUE(faded) << "and becomes opaque";
+    const QSize expected(400 + 2 * TcustomSplashForm::PictureMargin + 2,
+        TcustomSplashForm::TitleHeight + TcustomSplashForm::CreditHeight + TcustomSplashForm::ButtonsHeight + 200
+            + 2 * TcustomSplashForm::PictureMargin + 2);
+    EXPECT_EQ(size, expected);
+    const QSize screen = window->screen()->size();
+    EXPECT_EQ(place, QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ReaderRealDialogs, WithoutABookOnlyTheDialogsThatNeedNoneOpen)
+{
+    auto window = realWindow({});
+    showStarted(*window);
+    const struct
+    {
+        const char *command;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *dialog; // the class of the dialog that opens, or nothing
+    } cases[] = {
+        { "Document Information", Qt::Key_I, Qt::ControlModifier, nullptr },
+        { "Print Current Page", Qt::Key_P, Qt::ControlModifier, nullptr },
+        { "Printer Setup", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "QPageSetupDialog" },
+        { "About", Qt::Key_F1, Qt::NoModifier, "TAboutForm" },
+        { "Open", Qt::Key_O, Qt::ControlModifier, "QFileDialog" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        QString opened;
+        {
+            ModalAnswer<QDialog> cancel(
+                [&](QDialog &dialog) {
+                    opened = QString::fromLatin1(dialog.metaObject()->className());
+                    dialog.reject();
+                },
+                true);
+            press(*window, c.key, c.modifiers);
+        }
+        EXPECT_EQ(opened, QString::fromLatin1(c.dialog ? c.dialog : ""));
+    }
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "ui/zarnpanel.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -90,6 +93,7 @@ TEST_F(ReaderSearchWindow, AnEBookFindsTheIndexFilesBesideItAndRanksWithThem)
     {
         auto building = start(program, { TReaderLexicon::BuildParameter });
         ASSERT_TRUE(building->Searching->lexicon.serves());
+        EXPECT_TRUE(building->PanelLogo->toolTip().contains(QStringLiteral("Lexicon Entries"))) << "the build's report";
     }
     ASSERT_TRUE(QFile::exists(TReaderLexicon::wordsFileOf(program)));
     ASSERT_TRUE(QFile::exists(TReaderLexicon::occurrencesFileOf(program)));
@@ -104,8 +108,16 @@ TEST_F(ReaderSearchWindow, AnEBookFindsTheIndexFilesBesideItAndRanksWithThem)
     // every note that holds both words a score of its excerpts.
     EXPECT_EQ(rows(*window), (QStringList { "1.animals  (30)", "2.Dogs  (3)" }));
 
-    // Damaged index files are left alone, and the scan searches instead.
+    // Started again to build its index, it reads the files it finds instead.
     window.reset();
+    const QDateTime built = QFileInfo(TReaderLexicon::wordsFileOf(program)).lastModified();
+    auto again = start(program, { TReaderLexicon::BuildParameter });
+    EXPECT_TRUE(again->Searching->lexicon.serves());
+    EXPECT_FALSE(again->PanelLogo->toolTip().contains(QStringLiteral("Lexicon Entries"))) << "nothing was built";
+    EXPECT_EQ(QFileInfo(TReaderLexicon::wordsFileOf(program)).lastModified(), built);
+    again.reset();
+
+    // Damaged index files are left alone, and the scan searches instead.
     QFile words(TReaderLexicon::wordsFileOf(program));
     ASSERT_TRUE(words.open(QIODevice::WriteOnly | QIODevice::Truncate));
     words.write("not an index");
