@@ -677,4 +677,30 @@ TEST_F(ReaderRealDialogs, WithoutABookOnlyTheDialogsThatNeedNoneOpen)
     }
 }
 
+TEST_F(ReaderRealDialogs, TheOpenDialogTakesOnlyAFileThatExists)
+{
+    const QString shown = bookFile();
+    auto window = realWindow({ shown });
+    showStarted(*window);
+    QString warning;
+    bool stayedOpen = false;
+    {
+        ModalAnswer<QFileDialog> open([&](QFileDialog &dialog) {
+            ModalAnswer<QMessageBox> notFound([&](QMessageBox &box) {
+                warning = box.text();
+                click(box.button(QMessageBox::Ok));
+            });
+            typeThenPress(folder.filePath(QStringLiteral("missing.qbe")), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            UserInput::keyClick(name, Qt::Key_Escape);
+        });
+        press(*window, Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(warning.contains(QStringLiteral("missing.qbe"))) << warning.toStdString();
+    EXPECT_TRUE(stayedOpen) << "the dialog waits for a file that exists";
+    EXPECT_EQ(window->OpenFilename, shown);
+    EXPECT_EQ(window->contentsModel().rowCount(), 2);
+}
+
 } // namespace
