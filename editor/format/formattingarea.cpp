@@ -191,12 +191,16 @@ void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> 
         if (!ignored())
             m_commands.setFontName(name);
     };
-    // A name picked from the list, or typed and confirmed with RETURN (the box's completer keeps the list's own
-    // activation from happening then).
     QObject::connect(&boxes.lstFonts(), &QComboBox::textActivated, &boxes, applyName);
+    // A name typed and confirmed with RETURN: the box takes no typed entries, so it activates nothing itself.
     QLineEdit *typedName = boxes.lstFonts().lineEdit();
-    QObject::connect(
-        typedName, &QLineEdit::returnPressed, &boxes, [typedName, applyName] { applyName(typedName->text()); });
+    QObject::connect(typedName, &QLineEdit::returnPressed, &boxes, [&boxes, typedName, applyName] {
+        const QString name = typedName->text();
+        const int entry = boxes.lstFonts().findText(name);
+        if (entry >= 0 && entry != boxes.lstFonts().currentIndex())
+            boxes.lstFonts().setCurrentIndex(entry);
+        applyName(name);
+    });
     const auto applySize = [this, &boxes, ignored](const QString &size) {
         boxes.setSizeBeingEdited(false);
         if (!ignored())
