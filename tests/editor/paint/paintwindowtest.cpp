@@ -1054,3 +1054,38 @@ TEST_F(CanvasSizeFormTest, ResizeToFitCanvasGivesAPaintingInANoteItsNewSize)
     EXPECT_EQ(embedded->size(), QSize(62, 42)) << "the picture and a pixel of frame round it";
     EXPECT_TRUE(window->IsModified());
 }
+
+// "Save Painting/Image As..." of the File menu: a painting item's stored PNG is written unchanged under the
+// item's name; a painting inside a note is written as a BMP file of its picture.
+TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
+{
+    const QByteArray painting = pngOf(flatPicture(QSize(20, 10), Qt::green));
+    openPaintings(painting);
+    focus(QStringLiteral("Doodle"));
+    const QString png = path(QStringLiteral("doodle.png"));
+    prompts.files = { TFileChoice { png, 1 } };
+    choose("&File", "Save Painting/Image As...");
+    ASSERT_FALSE(prompts.fileRequests.empty());
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Painting"));
+    EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Doodle.png"));
+    EXPECT_EQ(readFile(png), painting);
+
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].content = PageObjectFixtures::noteWithDoodle();
+    openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    ASSERT_NE(window->CurrentDoodle(), nullptr);
+    const QString bmp = path(QStringLiteral("embedded.bmp"));
+    prompts.files = { TFileChoice { bmp, 1 } };
+    choose("&File", "Save Painting/Image As...");
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image/Painting"));
+    EXPECT_EQ(readFile(bmp).left(2), QByteArray("BM"));
+    const QImage written(bmp);
+    ASSERT_EQ(written.size(), QSize(2, 1));
+    EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
+}
