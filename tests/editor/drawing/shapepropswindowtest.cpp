@@ -969,3 +969,56 @@ TEST_F(ShapePropsWindowTest, EachColourPickerHasOneRingOfBevel)
         EXPECT_GT(ringDiffers, picture.width()) << c.picker << ": the ring is drawn";
     }
 }
+
+// Each colour button shows the colour it edits as a swatch laid over white, with that colour's opacity; once no
+// shape is focused the swatches show no colour.
+TEST_F(ShapePropsWindowTest, TheColourButtonsShowTheirColoursAsSwatchesOverWhite)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    rect().stroke().color = 0x7F0000FF;
+    rect().fill().color = 0xFFFF0000;
+    rect().fill().gradientColor = 0xFF00A000;
+    rect().innerTextBlock()->fill().color = 0xFF804000;
+    window->updateActions();
+    const struct
+    {
+        TShapeTab tab;
+        const char *button;
+        QColor shown;
+    } cases[] = {
+        { TShapeTab::Line, "SpTBXSubmenuItem79", QColor(128, 128, 255) }, // half blue over white
+        { TShapeTab::Area, "SpTBXSubmenuItem84", QColor(255, 0, 0) },
+        { TShapeTab::Area, "SpTBXSubmenuItem86", QColor(0, 160, 0) },
+        { TShapeTab::Text, "SpTBXSubmenuItem76", QColor(128, 64, 0) },
+    };
+    const auto pixelsOf = [](const QImage &picture, QColor colour) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor at = picture.pixelColor(x, y);
+                count += std::abs(at.red() - colour.red()) <= 2 && std::abs(at.green() - colour.green()) <= 2
+                    && std::abs(at.blue() - colour.blue()) <= 2;
+            }
+        return count;
+    };
+    for (const auto &c : cases) {
+        clickTab(c.tab);
+        auto &button = control<QToolButton>(c.button);
+        ASSERT_TRUE(button.isVisible()) << c.button;
+        const QSize icon = button.iconSize();
+        EXPECT_GE(pixelsOf(button.grab().toImage(), c.shown), icon.width() * icon.height() / 2) << c.button;
+    }
+
+    // A click on empty paper leaves no shape focused.
+    view().setFocus();
+    const QPoint paper = view().DocumentToScreen(rect().getRotatedBounds().bottomRight()) + QPoint(60, 60);
+    pressAt(*view().viewport(), paper);
+    releaseAt(*view().viewport(), paper);
+    ASSERT_FALSE(rect().state() & Block::kFocused);
+    window->updateActions();
+    clickTab(TShapeTab::Line);
+    EXPECT_EQ(pixelsOf(control<QToolButton>("SpTBXSubmenuItem79").grab().toImage(), cases[0].shown), 0);
+}
