@@ -83,6 +83,13 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
     lblWarning->setMinimumHeight(lblWarning->heightForWidth(textWidth));
     lblNotice->setMinimumHeight(lblNotice->heightForWidth(textWidth - 2 * noticeLayout->contentsMargins().left()));
 
+    // Named as their members, so that a language file finds them whatever figures they show.
+    const std::pair<QWidget *, const char *> named[] = { { lblProduct, "lblProduct" }, { lblNotice, "lblNotice" },
+        { lblWarning, "lblWarning" }, { lblWebAddress, "lblWebAddress" }, { lblTotalMemory, "lblTotalMemory" },
+        { lblAvailableMemory, "lblAvailableMemory" }, { btnWebSite, "btnWebSite" }, { btnClose, "btnClose" } };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QString::fromLatin1(name));
+
     connect(lblWebAddress, &QLabel::linkActivated, this, [this] { openAddress(MakerWebAddress); });
     connect(btnWebSite, &QPushButton::clicked, this, [this] { openAddress(MakerWebAddress); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -1,0 +1,279 @@
+// The "T&ools" menu chosen with the mouse in the editor window, each command answered in its own dialog: the word
+// statistics of the note and of the joined items, the version check's three answers, and the clipboard tools.
+#include "core/versioncheck/versioncheck.h"
+#include "dialogs/statistics/commonwords.h"
+#include "dialogs/statistics/documentstatisticsform.h"
+#include "editor/note/notepage.h"
+#include "platform/richtext/richviewedit.h"
+#include "realdialogswindow.h"
+#include "support/cannedhttpserver.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Tools { QStringLiteral("T&ools") };
+
+class OpenedAddresses : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls << url.toString(); }
+
+public:
+    QStringList urls;
+};
+
+// The value shown beside a caption of the statistics page.
+QString countBeside(const TDocumentStatisticsForm &form, const QString &caption)
+{
+    for (auto *grid : form.findChildren<QGridLayout *>())
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            auto *label = grid->itemAtPosition(row, 0) ? qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget())
+                                                       : nullptr;
+            if (label && label->text() == caption && grid->itemAtPosition(row, 1))
+                return qobject_cast<QLabel *>(grid->itemAtPosition(row, 1)->widget())->text();
+        }
+    return {};
+}
+
+QPushButton *buttonOf(const QWidget &dialog, const QString &caption)
+{
+    for (auto *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+void click(QWidget *widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The words of the word list, top to bottom.
+QStringList listedWords(TDocumentStatisticsForm &form)
+{
+    QStringList words;
+    for (int row = 0; row < form.wordList().rowCount(); ++row)
+        words << form.wordList().index(row, TWordListModel::WordColumn).data().toString();
+    return words;
+}
+
+class ToolsMenuWindowTest : public RealDialogsWindowTest
+{
+protected:
+    void typeIntoNote(const QString &text)
+    {
+        RichViewEdit &note = *window->notePage()->rve();
+        note.setFocus();
+        QTest::keyClick(&note, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&note, text);
+    }
+
+    // Waits for the counting, then gives the dialog to the check and closes it with "&Close".
+    void whenStatistics(std::function<void(TDocumentStatisticsForm &)> check)
+    {
+        whenModal<TDocumentStatisticsForm>([check](TDocumentStatisticsForm &form) {
+            processEventsUntil([&form] { return form.windowTitle().startsWith(QStringLiteral("Contains: ")); }, 5000);
+            check(form);
+            click(buttonOf(form, QStringLiteral("&Close")));
+        });
+    }
+
+    void pointVersionCheckAt(const QUrl &server)
+    {
+        ASSERT_TRUE(registry->openKey(QStringLiteral("Software\\Quillbox Pro 4"), true));
+        registry->writeString(QString::fromLatin1(TVersionCheck::ServerSetting), server.toString());
+        registry->closeKey();
+    }
+};
+
+TEST_F(ToolsMenuWindowTest, WordCountAndStatisticsCountsTheTypedNoteAndWorksItsWordList)
+{
+    openRealWindow();
+    typeIntoNote(QStringLiteral("The cat sat. The dog ran far away"));
+    const TCommonWords common = TCommonWords::fromProgramFolder();
+    const bool commonList = common.contains(QStringLiteral("the"));
+    bool seen = false;
+    whenStatistics([&](TDocumentStatisticsForm &form) {
+        seen = true;
+        EXPECT_EQ(form.windowTitle(), form.statistics().caption());
+        EXPECT_EQ(countBeside(form, QStringLiteral("Total Word Count")), QStringLiteral("8 "));
+        EXPECT_EQ(countBeside(form, QStringLiteral("Total Unique Words")), QStringLiteral("7 "));
+        EXPECT_EQ(countBeside(form, QStringLiteral("Number of Sentences")), QStringLiteral("1 "));
+        EXPECT_EQ(countBeside(form, QStringLiteral("Paragraphs")), QStringLiteral("1 "));
+        EXPECT_FALSE(form.pbScan->isVisible()) << "the scan's bar is hidden at the end";
+
+        QTabBar *tabs = form.PageControl->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_EQ(form.PageControl->currentIndex(), 1);
+        EXPECT_EQ(listedWords(form).value(0), QStringLiteral("the")) << "by count, the most first";
+        const QModelIndex the = form.wordList().index(0, TWordListModel::WordColumn);
+        EXPECT_EQ(the.siblingAtColumn(TWordListModel::CountColumn).data().toString(), QStringLiteral("2 (25.00 %)"));
+        EXPECT_EQ(the.data(Qt::ForegroundRole) == QVariant(QColor(Qt::red)), commonList) << "common words in red";
+
+        // A click on "Word" sorts by the words; a second click reverses them.
+        QHeaderView *header = form.vtWordList->header();
+        const QPoint wordHeader(header->sectionViewportPosition(0) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, wordHeader);
+        const QStringList sorted { "away", "cat", "dog", "far", "ran", "sat", "the" };
+        QStringList uncommon;
+        for (const QString &word : sorted)
+            if (!common.contains(word))
+                uncommon << word;
+        EXPECT_EQ(listedWords(form), sorted);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, wordHeader);
+        EXPECT_EQ(listedWords(form).value(0), QStringLiteral("the"));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, wordHeader);
+
+        const struct
+        {
+            QCheckBox *box;
+            QStringList listed;
+        } filters[] = {
+            { form.cbHideSingleSyllables, { "away" } },
+            { form.cbHideCommonWords, uncommon },
+            { form.cbHideMisspelled, sorted },
+        };
+        for (const auto &filter : filters) {
+            SCOPED_TRACE(filter.box->text().toStdString());
+            click(filter.box);
+            EXPECT_EQ(listedWords(form), filter.listed);
+            click(filter.box);
+            EXPECT_EQ(listedWords(form), sorted);
+        }
+
+        QApplication::clipboard()->clear();
+        click(buttonOf(form, QStringLiteral("Copy")));
+        EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "nothing selected: nothing copied";
+        click(buttonOf(form, QStringLiteral("Select All")));
+        EXPECT_EQ(form.vtWordList->selectionModel()->selectedRows().size(), 7);
+        click(buttonOf(form, QStringLiteral("Copy")));
+        EXPECT_EQ(QApplication::clipboard()->text(), sorted.join(QLatin1Char(' ')));
+        click(buttonOf(form, QStringLiteral("Copy as lines")));
+        EXPECT_EQ(QApplication::clipboard()->text(), sorted.join(QStringLiteral("\r\n")));
+    });
+    chooseFromMenu(Tools, "qbaDocumentStatistics");
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(ToolsMenuWindowTest, TheStatisticsOfEachScopeCountTheirItemsWithTheTypedChange)
+{
+    openRealWindow();
+    // Alpha and Beta hold "Hello"; Beta is shown and gets " again" typed at its end, then "again" selected.
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&note, QStringLiteral(" again"));
+    QTest::keyClick(&note, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(note.textCursor().selectedText(), QStringLiteral("again"));
+    const struct
+    {
+        const char *command;
+        const char *words;
+    } cases[] = {
+        { "qbaDocumentStatistics", "2 " },
+        { "qbaDocStatsCurrentItem", "2 " },
+        { "qbaDocStatsAll", "3 " },
+        { "qbaDocStatsSameLevel", "3 " },
+        { "qbaDocStatsSelectedText", "1 " },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.command);
+        QString counted;
+        whenStatistics(
+            [&counted](TDocumentStatisticsForm &form) { counted = countBeside(form, QStringLiteral("Total Word Count")); });
+        chooseFromMenu(Tools, testCase.command);
+        EXPECT_EQ(counted, QString::fromLatin1(testCase.words));
+    }
+}
+
+TEST_F(ToolsMenuWindowTest, CheckForUpdatesAnswersInItsBoxesAndGoesToTheDownloadPage)
+{
+    openRealWindow();
+    OpenedAddresses opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &opened, "open");
+    const QString own = QStringLiteral("Quillbox Pro 4.3 (18 October 2005)");
+    const struct
+    {
+        const char *what;
+        QByteArray response; // empty: the server refuses the connection
+        const char *button; // the button clicked in the box
+        QString message;
+        bool opensDownloadPage;
+    } cases[] = {
+        { "refused", {}, "&OK", TVersionCheck::connectionErrorText(), false },
+        { "not found", CannedHttpServer::response("404 Not Found", "Quillbox Pro 4.4"), "&OK",
+            TVersionCheck::connectionErrorText(), false },
+        { "the same, with blanks after", CannedHttpServer::response("200 OK", own.toLatin1() + "  \r\n"),
+            "&OK", TVersionCheck::noNewVersionText(), false },
+        { "another, cancelled", CannedHttpServer::response("200 OK", "Quillbox Pro 4.4"), "&Cancel",
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), false },
+        { "another, moved", CannedHttpServer::response("302 Found", "Quillbox Pro 4.4"), "&Go to Update",
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), true },
+        { "empty", CannedHttpServer::response("200 OK", ""), "&Go to Update",
+            TVersionCheck::differentVersionText(QString()), true },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        CannedHttpServer server;
+        QUrl base = server.base();
+        if (testCase.response.isEmpty()) {
+            QTcpServer closed;
+            ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+            base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        } else {
+            server.respond("/checkversion.php?gapp=QBP&gver=4.3", testCase.response);
+        }
+        pointVersionCheckAt(base);
+        opened.urls.clear();
+        QString shown;
+        bool answered = false;
+        whenModal<TteDynaMess>(
+            [&](TteDynaMess &box) {
+                shown = box.MessageLabel->text();
+                answered = true;
+                click(buttonOf(box, QString::fromLatin1(testCase.button)));
+            },
+            15000);
+        chooseFromMenu(Tools, "qbaCheckForUpdates");
+        ASSERT_TRUE(processEventsUntil([&answered] { return answered; }, 16000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown, testCase.message);
+        EXPECT_EQ(opened.urls,
+            testCase.opensDownloadPage ? QStringList { base.toString() + QStringLiteral("/quillboxpro_download.php") }
+                                       : QStringList());
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+TEST_F(ToolsMenuWindowTest, CopyFilenameAndOutlineIdPutsTheCommandLineOfTheShownItemOnTheClipboard)
+{
+    openRealWindow();
+    QApplication::clipboard()->clear();
+    chooseFromMenu(Tools, "tbiCopyFilenameAndId");
+    EXPECT_EQ(
+        QApplication::clipboard()->text(), QStringLiteral("\"%1\" -id 3").arg(path(QStringLiteral("tools.qbx"))));
+}
+
+} // namespace
+
+#include "toolsmenuwindowtest.moc"
