@@ -5,10 +5,12 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richview.h"
 #include "platform/singleinstance/singleinstance.h"
+#include "reader/customsplashform.h"
 #include "reader/inputpebform.h"
 #include "reader/readerstart.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
+#include "support/picturefixtures.h"
 #include "support/rvffixtures.h"
 #include "support/samplebook.h"
 #include "ui/tedynamess.h"
@@ -140,4 +142,37 @@ TEST_F(ReaderHeldHandOver, HandOversDuringARealDialogWaitForItAndTheLastOneWins)
         // The earlier hand-over is not shown after the later one either.
         EXPECT_FALSE(processEventsUntil([&] { return window->OpenFilename != later; }, 300));
     }
+}
+
+TEST_F(ReaderHeldHandOver, HandOversDuringTheCoverSplashWaitForItAndTheLastOneWins)
+{
+    fx::Document covered = SearchBook::document({ { 1, QStringLiteral("Covered"), { QStringLiteral("Cover note") } } });
+    covered.settings = SampleBook::settings("Covered");
+    covered.cover = PictureFixtures::jpegOf(PictureFixtures::squaresPicture(), 90);
+    covered.focusedId = 1;
+    const QString coveredBook = writeFile(QStringLiteral("covered.qbe"), fx::dataFile("4.0", covered));
+    const QString earlier = bookNamed(QStringLiteral("Earlier"), QStringLiteral("The earlier hand-over"));
+    const QString later = bookNamed(QStringLiteral("Later"), QStringLiteral("The later hand-over"));
+
+    auto window = std::make_unique<TMainReaderForm>(QStringList { coveredBook }, plainProgram());
+    SingleInstance instance(TReaderStart { QStringLiteral("qbreader"), {} }.instanceName());
+    ASSERT_EQ(instance.becomePrimaryOrHandOver({}), SingleInstance::Outcome::Primary);
+    QObject::connect(&instance, &SingleInstance::messageReceived, window.get(), &TMainReaderForm::HandOver);
+    QString shownWhileOpen;
+    {
+        ModalAnswer<TcustomSplashForm> splash([&](TcustomSplashForm &shown) {
+            secondStart(earlier);
+            secondStart(later);
+            QApplication::processEvents();
+            shownWhileOpen = window->OpenFilename;
+            UserInput::keyClick(UserInput::focusedIn(shown), Qt::Key_Return); // "&Open..."
+        });
+        // The window's first showing applies the book's settings, and the cover shows.
+        window->show();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(shownWhileOpen, coveredBook);
+    EXPECT_TRUE(processEventsUntil([&] { return window->OpenFilename == later; }, 5000))
+        << window->OpenFilename.toStdString();
+    EXPECT_EQ(window->rv->toPlainText(), QStringLiteral("The later hand-over"));
 }
