@@ -494,4 +494,36 @@ TEST_F(FormattingWindowTest, AFontNameTypedIntoTheNameBoxAndConfirmedWithReturnS
     }
 }
 
+TEST_F(FormattingWindowTest, TheFontBoxesFollowTheCaretMovedByTheKeysWithoutApplyingAnything)
+{
+    openEveryKind();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    TFontBoxes &boxes = window->fontBoxes();
+    focusOn(Focus::Note);
+    // "He" in a font and size of its own; the caret then walks from the end of the text into it.
+    note().setSelection(0, 2);
+    TFontInfo own = noteFont();
+    own.FontName = QStringLiteral("Courier New");
+    own.Size = 20;
+    note().style().TextStyles.append(own);
+    note().applyTextStyle(int(note().style().TextStyles.size()) - 1);
+    ASSERT_EQ(noteFont().FontName, QStringLiteral("Courier New"));
+    const QString plainName = [this] {
+        note().setCaretPosition(5);
+        return noteFont().FontName;
+    }();
+    ASSERT_NE(plainName, QStringLiteral("Courier New"));
+    const QByteArray before = note().saveRvf();
+    note().setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    window->updateActions();
+    EXPECT_EQ(boxes.lstFonts().currentText(), QStringLiteral("Courier New"));
+    EXPECT_EQ(boxes.cmbFontSize().currentText(), QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    window->updateActions();
+    EXPECT_EQ(boxes.lstFonts().currentText(), plainName);
+    EXPECT_EQ(note().saveRvf(), before) << "showing a font gives it to nothing";
+}
+
 } // namespace

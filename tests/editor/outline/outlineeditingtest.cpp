@@ -275,6 +275,35 @@ TEST_F(OutlineEditingTest, TheCaseSubMenuIsGreyWithoutADataFileAndUpperCasesFrom
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+TEST_F(OutlineEditingTest, TheContextMenuGreysWhatTheFocusedItemAndTheFocusDoNotAllow)
+{
+    openProjects();
+    const struct
+    {
+        const char *focused;
+        const char *entry;
+        bool enabled;
+    } cases[] = {
+        { "Projects", "Expand Branch", true },
+        { "Letter", "Expand Branch", false },
+        { "Letter", "Set Outline Name to Selected Text", false },
+        { "Letter", "Move Up", true },
+        { "Letter", "Duplicate Outline Document", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + ": " + c.entry);
+        focus(QString::fromLatin1(c.focused));
+        window->vst()->setFocus();
+        window->updateActions();
+        QMenu *menu = popOutlineMenu(*window);
+        ASSERT_NE(menu, nullptr);
+        QAction *entry = entryOf(*menu, QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isEnabled(), c.enabled);
+        menu->close();
+    }
+}
+
 TEST_F(OutlineEditingTest, ANoteTakesItsSelectedTextAsItsName)
 {
     openProjects();

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -359,6 +360,31 @@ TEST_F(StylesWindowTest, ThePanelMenuAddsTheParagraphStyleAndRenamesAStyleInPlac
         EXPECT_TRUE(rowCaptions().contains(QString::fromLatin1(c.shown)))
             << rowCaptions().join(QLatin1Char('|')).toStdString();
     }
+}
+
+TEST_F(StylesWindowTest, TheFormatMenusTextStyleSubMenuOpensWithItsCaptionsAndItsAccessKeyApplies)
+{
+    openWithPanel();
+    focusNoteText();
+    QMenu *format = nullptr;
+    for (QAction *entry : window->menuBar()->actions())
+        if (entry->menu() && entry->menu()->actions().contains(area().smTextStyles().menuAction()))
+            format = entry->menu();
+    ASSERT_NE(format, nullptr);
+    window->updateActions();
+    format->popup(window->mapToGlobal(QPoint(10, 10)));
+    QAction *textStyles = area().smTextStyles().menuAction();
+    QTest::mouseClick(format, Qt::LeftButton, {}, format->actionGeometry(textStyles).center());
+    QMenu &styles = area().smTextStyles();
+    ASSERT_TRUE(QTest::qWaitFor([&styles] { return styles.isVisible(); }));
+    const QList<QAction *> entries = styles.actions();
+    ASSERT_GE(entries.size(), 6);
+    EXPECT_EQ(entries[0]->objectName(), QStringLiteral("qbaStyleApplyLastText"));
+    EXPECT_TRUE(entries[5]->text().startsWith(QStringLiteral("&4 Keywords\n")));
+    EXPECT_EQ(entries.last()->text(), QStringLiteral("Cancel"));
+    QTest::keyClick(&styles, Qt::Key_4);
+    EXPECT_FALSE(styles.isVisible());
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
 }
 
 } // namespace

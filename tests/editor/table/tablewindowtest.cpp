@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -290,4 +291,36 @@ TEST_F(TableWindowTest, TheColourBoxesAdvancedPropertiesAndCloseButtonWorkFromTh
     ASSERT_TRUE(close);
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(TableWindowTest, TwoTablesOneAfterTheOtherJoinFromTheTableMenu)
+{
+    openAlpha();
+    rve()->moveCursor(QTextCursor::End);
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    rve()->moveCursor(QTextCursor::End);
+    ASSERT_FALSE(rve()->textCursor().currentTable());
+    window->updateActions();
+    EXPECT_FALSE(action("qbaJoinTables")->isEnabled()) << "not in a table";
+    prompts.tableSizes.push_back(TTableSize { 1, 2 });
+    trigger("rvActionInsertTable1");
+    window->updateActions();
+    QStringList kinds;
+    for (const RichContentItem &item : rve()->richDocument().content().items)
+        kinds << richKindName(item.kind) + QLatin1Char(':') + item.text;
+    ASSERT_TRUE(action("qbaJoinTables")->isEnabled()) << kinds.join(QLatin1Char('|')).toStdString();
+    QMenu *table = nullptr;
+    for (QAction *entry : window->menuBar()->actions())
+        if (entry->menu() && entry->menu()->actions().contains(action("qbaJoinTables")))
+            table = entry->menu();
+    ASSERT_TRUE(table);
+    table->popup(window->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseClick(table, Qt::LeftButton, {}, table->actionGeometry(action("qbaJoinTables")).center());
+    std::vector<int> rows;
+    const RichItemList &items = rve()->richDocument().topLevel();
+    for (int index = 0; index < items.count(); ++index)
+        if (const QTextTable *found = items.item(index).table)
+            rows.push_back(found->rows());
+    EXPECT_EQ(rows, std::vector<int> { 3 }) << "one table of both tables' rows";
 }
