@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -115,11 +116,17 @@ void writeCsv()
 }
 
 // A note's editor: the note page shows its vertical scroll bar always, so that a long note is laid out once, at
-// the width it keeps, and not again when a bar that came with its height narrows it.
+// the width it keeps, and not again when a bar that came with its height narrows it. A hidden editor places its
+// bars only when it is shown or resized: the resize places them as in the shown note.
 class NoteEditor : public RichViewEdit
 {
 public:
-    NoteEditor() { setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); }
+    NoteEditor()
+    {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QResizeEvent resize(size(), size());
+        QCoreApplication::sendEvent(this, &resize);
+    }
 };
 
 QTextDocument &documentOf(QTextDocument &document)
