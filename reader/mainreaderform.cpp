@@ -15,6 +15,7 @@
 #include "reader/board/readerboardpage.h"
 #include "reader/booksettingsapplier.h"
 #include "reader/contentsmodel.h"
+#include "reader/contentstree.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
 #include "reader/embeddedcontrols.h"
@@ -36,6 +37,7 @@
 #include "reader/readersearch.h"
 #include "reader/readersettings.h"
 #include "reader/readerthememenu.h"
+#include "reader/searchresultdelegate.h"
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
 #include "ui/exsplitter.h"
@@ -49,7 +51,6 @@
 #include "ui/zarnpanel.h"
 #include "ui/zarnpngimagelist.h"
 #include "ui/zarnrichview.h"
-#include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -424,7 +425,7 @@ void TMainReaderForm::createNavigator()
     navLayout->addWidget(NavTabs);
     navLayout->addWidget(NavViews, 1);
 
-    vst = new TzarnScrollableControl;
+    vst = new TContentsTree;
     vst->setObjectName(QStringLiteral("vst"));
     vst->setHeaderHidden(true);
     vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -473,6 +474,7 @@ void TMainReaderForm::createNavigator()
     vstSearch->setHeaderLabels({ QStringLiteral("Num"), QStringLiteral("Name"), QStringLiteral("Ranking") });
     vstSearch->setRootIsDecorated(false);
     vstSearch->sortByColumn(2, Qt::DescendingOrder);
+    vstSearch->setItemDelegateForColumn(TReaderSearch::NameColumn, new TSearchResultDelegate(vstSearch));
     for (QWidget *part : std::initializer_list<QWidget *> {
              prompt, cbAdvSearchFor, cbHighlightFound, cbShowInstantResults, btnSearch, Panel5 })
         search->addWidget(part);
@@ -629,8 +631,11 @@ void TMainReaderForm::createPageArea()
     ExSplitter1->addWidget(NavPanel);
     ExSplitter1->addWidget(PageArea);
     ExSplitter1->setStretchFactor(1, 1);
-    ExSplitter1->setSizes({ NavPanelWidth, InitialClientSize.width() - NavPanelWidth });
+    // The navigator opens wide enough for its three tabs, which the fonts here may make wider than its own width;
+    // dragged, it keeps its least width.
+    const int navigatorWidth = std::max(NavPanelWidth, NavPanel->minimumSizeHint().width());
     NavPanel->setMinimumWidth(SplitterMinimumSize);
+    ExSplitter1->setSizes({ navigatorWidth, InitialClientSize.width() - navigatorWidth });
     setCentralWidget(ExSplitter1);
 }
 
@@ -647,9 +652,11 @@ void TMainReaderForm::createStatusBar()
     const QStyle *look = style();
     command(QStringLiteral("actPageUp"))->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     command(QStringLiteral("actPageDown"))->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    StatusBar->addAction(command(QStringLiteral("actFirstNote")));
     StatusBar->addAction(command(QStringLiteral("actPreviousNote")));
     StatusBar->addWidget(PageCounter);
     StatusBar->addAction(command(QStringLiteral("actNextNote")));
+    StatusBar->addAction(command(QStringLiteral("actLastNote")));
     StatusBar->addSeparator();
     StatusBar->addAction(command(QStringLiteral("actPageUp")));
     StatusBar->addAction(command(QStringLiteral("actPageDown")));
@@ -732,6 +739,9 @@ void TMainReaderForm::createPageViews()
     connect(rv, &RichView::itemHint, this, [this](const RichItemRef &item, QString &hint) {
         if (rv->isJumpItem(item))
             hint = PageHint::forLink(hint, rv->jumpTarget(item), [this](int32_t id) { return ItemNameById(id); });
+        const RichItemKind kind = item.list->kind(item.index);
+        if ((kind == RichItemKind::Picture || kind == RichItemKind::HotPicture) && item.list->object(item.index))
+            hint = PageHint::forPicture(*item.list->object(item.index));
     });
     connect(command(QStringLiteral("actCopy")), &QAction::triggered, rv, &QTextEdit::copy);
     connect(command(QStringLiteral("actSelectAll")), &QAction::triggered, rv, &QTextEdit::selectAll);
@@ -1586,6 +1596,9 @@ void TMainReaderForm::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     SaveSettings();
+    // The page search belongs to the page; it goes with the window.
+    if (eSearchForm)
+        eSearchForm->close();
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "document/outlinedocument.h"
 #include "platform/clock/clock.h"
 #include "platform/richtext/richview.h"
+#include "reader/searchresultdelegate.h"
 #include "reader/searchtext.h"
 #include "ui/zarnpanel.h"
 
@@ -209,7 +210,8 @@ void TReaderSearch::addHitRow(const TSearchHit &hit)
     setRow(*row, 0, hit.score, hit.steps);
     row->setData(0, PositionRole, -1);
     row->setData(0, NameRole, name);
-    row->setText(NameColumn, QStringLiteral("%1  (%2)").arg(name).arg(hit.score));
+    row->setText(NameColumn, name);
+    row->setData(NameColumn, TSearchResultDelegate::StaticTextRole, QStringLiteral("(%1)").arg(hit.score));
     row->setText(RankingColumn, QString::number(hit.score));
     if (node)
         row->setIcon(NameColumn, m_context.itemIcon(node->item.ImageIndex));

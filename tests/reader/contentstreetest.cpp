@@ -1,9 +1,15 @@
-// The contents tree shows each item in its own font, colours and icon, and focuses a node collapsed by the user.
+// The contents tree shows each item in its own font, colours and icon, and focuses a node collapsed by the user;
+// the navigator's tabs.
 #include "readerwindowfixture.h"
+#include "support/samplebook.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTreeView>
+#include <QTreeWidget>
 
 namespace fx = DataFileFixture;
 
@@ -49,6 +55,16 @@ protected:
         loose.name = QStringLiteral("Loose");
         document.items = { notebook, styled, plain, empty, loose };
         return document;
+    }
+    // The outline's window on the screen; its settings open the navigator and show the "&Search" tab.
+    std::unique_ptr<TMainReaderForm> shownOutline()
+    {
+        fx::Document book = outline();
+        book.settings = SampleBook::settings("Trips");
+        auto window = openBook(book);
+        window->resize(700, 500);
+        showStarted(*window);
+        return window;
     }
     QModelIndex indexOfId(TMainReaderForm &window, int32_t id)
     {
@@ -111,4 +127,83 @@ TEST_F(ContentsTree, CollapsingAnotherNodeFocusesIt)
     window->vst->collapse(indexOfId(*window, 10));
     EXPECT_EQ(window->focusedNode()->item.Id, 10);
     EXPECT_EQ(window->PageArea->currentWidget(), window->PanelNotebook) << "the collapsed notebook is shown";
+}
+
+namespace {
+
+// The share of the pixels of a rectangle of the picture that have the colour.
+double shareOf(const QImage &picture, const QRect &area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += picture.pixelColor(x, y) == colour;
+    return double(count) / double(area.width() * area.height());
+}
+
+} // namespace
+
+TEST_F(ContentsTree, RowsShowOnTheScreenInTheirItemsColoursAndHeight)
+{
+    auto window = shownOutline();
+    QTreeView &tree = *window->vst;
+    const QImage shown = tree.viewport()->grab().toImage();
+    const QModelIndex styled = indexOfId(*window, 11);
+    const QModelIndex plain = indexOfId(*window, 12);
+    const QRect styledRow = tree.visualRect(styled);
+    const QRect plainRow = tree.visualRect(plain);
+    EXPECT_EQ(styledRow.height(), styled.data(Qt::SizeHintRole).toSize().height());
+    EXPECT_GT(shareOf(shown, styledRow, QColor(0xCC, 0xFF, 0xCC)), 0.3) << "the row's own background";
+    EXPECT_GT(shareOf(shown, styledRow, Qt::red), 0.0) << "the text in the item's colour";
+    EXPECT_EQ(shareOf(shown, plainRow, QColor(0xCC, 0xFF, 0xCC)), 0.0);
+    EXPECT_EQ(shareOf(shown, plainRow, Qt::red), 0.0);
+}
+
+TEST_F(ContentsTree, ACollapseWithTheMouseShowsTheNotebookAndItsClosedIcon)
+{
+    auto window = shownOutline();
+    QTreeView &tree = *window->vst;
+    const QModelIndex trips = indexOfId(*window, 10);
+    ASSERT_TRUE(tree.isExpanded(trips));
+    const QRect row = tree.visualRect(trips);
+    // A click on the branch mark left of the row.
+    const auto clickBranch
+        = [&] { UserInput::leftClick(tree.viewport(), QPoint(row.left() - tree.indentation() / 2, row.center().y())); };
+    clickBranch();
+    QApplication::processEvents();
+    EXPECT_FALSE(tree.isExpanded(trips));
+    EXPECT_EQ(window->focusedNode()->item.Id, 10) << "the collapsed notebook is focused";
+    EXPECT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+
+    // The focused row opened and closed again: only its icon changes.
+    clickBranch();
+    ASSERT_TRUE(tree.isExpanded(trips));
+    const QImage open = tree.viewport()->grab(row).toImage();
+    clickBranch();
+    ASSERT_FALSE(tree.isExpanded(trips));
+    EXPECT_NE(tree.viewport()->grab(row).toImage(), open) << "the closed notebook's icon";
+}
+
+TEST_F(ContentsTree, EachNavigatorTabClickedShowsItsListAndGivesItTheKeys)
+{
+    auto window = shownOutline();
+    const struct
+    {
+        TMainReaderForm::NavigatorTab tab;
+        QWidget *shown;
+        QWidget *keys;
+    } cases[] = {
+        { TMainReaderForm::BookmarksTab, window->vstBookmarks, window->vstBookmarks },
+        { TMainReaderForm::SearchTab, window->searchpanel, window->cbAdvSearchFor },
+        { TMainReaderForm::ContentsTab, window->vst, window->vst },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(window->NavTabs->tabText(c.tab).toStdString());
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(c.tab).center());
+        QApplication::processEvents();
+        EXPECT_EQ(window->NavTabs->currentIndex(), int(c.tab));
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_EQ(window->vst->isVisible(), c.tab == TMainReaderForm::ContentsTab);
+        EXPECT_EQ(QApplication::focusWidget(), c.keys);
+    }
 }

@@ -255,3 +255,21 @@ TEST_F(ReaderHandOver, OfTheHandOversDuringAWarningTheLastOneWins)
     handOver({ QStringLiteral("-goto"), QStringLiteral("Notebook 2") });
     EXPECT_EQ(first->nextLine(), QStringLiteral("shown Notebook 2|PanelNotebook|"));
 }
+
+TEST_F(ReaderHandOver, ASearchHandedOverFillsTheSearchTabAndABookHandedOverEmptiesIt)
+{
+    startFirst(book(QStringLiteral("start.qbe"), QStringLiteral("Start")));
+    first->answer(QStringLiteral("search"));
+    EXPECT_EQ(first->nextLine(), QStringLiteral("search &Contents|Results|"));
+
+    // "second" is the text of the note shown and of no other: one row, and the note shown at the word.
+    handOver({ QStringLiteral("-search"), QStringLiteral("second") });
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Start")));
+    first->answer(QStringLiteral("search"));
+    EXPECT_EQ(first->nextLine(), QStringLiteral("search &Search|1 result.|Start (1)"));
+
+    handOver({ book(QStringLiteral("other.qbe"), QStringLiteral("Other")) });
+    EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Other")));
+    first->answer(QStringLiteral("search"));
+    EXPECT_EQ(first->nextLine(), QStringLiteral("search &Search|Results|")) << "the rows of the book before are gone";
+}

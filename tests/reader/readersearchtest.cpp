@@ -2,6 +2,7 @@
 #include "reader/readersearch.h"
 #include "platform/richtext/richview.h"
 #include "reader/readerlexicon.h"
+#include "reader/searchresultdelegate.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/samplebook.h"
@@ -79,7 +80,8 @@ protected:
         QStringList shown;
         for (int i = 0; i < window.vstSearch->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *row = window.vstSearch->topLevelItem(i);
-            shown << row->text(TReaderSearch::NumColumn) + row->text(TReaderSearch::NameColumn) + u':'
+            shown << row->text(TReaderSearch::NumColumn) + row->text(TReaderSearch::NameColumn) + QStringLiteral("  ")
+                    + row->data(TReaderSearch::NameColumn, TSearchResultDelegate::StaticTextRole).toString() + u':'
                     + row->text(TReaderSearch::RankingColumn);
         }
         return shown;

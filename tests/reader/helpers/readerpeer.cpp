@@ -5,16 +5,21 @@
 //   "message TEXT" for a message box, which waits for a line "ok";
 //   "dialog CAPTION" for any other dialog, which it closes at once;
 //   "shown ITEM|PANEL|TEXT" after the window acted on a hand-over: the focused item, the page panel in front and
-//   what it says.
+//   what it says;
+//   "search TAB|CAPTION|ROWS" when it reads a line "search": the navigator's tab in front, the search results'
+//   caption and each result row as "NAME (SCORE)", separated by ";".
 #include "platform/richtext/richview.h"
 #include "platform/singleinstance/singleinstance.h"
 #include "reader/handover/handoverqueue.h"
 #include "reader/inputpebform.h"
 #include "reader/mainreaderform.h"
 #include "reader/pagenotice.h"
+#include "reader/readersearch.h"
 #include "reader/readerstart.h"
+#include "reader/searchresultdelegate.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnpanel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +28,9 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <deque>
 #include <unistd.h>
@@ -56,12 +63,25 @@ QString shownPage(const TMainReaderForm &window)
         .arg(node ? node->item.Name : QString(), panel->isVisible() ? panel->objectName() : QString(), oneLine(text));
 }
 
+QString searchState(const TMainReaderForm &window)
+{
+    QStringList rows;
+    for (int i = 0; i < window.vstSearch->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = window.vstSearch->topLevelItem(i);
+        rows << row->text(TReaderSearch::NameColumn) + u' '
+                + row->data(TReaderSearch::NameColumn, TSearchResultDelegate::StaticTextRole).toString();
+    }
+    return QStringLiteral("search %1|%2|%3")
+        .arg(window.NavTabs->tabText(window.NavTabs->currentIndex()), window.Panel5->Caption(), rows.join(u';'));
+}
+
 // Answers the dialogs the window raises, in the order the test sends its answers.
 class StandInUser : public QObject
 {
 public:
-    explicit StandInUser(QObject *parent)
-        : QObject(parent)
+    explicit StandInUser(TMainReaderForm *window)
+        : QObject(window)
+        , m_window(window)
         , m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
     {
         connect(m_input, &QSocketNotifier::activated, this, &StandInUser::readAnswers);
@@ -82,8 +102,12 @@ private:
         m_pending += QByteArray(buffer, count);
         qsizetype end;
         while ((end = m_pending.indexOf('\n')) >= 0) {
-            m_answers.push_back(QString::fromUtf8(m_pending.left(end)));
+            const QString line = QString::fromUtf8(m_pending.left(end));
             m_pending.remove(0, end + 1);
+            if (line == QLatin1String("search"))
+                printLine(searchState(*m_window));
+            else
+                m_answers.push_back(line);
         }
     }
 
@@ -118,6 +142,7 @@ private:
         }
     }
 
+    TMainReaderForm *m_window;
     QSocketNotifier *m_input;
     QByteArray m_pending;
     std::deque<QString> m_answers;

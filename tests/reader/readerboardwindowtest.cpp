@@ -1,0 +1,161 @@
+// The reader's notebook board worked with the real mouse: cards stay where the book put them, the hand shows over
+// them, and the board's frame, corner and edge are painted as the reader's board paints them.
+#include "document/passwordscrambler.h"
+#include "pagecontent/board/boardpainter.h"
+#include "pagecontent/board/mindscape.h"
+#include "platform/graphics/color32.h"
+#include "platform/richtext/pageobjectfactory.h"
+#include "reader/readerpageclasses.h"
+#include "readerwindowfixture.h"
+#include "support/samplebook.h"
+#include "ui/controlsbuild.h"
+#include "ui/rangebar.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+class ReaderBoardWindow : public ReaderWindowFixture
+{
+protected:
+    // The reader's program paints its controls as the reader's build does.
+    ReaderBoardWindow()
+    {
+        registerReaderPageClasses(PageObjectFactory::instance());
+        SetControlsBuild(TControlsBuild::Reader);
+    }
+    ~ReaderBoardWindow() override
+    {
+        SetControlsBuild(TControlsBuild::Editor);
+        PageObjectFactory::instance().setShowUnknown(true);
+    }
+
+    // The sample book's window, of the size given, with the notebook's board on its page.
+    std::unique_ptr<TMainReaderForm> boardWindow(QSize size)
+    {
+        auto window = openBook(SampleBook::travelJournal(ScramblePassword(QByteArray("secret"))));
+        window->resize(size);
+        showStarted(*window);
+        focusItem(*window, SampleBook::NotebookId);
+        QApplication::processEvents();
+        EXPECT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+        return window;
+    }
+    static const TmmObjectBase &cardOf(TMainReaderForm &window, int32_t id)
+    {
+        for (const auto &card : window.Board->board().Cells())
+            if (card->Id == id)
+                return *card;
+        ADD_FAILURE() << "no card " << id;
+        return *window.Board->board().Cells().front();
+    }
+    static QPoint middleOf(const TmmObjectBase &card)
+    {
+        return { card.Left + card.Width / 2, card.Top + card.Height / 2 };
+    }
+    static QRgb systemColour(TColor colour) { return color32ToQColor(colorToColor32(colour)).rgb(); }
+};
+
+TEST_F(ReaderBoardWindow, DraggingACardMovesNothingAndTheReleaseShowsItsItem)
+{
+    auto window = boardWindow({ 1000, 760 });
+    TMindscape &board = *window->Board;
+    const TmmObjectBase &harbour = cardOf(*window, SampleBook::HarbourImageId);
+    const QRect before(harbour.Left, harbour.Top, harbour.Width, harbour.Height);
+    const struct
+    {
+        const char *grip;
+        QPoint at;
+    } drags[] = {
+        { "the middle", middleOf(harbour) },
+        { "the right edge", { harbour.Left + harbour.Width - 1, harbour.Top + harbour.Height / 2 } },
+        { "the bottom edge", { harbour.Left + harbour.Width / 2, harbour.Top + harbour.Height - 1 } },
+    };
+    for (const auto &d : drags) {
+        SCOPED_TRACE(d.grip);
+        focusItem(*window, SampleBook::NotebookId);
+        // A press soon after the one before is a double click.
+        QTest::qWait(MindscapeModel::DoubleClickInterval + 50);
+        const TmmObjectBase &card = cardOf(*window, SampleBook::HarbourImageId);
+        QTest::mousePress(&board, Qt::LeftButton, {}, d.at);
+        for (int step = 1; step <= 6; ++step) {
+            QMouseEvent move(QEvent::MouseMove, d.at + QPoint(10 * step, 8 * step),
+                board.mapToGlobal(d.at + QPoint(10 * step, 8 * step)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&board, &move);
+        }
+        EXPECT_EQ(QRect(card.Left, card.Top, card.Width, card.Height), before) << "read-only: no moving or sizing";
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, d.at + QPoint(60, 48));
+        EXPECT_EQ(window->focusedNode()->item.Id, int32_t(SampleBook::HarbourImageId));
+    }
+    // The notebook shows its card where it was.
+    focusItem(*window, SampleBook::NotebookId);
+    QApplication::processEvents();
+    const TmmObjectBase &again = cardOf(*window, SampleBook::HarbourImageId);
+    EXPECT_EQ(QRect(again.Left, again.Top, again.Width, again.Height), before);
+}
+
+TEST_F(ReaderBoardWindow, TheHandShowsOverACardAndNoSizingCursorOverItsEdges)
+{
+    auto window = boardWindow({ 1000, 760 });
+    TMindscape &board = *window->Board;
+    const TmmObjectBase &harbour = cardOf(*window, SampleBook::HarbourImageId);
+    const struct
+    {
+        const char *where;
+        QPoint at;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        { "the middle of a card", middleOf(harbour), Qt::PointingHandCursor },
+        { "a card's right edge", { harbour.Left + harbour.Width - 1, harbour.Top + harbour.Height / 2 },
+            Qt::PointingHandCursor },
+        { "a card's bottom edge", { harbour.Left + harbour.Width / 2, harbour.Top + harbour.Height - 1 },
+            Qt::PointingHandCursor },
+        { "the board beside the cards", { board.width() - 30, board.height() - 30 }, Qt::ArrowCursor },
+    };
+    for (const auto &c : cases) {
+        QTest::mouseMove(&board, c.at);
+        // On a real display the move comes back from the window system.
+        processEventsUntil([&] { return board.cursor().shape() == c.cursor; }, 1000);
+        EXPECT_EQ(board.cursor().shape(), c.cursor) << c.where;
+    }
+}
+
+TEST_F(ReaderBoardWindow, TheSelectionFrameIsHighlightedWhileTheBoardHasTheFocus)
+{
+    auto window = boardWindow({ 1000, 760 });
+    TMindscape &board = *window->Board;
+    const TmmObjectBase &harbour = cardOf(*window, SampleBook::HarbourImageId);
+    // The frame: two lines around the card, SelectionDistance pixels away.
+    const int distance = BoardPainter::SelectionDistance;
+    const QPoint frame(harbour.Left + harbour.Width / 2, harbour.Top - distance);
+    QTest::mousePress(&board, Qt::LeftButton, {}, middleOf(harbour));
+    ASSERT_TRUE(board.hasFocus()) << "the press gives the board the keys";
+    EXPECT_EQ(board.grab().toImage().pixel(frame), systemColour(clHighlight));
+    // Tab takes the keys to the next control; the frame stays, in the button face colour.
+    UserInput::keyClick(&board, Qt::Key_Tab);
+    ASSERT_FALSE(board.hasFocus());
+    EXPECT_EQ(board.grab().toImage().pixel(frame), systemColour(clBtnFace));
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, middleOf(harbour));
+}
+
+TEST_F(ReaderBoardWindow, OnlyTheCornerBetweenTwoBarsIsPaintedAndNoEtchedEdge)
+{
+    auto window = boardWindow({ 500, 330 });
+    TMindscape &board = *window->Board;
+    ASSERT_TRUE(board.horizontalBar()->isVisible() && board.verticalBar()->isVisible());
+    const QRect corner = board.board().BarCorner;
+    ASSERT_FALSE(corner.isEmpty());
+    const QImage painted = board.grab().toImage();
+    EXPECT_EQ(painted.pixel(corner.center()), systemColour(clBtnFace));
+    // The left edge, away from the cards: the board's own ground, not the etched edge's shadow line.
+    const QPoint edge(0, board.height() / 2);
+    EXPECT_NE(painted.pixel(edge), systemColour(clBtnShadow));
+    EXPECT_EQ(painted.pixel(edge), painted.pixel(edge + QPoint(0, 3))) << "one ground all down the edge";
+
+    // The editor's board, painted the same way, has the etched edge: the check above sees it.
+    SetControlsBuild(TControlsBuild::Editor);
+    EXPECT_EQ(board.grab().toImage().pixel(edge), systemColour(clBtnShadow));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The reader's main window on a real X display: a move of it that has settled snaps it to the work area's edges.
+#include "platform/clock/fakeclock.h"
+#include "reader/controls/acformmagnet.h"
+#include "readerwindowfixture.h"
+#include "ui/controlsbuild.h"
+#include "ui/windowmagnet.h"
+
+#include <QProcess>
+
+namespace {
+
+// Lets the window system deliver the move, the magnet's settle delay pass, and what its correction caused.
+void settle(FakeClock &clock)
+{
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    clock.tick(WindowMagnet::SettleDelay);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// make test runs this again on an Xvfb display (the "X11" in its name selects it).
+class ReaderMagnetOnX11 : public ReaderWindowFixture
+{
+protected:
+    ReaderMagnetOnX11() { SetControlsBuild(TControlsBuild::Reader); }
+    ~ReaderMagnetOnX11() override { SetControlsBuild(TControlsBuild::Editor); }
+};
+
+TEST_F(ReaderMagnetOnX11, TheReaderWindowMovedNearAWorkAreaEdgeSnapsToIt)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    auto window = openBook(DataFileFixture::sampleDocument("4.0"));
+    window->resize(500, 400);
+    showStarted(*window);
+    settle(clock);
+    const QRect area = window->acFormMagnet1->WorkArea;
+    ASSERT_FALSE(area.isEmpty());
+    const QSize frame = window->frameGeometry().size();
+    const int middleX = area.left() + 200;
+    const int middleY = area.top() + 150;
+    const int rightStop = area.right() + 1 - frame.width();
+    const int bottomStop = area.bottom() + 1 - frame.height();
+    const struct
+    {
+        const char *where;
+        QPoint movedTo;
+        QPoint settled;
+    } cases[] = {
+        { "15 from the top", { middleX, area.top() + 15 }, { middleX, area.top() } },
+        { "16 from the top", { middleX, area.top() + 16 }, { middleX, area.top() + 16 } },
+        { "10 from the left", { area.left() + 10, middleY }, { area.left(), middleY } },
+        { "12 from the right", { rightStop - 12, middleY }, { rightStop, middleY } },
+        { "5 beyond the bottom", { middleX, bottomStop + 5 }, { middleX, bottomStop } },
+        { "30 from the left and 3 from the top", { area.left() + 30, area.top() + 3 },
+            { area.left() + 30, area.top() } },
+        { "in the middle", { middleX, middleY }, { middleX, middleY } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        window->move(c.movedTo);
+        settle(clock);
+        EXPECT_EQ(window->frameGeometry().topLeft(), c.settled);
+    }
+}
+
+// The mouse as the X server gives it, through xdotool: the window manager moves the window it drags.
+void xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(tool.waitForFinished(5000)) << arguments.join(u' ').toStdString();
+}
+
+TEST_F(ReaderMagnetOnX11, TheReaderWindowDraggedByItsTitleBarNearTheTopSnapsOnceReleased)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    auto window = openBook(DataFileFixture::sampleDocument("4.0"));
+    window->resize(500, 400);
+    showStarted(*window);
+    settle(clock);
+    const QRect area = window->acFormMagnet1->WorkArea;
+    window->move(area.left() + 200, area.top() + 200);
+    settle(clock);
+    const int titleBar = window->geometry().top() - window->frameGeometry().top();
+    if (titleBar <= 0 || QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
+        GTEST_SKIP() << "no window manager draws a title bar to drag, or no xdotool";
+    // Pressed on the title bar, dragged 190 up and 50 right in steps, and let go 10 below the top.
+    const QPoint grip = window->frameGeometry().topLeft() + QPoint(150, titleBar / 2);
+    xdotool({ "mousemove", QString::number(grip.x()), QString::number(grip.y()) });
+    xdotool({ "mousedown", "1" });
+    for (int step = 1; step <= 19; ++step) {
+        xdotool({ "mousemove", QString::number(grip.x() + 50 * step / 19), QString::number(grip.y() - 10 * step) });
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    xdotool({ "mouseup", "1" });
+    ASSERT_TRUE(processEventsUntil([&] { return window->frameGeometry().top() < area.top() + 20; }, 3000))
+        << "the window manager moved the window";
+    settle(clock);
+    EXPECT_EQ(window->frameGeometry().top(), area.top());
+    EXPECT_EQ(window->frameGeometry().left(), area.left() + 250);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The plain reader started as a user starts it, on a real X display: its start-up splash, watched from outside.
+#include "support/datafilefixtures.h"
+#include "support/samplebook.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WatchTimeoutMs = 20000;
+const QString MainWindowTitle = QStringLiteral("Splash Watch");
+
+// The ids of the shown windows of that title.
+QStringList shownWindows(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QStringLiteral("^%1$").arg(title) });
+    search.waitForFinished(5000);
+    return QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What a start showed: whether a splash came, how long it was seen, whether the main window came after it, and the
+// splash's picture as the screen showed it.
+struct Watched
+{
+    bool splashSeen = false;
+    qint64 splashMs = 0;
+    bool mainWindowSeen = false;
+    bool mainWindowDuringSplash = false;
+    QImage splashPicture;
+};
+
+class ReaderSplashOnX11 : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString book;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "the splash is watched on the X display";
+        const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        DataFileFixture::Document document = DataFileFixture::sampleDocument("4.0");
+        document.cover.clear();
+        document.settings = SampleBook::settings(MainWindowTitle.toUtf8());
+        book = folder.filePath(QStringLiteral("book.qbe"));
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DataFileFixture::dataFile("4.0", document));
+    }
+
+    // Starts the plain reader with the book and the parameters and watches its windows until the main window shows.
+    Watched start(const QStringList &parameters)
+    {
+        Watched watched;
+        QProcess reader;
+        reader.setProcessEnvironment(environment);
+        reader.setProcessChannelMode(QProcess::ForwardedChannels);
+        reader.start(QStringLiteral(QB_READER), QStringList { book } + parameters);
+        EXPECT_TRUE(reader.waitForStarted());
+        QElapsedTimer splashClock;
+        QDeadlineTimer deadline(WatchTimeoutMs);
+        while (!watched.mainWindowSeen && !deadline.hasExpired() && reader.state() == QProcess::Running) {
+            const QStringList splash = shownWindows(QStringLiteral("Splash"));
+            watched.mainWindowSeen = !shownWindows(MainWindowTitle).isEmpty();
+            if (!splash.isEmpty()) {
+                if (!watched.splashSeen) {
+                    watched.splashSeen = true;
+                    splashClock.start();
+                    QThread::msleep(100); // painted at once; grabbed a moment later
+                    watched.splashPicture
+                        = QGuiApplication::primaryScreen()->grabWindow(splash.first().toULongLong()).toImage();
+                }
+                watched.splashMs = splashClock.elapsed();
+                watched.mainWindowDuringSplash = watched.mainWindowDuringSplash || watched.mainWindowSeen;
+            }
+            QThread::msleep(20);
+        }
+        reader.kill();
+        reader.waitForFinished(10000);
+        return watched;
+    }
+};
+
+// The share of the picture's pixels that are nearly black.
+double blackShare(const QImage &image)
+{
+    qint64 black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            black += qGray(image.pixel(x, y)) < 16;
+    return image.isNull() ? 1.0 : double(black) / (double(image.width()) * image.height());
+}
+
+} // namespace
+
+TEST_F(ReaderSplashOnX11, ThePlainReaderShowsItsSplashForASecondBeforeItsWindowUnlessToldNotTo)
+{
+    const struct
+    {
+        const char *name;
+        QStringList parameters;
+        bool splash;
+    } starts[] = {
+        { "plain start", {}, true },
+        { "-nosplash", { QStringLiteral("-nosplash") }, false },
+        { "-nosplash after another parameter", { QStringLiteral("-canexe"), QStringLiteral("-nosplash") }, false },
+        { "the word in capitals is not the switch", { QStringLiteral("-NOSPLASH") }, true },
+    };
+    for (const auto &s : starts) {
+        SCOPED_TRACE(s.name);
+        const Watched watched = start(s.parameters);
+        EXPECT_TRUE(watched.mainWindowSeen);
+        EXPECT_EQ(watched.splashSeen, s.splash);
+        if (!s.splash)
+            continue;
+        // Seen from the first look to the last: the splash stays up a second from its showing.
+        EXPECT_GE(watched.splashMs, 900);
+        EXPECT_FALSE(watched.mainWindowDuringSplash) << "the window shows once the splash is gone";
+        EXPECT_EQ(watched.splashPicture.size(), QSize(329, 421));
+        EXPECT_LT(blackShare(watched.splashPicture), 0.5) << "the splash shows its picture, not a black box";
+    }
+}
