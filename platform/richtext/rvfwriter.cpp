@@ -97,7 +97,9 @@ public:
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
-        m_version = namesAPicture(content.items) ? Rvf::PictureNamesVersion : Rvf::FirstVersion;
+        m_version = shadesATable(content.items) ? Rvf::TableBordersVersion
+            : namesAPicture(content.items)      ? Rvf::PictureNamesVersion
+                                                : Rvf::FirstVersion;
         m_out.raw(Rvf::FormLineStart);
         m_out.raw(QByteArray::number(m_version) + ' ');
         const RVStyle &sheet = content.sheet;
@@ -124,6 +126,21 @@ public:
     }
 
 private:
+    static bool shadesATable(const RichContentItems &items)
+    {
+        for (const RichContentItem &item : items) {
+            if (!item.table)
+                continue;
+            if (item.table->props.shaded())
+                return true;
+            for (const RichContentCell &cell : item.table->cells) {
+                if (shadesATable(cell.items))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static bool namesAPicture(const RichContentItems &items)
     {
         for (const RichContentItem &item : items) {
@@ -263,6 +280,9 @@ private:
             qint64(table.cells.size()) });
         m_out.text(p.background.pictureClass);
         m_out.bytes(p.background.picture);
+        if (m_version >= Rvf::TableBordersVersion)
+            m_out.numbers({ int(p.borderStyle), int(p.cellBorderStyle), color(p.borderLightColor),
+                color(p.cellBorderLightColor) });
         QList<int> heights = p.rowBestHeights;
         heights.resize(table.rows, 0);
         m_out.numbers(heights.begin(), heights.end());
