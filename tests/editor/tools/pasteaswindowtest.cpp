@@ -1,0 +1,248 @@
+// The "Paste Content As..." dialog opened from the editor window with the mouse: by "Paste Special" in the
+// "&Edit" menu and by "Capture Area of Screen..." in the "T&ools" menu (a real drag over the frozen screen on an
+// X display).
+#include "core/capture/asgscreencapture.h"
+#include "core/capture/capturerectform.h"
+#include "dialogs/paste/frmrvlist.h"
+#include "dialogs/paste/pastekinds.h"
+#include "editor/note/notepage.h"
+#include "editor/tools/toolsarea.h"
+#include "platform/richtext/richviewedit.h"
+#include "realdialogswindow.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList EditMenu { QStringLiteral("&Edit") };
+const QStringList ToolsMenu { QStringLiteral("T&ools") };
+
+QImage solid(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+std::vector<RichPicture> picturesIn(const RichDocument &document)
+{
+    std::vector<RichPicture> pictures;
+    document.walk(RichWalkDirection::Forward, [&pictures](const RichItemPosition &position) {
+        if (position.list->kind(position.index) == RichItemKind::Picture)
+            pictures.push_back(position.list->object(position.index)->picture);
+        return true;
+    });
+    return pictures;
+}
+
+QStringList rowLabels(const TfrmRVList &form)
+{
+    QStringList labels;
+    for (const TPasteKindRow &row : form.rows())
+        labels << row.label;
+    return labels;
+}
+
+// The list's focused row moves with the arrow keys until it shows the kind.
+void keyToKind(TfrmRVList &form, int kind)
+{
+    form.vst->setFocus();
+    QTest::keyClick(form.vst, Qt::Key_Home);
+    for (int press = 0; press < 10 && form.ChosenKind() != kind; ++press)
+        QTest::keyClick(form.vst, Qt::Key_Down);
+    EXPECT_EQ(form.ChosenKind(), kind);
+}
+
+void typeQuality(TfrmRVList &form, int quality)
+{
+    form.speQuality->setFocus();
+    QTest::keyClick(form.speQuality, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.speQuality, QString::number(quality));
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void clickButton(QWidget &dialog, const QString &caption)
+{
+    for (auto *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == caption && button->isVisible()) {
+            click(button);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    dialog.close();
+}
+
+class PasteAsWindowTest : public RealDialogsWindowTest
+{
+protected:
+    RichViewEdit &note() const { return *window->notePage()->rve(); }
+
+    // Edit > Paste Special with the note focused, as after a click into it.
+    void pasteSpecial()
+    {
+        window->activateWindow();
+        processEventsUntil([this] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 3000);
+        note().setFocus();
+        settle();
+        chooseFromMenu(EditMenu, "rvActionPasteSpecial1");
+    }
+
+    void focusNoteEnd()
+    {
+        note().setFocus();
+        QTest::keyClick(&note(), Qt::Key_End, Qt::ControlModifier);
+    }
+};
+
+TEST_F(PasteAsWindowTest, PasteSpecialPastesACopiedPictureInTheChosenKindAndKeepsTheChoice)
+{
+    openRealWindow();
+    const QImage copied = solid(60, 40, QColor(30, 140, 200));
+    QApplication::clipboard()->setImage(copied);
+    focusNoteEnd();
+
+    // First opening: JPEG chosen with the keys, the size column follows the typed quality, the preview switch
+    // hides the views and disables the options; OK pastes.
+    qint64 sizeAt75 = 0, sizeAt10 = 0;
+    QStringList offered;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        offered = rowLabels(form);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Paste Content As..."));
+        keyToKind(form, pkJpeg);
+        EXPECT_TRUE(form.speQuality->isEnabled());
+        EXPECT_TRUE(form.ivPreview->isVisible());
+        EXPECT_EQ(form.speQuality->value(), 75);
+        sizeAt75 = form.encodedPicture().size();
+        typeQuality(form, 10);
+        sizeAt10 = form.encodedPicture().size();
+        const QString sizeColumn = form.vst->currentItem()->text(2);
+        EXPECT_FALSE(sizeColumn.isEmpty()) << "the size of the previewed JPEG is shown";
+
+        click(form.cbShowPreview);
+        EXPECT_FALSE(form.ivPreview->isVisible());
+        EXPECT_FALSE(form.prve->isVisible());
+        EXPECT_FALSE(form.speQuality->isEnabled());
+        click(form.cbShowPreview);
+        EXPECT_TRUE(form.ivPreview->isVisible());
+        EXPECT_TRUE(form.speQuality->isEnabled());
+        click(form.btnOk);
+    });
+    pasteSpecial();
+    EXPECT_EQ(offered,
+        (QStringList { QStringLiteral("Bitmap Image"), QStringLiteral("JPG Image"), QStringLiteral("PNG Image") }));
+    EXPECT_GT(sizeAt75, sizeAt10) << "a lower quality gives a smaller JPEG";
+    std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].className, QStringLiteral("TJPEGImage"));
+    EXPECT_EQ(pictures[0].bytes.size(), sizeAt10);
+    EXPECT_EQ(QImage::fromData(pictures[0].bytes).size(), copied.size());
+
+    // Second opening: the kind and the quality chosen last are back; Cancel pastes nothing.
+    int preselected = -1, quality = 0;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        preselected = form.ChosenKind();
+        quality = form.speQuality->value();
+        click(form.btnCancel);
+    });
+    pasteSpecial();
+    EXPECT_EQ(preselected, pkJpeg);
+    EXPECT_EQ(quality, 10);
+    EXPECT_EQ(picturesIn(note().richDocument()).size(), 1u);
+}
+
+TEST_F(PasteAsWindowTest, ACaptureWhereTheScreenCannotBeGrabbedSaysSoAndPastesNothing)
+{
+    if (TASGScreenCapture::canGrabScreen())
+        GTEST_SKIP() << "this display can be captured";
+    openRealWindow();
+    QApplication::clipboard()->clear();
+    QString said;
+    whenModal<TteDynaMess>([&said, this](TteDynaMess &box) {
+        clickButton(box, QStringLiteral("&Capture"));
+        whenModal<TteDynaMess>([&said](TteDynaMess &message) {
+            said = message.MessageLabel->text();
+            clickButton(message, QStringLiteral("&OK"));
+        });
+    });
+    chooseFromMenu(ToolsMenu, "qbaCaptureAreaOfScreen");
+    processEventsUntil([&said] { return !said.isEmpty(); }, 5000);
+    EXPECT_EQ(said, TASGScreenCapture::cannotGrabText());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(picturesIn(note().richDocument()).empty());
+}
+
+TEST_F(PasteAsWindowTest, ACaptureDraggedOverTheScreenIsPastedAsTheChosenPictureX11)
+{
+    if (!TASGScreenCapture::canGrabScreen())
+        GTEST_SKIP() << "capturing needs an X display";
+    const struct
+    {
+        const char *what;
+        bool cancel;
+        QPoint from, to;
+        int kind;
+    } cases[] = {
+        { "dragged, as PNG", false, { 40, 30 }, { 120, 90 }, pkPng },
+        { "dragged upwards, as JPEG", false, { 200, 150 }, { 150, 110 }, pkJpeg },
+        { "cancelled with Esc", true, {}, {}, -1 },
+    };
+    openRealWindow();
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        QApplication::clipboard()->clear();
+        focusNoteEnd();
+        const size_t before = picturesIn(note().richDocument()).size();
+        bool minimizedWhileDragging = false;
+        int offeredKind = -1;
+        whenModal<TteDynaMess>([&, this](TteDynaMess &box) {
+            clickButton(box, QStringLiteral("&Capture"));
+            whenModal<TCaptureRectForm>([&, this](TCaptureRectForm &form) {
+                minimizedWhileDragging = window->isMinimized();
+                if (testCase.cancel) {
+                    QTest::keyClick(&form, Qt::Key_Escape);
+                    return;
+                }
+                QTest::mousePress(&form, Qt::LeftButton, {}, testCase.from);
+                QTest::mouseMove(&form, (testCase.from + testCase.to) / 2);
+                QTest::mouseMove(&form, testCase.to);
+                QTest::mouseRelease(&form, Qt::LeftButton, {}, testCase.to);
+                whenModal<TfrmRVList>([&](TfrmRVList &paste) {
+                    keyToKind(paste, testCase.kind);
+                    offeredKind = paste.ChosenKind();
+                    click(paste.btnOk);
+                });
+            });
+        });
+        chooseFromMenu(ToolsMenu, "qbaCaptureAreaOfScreen");
+        processEventsUntil([this] { return !window->isMinimized(); }, 3000);
+        EXPECT_TRUE(minimizedWhileDragging) << "the window is out of the way while the area is dragged";
+        EXPECT_FALSE(window->isMinimized());
+        const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+        if (testCase.cancel) {
+            EXPECT_EQ(pictures.size(), before);
+            continue;
+        }
+        ASSERT_EQ(pictures.size(), before + 1);
+        EXPECT_EQ(offeredKind, testCase.kind);
+        EXPECT_EQ(pictures.back().className, QString::fromLatin1(TPasteKinds::pictureClassOf(testCase.kind)));
+        const QRect dragged = QRect(testCase.from, testCase.to).normalized();
+        const QSize size = QImage::fromData(pictures.back().bytes).size();
+        EXPECT_LE(std::abs(size.width() - dragged.width()), 1) << size.width();
+        EXPECT_LE(std::abs(size.height() - dragged.height()), 1) << size.height();
+    }
+}
+
+} // namespace
