@@ -133,7 +133,7 @@ TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
     openWithBudgetInBeta(); // "Hello budget and Budget"
     window->activateWindow();
     QLineEdit &box = area().box();
-    box.setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier); // "Show Quick Search"
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), &box);
     for (const char *term : { "and", "Hello" }) {
@@ -143,6 +143,8 @@ TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
         ASSERT_EQ(selectedText(), QString::fromLatin1(term));
     }
     box.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
     QStringList offered;
     QTimer::singleShot(0, [&offered] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -156,6 +158,8 @@ TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
     QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(offered.mid(0, 2), (QStringList { QStringLiteral("Hello"), QStringLiteral("and") }));
     EXPECT_EQ(box.text(), QStringLiteral("and"));
+    // The offscreen platform leaves no window active once a pop-up has closed; a window manager would.
+    QApplication::setActiveWindow(window.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     EXPECT_EQ(selectedText(), QStringLiteral("and"));
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("and")));
