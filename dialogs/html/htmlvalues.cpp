@@ -83,6 +83,21 @@ constexpr NamedColor NamedColors[] = {
     { u"yellow", clYellow },
 };
 
+std::optional<TColor> namedColor(QStringView value)
+{
+    for (const NamedColor &named : NamedColors) {
+        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
+            return named.color;
+    }
+    return std::nullopt;
+}
+
+// A colour written as the number 0xRRGGBB.
+TColor colorOfRgb(int rgb)
+{
+    return rgbColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
 } // namespace
 
 std::optional<int> HtmlValues::integer(QStringView text)
@@ -103,16 +118,12 @@ int HtmlValues::integerOr(QStringView text, int defaultValue)
 
 TColor ColorFromHtml(QStringView value)
 {
-    for (const NamedColor &named : NamedColors) {
-        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
-            return named.color;
-    }
+    if (const std::optional<TColor> named = namedColor(value))
+        return *named;
     if (value.startsWith(u'#'))
         value = value.mid(1);
     const std::optional<int> rgb = hexadecimal(value);
-    if (!rgb)
-        return clBlack;
-    return rgbColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF);
+    return rgb ? colorOfRgb(*rgb) : clBlack;
 }
 
 namespace {
@@ -142,13 +153,9 @@ std::optional<TColor> cssColorValue(QStringView value)
         const std::optional<int> rgb = hexadecimal(digits);
         if (!rgb)
             return std::nullopt;
-        return rgbColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF);
+        return colorOfRgb(*rgb);
     }
-    for (const NamedColor &named : NamedColors) {
-        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
-            return named.color;
-    }
-    return std::nullopt;
+    return namedColor(value);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QSysInfo>
 #include <charconv>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -126,35 +127,34 @@ public:
     }
 
 private:
-    static bool shadesATable(const RichContentItems &items)
+    // Whether an item, or one inside a table's cells at any depth, is what the test asks for.
+    static bool anyItem(const RichContentItems &items, const std::function<bool(const RichContentItem &)> &test)
     {
         for (const RichContentItem &item : items) {
-            if (!item.table)
-                continue;
-            if (item.table->props.shaded())
+            if (test(item))
                 return true;
-            for (const RichContentCell &cell : item.table->cells) {
-                if (shadesATable(cell.items))
-                    return true;
+            if (item.table) {
+                for (const RichContentCell &cell : item.table->cells) {
+                    if (anyItem(cell.items, test))
+                        return true;
+                }
             }
         }
         return false;
     }
 
+    static bool shadesATable(const RichContentItems &items)
+    {
+        return anyItem(items, [](const RichContentItem &item) { return item.table && item.table->props.shaded(); });
+    }
+
     static bool namesAPicture(const RichContentItems &items)
     {
-        for (const RichContentItem &item : items) {
-            if (item.table) {
-                for (const RichContentCell &cell : item.table->cells) {
-                    if (namesAPicture(cell.items))
-                        return true;
-                }
-            } else if (item.object && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
-                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty())) {
-                return true;
-            }
-        }
-        return false;
+        return anyItem(items, [](const RichContentItem &item) {
+            return !item.table && item.object
+                && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
+                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty());
+        });
     }
 
     void textStyle(const TFontInfo &s)
