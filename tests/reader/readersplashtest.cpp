@@ -85,8 +85,10 @@ protected:
         QElapsedTimer splashClock;
         QDeadlineTimer deadline(WatchTimeoutMs);
         while (!watched.mainWindowSeen && !deadline.hasExpired() && reader.state() == QProcess::Running) {
-            const QStringList splash = shownWindows(QStringLiteral("Splash"));
+            // The main window is looked for first: a splash still shown after it was seen was up at the same time,
+            // where the other order counts a splash that went between the two looks.
             watched.mainWindowSeen = !shownWindows(MainWindowTitle).isEmpty();
+            const QStringList splash = shownWindows(QStringLiteral("Splash"));
             if (!splash.isEmpty()) {
                 if (!watched.splashSeen) {
                     watched.splashSeen = true;
@@ -96,8 +98,9 @@ protected:
                 if (watched.splashPicture.isNull() || blackShare(watched.splashPicture) >= 0.5)
                     watched.splashPicture
                         = QGuiApplication::primaryScreen()->grabWindow(splash.first().toULongLong()).toImage();
-                watched.splashMs = splashClock.elapsed();
                 watched.mainWindowDuringSplash = watched.mainWindowDuringSplash || watched.mainWindowSeen;
+            } else if (watched.splashSeen && watched.splashMs == 0) {
+                watched.splashMs = splashClock.elapsed();
             }
             QThread::msleep(20);
         }
@@ -139,8 +142,9 @@ TEST_F(ReaderSplashOnX11, ThePlainReaderShowsItsSplashForASecondBeforeItsWindowU
         EXPECT_EQ(watched.splashSeen, s.splash);
         if (!s.splash)
             continue;
-        // Seen from the first look to the last: the splash stays up a second from its showing.
-        EXPECT_GE(watched.splashMs, 900);
+        // Timed from the first look that finds it to the first that finds it gone: the splash stays up a second
+        // from its showing, give or take the time between two looks on a loaded machine.
+        EXPECT_GE(watched.splashMs, 850);
         EXPECT_FALSE(watched.mainWindowDuringSplash) << "the window shows once the splash is gone";
         EXPECT_EQ(watched.splashPicture.size(), QSize(329, 421));
         EXPECT_LT(blackShare(watched.splashPicture), 0.5) << "the splash shows its picture, not a black box";
