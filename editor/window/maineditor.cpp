@@ -1605,9 +1605,10 @@ bool TMainEditor::HoldsDataFile() const
     return m_lifecycle->HoldsDataFile();
 }
 
+// Address marks that a scan sets are no change of the user's: the scan commands mark the document themselves.
 void TMainEditor::markModified()
 {
-    if (!m_loadingItem && !m_busy)
+    if (!m_loadingItem && !m_busy && !(m_hyperlinksArea && m_hyperlinksArea->scanning()))
         m_lifecycle->setIsModified(true);
 }
 
@@ -2446,7 +2447,7 @@ void TMainEditor::autoShowTablePanel(const TEditorState &state)
 void TMainEditor::settingsDialogApplied(const TProgramSettings &before)
 {
     if (programSettings().AutoScanForHyperLinks)
-        m_hyperlinksArea->markAddresses(false);
+        m_hyperlinksArea->scanShownNote();
     settingsApplied(before);
 }
 
