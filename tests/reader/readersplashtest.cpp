@@ -1,4 +1,5 @@
 // The plain reader started as a user starts it, on a real X display: its start-up splash, watched from outside.
+#include "reader/splashform.h"
 #include "support/datafilefixtures.h"
 #include "support/samplebook.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,8 +85,10 @@ protected:
         QElapsedTimer splashClock;
         QDeadlineTimer deadline(WatchTimeoutMs);
         while (!watched.mainWindowSeen && !deadline.hasExpired() && reader.state() == QProcess::Running) {
-            const QStringList splash = shownWindows(QStringLiteral("Splash"));
+            // The main window is looked for first: a splash still shown after it was seen was up at the same time,
+            // where the other order counts a splash that went between the two looks.
             watched.mainWindowSeen = !shownWindows(MainWindowTitle).isEmpty();
+            const QStringList splash = shownWindows(QStringLiteral("Splash"));
             if (!splash.isEmpty()) {
                 if (!watched.splashSeen) {
                     watched.splashSeen = true;
@@ -94,8 +98,9 @@ protected:
                 if (watched.splashPicture.isNull() || blackShare(watched.splashPicture) >= 0.5)
                     watched.splashPicture
                         = QGuiApplication::primaryScreen()->grabWindow(splash.first().toULongLong()).toImage();
-                watched.splashMs = splashClock.elapsed();
                 watched.mainWindowDuringSplash = watched.mainWindowDuringSplash || watched.mainWindowSeen;
+            } else if (watched.splashSeen && watched.splashMs == 0) {
+                watched.splashMs = splashClock.elapsed();
             }
             QThread::msleep(20);
         }
@@ -137,10 +142,25 @@ TEST_F(ReaderSplashOnX11, ThePlainReaderShowsItsSplashForASecondBeforeItsWindowU
         EXPECT_EQ(watched.splashSeen, s.splash);
         if (!s.splash)
             continue;
-        // Seen from the first look to the last: the splash stays up a second from its showing.
-        EXPECT_GE(watched.splashMs, 900);
+        // Timed from the first look that finds it to the first that finds it gone: the splash stays up a second
+        // from its showing, give or take the time between two looks on a loaded machine.
+        EXPECT_GE(watched.splashMs, 850);
         EXPECT_FALSE(watched.mainWindowDuringSplash) << "the window shows once the splash is gone";
         EXPECT_EQ(watched.splashPicture.size(), QSize(329, 421));
         EXPECT_LT(blackShare(watched.splashPicture), 0.5) << "the splash shows its picture, not a black box";
     }
+}
+
+TEST_F(ReaderSplashOnX11, TheSplashCountsAsShownOnceItsPictureIsOnTheScreen)
+{
+    // A window manager puts the window on the screen a while after it was asked to; the splash's second starts only
+    // once the screen shows its picture, not over a black box or nothing.
+    TSplashForm splash;
+    splash.showNow();
+    const QPoint at = splash.mapToGlobal(QPoint(0, 0));
+    const QImage seen
+        = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), splash.width(), splash.height()).toImage();
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    EXPECT_LT(blackShare(seen), 0.5);
+    splash.close();
 }
