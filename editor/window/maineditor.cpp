@@ -474,6 +474,7 @@ void TMainEditor::createThemeArea()
         [this](TColor color) { m_drawingArea->shapeProperties().fillShape(colorToColor32(color)); },
         [this] { return editorState().PaintingAvailable; },
         [this](TColor color) { m_paintArea->commands().applyPaletteColor(color); },
+        [this]() -> TBoardFormatTarget * { return m_boardFormat.get(); },
     });
     TProgramSettings &program = programSettings();
     m_themeArea = std::make_unique<TThemeArea>(TThemeContext {
