@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -48,6 +49,8 @@ const QString AnchorsShrunk = QStringLiteral("ExSplitter1.shrunken");
 const QString AnchorsHeight = QStringLiteral("AnchorsPanel.height");
 } // namespace Keys
 constexpr int RowRole = Qt::UserRole;
+// A flag picture and an item icon side by side, as the outline shows them.
+constexpr QSize FlagAndIconSize(34, 16);
 constexpr QSize MinimumSize(492, 450);
 constexpr int ListSideWidth = 260;
 constexpr int PreviewSideWidth = 380;
@@ -128,7 +131,7 @@ QWidget *TChooseNodeForm::createListSide()
     vstCateg->header()->setSectionsClickable(true);
     vstCateg->setDragEnabled(false);
     if (m_request.icons)
-        vstCateg->setIconSize(QSize(16, 16));
+        vstCateg->setIconSize(m_request.flagImageIndex ? FlagAndIconSize : QSize(16, 16));
     vstMarkers = new QTreeWidget;
     vstMarkers->setHeaderLabels({ QStringLiteral("Anchor Name") });
     vstMarkers->setRootIsDecorated(false);
@@ -311,9 +314,11 @@ void TChooseNodeForm::fill()
             = node.parent < 0 ? new ChooserRow(vstCateg) : new ChooserRow(m_rows[size_t(node.parent)]);
         item->setText(0, rowText(node));
         item->setData(0, RowRole, int(row));
-        if (m_request.icons)
-            item->setIcon(0, m_request.icons->treeIcon(node.imageIndex));
         m_rows.push_back(item);
+    }
+    if (m_request.icons) {
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            m_rows[row]->setIcon(0, rowIcon(m_tree.nodes()[row], m_treeMode && m_rows[row]->childCount() > 0));
     }
     vstCateg->expandAll();
     const int row = m_tree.rowOfId(keep);
@@ -322,6 +327,40 @@ void TChooseNodeForm::fill()
         focusRow(row);
     else
         updatePreview();
+}
+
+QIcon TChooseNodeForm::rowIcon(const TChooserNode &node, bool openedNotebook) const
+{
+    int normal = -1;
+    int selected = -1;
+    if (m_request.showIcons) {
+        normal = selected = node.imageIndex;
+        const bool notebookIcon
+            = node.imageIndex >= OutlineIcon::FirstNotebook && node.imageIndex <= OutlineIcon::LastNotebook;
+        if (node.kind == ItemKind::Notebook && openedNotebook && notebookIcon)
+            normal = selected = node.imageIndex + OutlineIcon::OpenedNotebookOffset;
+        else if (node.kind >= ItemKind::Note && node.imageIndex >= 0 && node.imageIndex < 32)
+            selected = node.imageIndex + OutlineIcon::OpenedNotebookOffset;
+    }
+    const int flag = m_request.flagImageIndex ? m_request.flagImageIndex(node.flagId) : -1;
+    const auto picture = [this, flag](int index) {
+        const QImage icon = index >= 0 ? m_request.icons->treeImage(index) : QImage();
+        if (flag < 0)
+            return QPixmap::fromImage(icon);
+        QPixmap both(FlagAndIconSize);
+        both.fill(Qt::transparent);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, m_request.icons->flagIcon(flag).pixmap(16, 16));
+        if (!icon.isNull())
+            painter.drawImage(FlagAndIconSize.width() - 16, 0, icon);
+        return both;
+    };
+    if (normal < 0 && flag < 0)
+        return QIcon();
+    QIcon icon(picture(normal));
+    if (selected != normal)
+        icon.addPixmap(picture(selected), QIcon::Selected);
+    return icon;
 }
 
 void TChooseNodeForm::focusRow(int row)

@@ -10,6 +10,7 @@
 
 class AbstractRegistry;
 class QCheckBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -32,6 +33,9 @@ struct TChooseNodeRequest
     bool anyKind = true; // false: only notes may be chosen
     bool listAnchors = false; // list the anchors of the chosen note
     std::optional<qint32> startId; // the result that stands when the user picks no other item
+    bool showIcons = true; // the outline's "Show Outline Icons"
+    // The flag picture of a flag id, as the outline's "Show Flag Next To Name" shows it; empty: no flag pictures.
+    std::function<int(qint32 flagId)> flagImageIndex = {};
 };
 
 // Shown modally; after mrOk the caller takes chosenId() and ChosenAnchor(). The last chosen id and the preview
@@ -102,6 +106,8 @@ private:
     void showSummary(const TChooserNode &node);
     void showContent(const TChooserNode &node);
     void updatePreview();
+    // The row's picture: the flag picture, when shown, before the item's icon, whose selected form may differ.
+    QIcon rowIcon(const TChooserNode &node, bool openedNotebook) const;
 
     const TChooseNodeRequest m_request;
     AbstractRegistry &m_registry;

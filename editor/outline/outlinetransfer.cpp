@@ -9,11 +9,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
 
 const QString CopyPrefix = QStringLiteral("Copy of ");
+const QString FileDropRefusal = QStringLiteral(
+    "Files cannot be dropped on the outline: it takes outline items only. To add a file as a new item, "
+    "use \"Import File...\".");
 
 struct Place
 {
@@ -37,6 +42,13 @@ Place firstPlace(TOutlineNode *target, TAttachMode attachMode)
 Place placeAfter(const TOutlineNode *node)
 {
     return { node->parent(), node->row() + 1 };
+}
+
+// Files dragged from a file manager: the outline takes items only, and says so instead of ignoring the drop.
+bool carriesFiles(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
 }
 
 const TvFlags *lastMarkerWith(const std::vector<TvFlags> &markers, const std::function<bool(const TvFlags &)> &match)
@@ -198,6 +210,8 @@ QMimeData *TOutlineTransfer::dragData()
 bool TOutlineTransfer::acceptsDrop(const QMimeData *data, const TOutlineNode *target) const
 {
     const TOutlineNode *focused = m_context.focusedNode();
+    if (focused && target && !TOutlineClipboard::carriesNodes(data) && carriesFiles(data))
+        return true;
     if (!focused || !TOutlineClipboard::carriesNodes(data))
         return false;
     const auto *ours = qobject_cast<const TOutlineMimeData *>(data);
@@ -231,6 +245,10 @@ Qt::DropAction TOutlineTransfer::dropEffect(
 Qt::DropAction TOutlineTransfer::drop(const QMimeData *data, TOutlineNode *target, TAttachMode attachMode,
     Qt::KeyboardModifiers modifiers, Qt::DropActions offered)
 {
+    if (!TOutlineClipboard::carriesNodes(data)) {
+        m_context.prompts.showMessage(TMessageKind::Information, FileDropRefusal);
+        return Qt::IgnoreAction;
+    }
     m_context.tree.clearSelection();
     const auto *ours = qobject_cast<const TOutlineMimeData *>(data);
     auto *source = ours ? qobject_cast<TOutlineTransfer *>(ours->source.data()) : nullptr;

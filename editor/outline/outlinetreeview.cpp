@@ -206,13 +206,17 @@ void TOutlineTreeView::startDrag(Qt::DropActions)
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
 }
 
-// Whether a drop is taken is decided row by row as the pointer moves.
+// Whether a drop is taken is decided row by row as the pointer moves. Files are let in too, although the model takes
+// outline items only: a drop on a row then says why it is refused.
 void TOutlineTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_dragHandler)
-        QTreeView::dragEnterEvent(event);
-    else
+    if (!m_dragHandler) {
         event->ignore();
+        return;
+    }
+    QTreeView::dragEnterEvent(event);
+    if (!event->isAccepted() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
 }
 
 void TOutlineTreeView::dragMoveEvent(QDragMoveEvent *event)
@@ -246,9 +250,10 @@ void TOutlineTreeView::dropEvent(QDropEvent *event)
     const QModelIndex target = indexAt(event->position().toPoint());
     TOutlineNode *targetNode = m_model.nodeOf(target);
     if (targetNode && m_dragHandler && m_dragHandler->acceptsDrop(event->mimeData(), targetNode)) {
-        event->setDropAction(m_dragHandler->drop(
-            event->mimeData(), targetNode, attachModeAt(target), event->modifiers(), event->possibleActions()));
-        event->accept();
+        const Qt::DropAction done = m_dragHandler->drop(
+            event->mimeData(), targetNode, attachModeAt(target), event->modifiers(), event->possibleActions());
+        event->setDropAction(done);
+        event->setAccepted(done != Qt::IgnoreAction);
     } else {
         event->ignore();
     }

@@ -1203,7 +1203,13 @@ RichViewEdit *TMainEditor::openNoteEditor() const
 // The item chooser of the hyperlink forms: any item of the outline, with the anchors of a chosen note.
 TChooseNodeRequest TMainEditor::linkChooserRequest() const
 {
-    return TChooseNodeRequest { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
+    TChooseNodeRequest request { &m_lifecycle->document().root(), m_icons.get(), {}, true, true, {} };
+    request.showIcons = m_viewOptions.showIcons;
+    if (m_viewOptions.flagNextToName) {
+        const TOutlineModel &outline = outlineModel();
+        request.flagImageIndex = [&outline](qint32 flagId) { return outline.FlagImageIndex(flagId); };
+    }
+    return request;
 }
 
 void TMainEditor::createTableArea()

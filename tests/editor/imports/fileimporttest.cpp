@@ -307,6 +307,34 @@ TEST_F(FileImportWindowTest, AnImportedPageKeepsItsRaisedTableAndLitCells)
     }
 }
 
+// A file dragged from a file manager onto an outline row: the outline takes items only, so the user is told how to
+// add the file instead of seeing nothing happen.
+TEST_F(FileImportWindowTest, AFileDroppedOnAnOutlineRowIsRefusedWithAMessage)
+{
+    const QString file = writeFile(QStringLiteral("dropped.rtf"), RtfFixture::styledText());
+    focus(QStringLiteral("Beta"));
+    const QString before = shape(document().root());
+    window->lifecycle().setIsModified(false);
+    QTreeView *tree = window->vst();
+    const QPoint point = tree->visualRect(window->outlineModel().indexOf(node(QStringLiteral("Alpha")))).center();
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(file) });
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(point, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted()) << "the pointer would show a refusal that says nothing";
+    QDropEvent drop(QPointF(point), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("\"Import File...\"")))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(shape(document().root()), before);
+    EXPECT_FALSE(window->IsModified());
+}
+
 namespace {
 
 class ImportedPageOnX11 : public FileImportWindowTest
