@@ -50,6 +50,26 @@ QSize RangeBarScrollBar::minimumSizeHint() const
     return orientation() == Qt::Horizontal ? QSize(2 * Thickness, Thickness) : QSize(Thickness, 2 * Thickness);
 }
 
+void RangeBarScrollBar::setArrowStep(ArrowStep step, int units)
+{
+    m_arrowStep = step;
+    m_fixedStep = std::max(units, 1);
+    syncFromSlider();
+}
+
+int RangeBarScrollBar::arrowIncrement() const
+{
+    switch (m_arrowStep) {
+    case ArrowStep::Page:
+        return std::max(pageStep(), 1);
+    case ArrowStep::Fixed:
+        return m_fixedStep;
+    case ArrowStep::SingleStep:
+        break;
+    }
+    return singleStep();
+}
+
 void RangeBarScrollBar::sliderChange(SliderChange change)
 {
     QScrollBar::sliderChange(change);
@@ -64,7 +84,7 @@ void RangeBarScrollBar::syncFromSlider()
     // A page step of 0 would make the bar's own length the window; one unit is the closest meaning.
     const int window = std::max(pageStep(), 1);
     core.SetRangeAndWindow(maximum() - minimum() + window, window);
-    core.setIncrement(singleStep());
+    core.setIncrement(arrowIncrement());
     if (!m_applyingUserChange)
         core.SetPosition(float(value() - minimum()));
     update();
@@ -165,4 +185,11 @@ void installRangeBars(QAbstractScrollArea *area)
     // An area that was given its bars before keeps the corner it chose then.
     if ((vertical || horizontal) && !area->cornerWidget())
         area->setCornerWidget(new ThemedCornerSquare);
+}
+
+void setArrowSteps(QAbstractScrollArea *area, RangeBarScrollBar::ArrowStep step, int units)
+{
+    for (QScrollBar *bar : { area->verticalScrollBar(), area->horizontalScrollBar() })
+        if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
+            rangeBar->setArrowStep(step, units);
 }

@@ -10,7 +10,7 @@ class QAbstractScrollArea;
 // Stands in for the native bars of a QAbstractScrollArea (trees, lists, rich-text views, the board, the
 // print preview), so that every scrolling view shows and handles the same bar. The slider's range, page
 // step, single step and value drive the bar (Range = maximum - minimum + page step, Window = page step,
-// Increment = single step, Position = value - minimum); what the user does on the bar sets the value, and
+// Increment = the arrow step, by default the single step, Position = value - minimum); what the user does on the bar sets the value, and
 // the view scrolls as it would with its own bar. The wheel keeps the view's own wheel scrolling.
 class RangeBarScrollBar : public QScrollBar
 {
@@ -21,6 +21,12 @@ public:
     static constexpr int Thickness = 16;
 
     explicit RangeBarScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    // What one press of an arrow moves: the slider's single step, a whole page (trees, list views and the print
+    // preview step a page at a time) or a fixed number of the slider's units.
+    enum class ArrowStep { SingleStep, Page, Fixed };
+    void setArrowStep(ArrowStep step, int units = 1);
+    ArrowStep arrowStep() const { return m_arrowStep; }
 
     const RangeBarCore &core() const { return m_controller->core(); }
     RangeBarController &controller() { return *m_controller; }
@@ -43,7 +49,11 @@ private:
     void syncFromSlider();
     void applyUserPosition();
 
+    int arrowIncrement() const;
+
     RangeBarController *m_controller;
+    ArrowStep m_arrowStep = ArrowStep::SingleStep;
+    int m_fixedStep = 1;
     bool m_applyingUserChange = false;
 };
 
@@ -51,3 +61,6 @@ private:
 // two bars meet when it has no corner of its own. Bars of a class of their own stay, so calling it again (or on an
 // area whose control chose its bars) changes nothing; the area keeps its scrolling state.
 void installRangeBars(QAbstractScrollArea *area);
+
+// Makes both range bars of an area step by the given amount per arrow press; bars of another class are left alone.
+void setArrowSteps(QAbstractScrollArea *area, RangeBarScrollBar::ArrowStep step, int units = 1);

@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
@@ -324,6 +325,28 @@ void paintDockCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont 
     p->restore();
 }
 
+// The gap between a dock area and the window's middle, in the face, with the dock area's own edge along the side
+// that touches the area: top and left edges in the shadow, bottom and right edges in the highlight (a dock area
+// looks sunk into the window). Gaps between two panels of one area have no edge.
+void paintDockAreaGap(QPainter *p, const QRect &r, const QWidget *widget)
+{
+    p->fillRect(r, face());
+    const auto *window = qobject_cast<const QMainWindow *>(widget);
+    const QWidget *middle = window ? window->centralWidget() : nullptr;
+    if (!middle || !middle->isVisible())
+        return;
+    const QRect centre = middle->geometry();
+    const bool acrossHeight = r.height() >= r.width();
+    if (acrossHeight && r.right() < centre.left() && centre.left() - r.right() <= 2)
+        p->fillRect(QRect(r.left(), r.top(), 1, r.height()), hilite());
+    else if (acrossHeight && r.left() > centre.right() && r.left() - centre.right() <= 2)
+        p->fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow());
+    else if (!acrossHeight && r.bottom() < centre.top() && centre.top() - r.bottom() <= 2)
+        p->fillRect(QRect(r.left(), r.top(), r.width(), 1), hilite());
+    else if (!acrossHeight && r.top() > centre.bottom() && r.top() - centre.bottom() <= 2)
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow());
+}
+
 void paintDropDownArrow(QPainter *p, const QStyleOption *o)
 {
     const bool pushed = o->state & (QStyle::State_Sunken | QStyle::State_On);
@@ -613,6 +636,9 @@ void TTBXZarnGrayTheme::drawPrimitive(
         return;
     case PE_FrameDockWidget:
         paintFloatingBorder(painter, option->rect, ResizableFrameWidth, true);
+        return;
+    case PE_IndicatorDockWidgetResizeHandle:
+        paintDockAreaGap(painter, option->rect, widget);
         return;
     case PE_PanelButtonTool:
         paintButtonFace(painter, option, isInToolBar(widget) ? ButtonChamfer : 1);

@@ -2,6 +2,9 @@
 #include "ui/zarnrichview.h"
 
 #include "ui/middlebuttonpanner.h"
+#include "ui/rangebarscrollbar.h"
+
+#include <QScrollBar>
 
 namespace {
 
@@ -19,6 +22,9 @@ TzarnRichView::TzarnRichView(QWidget *parent)
 {
     // Held down, the middle button pans the view towards the pointer.
     new MiddleButtonPanner(this);
+    // The horizontal arrows step as far as the vertical ones.
+    if (auto *bar = qobject_cast<RangeBarScrollBar *>(horizontalScrollBar()))
+        bar->setArrowStep(RangeBarScrollBar::ArrowStep::Fixed, verticalScrollBar()->singleStep());
 }
 
 void TzarnRichView::setAlignClient(bool client)

@@ -2,6 +2,7 @@
 #include "ui/zarnrichviewedit.h"
 
 #include "ui/middlebuttonpanner.h"
+#include "ui/rangebarscrollbar.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,6 +20,9 @@ TzarnRichViewEdit::TzarnRichViewEdit(QWidget *parent)
     verticalScrollBar()->setSingleStep(1);
     // Held down, the middle button pans the view towards the pointer.
     new MiddleButtonPanner(this);
+    // The horizontal arrows step as far as the vertical ones.
+    if (auto *bar = qobject_cast<RangeBarScrollBar *>(horizontalScrollBar()))
+        bar->setArrowStep(RangeBarScrollBar::ArrowStep::Fixed, verticalScrollBar()->singleStep());
 }
 
 void TzarnRichViewEdit::wheelEvent(QWheelEvent *event)

@@ -2,6 +2,7 @@
 #include "ui/zarnrvprintpreview.h"
 
 #include "ui/middlebuttonpanner.h"
+#include "ui/rangebarscrollbar.h"
 
 // The surround of the page keeps the preview's own shadow colour; the corner square takes the theme's face.
 TzarnRVPrintPreview::TzarnRVPrintPreview(QWidget *parent)
@@ -13,4 +14,6 @@ TzarnRVPrintPreview::TzarnRVPrintPreview(QWidget *parent)
 {
     // Held down, the middle button pans the view towards the pointer.
     new MiddleButtonPanner(this);
+    // An arrow moves the preview by a page; the pixel step stays for the wheel and the keys.
+    setArrowSteps(this, RangeBarScrollBar::ArrowStep::Page);
 }

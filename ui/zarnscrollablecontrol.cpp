@@ -12,6 +12,10 @@ TzarnScrollableControl::TzarnScrollableControl(QWidget *parent)
     , m_corner(new TzarnPanel(this))
 {
     installRangeBars(this);
+    // The tree scrolls in pixels; an arrow of either bar moves it by 8.
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setArrowSteps(this, RangeBarScrollBar::ArrowStep::Fixed, ArrowStepPixels);
     // The scroll area would keep its corner widget's place whenever one bar shows; the corner panel is
     // placed by hand instead, so that a bar alone runs the full length of its edge.
     if (QWidget *square = cornerWidget())

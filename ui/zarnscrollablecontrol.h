@@ -14,6 +14,9 @@ class TzarnScrollableControl : public QTreeView
     Q_OBJECT
 
 public:
+    // Pixels an arrow of either bar scrolls.
+    static constexpr int ArrowStepPixels = 8;
+
     explicit TzarnScrollableControl(QWidget *parent = nullptr);
 
     TzarnPanel *cornerPanel() const { return m_corner; }

@@ -14,11 +14,13 @@
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
+#include "ui/zarnpanel.h"
 #include "userinput.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QToolBar>
@@ -343,6 +345,107 @@ TEST_F(ReaderWindowLook, ThePagesRangeBarScrollsByItsArrowsPageAreasAndHandle)
     releaseAt(*bar, handle + QPoint(0, bar->height()));
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(ReaderWindowLook, TheContentsTreeStepsEightPixelsAndTheBookmarksAPageByTheirArrows)
+{
+    DataFileFixture::Document book;
+    for (uint32_t id = 1; id <= 150; ++id) {
+        DataFileFixture::Item page;
+        page.id = id;
+        page.name = QStringLiteral("Page %1").arg(id);
+        book.items.push_back(page);
+    }
+    auto window = openBook(book);
+    window->resize(1000, 700);
+    window->show();
+    QApplication::processEvents();
+    const auto click = [](RangeBarScrollBar &bar, TRBHitZone zone) {
+        const int frame = bar.core().FrameWidth();
+        const QPoint at = bar.core().ZoneRect(zone).center() + QPoint(frame, frame);
+        pressAt(bar, at);
+        releaseAt(bar, at);
+        QApplication::processEvents();
+    };
+    const auto fill = [](QTreeWidget *list) {
+        for (int row = 1; row <= 150; ++row)
+            new QTreeWidgetItem(list, QStringList { QStringLiteral("Row %1").arg(row) });
+    };
+    fill(window->vstBookmarks);
+    struct Case
+    {
+        const char *part;
+        int tab;
+        QAbstractItemView *view;
+        std::function<int(QAbstractItemView &)> arrowStep;
+    };
+    const Case cases[] = {
+        { "contents tree", 0, window->vst, [](QAbstractItemView &) { return 8; } },
+        { "bookmarks", 1, window->vstBookmarks,
+            [](QAbstractItemView &view) { return view.verticalScrollBar()->pageStep(); } },
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.part);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(each.tab).center());
+        QApplication::processEvents();
+        auto *bar = qobject_cast<RangeBarScrollBar *>(each.view->verticalScrollBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        const QModelIndex first = each.view->model()->index(0, 0);
+        const int firstTop = each.view->visualRect(first).top();
+        const int step = each.arrowStep(*each.view);
+        ASSERT_GT(step, 1);
+        click(*bar, hzNextButton);
+        EXPECT_EQ(bar->value(), step);
+        EXPECT_LT(each.view->visualRect(first).top(), firstTop) << "the rows move up";
+        click(*bar, hzNextTrack);
+        EXPECT_EQ(bar->value(), step + bar->pageStep());
+        click(*bar, hzPrevTrack);
+        click(*bar, hzPrevButton);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(each.view->visualRect(first).top(), firstTop);
+    }
+}
+
+TEST_F(ReaderWindowLook, TheResultsPanelShowsItsRaisedBevelAndCaptionInTheThemesColours)
+{
+    for (const TColor base : { TColor(0x303030), TReaderThemeMenu::ZarnDefault }) {
+        SCOPED_TRACE(base);
+        auto window = showBook();
+        window->ChooseTheme(base);
+        UserInput::leftClick(window->NavTabs, window->NavTabs->tabRect(2).center());
+        QApplication::processEvents();
+        TzarnPanel &panel = *window->Panel5;
+        ASSERT_TRUE(panel.isVisible());
+        ASSERT_EQ(panel.Caption(), QStringLiteral("Results"));
+        const QImage image = panel.grab().toImage();
+        const QColor face = entry(panel.Color());
+        EXPECT_EQ(face, entry(ThemeColors.BtnFace)) << "the panel takes the window's face";
+        const QColor light = entry(ShiftColorChannels(panel.Color(), TzarnPanel::LightShift));
+        const QColor dark = entry(ShiftColorChannels(panel.Color(), TzarnPanel::DarkShift));
+        const int w = image.width();
+        const int h = image.height();
+        expectSamples(image,
+            {
+                { "top edge", { w / 2, 0 }, light },
+                { "left edge", { 0, h / 2 }, light },
+                { "bottom edge", { w / 2, h - 1 }, dark },
+                { "right edge", { w - 1, h / 2 }, dark },
+                { "inside, right of the caption", { w - 4, h / 2 }, face },
+            });
+        // The caption is written in the window's text colour (smoothed at its edges).
+        const QColor text = entry(ThemeColors.WindowText);
+        const auto nearText = [&text](QRgb pixel) {
+            const QColor c = QColor::fromRgb(pixel);
+            return std::abs(c.red() - text.red()) <= 32 && std::abs(c.green() - text.green()) <= 32
+                && std::abs(c.blue() - text.blue()) <= 32;
+        };
+        int textPixels = 0;
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w / 2; ++x)
+                textPixels += nearText(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_GE(textPixels, 5) << "the caption in the window text";
+    }
 }
 
 TEST_F(ReaderWindowLook, TheNavigatorsTabsAreTheThemesTabShapes)

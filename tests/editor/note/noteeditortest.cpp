@@ -15,6 +15,7 @@
 #include "platform/richtext/rvfformat.h"
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
+#include "ui/rangebarscrollbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,6 +339,32 @@ TEST_F(NoteEditorTest, TheMiddleButtonPansTheNoteAndPastesNothing)
     EXPECT_EQ(bar->value(), 3 * 30 - 10);
     EXPECT_EQ(page->cursor().shape(), editing) << "the editor's own cursor comes back";
     EXPECT_EQ(noteText(), before);
+}
+
+TEST_F(NoteEditorTest, TheNotesRangeBarStepsAPixelByItsArrowsAndAScreenfulByItsTrack)
+{
+    openAlpha();
+    typeIntoNote(QString(200, QLatin1Char('\n')));
+    rve()->moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    auto *bar = qobject_cast<RangeBarScrollBar *>(rve()->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->value(), 0);
+    const auto click = [bar](TRBHitZone zone) {
+        const int frame = bar->core().FrameWidth();
+        const QPoint at = bar->core().ZoneRect(zone).center() + QPoint(frame, frame);
+        pressAt(*bar, at);
+        releaseAt(*bar, at);
+        QApplication::processEvents();
+    };
+    click(hzNextButton);
+    EXPECT_EQ(bar->value(), 1);
+    click(hzNextTrack);
+    EXPECT_EQ(bar->value(), 1 + rve()->viewport()->height());
+    click(hzPrevTrack);
+    click(hzPrevButton);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(NoteEditorTest, AutoCopyOnSelectCopiesWhatTheMouseSelects)

@@ -23,13 +23,18 @@
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbevel.h"
 #include "ui/themechoice.h"
 #include "ui/themecolors.h"
+#include "ui/zarnpanel.h"
+#include "ui/zarnscrollablecontrol.h"
 #include "ui/zarntabset.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -336,15 +341,21 @@ TEST_F(ThemedEditorWindow, TheOutlinesRangeBarScrollsByItsArrowsPageAreasAndHand
         QCoreApplication::processEvents();
     };
 
+    const auto firstRowTop = [&outline] { return outline.visualRect(outline.model()->index(0, 0)).top(); };
+    ASSERT_EQ(firstRowTop(), 0);
+
+    // An arrow moves the rows by 8 pixels, a click on the track by the rows' whole height.
     click(hzNextButton);
-    EXPECT_EQ(bar->value(), bar->singleStep());
-    EXPECT_GT(topRow(), 0) << "the rows move up";
+    EXPECT_EQ(bar->value(), TzarnScrollableControl::ArrowStepPixels);
+    EXPECT_EQ(firstRowTop(), -TzarnScrollableControl::ArrowStepPixels) << "the rows move up";
     click(hzNextTrack);
-    EXPECT_EQ(bar->value(), bar->singleStep() + bar->pageStep());
+    EXPECT_EQ(bar->value(), TzarnScrollableControl::ArrowStepPixels + outline.viewport()->height());
+    EXPECT_GT(topRow(), 0);
     click(hzPrevTrack);
     click(hzPrevButton);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(topRow(), 0);
+    EXPECT_EQ(firstRowTop(), 0);
 
     // The handle dragged to the far end of the track shows the last rows.
     const QPoint handle = bar->core().HandleRect().center() + QPoint(1, 1);
@@ -466,4 +477,123 @@ TEST_F(ThemedEditorWindow, PanelsAndToolbarsFloatedOutOfTheWindowHaveTheThemesBo
         expectFloatingBorder(*toolBar);
     }
     window.screen()->grabWindow(0).save(testOutputPath(QStringLiteral("editor-floating-panels-and-toolbar-x11.png")));
+}
+
+TEST_F(ThemedEditorWindow, TheDockAreasShowTheirEdgeAlongTheWindowsMiddle)
+{
+    for (const ThemeCase &theme : ThemeCases) {
+        SCOPED_TRACE(theme.picture);
+        TMainEditor &window = start(theme.base);
+        window.show();
+        QCoreApplication::processEvents();
+        const QWidget &navigator = window.docks().navigator();
+        const QWidget &tools = window.docks().tools();
+        ASSERT_TRUE(navigator.isVisible());
+        ASSERT_TRUE(tools.isVisible());
+        const QWidget &middle = *window.centralWidget();
+        ASSERT_LT(navigator.geometry().right(), middle.geometry().left());
+        ASSERT_GT(tools.geometry().left(), middle.geometry().right());
+        const QImage image = window.grab().toImage();
+        const int y = middle.geometry().center().y();
+        // The left area's right edge is lit, the right area's left edge is in the shadow; the gap between them and
+        // the middle is the face.
+        expectSamples(image,
+            {
+                { "left dock area, right edge", QPoint(navigator.geometry().right() + 1, y),
+                    entry(ThemeColors.BtnHighlight) },
+                { "right dock area, left edge", QPoint(tools.geometry().left() - 1, y),
+                    entry(ThemeColors.BtnShadow) },
+            });
+        if (middle.geometry().left() - navigator.geometry().right() > 2)
+            EXPECT_TRUE(pixelIs(image, QPoint(navigator.geometry().right() + 2, y), entry(ThemeColors.BtnFace)))
+                << "the gap between the edge and the middle";
+    }
+}
+
+TEST_F(ThemedEditorWindow, AThemePickedFromTheMenuRecoloursTheOutlinesBarsAndCornerSquare)
+{
+    DataFileFixture::Document document;
+    for (uint32_t id = 1; id <= 80; ++id) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QStringLiteral("A note whose name is far longer than the outline is wide, number %1").arg(id);
+        document.items.push_back(note);
+    }
+    QFile file(m_folder.filePath(QStringLiteral("wide.qbx")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DataFileFixture::dataFile("4.0", document));
+    file.close();
+    TMainEditor &window = start(ThemeChoice::ZarnDefault);
+    m_windows->MRUListClick(file.fileName());
+    window.show();
+    QCoreApplication::processEvents();
+    auto &outline = dynamic_cast<TzarnScrollableControl &>(*window.vst());
+    ASSERT_TRUE(outline.horizontalScrollBar()->isVisible()) << "the names are wider than the outline";
+    ASSERT_TRUE(outline.verticalScrollBar()->isVisible());
+    ASSERT_TRUE(outline.cornerPanel()->isVisible());
+
+    QMenu *view = openMenu(*window.menuBar(), QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    QMenu *themes = openSubmenu(*view, QStringLiteral("Change Theme..."));
+    ASSERT_NE(themes, nullptr);
+    QAction *windowsStyle = entryOf(themes->actions(), QStringLiteral("Windows Style"));
+    ASSERT_NE(windowsStyle, nullptr);
+    QTest::mouseClick(themes, Qt::LeftButton, {}, themes->actionGeometry(windowsStyle).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ThemeColors.BtnFace, clBtnFace);
+
+    const QImage image = outline.grab().toImage();
+    const QWidget &corner = *outline.cornerPanel();
+    const auto *bar = qobject_cast<RangeBarScrollBar *>(outline.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->core().style(), rbsDefault) << "the bars drop the flat look with the system face";
+    expectSamples(image,
+        { { "corner square", corner.geometry().center(), entry(ThemeColors.BtnFace) } });
+}
+
+TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBorderInTheTheme)
+{
+    QFile file(m_folder.filePath(QStringLiteral("damaged.qbx")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(26, 'x'));
+    file.close();
+    for (const ThemeCase &theme : ThemeCases) {
+        SCOPED_TRACE(theme.picture);
+        TMainEditor &window = start(theme.base);
+        window.show();
+        QCoreApplication::processEvents();
+        QImage image;
+        QString message;
+        int bevelTop = 0;
+        int bandBottom = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            QCoreApplication::processEvents();
+            message = box->MessageLabel->text();
+            bevelTop = box->BevelLine->y();
+            bandBottom = box->Panel1->geometry().bottom();
+            image = box->grab().toImage();
+            box->reject();
+        });
+        poll.start(20);
+        m_windows->MRUListClick(file.fileName());
+        poll.stop();
+        ASSERT_FALSE(image.isNull()) << "opening the damaged file tells the user in a message box";
+        EXPECT_TRUE(message.contains(QStringLiteral("damaged.qbx"))) << message.toStdString();
+        image.save(testOutputPath(pictureName(theme, "-message.png")));
+        expectSamples(image,
+            {
+                { "form face", { image.width() - 10, 120 }, entry(ThemeColors.BtnFace) },
+                { "bevel, upper line", { image.width() / 2, bevelTop }, entry(ThemeColors.BtnShadow) },
+                { "bevel, lower line", { image.width() / 2, bevelTop + 1 }, entry(ThemeColors.BtnHighlight) },
+                { "title band border, top", { image.width() - 20, 0 },
+                    entry(ShiftColorChannels(clWhite, TzarnPanel::DarkShift)) },
+                { "title band border, bottom", { image.width() - 20, bandBottom },
+                    entry(ShiftColorChannels(clWhite, TzarnPanel::BorderLightShift)) },
+            });
+    }
 }
