@@ -184,16 +184,16 @@ template <typename Dialog> void whenModal(std::function<void(Dialog &)> step, in
     poll->start();
 }
 
-// Chooses the entry of that caption in the next pop-up menu (the menu of a button, or a context menu) with the Down
-// key and Return, once it is up.
-inline void chooseInNextPopup(const QString &caption)
+// Chooses the entry in the next pop-up menu (the menu of a button, or a context menu) once it is up: with the Down
+// key to each caption's entry, Right to open a submenu and Return on the last one.
+inline void chooseInNextPopup(const QStringList &captions)
 {
     auto *poll = new QTimer(qApp);
     poll->setObjectName(QStringLiteral("WindowDriving.step"));
     poll->setProperty("waitsFor", QStringLiteral("a pop-up menu"));
     auto deadline = std::make_shared<QDeadlineTimer>(10000);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, caption, deadline] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, captions, deadline] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu && !deadline->hasExpired())
             return;
@@ -203,17 +203,34 @@ inline void chooseInNextPopup(const QString &caption)
             ADD_FAILURE() << "no pop-up menu came up";
             return;
         }
-        QAction *entry = entryCaptioned(menu->actions(), caption);
-        for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
-            QTest::keyClick(menu, Qt::Key_Down);
-        if (!entry || menu->activeAction() != entry) {
-            ADD_FAILURE() << "the keys do not reach " << caption.toStdString();
-            menu->close();
-            return;
+        for (qsizetype at = 0; at < captions.size(); ++at) {
+            QAction *entry = entryCaptioned(menu->actions(), captions[at]);
+            for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!entry || menu->activeAction() != entry) {
+                ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
+                menu->close();
+                return;
+            }
+            const bool last = at + 1 == captions.size();
+            QTest::keyClick(menu, last ? Qt::Key_Return : Qt::Key_Right);
+            if (last)
+                return;
+            QMenu *submenu = entry->menu();
+            if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
+                ADD_FAILURE() << "the submenu " << captions[at].toStdString() << " did not open";
+                menu->close();
+                return;
+            }
+            menu = submenu;
         }
-        QTest::keyClick(menu, Qt::Key_Return);
     });
     poll->start();
+}
+
+inline void chooseInNextPopup(const QString &caption)
+{
+    chooseInNextPopup(QStringList { caption });
 }
 
 // Types the name into the file dialog's name box, closes the completion list that typing opens (with Esc on it)

@@ -3,7 +3,9 @@
 #include "editor/board/notebookpage.h"
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
+#include "windowdriving.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -142,6 +144,33 @@ TEST_F(BoardWindowTest, TheNotebookMenuAndThePopUpHoldTheBoardCommands)
     for (const char *expected : { "Go To Item", "Scatter All", "Change Border Color", "Description Background Color",
              "Title Background Color", "Border Width", "Background Image Style", "Export Notebook Canvas" })
         EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// "Show Grid" and "Snap To Grid" of the board's pop-up sub-menu "Notebook Display", chosen after a right click on
+// the board, switch the shown notebook's grid and its pull.
+TEST_F(BoardWindowTest, TheNotebookDisplayEntriesOfThePopUpSwitchTheBoardsGrid)
+{
+    openNotebook();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *caption;
+        bool MindscapeModel::*flag;
+    } cases[] = { { "Show Grid", &MindscapeModel::ShowGrid }, { "Snap To Grid", &MindscapeModel::SnapToGridOn } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const bool before = board().*c.flag;
+        WindowDriving::chooseInNextPopup({ QStringLiteral("Notebook Display"), QString::fromLatin1(c.caption) });
+        const QPoint at(5, 5);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, mm().mapToGlobal(at));
+        QCoreApplication::sendEvent(&mm(), &menuEvent);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        EXPECT_NE(board().*c.flag, before);
+    }
+    WindowDriving::dropWaitingSteps();
 }
 
 TEST_F(BoardWindowTest, BoldActsOnTheSelectedCardsWhileTheBoardHasTheFocus)

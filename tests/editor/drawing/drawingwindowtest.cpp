@@ -826,6 +826,29 @@ TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
              "Nudge Shape", "Undo Drawing", "Redo Drawing", "Cancel" })
         EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
     popup->close();
+
+    // Its entries act as those of the menu bar: a nudge of the focused shape, a fixed zoom.
+    const double top = front->top();
+    const struct
+    {
+        QStringList path;
+        std::function<bool()> done;
+    } entries[] = {
+        { { QStringLiteral("Nudge Shape"), QStringLiteral("Nudge Shape Down") }, [&] { return front->top() > top; } },
+        { { QStringLiteral("Zoom"), QStringLiteral("150%") },
+            [this] { return std::abs(view().Scale() - 1.5) < 1e-9; } },
+    };
+    for (const auto &entry : entries) {
+        SCOPED_TRACE(entry.path.join(QStringLiteral(" > ")).toStdString());
+        WindowDriving::chooseInNextPopup(entry.path);
+        QContextMenuEvent again(QContextMenuEvent::Mouse, at, view().viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view().viewport(), &again);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(entry.done());
+    }
+    WindowDriving::dropWaitingSteps();
 }
 
 // A double click through the window: it ends a polyline, which stays where it was drawn also when the grid snaps
