@@ -84,6 +84,7 @@ TItemJoin::TItemJoin(const TOutlineDocument &document, RichDocument &target)
 std::vector<TJoinedItem> TItemJoin::join(const TJoinRequest &request)
 {
     m_target.clearContent();
+    m_target.background = RichBackground();
     m_unused = true;
     // A join is not undone step by step; and as one edit the document looks over its tables once, not after
     // every item.
@@ -309,6 +310,9 @@ bool TItemJoin::InsertNote(RichDocument &document, QTextCursor &cursor, const TO
     if (!content)
         return false;
     document.insertContent(cursor, *content);
+    // A note's background picture goes with it; printed unless the print settings leave backgrounds out.
+    if (!content->background.picture.isEmpty())
+        document.background = content->background;
     return true;
 }
 

@@ -56,8 +56,8 @@ public:
     // The title of each page: the item whose content the page starts in (pageStarts: the document position where
     // each page begins).
     static QStringList PageTitles(const std::vector<TJoinedItem> &items, const QList<int> &pageStarts);
-    // A note's content at the cursor by its content format (compressed, RTF or our own); false when it is not
-    // ours to read, and then nothing is inserted.
+    // A note's content at the cursor by its content format (compressed, RTF or our own), its background picture
+    // (if it has one) becoming the document's; false when it is not ours to read, and then nothing is inserted.
     static bool InsertNote(RichDocument &document, QTextCursor &cursor, const TOutlineItem &item);
     // A note's content read by its content format, RTF styles taken from the sheet where it has them; nothing
     // when it is not ours to read.

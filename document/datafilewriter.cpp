@@ -4,6 +4,7 @@
 
 #include "core/compression/notecontentcompression.h"
 #include "core/utils/workprogress.h"
+#include "document/exportfile.h"
 #include "document/itemfields40.h"
 #include "platform/io/binarywriter.h"
 
@@ -197,18 +198,21 @@ TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument
     QSaveFile file(fileName);
     const bool opened = file.open(QIODevice::WriteOnly);
     const bool written = opened && WriteDataFile(file, document, layout, options, progress);
-    if (written && file.commit())
-        return { true, {} };
     // Written in full but for the user's Cancel: the file on disk stays as it was.
     if (opened && file.error() == QFileDevice::NoError && !written) {
         file.cancelWriting();
         return { false, {}, true };
     }
+    // A disk that fills up takes the first part of a write without an error: the flush fails, or the file on disk
+    // is shorter than what was written.
+    if (written && file.flush() && file.size() == file.pos() && file.commit())
+        return { true, {} };
+    const QString reason = ExportFile::WriteFailureReason(file);
+    file.cancelWriting();
     const QFileInfo folder(QFileInfo(fileName).absolutePath());
     const QStorageInfo disk(folder.absoluteFilePath());
     return { false,
-        SaveFailureMessage(
-            fileName, { opened, file.errorString(), folder.isDir(), disk.isValid() ? disk.bytesAvailable() : -1 }) };
+        SaveFailureMessage(fileName, { opened, reason, folder.isDir(), disk.isValid() ? disk.bytesAvailable() : -1 }) };
 }
 
 QString SaveFailureMessage(const QString &fileName, const TSaveFailure &failure)

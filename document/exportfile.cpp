@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace ExportFile {
 
@@ -12,20 +13,32 @@ QString CannotWriteMessage(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
+QString WriteFailureReason(const QFileDevice &file)
+{
+    if (file.errorString() != QFile().errorString())
+        return file.errorString();
+    return QStringLiteral("only part of it could be written: the disk is full");
+}
+
 std::optional<QString> Write(const QString &fileName, const QByteArray &bytes)
 {
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
-        return std::nullopt;
-    return CannotWriteMessage(fileName, file.errorString());
+    return Write(fileName, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
 std::optional<QString> Write(const QString &fileName, const std::function<bool(QIODevice &)> &writer)
 {
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writer(file) && file.flush())
+    // Written beside the file and put in its place only when whole: a write that fails (a full disk) leaves the
+    // file that was there as it was.
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    // A disk that fills up takes the first part of a write without an error: the flush fails, or the file on disk
+    // is shorter than what was written.
+    if (file.open(QIODevice::WriteOnly) && writer(file) && file.flush() && file.size() == file.pos()
+        && file.commit())
         return std::nullopt;
-    return CannotWriteMessage(fileName, file.errorString());
+    const QString reason = WriteFailureReason(file);
+    file.cancelWriting();
+    return CannotWriteMessage(fileName, reason);
 }
 
 } // namespace ExportFile

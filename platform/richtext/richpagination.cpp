@@ -72,6 +72,9 @@ QList<int> RichPagination::pageStartPositions() const
 {
     QList<int> starts { 0 };
     QAbstractTextDocumentLayout *layout = m_layout->documentLayout();
+    // Qt lays a long document out in steps: the blocks past the first pages have no lines until it is finished,
+    // which counting the pages makes sure of.
+    layout->pageCount();
     const qreal pageHeight = m_pageSize.height();
     for (QTextBlock block = m_layout->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *lines = block.layout();

@@ -1,5 +1,6 @@
 // Exporting and publishing as a user does it: the outline tree through the File menu and the save dialog, items
 // through Ctrl+Shift+E and the export dialog, the eBook through the publish dialog, each worked with mouse and keys.
+#include "dialogs/coverpictureview.h"
 #include "dialogs/exportform.h"
 #include "dialogs/exportsettings.h"
 #include "dialogs/itemexport.h"
@@ -7,7 +8,9 @@
 #include "document/outlinedocument.h"
 #include "editor/export/publishcommand.h"
 #include "support/filebytes.h"
+#include "support/filesizelimit.h"
 #include "support/qtprinters.h"
+#include "support/rvffixtures.h"
 #include "tools/toolstestwindow.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
@@ -19,6 +22,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using namespace WindowDriving;
@@ -230,4 +236,383 @@ TEST_F(ExportMenuTest, PublishWorkedWithTheMouseWritesThePublicationAndOkKeepsTh
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
     EXPECT_EQ(document().PublicationSettings.Title(), QStringLiteral("Typed Title"));
     TPublishCommand::PublicationKind = TPublishValues::StandaloneProgram;
+}
+
+namespace {
+
+// A note of one paragraph holding the text.
+QByteArray noteSaying(const QString &text)
+{
+    return RvfFixture::header("1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + RvfFixture::line("0 0 1") + RvfFixture::text(QString()) + RvfFixture::text(text);
+}
+
+// "Notebook" holding "Alpha" (a link to Beta) and "Beta", and "Other" holding "Gamma" (a link to an e-mail
+// address); Beta is shown.
+DataFileFixture::Document threeNotes()
+{
+    DataFileFixture::Document document;
+    auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    auto alpha = EditorFixture::item(1, 2, "Alpha", 2, 16);
+    alpha.content = RvfFixture::linkParagraph(QStringLiteral("quillbox://id.3"), QStringLiteral("Alpha text"));
+    auto beta = EditorFixture::item(1, 3, "Beta", 2, 16);
+    beta.content = noteSaying(QStringLiteral("Beta text"));
+    auto other = EditorFixture::item(0, 4, "Other", 0, 3);
+    other.expanded = 1;
+    auto gamma = EditorFixture::item(1, 5, "Gamma", 2, 16);
+    gamma.content = RvfFixture::linkParagraph(QStringLiteral("ann@example.com"), QStringLiteral("Gamma text"));
+    document.items = { notebook, alpha, beta, other, gamma };
+    document.focusedId = 3;
+    return document;
+}
+
+// The list's row chosen with the keys: Home, then Down to it.
+void chooseRowWithKeys(QListWidget *list, int row)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int press = 0; press < row; ++press)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+// The drop-down list's entry chosen with the keys: Home, then Down to it.
+void chooseWithKeys(TzarnComboBox *combo, const QString &entry)
+{
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (qsizetype press = 0; press < combo->Items().size() && combo->Text() != entry; ++press)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+QString textLines(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+class ExportJoinMenuTest : public ExportMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        openControllerWindow(true, threeNotes());
+        focus(QStringLiteral("Beta"));
+        settle();
+        QDir().mkpath(out());
+    }
+
+    // The next export dialog, for one file: the format row chosen with the keys, the folder and name typed, the
+    // items, separator and title chosen, then "&Export".
+    void answerOneFile(int formatRow, const QString &which, const QString &separator, bool titles,
+        const QString &name, const QString &folder = {})
+    {
+        whenModal<TExportForm>([=, this](TExportForm &form) {
+            chooseRowWithKeys(form.ListBox1, formatRow);
+            typeInto(form.ComboBox1, folder.isEmpty() ? out() : folder);
+            clickChoice(buttonCaptioned<QRadioButton>(form, which));
+            clickChoice(form.RadioButton7);
+            typeInto(form.ComboBox2, name);
+            chooseWithKeys(form.ComboBox3, separator);
+            if (form.CheckBox4->isChecked() != titles)
+                clickChoice(form.CheckBox4);
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(ExportJoinMenuTest, OneFileJoinsTheChosenItemsWithTheChosenSeparatorAndTitles)
+{
+    const struct
+    {
+        int formatRow;
+        const char *which;
+        const char *separator;
+        bool titles;
+        const char *written;
+        std::function<void(const QString &)> check;
+    } cases[] = {
+        { ExportText, "Only selected", "Nothing", false, "selected.txt",
+            [](const QString &text) { EXPECT_EQ(text.trimmed(), QStringLiteral("Beta text")); } },
+        { ExportText, "All in Same Level", "Single blank line", true, "level.txt",
+            [](const QString &text) {
+                EXPECT_TRUE(text.contains(QStringLiteral("Alpha\nAlpha text\n\nBeta\nBeta text")));
+                EXPECT_FALSE(text.contains(QStringLiteral("Gamma")));
+            } },
+        { ExportText, "All Content", "Double blank line", false, "all.txt",
+            [](const QString &text) {
+                EXPECT_TRUE(text.contains(QStringLiteral("Alpha text\n\n\nBeta text\n\n\nGamma text")));
+                EXPECT_FALSE(text.contains(QStringLiteral("Alpha\n")));
+            } },
+        { ExportHtml, "All Content", "Thick divider line", true, "all.htm",
+            [](const QString &html) {
+                EXPECT_EQ(html.count(QStringLiteral("<hr")), 3) << "a divider before each item";
+                const qsizetype alpha = html.indexOf(QStringLiteral(">Alpha<"));
+                const qsizetype beta = html.indexOf(QStringLiteral(">Beta<"));
+                const qsizetype gamma = html.indexOf(QStringLiteral(">Gamma<"));
+                EXPECT_TRUE(alpha > 0 && alpha < beta && beta < gamma) << alpha << " " << beta << " " << gamma;
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        answerOneFile(c.formatRow, QString::fromLatin1(c.which), QString::fromLatin1(c.separator), c.titles,
+            QFileInfo(QString::fromLatin1(c.written)).completeBaseName());
+        pressCtrlShiftEOnTheOutline();
+        const QString written = outFile(QString::fromLatin1(c.written));
+        ASSERT_TRUE(QFileInfo::exists(written));
+        const QString text = textLines(readFileBytes(written));
+        c.check(text);
+        if (HasFailure())
+            ADD_FAILURE() << text.toStdString();
+    }
+}
+
+TEST_F(ExportJoinMenuTest, HtmlPagesOfEachItemLinkToTheirPagesAndAddressesAndKeepTheirBullets)
+{
+    // Beta gets a Quick Bullet (F11) typed into its note.
+    QApplication::setActiveWindow(window.get());
+    window->notePage()->rve()->setFocus();
+    QWidget *note = QApplication::focusWidget();
+    ASSERT_EQ(note, window->notePage()->rve());
+    window->updateActions();
+    QCoreApplication::processEvents();
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClick(note, Qt::Key_F11);
+    QTest::keyClicks(note, QStringLiteral(" bulleted"));
+
+    whenModal<TExportForm>([this](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportHtml);
+        EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("Simple HTML (HTML)"));
+        typeInto(form.ComboBox1, out());
+        clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("All Content")));
+        clickChoice(form.RadioButton6);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    const QString alpha = QString::fromUtf8(readFileBytes(outFile(QStringLiteral("Alpha.html"))));
+    EXPECT_TRUE(alpha.contains(QStringLiteral("<meta name=\"GENERATOR\" content=\"Zarn Quillbox Pro 4.3\">")))
+        << alpha.toStdString();
+    EXPECT_TRUE(alpha.contains(QStringLiteral("href=\"Beta.html\""))) << "a note link points to the note's page";
+    const QString gamma = QString::fromUtf8(readFileBytes(outFile(QStringLiteral("Gamma.html"))));
+    EXPECT_TRUE(gamma.contains(QStringLiteral("href=\"mailto:ann@example.com\""))) << gamma.toStdString();
+    const QString beta = QString::fromUtf8(readFileBytes(outFile(QStringLiteral("Beta.html"))));
+    static const QRegularExpression bulletPicture(QStringLiteral("src=\"(bullet_\\d+\\.png)\""));
+    const QRegularExpressionMatch bullet = bulletPicture.match(beta);
+    ASSERT_TRUE(bullet.hasMatch()) << beta.toStdString();
+    EXPECT_FALSE(QImage(outFile(bullet.captured(1))).isNull()) << "the bullet's picture is written beside the page";
+    EXPECT_TRUE(beta.contains(QStringLiteral("bulleted")));
+}
+
+TEST_F(ExportJoinMenuTest, AFileTheExportCannotWriteIsNamedInAMessageAndNothingIsLost)
+{
+    ASSERT_TRUE(writeFileBytes(outFile(QStringLiteral("plain")), "a file, not a folder"));
+    // A folder where the per-item export would write Beta's file.
+    ASSERT_TRUE(QDir().mkpath(outFile(QStringLiteral("Beta.rtf"))));
+    const struct
+    {
+        const char *name; // one file when given, else a file per item (RTF, overwriting)
+        const char *failing;
+    } cases[] = { { "plain/joined", "plain/joined.txt" }, { "", "Beta.rtf" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        const QString name = QString::fromLatin1(c.name);
+        if (!name.isEmpty())
+            answerOneFile(ExportText, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, name);
+        else
+            whenModal<TExportForm>([this](TExportForm &form) {
+                chooseRowWithKeys(form.ListBox1, ExportRtf);
+                typeInto(form.ComboBox1, out());
+                clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("All Content")));
+                clickChoice(form.RadioButton6);
+                if (!form.CheckBox1->isChecked())
+                    clickChoice(form.CheckBox1);
+                QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+            });
+        QString told;
+        answerBox(QStringLiteral("&OK"), &told);
+        pressCtrlShiftEOnTheOutline();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The file could not be written: ")
+            + QDir::toNativeSeparators(outFile(QString::fromLatin1(c.failing)))))
+            << told.toStdString();
+        EXPECT_FALSE(window->IsModified());
+        EXPECT_EQ(document().root().children().size(), 2u);
+        EXPECT_EQ(noteText(), QStringLiteral("Beta text"));
+    }
+    EXPECT_EQ(readFileBytes(outFile(QStringLiteral("plain"))), QByteArray("a file, not a folder"));
+    EXPECT_TRUE(readFileBytes(outFile(QStringLiteral("Alpha.rtf"))).startsWith("{\\rtf")) << "written before Beta";
+}
+
+TEST_F(ExportJoinMenuTest, AnExportOntoAFullDiskKeepsTheFileItWouldHaveReplaced)
+{
+    const QString earlier = outFile(QStringLiteral("Beta.txt"));
+    ASSERT_TRUE(writeFileBytes(earlier, "an earlier export"));
+    std::optional<FileSizeLimit> full;
+    whenModal<TExportForm>([&](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportText);
+        typeInto(form.ComboBox1, out());
+        clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("Only selected")));
+        clickChoice(form.RadioButton6);
+        if (!form.CheckBox1->isChecked())
+            clickChoice(form.CheckBox1);
+        // The disk fills up after four bytes of the new file.
+        full.emplace(4);
+        EXPECT_TRUE(full->isSet());
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    QString told;
+    whenModal<TteDynaMess>([&](TteDynaMess &box) {
+        full.reset();
+        told = box.MessageLabel->text();
+        QTest::mouseClick(buttonCaptioned(box, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    full.reset();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(earlier)))
+        << told.toStdString();
+    EXPECT_EQ(readFileBytes(earlier), QByteArray("an earlier export"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList({ QStringLiteral("Beta.txt") }))
+        << "no part-written file is left";
+}
+
+TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
+{
+    const QString chosen = path(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    QString caption;
+    whenModal<TExportForm>([&](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportText);
+        whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            caption = dialog.windowTitle();
+            typeFileNameAndAccept(dialog, chosen);
+        });
+        QTest::mouseClick(form.MMButton3, Qt::LeftButton);
+        EXPECT_EQ(form.ComboBox1->Text(), QDir::toNativeSeparators(chosen));
+        clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("Only selected")));
+        clickChoice(form.RadioButton6);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    EXPECT_EQ(caption, QStringLiteral("Choose a folder to store the exported files in"));
+    EXPECT_EQ(textLines(readFileBytes(QDir(chosen).filePath(QStringLiteral("Beta.txt")))).trimmed(),
+        QStringLiteral("Beta text"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("Alpha.txt")))) << "only the selected item";
+}
+
+namespace {
+
+// A picture file of that size and format: a gradient, so that a part of it shows where it lies.
+QString writePicture(const QString &fileName, QSize size, const char *format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    EXPECT_TRUE(picture.save(fileName, format));
+    return fileName;
+}
+
+// The next file dialog: the name typed, then Open.
+void answerFileDialog(const QString &fileName)
+{
+    whenModal<QFileDialog>([fileName](QFileDialog &dialog) { typeFileNameAndAccept(dialog, fileName); });
+}
+
+void dragWith(QWidget *widget, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    QTest::mousePress(widget, button, {}, from);
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, button, {}, to);
+}
+
+} // namespace
+
+TEST_F(ExportMenuTest, TheCoverIsLoadedThroughItsButtonPannedAndZoomedWithTheMouseAndCleared)
+{
+    const QString cover = writePicture(path(QStringLiteral("cover.jpg")), QSize(900, 900), "JPEG");
+    const QString tooWide = writePicture(path(QStringLiteral("wide.jpg")), QSize(1001, 20), "JPEG");
+    const QString notJpeg = writePicture(path(QStringLiteral("other.jpg")), QSize(20, 20), "PNG");
+    QStringList told;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        clickNode(form.tree, QStringLiteral("Startup Splash"));
+        clickChoice(form.RadioButton2);
+        for (const QString &refused : { tooWide, notJpeg }) {
+            answerFileDialog(refused);
+            answerBox(QStringLiteral("&OK"), &told.emplace_back());
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Load image...")), Qt::LeftButton);
+            EXPECT_TRUE(form.iv->picture().isNull());
+        }
+        answerFileDialog(cover);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Load image...")), Qt::LeftButton);
+        ASSERT_EQ(form.iv->picture().size(), QSize(900, 900));
+        const qreal fitted = form.iv->scale();
+        EXPECT_LT(fitted, 1) << "a cover larger than the view is shown whole";
+
+        // The right button dragged up zooms in by a hundredth per pixel; the left one pans with the pointer.
+        QWidget *view = form.iv->viewport();
+        const QPoint middle = view->rect().center();
+        dragWith(view, Qt::RightButton, middle, middle - QPoint(0, 50));
+        EXPECT_NEAR(form.iv->scale(), fitted + 0.5, 0.001);
+        QScrollBar *across = form.iv->horizontalScrollBar();
+        QScrollBar *down = form.iv->verticalScrollBar();
+        ASSERT_GT(across->maximum(), 40);
+        ASSERT_GT(down->maximum(), 30);
+        across->setValue(0);
+        down->setValue(0);
+        dragWith(view, Qt::LeftButton, middle, middle - QPoint(40, 30));
+        EXPECT_EQ(across->value(), 40);
+        EXPECT_EQ(down->value(), 30);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QStringLiteral("This image is too large. The maximum size is 1000 pixels high by 1000 pixels wide."));
+    EXPECT_EQ(told[1], QStringLiteral("This file is not a JPEG picture: ") + notJpeg);
+    EXPECT_EQ(document().coverPicture, readFileBytes(cover));
+    EXPECT_TRUE(window->IsModified());
+
+    // Opened again it shows the stored cover; "Clear" takes it away.
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        clickNode(form.tree, QStringLiteral("Startup Splash"));
+        EXPECT_EQ(form.iv->picture().size(), QSize(900, 900));
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Clear")), Qt::LeftButton);
+        EXPECT_TRUE(form.iv->picture().isNull());
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_TRUE(document().coverPicture.isEmpty());
+}
+
+TEST_F(ExportMenuTest, PreviewStartsTheEBookJustPublished)
+{
+    // A reader that writes down how it was started stands in for the real one: the eBook starts with it.
+    const QString overlay = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/quillbox");
+    ASSERT_TRUE(QDir().mkpath(overlay));
+    const QString reader = overlay + QStringLiteral("/qbreader");
+    const QString started = path(QStringLiteral("started.txt"));
+    ASSERT_TRUE(writeFileBytes(reader, "#!/bin/sh\necho \"$0\" > '" + started.toLocal8Bit() + "'\nexit 0\n"));
+    ASSERT_TRUE(QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    struct RemovedAtTheEnd
+    {
+        QString file;
+        ~RemovedAtTheEnd() { QFile::remove(file); }
+    } standIn { reader };
+    window.reset();
+    openControllerWindow(true);
+
+    bool previewOffered = false;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        typeInto(form.RzMultiEdit1, out());
+        clickChoice(form.RadioButton7);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Publish")), Qt::LeftButton);
+        previewOffered = form.MFButton3->isVisible();
+        if (previewOffered)
+            QTest::mouseClick(form.MFButton3, Qt::LeftButton);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    ASSERT_TRUE(previewOffered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readFileBytes(started).isEmpty(); }, 10000)) << "the eBook did not start";
+    EXPECT_EQ(readFileBytes(started).trimmed(), QDir(out()).filePath(QStringLiteral("tools")).toLocal8Bit());
 }

@@ -9,14 +9,17 @@
 #include "support/pdfpages.h"
 #include "support/pdftext.h"
 #include "support/qtprinters.h"
+#include "support/rvffixtures.h"
 #include "support/testoutput.h"
 #include "tools/toolstestwindow.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnrvprintpreview.h"
 #include "windowdriving.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 
 using namespace WindowDriving;
 
@@ -286,4 +290,336 @@ TEST_F(PrintMenuTest, PrinterSettingsFromTheFileMenuTurnThePrintedPages)
     const QImage page = pdfPageImage(pdf, 1, 50);
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), page.height());
+}
+
+namespace {
+
+// A note of that many paragraphs, "<name> line 1" to "<name> line <lines>".
+QByteArray noteOfLines(const QString &name, int lines)
+{
+    QByteArray note = RvfFixture::header(QByteArray("1 1 0 " + QByteArray::number(lines)).constData())
+        + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle();
+    for (int at = 1; at <= lines; ++at)
+        note += RvfFixture::line("0 0 1") + RvfFixture::text(QString())
+            + RvfFixture::text(QStringLiteral("%1 line %2").arg(name).arg(at));
+    return note;
+}
+
+// "Hello" on a background picture tiled from a small square of the colour.
+QByteArray noteOnBackground(const QColor &colour)
+{
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    return RvfFixture::header("1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + RvfFixture::line(QByteArray("-7 2 " + QByteArray::number(png.size())).constData())
+        + RvfFixture::text(QStringLiteral("TPNGObject")) + RvfFixture::bytes(png) + RvfFixture::line("0 0 1")
+        + RvfFixture::text(QString()) + RvfFixture::text(QStringLiteral("Hello"));
+}
+
+int pixelsOfColour(const QImage &page, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            count += std::abs(pixel.red() - colour.red()) < 40 && std::abs(pixel.green() - colour.green()) < 40
+                && std::abs(pixel.blue() - colour.blue()) < 40;
+        }
+    return count;
+}
+
+// The page's text lines that hold something, trimmed.
+QStringList pageLines(const QString &page)
+{
+    QStringList lines;
+    for (const QString &line : page.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(PrintMenuTest, TheBackgroundChoiceOfPageSetupDecidesWhetherANotesBackgroundPictureIsPrinted)
+{
+    DataFileFixture::Document content = EditorFixture::everyKind();
+    content.items[2].content = noteOnBackground(Qt::red); // Beta
+    window.reset();
+    openControllerWindow(true, content);
+    focus(QStringLiteral("Beta"));
+    settle();
+    const struct
+    {
+        const char *choice;
+        bool printed;
+    } cases[] = { { "Do not print the background", false }, { "Print background image/color", true },
+        { "Do not print the background", false } };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.choice);
+        whenModal<TPageSetupForm>([&c](TPageSetupForm &form) {
+            clickChoice(buttonCaptioned<QRadioButton>(form, QString::fromLatin1(c.choice)));
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+        EXPECT_EQ(window->programSettings().TransparentBackground, !c.printed);
+        const QString pdf = printToPdf(QStringLiteral("menu-background-%1.pdf").arg(run++));
+        answerPrintDialog();
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Selected") }));
+        const QImage page = pdfPageImage(pdf, 1, 20);
+        ASSERT_FALSE(page.isNull());
+        const int red = pixelsOfColour(page, Qt::red);
+        if (c.printed)
+            EXPECT_GT(red, page.width() * page.height() / 2) << "the tiled picture covers the page";
+        else
+            EXPECT_EQ(red, 0);
+        EXPECT_TRUE(pdfPages(pdf).value(0).contains(QStringLiteral("Hello")));
+    }
+}
+
+TEST_F(PrintMenuTest, EachPageIsHeadedByTheItemItStartsInWhetherItemsShareOrStartPages)
+{
+    DataFileFixture::Document content;
+    auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    auto alpha = EditorFixture::item(1, 2, "Alpha", 2, 16);
+    alpha.content = noteOfLines(QStringLiteral("Alpha"), 130);
+    auto beta = EditorFixture::item(1, 3, "Beta", 2, 16);
+    beta.content = noteOfLines(QStringLiteral("Beta"), 3);
+    content.items = { notebook, alpha, beta };
+    content.focusedId = 3;
+    window.reset();
+    openControllerWindow(true, content);
+    focus(QStringLiteral("Beta"));
+    settle();
+
+    const struct
+    {
+        const char *pages; // the choice of the page setup's "Document Pages"
+        const char *separator; // chosen with the keys in "Separated with"
+        bool titles; // "Print Note Title"
+    } cases[] = {
+        { "Print each Item on a separate page", "Nothing", false },
+        { "Print each Item one after another", "Double blank line", true },
+        { "Print each Item one after another", "Nothing", false },
+    };
+    const QStringList separators = { QStringLiteral("Nothing"), QStringLiteral("Single blank line"),
+        QStringLiteral("Double blank line") };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.pages) + ", " + c.separator + (c.titles ? ", titles" : ""));
+        whenModal<TPageSetupForm>([&c](TPageSetupForm &form) {
+            clickChoice(buttonCaptioned<QRadioButton>(form, QString::fromLatin1(c.pages)));
+            form.ComboBox1->setFocus();
+            QTest::keyClick(form.ComboBox1, Qt::Key_Home);
+            while (form.ComboBox1->Text() != QLatin1String(c.separator) && form.ComboBox1->ItemIndex() < 5)
+                QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+            if (form.CheckBox1->isChecked() != c.titles)
+                clickChoice(form.CheckBox1);
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+        EXPECT_EQ(window->programSettings().PrintSeparateNotesWith, separators.indexOf(QLatin1String(c.separator)));
+        const QString pdf = printToPdf(QStringLiteral("menu-page-titles-%1.pdf").arg(run++));
+        answerPrintDialog();
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print All") }));
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_GE(pages.size(), 3) << "Alpha fills more than two pages";
+        // The header names the item whose content (or separator and title) the page starts in.
+        for (int page = 0; page < pages.size(); ++page) {
+            const QStringList lines = pageLines(pages[page]);
+            ASSERT_GE(lines.size(), 3) << pages[page].toStdString();
+            const QString header = lines[0];
+            const QString firstBodyLine = lines[1];
+            const QString owner = firstBodyLine.startsWith(QStringLiteral("Alpha")) ? QStringLiteral("Alpha")
+                                                                                  : QStringLiteral("Beta");
+            EXPECT_TRUE(header.startsWith(owner + QStringLiteral(" - ")))
+                << "page " << page + 1 << ": " << header.toStdString() << " over " << firstBodyLine.toStdString();
+        }
+        const QStringList last = pageLines(pages.last());
+        const qsizetype betaStarts = last.indexOf(QStringLiteral("Beta line 1"));
+        ASSERT_GE(betaStarts, 1) << pages.last().toStdString();
+        if (QLatin1String(c.pages).contains(QLatin1String("separate"))) {
+            EXPECT_EQ(betaStarts, 1) << "Beta starts its own page";
+            EXPECT_TRUE(last[0].startsWith(QStringLiteral("Beta - ")));
+        } else {
+            EXPECT_TRUE(last[0].startsWith(QStringLiteral("Alpha - "))) << "Beta shares Alpha's last page";
+            EXPECT_EQ(last[betaStarts - 1] == QStringLiteral("Beta"), c.titles) << "the title line before Beta";
+        }
+    }
+}
+
+namespace {
+
+const QString PreviewPlacementKey = QStringLiteral("Software\\Quillbox Pro 4\\Main\\PrintPreview");
+
+// Where the slider draws its thumb, as its style places it.
+QRect sliderHandle(const QSlider &slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    option.upsideDown = slider.invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.subControls = QStyle::SC_All;
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+}
+
+// The thumb taken with the mouse and let go over that point of the slider.
+void dragThumbTo(QSlider &slider, QPoint to)
+{
+    const QPoint from = sliderHandle(slider).center();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, from);
+    const int steps = 6;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&slider, from + (to - from) * step / steps);
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, to);
+}
+
+// The next print dialog: a page range typed into it, then Print.
+void answerPrintDialogWithRange(int from, int to)
+{
+    whenModal<QPrintDialog>([from, to](QPrintDialog &dialog) {
+        auto *range = dialog.findChild<QRadioButton *>(QStringLiteral("printRange"));
+        auto *first = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
+        auto *last = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
+        if (!range || !first || !last) {
+            ADD_FAILURE() << "the print dialog has no page range";
+            dialog.reject();
+            return;
+        }
+        clickChoice(range);
+        for (auto [box, page] : { std::pair(last, to), std::pair(first, from) }) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(page));
+        }
+        clickAccept(dialog);
+    });
+}
+
+} // namespace
+
+TEST_F(PrintMenuTest, ThePreviewsZoomKeysStopAtTheirLimitsAndTheZoomItClosesWithIsKept)
+{
+    const struct
+    {
+        int stored;
+        Qt::Key key;
+        QStringList shown; // as opened, then after each of two presses
+    } cases[] = {
+        { 498, Qt::Key_Plus, { QStringLiteral("Zoom: 498% "), QStringLiteral("Zoom: 503% "), QStringLiteral("Zoom: 503% ") } },
+        { 12, Qt::Key_Minus, { QStringLiteral("Zoom: 12% "), QStringLiteral("Zoom: 7% "), QStringLiteral("Zoom: 7% ") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(registry->openKey(PreviewPlacementKey, true));
+        registry->writeInteger(QStringLiteral("ZoomPercent"), c.stored);
+        registry->closeKey();
+        QStringList shown;
+        whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+            QApplication::setActiveWindow(&preview);
+            QWidget *view = preview.rvpp();
+            view->setFocus();
+            shown << preview.Label1()->text();
+            for (int press = 0; press < 2; ++press) {
+                QTest::keyClick(view, c.key, Qt::KeypadModifier);
+                shown << preview.Label1()->text();
+            }
+            QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+        EXPECT_EQ(shown, c.shown) << shown.join(QStringLiteral("|")).toStdString();
+        ASSERT_TRUE(registry->openKey(PreviewPlacementKey, false));
+        EXPECT_EQ(registry->readInteger(QStringLiteral("ZoomPercent")).value_or(-1), c.shown.last().mid(6).chopped(2).toInt());
+        registry->closeKey();
+    }
+
+    // Ctrl+B fits the whole page into the window; the preview closes with that zoom and opens with it again.
+    int fitted = 0;
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        QApplication::setActiveWindow(&preview);
+        QWidget *view = preview.rvpp();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+        fitted = preview.rvpp()->zoomPercent();
+        EXPECT_EQ(preview.Label1()->text(), QStringLiteral("Zoom: %1% ").arg(fitted));
+        EXPECT_EQ(preview.Label2()->text(), QStringLiteral("Page 1 of 5"));
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_GT(fitted, 10);
+    EXPECT_LT(fitted, 100) << "a whole A4 page is smaller than at 100 % in the preview";
+    QString reopened;
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        reopened = preview.Label1()->text();
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_EQ(reopened, QStringLiteral("Zoom: %1% ").arg(fitted));
+}
+
+TEST_F(PrintMenuTest, ThePreviewsTrackBarDraggedAndItsPrinterAndPrintKeysWorkOnThePagesShown)
+{
+    const QString pdf = printToPdf(QStringLiteral("menu-preview-track-print.pdf"));
+    QStringList pagesShown;
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        QApplication::setActiveWindow(&preview);
+        QSlider &track = *preview.TrackBar1();
+        EXPECT_EQ(track.minimum(), 1);
+        EXPECT_EQ(track.maximum(), 5);
+        const int middle = sliderHandle(track).center().y();
+        dragThumbTo(track, QPoint(track.width() - 1, middle));
+        pagesShown << preview.Label2()->text();
+        dragThumbTo(track, QPoint(track.width() / 2, middle));
+        pagesShown << preview.Label2()->text();
+        EXPECT_EQ(preview.rvpp()->currentPage(), 3);
+
+        // Ctrl+T: the printer set-up turns the paper; the pages are laid out again and page 1 is shown.
+        whenModal<QPageSetupDialog>([](QPageSetupDialog &dialog) {
+            auto *landscape = dialog.findChild<QRadioButton *>(QStringLiteral("landscape"));
+            if (!landscape) {
+                ADD_FAILURE() << "the printer set-up has no landscape choice";
+                dialog.reject();
+                return;
+            }
+            clickChoice(landscape);
+            clickAccept(dialog);
+        });
+        QWidget *view = preview.rvpp();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+        pagesShown << preview.Label2()->text();
+        EXPECT_EQ(track.value(), 1);
+
+        // Ctrl+P: the pages typed into the print dialog are printed. The preview is active again once the set-up
+        // is closed, as the window manager makes it.
+        QApplication::setActiveWindow(&preview);
+        view->setFocus();
+        answerPrintDialogWithRange(2, 3);
+        QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_EQ(pagesShown,
+        QStringList({ QStringLiteral("Page 5 of 5"), QStringLiteral("Page 3 of 5"), QStringLiteral("Page 1 of 5") }))
+        << pagesShown.join(QStringLiteral(" | ")).toStdString();
+    const QStringList printed = pdfPages(pdf);
+    ASSERT_EQ(printed.size(), 2) << printed.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(printed[0].simplified().startsWith(QStringLiteral("Beta - "))) << printed[0].toStdString();
+    EXPECT_TRUE(printed[1].simplified().startsWith(QStringLiteral("Picture - "))) << printed[1].toStdString();
+    const QImage page = pdfPageImage(pdf, 1, 20);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height()) << "printed on the turned paper";
 }

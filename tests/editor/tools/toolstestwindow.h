@@ -31,12 +31,13 @@ protected:
         return *controller;
     }
 
-    // The document with every kind of item in a window of the controller; "Beta", a note, is shown. With on-screen
-    // dialogs the window asks through its own dialogs and message boxes instead of the script.
-    TMainEditor &openControllerWindow(bool onScreenDialogs = false)
+    // The document (by default one with every kind of item, "Beta", a note, shown) in a window of the controller.
+    // With on-screen dialogs the window asks through its own dialogs and message boxes instead of the script.
+    TMainEditor &openControllerWindow(
+        bool onScreenDialogs = false, const DataFileFixture::Document &content = EditorFixture::everyKind())
     {
         startController();
-        const QString fileName = writeDataFile(QStringLiteral("tools.qbx"), EditorFixture::everyKind());
+        const QString fileName = writeDataFile(QStringLiteral("tools.qbx"), content);
         window = std::make_unique<TMainEditor>(settings, onScreenDialogs ? nullptr : &prompts, controller.get());
         window->show();
         QCoreApplication::processEvents();

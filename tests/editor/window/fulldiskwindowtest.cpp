@@ -1,0 +1,70 @@
+// A save onto a disk that takes no more bytes, as a user meets it: Ctrl+S in the note, the program's message box,
+// and both the open document and the file on disk kept. The disk is full for this process alone: the limit on the
+// size of the files it writes is lowered for the time of the save.
+#include "support/filebytes.h"
+#include "support/filesizelimit.h"
+#include "tools/toolstestwindow.h"
+#include "windowdriving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace WindowDriving;
+
+namespace {
+
+class FullDiskWindowTest : public ToolsWindowTest
+{
+};
+
+} // namespace
+
+TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndSavesOnceThereIsRoom)
+{
+    openControllerWindow(true);
+    const QString fileName = window->OpenFilename();
+    const QDir folder = QFileInfo(fileName).absoluteDir();
+    const QByteArray before = readFileBytes(fileName);
+    const QStringList filesBefore = folder.entryList(QDir::Files);
+    ASSERT_GT(before.size(), 1024);
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Beta"));
+    settle();
+    window->notePage()->rve()->setFocus();
+    QWidget *note = QApplication::focusWidget();
+    ASSERT_EQ(note, window->notePage()->rve());
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral(" kept"));
+    ASSERT_TRUE(window->IsModified());
+    // The window's idle update enables Save, as it does before the user's next key.
+    window->updateActions();
+
+    QString told;
+    {
+        FileSizeLimit full(1024);
+        ASSERT_TRUE(full.isSet());
+        answerBox(QStringLiteral("&OK"), &told);
+        QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(fileName))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder.absolutePath()))))
+        << "the message names the folder";
+    EXPECT_TRUE(told.contains(QStringLiteral("the disk is full"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Your work is still open"))) << told.toStdString();
+    EXPECT_EQ(readFileBytes(fileName), before) << "the file on disk is unchanged";
+    EXPECT_EQ(folder.entryList(QDir::Files), filesBefore) << "no part-written file is left";
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(noteText().endsWith(QStringLiteral(" kept")));
+    EXPECT_EQ(window->OpenFilename(), fileName);
+
+    // With room again the same key saves the work (the window active again once the box is gone, as the window
+    // manager makes it).
+    QApplication::setActiveWindow(window.get());
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(readFileBytes(fileName) != before) << "the work is in the file";
+}
