@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -114,6 +115,20 @@ void writeCsv()
     }
 }
 
+// A note's editor: the note page shows its vertical scroll bar always, so that a long note is laid out once, at
+// the width it keeps, and not again when a bar that came with its height narrows it. A hidden editor places its
+// bars only when it is shown or resized: the resize places them as in the shown note.
+class NoteEditor : public RichViewEdit
+{
+public:
+    NoteEditor()
+    {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QResizeEvent resize(size(), size());
+        QCoreApplication::sendEvent(this, &resize);
+    }
+};
+
 QTextDocument &documentOf(QTextDocument &document)
 {
     return document;
@@ -142,7 +157,7 @@ template <typename Target, typename Insert> void timeInsertsIntoFresh(benchmark:
 void ImportCsvAsTable(benchmark::State &state)
 {
     TCsvImportResult options;
-    timeInsertsIntoFresh<RichViewEdit>(
+    timeInsertsIntoFresh<NoteEditor>(
         state, [&options](RichViewEdit &editor) { CsvTable::Import(editor, csvPath(), options); });
 }
 
@@ -174,7 +189,7 @@ void InsertTableOfSplitFields(benchmark::State &state)
 void InsertTableOfSplitFieldsInANote(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
-    timeInsertsIntoFresh<RichViewEdit>(
+    timeInsertsIntoFresh<NoteEditor>(
         state, [&lines](RichViewEdit &editor) { insertTableOfSplitFields(*editor.document(), lines); });
 }
 
@@ -213,7 +228,7 @@ void insertTableInTheImportsLook(RichViewEdit &editor, const std::vector<QString
 void InsertTableInTheImportsLookInANote(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
-    timeInsertsIntoFresh<RichViewEdit>(
+    timeInsertsIntoFresh<NoteEditor>(
         state, [&lines](RichViewEdit &editor) { insertTableInTheImportsLook(editor, lines); });
 }
 
@@ -232,7 +247,7 @@ void insertEditorTableOfSplitFields(RichViewEdit &editor, const std::vector<QStr
 void InsertEditorTableOfSplitFields(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(csvPath(), {});
-    timeInsertsIntoFresh<RichViewEdit>(
+    timeInsertsIntoFresh<NoteEditor>(
         state, [&lines](RichViewEdit &editor) { insertEditorTableOfSplitFields(editor, lines); });
 }
 
@@ -272,7 +287,7 @@ void ImportLongCsvIntoANote(benchmark::State &state)
 {
     const TCsvImportResult options;
     qint64 longestGap = 0;
-    timeInsertsIntoFresh<RichViewEdit>(state, [&](RichViewEdit &editor) {
+    timeInsertsIntoFresh<NoteEditor>(state, [&](RichViewEdit &editor) {
         GapWatch gaps;
         CsvTable::Import(editor, longCsvPath(), options, &gaps);
         longestGap = std::max(longestGap, gaps.finish());
@@ -297,7 +312,7 @@ void BuildLongCsvCellsByPlainQtCalls(benchmark::State &state)
 
 void SaveNoteWithTheLongCsvTable(benchmark::State &state)
 {
-    RichViewEdit editor;
+    NoteEditor editor;
     CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
     qint64 bytes = 0;
     qint64 longestGap = 0;
@@ -329,7 +344,7 @@ void InsertIndentedContents(benchmark::State &state)
 {
     const std::unique_ptr<TOutlineNode> root = outline();
     const TProgramSettings settings;
-    timeInsertsIntoFresh<RichViewEdit>(state, [&root, &settings](RichViewEdit &editor) {
+    timeInsertsIntoFresh<NoteEditor>(state, [&root, &settings](RichViewEdit &editor) {
         const std::vector<ContentsList::TContentsEntry> entries
             = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
         ContentsList::InsertIndented(editor, entries, settings);
@@ -369,7 +384,7 @@ void InsertTabbedLinkedLinesInANote(benchmark::State &state)
     const std::unique_ptr<TOutlineNode> root = outline();
     const std::vector<ContentsList::TContentsEntry> entries
         = ContentsList::Entries(*root, nullptr, ContentsList::TContentsScope::AllItems);
-    timeInsertsIntoFresh<RichViewEdit>(
+    timeInsertsIntoFresh<NoteEditor>(
         state, [&entries](RichViewEdit &editor) { insertTabbedLinkedLines(*editor.document(), entries); });
 }
 

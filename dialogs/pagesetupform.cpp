@@ -15,6 +15,7 @@
 #include <QFontDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <memory>
 
 namespace {
 
@@ -118,10 +119,20 @@ TPageSetupForm::LineControls TPageSetupForm::makeLineGroup(
     controls.insertButton->setToolTip(QStringLiteral("Insert a special variable..."));
     auto *menu = new QMenu(controls.insertButton);
     TzarnEdit *edit = controls.text;
+    // The edit puts its caret at the start when it loses the focus to the button or the menu: a token goes where
+    // the caret stood while the user was typing.
+    auto caret = std::make_shared<int>(0);
+    connect(edit, &QLineEdit::cursorPositionChanged, edit, [edit, caret](int, int position) {
+        if (edit->hasFocus())
+            *caret = position;
+    });
     for (const auto &[caption, token] : Tokens) {
         const char *inserted = token; // a structured binding cannot be captured by every compiler we build with
-        menu->addAction(
-            QString::fromLatin1(caption), edit, [edit, inserted] { edit->insert(QString::fromLatin1(inserted)); });
+        menu->addAction(QString::fromLatin1(caption), edit, [edit, inserted, caret] {
+            edit->setCursorPosition(std::min(*caret, int(edit->text().size())));
+            edit->insert(QString::fromLatin1(inserted));
+            *caret = edit->cursorPosition();
+        });
     }
     controls.insertButton->setMenu(menu);
     controls.fontButton = placed(new TzarnButton(QStringLiteral("..."), controls.group), 392, 20, 30, 22);

@@ -3,6 +3,7 @@
 
 #include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
+#include "core/messages/localizedtext.h"
 #include "core/messages/messageboxes.h"
 #include "dialogs/coverpictureview.h"
 #include "dialogs/dialogplacement.h"
@@ -28,6 +29,8 @@ constexpr int FormWidth = 640;
 constexpr int FormHeight = 470;
 constexpr int TreeWidth = 170;
 constexpr int PageWidth = FormWidth - TreeWidth - 30;
+// The numbered text of a page's tree node is this number plus the page.
+constexpr int FirstNodeTextNumber = 900;
 const QString HelpTopic = QStringLiteral("Publishing");
 const QString PlacementKey = QStringLiteral("Software\\Quillbox Pro 4\\PublishEBookForm");
 
@@ -74,6 +77,7 @@ TPublishEBookForm::TPublishEBookForm(const TPublishRequest &request, QWidget *ow
     createTree();
     createButtons();
     ApplyLanguageFile(*this);
+    localizeTree();
     fill(request.values);
     watchChanges();
     showPage(DetailsPage);
@@ -248,6 +252,15 @@ void TPublishEBookForm::createTree()
         if (item)
             m_pages->setCurrentIndex(stackIndex(Page(item->data(0, Qt::UserRole).toInt())));
     });
+}
+
+void TPublishEBookForm::localizeTree()
+{
+    if (!IsLocalizedLanguage(m_request.language))
+        return;
+    for (QTreeWidgetItemIterator node(tree); *node; ++node)
+        (*node)->setText(
+            0, LocalizedText(FirstNodeTextNumber + (*node)->data(0, Qt::UserRole).toInt(), (*node)->text(0)));
 }
 
 void TPublishEBookForm::createButtons()

@@ -26,6 +26,8 @@ struct TPublishRequest
     std::function<void(const QString &target)> preview;
     // Where the dialog keeps its place ("PublishEBookForm"); nullptr when settings are neither read nor saved.
     AbstractRegistry *registry = nullptr;
+    // The interface language: any but "English" and "Default" takes the tree's texts from the numbered texts.
+    QString language;
 };
 
 // "&OK" closes with mrOk and the opener stores values(); "&Cancel" stores nothing; "&Publish" stores, publishes
@@ -90,6 +92,7 @@ private:
     QWidget *createLogoPage();
     QWidget *createResultPage();
     void createTree();
+    void localizeTree();
     void createButtons();
     void fill(const TPublishValues &values);
     void showCover();

@@ -319,9 +319,7 @@ TSettingsForm::TSettingsForm(const TSettingsRequest &request, QWidget *owner)
 
 void TSettingsForm::buildTree()
 {
-    const QString &language = m_request.settings.Language;
-    const bool localizedNodes = language.compare(QLatin1String("English"), Qt::CaseInsensitive) != 0
-        && language.compare(QLatin1String("Default"), Qt::CaseInsensitive) != 0;
+    const bool localizedNodes = IsLocalizedLanguage(m_request.settings.Language);
     QTreeWidgetItem *parent = nullptr;
     for (const PageNode &node : pageNodes) {
         auto *item = node.child && parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvPages);

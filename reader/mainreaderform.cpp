@@ -739,6 +739,9 @@ void TMainReaderForm::createPageViews()
     connect(rv, &RichView::itemHint, this, [this](const RichItemRef &item, QString &hint) {
         if (rv->isJumpItem(item))
             hint = PageHint::forLink(hint, rv->jumpTarget(item), [this](int32_t id) { return ItemNameById(id); });
+        const RichItemKind kind = item.list->kind(item.index);
+        if ((kind == RichItemKind::Picture || kind == RichItemKind::HotPicture) && item.list->object(item.index))
+            hint = PageHint::forPicture(*item.list->object(item.index));
     });
     connect(command(QStringLiteral("actCopy")), &QAction::triggered, rv, &QTextEdit::copy);
     connect(command(QStringLiteral("actSelectAll")), &QAction::triggered, rv, &QTextEdit::selectAll);

@@ -1,6 +1,7 @@
-// PageHint: hyperlink hints.
+// PageHint: hyperlink and picture hints.
 #include "pagehint.h"
 
+#include "platform/richtext/richobject.h"
 #include "reader/readerlinks.h"
 
 namespace PageHint {
@@ -32,6 +33,11 @@ QString forLink(const QString &hint, const QString &target, const std::function<
     else
         text += LeftClick + QStringLiteral(" to launch ") + QStringLiteral("\r\n") + shown;
     return text + QLatin1Char('|') + LeftClick + QStringLiteral(" to launch: ") + shown;
+}
+
+QString forPicture(const RichObject &picture)
+{
+    return picture.picture.altText;
 }
 
 } // namespace PageHint

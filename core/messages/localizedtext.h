@@ -7,6 +7,9 @@
 // names the text (100 to 139 the colour names, 813 "&Cancel", 816 "&Save", 817 "Do &Not Save").
 QString LocalizedText(int number, const QString &builtInText);
 
+// Whether the interface language asks for the numbered texts: any language but "English" and "Default".
+bool IsLocalizedLanguage(const QString &language);
+
 namespace TextNumbers {
 constexpr int Cancel = 813;
 constexpr int Save = 816;

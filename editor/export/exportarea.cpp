@@ -26,7 +26,8 @@ const PrintScopeCommand PrintScopeCommands[] = {
     { { "qbaPrintSelected", "Print Selected", {}, When::DataFile, "file" }, TPrintScope::Selected, false },
     { { "qbaPrintAll", "Print All", {}, When::DataFile, "file" }, TPrintScope::All, false },
     { { "qbaPrintSameLevel", "Print Same Level", {}, When::FocusedItem, "file" }, TPrintScope::SameLevel, false },
-    // "Print...": the print dialog, then what it chose of the selected items.
+    // "Print...": the print dialog, then what it chose of the selected items: a dialog whose "Print" printed
+    // nothing would tell the user a print was made when none was.
     { { "qbaPrintCurrentItem", "Print...", {}, When::DataFile, "file" }, TPrintScope::Selected, false },
 };
 

@@ -27,6 +27,7 @@ void TPublishCommand::qbaPublishToEBookExecute()
     request.publish = [this](const TPublishValues &values) { return publish(values); };
     request.preview = [this](const QString &target) { m_context.dialogs.startProgram(target); };
     request.registry = m_context.registry();
+    request.language = m_context.program.Language;
     if (const std::optional<TPublishValues> values = m_context.dialogs.askPublish(request))
         store(*values);
 }

@@ -187,9 +187,19 @@ void TFormattingArea::connectFontBoxes(TFontBoxes &boxes, std::function<bool()> 
         returnFocusFromBoxes();
         return false;
     };
-    QObject::connect(&boxes.lstFonts(), &QComboBox::textActivated, &boxes, [this, ignored](const QString &name) {
+    const auto applyName = [this, ignored](const QString &name) {
         if (!ignored())
             m_commands.setFontName(name);
+    };
+    QObject::connect(&boxes.lstFonts(), &QComboBox::textActivated, &boxes, applyName);
+    // A name typed and confirmed with RETURN: the box takes no typed entries, so it activates nothing itself.
+    QLineEdit *typedName = boxes.lstFonts().lineEdit();
+    QObject::connect(typedName, &QLineEdit::returnPressed, &boxes, [&boxes, typedName, applyName] {
+        const QString name = typedName->text();
+        const int entry = boxes.lstFonts().findText(name);
+        if (entry >= 0 && entry != boxes.lstFonts().currentIndex())
+            boxes.lstFonts().setCurrentIndex(entry);
+        applyName(name);
     });
     const auto applySize = [this, &boxes, ignored](const QString &size) {
         boxes.setSizeBeingEdited(false);

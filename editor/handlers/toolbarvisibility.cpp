@@ -32,6 +32,11 @@ void TToolbarVisibility::hideToolBar(QToolBar &toolBar)
     toolBar.hide();
 }
 
+bool TToolbarVisibility::mayCloseFloatingToolBar()
+{
+    return !m_context.autoHideToolbars() || askSwitchOffAutoHide();
+}
+
 void TToolbarVisibility::addHideItem(QMenu &menu, QToolBar &toolBar)
 {
     menu.addSeparator();

@@ -34,6 +34,9 @@ public:
     void hideToolBar(QToolBar &toolBar);
     // Asks whether "AutoHideToolbars" goes off; true (and the setting off) on "&Switch Off".
     bool askSwitchOffAutoHide();
+    // A floating context toolbar closed by the user: while "AutoHideToolbars" is on it closes only when the
+    // user switches the feature off.
+    bool mayCloseFloatingToolBar();
     // Adds "Hide this toolbar" to the toolbar's context menu.
     void addHideItem(QMenu &menu, QToolBar &toolBar);
     // Refills "Show Toolbars...": the auto-hide command, then a toggle item per toolbar (not those that follow

@@ -16,6 +16,7 @@
 #include "ui/notebullets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
@@ -64,6 +65,14 @@ constexpr TContentsCommand ContentsCommands[] = {
 const QSize ObjectSize(200, 200);
 const QSize NestedNoteSize(300, 200);
 const QSize AnnotationSize(10, 16);
+
+// A click on a palette cell ends the whole menu chain it was opened from (the Insert menu, the drop-down), as a
+// click on an ordinary menu entry does.
+void closeOpenMenus()
+{
+    while (QWidget *open = QApplication::activePopupWidget())
+        open->close();
+}
 
 Delphi::TDateTime now()
 {
@@ -155,7 +164,7 @@ void TInsertArea::buildQuickBulletMenu(QAction &quickBullet)
     cells->setObjectName(QStringLiteral("TBXToolPalette1"));
     palette->setDefaultWidget(cells);
     connect(cells, &TBulletPalette::cellClicked, this, [this](int index) {
-        m_quickBulletMenu->close();
+        closeOpenMenus();
         quickBulletCellClicked(index);
     });
     m_quickBulletMenu->addAction(palette);
@@ -167,7 +176,7 @@ void TInsertArea::buildQuickBulletMenu(QAction &quickBullet)
     defaultCells->setObjectName(QStringLiteral("TBXToolPalette3"));
     defaults->setDefaultWidget(defaultCells);
     connect(defaultCells, &TBulletPalette::cellClicked, this, [this](int index) {
-        m_quickBulletMenu->close();
+        closeOpenMenus();
         defaultBulletCellClicked(index);
     });
     m_defaultBulletMenu->addAction(defaults);

@@ -88,6 +88,9 @@ const TActionEntry CaseCommands[] = {
     { "qbaItemPropercase", "Proper Case", {}, When::DataFile, "outline" },
 };
 
+// Hidden (in no menu): it lends its enabled state to the "Change Character Case" sub-menu and, run itself, upper-cases.
+const TActionEntry ChangeCaseCommand = { "qbaitemChangeCase", "Change Character Case", {}, When::DataFile, "outline" };
+
 } // namespace
 
 TOutlineActions::TOutlineActions(const TOutlineContext &context, TOutlineWindow &window)
@@ -148,8 +151,16 @@ void TOutlineActions::registerEditCommands(TActionRegistry &actions)
 
 void TOutlineActions::registerNameCommands(TActionRegistry &actions)
 {
+    // The case commands share one handler; each one's tag picks the case.
+    const auto addCaseCommand = [this, &actions](const TActionEntry &entry, int tag) -> QAction & {
+        QAction &action = actions.add(entry, [this, tag] { m_editing->changeCase(tag); });
+        action.setData(tag);
+        return action;
+    };
     for (int tag = 0; tag < int(std::size(CaseCommands)); ++tag)
-        actions.add(CaseCommands[tag], [this, tag] { m_editing->changeCase(tag); }).setData(tag);
+        addCaseCommand(CaseCommands[tag], tag);
+    // Placed in no menu; Qt greys out an invisible action, so it stays visible to carry its enabled state.
+    m_changeCase = &addCaseCommand(ChangeCaseCommand, 0);
     m_setNameToSelected = &actions.add(
         { "qbaSetOutlineNameToSelected", "Set Outline Name to Selected Text", {}, When::DataFile, "outline" }, [this] {
             if (const std::optional<QString> selected = m_window.selectedNoteText())
@@ -196,6 +207,10 @@ void TOutlineActions::buildContextMenu(TActionRegistry &actions, const std::func
         "qbaMoveRight", "qbaDuplicate", "qbaCopyOutlineItem", "qbaPasteOutlineItem" };
     actions.fill(*m_outlineMenu, AddItems);
     QMenu *caseMenu = m_outlineMenu->addMenu(QStringLiteral("Change Character Case"));
+    QAction *caseEntry = caseMenu->menuAction();
+    caseEntry->setEnabled(m_changeCase->isEnabled());
+    connect(m_changeCase, &QAction::changed, caseEntry,
+        [this, caseEntry] { caseEntry->setEnabled(m_changeCase->isEnabled()); });
     static constexpr const char *CaseItems[] = { "qbaItemUppercase", "qbaItemLowercase", "qbaItemPropercase" };
     actions.fill(*caseMenu, CaseItems);
     static constexpr const char *NameItems[]

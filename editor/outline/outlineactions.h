@@ -73,4 +73,5 @@ private:
     QAction *m_sortSubAscending = nullptr;
     QAction *m_sortSubDescending = nullptr;
     QAction *m_setNameToSelected = nullptr;
+    QAction *m_changeCase = nullptr;
 };

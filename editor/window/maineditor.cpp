@@ -27,6 +27,7 @@
 #include "editor/format/formattingarea.h"
 #include "editor/format/themearea.h"
 #include "editor/handlers/makerprograms.h"
+#include "editor/handlers/toolbarclosequery.h"
 #include "editor/handlers/toolbarvisibility.h"
 #include "editor/history/historyarea.h"
 #include "editor/history/historytabsbar.h"
@@ -2633,6 +2634,9 @@ void TMainEditor::extendFilesMenus()
     });
     m_frame->extendToolBarMenu
         = [this](QMenu &menu, QToolBar &toolBar) { m_toolbarVisibility->addHideItem(menu, toolBar); };
+    auto *closeQuery = new TToolBarCloseQuery([this] { return m_toolbarVisibility->mayCloseFloatingToolBar(); }, this);
+    for (const TContextToolBar &context : ContextToolBars)
+        closeQuery->watch(*m_frame->toolBar(QString::fromLatin1(context.name)));
     QMenu *view = m_frame->menu(QStringLiteral("&View"));
     auto *showToolbars = new QMenu(QStringLiteral("Show Toolbars..."), view);
     showToolbars->setObjectName(QStringLiteral("sbmiShowToolbars"));

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextTable>
+#include <unordered_map>
 
 namespace {
 
@@ -86,6 +87,15 @@ int positionInBlock(const QTextBlock &block, int linear)
 
 RichContentItems extractList(const RichDocument &document, const RichItemList &list);
 
+QList<QTextTableCell> cellsAt(const std::vector<RichTableEditing::GridCell> &places)
+{
+    QList<QTextTableCell> cells;
+    cells.reserve(qsizetype(places.size()));
+    for (const RichTableEditing::GridCell &place : places)
+        cells.append(place.cell);
+    return cells;
+}
+
 std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table)
 {
     auto content = std::make_shared<RichContentTable>();
@@ -93,15 +103,38 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     content->columns = table->columns();
     content->props = table->format().property(RichProperty::TableProps).value<RichTableProps>();
     content->props.rowBestHeights.resize(content->rows, 0);
-    for (const QTextTableCell &cell : RichTableEditing::cellsOf(table)) {
+    const std::vector<RichTableEditing::GridCell> places = RichTableEditing::gridCellsOf(table);
+    // The document's kept lists when a walk (the controls' before saving) has just made them; else lists of
+    // their own, not kept: a table of many cells would keep them all.
+    const std::vector<const RichItemList *> kept = document.currentCellLists(table, places);
+    std::vector<std::vector<RichItem>> items;
+    if (kept.empty())
+        items = RichItemList::cellItems(table, cellsAt(places));
+    content->cells.reserve(places.size());
+    // The stored values of each cell format, read once: Qt copies a cell's format for each question.
+    std::unordered_map<int, RichContentCell> formatValues;
+    for (size_t index = 0; index < places.size(); ++index) {
+        const RichTableEditing::GridCell &place = places[index];
+        const auto [values, added] = formatValues.try_emplace(place.cell.tableCellFormatIndex());
+        if (added) {
+            const QTextCharFormat format = place.cell.format();
+            values->second.rowSpan = format.tableCellRowSpan();
+            values->second.columnSpan = format.tableCellColumnSpan();
+            values->second.props = format.property(RichProperty::CellProps).value<RichCellProps>();
+        }
         RichContentCell entry;
-        entry.row = cell.row();
-        entry.column = cell.column();
-        entry.rowSpan = cell.rowSpan();
-        entry.columnSpan = cell.columnSpan();
-        entry.props = cell.format().property(RichProperty::CellProps).value<RichCellProps>();
-        // A list of its own, not the document's kept one: a table of many cells would keep them all.
-        entry.items = extractList(document, RichItemList(&document, table, cell.row(), cell.column()));
+        entry.row = place.row;
+        entry.column = place.column;
+        entry.rowSpan = values->second.rowSpan;
+        entry.columnSpan = values->second.columnSpan;
+        entry.props = values->second.props;
+        if (kept.empty()) {
+            RichItemList list(&document, table, place.row, place.column);
+            list.assign(std::move(items[index]));
+            entry.items = extractList(document, list);
+        } else {
+            entry.items = extractList(document, *kept[index]);
+        }
         content->cells.push_back(std::move(entry));
     }
     return content;
@@ -199,6 +232,43 @@ const RichItemList &RichDocument::cellList(QTextTable *table, int row, int colum
     return *slot;
 }
 
+std::vector<const RichItemList *> RichDocument::currentCellLists(
+    QTextTable *table, const std::vector<RichTableEditing::GridCell> &cells) const
+{
+    std::vector<const RichItemList *> lists;
+    lists.reserve(cells.size());
+    for (const RichTableEditing::GridCell &place : cells) {
+        const auto found = m_cells.find(std::make_tuple(table, place.row, place.column));
+        if (found == m_cells.end() || !found->second->isCurrent())
+            return {};
+        lists.push_back(found->second.get());
+    }
+    return lists;
+}
+
+std::vector<const RichItemList *> RichDocument::cellLists(
+    QTextTable *table, const std::vector<RichTableEditing::GridCell> &cells) const
+{
+    std::vector<const RichItemList *> lists;
+    lists.reserve(cells.size());
+    std::vector<RichTableEditing::GridCell> stale;
+    std::vector<const RichItemList *> staleLists;
+    for (const RichTableEditing::GridCell &place : cells) {
+        lists.push_back(&cellList(table, place.row, place.column));
+        if (!lists.back()->isCurrent()) {
+            stale.push_back(place);
+            staleLists.push_back(lists.back());
+        }
+    }
+    // One cell's list gathers itself as quickly.
+    if (stale.size() > 1) {
+        std::vector<std::vector<RichItem>> items = RichItemList::cellItems(table, cellsAt(stale));
+        for (size_t index = 0; index < staleLists.size(); ++index)
+            staleLists[index]->assign(std::move(items[index]));
+    }
+    return lists;
+}
+
 namespace {
 
 bool walkList(const RichDocument &document, const RichItemList &list, std::vector<std::pair<int, int>> &path,
@@ -207,12 +277,12 @@ bool walkList(const RichDocument &document, const RichItemList &list, std::vecto
 bool walkCells(const RichDocument &document, QTextTable *table, std::vector<std::pair<int, int>> &path,
     RichWalkDirection direction, const std::function<bool(const RichItemPosition &)> &visit)
 {
-    QList<QTextTableCell> cells = RichTableEditing::cellsOf(table);
-    if (direction == RichWalkDirection::Backward)
-        std::reverse(cells.begin(), cells.end());
-    for (const QTextTableCell &cell : cells) {
-        path.emplace_back(cell.row(), cell.column());
-        const bool go = walkList(document, document.cellList(table, cell.row(), cell.column()), path, direction, visit);
+    const std::vector<RichTableEditing::GridCell> cells = RichTableEditing::gridCellsOf(table);
+    const std::vector<const RichItemList *> lists = document.cellLists(table, cells);
+    for (size_t step = 0; step < cells.size(); ++step) {
+        const size_t index = direction == RichWalkDirection::Forward ? step : cells.size() - 1 - step;
+        path.emplace_back(cells[index].row, cells[index].column);
+        const bool go = walkList(document, *lists[index], path, direction, visit);
         path.pop_back();
         if (!go)
             return false;
@@ -460,8 +530,9 @@ void appendParagraphs(
     for (int index = 0; index < list.count(); ++index) {
         const RichItem &item = list.item(index);
         if (item.kind == RichItemKind::Table) {
-            for (const QTextTableCell &cell : RichTableEditing::cellsOf(item.table))
-                appendParagraphs(document, document.cellList(item.table, cell.row(), cell.column()), what, paragraphs);
+            const std::vector<RichTableEditing::GridCell> cells = RichTableEditing::gridCellsOf(item.table);
+            for (const RichItemList *cell : document.cellLists(item.table, cells))
+                appendParagraphs(document, *cell, what, paragraphs);
             continue;
         }
         if (item.paraStart || paragraphs.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "platform/richtext/richcontent.h"
 #include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/rvstyle.h"
 
 #include <QByteArray>
@@ -130,6 +131,13 @@ public:
     // Counts changes; item lists compare it to know when to rebuild.
     quint64 generation() const { return m_generation; }
     const RichItemList &cellList(QTextTable *table, int row, int column) const;
+    // The lists of the given cells of a table, in their order; the lists not current are gathered in one walk
+    // over the table.
+    std::vector<const RichItemList *> cellLists(
+        QTextTable *table, const std::vector<RichTableEditing::GridCell> &cells) const;
+    // The kept lists of the given cells when each of them is current (a walk just made them); else none.
+    std::vector<const RichItemList *> currentCellLists(
+        QTextTable *table, const std::vector<RichTableEditing::GridCell> &cells) const;
 
 private:
     void bumpGeneration() { ++m_generation; }

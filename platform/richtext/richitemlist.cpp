@@ -118,7 +118,7 @@ RichItemList::RichItemList(const RichDocument *document, QTextTable *table, int 
 
 const std::vector<RichItem> &RichItemList::items() const
 {
-    if (m_generation != m_document->generation())
+    if (!isCurrent())
         rebuild();
     return m_items;
 }
@@ -134,27 +134,64 @@ void RichItemList::rebuild() const
 {
     m_items.clear();
     m_generation = m_document->generation();
-    for (QTextFrame::iterator it = begin(); !it.atEnd(); ++it) {
-        if (QTextFrame *frame = it.currentFrame()) {
-            auto *table = qobject_cast<QTextTable *>(frame);
-            if (!table)
-                continue;
-            RichItem item;
-            item.kind = RichItemKind::Table;
-            item.paraStart = true;
-            item.paraNo = table->format().intProperty(RichProperty::ParaStyle);
-            item.position = table->firstPosition() - 1;
-            item.length = table->lastPosition() - table->firstPosition() + 2;
-            item.table = table;
-            item.tag = table->format().stringProperty(RichProperty::Tag);
-            m_items.push_back(std::move(item));
-            continue;
-        }
-        const QTextBlock block = it.currentBlock();
-        if (isTableFiller(block))
-            continue;
-        BlockScanner(block, m_items).scan();
+    for (QTextFrame::iterator it = begin(); !it.atEnd(); ++it)
+        addItems(it, m_items);
+}
+
+bool RichItemList::isCurrent() const
+{
+    return m_generation == m_document->generation();
+}
+
+void RichItemList::assign(std::vector<RichItem> items) const
+{
+    m_items = std::move(items);
+    m_generation = m_document->generation();
+}
+
+std::vector<std::vector<RichItem>> RichItemList::cellItems(QTextTable *table, const QList<QTextTableCell> &cells)
+{
+    std::vector<std::vector<RichItem>> items(size_t(cells.size()));
+    if (cells.isEmpty())
+        return items;
+    // The cells by where they start in the document, each walked part going to the last cell starting at or
+    // before it.
+    std::vector<std::pair<int, size_t>> starts;
+    starts.reserve(size_t(cells.size()));
+    for (qsizetype index = 0; index < cells.size(); ++index)
+        starts.emplace_back(cells[index].firstPosition(), size_t(index));
+    std::sort(starts.begin(), starts.end());
+    size_t next = 0;
+    for (QTextFrame::iterator it = table->begin(); !it.atEnd(); ++it) {
+        const int position = it.currentFrame() ? it.currentFrame()->firstPosition() : it.currentBlock().position();
+        while (next < starts.size() && starts[next].first <= position)
+            ++next;
+        if (next > 0)
+            addItems(it, items[starts[next - 1].second]);
     }
+    return items;
+}
+
+void RichItemList::addItems(const QTextFrame::iterator &it, std::vector<RichItem> &items)
+{
+    if (QTextFrame *frame = it.currentFrame()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            return;
+        RichItem item;
+        item.kind = RichItemKind::Table;
+        item.paraStart = true;
+        item.paraNo = table->format().intProperty(RichProperty::ParaStyle);
+        item.position = table->firstPosition() - 1;
+        item.length = table->lastPosition() - table->firstPosition() + 2;
+        item.table = table;
+        item.tag = table->format().stringProperty(RichProperty::Tag);
+        items.push_back(std::move(item));
+        return;
+    }
+    const QTextBlock block = it.currentBlock();
+    if (!isTableFiller(block))
+        BlockScanner(block, items).scan();
 }
 
 int RichItemList::styleNo(int index) const

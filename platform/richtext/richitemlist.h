@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextTableCell>
 #include <optional>
 #include <vector>
 
@@ -59,12 +60,22 @@ public:
     // The item that holds a document position (the last item starting at or before it), -1 when none.
     int itemAt(int position) const;
 
+    // The items of the given cells of a table (as RichTableEditing::cellsOf gives them), gathered in one walk
+    // over the table: a walk per cell first searches the table for the cell's end.
+    static std::vector<std::vector<RichItem>> cellItems(QTextTable *table, const QList<QTextTableCell> &cells);
+    // Whether the items were gathered from the document as it is now.
+    bool isCurrent() const;
+    // Takes items gathered for this list from the document as it is now.
+    void assign(std::vector<RichItem> items) const;
+
     QTextTable *ownerTable() const { return m_table; }
     int row() const { return m_row; }
     int column() const { return m_column; }
 
 private:
     void rebuild() const;
+    // Adds the items of the block or table the walk is at.
+    static void addItems(const QTextFrame::iterator &it, std::vector<RichItem> &items);
     QTextFrame::iterator begin() const;
 
     const RichDocument *m_document;

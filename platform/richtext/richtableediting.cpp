@@ -10,6 +10,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -108,11 +109,34 @@ void RichTableEditing::removeTable(RichDocument &document, QTextTable *table)
 QList<QTextTableCell> RichTableEditing::cellsOf(QTextTable *table)
 {
     QList<QTextTableCell> cells;
-    for (int row = 0; row < table->rows(); ++row) {
-        for (int column = 0; column < table->columns(); ++column) {
+    for (const GridCell &place : gridCellsOf(table))
+        cells.append(place.cell);
+    return cells;
+}
+
+std::vector<RichTableEditing::GridCell> RichTableEditing::gridCellsOf(QTextTable *table)
+{
+    std::vector<GridCell> cells;
+    const int rows = table->rows();
+    const int columns = table->columns();
+    cells.reserve(size_t(rows) * size_t(columns));
+    // Whether a cell format spans one row and column, by format: Qt copies the format for each question.
+    std::unordered_map<int, bool> singleFormats;
+    const auto isSingle = [&singleFormats](const QTextTableCell &cell) {
+        const auto [found, added] = singleFormats.try_emplace(cell.tableCellFormatIndex(), false);
+        if (added) {
+            const QTextCharFormat format = cell.format();
+            found->second = format.tableCellRowSpan() == 1 && format.tableCellColumnSpan() == 1;
+        }
+        return found->second;
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
             const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() == row && cell.column() == column)
-                cells.append(cell);
+            // A cell of one row and column lies where it is found; only where cells are merged does the grid
+            // place have to be compared with the cell's corner.
+            if (isSingle(cell) || (cell.row() == row && cell.column() == column))
+                cells.push_back({ cell, row, column });
         }
     }
     return cells;

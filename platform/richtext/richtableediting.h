@@ -7,6 +7,7 @@
 #include <QTextLength>
 #include <QTextTableCell>
 #include <functional>
+#include <vector>
 
 class QTextCursor;
 class QTextTable;
@@ -45,5 +46,16 @@ void setColumnWidths(QTextTable *table, const QList<QTextLength> &widths);
 
 // The cells of a table, each once, row by row.
 QList<QTextTableCell> cellsOf(QTextTable *table);
+
+// A cell with the row and column of its top left corner.
+struct GridCell
+{
+    QTextTableCell cell;
+    int row = 0;
+    int column = 0;
+};
+// The cells as cellsOf gives them, each with its place: asking a cell for its row or column searches the whole
+// table, which a table of many cells cannot afford once per cell.
+std::vector<GridCell> gridCellsOf(QTextTable *table);
 
 } // namespace RichTableEditing

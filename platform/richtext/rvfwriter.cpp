@@ -5,7 +5,9 @@
 #include "platform/richtext/rvfformat.h"
 
 #include <QSysInfo>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -18,11 +20,15 @@ public:
 
     template <typename Iterator> void numbers(Iterator begin, Iterator end)
     {
+        // Written in place: a note of many table cells has millions of numbers.
+        char digits[24];
         bool first = true;
         for (Iterator it = begin; it != end; ++it) {
+            char *start = digits;
             if (!first)
-                append(" ");
-            append(QByteArray::number(qint64(*it)));
+                *start++ = ' ';
+            const char *stop = std::to_chars(start, std::end(digits), qint64(*it)).ptr;
+            append(QByteArrayView(digits, stop - digits));
             first = false;
         }
         append(Rvf::LineEnd);

@@ -209,6 +209,59 @@ F14 = type 2: 0=1 2f00=3
 F15 = type 2: 0=0 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=700 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=2 4813=2 4814=2 4815=2 4816=1 4817=1 4818=1 4819=1 481e=#ff000000/1 481f=#ff000000/1 4820=#ff000000/1 4821=#ff000000/1 100001=1 100007={colour 536870911 border 536870911 width 0 height 0 align 0 picture 0})");
 }
 
+namespace {
+
+// Each cell of the content's tables as "row,column rowsxcolumns: texts", nested tables in brackets.
+QString cellListing(const RichContentItems &items)
+{
+    QStringList parts;
+    for (const RichContentItem &item : items) {
+        if (!item.table) {
+            parts.append(item.text);
+            continue;
+        }
+        QStringList cells;
+        for (const RichContentCell &cell : item.table->cells) {
+            cells.append(QStringLiteral("%1,%2 %3x%4: %5")
+                             .arg(cell.row)
+                             .arg(cell.column)
+                             .arg(cell.rowSpan)
+                             .arg(cell.columnSpan)
+                             .arg(cellListing(cell.items)));
+        }
+        parts.append(QLatin1Char('[') + cells.join(QStringLiteral(" | ")) + QLatin1Char(']'));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// The cells are read in one pass over the table, or from the lists a walk has just kept: both give each cell its
+// own paragraphs, merged cells once and a nested table inside its cell.
+TEST(RichDocument, TableCellsAreReadAlikeWhetherOrNotAWalkKeptThem)
+{
+    RichContentCell merged = cellAt(0, 0, QStringLiteral("wide"));
+    merged.columnSpan = 2;
+    RichContentCell holder = cellAt(0, 2,
+        { textItem(0, QStringLiteral("before"), true),
+            tableItem(1, 2, { cellAt(0, 0, QStringLiteral("inner")), cellAt(0, 1, QStringLiteral("next")) }),
+            textItem(0, QStringLiteral("after"), true) });
+    RichContent content;
+    content.items = { tableItem(2, 3,
+        { merged, holder, cellAt(1, 0, QStringLiteral("a")), cellAt(1, 1, RichContentItems()),
+            cellAt(1, 2, QStringLiteral("c")) }) };
+    RichDocument document;
+    document.setContent(content);
+    const QString expected = QStringLiteral("[0,0 1x2: wide | 0,2 1x1: before [0,0 1x1: inner | 0,1 1x1: next] after"
+                                            " | 1,0 1x1: a | 1,1 1x1:  | 1,2 1x1: c]");
+    EXPECT_EQ(cellListing(document.content().items), expected);
+    const QByteArray saved = document.saveRvf();
+
+    document.walk(RichWalkDirection::Forward, [](const RichItemPosition &) { return true; });
+    EXPECT_EQ(cellListing(document.content().items), expected);
+    EXPECT_TRUE(sameBytes(document.saveRvf(), saved));
+}
+
 TEST(RichDocument, WalksVisitCellsInBothDirections)
 {
     RichDocument document;

@@ -3,6 +3,7 @@
 #include "reader/readerlexicon.h"
 #include "reader/readersearch.h"
 #include "reader/searchresultdelegate.h"
+#include "reader/wordindex.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/qtprinters.h"
@@ -197,3 +198,26 @@ TEST_F(ReaderSearchWindow, ShowIntantResultsDecidesWhetherTypingSearches)
 }
 
 } // namespace
+
+TEST_F(ReaderSearchWindow, IndexFilesWrittenUnderTheOldWordRuleStillServeTheSearch)
+{
+    const QString program = zooEBook();
+    // Files as the earlier rule wrote them: a colon did not end a word, so "Bird:" was kept with it.
+    {
+        TWordIndex old;
+        old.beginBuild();
+        int32_t place = 0;
+        for (const char *word : { "Bird:", "cat", "dog" })
+            old.AddOccurrence(5, ++place, QString::fromLatin1(word));
+        place = 0;
+        for (const char *word : { "dog", "dog", "dog", "cat" })
+            old.AddOccurrence(8, ++place, QString::fromLatin1(word));
+        old.endBuild();
+        ASSERT_FALSE(old.save(TReaderLexicon::wordsFileOf(program), TReaderLexicon::occurrencesFileOf(program)));
+    }
+    auto window = start(program);
+    EXPECT_TRUE(window->Searching->lexicon.serves());
+    search(*window, QStringLiteral("dog cat"));
+    // Ranked by the files: Dogs |3 x 1 x (1 - 4)| = 9, animals |1 x 1 x (3 - 2)| = 1.
+    EXPECT_EQ(rows(*window), (QStringList { "1.Dogs  (9)", "2.animals  (1)" }));
+}

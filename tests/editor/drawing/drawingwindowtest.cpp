@@ -1,8 +1,13 @@
 // A drawing item in the editor window: showing and storing it, the drawing commands, their menus and keys.
+#include "core/controller/namedcolors.h"
+#include "dialogs/choosenodeform.h"
+#include "dialogs/shapehyperlinkform.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
+#include "editor/format/fontboxes.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
@@ -24,14 +29,21 @@
 #include "support/drawingfixtures.h"
 #include "support/pageobjectfixtures.h"
 #include "support/testoutput.h"
+#include "ui/dropevents.h"
+#include "ui/modalanswer.h"
 #include "ui/mouseevents.h"
+#include "ui/zarnbutton.h"
+#include "ui/zarnradiogroup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -48,13 +60,17 @@ protected:
     FakeClock clock;
 
     // The document with every kind of item, its drawing "Sketch" holding one rectangle with the text "Hi".
-    TMainEditor &openWithDrawing(const QByteArray &drawing = drawingfixtures::rectDrawing())
+    QString writeWithDrawing(const QByteArray &drawing = drawingfixtures::rectDrawing()) const
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items)
             if (item.name == QLatin1String("Sketch"))
                 item.content = drawing;
-        openWindow(writeDataFile(QStringLiteral("drawing.qbx"), file));
+        return writeDataFile(QStringLiteral("drawing.qbx"), file);
+    }
+    TMainEditor &openWithDrawing(const QByteArray &drawing = drawingfixtures::rectDrawing())
+    {
+        openWindow(writeWithDrawing(drawing));
         window->activateWindow();
         return *window;
     }
@@ -103,6 +119,50 @@ protected:
                     return inner;
         }
         return nullptr;
+    }
+
+    // The entry of a main menu chosen as the user does: after the update pass, and only when it is enabled.
+    void choose(const char *menuCaption, const char *caption) const
+    {
+        window->updateActions();
+        QAction *entry = nullptr;
+        for (QAction *item : window->frame().menu(QString::fromUtf8(menuCaption))->actions())
+            if (item->text() == QString::fromUtf8(caption))
+                entry = item;
+        ASSERT_NE(entry, nullptr) << caption;
+        ASSERT_TRUE(entry->isEnabled()) << caption;
+        entry->trigger();
+        window->updateActions();
+    }
+
+    // A left click of the mouse on the drawing's paper.
+    void clickAt(QPoint at) const
+    {
+        pressAt(*view().viewport(), at);
+        releaseAt(*view().viewport(), at);
+    }
+    // The left button dragged in ten steps.
+    void dragOnView(QPoint from, QPoint to) const
+    {
+        QWidget &area = *view().viewport();
+        pressAt(area, from);
+        for (int step = 1; step <= 10; ++step)
+            dragTo(area, from + (to - from) * step / 10);
+        releaseAt(area, to);
+    }
+    // The rectangle clicked near its left edge, away from its text.
+    void clickRect() const
+    {
+        clickAt(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() * 0.1, rect().height() / 2))));
+    }
+    // The grid's pull off, so that what is dragged lands where it is dropped: "Snap To Grid" toggles the view's
+    // flag, which the drawing takes, until the drawing no longer snaps.
+    void withoutSnapping() const
+    {
+        window->settings().Draw_SnapToGrid = false;
+        for (int press = 0; press < 2 && root().snapToGrid(); ++press)
+            trigger("beaSnapToGrid");
+        ASSERT_FALSE(root().snapToGrid());
     }
 
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
@@ -1174,6 +1234,342 @@ TEST_F(DrawingWindowTest, PicturesOfTheDrawingViewAndOfADrawingInANote)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->grab().toImage().save(testOutputPath(QStringLiteral("drawing-in-note.png"))));
     EXPECT_FALSE(window->IsModified());
+}
+
+// "Segment Edit Mode" of the Drawing menu offers a polygon's corners as grips: a corner dragged with the mouse moves
+// alone and the others stay; Ctrl+Z puts it back, and in "Select and Move" the same kind of drag moves the whole
+// polygon.
+TEST_F(DrawingWindowTest, InSegmentEditModeAPolygonsCornerIsDraggedAlone)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    withoutSnapping();
+    // A filled polygon whose third corner lies inside its box.
+    const QPoint origin(60, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
+    const QPoint corners[] = { origin, origin + QPoint(160, 0), origin + QPoint(80, 60), origin + QPoint(0, 120) };
+    clock.tick(SnapshotUndo::kGapMs);
+    choose("&Drawing", "Draw Filled Polygon");
+    for (int corner = 0; corner < 3; ++corner)
+        clickAt(corners[corner]);
+    clickAt(corners[3]);
+    sendMouse(*view().viewport(), QEvent::MouseButtonDblClick, corners[3], Qt::LeftButton, Qt::LeftButton);
+    releaseAt(*view().viewport(), corners[3]);
+    ASSERT_EQ(root().childCount(), 2);
+    auto *polygon = dynamic_cast<VertexShape *>(root().child(1));
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_EQ(polygon->vertices().size(), 4);
+    const auto cornersOnScreen = [&] {
+        QList<QPoint> shown;
+        for (const QPointF &vertex : dynamic_cast<VertexShape &>(*root().child(1)).vertices())
+            shown << view().DocumentToScreen(root().child(1)->localToPage(vertex));
+        return shown;
+    };
+    const QList<QPoint> drawn = cornersOnScreen();
+
+    choose("&Drawing", "Segment Edit Mode");
+    EXPECT_EQ(view().BlockEditMode(), bemSegment);
+    EXPECT_TRUE(command("beaSegmentMode").isChecked());
+    EXPECT_FALSE(command("beaSelectMode").isChecked());
+    ASSERT_TRUE(polygon->state() & Block::kFocused) << "the polygon just drawn";
+    clock.tick(SnapshotUndo::kGapMs);
+    const QPoint to = drawn[2] + QPoint(40, 30);
+    dragOnView(drawn[2], to);
+    const QList<QPoint> edited = cornersOnScreen();
+    ASSERT_EQ(edited.size(), 4);
+    EXPECT_NEAR(edited[2].x(), to.x(), 2);
+    EXPECT_NEAR(edited[2].y(), to.y(), 2);
+    for (const int corner : { 0, 1, 3 }) {
+        EXPECT_NEAR(edited[corner].x(), drawn[corner].x(), 1) << corner;
+        EXPECT_NEAR(edited[corner].y(), drawn[corner].y(), 1) << corner;
+    }
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_EQ(QApplication::focusWidget(), &view()) << "the press gave the drawing the keys";
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cornersOnScreen(), drawn) << "Ctrl+Z puts the corner back";
+
+    // Selecting and moving: a drag from inside the polygon takes every corner along.
+    choose("&Drawing", "Select and Move");
+    EXPECT_EQ(view().BlockEditMode(), bemResize);
+    clickAt(origin + QPoint(40, 30));
+    ASSERT_TRUE(root().child(1)->state() & Block::kFocused);
+    clock.tick(SnapshotUndo::kGapMs);
+    dragOnView(origin + QPoint(40, 30), origin + QPoint(90, 50));
+    const QList<QPoint> moved = cornersOnScreen();
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_NEAR(moved[corner].x() - drawn[corner].x(), 50, 2) << corner;
+        EXPECT_NEAR(moved[corner].y() - drawn[corner].y(), 20, 2) << corner;
+    }
+}
+
+// The window's font controls format the text of the shape clicked: a font name and a size typed into the font
+// boxes, italic from the tool bar's button, underline with Ctrl+U and a colour from the colour bar; each is a
+// change of its own, which Ctrl+Z on the drawing takes back.
+TEST_F(DrawingWindowTest, TheWindowsFontControlsFormatTheTextOfTheClickedShape)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    QApplication::setActiveWindow(window.get());
+    QToolBar *fontBar = window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    ASSERT_NE(fontBar, nullptr);
+    fontBar->show();
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    clickRect();
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    window->updateActions();
+    QCoreApplication::processEvents();
+    TextBlock &text = *rect().innerTextBlock();
+    TFontBoxes &boxes = window->fontBoxes();
+    ASSERT_TRUE(boxes.lstFonts().isEnabled());
+    QString name;
+    for (int index = 0; index < boxes.lstFonts().count() && name.isEmpty(); ++index)
+        if (boxes.lstFonts().itemText(index) != text.fontFamily())
+            name = boxes.lstFonts().itemText(index);
+    ASSERT_FALSE(name.isEmpty());
+    // Clicked, typed over and confirmed with Return.
+    const auto typeInto = [](QComboBox &box, const QString &typed) {
+        QLineEdit *edit = box.lineEdit();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    clock.tick(SnapshotUndo::kGapMs);
+    typeInto(boxes.lstFonts(), name);
+    EXPECT_EQ(text.fontFamily(), name);
+    EXPECT_EQ(QApplication::focusWidget(), &view()) << "the box hands the keys back to the drawing";
+    clock.tick(SnapshotUndo::kGapMs);
+    typeInto(boxes.cmbFontSize(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(text.fontSize(), 20);
+
+    clock.tick(SnapshotUndo::kGapMs);
+    window->updateActions();
+    QWidget *italic = fontBar->widgetForAction(window->action(QStringLiteral("rvActionFontItalic1")));
+    ASSERT_NE(italic, nullptr);
+    ASSERT_TRUE(italic->isEnabled());
+    QTest::mouseClick(italic, Qt::LeftButton);
+    EXPECT_EQ(text.style(), TextFontStyleItalic);
+    view().setFocus();
+    clock.tick(SnapshotUndo::kGapMs);
+    QTest::keyClick(&view(), Qt::Key_U, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text.style(), TextFontStyleUnderline) << "a shape's underline stands alone";
+
+    // A colour of the colour bar, clicked while the drawing has the keys.
+    QWidget *strip = window->findChild<QWidget *>(QStringLiteral("pbColorsDraw"));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    const QColor swatch = colorToQColor(TNamedColors().entries()[3].color);
+    clock.tick(SnapshotUndo::kGapMs);
+    pressAt(*strip, QPoint(14 * 3 + 6, strip->height() / 2));
+    releaseAt(*strip, QPoint(14 * 3 + 6, strip->height() / 2));
+    EXPECT_EQ(text.fill().style, FillSolid);
+    EXPECT_EQ(text.fill().color, 0xFF000000u | (swatch.rgb() & 0xFFFFFF));
+    EXPECT_TRUE(window->IsModified());
+
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    TextBlock &undone = *rect().innerTextBlock();
+    EXPECT_NE(undone.fill().color, 0xFF000000u | (swatch.rgb() & 0xFFFFFF)) << "Ctrl+Z takes the colour back";
+    EXPECT_EQ(undone.style(), TextFontStyleUnderline);
+    EXPECT_DOUBLE_EQ(undone.fontSize(), 20);
+    EXPECT_EQ(undone.fontFamily(), name);
+}
+
+// The drawing's text and picture modes, which no command of the window chooses: with the mode set on the view,
+// a drag of the mouse makes a text box where it was dragged; a picture drag, for which the window asks no picture,
+// leaves nothing behind.
+TEST_F(DrawingWindowTest, TextAndPictureInsertModesFollowTheMouse)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    withoutSnapping();
+    const QPoint from(60, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
+    const QPoint to = from + QPoint(160, 60);
+
+    view().SetBlockInsertMode(bimInsertText);
+    clock.tick(SnapshotUndo::kGapMs);
+    clickAt(from);
+    EXPECT_EQ(root().childCount(), 1) << "a click makes no text box";
+    dragOnView(from, to);
+    ASSERT_EQ(root().childCount(), 2);
+    Block &box = *root().child(1);
+    EXPECT_NE(dynamic_cast<TextBlock *>(&box), nullptr) << box.className().toStdString();
+    const QRect onScreen(view().DocumentToScreen(box.getBoundsRect().topLeft()),
+        view().DocumentToScreen(box.getBoundsRect().bottomRight()));
+    EXPECT_NEAR(onScreen.left(), from.x(), 2);
+    EXPECT_NEAR(onScreen.top(), from.y(), 2);
+    EXPECT_NEAR(onScreen.right(), to.x(), 2);
+    EXPECT_NEAR(onScreen.bottom(), to.y(), 2);
+    EXPECT_TRUE(box.state() & Block::kFocused);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_FALSE(box.name().isEmpty()) << "named as every new block";
+
+    view().SetBlockInsertMode(bimInsertImage);
+    clock.tick(SnapshotUndo::kGapMs);
+    dragOnView(from + QPoint(0, 120), to + QPoint(0, 120));
+    EXPECT_EQ(root().childCount(), 2) << "no picture, no block";
+}
+
+// A picture file dropped on the drawing becomes a picture centred where it was dropped, a drawing file adds its shapes,
+// and two files at once add nothing; each is a step for Ctrl+Z.
+TEST_F(DrawingWindowTest, PictureAndDrawingFilesDroppedOnTheDrawingAreAdded)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString png = path(QStringLiteral("blue.png"));
+    ASSERT_TRUE(picture.save(png));
+    const QString more = writeFile(QStringLiteral("more.qbd"), drawingfixtures::rectDrawing());
+    const QPoint at(100, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
+
+    clock.tick(SnapshotUndo::kGapMs);
+    ASSERT_TRUE(dropFiles(*view().viewport(), at, { png }));
+    ASSERT_EQ(root().childCount(), 2);
+    Block &image = *root().child(1);
+    EXPECT_NE(dynamic_cast<ZarnMetaImage *>(&image), nullptr) << image.className().toStdString();
+    const QPoint middle = view().DocumentToScreen(image.getBoundsRect().center());
+    EXPECT_NEAR(middle.x(), at.x(), 2) << "centred where it was dropped";
+    EXPECT_NEAR(middle.y(), at.y(), 2) << "centred where it was dropped";
+    EXPECT_TRUE(window->IsModified());
+
+    clock.tick(SnapshotUndo::kGapMs);
+    ASSERT_TRUE(dropFiles(*view().viewport(), at + QPoint(200, 0), { more }));
+    EXPECT_EQ(root().childCount(), 3);
+    EXPECT_EQ(root().child(2)->getText(), QStringLiteral("Hi"));
+    dropFiles(*view().viewport(), at, { png, png });
+    EXPECT_EQ(root().childCount(), 3) << "two files at once";
+
+    QCoreApplication::processEvents();
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(root().childCount(), 2) << "Ctrl+Z takes the drawing file's shapes away";
+}
+
+namespace {
+
+// The scripted prompts, but with the window's own hyperlink dialog and item chooser, which the test answers as a
+// user does.
+class HyperlinkFormPrompts : public ScriptedPrompts
+{
+public:
+    std::optional<TShapeHyperlinkResult> askShapeHyperlink(
+        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override
+    {
+        return m_dialogs.askShapeHyperlink(request, chooser);
+    }
+
+private:
+    TWindowPrompts m_dialogs { nullptr };
+};
+
+class ShapeHyperlinkFormTest : public DrawingWindowTest
+{
+protected:
+    HyperlinkFormPrompts dialogs;
+
+    ~ShapeHyperlinkFormTest() override { window.reset(); }
+
+    void openWithForm()
+    {
+        const QString fileName = writeWithDrawing();
+        window = std::make_unique<TMainEditor>(settings, &dialogs);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+    }
+};
+
+} // namespace
+
+// "Edit Shape's Hyperlink..." of the Shape menu opens the dialog with the shape's link; an item chosen through
+// the "Quillbox Item" type and taken with OK becomes the link, which a Ctrl+click on the shape follows; Escape changes
+// nothing.
+TEST_F(ShapeHyperlinkFormTest, AnItemChosenInTheDialogBecomesTheLinkThatACtrlClickFollows)
+{
+    openWithForm();
+    window->resize(1200, 900);
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    QCoreApplication::processEvents();
+    clickRect();
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    const QString before = rect().hyperlink();
+    QString shown;
+    QString chosen;
+    bool chooserShown = false;
+    ModalAnswer<TShapeHyperlinkForm> answer([&](TShapeHyperlinkForm &form) {
+        shown = form.txtTarget->currentText();
+        ModalAnswer<TChooseNodeForm> chooser([&](TChooseNodeForm &items) {
+            QTest::mouseClick(items.TntEdit1, Qt::LeftButton);
+            QTest::keyClicks(items.TntEdit1, QStringLiteral("Alpha"));
+            QTest::mouseClick(items.btnFind, Qt::LeftButton);
+            EXPECT_TRUE(items.MMButton8->isEnabled());
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        });
+        QAbstractButton *itemType = nullptr;
+        for (QAbstractButton *type : form.rgType->findChildren<QAbstractButton *>())
+            if (type->text() == QLatin1String("Quillbox Item"))
+                itemType = type;
+        ASSERT_NE(itemType, nullptr);
+        QTest::mouseClick(itemType, Qt::LeftButton);
+        chooserShown = chooser.shown();
+        chosen = form.txtTarget->currentText();
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    clock.tick(SnapshotUndo::kGapMs);
+    choose("Sh&ape", "Edit Shape's Hyperlink...");
+    ASSERT_TRUE(answer.shown());
+    EXPECT_TRUE(chooserShown);
+    EXPECT_EQ(shown, before);
+    EXPECT_NE(chosen, before);
+    EXPECT_EQ(rect().hyperlink(), chosen);
+    EXPECT_TRUE(window->IsModified());
+
+    QApplication::setActiveWindow(window.get());
+    view().setFocus();
+    ModalAnswer<TShapeHyperlinkForm> cancelled([](TShapeHyperlinkForm &form) {
+        QLineEdit &typed = *form.txtTarget->lineEdit();
+        QTest::mouseClick(&typed, Qt::LeftButton);
+        typed.selectAll();
+        QTest::keyClicks(&typed, QStringLiteral("https://example.com"));
+        QTest::keyClick(&typed, Qt::Key_Escape);
+        if (form.isVisible()) {
+            ADD_FAILURE() << "Escape leaves the dialog open";
+            form.reject();
+        }
+    });
+    choose("Sh&ape", "Edit Shape's Hyperlink...");
+    ASSERT_TRUE(cancelled.shown());
+    EXPECT_EQ(rect().hyperlink(), chosen) << "Escape changes nothing";
+
+    // Ctrl+click on the shape goes to the item chosen.
+    view().setFocus();
+    const QPoint inside
+        = view().DocumentToScreen(rect().localToPage(QPointF(rect().width() * 0.1, rect().height() / 2)));
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, QPointF(inside), view().viewport()->mapToGlobal(QPointF(inside)), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(view().viewport(), &event);
+    }
+    EXPECT_EQ(window->focusedNode(), node(QStringLiteral("Alpha")));
 }
 
 } // namespace

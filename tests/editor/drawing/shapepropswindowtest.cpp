@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <set>
 
 using namespace drawing;
 
@@ -45,12 +46,12 @@ class ShapePropsWindowTest : public EditorWindowTest
 protected:
     FakeClock clock;
 
-    void openSketch(bool autoShow = true)
+    void openSketch(bool autoShow = true, const QByteArray &drawing = drawingfixtures::rectDrawing())
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items)
             if (item.name == QLatin1String("Sketch"))
-                item.content = drawingfixtures::rectDrawing();
+                item.content = drawing;
         openWindow(writeDataFile(QStringLiteral("shape.qbx"), file));
         window->settings().AutoShowDrawingProps = autoShow;
         window->activateWindow();
@@ -745,4 +746,279 @@ TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().toImage().save(testOutputPath(QString::fromLatin1(fileName))));
     }
+}
+
+// Each field of the panel typed into and confirmed with Return, on its tab: the opacities, the gradient's angle
+// and the image fill's offsets, scales and tilts take the typed value; each colour button, clicked, takes the
+// colour from the dialog with the opacity typed.
+TEST_F(ShapePropsWindowTest, TypedFieldsAndClickedColourButtonsSetTheShapesValues)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    const auto alpha = [](std::uint32_t colour) { return double(colour >> 24); };
+    struct Case
+    {
+        TShapeTab tab;
+        const char *field;
+        const char *typed;
+        double expected;
+        std::function<double(Block &)> value;
+    };
+    const Case gradientCases[] = {
+        { TShapeTab::Line, "speShapeLineColorAlpha", "40", 102, [&](Block &b) { return alpha(b.stroke().color); } },
+        { TShapeTab::Area, "speShapeFillColorAlpha", "60", 153, [&](Block &b) { return alpha(b.fill().color); } },
+        { TShapeTab::Area, "speShapeFillColorAlpha2", "20", 51,
+            [&](Block &b) { return alpha(b.fill().gradientColor); } },
+        { TShapeTab::Area, "speShapeFillGradAngle", "45", 45, [](Block &b) { return b.fill().gradientAngle; } },
+        { TShapeTab::Text, "speShapeTextColorAlpha", "80", 204,
+            [&](Block &b) { return alpha(b.innerTextBlock()->fill().color); } },
+    };
+    const Case textureCases[] = {
+        { TShapeTab::Area, "speShapeTextureOffsetY", "-12", -12, [](Block &b) { return b.fill().textureOffsetY; } },
+        { TShapeTab::Area, "speShapeTextureScaleX", "2.5", 2.5, [](Block &b) { return b.fill().textureScaleX; } },
+        { TShapeTab::Area, "speShapeTextureScaleY", "0.5", 0.5, [](Block &b) { return b.fill().textureScaleY; } },
+        { TShapeTab::Area, "speShapeTextureShearX", "0.25", 0.25, [](Block &b) { return b.fill().textureShearX; } },
+        { TShapeTab::Area, "speShapeTextureShearY", "-0.2", -0.2, [](Block &b) { return b.fill().textureShearY; } },
+    };
+    const auto typeEach = [&](const auto &cases) {
+        for (const Case &c : cases) {
+            clickTab(c.tab);
+            auto &field = control<QDoubleSpinBox>(c.field);
+            ASSERT_TRUE(field.isVisible()) << c.field;
+            ASSERT_TRUE(field.isEnabled()) << c.field;
+            field.setFocus();
+            field.selectAll();
+            clock.tick(2000);
+            QTest::keyClicks(&field, QString::fromLatin1(c.typed));
+            QTest::keyClick(&field, Qt::Key_Return);
+            window->updateActions();
+            EXPECT_NEAR(c.value(rect()), c.expected, 1e-6) << c.field;
+        }
+    };
+    typeEach(gradientCases);
+    EXPECT_EQ(control<QSlider>("tbShapeFillGradAngle").value(), 45) << "the angle's bar follows its field";
+    EXPECT_EQ(control<QSlider>("tbShapeFillColorAlpha").value(), 60) << "the opacity's bar follows its field";
+
+    // The colour buttons: a click on the button itself asks for the colour.
+    const struct
+    {
+        TShapeTab tab;
+        const char *button;
+        QColor chosen;
+        std::function<std::uint32_t(Block &)> colour;
+        std::uint32_t alpha;
+    } buttons[] = {
+        { TShapeTab::Line, "SpTBXSubmenuItem79", QColor(0x11, 0x22, 0x33), [](Block &b) { return b.stroke().color; },
+            102 },
+        { TShapeTab::Area, "SpTBXSubmenuItem84", QColor(0x44, 0x55, 0x66), [](Block &b) { return b.fill().color; },
+            153 },
+        { TShapeTab::Area, "SpTBXSubmenuItem86", QColor(0x77, 0x88, 0x99),
+            [](Block &b) { return b.fill().gradientColor; }, 51 },
+        { TShapeTab::Text, "SpTBXSubmenuItem76", QColor(0xAA, 0xBB, 0xCC),
+            [](Block &b) { return b.innerTextBlock()->fill().color; }, 204 },
+    };
+    for (const auto &b : buttons) {
+        clickTab(b.tab);
+        auto &button = control<QToolButton>(b.button);
+        ASSERT_TRUE(button.isVisible()) << b.button;
+        prompts.colors.push_back(b.chosen);
+        clock.tick(2000);
+        // On the button's face, left of its drop-down arrow.
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 4, button.height() / 2));
+        EXPECT_TRUE(prompts.colors.empty()) << b.button << ": the colour dialog was asked";
+        EXPECT_EQ(b.colour(rect()), (b.alpha << 24) | (b.chosen.rgb() & 0xFFFFFF)) << b.button;
+    }
+
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillImage");
+    typeEach(textureCases);
+    EXPECT_TRUE(window->IsModified());
+    run("qbaBEUndo");
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearY, 0) << "the last field's step";
+    EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.25);
+}
+
+// A shape filled with a hatch, as a drawing may hold one: the window draws its lines across the shape, running
+// the pattern's way; the Draw panel checks none of its fill buttons and greys the first colour's picker, and
+// "Solid" fills the shape with the fill colour alone.
+TEST_F(ShapePropsWindowTest, AHatchedShapeIsShownHatchedAndTheSolidButtonReplacesTheHatch)
+{
+    constexpr std::uint32_t Lines = 0xFF0000FF;
+    constexpr std::uint32_t Ground = 0xFFFFFF00;
+    const struct
+    {
+        FillPatternType pattern;
+        bool horizontal;
+    } cases[] = { { FillPatternHorizontal, true }, { FillPatternVertical, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.horizontal ? "horizontal" : "vertical");
+        BlockDocument drawing;
+        ASSERT_TRUE(drawing.loadFromStream(drawingfixtures::rectDrawing()));
+        Block &hatched = *drawing.root()->child(0);
+        hatched.setBlockBounds(false, 1, 0.5, 2, 1, 0);
+        hatched.setText(QString());
+        hatched.fill().style = FillPattern;
+        hatched.fill().pattern = c.pattern;
+        hatched.fill().patternColor = Lines;
+        hatched.fill().color = Ground;
+        openSketch(true, drawing.writeDocumentStream());
+        window->resize(1200, 900);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rect().fill().style, FillPattern);
+
+        // A square of 16 pixels a quarter of the way across the shape, clear of its grips once it is focused:
+        // each line of the pattern's way is of one colour, and across it both colours show.
+        const QRect box = onScreen(rect());
+        const QPoint middle = box.center() - QPoint(box.width() / 4, 0);
+        const QImage page = shown();
+        const auto colourAt = [&](int along, int across) {
+            const QPoint at = middle + (c.horizontal ? QPoint(along, across) : QPoint(across, along));
+            return page.pixelColor(at * page.devicePixelRatio()).rgb() | 0xFF000000u;
+        };
+        int lineRows = 0;
+        int groundRows = 0;
+        for (int across = -8; across < 8; ++across) {
+            std::set<std::uint32_t> colours;
+            for (int along = -8; along < 8; ++along)
+                colours.insert(colourAt(along, across));
+            EXPECT_EQ(colours.size(), 1u) << across;
+            lineRows += colours.count(Lines);
+            groundRows += colours.count(Ground);
+        }
+        EXPECT_EQ(lineRows, 2) << "a line every 8 pixels";
+        EXPECT_EQ(groundRows, 14);
+
+        // Clicked, the shape shows on the panel as neither solid, transparent, gradient nor image.
+        view().setFocus();
+        pressAt(*view().viewport(), middle);
+        releaseAt(*view().viewport(), middle);
+        ASSERT_TRUE(rect().state() & Block::kFocused);
+        clickTab(TShapeTab::Area);
+        for (const char *fill : { "beaFillColor", "beaFillNone", "beaFillGradientLinear", "beaFillGradientEllipse",
+                 "beaFillGradientDiamond", "beaFillImage" })
+            EXPECT_FALSE(window->actions().get(fill).isChecked()) << fill;
+        EXPECT_FALSE(control<QToolButton>("SpTBXSubmenuItem84").isEnabled());
+        EXPECT_EQ(control<TRGBPanel>("RGBPanelFillColor").Saturation(), 0) << "a grey field";
+
+        clickTool("beaFillColor");
+        EXPECT_EQ(rect().fill().style, FillSolid);
+        const QImage solid = shown();
+        std::set<std::uint32_t> colours;
+        for (int y = -8; y < 8; ++y)
+            for (int x = -8; x < 8; ++x)
+                colours.insert(solid.pixelColor((middle + QPoint(x, y)) * solid.devicePixelRatio()).rgb());
+        EXPECT_EQ(colours, std::set<std::uint32_t> { Ground }) << "the fill colour alone";
+        EXPECT_TRUE(window->IsModified());
+        window.reset();
+    }
+}
+
+// Each colour picker of the window is framed by one ring of bevel: inside it the picture is the spectrum as a
+// picker without a bevel paints it, and the ring itself differs from it.
+TEST_F(ShapePropsWindowTest, EachColourPickerHasOneRingOfBevel)
+{
+    openSketch();
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    auto *painting = window->findChild<TRGBPanel *>(QStringLiteral("RGBPanelPaintingColor"));
+    ASSERT_NE(painting, nullptr);
+    ASSERT_TRUE(painting->isVisible());
+    const QImage paintingShown = painting->grab().toImage();
+    focus(QStringLiteral("Sketch"));
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    struct Case
+    {
+        TShapeTab tab;
+        const char *picker;
+    };
+    const Case cases[] = { { TShapeTab::Line, "RGBPanelLineColor" }, { TShapeTab::Area, "RGBPanelFillColor" },
+        { TShapeTab::Area, "RGBPanelFillColor2" }, { TShapeTab::Text, "RGBPanelTextColor" },
+        { TShapeTab::Line, "RGBPanelPaintingColor" } };
+    for (const Case &c : cases) {
+        const bool paintingPicker = QLatin1String(c.picker) == QLatin1String("RGBPanelPaintingColor");
+        QImage picture;
+        QSize size;
+        if (paintingPicker) {
+            picture = paintingShown;
+            size = painting->size();
+        } else {
+            clickTab(c.tab);
+            QCoreApplication::processEvents();
+            auto &picker = control<TRGBPanel>(c.picker);
+            ASSERT_TRUE(picker.isVisible()) << c.picker;
+            picture = picker.grab().toImage();
+            size = picker.size();
+        }
+        TRGBPanel plain;
+        plain.SetUpAsColorPicker(0);
+        plain.resize(size);
+        const QImage reference = plain.grab().toImage();
+        ASSERT_EQ(picture.size(), reference.size()) << c.picker;
+        int ringDiffers = 0;
+        int insideDiffers = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool ring = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+                (ring ? ringDiffers : insideDiffers) += picture.pixel(x, y) != reference.pixel(x, y);
+            }
+        EXPECT_EQ(insideDiffers, 0) << c.picker << ": one ring only";
+        EXPECT_GT(ringDiffers, picture.width()) << c.picker << ": the ring is drawn";
+    }
+}
+
+// Each colour button shows the colour it edits as a swatch laid over white, with that colour's opacity; once no
+// shape is focused the swatches show no colour.
+TEST_F(ShapePropsWindowTest, TheColourButtonsShowTheirColoursAsSwatchesOverWhite)
+{
+    openSketch();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    rect().stroke().color = 0x7F0000FF;
+    rect().fill().color = 0xFFFF0000;
+    rect().fill().gradientColor = 0xFF00A000;
+    rect().innerTextBlock()->fill().color = 0xFF804000;
+    window->updateActions();
+    const struct
+    {
+        TShapeTab tab;
+        const char *button;
+        QColor shown;
+    } cases[] = {
+        { TShapeTab::Line, "SpTBXSubmenuItem79", QColor(128, 128, 255) }, // half blue over white
+        { TShapeTab::Area, "SpTBXSubmenuItem84", QColor(255, 0, 0) },
+        { TShapeTab::Area, "SpTBXSubmenuItem86", QColor(0, 160, 0) },
+        { TShapeTab::Text, "SpTBXSubmenuItem76", QColor(128, 64, 0) },
+    };
+    const auto pixelsOf = [](const QImage &picture, QColor colour) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor at = picture.pixelColor(x, y);
+                count += std::abs(at.red() - colour.red()) <= 2 && std::abs(at.green() - colour.green()) <= 2
+                    && std::abs(at.blue() - colour.blue()) <= 2;
+            }
+        return count;
+    };
+    for (const auto &c : cases) {
+        clickTab(c.tab);
+        auto &button = control<QToolButton>(c.button);
+        ASSERT_TRUE(button.isVisible()) << c.button;
+        const QSize icon = button.iconSize();
+        EXPECT_GE(pixelsOf(button.grab().toImage(), c.shown), icon.width() * icon.height() / 2) << c.button;
+    }
+
+    // A click on empty paper leaves no shape focused.
+    view().setFocus();
+    const QPoint paper = view().DocumentToScreen(rect().getRotatedBounds().bottomRight()) + QPoint(60, 60);
+    pressAt(*view().viewport(), paper);
+    releaseAt(*view().viewport(), paper);
+    ASSERT_FALSE(rect().state() & Block::kFocused);
+    window->updateActions();
+    clickTab(TShapeTab::Line);
+    EXPECT_EQ(pixelsOf(control<QToolButton>("SpTBXSubmenuItem79").grab().toImage(), cases[0].shown), 0);
 }

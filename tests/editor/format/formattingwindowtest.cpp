@@ -399,4 +399,131 @@ TEST_F(FormattingWindowTest, TheFontAndParagraphDialogsApplyOnlyWhatWasChangedAs
     EXPECT_EQ(noteParagraph().Alignment, RichAlignment::Left);
 }
 
+// The colour in the middle of the bar along the bottom of a toolbar button's picture.
+QColor barPixelOf(QToolButton &button)
+{
+    const QImage picture = button.grab().toImage();
+    const QRect rect = TToolButtonColorBar::barRectOf(button);
+    const qreal scale = picture.devicePixelRatio();
+    return picture.pixelColor(QPoint(int(rect.center().x() * scale), int(rect.center().y() * scale)));
+}
+
+TEST_F(FormattingWindowTest, TheTextBackgroundButtonColoursTheSelectionAndItsBarShowsTheColour)
+{
+    openEveryKind();
+    QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat.show();
+    QCoreApplication::processEvents();
+    auto *background = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontBackColor1")));
+    ASSERT_NE(background, nullptr);
+    focusOn(Focus::Note);
+    window->updateActions();
+    EXPECT_EQ(barPixelOf(*background), colorToQColor(clWindow)) << "no background yet";
+
+    const QColor yellow(0xff, 0xf0, 0x40);
+    prompts.colors = { yellow };
+    QTest::mouseClick(background, Qt::LeftButton);
+    EXPECT_TRUE(prompts.colors.empty()) << "the colour dialog was asked";
+    EXPECT_EQ(colorToQColor(noteFont().BackColor), yellow);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+    window->updateActions();
+    EXPECT_EQ(barPixelOf(*background), yellow);
+
+    // Cancelling the dialog changes nothing.
+    note().setSelection(0, 5);
+    prompts.colors = { std::nullopt };
+    QTest::mouseClick(background, Qt::LeftButton);
+    EXPECT_EQ(colorToQColor(noteFont().BackColor), yellow);
+}
+
+TEST_F(FormattingWindowTest, OtherColorOfTheTextColorDropDownAsksForAnyColour)
+{
+    openEveryKind();
+    QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+    fontFormat.show();
+    QCoreApplication::processEvents();
+    auto *textColor = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontColor1")));
+    ASSERT_NE(textColor, nullptr);
+    focusOn(Focus::Note);
+    const QColor chosen(0x20, 0x40, 0x60);
+    prompts.colors = { chosen };
+    bool clicked = false;
+    QTimer::singleShot(0, [&clicked] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *entry : menu->actions())
+            if (entry->text() == QLatin1String("Other Color...")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                clicked = true;
+            }
+    });
+    QTest::mouseClick(textColor, Qt::LeftButton, {}, TToolButtonArrowCommand::arrowRect(*textColor).center());
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(prompts.colors.empty()) << "the colour dialog was asked";
+    note().setSelection(0, 5);
+    EXPECT_EQ(colorToQColor(noteFont().Color), chosen);
+}
+
+TEST_F(FormattingWindowTest, AFontNameTypedIntoTheNameBoxAndConfirmedWithReturnSetsTheNotesFont)
+{
+    openEveryKind();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    TFontBoxes &boxes = window->fontBoxes();
+    boxes.fillFontNames();
+    ASSERT_GT(boxes.lstFonts().count(), 0);
+    // A name the list lacks, and one of the list's names typed out.
+    const QString listed = boxes.lstFonts().itemText(boxes.lstFonts().count() - 1);
+    const struct
+    {
+        QString typed;
+        QString stored;
+    } cases[] = { { QStringLiteral("Typed Face"), QStringLiteral("Typed Face") }, { listed, listed } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        focusOn(Focus::Note);
+        QLineEdit *typed = boxes.lstFonts().lineEdit();
+        QTest::mouseClick(typed, Qt::LeftButton);
+        ASSERT_TRUE(typed->hasFocus());
+        typed->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        note().setSelection(0, 5);
+        EXPECT_EQ(noteFont().FontName, c.stored);
+        EXPECT_TRUE(note().hasFocus()) << "the box hands the focus back";
+    }
+}
+
+TEST_F(FormattingWindowTest, TheFontBoxesFollowTheCaretMovedByTheKeysWithoutApplyingAnything)
+{
+    openEveryKind();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    TFontBoxes &boxes = window->fontBoxes();
+    focusOn(Focus::Note);
+    // "He" in a font and size of its own; the caret then walks from the end of the text into it.
+    note().setSelection(0, 2);
+    TFontInfo own = noteFont();
+    own.FontName = QStringLiteral("Courier New");
+    own.Size = 20;
+    note().style().TextStyles.append(own);
+    note().applyTextStyle(int(note().style().TextStyles.size()) - 1);
+    ASSERT_EQ(noteFont().FontName, QStringLiteral("Courier New"));
+    const QString plainName = [this] {
+        note().setCaretPosition(5);
+        return noteFont().FontName;
+    }();
+    ASSERT_NE(plainName, QStringLiteral("Courier New"));
+    const QByteArray before = note().saveRvf();
+    note().setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    window->updateActions();
+    EXPECT_EQ(boxes.lstFonts().currentText(), QStringLiteral("Courier New"));
+    EXPECT_EQ(boxes.cmbFontSize().currentText(), QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    window->updateActions();
+    EXPECT_EQ(boxes.lstFonts().currentText(), plainName);
+    EXPECT_EQ(note().saveRvf(), before) << "showing a font gives it to nothing";
+}
+
 } // namespace

@@ -6,10 +6,15 @@
 #include "editor/window/windowframe.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QComboBox>
 #include <QMenu>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolBar>
+#include <deque>
 
 namespace {
 
@@ -74,6 +79,59 @@ TEST_F(HandlersWindow, HidingAContextToolbarUnderAutoHideAsksFirst)
     EXPECT_FALSE(window->settings().AutoHideToolbars);
     window->updateActions();
     EXPECT_FALSE(window->action(QStringLiteral("qbaAutoHideToolbars"))->isChecked());
+}
+
+// Drags the toolbar by its handle far out of the window, so that it floats.
+void dragOut(QToolBar &toolBar)
+{
+    QStyleOptionToolBar option;
+    option.initFrom(&toolBar);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint handle = toolBar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &toolBar).center();
+    const QPoint start = toolBar.mapToGlobal(handle);
+    const QPoint end = toolBar.window()->geometry().bottomRight() + QPoint(200, 200);
+    QTest::mousePress(&toolBar, Qt::LeftButton, {}, handle);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&toolBar, toolBar.mapFromGlobal(start + (end - start) * step / 10));
+    QTest::mouseRelease(&toolBar, Qt::LeftButton, {}, toolBar.mapFromGlobal(end));
+}
+
+TEST_F(HandlersWindow, AFloatingContextToolbarClosedUnderAutoHideAsksFirst)
+{
+    const QString fileName = writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind());
+    struct Case
+    {
+        const char *name;
+        bool autoHide;
+        std::deque<ModalResult> answers;
+        bool closed;
+        bool autoHideAfter;
+    };
+    const Case cases[] = {
+        { "switched off", true, { mrYes }, true, false },
+        { "kept auto-hide", true, { mrNo }, false, true },
+        { "cancelled", true, { mrCancel }, false, true },
+        { "no auto-hide: no question", false, {}, true, false },
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        settings.AutoHideToolbars = row.autoHide;
+        openWindow(fileName);
+        window->updateActions();
+        QToolBar *insert = window->frame().toolBar(QStringLiteral("tbInsertTools"));
+        ASSERT_TRUE(insert->isVisible()) << "a note is shown";
+        dragOut(*insert);
+        ASSERT_TRUE(insert->isFloating());
+        prompts.answers = row.answers;
+        prompts.questions.clear();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(insert->windowHandle(), &close);
+        EXPECT_EQ(insert->isHidden(), row.closed);
+        EXPECT_EQ(prompts.questions.size(), row.answers.size());
+        EXPECT_EQ(window->settings().AutoHideToolbars, row.autoHideAfter);
+        window.reset();
+    }
 }
 
 TEST_F(HandlersWindow, FontNamesAreDrawnInTheirOwnFaceOneAndAHalfLinesHigh)

@@ -1,5 +1,6 @@
 // The Insert commands in the window: where they sit, their keys, the contents list's enabling by the focused item,
 // and a table of contents that reaches the linked item.
+#include "core/settings/programsettings.h"
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
@@ -8,8 +9,11 @@
 #include "support/pageobjectfixtures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -100,4 +104,194 @@ TEST_F(InsertWindowTest, AFlashMovieTakesTheSizeOfItsFrame)
     ASSERT_TRUE(flash);
     EXPECT_EQ(flash->className, QStringLiteral("TZarnFlashInner"));
     EXPECT_EQ(QSize(flash->width, flash->height), QSize(550, 400));
+}
+
+namespace {
+
+// "Guide" (a note) holds "Part A" (holding "Detail") and "Part B"; then the note "Other". "Guide" is focused.
+DataFileFixture::Document guide()
+{
+    using EditorFixture::item;
+    DataFileFixture::Document document;
+    auto guide = item(0, 1, "Guide", 2, 16);
+    guide.expanded = 1;
+    guide.content = RvfFixture::oneParagraph();
+    auto partA = item(1, 2, "Part A", 2, 16);
+    partA.expanded = 1;
+    document.items
+        = { guide, partA, item(2, 3, "Detail", 2, 16), item(1, 4, "Part B", 2, 16), item(0, 5, "Other", 2, 16) };
+    document.focusedId = 1;
+    return document;
+}
+
+// Pops the window's Insert menu and clicks the entry with the mouse.
+bool clickInsertEntry(TMainEditor &window, const QString &caption)
+{
+    QMenu *insert = nullptr;
+    for (QAction *entry : window.menuBar()->actions())
+        if (entry->text() == QLatin1String("&Insert"))
+            insert = entry->menu();
+    if (!insert)
+        return false;
+    window.updateActions();
+    insert->popup(window.mapToGlobal(QPoint(10, 10)));
+    for (QAction *entry : insert->actions())
+        if (entry->text() == caption && entry->isEnabled()) {
+            QTest::mouseClick(insert, Qt::LeftButton, {}, insert->actionGeometry(entry).center());
+            return !insert->isVisible();
+        }
+    insert->close();
+    return false;
+}
+
+} // namespace
+
+TEST_F(InsertWindowTest, EachContentsListFromTheInsertMenuListsItsOwnScope)
+{
+    const struct
+    {
+        const char *entry;
+        std::vector<const char *> listed;
+        std::vector<const char *> left;
+    } cases[] = {
+        { "All Outline Items - With Indentation", { "Part A", "Detail", "Part B", "Other" }, {} },
+        { "Items on Same Level", { "Other" }, { "Part A", "Detail" } },
+        { "All Sub-Items", { "Part A", "Detail", "Part B" }, { "Other" } },
+        { "Sub-Items in Next Level", { "Part A", "Part B" }, { "Detail", "Other" } },
+        { "Outline Table of Contents", { "Part A", "Part B" }, { "Other" } },
+    };
+    const QString file = writeDataFile(QStringLiteral("guide.qbx"), guide());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        openWindow(file);
+        window->activateWindow();
+        focus(QStringLiteral("Guide"));
+        rve()->setFocus();
+        rve()->moveCursor(QTextCursor::End);
+        ASSERT_TRUE(clickInsertEntry(*window, QString::fromLatin1(c.entry)));
+        const QString text = rve()->richDocument().plainText();
+        for (const char *name : c.listed)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name << " in " << text.toStdString();
+        for (const char *name : c.left)
+            EXPECT_FALSE(text.contains(QString::fromLatin1(name))) << name << " in " << text.toStdString();
+        EXPECT_TRUE(window->IsModified());
+        window.reset();
+    }
+}
+
+TEST_F(InsertWindowTest, AnEmbeddedNoteFromTheInsertMenuIsABoxToTypeIn)
+{
+    openNote("Alpha");
+    rve()->moveCursor(QTextCursor::End);
+    const int items = rve()->richDocument().itemCount();
+    ASSERT_TRUE(clickInsertEntry(*window, action("qbaInsertEmbeddedNote")->text()));
+    const RichContent content = rve()->richDocument().content();
+    ASSERT_EQ(int(content.items.size()), items + 1);
+    EXPECT_EQ(content.items.back().kind, RichItemKind::Control);
+    ASSERT_TRUE(content.items.back().object);
+    EXPECT_EQ(content.items.back().object->control.width, 300);
+    EXPECT_EQ(content.items.back().object->control.height, 200);
+    EXPECT_TRUE(window->IsModified());
+}
+
+namespace {
+
+// Pops the window's Insert menu and clicks the entries of the path, each one a sub-menu; gives the last sub-menu
+// opened, or nothing when an entry is missing.
+QMenu *openInsertPath(TMainEditor &window, const QStringList &path)
+{
+    QMenu *menu = nullptr;
+    for (QAction *entry : window.menuBar()->actions())
+        if (entry->text() == QLatin1String("&Insert"))
+            menu = entry->menu();
+    if (!menu)
+        return nullptr;
+    window.updateActions();
+    menu->popup(window.mapToGlobal(QPoint(10, 10)));
+    for (const QString &caption : path) {
+        QAction *found = nullptr;
+        for (QAction *entry : menu->actions())
+            if (entry->text() == caption && entry->menu())
+                found = entry;
+        if (!found)
+            return nullptr;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(found).center());
+        if (!QTest::qWaitFor([found] { return found->menu()->isVisible(); }))
+            return nullptr;
+        menu = found->menu();
+    }
+    return menu;
+}
+
+// The image index of every bullet picture in the note, in order.
+std::vector<int> bulletsOf(const RichViewEdit &note)
+{
+    std::vector<int> bullets;
+    for (const RichContentItem &item : note.richDocument().content().items)
+        if (item.kind == RichItemKind::Bullet && item.object)
+            bullets.push_back(item.object->image.imageIndex);
+    return bullets;
+}
+
+} // namespace
+
+TEST_F(InsertWindowTest, TheBulletPalettesAndTheDateDropDownInsertWhatIsClicked)
+{
+    openNote("Alpha");
+    // After a menu closes the offscreen platform leaves no window active; the user's window has the keys again.
+    const auto giveNoteTheKeys = [this] {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        rve()->setFocus();
+        window->updateActions();
+    };
+    rve()->moveCursor(QTextCursor::End);
+    TProgramSettings &settings = window->programSettings();
+    settings.RememberLastGraphicBullet = true;
+    const QString quickBullet = action("qbaInsertQuickBullet")->text();
+
+    // A cell of the quick palette goes in, and is remembered for F11.
+    QMenu *palette = openInsertPath(*window, { quickBullet });
+    ASSERT_NE(palette, nullptr);
+    QTest::mouseClick(palette->findChild<QToolButton *>(QStringLiteral("bullet5")), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the click ends the Insert menu too";
+    EXPECT_EQ(bulletsOf(*rve()), std::vector<int> { 5 });
+    EXPECT_EQ(settings.LastQuickBullet, 5);
+    giveNoteTheKeys();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    EXPECT_EQ(bulletsOf(*rve()), (std::vector<int> { 5, 5 }));
+
+    // A default bullet stops the remembering: a picked cell goes in, F11 keeps the default.
+    QMenu *defaults = openInsertPath(*window, { quickBullet, QStringLiteral("Set Default Graphic Bullet...") });
+    ASSERT_NE(defaults, nullptr);
+    QTest::mouseClick(defaults->findChild<QToolButton *>(QStringLiteral("bullet7")), Qt::LeftButton);
+    EXPECT_FALSE(settings.RememberLastGraphicBullet);
+    EXPECT_EQ(settings.LastQuickBullet, 7);
+    palette = openInsertPath(*window, { quickBullet });
+    ASSERT_NE(palette, nullptr);
+    QTest::mouseClick(palette->findChild<QToolButton *>(QStringLiteral("bullet2")), Qt::LeftButton);
+    giveNoteTheKeys();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    EXPECT_EQ(bulletsOf(*rve()), (std::vector<int> { 5, 5, 2, 7 }));
+    palette = openInsertPath(*window, { quickBullet });
+    ASSERT_NE(palette, nullptr);
+    QAction *remember = nullptr;
+    for (QAction *entry : palette->actions())
+        if (entry->text() == QLatin1String("Always Remember Last Used"))
+            remember = entry;
+    ASSERT_NE(remember, nullptr);
+    EXPECT_FALSE(remember->isChecked());
+    QTest::mouseClick(palette, Qt::LeftButton, {}, palette->actionGeometry(remember).center());
+    EXPECT_TRUE(settings.RememberLastGraphicBullet);
+
+    // An entry of the date drop-down is inserted and becomes the format of Ctrl+F8.
+    QMenu *dates = openInsertPath(*window, { action("qbaInsertDate")->text() });
+    ASSERT_NE(dates, nullptr);
+    ASSERT_GT(dates->actions().size(), 3);
+    QAction *third = dates->actions().at(2);
+    const QString shown = third->text();
+    const QString before = rve()->richDocument().plainText();
+    QTest::mouseClick(dates, Qt::LeftButton, {}, dates->actionGeometry(third).center());
+    EXPECT_EQ(settings.LastDateFormatIndex, 2);
+    EXPECT_EQ(rve()->richDocument().plainText(), before + shown);
 }

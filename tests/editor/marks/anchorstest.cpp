@@ -5,7 +5,10 @@
 #include "editor/window/actionregistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -97,6 +100,39 @@ TEST_F(AnchorsWindowTest, GoingToAnAnchorGivesTheNoteTheFocus)
     list().setFocus();
     trigger("qbaAnchorGo");
     EXPECT_TRUE(window->notePage()->rve()->hasFocus());
+}
+
+TEST_F(AnchorsWindowTest, CtrlF11PlacesAnAnchorADoubleClickGoesToTheNoteAndItsNameIsTypedInPlace)
+{
+    RichViewEdit &note = *window->notePage()->rve();
+    window->activateWindow();
+    note.setFocus();
+    typeIntoNote(QStringLiteral(" place"));
+    note.moveCursor(QTextCursor::End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11, Qt::ControlModifier);
+    ASSERT_EQ(rows(), (QStringList { "Anchor_1" }));
+
+    // The caret moves away; a double click on the row brings it back to the anchor, with the focus.
+    note.moveCursor(QTextCursor::Start);
+    list().setFocus();
+    const QRect row = list().visualRect(area().model().index(0));
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, row.center());
+    window->updateActions();
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(note.hasFocus()) << "the double click went to the anchor";
+
+    // "Rename Anchor" edits the name in the list: the typed words are joined with underscores.
+    list().setFocus();
+    list().focusRow(0);
+    trigger("qbaAnchorRename");
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("meeting notes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the list takes the typed name after the key
+    EXPECT_EQ(rows(), (QStringList { "meeting_notes" }));
+    EXPECT_TRUE(window->IsModified());
 }
 
 } // namespace

@@ -340,6 +340,29 @@ TEST_F(NoteEditorTest, TheMiddleButtonPansTheNoteAndPastesNothing)
     EXPECT_EQ(noteText(), before);
 }
 
+TEST_F(NoteEditorTest, AutoCopyOnSelectCopiesWhatTheMouseSelects)
+{
+    openAlpha();
+    typeIntoNote(QStringLiteral(" world"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    QTextCursor onWorld(rve()->document());
+    onWorld.setPosition(8);
+    const QPoint world = rve()->cursorRect(onWorld).center();
+    doubleClick(rve()->viewport(), world);
+    ASSERT_EQ(rve()->textCursor().selectedText(), QStringLiteral("world"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("before")) << "off at first";
+
+    trigger("qbaAutoCopyonSelect");
+    ASSERT_TRUE(window->action(QStringLiteral("qbaAutoCopyonSelect"))->isChecked());
+    click(rve()->viewport(), world);
+    QTextCursor onHello(rve()->document());
+    onHello.setPosition(0);
+    click(rve()->viewport(), rve()->cursorRect(onHello).center(), Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text(), rve()->textCursor().selectedText());
+    EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Hello "))) << clipboard->text().toStdString();
+}
+
 TEST_F(NoteEditorTest, TripleClickSelectsTheParagraphAndWithCtrlTheLine)
 {
     FakeClock clock;

@@ -18,10 +18,12 @@
 #include "platform/richtext/richobject.h"
 #include "support/pageobjectfixtures.h"
 #include "support/testoutput.h"
+#include "ui/palettegrid.h"
 #include "ui/zarnedit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -259,6 +261,44 @@ TEST_F(NoteObjectsTest, TheAnnotationMenusPalettesPickTheIconAndTheHeight)
             EXPECT_EQ(controlSize(note, &widget->object()).height(), 16) << "the height is one undo step";
         }
     }
+}
+
+TEST_F(NoteObjectsTest, ARightClickOnAnAnnotationOpensItsMenuWhosePaletteCellsAreClicked)
+{
+    RichViewEdit &note = openNote(PageObjectFixtures::noteWithEveryPageObject());
+    AnnotationPageWidget *widget = annotationWidget(note);
+    ASSERT_NE(widget, nullptr);
+    QWidget *icon = widget->annotation();
+    const QPoint at(2, 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, icon->mapToGlobal(at));
+    QApplication::sendEvent(icon, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->objectName(), QStringLiteral("pmAnnotation"));
+    QAction *iconsEntry = menu->actions().value(0);
+    ASSERT_TRUE(iconsEntry && iconsEntry->menu());
+    // A click of the left button, as the mouse gives it.
+    const auto leftClick = [](QWidget *target, const QPoint &point) {
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+    };
+    leftClick(menu, menu->actionGeometry(iconsEntry).center());
+    QMenu *icons = iconsEntry->menu();
+    for (int wait = 0; wait < 100 && !icons->isVisible(); ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(icons->isVisible());
+    // The second palette holds the small icons: its third cell gives icon 2 and the small height.
+    auto *small = icons->findChild<TPaletteGrid *>(QStringLiteral("TBXToolPalette7"));
+    ASSERT_NE(small, nullptr);
+    const QPoint third(2 * small->cellSize().width() + small->cellSize().width() / 2, small->cellSize().height() / 2);
+    leftClick(small, third);
+    EXPECT_EQ(widget->object().ImageIndexOpen, 2);
+    EXPECT_EQ(controlSize(note, &widget->object()).height(), 10);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is closed";
 }
 
 TEST_F(NoteObjectsTest, LinksFollowedInAnAnnotationOrANestedBoxAreFollowedAsTheNotesOwn)

@@ -6,9 +6,11 @@
 #include "platform/richtext/richviewedit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -219,6 +221,87 @@ TEST_F(OutlineEditingTest, CaseCommandsChangeEverySelectedName)
     EXPECT_EQ(window->PanelDocHeader()->lblDocTitle->text(), QStringLiteral("First Plan.Draft(Two)"));
     EXPECT_EQ(node(QStringLiteral("Letter"))->item.Name, QStringLiteral("Letter"));
     EXPECT_TRUE(window->IsModified());
+}
+
+// The outline's context menu, opened by a right click on the tree, as it stands when it appears.
+QMenu *popOutlineMenu(TMainEditor &window)
+{
+    QWidget *viewport = window.vst()->viewport();
+    const QPoint point(10, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+    QApplication::sendEvent(viewport, &click);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QAction *entryOf(const QMenu &menu, const QString &text)
+{
+    for (QAction *entry : menu.actions())
+        if (entry->text() == text)
+            return entry;
+    return nullptr;
+}
+
+TEST_F(OutlineEditingTest, TheCaseSubMenuIsGreyWithoutADataFileAndUpperCasesFromItsEntry)
+{
+    // A single note opened from its own file: the window holds no data file.
+    openWindow(writeFile(QStringLiteral("note.rvf"), RvfFixture::oneParagraph()));
+    ASSERT_FALSE(window->HoldsDataFile());
+    window->updateActions();
+    QMenu *menu = popOutlineMenu(*window);
+    ASSERT_NE(menu, nullptr);
+    QAction *caseEntry = entryOf(*menu, QStringLiteral("Change Character Case"));
+    ASSERT_NE(caseEntry, nullptr);
+    EXPECT_FALSE(caseEntry->isEnabled()) << "no data file in the window";
+    menu->close();
+
+    openProjects();
+    window->updateActions();
+    QAction *hidden = window->action(QStringLiteral("qbaitemChangeCase"));
+    ASSERT_NE(hidden, nullptr);
+    menu = popOutlineMenu(*window);
+    ASSERT_NE(menu, nullptr);
+    caseEntry = entryOf(*menu, QStringLiteral("Change Character Case"));
+    ASSERT_NE(caseEntry, nullptr);
+    ASSERT_TRUE(caseEntry->isEnabled());
+    EXPECT_FALSE(menu->actions().contains(hidden)) << "the command itself sits in no menu";
+    QMenu *cases = caseEntry->menu();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(caseEntry).center());
+    ASSERT_TRUE(QTest::qWaitFor([cases] { return cases->isVisible(); }));
+    QAction *upper = entryOf(*cases, QStringLiteral("UPPERCASE"));
+    ASSERT_NE(upper, nullptr);
+    QTest::mouseClick(cases, Qt::LeftButton, {}, cases->actionGeometry(upper).center());
+    EXPECT_EQ(node(QStringLiteral("PLAN"))->item.Kind, ItemKind::Note);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(OutlineEditingTest, TheContextMenuGreysWhatTheFocusedItemAndTheFocusDoNotAllow)
+{
+    openProjects();
+    const struct
+    {
+        const char *focused;
+        const char *entry;
+        bool enabled;
+    } cases[] = {
+        { "Projects", "Expand Branch", true },
+        { "Letter", "Expand Branch", false },
+        { "Letter", "Set Outline Name to Selected Text", false },
+        { "Letter", "Move Up", true },
+        { "Letter", "Duplicate Outline Document", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + ": " + c.entry);
+        focus(QString::fromLatin1(c.focused));
+        window->vst()->setFocus();
+        window->updateActions();
+        QMenu *menu = popOutlineMenu(*window);
+        ASSERT_NE(menu, nullptr);
+        QAction *entry = entryOf(*menu, QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isEnabled(), c.enabled);
+        menu->close();
+    }
 }
 
 TEST_F(OutlineEditingTest, ANoteTakesItsSelectedTextAsItsName)

@@ -3,9 +3,12 @@
 #include "editor/outline/outlineadding.h"
 #include "outlinetesthelpers.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +75,16 @@ protected:
     }
 
     QHeaderView *header() const { return window->vst()->header(); }
+    // A click of the mouse on the column's header section.
+    void clickHeader(int column) const
+    {
+        QHeaderView *sections = header();
+        ASSERT_FALSE(sections->isHidden());
+        ASSERT_GT(sections->sectionSize(column), 0);
+        const QPoint middle(
+            sections->sectionViewportPosition(column) + sections->sectionSize(column) / 2, sections->height() / 2);
+        QTest::mouseClick(sections->viewport(), Qt::LeftButton, {}, middle);
+    }
 };
 
 TEST_F(OutlineSortingTest, EveryColumnSortsBothWaysAndEqualKeysKeepTheirOrder)
@@ -100,12 +113,12 @@ TEST_F(OutlineSortingTest, ClickingAHeaderTwiceSortsTheFocusedItemsChildrenUpThe
     openProjects();
     focus(QStringLiteral("Projects"));
     EXPECT_EQ(header()->sortIndicatorSection(), -1);
-    emit header()->sectionClicked(OutlineColumn::Name);
+    clickHeader(OutlineColumn::Name);
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Archive", "Budget", "Plan" }));
     EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 100);
     EXPECT_EQ(header()->sortIndicatorSection(), OutlineColumn::Name);
     EXPECT_EQ(header()->sortIndicatorOrder(), Qt::AscendingOrder);
-    emit header()->sectionClicked(OutlineColumn::Name);
+    clickHeader(OutlineColumn::Name);
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
     EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
     EXPECT_EQ(header()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -269,4 +282,65 @@ TEST_F(OutlineSortingTest, TheNavigatorSortsFromSubMenusThatSayWhatTheySortAndAs
     EXPECT_EQ(childNames(), (Names { "Inbox", "Letter", "Projects" }));
     EXPECT_EQ(sorting().sortColumn(), OutlineColumn::Name);
     EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(OutlineSortingTest, ByColumnEntriesOfTheContextMenusSortSubMenusSortAndAutomaticSortingShowsTheTick)
+{
+    openProjects();
+    focus(QStringLiteral("Projects"));
+    window->updateActions();
+    const QString byName
+        = QStringLiteral("by ") + window->outlineModel().headerData(OutlineColumn::Name, Qt::Horizontal).toString();
+    // Right click on the tree, then a click on each entry of the path, the last one in its sub-menu.
+    const auto choose = [this](const QStringList &path) {
+        QWidget *viewport = window->vst()->viewport();
+        const QPoint point(10, 5);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList seen;
+        for (const QString &caption : path) {
+            if (!menu)
+                return seen;
+            QAction *entry = nullptr;
+            for (QAction *candidate : menu->actions())
+                if (candidate->text() == caption)
+                    entry = candidate;
+            if (!entry)
+                return seen;
+            seen << caption;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            if (entry->menu() && QTest::qWaitFor([entry] { return entry->menu()->isVisible(); }))
+                menu = entry->menu();
+        }
+        if (QWidget *open = QApplication::activePopupWidget())
+            open->close();
+        return seen;
+    };
+    const QStringList sortSub { QStringLiteral("Sort Sub-Items"), byName };
+    EXPECT_EQ(choose(sortSub), sortSub);
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Archive", "Budget", "Plan" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 100);
+    EXPECT_TRUE(window->IsModified());
+
+    const QStringList sortAll { QStringLiteral("Sort All Outline Items"), byName };
+    EXPECT_EQ(choose(sortAll), sortAll);
+    EXPECT_EQ(childNames(), (Names { "Inbox", "Letter", "Projects" }));
+
+    // The "Automatic Sorting" sub-menu, opened with the mouse, ticks what the items hold now.
+    bool ticked = false;
+    QWidget *viewport = window->vst()->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 5), viewport->mapToGlobal(QPoint(10, 5)));
+    QApplication::sendEvent(viewport, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QMenu *automaticMenu = subMenu(*menu, QStringLiteral("Automatic Sorting"));
+    ASSERT_NE(automaticMenu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(automaticMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([automaticMenu] { return automaticMenu->isVisible(); }));
+    for (QAction *entry : automaticMenu->actions())
+        if (entry->text() == QLatin1String("Always Sort Sub-Items by"))
+            ticked = entry->isChecked();
+    EXPECT_TRUE(ticked) << "the focused item keeps its children sorted";
+    menu->close();
 }

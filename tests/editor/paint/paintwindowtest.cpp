@@ -1,26 +1,41 @@
 // Paintings and image items in the editor window's canvas: showing, painting, storing, the painting commands.
 #include "core/controller/namedcolors.h"
+#include "dialogs/canvassizeform.h"
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
+#include "support/pageobjectfixtures.h"
 #include "support/picturefixtures.h"
+#include "ui/colorbutton.h"
+#include "ui/dropevents.h"
+#include "ui/modalanswer.h"
 #include "ui/mouseevents.h"
 #include "ui/rgbpanel.h"
+#include "ui/zarnbutton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace PictureFixtures;
@@ -34,11 +49,29 @@ QImage flatPicture(QSize size, QColor colour)
     return picture;
 }
 
+// The part of a scroll bar (arrow, page area, thumb) where the style draws it.
+QRect scrollBarPart(QScrollBar &bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
 class PaintWindowTest : public EditorWindowTest
 {
 protected:
     // The document with every kind of item; "Doodle" holds a 20 x 10 green painting, "Picture" a PNG image.
-    TMainEditor &openPaintings(const QByteArray &painting = pngOf(flatPicture(QSize(20, 10), Qt::green)))
+    QString writePaintings(const QByteArray &painting = pngOf(flatPicture(QSize(20, 10), Qt::green)))
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items) {
@@ -49,8 +82,38 @@ protected:
                 item.imageFormat = 102;
             }
         }
-        openWindow(writeDataFile(QStringLiteral("paint.qbx"), file));
+        return writeDataFile(QStringLiteral("paint.qbx"), file);
+    }
+    TMainEditor &openPaintings(const QByteArray &painting = pngOf(flatPicture(QSize(20, 10), Qt::green)))
+    {
+        openWindow(writePaintings(painting));
         return *window;
+    }
+    // The entry of a main menu chosen as the user does: after the update pass, and only when it is enabled.
+    void choose(const char *menuCaption, const char *caption) const
+    {
+        window->updateActions();
+        QAction *entry = nullptr;
+        for (QAction *item : window->frame().menu(QString::fromUtf8(menuCaption))->actions())
+            if (item->text() == QString::fromUtf8(caption))
+                entry = item;
+        ASSERT_NE(entry, nullptr) << caption;
+        ASSERT_TRUE(entry->isEnabled()) << caption;
+        entry->trigger();
+        window->updateActions();
+    }
+    // A button of the "Painting Tools" tool bar clicked with the mouse.
+    void clickTool(const char *command) const
+    {
+        QToolBar *bar = window->frame().toolBar(QStringLiteral("tbPainting"));
+        ASSERT_NE(bar, nullptr);
+        bar->show();
+        window->updateActions();
+        QWidget *button = bar->widgetForAction(window->action(QString::fromLatin1(command)));
+        ASSERT_NE(button, nullptr) << command;
+        ASSERT_TRUE(button->isEnabled()) << command;
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->updateActions();
     }
     PaintCanvas &canvas() const { return window->imagePage()->canvas().canvas(); }
     bool enabled(const char *name) const
@@ -497,19 +560,7 @@ TEST_F(PaintWindowTest, ScrollBarArrowsAndPageAreasScrollThePicture)
         const auto position
             = [&] { return horizontal ? canvas().scrollPosition().x() : canvas().scrollPosition().y(); };
         const auto click = [&](QStyle::SubControl part) {
-            QStyleOptionSlider option;
-            option.initFrom(bar);
-            option.orientation = bar->orientation();
-            if (horizontal)
-                option.state |= QStyle::State_Horizontal;
-            option.minimum = bar->minimum();
-            option.maximum = bar->maximum();
-            option.sliderPosition = bar->sliderPosition();
-            option.sliderValue = bar->value();
-            option.singleStep = bar->singleStep();
-            option.pageStep = bar->pageStep();
-            option.subControls = QStyle::SC_All;
-            const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+            const QRect area = scrollBarPart(*bar, part);
             EXPECT_FALSE(area.isEmpty()) << part;
             QTest::mouseClick(bar, Qt::LeftButton, {}, area.center());
             QCoreApplication::processEvents();
@@ -708,4 +759,333 @@ TEST_F(PaintWindowTest, ThePanToolDragsTheViewAndZoomKeepsASmallPictureCentred)
             << command;
     }
     EXPECT_DOUBLE_EQ(canvas().Scale(), 1);
+}
+
+// The thumb of each scroll bar dragged with the mouse scrolls the large picture by the bar's own measure, and the
+// picture moves with it.
+TEST_F(PaintWindowTest, TheScrollBarsThumbDraggedWithTheMouseScrollsThePicture)
+{
+    openPaintings(pngOf(flatPicture(QSize(3000, 2000), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    TZarnPaint &view = window->imagePage()->canvas();
+    for (QScrollBar *bar : { view.horizontalScrollBar(), view.verticalScrollBar() }) {
+        const bool horizontal = bar->orientation() == Qt::Horizontal;
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        ASSERT_TRUE(bar->isVisible());
+        const auto along = [horizontal](QPoint p) { return horizontal ? p.x() : p.y(); };
+        const QRect thumb = scrollBarPart(*bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = scrollBarPart(*bar, QStyle::SC_ScrollBarGroove);
+        ASSERT_FALSE(thumb.isEmpty());
+        const int start = bar->value();
+        const QPoint offset = canvas().offset();
+        // Dragged 40 pixels towards the end: the bar's value for the thumb's new place.
+        constexpr int Drag = 40;
+        const QPoint step = horizontal ? QPoint(Drag / 5, 0) : QPoint(0, Drag / 5);
+        const QPoint grip = thumb.center();
+        sendMouse(*bar, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+        for (int moves = 1; moves <= 5; ++moves)
+            sendMouse(*bar, QEvent::MouseMove, grip + step * moves, Qt::NoButton, Qt::LeftButton);
+        sendMouse(*bar, QEvent::MouseButtonRelease, grip + step * 5, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        const int span = horizontal ? groove.width() - thumb.width() : groove.height() - thumb.height();
+        const int expected = QStyle::sliderValueFromPosition(
+            bar->minimum(), bar->maximum(), along(thumb.topLeft()) - along(groove.topLeft()) + Drag, span);
+        EXPECT_NEAR(bar->value(), expected, 1);
+        EXPECT_GT(bar->value() - start, Drag) << "the picture is far larger than the view";
+        EXPECT_EQ(along(canvas().scrollPosition()), bar->value());
+        EXPECT_EQ(along(canvas().offset() - offset), start - bar->value()) << "the picture moves with the thumb";
+    }
+    EXPECT_FALSE(window->IsModified()) << "scrolling is no change";
+}
+
+// A part of the picture selected with the mouse becomes the stamp through the Painting menu; a click stamps it.
+TEST_F(PaintWindowTest, MakeStampFromSelectionTakesThePartSelectedWithTheMouse)
+{
+    QImage picture = flatPicture(QSize(200, 150), Qt::green);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(20, 20), squaresPicture());
+    }
+    openPaintings(pngOf(picture));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    window->updateActions();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaImgStampFromSelection"))->isEnabled()) << "only while selecting";
+    clickTool("qbaImgSelectMode");
+    ASSERT_EQ(canvas().Tool, PaintCanvas::ToolSelect);
+    // From the squares' first pixel to their last.
+    stroke(QPoint(20, 20), QPoint(51, 51));
+    choose("&Painting", "Make Stamp From Selection");
+    EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
+    EXPECT_TRUE(window->action(QStringLiteral("qbaImgStampMode"))->isChecked());
+    EXPECT_EQ(canvas().StampBitmap.size(), QSize(32, 32));
+    EXPECT_FALSE(window->IsModified()) << "taking a stamp paints nothing";
+
+    // A click elsewhere puts the squares there, centred on it.
+    stroke(QPoint(140, 80), QPoint(140, 80));
+    EXPECT_EQ(pixel(140 - 10, 80 - 10), QColor(220, 30, 40)) << "the top left square";
+    EXPECT_EQ(pixel(140 + 10, 80 - 10), QColor(20, 200, 60)) << "the top right square";
+    EXPECT_EQ(pixel(140 - 10, 80 + 10), QColor(30, 50, 210)) << "the bottom left square";
+    EXPECT_EQ(pixel(140 - 20, 80), QColor(Qt::green)) << "beyond the stamp";
+    EXPECT_EQ(pixel(140 + 17, 80), QColor(Qt::green)) << "beyond the stamp";
+    EXPECT_TRUE(window->IsModified());
+}
+
+// The canvas's pop-up menu: "Copy Selection to Clipboard" puts the part selected with the mouse on the clipboard;
+// "Change Unused Background Color" takes the colour from the dialog, and counts as a change even when cancelled.
+TEST_F(PaintWindowTest, ThePopUpMenuCopiesTheSelectionAndChangesTheUnusedBackground)
+{
+    QImage picture = flatPicture(QSize(200, 150), Qt::green);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(20, 20), squaresPicture());
+    }
+    openPaintings(pngOf(picture));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    const auto fromPopUp = [&](const char *caption) {
+        const QPoint at = canvas().offset() + QPoint(100, 100);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at));
+        QCoreApplication::sendEvent(&surface(), &menuEvent);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QAction *entry = nullptr;
+        for (QAction *item : popup->actions())
+            if (item->text() == QString::fromLatin1(caption))
+                entry = item;
+        ASSERT_NE(entry, nullptr) << caption;
+        EXPECT_TRUE(entry->isEnabled()) << caption;
+        popup->close();
+        entry->trigger();
+        window->updateActions();
+    };
+    clickTool("qbaImgSelectMode");
+    // From the squares' first pixel to their last.
+    stroke(QPoint(20, 20), QPoint(51, 51));
+    fromPopUp("Copy Selection to Clipboard");
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.size(), QSize(32, 32));
+    EXPECT_EQ(QColor::fromRgba(copied.pixel(5, 5)), QColor(220, 30, 40));
+    EXPECT_EQ(QColor::fromRgba(copied.pixel(26, 5)), QColor(20, 200, 60));
+    EXPECT_EQ(QColor::fromRgba(copied.pixel(5, 26)), QColor(30, 50, 210));
+    EXPECT_EQ(qAlpha(copied.pixel(26, 26)), 128) << "with its alpha";
+    EXPECT_FALSE(window->IsModified()) << "copying is no change";
+
+    const TColor around = canvas().Color;
+    prompts.colors = { std::nullopt };
+    fromPopUp("Change Unused Background Color");
+    EXPECT_EQ(canvas().Color, around) << "cancelled";
+    EXPECT_TRUE(window->IsModified()) << "counted as a change all the same";
+    prompts.colors = { QColor(Qt::yellow) };
+    fromPopUp("Change Unused Background Color");
+    EXPECT_EQ(colorToQColor(colorToRgb(canvas().Color)), QColor(Qt::yellow));
+    QCoreApplication::processEvents();
+    const QImage shown = surface().grab().toImage();
+    EXPECT_EQ(shown.pixelColor(canvas().offset() - QPoint(30, -5)), QColor(Qt::yellow));
+}
+
+// One picture file dropped on the canvas becomes the stamp and chooses the stamp tool; a file that is no picture
+// is named and two files at once are not taken.
+TEST_F(PaintWindowTest, APictureFileDroppedOnTheCanvasBecomesTheStamp)
+{
+    openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
+    window->resize(1000, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    const QString squares = writeFile(QStringLiteral("squares.png"), pngOf(squaresPicture()));
+    const QString other = writeFile(QStringLiteral("other.png"), pngOf(quadrantPicture()));
+    const QString broken = writeFile(QStringLiteral("broken.png"), "not a picture");
+    const auto drop = [&](const QStringList &files) {
+        EXPECT_TRUE(dropFiles(surface(), canvas().offset() + QPoint(60, 60), files));
+        window->updateActions();
+    };
+    drop({ broken });
+    EXPECT_EQ(canvas().StampSize, 0);
+    EXPECT_NE(canvas().Tool, PaintCanvas::ToolStamp);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages.back().contains(QStringLiteral("broken.png")));
+    drop({ squares, other });
+    EXPECT_EQ(canvas().StampSize, 0) << "two files at once";
+
+    drop({ squares });
+    EXPECT_EQ(canvas().StampSize, 32);
+    EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
+    EXPECT_TRUE(window->action(QStringLiteral("qbaImgStampMode"))->isChecked());
+    EXPECT_FALSE(window->IsModified()) << "the drop itself paints nothing";
+    stroke(QPoint(100, 70), QPoint(100, 70));
+    EXPECT_EQ(pixel(100 - 10, 70 - 10), QColor(220, 30, 40));
+    EXPECT_EQ(pixel(100 - 10, 70 + 10), QColor(30, 50, 210));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+namespace {
+
+// The scripted prompts, but with the window's own canvas size form, which the test answers as a user does.
+class CanvasFormPrompts : public ScriptedPrompts
+{
+public:
+    std::optional<TCanvasSizeResult> askCanvasSize(const TCanvasSizeRequest &request) override
+    {
+        return m_dialogs.askCanvasSize(request);
+    }
+
+private:
+    TWindowPrompts m_dialogs { nullptr };
+};
+
+class CanvasSizeFormTest : public PaintWindowTest
+{
+protected:
+    CanvasFormPrompts dialogs;
+
+    ~CanvasSizeFormTest() override { window.reset(); }
+
+    void openWithForm(const QString &fileName)
+    {
+        window = std::make_unique<TMainEditor>(settings, &dialogs);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+    }
+    // A field of the form clicked, its text selected and the new text typed over it.
+    static void typeInto(QLineEdit &field, const QString &text)
+    {
+        QTest::mouseClick(&field, Qt::LeftButton);
+        field.selectAll();
+        QTest::keyClicks(&field, text);
+    }
+    void chooseCanvasSize() const { choose("&Painting", "Picture Canvas Size and Unused Background Color"); }
+};
+
+} // namespace
+
+// The form shows the picture's size; a word for the width is refused with a message and the form stays; typed
+// sizes and a colour from the colour button are taken with OK; Escape changes nothing.
+TEST_F(CanvasSizeFormTest, TheFormTakesTypedSizesAndAColourAndRefusesAWord)
+{
+    openWithForm(writePaintings());
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    QString refusal;
+    ModalAnswer<TCanvasSizeForm> answer([&](TCanvasSizeForm &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Adjust Canvas Size"));
+        EXPECT_EQ(form.speWidthOld->text(), QStringLiteral("20"));
+        EXPECT_EQ(form.speHeightOld->text(), QStringLiteral("10"));
+        EXPECT_EQ(form.speWidth->text(), QStringLiteral("20"));
+        EXPECT_FALSE(form.cbResizeToFit->isEnabled()) << "only for a painting inside a note";
+        typeInto(*form.speWidth, QStringLiteral("wide"));
+        ModalAnswer<QMessageBox> warning([&](QMessageBox &box) {
+            refusal = box.text();
+            box.accept();
+        });
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        EXPECT_TRUE(warning.shown());
+        EXPECT_TRUE(form.isVisible()) << "the form stays open";
+        typeInto(*form.speWidth, QStringLiteral("30"));
+        typeInto(*form.speHeight, QStringLiteral("15"));
+        ModalAnswer<QColorDialog> colour([](QColorDialog &dialog) {
+            dialog.setCurrentColor(Qt::yellow);
+            dialog.accept();
+        });
+        QTest::mouseClick(form.cpb1, Qt::LeftButton, {}, QPoint(form.cpb1->width() / 4, form.cpb1->height() / 2));
+        EXPECT_TRUE(colour.shown());
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    chooseCanvasSize();
+    ASSERT_TRUE(answer.shown());
+    EXPECT_TRUE(refusal.contains(QStringLiteral("whole numbers"))) << refusal.toStdString();
+    EXPECT_EQ(canvas().picture().size(), QSize(30, 15));
+    EXPECT_EQ(pixel(0, 0), QColor(Qt::green)) << "the picture keeps its top left";
+    EXPECT_EQ(canvas().picture().pixel(29, 14), canvas().EraseColor) << "the new part has the background";
+    EXPECT_EQ(colorToQColor(colorToRgb(canvas().Color)), QColor(Qt::yellow));
+    EXPECT_TRUE(window->IsModified());
+    // The unused background around the picture shows the colour chosen.
+    QCoreApplication::processEvents();
+    const QImage shown = surface().grab().toImage();
+    EXPECT_EQ(shown.pixelColor(canvas().offset() - QPoint(30, -5)), QColor(Qt::yellow));
+
+    ModalAnswer<TCanvasSizeForm> cancelled([](TCanvasSizeForm &form) {
+        typeInto(*form.speWidth, QStringLiteral("50"));
+        QTest::keyClick(form.speWidth, Qt::Key_Escape);
+    });
+    chooseCanvasSize();
+    ASSERT_TRUE(cancelled.shown());
+    EXPECT_EQ(canvas().picture().size(), QSize(30, 15)) << "Escape changes nothing";
+}
+
+// For a painting inside a note, "Resize to fit canvas" ticked in the form gives its box the new size as well.
+TEST_F(CanvasSizeFormTest, ResizeToFitCanvasGivesAPaintingInANoteItsNewSize)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].content = PageObjectFixtures::noteWithDoodle();
+    openWithForm(writeDataFile(QStringLiteral("note.qbx"), file));
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    TZarnPaint *embedded = window->CurrentDoodle();
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_EQ(embedded->size(), QSize(120, 90));
+    ModalAnswer<TCanvasSizeForm> answer([&](TCanvasSizeForm &form) {
+        EXPECT_EQ(form.speWidthOld->text(), QStringLiteral("2"));
+        ASSERT_TRUE(form.cbResizeToFit->isEnabled());
+        EXPECT_FALSE(form.cbResizeToFit->isChecked());
+        typeInto(*form.speWidth, QStringLiteral("60"));
+        typeInto(*form.speHeight, QStringLiteral("40"));
+        QTest::mouseClick(form.cbResizeToFit, Qt::LeftButton, {}, QPoint(6, form.cbResizeToFit->height() / 2));
+        EXPECT_TRUE(form.cbResizeToFit->isChecked());
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    chooseCanvasSize();
+    ASSERT_TRUE(answer.shown());
+    note.placeControls();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->CurrentDoodle(), embedded);
+    EXPECT_EQ(embedded->canvas().picture().size(), QSize(60, 40));
+    EXPECT_EQ(embedded->size(), QSize(62, 42)) << "the picture and a pixel of frame round it";
+    EXPECT_TRUE(window->IsModified());
+}
+
+// "Save Painting/Image As..." of the File menu: a painting item's stored PNG is written unchanged under the
+// item's name; a painting inside a note is written as a BMP file of its picture.
+TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
+{
+    const QByteArray painting = pngOf(flatPicture(QSize(20, 10), Qt::green));
+    openPaintings(painting);
+    focus(QStringLiteral("Doodle"));
+    const QString png = path(QStringLiteral("doodle.png"));
+    prompts.files = { TFileChoice { png, 1 } };
+    choose("&File", "Save Painting/Image As...");
+    ASSERT_FALSE(prompts.fileRequests.empty());
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Painting"));
+    EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Doodle.png"));
+    EXPECT_EQ(readFile(png), painting);
+
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].content = PageObjectFixtures::noteWithDoodle();
+    openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    ASSERT_NE(window->CurrentDoodle(), nullptr);
+    const QString bmp = path(QStringLiteral("embedded.bmp"));
+    prompts.files = { TFileChoice { bmp, 1 } };
+    choose("&File", "Save Painting/Image As...");
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image/Painting"));
+    EXPECT_EQ(readFile(bmp).left(2), QByteArray("BM"));
+    const QImage written(bmp);
+    ASSERT_EQ(written.size(), QSize(2, 1));
+    EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
 }

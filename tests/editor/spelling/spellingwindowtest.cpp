@@ -9,12 +9,18 @@
 #include "editortesthelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -207,4 +213,139 @@ TEST_F(SpellingWindowTest, ThePhraseEditorMarksMisspelledWordsAndFeedsTheLexicon
     // Switched off, the marks go from the phrase editor as well.
     action("qbaSpellAsYouType")->trigger();
     EXPECT_FALSE(phrase.hasSpellingMarks());
+}
+
+namespace {
+
+// Clicks the button with the caption inside the dialog.
+void clickButton(QWidget &dialog, const QString &caption)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+// Clicks the row of the list.
+void clickRow(QListWidget &list, int row)
+{
+    ASSERT_LT(row, list.count());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+} // namespace
+
+TEST_F(SpellingWindowTest, TheSpellingDialogsOnScreenChangeTheNoteAndKeepTheirOptions)
+{
+    const QString file = writeDataFile(QStringLiteral("onscreen.qbx"), EditorFixture::everyKind());
+    window = std::make_unique<TMainEditor>(settings); // its dialogs are shown on screen
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(file));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    focus(QStringLiteral("Alpha"));
+    rve()->setFocus();
+    rve()->moveCursor(QTextCursor::End);
+    typeIntoNote(QStringLiteral(" wonderfull"));
+
+    // Each dialog that comes up is answered as a user would, and its name noted.
+    QStringList shown;
+    QString replacement;
+    bool ignoreDigits = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        shown << modal->objectName();
+        if (modal->objectName() == QLatin1String("SpellCheckForm")) {
+            auto *suggestions = modal->findChild<QListWidget *>(QStringLiteral("lstSuggestions"));
+            const QList<QListWidgetItem *> found
+                = suggestions->findItems(QStringLiteral("wonderful"), Qt::MatchExactly);
+            if (!found.isEmpty())
+                clickRow(*suggestions, suggestions->row(found.first()));
+            clickButton(*modal, QStringLiteral("&Change"));
+        } else if (modal->objectName() == QLatin1String("ThesaurusForm")) {
+            auto *synonyms = modal->findChild<QListWidget *>(QStringLiteral("lstSynonyms"));
+            if (synonyms->count() > 0)
+                clickRow(*synonyms, 0);
+            replacement = modal->findChild<QLineEdit *>(QStringLiteral("edReplaceWith"))->text();
+            clickButton(*modal, QStringLiteral("&Replace"));
+        } else if (modal->objectName() == QLatin1String("SpellOptionsForm")) {
+            auto *digits = modal->findChild<QCheckBox *>(QStringLiteral("chkIgnoreDigits"));
+            ignoreDigits = digits->isChecked();
+            QTest::mouseClick(digits, Qt::LeftButton, {}, QPoint(6, digits->height() / 2));
+            modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        } else if (QPushButton *first = modal->findChild<QPushButton *>()) {
+            first->click(); // the message at the end of the check
+        }
+    });
+    driver.start(20);
+
+    ASSERT_TRUE(rve()->hasFocus());
+    window->updateActions();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello wonderful"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first(), QStringLiteral("SpellCheckForm"));
+
+    // The thesaurus looks up the word at the caret and puts the chosen synonym in its place.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    rve()->setFocus();
+    typeIntoNote(QStringLiteral(" house"));
+    rve()->moveCursor(QTextCursor::End);
+    shown.clear();
+    window->updateActions();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_EQ(shown.value(0), QStringLiteral("ThesaurusForm"));
+    ASSERT_FALSE(replacement.isEmpty());
+    EXPECT_EQ(noteText(), QStringLiteral("Hello wonderful ") + replacement);
+
+    // A switch changed in the options is there the next time they are opened.
+    shown.clear();
+    window->updateActions();
+    window->action(QStringLiteral("qbaSpellOptions"))->trigger();
+    const bool before = ignoreDigits;
+    window->action(QStringLiteral("qbaSpellOptions"))->trigger();
+    EXPECT_EQ(shown, (QStringList { "SpellOptionsForm", "SpellOptionsForm" }));
+    EXPECT_EQ(ignoreDigits, !before);
+    driver.stop();
+    window->lifecycle().qbaSaveQbxFileExecute();
+}
+
+TEST_F(SpellingWindowTest, CtrlSpaceOffersTheLexiconsWordsAndTheClickedOneReplacesTheWordAtTheCaret)
+{
+    openAlpha();
+    window->lexicon().LexiconAddWord(QStringLiteral("Helicopter"));
+    window->lexicon().LexiconAddWord(QStringLiteral("Helium"));
+    typeIntoNote(QStringLiteral(" Heli"));
+    rve()->moveCursor(QTextCursor::End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    QAction *helium = nullptr;
+    for (QAction *entry : menu->actions()) {
+        captions << entry->text();
+        if (entry->text().remove(QLatin1Char('&')).endsWith(QLatin1String("Helium")))
+            helium = entry;
+    }
+    ASSERT_NE(helium, nullptr) << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(captions.last(), QStringLiteral("Cancel"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(helium).center());
+    EXPECT_EQ(noteText(), QStringLiteral("Hello Helium"));
+
+    // A word the lexicon cannot complete says so.
+    typeIntoNote(QStringLiteral(" Qzx"));
+    rve()->moveCursor(QTextCursor::End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("- No Suggestions Available for \"Qzx\" -"));
+    menu->close();
+    EXPECT_EQ(noteText(), QStringLiteral("Hello Helium Qzx"));
 }

@@ -9,9 +9,14 @@
 #include "editortesthelpers.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -259,6 +264,127 @@ TEST_F(StylesWindowTest, AddingTheSelectionsStyleAppendsItAndFocusesItsRow)
     ASSERT_EQ(rowCaptions().size(), 10);
     EXPECT_EQ(panel.focusedRow()->index, 4);
     EXPECT_EQ(panel.focusedRow()->caption, noteFont().StyleName);
+}
+
+// Opens the panel's context menu with a right click on the row and clicks the entry; false when it is missing
+// or grey.
+bool chooseFromPanelMenu(TStylesPanel &panel, QTreeWidgetItem *row, const QString &entry)
+{
+    QTreeWidget &tree = panel.vstStyles();
+    tree.scrollToItem(row);
+    const QPoint at = tree.visualItemRect(row).center();
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen, entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions())
+            if (item->text() == entry && item->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree.viewport(), &click);
+    return chosen;
+}
+
+TEST_F(StylesWindowTest, AClickedRowShowsItsSampleADoubleClickUsesItAndTheHeadersButtonsWork)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    QTreeWidget &tree = panel.vstStyles();
+    QTreeWidgetItem *keywords = tree.topLevelItem(0)->child(3);
+    ASSERT_EQ(keywords->text(0), QStringLiteral("Keywords"));
+    tree.scrollToItem(keywords); // the panel is short: the user scrolls to the row
+    const QPoint row = tree.visualItemRect(keywords).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row);
+    ASSERT_TRUE(panel.focusedRow().has_value());
+    EXPECT_EQ(panel.focusedRow()->index, 3);
+    EXPECT_EQ(panel.rvStyleSample().toPlainText(), TextStyleSample(BuiltInTextStyles().TextStyles[3]));
+
+    window->updateActions();
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, row);
+    note().setSelection(0, 5);
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+
+    // The branch button of the header collapses it, and the focus goes from the hidden row to the header.
+    QTreeWidgetItem *textHeader = tree.topLevelItem(0);
+    tree.scrollToItem(textHeader);
+    const QRect headerRect = tree.visualItemRect(textHeader);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(tree.indentation() / 2, headerRect.center().y()));
+    EXPECT_FALSE(textHeader->isExpanded());
+    EXPECT_EQ(panel.focusedRow()->kind, TStyleRow::TextHeader);
+
+    auto *close = panel.findChild<QToolButton *>(QStringLiteral("spbStylesClose"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(StylesWindowTest, ThePanelMenuAddsTheParagraphStyleAndRenamesAStyleInPlace)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    window->updateActions();
+    QTreeWidget &tree = panel.vstStyles();
+    ASSERT_TRUE(chooseFromPanelMenu(
+        panel, tree.topLevelItem(1)->child(0), QStringLiteral("Add Paragraph Style From Selection")));
+    ASSERT_EQ(rowCaptions().size(), 10);
+    EXPECT_EQ(panel.focusedRow()->kind, TStyleRow::ParaStyle);
+    EXPECT_EQ(panel.focusedRow()->index, 3);
+
+    // Renaming in place: a typed name is kept, an emptied one ignored.
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } cases[] = { { "Title", "0 1 Title" }, { "", "0 1 Title" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTreeWidgetItem *heading = tree.topLevelItem(0)->child(1);
+        tree.scrollToItem(heading);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(heading).center());
+        window->updateActions();
+        ASSERT_TRUE(chooseFromPanelMenu(panel, heading, QStringLiteral("Rename Style")));
+        auto *editor = tree.viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        ASSERT_EQ(editor->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the list takes the typed name after the key
+        EXPECT_TRUE(rowCaptions().contains(QString::fromLatin1(c.shown)))
+            << rowCaptions().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(StylesWindowTest, TheFormatMenusTextStyleSubMenuOpensWithItsCaptionsAndItsAccessKeyApplies)
+{
+    openWithPanel();
+    focusNoteText();
+    QMenu *format = nullptr;
+    for (QAction *entry : window->menuBar()->actions())
+        if (entry->menu() && entry->menu()->actions().contains(area().smTextStyles().menuAction()))
+            format = entry->menu();
+    ASSERT_NE(format, nullptr);
+    window->updateActions();
+    format->popup(window->mapToGlobal(QPoint(10, 10)));
+    QAction *textStyles = area().smTextStyles().menuAction();
+    QTest::mouseClick(format, Qt::LeftButton, {}, format->actionGeometry(textStyles).center());
+    QMenu &styles = area().smTextStyles();
+    ASSERT_TRUE(QTest::qWaitFor([&styles] { return styles.isVisible(); }));
+    const QList<QAction *> entries = styles.actions();
+    ASSERT_GE(entries.size(), 6);
+    EXPECT_EQ(entries[0]->objectName(), QStringLiteral("qbaStyleApplyLastText"));
+    EXPECT_TRUE(entries[5]->text().startsWith(QStringLiteral("&4 Keywords\n")));
+    EXPECT_EQ(entries.last()->text(), QStringLiteral("Cancel"));
+    QTest::keyClick(&styles, Qt::Key_4);
+    EXPECT_FALSE(styles.isVisible());
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -196,4 +199,128 @@ TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedAndOpensAgainEditable
         table = items.item(index).table;
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows() * table->columns(), 70000);
+}
+
+namespace {
+
+// Types the text over a box's value and confirms it with RETURN, as the user does.
+void typeInto(QAbstractSpinBox &box, const QString &text)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    ASSERT_TRUE(box.hasFocus());
+    box.selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(TableWindowTest, ValuesTypedIntoThePanelChangeTheTableEachAsOneUndoStep)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(panel());
+    const struct
+    {
+        const char *box;
+        const char *typed;
+        int RichTableProps::*field;
+        int stored;
+    } cases[] = {
+        { "speTableBorderWidth", "4", &RichTableProps::borderWidth, 4 },
+        { "speCellPadding", "7", &RichTableProps::cellPadding, 7 },
+        { "speCellSpacingH", "5", &RichTableProps::cellHSpacing, 5 },
+        { "speTableSpacingV", "3", &RichTableProps::borderVSpacing, 3 },
+        { "speTableWidth", "60%", &RichTableProps::bestWidth, -60 },
+        { "speTableWidth", "300", &RichTableProps::bestWidth, 300 },
+        { "speTableWidth", "0", &RichTableProps::bestWidth, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        auto *box = panel()->findChild<QSpinBox *>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box && box->isEnabled());
+        const int before = (*rve()->tableProps()).*c.field;
+        typeInto(*box, QString::fromLatin1(c.typed));
+        EXPECT_EQ((*rve()->tableProps()).*c.field, c.stored);
+        rve()->undo();
+        EXPECT_EQ((*rve()->tableProps()).*c.field, before) << "one undo takes it back";
+        rve()->redo();
+        EXPECT_EQ((*rve()->tableProps()).*c.field, c.stored);
+    }
+    auto *width = panel()->findChild<QSpinBox *>(QStringLiteral("speTableWidth"));
+    EXPECT_EQ(width->text(), QStringLiteral("Auto")) << "0 is the automatic width";
+}
+
+TEST_F(TableWindowTest, TheColourBoxesAdvancedPropertiesAndCloseButtonWorkFromThePanel)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(panel());
+
+    // A click on a colour box asks for a colour; its menu's first entry makes it transparent again.
+    auto *tableColor = panel()->findChild<QToolButton *>(QStringLiteral("cpbTableColor"));
+    ASSERT_TRUE(tableColor && tableColor->isEnabled());
+    prompts.colors = { QColor(0x20, 0xa0, 0x40) };
+    QTest::mouseClick(tableColor, Qt::LeftButton, {}, QPoint(4, tableColor->height() / 2));
+    EXPECT_EQ(colorToQColor(rve()->tableProps()->color), QColor(0x20, 0xa0, 0x40));
+    bool transparent = false;
+    QTimer::singleShot(0, [&transparent] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *first = menu->actions().value(0);
+        transparent = first && first->text() == QLatin1String("Transparent");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+    });
+    QTest::mouseClick(tableColor, Qt::LeftButton, {}, QPoint(tableColor->width() - 3, tableColor->height() / 2));
+    EXPECT_TRUE(transparent);
+    EXPECT_EQ(rve()->tableProps()->color, clNone);
+
+    // "Advanced Properties" opens the dialog with the panel's values and applies what it changes.
+    prompts.tablePropertyEdits.push_back([](NoteTables::TTablePanelValues &values) { values.table.cellPadding = 9; });
+    auto *advanced = panel()->findChild<QPushButton *>();
+    ASSERT_TRUE(advanced && advanced->text() == QLatin1String("Advanced Properties"));
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    ASSERT_EQ(prompts.tablePropertyRequests.size(), 1u);
+    EXPECT_EQ(rve()->tableProps()->cellPadding, 9);
+
+    // The close button of the panel hides it.
+    auto *close = panel()->findChild<QToolButton *>(QStringLiteral("spbTablePropsClose"));
+    ASSERT_TRUE(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(TableWindowTest, TwoTablesOneAfterTheOtherJoinFromTheTableMenu)
+{
+    openAlpha();
+    rve()->moveCursor(QTextCursor::End);
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    rve()->moveCursor(QTextCursor::End);
+    ASSERT_FALSE(rve()->textCursor().currentTable());
+    window->updateActions();
+    EXPECT_FALSE(action("qbaJoinTables")->isEnabled()) << "not in a table";
+    prompts.tableSizes.push_back(TTableSize { 1, 2 });
+    trigger("rvActionInsertTable1");
+    window->updateActions();
+    QStringList kinds;
+    for (const RichContentItem &item : rve()->richDocument().content().items)
+        kinds << richKindName(item.kind) + QLatin1Char(':') + item.text;
+    ASSERT_TRUE(action("qbaJoinTables")->isEnabled()) << kinds.join(QLatin1Char('|')).toStdString();
+    QMenu *table = nullptr;
+    for (QAction *entry : window->menuBar()->actions())
+        if (entry->menu() && entry->menu()->actions().contains(action("qbaJoinTables")))
+            table = entry->menu();
+    ASSERT_TRUE(table);
+    table->popup(window->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseClick(table, Qt::LeftButton, {}, table->actionGeometry(action("qbaJoinTables")).center());
+    std::vector<int> rows;
+    const RichItemList &items = rve()->richDocument().topLevel();
+    for (int index = 0; index < items.count(); ++index)
+        if (const QTextTable *found = items.item(index).table)
+            rows.push_back(found->rows());
+    EXPECT_EQ(rows, std::vector<int> { 3 }) << "one table of both tables' rows";
 }

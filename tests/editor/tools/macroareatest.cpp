@@ -10,11 +10,14 @@
 #include "platform/richtext/richviewedit.h"
 #include "support/eventwaiting.h"
 #include "toolstestwindow.h"
+#include "windowdriving.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -331,3 +334,68 @@ TEST_F(MacroWindowTest, ThePaletteCellsSetTheStatusWindowPosition)
 }
 
 } // namespace
+
+TEST_F(MacroWindowTest, TheMacroMenuRecordsStopsAndPlaysThroughItsBoxesAndFileDialog)
+{
+    openControllerWindow(true);
+    window->activateWindow();
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    processEventsUntil([this] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    if (!noteFocused())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    controller->settings().ShowMacroRecordConfirm = true;
+    controller->settings().ShowMacroPlayConfirm = true;
+    note.clear();
+    const QStringList macroMenu { QStringLiteral("T&ools"), QStringLiteral("Macro") };
+    // The window has the focus again once the menu and the box are gone, and the played keys reach its note.
+    const auto playToTheEnd = [this] {
+        window->activateWindow();
+        window->notePage()->rve()->setFocus();
+        processEventsUntil([this] { return noteFocused(); });
+        for (int step = 0; step < 200 && recorder().isPlaying(); ++step)
+            clock.tick(10);
+        EXPECT_FALSE(recorder().isPlaying());
+    };
+
+    // Recorded after "&Record" in its box, stopped from the menu with the mouse (which is not recorded).
+    WindowDriving::answerBox(QStringLiteral("&Record"));
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, macroMenu + QStringList { QStringLiteral("Start Recording Quick Macro") }));
+    clock.tick(TMacroArea::RecordDelayMs);
+    ASSERT_TRUE(recorder().isRecording());
+    note.setFocus();
+    QTest::keyClicks(&note, QStringLiteral("hi"));
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, macroMenu + QStringList { QStringLiteral("Stop Recording Macro") }, WindowDriving::MenuWay::Mouse));
+    EXPECT_FALSE(recorder().isRecording());
+    EXPECT_EQ(noteText(), QStringLiteral("hi"));
+    QFile recorded(quickMacro());
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(recorded.readAll().contains("KEYDOWN=256,ParamL=h"));
+
+    // "Do &Not Start" plays nothing; "Start &Playback" plays the keys into the note.
+    writeMacro(quickMacro(), TypeTwoAs);
+    note.clear();
+    for (const char *answer : { "Do &Not Start", "Start &Playback" }) {
+        WindowDriving::answerBox(QString::fromLatin1(answer));
+        ASSERT_TRUE(
+            WindowDriving::chooseFromMenu(*window, macroMenu + QStringList { QStringLiteral("Play Last Macro") }));
+        playToTheEnd();
+    }
+    EXPECT_EQ(noteText(), QStringLiteral("aA"));
+
+    // A macro file chosen in the open dialog plays at once, and is offered again in the recent macros.
+    const QString named = path(QStringLiteral("named.qbm"));
+    writeMacro(named, TypeTwoAs);
+    WindowDriving::whenModal<QFileDialog>(
+        [named](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, named); });
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, macroMenu + QStringList { QStringLiteral("Open and Play a Macro...") }));
+    playToTheEnd();
+    EXPECT_EQ(noteText(), QStringLiteral("aAaA"));
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, macroMenu + QStringList { QStringLiteral("Open and Play Macro"), named }));
+    playToTheEnd();
+    EXPECT_EQ(noteText(), QStringLiteral("aAaAaA"));
+}

@@ -19,19 +19,25 @@
 #include "ui/tedynamess.h"
 #include "ui/zarnbevel.h"
 #include "ui/zarnbutton.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -629,3 +635,180 @@ TEST_F(ToolsWindowTest, SaveSelectedImageIsOfferedAtAPictureAndWritesItsOwnBytes
 }
 
 } // namespace
+
+namespace {
+
+// The words the word list shows, in its order.
+QStringList shownWords(TDocumentStatisticsForm &form)
+{
+    QStringList words;
+    TWordListModel &list = form.wordList();
+    for (int row = 0; row < list.rowCount(); ++row)
+        words << list.index(row, TWordListModel::WordColumn).data().toString();
+    return words;
+}
+
+void clickButtonCaptioned(QWidget &dialog, const QString &caption)
+{
+    QAbstractButton *button = WindowDriving::buttonCaptioned(dialog, caption);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST_F(ToolsWindowTest, TheStatisticsFromTheToolsMenuCountHideSortAndCopyTheWords)
+{
+    openControllerWindow(true);
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    note.selectAll();
+    QTest::keyClicks(&note, QStringLiteral("The cat sat. The cat ran far away quickly."));
+    QStringList copied;
+    WindowDriving::whenModal<TDocumentStatisticsForm>([&](TDocumentStatisticsForm &form) {
+        ASSERT_TRUE(processEventsUntil([&form] { return form.statistics().counts().words == 9; }, 5000));
+        EXPECT_EQ(form.statistics().counts().sentences, 1) << "the last full stop ends no sentence";
+        EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("Contains: "))) << form.windowTitle().toStdString();
+        QTabBar *tabs = form.PageControl->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        EXPECT_EQ(form.PageControl->currentIndex(), 1);
+        QStringList frequent = shownWords(form).mid(0, 2);
+        frequent.sort();
+        EXPECT_EQ(frequent, QStringList({ QStringLiteral("cat"), QStringLiteral("the") }))
+            << "the most frequent words first";
+        QTest::mouseClick(form.cbHideCommonWords, Qt::LeftButton);
+        EXPECT_FALSE(shownWords(form).contains(QStringLiteral("the")));
+        QTest::mouseClick(form.cbHideSingleSyllables, Qt::LeftButton);
+        QStringList left = shownWords(form);
+        left.sort();
+        EXPECT_EQ(left, QStringList({ QStringLiteral("away"), QStringLiteral("quickly") }));
+        // A click on the Word column's header sorts by the words.
+        QHeaderView *header = form.vtWordList->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(TWordListModel::WordColumn) + 5, header->height() / 2));
+        const QStringList sorted = shownWords(form);
+        EXPECT_TRUE(sorted == left || sorted == QStringList({ left[1], left[0] }));
+        clickButtonCaptioned(form, QStringLiteral("Select All"));
+        clickButtonCaptioned(form, QStringLiteral("Copy"));
+        copied << QGuiApplication::clipboard()->text();
+        clickButtonCaptioned(form, QStringLiteral("Copy as lines"));
+        copied << QGuiApplication::clipboard()->text();
+        clickButtonCaptioned(form, QStringLiteral("&Close"));
+    });
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("T&ools"), QStringLiteral("Word Count and Statistics...") }));
+    ASSERT_EQ(copied.size(), 2);
+    EXPECT_TRUE(copied[0] == QStringLiteral("away quickly") || copied[0] == QStringLiteral("quickly away"))
+        << copied[0].toStdString();
+    EXPECT_TRUE(copied[1] == QStringLiteral("away\r\nquickly") || copied[1] == QStringLiteral("quickly\r\naway"))
+        << copied[1].toStdString();
+}
+
+TEST_F(ToolsWindowTest, EachStatisticsScopeOfTheToolsMenuCountsItsItems)
+{
+    openControllerWindow(true);
+    RichViewEdit &note = *window->notePage()->rve();
+    note.setFocus();
+    note.selectAll();
+    QTest::keyClicks(&note, QStringLiteral("The cat sat. The cat ran far away quickly."));
+    // "quickly." selected: the selected text's count takes only it.
+    for (int press = 0; press < 8; ++press)
+        QTest::keyClick(&note, Qt::Key_Left, Qt::ShiftModifier);
+    const struct
+    {
+        const char *caption;
+        int words; // Alpha holds "Hello"
+    } cases[] = {
+        { "Word Count and Statistics...", 9 },
+        { "Selected Outline Item...", 9 },
+        { "All Outline Items...", 10 },
+        { "Items on Same Level...", 10 },
+        { "Word Count Stats for Selected Text...", 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        int counted = -1;
+        WindowDriving::whenModal<TDocumentStatisticsForm>([&counted](TDocumentStatisticsForm &form) {
+            processEventsUntil([&form] { return form.statistics().counts().words > 0; }, 5000);
+            counted = form.statistics().counts().words;
+            clickButtonCaptioned(form, QStringLiteral("&Close"));
+        });
+        ASSERT_TRUE(
+            WindowDriving::chooseFromMenu(*window, { QStringLiteral("T&ools"), QString::fromLatin1(c.caption) }));
+        EXPECT_EQ(counted, c.words);
+        note.setFocus();
+    }
+}
+
+namespace {
+
+// Takes the web addresses the program hands to the desktop, instead of a browser.
+class OpenedAddresses : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedAddresses()
+    {
+        for (const char *scheme : { "http", "https" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedAddresses() override
+    {
+        for (const char *scheme : { "http", "https" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList addresses;
+
+public slots:
+    void open(const QUrl &url) { addresses << url.toString(); }
+};
+
+} // namespace
+
+TEST_F(ToolsWindowTest, TheVersionCheckFromTheToolsMenuAnswersInItsBoxesAndGoesToTheUpdate)
+{
+    openControllerWindow(true);
+    OpenedAddresses opened;
+    const struct
+    {
+        const char *what;
+        QByteArray answer;
+        QString text;
+        const char *button;
+        bool toTheDownloadPage;
+    } cases[] = {
+        { "the same version", CannedHttpServer::response("200 OK", "Quillbox Pro 4.3 (18 October 2005)  \r\n"),
+            TVersionCheck::noNewVersionText(), "&OK", false },
+        { "another, cancelled", CannedHttpServer::response("200 OK", "Quillbox Pro 4.4"),
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), "&Cancel", false },
+        { "another, to the update", CannedHttpServer::response("200 OK", "Quillbox Pro 4.4"),
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), "&Go to Update", true },
+        { "no page", CannedHttpServer::response("404 Not Found", ""), TVersionCheck::connectionErrorText(), "&OK",
+            false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CannedHttpServer server;
+        server.respond("/checkversion.php?gapp=QBP&gver=4.3", c.answer);
+        ASSERT_TRUE(registry->openKey(QStringLiteral("Software\\Quillbox Pro 4"), true));
+        registry->writeString(QString::fromLatin1(TVersionCheck::ServerSetting), server.base().toString());
+        registry->closeKey();
+        opened.addresses.clear();
+        QString shown;
+        bool answered = false;
+        WindowDriving::whenModal<TteDynaMess>([&](TteDynaMess &box) {
+            shown = box.MessageLabel->text();
+            clickButtonCaptioned(box, QString::fromLatin1(c.button));
+            answered = true;
+        });
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("T&ools"), QStringLiteral("Check For Quillbox Pro Updates") }));
+        ASSERT_TRUE(processEventsUntil([&answered] { return answered; }, 15000));
+        EXPECT_EQ(shown, c.text);
+        const QString download = TVersionCheck(window->toolsArea().versionServer()).downloadPageUrl().toString();
+        EXPECT_EQ(opened.addresses, c.toTheDownloadPage ? QStringList { download } : QStringList());
+    }
+}
+
+#include "toolsareatest.moc"

@@ -9,13 +9,18 @@
 #include "editor/window/editorwindowfactory.h"
 #include "editortesthelpers.h"
 #include "platform/registry/registry.h"
+#include "windowdriving.h"
 
 #include <QAction>
 
 class ToolsWindowTest : public EditorWindowTest
 {
 protected:
-    ~ToolsWindowTest() override { window.reset(); }
+    ~ToolsWindowTest() override
+    {
+        WindowDriving::dropWaitingSteps();
+        window.reset();
+    }
 
     // The controller makes no window of its own: its deferred start is taken back before it runs.
     TAppController &startController()
@@ -26,12 +31,13 @@ protected:
         return *controller;
     }
 
-    // The document with every kind of item in a window of the controller; "Beta", a note, is shown.
-    TMainEditor &openControllerWindow()
+    // The document with every kind of item in a window of the controller; "Beta", a note, is shown. With on-screen
+    // dialogs the window asks through its own dialogs and message boxes instead of the script.
+    TMainEditor &openControllerWindow(bool onScreenDialogs = false)
     {
         startController();
         const QString fileName = writeDataFile(QStringLiteral("tools.qbx"), EditorFixture::everyKind());
-        window = std::make_unique<TMainEditor>(settings, &prompts, controller.get());
+        window = std::make_unique<TMainEditor>(settings, onScreenDialogs ? nullptr : &prompts, controller.get());
         window->show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->OpenFile(fileName));

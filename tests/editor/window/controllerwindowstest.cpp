@@ -50,6 +50,7 @@
 #include "support/rvffixtures.h"
 #include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
+#include "ui/modalanswer.h"
 #include "ui/mouseevents.h"
 #include "ui/tabstripcolors.h"
 #include "ui/textcolorbar.h"
@@ -485,30 +486,6 @@ void changeSettings(TMainEditor &window, const std::function<void(TSettingsForm 
     pressKeys(window, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
 }
-
-// Watches for a modal dialog of the class while the test runs and answers it once as the user would.
-template <class Dialog> class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(Dialog &)> answer)
-        : m_answer(std::move(answer))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *dialog = dynamic_cast<Dialog *>(QApplication::activeModalWidget())) {
-                m_timer.stop();
-                m_shown = true;
-                m_answer(*dialog);
-            }
-        });
-        m_timer.start(5);
-    }
-    bool shown() const { return m_shown; }
-
-private:
-    std::function<void(Dialog &)> m_answer;
-    QTimer m_timer;
-    bool m_shown = false;
-};
 
 // The note of the test's file in front and the caret in it.
 RichViewEdit &focusNote(TMainEditor &window)
@@ -959,7 +936,8 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
         const char *value;
         std::function<TExSplitter &(TMainEditor &)> splitter;
     } panels[] = {
-        { "qbaShowPanelArt", "Explorer", [](TMainEditor &w) -> TExSplitter & { return w.filesArea().panel().splitter(); } },
+        { "qbaShowPanelArt", "Explorer",
+            [](TMainEditor &w) -> TExSplitter & { return w.filesArea().panel().splitter(); } },
         { "qbaShowPanelStyles", "Styles",
             [](TMainEditor &w) -> TExSplitter & { return w.stylesArea().panel()->splitter(); } },
         { "qbaShowPanelCommons", "Phrases",

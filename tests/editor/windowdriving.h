@@ -1,0 +1,224 @@
+// Working the real editor window as a user does: a menu opened with a click on its title on the menu bar and its
+// entry chosen with the arrow keys and Return, and the next modal dialog worked by a step once it is up.
+#pragma once
+
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace WindowDriving {
+
+inline QAction *entryCaptioned(const QList<QAction *> &entries, const QString &caption)
+{
+    for (QAction *entry : entries)
+        if (entry->text() == caption || QString(entry->text()).remove(QLatin1Char('&')) == caption)
+            return entry;
+    return nullptr;
+}
+
+enum class MenuWay { Keys, Mouse };
+
+// Clicks the menu's title on the window's menu bar, then goes to the entry of each caption in turn: with the keys,
+// Down to the entry, Right to open a submenu and Return to choose the last entry; with the mouse, the pointer over
+// a submenu's entry and a click on the last entry. A dialog the entry opens runs its own loop inside that key or
+// click; false (with a failure noted) when an entry could not be reached.
+[[nodiscard]] inline bool chooseFromMenu(QMainWindow &window, const QStringList &captions, MenuWay way = MenuWay::Keys)
+{
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    QMenuBar *bar = window.menuBar();
+    QAction *title = entryCaptioned(bar->actions(), captions.value(0));
+    if (!title || !title->menu()) {
+        ADD_FAILURE() << "no menu " << captions.value(0).toStdString();
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu *menu = title->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) {
+        ADD_FAILURE() << "the menu " << captions[0].toStdString() << " did not open";
+        return false;
+    }
+    for (qsizetype at = 1; at < captions.size(); ++at) {
+        QAction *entry = entryCaptioned(menu->actions(), captions[at]);
+        if (!entry || !entry->isVisible() || !entry->isEnabled()) {
+            ADD_FAILURE() << "no enabled entry " << captions[at].toStdString();
+            menu->close();
+            return false;
+        }
+        const bool last = at + 1 == captions.size();
+        if (way == MenuWay::Keys) {
+            for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (menu->activeAction() != entry) {
+                ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
+                menu->close();
+                return false;
+            }
+            QTest::keyClick(menu, last ? Qt::Key_Return : Qt::Key_Right);
+        } else {
+            const QPoint middle = menu->actionGeometry(entry).center();
+            if (!menu->rect().contains(middle)) {
+                ADD_FAILURE() << "the entry " << captions[at].toStdString() << " lies outside its menu";
+                menu->close();
+                return false;
+            }
+            QTest::mouseMove(menu, middle);
+            if (last)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, middle);
+        }
+        if (!last) {
+            QMenu *submenu = entry->menu();
+            if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
+                ADD_FAILURE() << "the submenu " << captions[at].toStdString() << " did not open";
+                menu->close();
+                return false;
+            }
+            menu = submenu;
+        }
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Runs the step once a modal dialog of that class is the active modal widget (polled by a timer, so that it also
+// finds a dialog opened inside a key or click). A dialog that does not come up is a failure; whatever modal dialog
+// is up then is rejected so that the test does not hang.
+template <typename Dialog> void whenModal(std::function<void(Dialog &)> step, int timeoutMs = 10000)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("WindowDriving.step"));
+    poll->setProperty("waitsFor", QString::fromLatin1(Dialog::staticMetaObject.className()));
+    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step, deadline] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            // The dialog lays itself out once its loop runs.
+            QTest::qWait(30);
+            step(*dialog);
+            return;
+        }
+        if (deadline->hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up";
+            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                other->reject();
+        }
+    });
+    poll->start();
+}
+
+// Chooses the entry of that caption in the next pop-up menu (the menu of a button, or a context menu) with the Down
+// key and Return, once it is up.
+inline void chooseInNextPopup(const QString &caption)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("WindowDriving.step"));
+    poll->setProperty("waitsFor", QStringLiteral("a pop-up menu"));
+    auto deadline = std::make_shared<QDeadlineTimer>(10000);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, caption, deadline] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu && !deadline->hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!menu) {
+            ADD_FAILURE() << "no pop-up menu came up";
+            return;
+        }
+        QAction *entry = entryCaptioned(menu->actions(), caption);
+        for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (!entry || menu->activeAction() != entry) {
+            ADD_FAILURE() << "the keys do not reach " << caption.toStdString();
+            menu->close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+// Types the name into the file dialog's name box, closes the completion list that typing opens (with Esc on it)
+// and clicks the dialog's Save or Open button.
+inline void typeFileNameAndAccept(QFileDialog &dialog, const QString &fileName)
+{
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!name || !buttons) {
+        ADD_FAILURE() << "the file dialog lacks its name box or buttons";
+        dialog.reject();
+        return;
+    }
+    // The dialog lays itself out and lists its folder once its loop runs.
+    QTest::qWait(200);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, fileName);
+    QTest::qWait(50);
+    if (QWidget *completions = QApplication::activePopupWidget())
+        QTest::keyClick(completions, Qt::Key_Escape);
+    QAbstractButton *accept = buttons->button(QDialogButtonBox::Save);
+    if (!accept)
+        accept = buttons->button(QDialogButtonBox::Open);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+// Every step still waiting for its dialog is a failure of the test that armed it; it is dropped, so that it cannot
+// answer a dialog of the next test.
+inline void dropWaitingSteps()
+{
+    for (QTimer *poll : qApp->findChildren<QTimer *>(QStringLiteral("WindowDriving.step"), Qt::FindDirectChildrenOnly))
+        if (poll->isActive()) {
+            ADD_FAILURE() << "a step waited in vain for " << poll->property("waitsFor").toString().toStdString();
+            poll->stop();
+            poll->deleteLater();
+        }
+}
+
+// The program's next message box: its text noted, then its button of that caption clicked with the mouse.
+inline void answerBox(const QString &caption, QString *text = nullptr)
+{
+    whenModal<TteDynaMess>([caption, text](TteDynaMess &box) {
+        if (text)
+            *text = box.MessageLabel->text();
+        for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
+            if (button->isVisible() && button->text() == caption) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "the box has no button " << caption.toStdString();
+        box.reject();
+    });
+}
+
+// The push button of the dialog that shows this caption.
+template <typename Button = QAbstractButton> Button *buttonCaptioned(QWidget &dialog, const QString &caption)
+{
+    for (Button *button : dialog.findChildren<Button *>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    return nullptr;
+}
+
+} // namespace WindowDriving
