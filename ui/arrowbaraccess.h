@@ -3,22 +3,26 @@
 
 #include "ui/rangebar.h"
 
+class RangeBarScrollBar;
+
 // The picture views expose their two bars' look through one object: reading gives the primary bar's value
-// (the horizontal bar), writing sets it on the primary bar and then on the second one, when there is one.
+// (the horizontal bar), writing sets it on the primary bar and then on the second one, when there is one. The bars
+// are stand-alone range bars or the range bars of a scroll area.
 class TArrowBarAccess
 {
 public:
     TArrowBarAccess(TRangeBar *primary, TRangeBar *second = nullptr);
+    TArrowBarAccess(RangeBarScrollBar *primary, RangeBarScrollBar *second = nullptr);
 
-    TRBBackgnd Backgnd() const { return m_primary->Backgnd(); }
+    TRBBackgnd Backgnd() const { return m_primary->background(); }
     void setBackgnd(TRBBackgnd value);
-    int ButtonSize() const { return m_primary->ButtonSize(); }
+    int ButtonSize() const { return m_primary->core().buttonSize(); }
     void setButtonSize(int value);
-    bool ShowArrows() const { return m_primary->ShowArrows(); }
+    bool ShowArrows() const { return m_primary->core().showArrows(); }
     void setShowArrows(bool value);
-    bool ShowHandleGrip() const { return m_primary->ShowHandleGrip(); }
+    bool ShowHandleGrip() const { return m_primary->showHandleGrip(); }
     void setShowHandleGrip(bool value);
-    TRBStyle Style() const { return m_primary->Style(); }
+    TRBStyle Style() const { return m_primary->core().style(); }
     void setStyle(TRBStyle value);
 
     TColor Color() const { return m_primary->colors().Color; }
@@ -43,6 +47,6 @@ private:
     }
     void setColour(TColor RangeBarColorSettings::*field, TColor value);
 
-    TRangeBar *m_primary;
-    TRangeBar *m_second;
+    RangeBarController *m_primary;
+    RangeBarController *m_second;
 };

@@ -35,28 +35,6 @@ void TRangeBar::setBorderStyle(RangeBarBorder border)
     core().resize(size());
 }
 
-void TRangeBar::setBackgnd(TRBBackgnd background)
-{
-    if (background == m_background)
-        return;
-    m_background = background;
-    update();
-}
-
-void TRangeBar::setShowHandleGrip(bool show)
-{
-    if (show == m_showHandleGrip)
-        return;
-    m_showHandleGrip = show;
-    update();
-}
-
-void TRangeBar::setColors(const RangeBarColorSettings &colors)
-{
-    m_colors = colors;
-    update();
-}
-
 void TRangeBar::followTheme()
 {
     m_controller->setFollowsTheme(true);
@@ -66,7 +44,7 @@ void TRangeBar::followTheme()
 void TRangeBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_controller->paint(painter, m_colors, m_background, m_showHandleGrip);
+    m_controller->paint(painter);
 }
 
 void TRangeBar::resizeEvent(QResizeEvent *)

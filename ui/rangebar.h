@@ -40,12 +40,13 @@ public:
     void setShowArrows(bool show) { core().setShowArrows(show); }
     int ButtonSize() const { return core().buttonSize(); }
     void setButtonSize(int size) { core().setButtonSize(size); }
-    TRBBackgnd Backgnd() const { return m_background; }
-    void setBackgnd(TRBBackgnd background);
-    bool ShowHandleGrip() const { return m_showHandleGrip; }
-    void setShowHandleGrip(bool show);
-    const RangeBarColorSettings &colors() const { return m_colors; }
-    void setColors(const RangeBarColorSettings &colors);
+    TRBBackgnd Backgnd() const { return m_controller->background(); }
+    void setBackgnd(TRBBackgnd background) { m_controller->setBackground(background); }
+    bool ShowHandleGrip() const { return m_controller->showHandleGrip(); }
+    void setShowHandleGrip(bool show) { m_controller->setShowHandleGrip(show); }
+    const RangeBarColorSettings &colors() const { return m_controller->colors(); }
+    void setColors(const RangeBarColorSettings &colors) { m_controller->setColors(colors); }
+    RangeBarController &controller() { return *m_controller; }
 
     // ThemeRangeBar: from now on style and colours follow the theme when the bar paints.
     void followTheme();
@@ -69,9 +70,6 @@ protected:
 
 private:
     RangeBarController *m_controller;
-    RangeBarColorSettings m_colors;
-    TRBBackgnd m_background = bgPattern;
-    bool m_showHandleGrip = true;
 };
 
 // The one colouring rule for the bars of the themed controls.

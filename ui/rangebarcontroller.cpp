@@ -52,12 +52,33 @@ void RangeBarController::takeThemedStyle()
         m_core.setStyle(themedRangeBarStyle());
 }
 
-void RangeBarController::paint(
-    QPainter &painter, const RangeBarColorSettings &own, TRBBackgnd background, bool showHandleGrip)
+void RangeBarController::setColors(const RangeBarColorSettings &colors)
+{
+    m_colors = colors;
+    m_widget->update();
+}
+
+void RangeBarController::setBackground(TRBBackgnd background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    m_widget->update();
+}
+
+void RangeBarController::setShowHandleGrip(bool show)
+{
+    if (show == m_showHandleGrip)
+        return;
+    m_showHandleGrip = show;
+    m_widget->update();
+}
+
+void RangeBarController::paint(QPainter &painter)
 {
     takeThemedStyle();
-    const RangeBarColors colors = resolveRangeBarColors(own, m_followsTheme);
-    RangeBarPainter barPainter(m_core, colors, background, showHandleGrip);
+    const RangeBarColors colors = resolveRangeBarColors(m_colors, m_followsTheme);
+    RangeBarPainter barPainter(m_core, colors, m_background, m_showHandleGrip);
     const int frame = m_core.FrameWidth();
     if (frame > 0)
         barPainter.paintBorder(painter, m_widget->rect());

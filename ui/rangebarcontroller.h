@@ -33,8 +33,17 @@ public:
     void move(QMouseEvent *event);
     void release(QMouseEvent *event);
 
+    // The bar's own look: its colours (painted while it does not follow the theme), its track's background and the
+    // grip on its handle.
+    const RangeBarColorSettings &colors() const { return m_colors; }
+    void setColors(const RangeBarColorSettings &colors);
+    TRBBackgnd background() const { return m_background; }
+    void setBackground(TRBBackgnd background);
+    bool showHandleGrip() const { return m_showHandleGrip; }
+    void setShowHandleGrip(bool show);
+
     // Paints frame and client area over the whole widget, in the bar's own colours or the theme's.
-    void paint(QPainter &painter, const RangeBarColorSettings &own, TRBBackgnd background, bool showHandleGrip);
+    void paint(QPainter &painter);
 
 signals:
     // After every change of Position; userChange as RangeBarCore::changed.
@@ -49,4 +58,7 @@ private:
     bool m_followsTheme = false;
     RangeBarCore m_core;
     ClockTimer m_timer;
+    RangeBarColorSettings m_colors;
+    TRBBackgnd m_background = bgPattern;
+    bool m_showHandleGrip = true;
 };

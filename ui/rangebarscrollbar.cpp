@@ -80,7 +80,7 @@ void RangeBarScrollBar::applyUserPosition()
 void RangeBarScrollBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_controller->paint(painter, {}, bgPattern, true);
+    m_controller->paint(painter);
 }
 
 void RangeBarScrollBar::resizeEvent(QResizeEvent *)

@@ -23,6 +23,7 @@ public:
     explicit RangeBarScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     const RangeBarCore &core() const { return m_controller->core(); }
+    RangeBarController &controller() { return *m_controller; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -66,6 +66,9 @@ constexpr int ToolBarHandleExtent = 8;
 constexpr int CheckBoxSize = 13;
 constexpr int RadioButtonSize = 12;
 constexpr int EditFrameWidth = 2;
+// The borders of floating windows: a panel can be resized, a toolbar cannot.
+constexpr int ResizableFrameWidth = 4;
+constexpr int FixedFrameWidth = 3;
 // Disabled icons of menus and toolbars are drawn at this opacity out of 255.
 constexpr int DisabledIconAlpha = 48;
 
@@ -265,6 +268,43 @@ void paintSizeGrip(QPainter *p, const QRect &r)
         { right - 8, bottom - 8 }, { right - 4, bottom - 8 }, { right - 4, bottom - 12 } };
     for (const QPoint &dot : dots)
         paintDot(p, dot, SizeGripDot, shadow(), hilite());
+}
+
+// The border of a floating panel or toolbar, width pixels wide: a dark frame, a raised edge inside it and rings of
+// the face. A panel's whole window is first filled with the face, so that what lies between the border and the
+// panel's content shows the view's colour; a toolbar keeps its own background inside the border.
+void paintFloatingBorder(QPainter *p, const QRect &r, int width, bool fillInside)
+{
+    if (fillInside)
+        FillSolid(*p, r, face());
+    QRect ring = r;
+    DrawBevel(*p, ring, popupFrame(), popupFrame(), true);
+    DrawBevel(*p, ring, hilite(), shadow(), true);
+    for (int faceRing = 2; faceRing < width; ++faceRing)
+        DrawBevel(*p, ring, face(), face(), true);
+}
+
+// The caption band of a floating panel: the face, a face line and a muted-shadow line along its bottom, and the
+// caption in the button text colour on one line, cut with an ellipsis.
+void paintFloatingCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont &font)
+{
+    const QRect band = o->rect;
+    FillSolid(*p, band, face());
+    p->fillRect(QRect(band.x(), band.bottom() - 1, band.width(), 1), face());
+    p->fillRect(QRect(band.x(), band.bottom(), band.width(), 1), mutedShadow());
+    p->save();
+    p->setFont(font);
+    p->setPen(colorToQColor(clBtnText));
+    const QRect textRect = band.adjusted(MenuTextPadding, 0, -MenuTextPadding, -2);
+    p->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        p->fontMetrics().elidedText(o->title, Qt::ElideRight, textRect.width()));
+    p->restore();
+}
+
+// A floating window of the toolbar pack: a panel or a toolbar that the user took out of the main window.
+bool isFloatingWindow(const QWidget *widget)
+{
+    return widget && widget->isWindow() && (widget->inherits("QDockWidget") || widget->inherits("QToolBar"));
 }
 
 void paintDockCaption(QPainter *p, const QStyleOptionDockWidget *o, const QFont &font)
@@ -565,7 +605,14 @@ void TTBXZarnGrayTheme::drawPrimitive(
         FillSolid(*painter, option->rect, color(ThemeColors.Menu));
         return;
     case PE_FrameMenu:
-        DrawChamfer(*painter, option->rect, 0, 0, popupFrame());
+        // A floating toolbar asks for a menu's frame around itself.
+        if (isFloatingWindow(widget))
+            paintFloatingBorder(painter, option->rect, FixedFrameWidth, false);
+        else
+            DrawChamfer(*painter, option->rect, 0, 0, popupFrame());
+        return;
+    case PE_FrameDockWidget:
+        paintFloatingBorder(painter, option->rect, ResizableFrameWidth, true);
         return;
     case PE_PanelButtonTool:
         paintButtonFace(painter, option, isInToolBar(widget) ? ButtonChamfer : 1);
@@ -634,7 +681,12 @@ void TTBXZarnGrayTheme::drawControl(
         return;
     case CE_DockWidgetTitle:
         if (const auto *dock = qstyleoption_cast<const QStyleOptionDockWidget *>(option)) {
-            paintDockCaption(painter, dock, widget ? widget->font() : QApplication::font());
+            const QFont font = widget ? widget->font() : QApplication::font();
+            // A panel's own caption, or the caption bar a panel puts in its place.
+            if (isFloatingWindow(widget) || (widget && isFloatingWindow(widget->parentWidget())))
+                paintFloatingCaption(painter, dock, font);
+            else
+                paintDockCaption(painter, dock, font);
             return;
         }
         break;
@@ -690,13 +742,16 @@ void TTBXZarnGrayTheme::drawComplexControl(
 int TTBXZarnGrayTheme::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     switch (metric) {
-    case PM_MenuPanelWidth:
     case PM_ToolBarFrameWidth:
+        return isFloatingWindow(widget) ? FixedFrameWidth : 1;
+    case PM_MenuPanelWidth:
         return 1;
     case PM_MenuBarPanelWidth:
         return 0;
     case PM_ToolBarHandleExtent:
         return ToolBarHandleExtent;
+    case PM_DockWidgetFrameWidth:
+        return ResizableFrameWidth;
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
         return CheckBoxSize;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +52,29 @@ QString columnKey(const char *what, int column)
     return QStringLiteral("vstDownloads.ListViewCol%1.%2").arg(QLatin1String(what)).arg(column);
 }
 
+const QString SortColumnKey = QStringLiteral("vstDownloads.Header.SortColumn");
+const QString SortDirectionKey = QStringLiteral("vstDownloads.Header.SortDirection");
+constexpr int RowRole = Qt::UserRole + 1;
+
+// A row of the list; it knows its row of the queue, and sorts by number as a number.
+class TDownloadItem : public QTreeWidgetItem
+{
+public:
+    explicit TDownloadItem(int row)
+    {
+        setData(TDownloadQueue::Number, RowRole, row);
+    }
+    int row() const { return data(TDownloadQueue::Number, RowRole).toInt(); }
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : -1;
+        if (column < 0 || column == TDownloadQueue::Number)
+            return row() < static_cast<const TDownloadItem &>(other).row();
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
 } // namespace
 
 TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistry *registry, QWidget *owner)
@@ -76,6 +100,16 @@ TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistr
     vstDownloads->setSelectionMode(QAbstractItemView::ExtendedSelection);
     vstDownloads->setHeaderLabels(TDownloadQueue::columnTitles());
     vstDownloads->setItemDelegateForColumn(TDownloadQueue::Progress, new TDownloadProgressDelegate(vstDownloads));
+    // No sort until the user clicks a column's header: the rows keep the order of the page.
+    vstDownloads->header()->setSectionsClickable(true);
+    vstDownloads->header()->setSortIndicatorShown(true);
+    vstDownloads->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(vstDownloads->header(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (column < 0)
+            return;
+        vstDownloads->setSortingEnabled(true);
+        vstDownloads->sortByColumn(column, order);
+    });
     for (int column = FirstHiddenColumn; column < TDownloadQueue::ColumnCount; ++column)
         vstDownloads->setColumnHidden(column, true);
     const std::pair<int, int> startWidths[] = { { TDownloadQueue::Number, 56 }, { TDownloadQueue::Url, 200 },
@@ -175,8 +209,9 @@ void TDownloadDataForm::btnStartClick()
     std::vector<int> selected;
     for (int index = 0; index < vstDownloads->topLevelItemCount(); ++index) {
         if (vstDownloads->topLevelItem(index)->isSelected())
-            selected.push_back(index);
+            selected.push_back(static_cast<TDownloadItem *>(vstDownloads->topLevelItem(index))->row());
     }
+    std::sort(selected.begin(), selected.end());
     m_queue.queue(selected);
     btnStart->setEnabled(false);
     btnStop->setEnabled(true);
@@ -298,12 +333,16 @@ void TDownloadDataForm::Timer1Timer()
 void TDownloadDataForm::refreshList()
 {
     const std::vector<TDownloadRow> &rows = m_queue.rows();
-    while (vstDownloads->topLevelItemCount() > int(rows.size()))
-        delete vstDownloads->takeTopLevelItem(vstDownloads->topLevelItemCount() - 1);
-    while (vstDownloads->topLevelItemCount() < int(rows.size()))
-        vstDownloads->addTopLevelItem(new QTreeWidgetItem);
+    if (m_rowItems.size() != rows.size()) {
+        vstDownloads->clear();
+        m_rowItems.clear();
+        for (int index = 0; index < int(rows.size()); ++index)
+            m_rowItems.push_back(new TDownloadItem(index));
+        QList<QTreeWidgetItem *> items(m_rowItems.begin(), m_rowItems.end());
+        vstDownloads->addTopLevelItems(items);
+    }
     for (int index = 0; index < int(rows.size()); ++index) {
-        QTreeWidgetItem *item = vstDownloads->topLevelItem(index);
+        QTreeWidgetItem *item = m_rowItems[size_t(index)];
         for (int column = 0; column < TDownloadQueue::ColumnCount; ++column)
             item->setText(column, m_queue.cellText(index, column));
         const std::optional<double> fraction = TDownloadQueue::progressFraction(rows[size_t(index)]);
@@ -340,6 +379,10 @@ void TDownloadDataForm::loadPlacement()
             position && *position >= 0 && *position < TDownloadQueue::ColumnCount)
             header->moveSection(header->visualIndex(column), *position);
     }
+    const std::optional<qint32> sortColumn = m_registry->readInteger(SortColumnKey);
+    const std::optional<qint32> direction = m_registry->readInteger(SortDirectionKey);
+    if (sortColumn && *sortColumn >= 0 && *sortColumn < TDownloadQueue::ColumnCount)
+        header->setSortIndicator(*sortColumn, direction.value_or(0) == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     m_registry->closeKey();
 }
 
@@ -354,5 +397,7 @@ void TDownloadDataForm::savePlacement()
         m_registry->writeInteger(columnKey("Pos", column), header->visualIndex(column));
         m_registry->writeBool(columnKey("Vis", column), !header->isSectionHidden(column));
     }
+    m_registry->writeInteger(SortColumnKey, header->sortIndicatorSection());
+    m_registry->writeInteger(SortDirectionKey, header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0);
     m_registry->closeKey();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class AbstractRegistry;
 class ClockTimer;
@@ -15,6 +16,7 @@ class QLabel;
 class QNetworkAccessManager;
 class QProgressBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TlcURLConnection;
 class TzarnButton;
 
@@ -86,4 +88,6 @@ private:
     qint64 m_startTick = 0;
     int m_transferTimeoutMs;
     QString m_lastSavedFile;
+    // The list's item of each row of the queue, whatever the order the list is sorted in.
+    std::vector<QTreeWidgetItem *> m_rowItems;
 };

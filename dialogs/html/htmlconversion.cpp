@@ -805,7 +805,8 @@ void THtmlConversion::tagEndFont()
 }
 
 // Our own HTML export names its text styles "rvts" and the style's number; other classes say nothing about fonts
-// here, and a span without one changes nothing but still pairs with its end tag.
+// here. A text colour in the span's inline style is kept, so that coloured text copied from a browser stays
+// coloured. A span with neither changes nothing but still pairs with its end tag.
 void THtmlConversion::tagSpan()
 {
     flush();
@@ -817,10 +818,15 @@ void THtmlConversion::tagSpan()
     }
     if (styleNo)
         m_font = m_content.sheet.TextStyles[*styleNo];
+    const std::optional<TColor> color = HtmlValues::cssTextColor(m_parser->attribute(u"style"));
+    if (color)
+        m_font.Color = *color;
     if (!m_current)
         return;
     top().styles.push_back(m_textStyle);
-    if (styleNo)
+    if (color)
+        m_textStyle = findOrAddTextStyle();
+    else if (styleNo)
         m_textStyle = *styleNo;
 }
 

@@ -75,9 +75,16 @@ void THtmlConversion::startTable()
     props.cellHSpacing = props.cellVSpacing = props.borderHSpacing = props.borderVSpacing = spacing;
     props.cellPadding
         = qBound(0, HtmlValues::integerOr(m_parser->attribute(u"cellpadding"), 1), THtmlPictureSource::MaxDisplaySide);
-    props.borderColor
-        = m_parser->hasAttribute(u"bordercolor") ? ColorFromHtml(m_parser->attribute(u"bordercolor")) : clBtnShadow;
+    const bool colored = m_parser->hasAttribute(u"bordercolor");
+    props.borderColor = colored ? ColorFromHtml(m_parser->attribute(u"bordercolor")) : clBtnShadow;
     props.cellBorderColor = props.borderColor;
+    props.borderStyle = colored ? RichBorderStyle::Flat : RichBorderStyle::Raised;
+    props.cellBorderStyle = colored ? RichBorderStyle::Flat : RichBorderStyle::Lowered;
+    const bool lightColored = m_parser->hasAttribute(u"bordercolorlight");
+    props.borderLightColor = lightColored ? ColorFromHtml(m_parser->attribute(u"bordercolorlight"))
+        : props.color == clBtnHighlight   ? clBtnFace
+                                          : clBtnHighlight;
+    props.cellBorderLightColor = props.borderLightColor;
     if (m_parser->hasAttribute(u"background"))
         props.background
             = backgroundPicture(m_parser->attribute(u"background"), m_parser->attribute(u"backgroundfillstyle"));

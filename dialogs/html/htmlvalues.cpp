@@ -83,6 +83,21 @@ constexpr NamedColor NamedColors[] = {
     { u"yellow", clYellow },
 };
 
+std::optional<TColor> namedColor(QStringView value)
+{
+    for (const NamedColor &named : NamedColors) {
+        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
+            return named.color;
+    }
+    return std::nullopt;
+}
+
+// A colour written as the number 0xRRGGBB.
+TColor colorOfRgb(int rgb)
+{
+    return rgbColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
 } // namespace
 
 std::optional<int> HtmlValues::integer(QStringView text)
@@ -103,14 +118,57 @@ int HtmlValues::integerOr(QStringView text, int defaultValue)
 
 TColor ColorFromHtml(QStringView value)
 {
-    for (const NamedColor &named : NamedColors) {
-        if (value.compare(QStringView(named.name), Qt::CaseInsensitive) == 0)
-            return named.color;
-    }
+    if (const std::optional<TColor> named = namedColor(value))
+        return *named;
     if (value.startsWith(u'#'))
         value = value.mid(1);
     const std::optional<int> rgb = hexadecimal(value);
-    if (!rgb)
-        return clBlack;
-    return rgbColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF);
+    return rgb ? colorOfRgb(*rgb) : clBlack;
+}
+
+namespace {
+
+std::optional<TColor> cssColorValue(QStringView value)
+{
+    value = value.trimmed();
+    if (value.endsWith(QLatin1String("!important"), Qt::CaseInsensitive))
+        value = value.chopped(10).trimmed();
+    if (value.startsWith(QLatin1String("rgb("), Qt::CaseInsensitive) && value.endsWith(u')')) {
+        const QList<QStringView> parts = value.mid(4).chopped(1).split(u',');
+        if (parts.size() != 3)
+            return std::nullopt;
+        int rgb[3];
+        for (int index = 0; index < 3; ++index) {
+            const std::optional<int> part = HtmlValues::integer(parts[index].trimmed());
+            if (!part)
+                return std::nullopt;
+            rgb[index] = qBound(0, *part, 255);
+        }
+        return rgbColor(rgb[0], rgb[1], rgb[2]);
+    }
+    if (value.startsWith(u'#') && (value.size() == 4 || value.size() == 7)) {
+        QString digits = value.mid(1).toString();
+        if (digits.size() == 3)
+            digits = QString(2, digits[0]) + QString(2, digits[1]) + QString(2, digits[2]);
+        const std::optional<int> rgb = hexadecimal(digits);
+        if (!rgb)
+            return std::nullopt;
+        return colorOfRgb(*rgb);
+    }
+    return namedColor(value);
+}
+
+} // namespace
+
+std::optional<TColor> HtmlValues::cssTextColor(QStringView style)
+{
+    std::optional<TColor> color;
+    for (QStringView declaration : style.split(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0 || declaration.left(colon).trimmed().compare(QLatin1String("color"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (const std::optional<TColor> value = cssColorValue(declaration.mid(colon + 1)))
+            color = value; // the last one counts, as in a browser
+    }
+    return color;
 }

@@ -16,6 +16,10 @@ std::optional<int> integer(QStringView text);
 // The integer, or the default when the text is no number.
 int integerOr(QStringView text, int defaultValue);
 
+// The text colour an inline "style" attribute sets ("color: red", "color:#f00", "color: rgb(255, 0, 0)"); nothing
+// when it sets none or one that cannot be read. Pages copied from a browser carry their colours this way.
+std::optional<TColor> cssTextColor(QStringView style);
+
 } // namespace HtmlValues
 
 // One of sixteen colour names (any letter case), or a hexadecimal RRGGBB with or without "#"; anything else is

@@ -2,7 +2,7 @@
 #include "editor/outline/outlineitemdelegate.h"
 
 #include "editor/outline/outlinemodel.h"
-#include "platform/graphics/color.h"
+#include "ui/itemstatictext.h"
 #include "ui/outlineicons.h"
 
 #include <QAbstractItemView>
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int PictureSize = 16;
-constexpr int StaticTextGap = 4;
 
 } // namespace
 
@@ -72,23 +71,9 @@ void TOutlineItemDelegate::paintCellBackground(
 void TOutlineItemDelegate::paintStaticText(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString staticText = index.data(OutlineRole::StaticText).toString();
-    if (staticText.isEmpty())
-        return;
     QStyleOptionViewItem text = option;
     initStyleOption(&text, index);
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &text, widget);
-    const int nameWidth = QFontMetrics(text.font).horizontalAdvance(text.text);
-    const QRect staticRect = textRect.adjusted(nameWidth + StaticTextGap, 0, 0, 0);
-    const bool focusedWithKeyboard = (option.state & QStyle::State_HasFocus)
-        || (m_view->hasFocus() && m_view->selectionModel() && m_view->selectionModel()->currentIndex() == index);
-    painter->save();
-    painter->setFont(text.font);
-    painter->setPen(focusedWithKeyboard ? option.palette.color(QPalette::HighlightedText) : colorToQColor(clNavy));
-    painter->drawText(staticRect, Qt::AlignLeft | Qt::AlignVCenter, staticText);
-    painter->restore();
+    ItemStaticText::paint(*painter, text, index, *m_view, index.data(OutlineRole::StaticText).toString());
 }
 
 QSize TOutlineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -98,9 +83,7 @@ QSize TOutlineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
     if (index.column() == OutlineColumn::Name) {
         if (index.data(OutlineRole::FlagIcon).isValid())
             size.setWidth(size.width() + PictureSize);
-        const QString staticText = index.data(OutlineRole::StaticText).toString();
-        if (!staticText.isEmpty())
-            size.setWidth(size.width() + StaticTextGap + option.fontMetrics.horizontalAdvance(staticText));
+        size.setWidth(size.width() + ItemStaticText::width(option, index.data(OutlineRole::StaticText).toString()));
     }
     return size;
 }

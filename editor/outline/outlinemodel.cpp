@@ -6,6 +6,7 @@
 #include "editor/outline/outlinefont.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/graphics/color.h"
+#include "ui/incrementalmatch.h"
 #include "ui/outlineicons.h"
 
 #include <QFontMetrics>
@@ -122,12 +123,6 @@ int TOutlineModel::iconIndexOf(const TOutlineNode &node) const
     return opened ? item.ImageIndex + OutlineIcon::OpenedNotebookOffset : item.ImageIndex;
 }
 
-bool TOutlineModel::incrementalMatch(const QString &typed, const QString &name)
-{
-    const qsizetype length = std::min(typed.size(), name.size());
-    return QStringView(typed).left(length).compare(QStringView(name).left(length), Qt::CaseInsensitive) == 0;
-}
-
 TOutlineNode *TOutlineModel::findIncremental(const QString &typed, const TOutlineNode *from, bool includeFrom) const
 {
     if (!m_document || typed.isEmpty())
@@ -140,7 +135,7 @@ TOutlineNode *TOutlineModel::findIncremental(const QString &typed, const TOutlin
         first = size_t(start - nodes.begin()) + (includeFrom ? 0 : 1);
     for (size_t step = 0; step < nodes.size(); ++step) {
         TOutlineNode *node = nodes[(first + step) % nodes.size()];
-        if (incrementalMatch(typed, node->item.Name))
+        if (IncrementalMatch::matches(typed, node->item.Name))
             return node;
     }
     return nullptr;

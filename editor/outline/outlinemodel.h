@@ -69,7 +69,6 @@ public:
     // Incremental search: the first node from `from` on (in outline order, wrapping round; after it unless
     // includeFrom) whose name and the typed text agree, without regard to case, over the shorter of the two.
     TOutlineNode *findIncremental(const QString &typed, const TOutlineNode *from, bool includeFrom) const;
-    static bool incrementalMatch(const QString &typed, const QString &name);
 
     // Structural changes, told to the views as they happen so that expanded states and the selection stay.
     // parent nullptr means the top level.

@@ -36,7 +36,7 @@ constexpr const char *QuickSearchMenu[] = { "soaSearchCurrentItem", "soaSearchAl
     "soaWholeWordsOnly", "soaCaseSensitive", "-", "soaSearchInContent", "soaSearchInKeywords", "soaSearchInAuthor",
     "soaSearchInTitle", "-", "qbaShowPanelSearch", "-", "qbaQSearchFirst", "qbaQSearchNext" };
 
-// Alt+Down in the box drops the history menu down below it.
+// Alt+Down in the box drops the history menu down below it, even though the window has a shortcut on that key.
 class HistoryKeyFilter : public QObject
 {
 public:
@@ -49,9 +49,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) {
+                // The box takes the key before the outline's "Move Down" shortcut can.
+                if (event->type() == QEvent::ShortcutOverride) {
+                    key->accept();
+                    return true;
+                }
                 m_button.showMenu();
                 return true;
             }

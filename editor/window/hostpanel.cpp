@@ -100,6 +100,18 @@ QWidget *THostPanel::makeCaptionBar(
     return bar;
 }
 
+// Floating, the host has a caption bar of its own, so the dock widget draws no border: the style draws it here.
+void THostPanel::paintEvent(QPaintEvent *event)
+{
+    QDockWidget::paintEvent(event);
+    if (!isFloating())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameDockWidget, &option, &painter, this);
+}
+
 void THostPanel::contextMenuEvent(QContextMenuEvent *event)
 {
     if (titleBarWidget() && titleBarWidget()->geometry().contains(event->pos())) {

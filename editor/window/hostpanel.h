@@ -65,6 +65,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *makeCaptionBar(const QString &caption, const QString &closeButtonName, const QString &menuButtonName);

@@ -1027,7 +1027,10 @@ void TMainEditor::createSettingsArea()
     TSettingsHotkey hotkey;
     if (m_controller) {
         hotkey.unregisterHotkey = [this] { m_controller->UnregisterGlobalHotkey(); };
-        hotkey.registerHotkey = [this](const TProgramSettings &) -> std::optional<QString> {
+        // The key in force once the dialog closes: the one just applied, or the one before on Cancel.
+        hotkey.registerHotkey = [this](const TProgramSettings &inForce) -> std::optional<QString> {
+            m_controller->settings().UseQuillbox_hotkey = inForce.UseQuillbox_hotkey;
+            m_controller->settings().Quillbox_hotkeytext = inForce.Quillbox_hotkeytext;
             m_controller->RegisterGlobalHotkey();
             const QString error = m_controller->globalHotkey().lastError();
             return error.isEmpty() ? std::nullopt : std::optional(error);
@@ -2115,8 +2118,10 @@ void TMainEditor::qbaMinimizeAllEditorsExecute()
 void TMainEditor::setSizeAtDesktopCorner(QSize size)
 {
     const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
-    // move() places the frame, so that the title bar stays on the screen; the size is the window's own.
-    resize(size);
+    // The size is that of the whole window, title bar and borders included, as move() places the frame: the window
+    // manager's frame is taken off the size the window itself gets.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size - frame);
     move(desktop.topLeft());
 }
 

@@ -1,6 +1,8 @@
 // TZarnPaint: painting the canvas, forwarding the mouse and keeping the scroll bars.
 #include "zarnpaint.h"
 
+#include "ui/rangebarscrollbar.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -167,6 +169,14 @@ void TZarnPaint::barMoved()
         horizontal ? horizontalScrollBar()->value() : scroll.x(), vertical ? verticalScrollBar()->value() : scroll.y());
 }
 
+TArrowBarAccess TZarnPaint::ScrollBars()
+{
+    // The theme gives every scroll area range bars; a view made before the theme was chosen takes them now.
+    installRangeBars(this);
+    return TArrowBarAccess(static_cast<RangeBarScrollBar *>(horizontalScrollBar()),
+        static_cast<RangeBarScrollBar *>(verticalScrollBar()));
+}
+
 void TZarnPaint::UpdateScrollBars()
 {
     if (m_updatingBars)
@@ -191,5 +201,6 @@ void TZarnPaint::setBar(Qt::Orientation orientation, int onScreen, int page, int
     QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
     bar->setRange(0, onScreen - page);
     bar->setPageStep(page);
+    bar->setSingleStep(PaintCanvas::LineStep);
     bar->setValue(position);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pagecontent/paintcanvas/paintcanvas.h"
+#include "ui/arrowbaraccess.h"
 
 #include <QAbstractScrollArea>
 
@@ -23,6 +24,8 @@ public:
     PaintCanvas &canvas() { return *m_canvas; }
     const PaintCanvas &canvas() const { return *m_canvas; }
     void UpdateScrollBars();
+    // The look of the two range bars the view scrolls with: read from the horizontal bar, written to both.
+    TArrowBarAccess ScrollBars();
 
 signals:
     void colorPicked();

@@ -87,15 +87,6 @@ int positionInBlock(const QTextBlock &block, int linear)
 
 RichContentItems extractList(const RichDocument &document, const RichItemList &list);
 
-QList<QTextTableCell> cellsAt(const std::vector<RichTableEditing::GridCell> &places)
-{
-    QList<QTextTableCell> cells;
-    cells.reserve(qsizetype(places.size()));
-    for (const RichTableEditing::GridCell &place : places)
-        cells.append(place.cell);
-    return cells;
-}
-
 std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table)
 {
     auto content = std::make_shared<RichContentTable>();
@@ -109,7 +100,7 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     const std::vector<const RichItemList *> kept = document.currentCellLists(table, places);
     std::vector<std::vector<RichItem>> items;
     if (kept.empty())
-        items = RichItemList::cellItems(table, cellsAt(places));
+        items = RichItemList::cellItems(table, RichTableEditing::cellsOf(places));
     content->cells.reserve(places.size());
     // The stored values of each cell format, read once: Qt copies a cell's format for each question.
     std::unordered_map<int, RichContentCell> formatValues;
@@ -262,7 +253,7 @@ std::vector<const RichItemList *> RichDocument::cellLists(
     }
     // One cell's list gathers itself as quickly.
     if (stale.size() > 1) {
-        std::vector<std::vector<RichItem>> items = RichItemList::cellItems(table, cellsAt(stale));
+        std::vector<std::vector<RichItem>> items = RichItemList::cellItems(table, RichTableEditing::cellsOf(stale));
         for (size_t index = 0; index < staleLists.size(); ++index)
             staleLists[index]->assign(std::move(items[index]));
     }

@@ -108,8 +108,14 @@ void RichTableEditing::removeTable(RichDocument &document, QTextTable *table)
 
 QList<QTextTableCell> RichTableEditing::cellsOf(QTextTable *table)
 {
+    return cellsOf(gridCellsOf(table));
+}
+
+QList<QTextTableCell> RichTableEditing::cellsOf(const std::vector<GridCell> &places)
+{
     QList<QTextTableCell> cells;
-    for (const GridCell &place : gridCellsOf(table))
+    cells.reserve(qsizetype(places.size()));
+    for (const GridCell &place : places)
         cells.append(place.cell);
     return cells;
 }

@@ -57,5 +57,7 @@ struct GridCell
 // The cells as cellsOf gives them, each with its place: asking a cell for its row or column searches the whole
 // table, which a table of many cells cannot afford once per cell.
 std::vector<GridCell> gridCellsOf(QTextTable *table);
+// The cells of the given places, in their order.
+QList<QTextTableCell> cellsOf(const std::vector<GridCell> &places);
 
 } // namespace RichTableEditing

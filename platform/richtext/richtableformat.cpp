@@ -19,14 +19,45 @@ QTextCharFormat::VerticalAlignment cellAlignment(RichCellVAlign alignment)
     return QTextCharFormat::AlignTop;
 }
 
+QTextFrameFormat::BorderStyle frameBorderStyle(const RichTableProps &props)
+{
+    if (props.borderWidth <= 0)
+        return QTextFrameFormat::BorderStyle_None;
+    switch (props.borderStyle) {
+    case RichBorderStyle::Raised:
+        return QTextFrameFormat::BorderStyle_Outset;
+    case RichBorderStyle::Lowered:
+        return QTextFrameFormat::BorderStyle_Inset;
+    case RichBorderStyle::Flat:
+        break;
+    }
+    return QTextFrameFormat::BorderStyle_Solid;
+}
+
+// A raised cell is lit on its top and left sides, a lowered one on its bottom and right sides.
+void setCellBorderBrushes(QTextTableCellFormat &format, const RichTableProps &table, TColor border)
+{
+    const QBrush dark(colorToQColor(border));
+    if (table.cellBorderStyle == RichBorderStyle::Flat) {
+        format.setBorderBrush(dark);
+        return;
+    }
+    const QBrush light(colorToQColor(table.cellBorderLightColor != clNone ? table.cellBorderLightColor : border));
+    const bool raised = table.cellBorderStyle == RichBorderStyle::Raised;
+    format.setTopBorderBrush(raised ? light : dark);
+    format.setLeftBorderBrush(raised ? light : dark);
+    format.setBottomBorderBrush(raised ? dark : light);
+    format.setRightBorderBrush(raised ? dark : light);
+}
+
 } // namespace
 
 QTextTableFormat RichTableFormat::tableFormat(const RichTableProps &props)
 {
     QTextTableFormat format;
     format.setBorder(props.borderWidth);
-    format.setBorderStyle(
-        props.borderWidth > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    // Qt shades a raised or lowered frame from its one border colour.
+    format.setBorderStyle(frameBorderStyle(props));
     format.setBorderBrush(colorToQColor(props.borderColor));
     format.setCellPadding(props.cellPadding);
     // Qt has one spacing between cells; the horizontal one is the nearer to what users see.
@@ -50,7 +81,7 @@ QTextTableCellFormat RichTableFormat::cellFormat(const RichCellProps &props, con
     format.setVerticalAlignment(cellAlignment(props.vAlign));
     const TColor border = props.borderColor != clNone ? props.borderColor : table.cellBorderColor;
     format.setBorder(table.cellBorderWidth);
-    format.setBorderBrush(colorToQColor(border));
+    setCellBorderBrushes(format, table, border);
     format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
     return format;
 }

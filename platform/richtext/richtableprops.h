@@ -19,6 +19,9 @@ struct RichBackground
     bool operator==(const RichBackground &other) const = default;
 };
 
+// How a border is drawn: in its colour alone, or raised or lowered with the light colour on the lit sides.
+enum class RichBorderStyle { Flat = 0, Raised = 1, Lowered = 2 };
+
 // Widths: positive pixels, negative per cent of the available width, 0 automatic.
 struct RichTableProps
 {
@@ -33,8 +36,18 @@ struct RichTableProps
     TColor color = clNone;
     TColor borderColor = clWindowText;
     TColor cellBorderColor = clWindowText;
+    RichBorderStyle borderStyle = RichBorderStyle::Flat;
+    RichBorderStyle cellBorderStyle = RichBorderStyle::Flat;
+    // The lit sides of a raised or lowered border; clNone: the border colour on every side.
+    TColor borderLightColor = clNone;
+    TColor cellBorderLightColor = clNone;
     RichBackground background;
     QList<int> rowBestHeights; // one per row; 0 automatic
+    bool shaded() const
+    {
+        return borderStyle != RichBorderStyle::Flat || cellBorderStyle != RichBorderStyle::Flat
+            || borderLightColor != clNone || cellBorderLightColor != clNone;
+    }
     bool operator==(const RichTableProps &other) const = default;
 };
 

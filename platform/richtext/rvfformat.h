@@ -13,6 +13,10 @@ constexpr QByteArrayView VersionLine = "-8 1 3";
 constexpr QByteArrayView FormLineStart = "-9 QBRVF ";
 constexpr int FirstVersion = 1;
 constexpr int PictureNamesVersion = 2;
+// Version 3 adds, after each table's line, the table's and its cells' border styles and light colours; content
+// whose tables are all drawn flat in their border colour is written as an earlier version.
+constexpr int TableBordersVersion = 3;
+constexpr int LastVersion = TableBordersVersion;
 constexpr QByteArrayView LineEnd = "\r\n";
 constexpr char16_t TextEnd = 0x2029;
 // The most cells a table holds. Every way a table enters a note (inserting, importing, growing it by rows or

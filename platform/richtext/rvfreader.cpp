@@ -5,7 +5,7 @@
 // field is exactly the announced count of bytes followed by CR LF. Colours are TColor values (signed 32-bit).
 //
 //   rvf          = "-8 1 3" CRLF
-//                  "-9 QBRVF " version " " nText " " nPara " " nList " " nRecords CRLF     (version 1 or 2)
+//                  "-9 QBRVF " version " " nText " " nPara " " nList " " nRecords CRLF     (version 1, 2 or 3)
 //                  nText*textStyle nPara*paraStyle nList*listStyle [background] nRecords*record
 //                  (and nothing after: a cut or padded stream is not ours)
 //   textStyle    = line(size color backColor hoverColor hoverBackColor style styleEx charset unicode jump
@@ -33,6 +33,8 @@
 //                                                 cellPadding cellVSpacing cellHSpacing borderVSpacing
 //                                                 borderHSpacing color borderColor cellBorderColor bgStyle
 //                                                 bgSize cellCount) text(bgClass) bytes(bgSize)
+//                                            version 3 only: line(borderStyle cellBorderStyle borderLightColor
+//                                                                 cellBorderLightColor)
 //                                            line(rows * rowBestHeight) cellCount*cell
 //   cell         = line(row column rowSpan columnSpan color borderColor bestWidth bestHeight vAlign bgStyle
 //                       bgSize recordCount) text(bgClass) bytes(bgSize) recordCount*record
@@ -177,11 +179,11 @@ public:
     // The version of our form on the second line, followed by its space; 0 when it names none we read.
     int formVersion()
     {
-        static_assert(Rvf::PictureNamesVersion < 10, "versions are one digit");
+        static_assert(Rvf::LastVersion < 10, "versions are one digit");
         if (remaining() < 2 || m_bytes[m_position + 1] != ' ')
             return 0;
         const int version = m_bytes[m_position] - '0';
-        if (version < Rvf::FirstVersion || version > Rvf::PictureNamesVersion)
+        if (version < Rvf::FirstVersion || version > Rvf::LastVersion)
             return 0;
         m_position += 2;
         return version;
@@ -822,6 +824,8 @@ private:
         props.background.style = RichBackgroundStyle(v[13]);
         if (!field(&props.background.pictureClass) || !payload(v[14], &props.background.picture))
             return false;
+        if (m_version >= Rvf::TableBordersVersion && !borders(props))
+            return false;
         std::vector<int> heights(size_t(table->rows));
         if (!m_scan.numbers(heights.data(), table->rows))
             return false;
@@ -839,6 +843,18 @@ private:
         if (!m_text && !coversGrid(*table))
             return false;
         item.table = table;
+        return true;
+    }
+
+    bool borders(RichTableProps &props)
+    {
+        std::array<int, 4> v {};
+        if (!m_scan.numbers(v) || !inRange(v[0], 0, 2) || !inRange(v[1], 0, 2))
+            return false;
+        props.borderStyle = RichBorderStyle(v[0]);
+        props.cellBorderStyle = RichBorderStyle(v[1]);
+        props.borderLightColor = colorOf(v[2]);
+        props.cellBorderLightColor = colorOf(v[3]);
         return true;
     }
 

@@ -6,6 +6,7 @@
 
 #include <QSysInfo>
 #include <charconv>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -97,7 +98,9 @@ public:
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
-        m_version = namesAPicture(content.items) ? Rvf::PictureNamesVersion : Rvf::FirstVersion;
+        m_version = shadesATable(content.items) ? Rvf::TableBordersVersion
+            : namesAPicture(content.items)      ? Rvf::PictureNamesVersion
+                                                : Rvf::FirstVersion;
         m_out.raw(Rvf::FormLineStart);
         m_out.raw(QByteArray::number(m_version) + ' ');
         const RVStyle &sheet = content.sheet;
@@ -124,20 +127,34 @@ public:
     }
 
 private:
-    static bool namesAPicture(const RichContentItems &items)
+    // Whether an item, or one inside a table's cells at any depth, is what the test asks for.
+    static bool anyItem(const RichContentItems &items, const std::function<bool(const RichContentItem &)> &test)
     {
         for (const RichContentItem &item : items) {
+            if (test(item))
+                return true;
             if (item.table) {
                 for (const RichContentCell &cell : item.table->cells) {
-                    if (namesAPicture(cell.items))
+                    if (anyItem(cell.items, test))
                         return true;
                 }
-            } else if (item.object && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
-                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty())) {
-                return true;
             }
         }
         return false;
+    }
+
+    static bool shadesATable(const RichContentItems &items)
+    {
+        return anyItem(items, [](const RichContentItem &item) { return item.table && item.table->props.shaded(); });
+    }
+
+    static bool namesAPicture(const RichContentItems &items)
+    {
+        return anyItem(items, [](const RichContentItem &item) {
+            return !item.table && item.object
+                && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
+                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty());
+        });
     }
 
     void textStyle(const TFontInfo &s)
@@ -263,6 +280,9 @@ private:
             qint64(table.cells.size()) });
         m_out.text(p.background.pictureClass);
         m_out.bytes(p.background.picture);
+        if (m_version >= Rvf::TableBordersVersion)
+            m_out.numbers({ int(p.borderStyle), int(p.cellBorderStyle), color(p.borderLightColor),
+                color(p.cellBorderLightColor) });
         QList<int> heights = p.rowBestHeights;
         heights.resize(table.rows, 0);
         m_out.numbers(heights.begin(), heights.end());

@@ -12,6 +12,7 @@
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -365,6 +367,62 @@ TEST_F(DownloadDialog, PlacementAndColumnsAreKeptBetweenRuns)
     EXPECT_EQ(again.vstDownloads->columnWidth(TDownloadQueue::Url), 333);
     EXPECT_FALSE(again.vstDownloads->isColumnHidden(TDownloadQueue::Speed));
     EXPECT_TRUE(again.vstDownloads->isColumnHidden(TDownloadQueue::Size));
+}
+
+namespace {
+
+void click(QWidget *widget, const QPoint &at)
+{
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+} // namespace
+
+TEST_F(DownloadDialog, AClickedColumnSortsTheListAndTheSortIsKeptBetweenRuns)
+{
+    Registry registry { std::make_shared<RegistryFile>(folder.filePath(QStringLiteral("settings"))) };
+    const QStringList entries { QStringLiteral("*http://h.invalid/b.png"), QStringLiteral("*http://h.invalid/C.png"),
+        QStringLiteral("*http://h.invalid/a.png") };
+    const auto fileNames = [](const TDownloadDataForm &form) {
+        QStringList names;
+        for (int index = 0; index < form.vstDownloads->topLevelItemCount(); ++index)
+            names << form.vstDownloads->topLevelItem(index)->text(TDownloadQueue::FileName);
+        return names.join(QLatin1Char(' '));
+    };
+    const auto clickHeader = [](TDownloadDataForm &form, int column) {
+        QHeaderView *header = form.vstDownloads->header();
+        const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+            header->height() / 2);
+        click(header->viewport(), point);
+    };
+    {
+        TDownloadDataForm form(cachePath(), &registry);
+        form.AddUrls(entries);
+        form.show();
+        EXPECT_EQ(fileNames(form), QStringLiteral("b.png C.png a.png")) << "the page's order at first";
+        clickHeader(form, TDownloadQueue::FileName);
+        EXPECT_EQ(fileNames(form), QStringLiteral("a.png b.png C.png"));
+        clickHeader(form, TDownloadQueue::FileName);
+        EXPECT_EQ(fileNames(form), QStringLiteral("C.png b.png a.png"));
+        form.btnClose->click();
+    }
+    TDownloadDataForm again(cachePath(), &registry);
+    again.AddUrls(entries);
+    again.show();
+    EXPECT_EQ(fileNames(again), QStringLiteral("C.png b.png a.png"));
+    // The row shown first is the one that starts.
+    const QRect first = again.vstDownloads->visualItemRect(again.vstDownloads->topLevelItem(0));
+    click(again.vstDownloads->viewport(), first.center());
+    again.btnStart->click();
+    EXPECT_FALSE(again.queue().rows()[0].queued);
+    EXPECT_TRUE(again.queue().rows()[1].queued);
+    EXPECT_FALSE(again.queue().rows()[2].queued);
+    clickHeader(again, TDownloadQueue::Number);
+    EXPECT_EQ(fileNames(again), QStringLiteral("b.png C.png a.png"));
 }
 
 TEST_F(DownloadDialog, PastedWebPicturesAreFetchedOnceWhileFreshAndPhpIsNeverFetched)

@@ -127,6 +127,17 @@ TEST(HtmlImport, SpansSelectOnlyTheStylesOurExportNamed)
         (QStringList { R"(P text s1 p0 "x")", R"(- text s1 p0 "y")", R"(- text s1 p0 "z")", R"(- text s0 p0 "w")" }));
 }
 
+TEST(HtmlImport, ASpansInlineColourColoursItsText)
+{
+    const Converted result
+        = convert(QStringLiteral("<b>x<span style=\"color: red\">y<i>z</i></span>w</b><span style=\"color:#00f\">v</span>"));
+    EXPECT_EQ(result.items,
+        (QStringList { R"(P text s1 p0 "x")", R"(- text s2 p0 "y")", R"(- text s3 p0 "z")", R"(- text s1 p0 "w")",
+            R"(- text s4 p0 "v")" }));
+    EXPECT_EQ(result.styles.mid(2),
+        (QStringList { "Verdana 10 B #ff", "Verdana 10 B I #ff", "Verdana 10 #ff0000" }));
+}
+
 TEST(HtmlImport, ListsNumberAndNestTheirMarkers)
 {
     const struct
@@ -252,6 +263,47 @@ TEST(HtmlImport, TableAttributesBecomeTableAndCellProperties)
     EXPECT_EQ(second.props.bestWidth, 300);
     EXPECT_EQ(second.props.color, clSilver);
     EXPECT_EQ(second.cells[0].props.color, clSilver);
+}
+
+// A table without "bordercolor" is raised with lowered cells in the button colours; "bordercolor" draws it flat in
+// that colour; "bordercolorlight" lights the raised or lowered sides. Every one survives the note's own format.
+TEST(HtmlImport, TableBordersAreRaisedOrFlatAndKeepTheirLightColour)
+{
+    const struct
+    {
+        const char *html;
+        RichBorderStyle table;
+        RichBorderStyle cells;
+        TColor dark;
+        TColor light;
+    } cases[] = {
+        { "<table border=1>", RichBorderStyle::Raised, RichBorderStyle::Lowered, clBtnShadow, clBtnHighlight },
+        { "<table border=1 bordercolorlight=yellow>", RichBorderStyle::Raised, RichBorderStyle::Lowered, clBtnShadow,
+            clYellow },
+        { "<table border=1 bordercolor=navy>", RichBorderStyle::Flat, RichBorderStyle::Flat, clNavy, clBtnHighlight },
+        { "<table border=1 bordercolor=navy bordercolorlight=#ff0000>", RichBorderStyle::Flat, RichBorderStyle::Flat,
+            clNavy, clRed },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.html);
+        TRvHtmlImporter importer;
+        importer.ConvertHtml(QString::fromLatin1(testCase.html) + QStringLiteral("<tr><td>a</table>"));
+        const RichContent converted = importer.content();
+        const QByteArray stored = RvfWriter::write(converted);
+        const std::optional<RichContent> reread = RvfReader::read(stored).content;
+        ASSERT_TRUE(reread.has_value());
+        for (const RichContent *content : { &converted, &*reread }) {
+            ASSERT_EQ(content->items.size(), 1u);
+            const RichTableProps &props = content->items[0].table->props;
+            EXPECT_EQ(props.borderStyle, testCase.table);
+            EXPECT_EQ(props.cellBorderStyle, testCase.cells);
+            EXPECT_EQ(props.borderColor, testCase.dark);
+            EXPECT_EQ(props.cellBorderColor, testCase.dark);
+            EXPECT_EQ(props.borderLightColor, testCase.light);
+            EXPECT_EQ(props.cellBorderLightColor, testCase.light);
+        }
+        EXPECT_TRUE(stored.contains("-9 QBRVF 3 "));
+    }
 }
 
 class HtmlImportPictures : public ::testing::Test

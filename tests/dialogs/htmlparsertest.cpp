@@ -194,6 +194,30 @@ TEST(HtmlValues, ColoursAreNamesOrHexadecimalRgb)
         EXPECT_EQ(ColorFromHtml(QString::fromLatin1(testCase.value)), testCase.color) << testCase.value;
 }
 
+TEST(HtmlValues, TheTextColourOfAnInlineStyle)
+{
+    const struct
+    {
+        const char *style;
+        std::optional<TColor> color;
+    } cases[] = {
+        { "color:red", clRed },
+        { "font-weight: bold; COLOR : #00f ;", rgbColor(0x00, 0x00, 0xFF) },
+        { "color: #FF8000", rgbColor(0xFF, 0x80, 0x00) },
+        { "color: rgb(0, 128, 255)", rgbColor(0x00, 0x80, 0xFF) },
+        { "color: rgb(300, -5, 7)", rgbColor(0xFF, 0x00, 0x07) },
+        { "color: navy !important", clNavy },
+        { "color: red; color: lime", clLime },
+        { "background-color: red", std::nullopt },
+        { "color: #zzz", std::nullopt },
+        { "color: currentColor", std::nullopt },
+        { "color: rgb(1, 2)", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(HtmlValues::cssTextColor(QString::fromLatin1(testCase.style)), testCase.color) << testCase.style;
+}
+
 TEST(HtmlParser, RawTextIsSkippedToItsEndTagWhateverItHolds)
 {
     const struct

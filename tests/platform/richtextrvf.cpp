@@ -1,6 +1,7 @@
 // RVF in our form: golden bytes, and content that is not ours kept byte for byte behind the notice.
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richplaintext.h"
+#include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
 #include "richtexttesthelpers.h"
 #include "support/notefixtures.h"
@@ -87,7 +88,9 @@ TEST(Rvf, ContentOfOtherProgramsIsKeptBehindTheNotice)
         { "RTF", QByteArray("{\\rtf1\\ansi Hello}") },
         { "binary noise", QByteArray("\x00\xff\x10\x80-8", 5) },
         { "our first line only", QByteArray("-8 1 3\r\n") },
-        { "a version of our form yet to come", headerOfVersion("3", "1 1 0 0") + normalTextStyle() + leftParaStyle() },
+        { "a version of our form yet to come",
+            headerOfVersion(QByteArray::number(Rvf::LastVersion + 1).constData(), "1 1 0 0") + normalTextStyle()
+                + leftParaStyle() },
     };
     for (const auto &c : cases)
         expectKeptForeign(c.bytes, c.what);

@@ -33,6 +33,8 @@ QStringList shownWindows(const QString &title)
 
 // What a start showed: whether a splash came, how long it was seen, whether the main window came after it, and the
 // splash's picture as the screen showed it.
+double blackShare(const QImage &image);
+
 struct Watched
 {
     bool splashSeen = false;
@@ -87,10 +89,11 @@ protected:
                 if (!watched.splashSeen) {
                     watched.splashSeen = true;
                     splashClock.start();
-                    QThread::msleep(100); // painted at once; grabbed a moment later
+                }
+                // Grabbed again while it stays black: a loaded machine may map the window before it paints it.
+                if (watched.splashPicture.isNull() || blackShare(watched.splashPicture) >= 0.5)
                     watched.splashPicture
                         = QGuiApplication::primaryScreen()->grabWindow(splash.first().toULongLong()).toImage();
-                }
                 watched.splashMs = splashClock.elapsed();
                 watched.mainWindowDuringSplash = watched.mainWindowDuringSplash || watched.mainWindowSeen;
             }

@@ -13,6 +13,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -267,6 +269,42 @@ TEST_F(FileImportWindowTest, FilesChosenUnderTheRtfFilterAreReadByTheirExtension
     EXPECT_EQ(shown().trimmed(), QStringLiteral("From a page"));
     focus(QStringLiteral("plain"));
     EXPECT_EQ(shown(), QStringLiteral("Just text"));
+}
+
+// The table of an imported page is drawn raised with lowered cells lit in the page's light border colour, also
+// after the document is saved and opened again.
+TEST_F(FileImportWindowTest, AnImportedPageKeepsItsRaisedTableAndLitCells)
+{
+    const QString page = writeFile(
+        QStringLiteral("table.html"), "<table border=2 bordercolorlight=yellow><tr><td>a</td><td>b</td></tr></table>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    const auto tableShown = [this]() -> QTextTable * {
+        for (QTextFrame *frame : window->notePage()->rve()->document()->rootFrame()->childFrames()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                return table;
+        }
+        return nullptr;
+    };
+    for (const char *round : { "imported", "reopened" }) {
+        SCOPED_TRACE(round);
+        QTextTable *table = tableShown();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->format().borderStyle(), QTextFrameFormat::BorderStyle_Outset);
+        const QTextTableCellFormat cell = table->cellAt(0, 1).format().toTableCellFormat();
+        EXPECT_EQ(cell.bottomBorderBrush().color(), QColor(Qt::yellow)) << "a lowered cell is lit below";
+        EXPECT_EQ(cell.rightBorderBrush().color(), QColor(Qt::yellow));
+        EXPECT_NE(cell.topBorderBrush().color(), QColor(Qt::yellow)) << "and shaded above";
+        EXPECT_NE(cell.leftBorderBrush().color(), QColor(Qt::yellow));
+        if (QLatin1String(round) == QLatin1String("imported")) {
+            const QString fileName = window->OpenFilename();
+            trigger("qbaSaveQbxFile");
+            ASSERT_FALSE(window->IsModified());
+            window.reset();
+            openWindow(fileName);
+            focus(QStringLiteral("table"));
+        }
+    }
 }
 
 namespace {

@@ -154,6 +154,31 @@ TEST_F(ImportsWindowTest, PastedHtmlKeepsItsStylesAndLinksAndReadsNoLocalFileOfA
     EXPECT_TRUE(linkFound);
 }
 
+TEST_F(ImportsWindowTest, PasteAsKeepsTheColoursOfAPagesInlineStyles)
+{
+    emptyNote();
+    QGuiApplication::clipboard()->setMimeData(copiedFromBrowser(
+        "<!--StartFragment--><span style=\"color:red\">Red</span> and <span style=\"font-size: 12px; color: "
+        "rgb(0, 0, 255)\">Blue</span><!--EndFragment-->",
+        "https://e.com/page.html"));
+    prompts.pasteChoices = { TPasteAsChoice { pkHtml } };
+    window->activateWindow();
+    note().setFocus();
+    QCoreApplication::processEvents();
+    trigger("rvActionPasteSpecial1");
+    EXPECT_TRUE(prompts.pasteChoices.empty());
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Red and Blue"));
+    const RichContent content = note().richDocument().content();
+    QMap<QString, TColor> colors;
+    for (const RichContentItem &item : content.items) {
+        if (item.kind == RichItemKind::Text)
+            colors[item.text.trimmed()] = content.sheet.TextStyles[item.styleNo].Color;
+    }
+    EXPECT_EQ(colors.value(QStringLiteral("Red")), clRed);
+    EXPECT_EQ(colors.value(QStringLiteral("Blue")), clBlue);
+    EXPECT_NE(colors.value(QStringLiteral("and")), clRed);
+}
+
 TEST_F(ImportsWindowTest, WebPicturesOfPastedHtmlGoThroughTheDownloadDialogAndAClosedOneKeepsTheText)
 {
     emptyNote();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -185,12 +186,19 @@ TEST_F(OutlineEditingTest, AltArrowsInTheQuickSearchBoxMoveNoItem)
     ASSERT_EQ(QApplication::focusWidget(), searchBox);
     for (const Qt::Key key : { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right }) {
         window->updateActions();
+        if (key == Qt::Key_Down) // the box's own Alt+Down drops its history menu: closed with Escape
+            QTimer::singleShot(0, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    QTest::keyClick(menu, Qt::Key_Escape);
+            });
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
     }
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
     EXPECT_FALSE(window->IsModified());
 
-    // The same key in the outline moves the item.
+    // The same key in the outline moves the item (the window made active again, as a window manager does after a
+    // pop-up; the offscreen platform does not).
+    QApplication::setActiveWindow(window.get());
     window->vst()->setFocus();
     window->updateActions();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);

@@ -3,6 +3,7 @@
 #include "editor/outline/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/graphics/color.h"
+#include "ui/incrementalmatch.h"
 #include "ui/outlineicons.h"
 
 #include <QColor>
@@ -187,7 +188,7 @@ TEST_F(OutlineTreeTest, IncrementalSearchComparesOverTheShorterTextIgnoringCase)
         { "", "Calendar", true },
     };
     for (const auto &search : cases) {
-        EXPECT_EQ(TOutlineModel::incrementalMatch(QString::fromLatin1(search.typed), QString::fromLatin1(search.name)),
+        EXPECT_EQ(IncrementalMatch::matches(QString::fromLatin1(search.typed), QString::fromLatin1(search.name)),
             search.matches)
             << search.typed;
     }

@@ -14,8 +14,10 @@
 #include "ui/dropevents.h"
 #include "ui/modalanswer.h"
 #include "ui/mouseevents.h"
+#include "ui/rangebarscrollbar.h"
 #include "ui/rgbpanel.h"
 #include "ui/zarnbutton.h"
+#include "ui/tbxzarngraytheme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,9 +32,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolBar>
@@ -1088,4 +1092,67 @@ TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
     const QImage written(bmp);
     ASSERT_EQ(written.size(), QSize(2, 1));
     EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
+}
+
+namespace {
+
+// Where on a bar widget a zone of its range bar lies (the zones are counted inside the bar's frame).
+QPoint zoneCentre(const RangeBarScrollBar &bar, TRBHitZone zone)
+{
+    const int frame = bar.core().FrameWidth();
+    return bar.core().ZoneRect(zone).center() + QPoint(frame, frame);
+}
+
+} // namespace
+
+TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArrowsTrackAndHandle)
+{
+    // The program's toolbar theme, which gives every scroll area range bars.
+    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
+    const auto plainStyle = qScopeGuard([] {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    });
+    openPaintings(pngOf(flatPicture(QSize(2000, 1500), Qt::green)));
+    window->resize(900, 700);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents(); // the theme's bars come in once the window's widgets are polished
+    TZarnPaint &view = window->imagePage()->canvas();
+    auto *across = qobject_cast<RangeBarScrollBar *>(view.horizontalScrollBar());
+    auto *down = qobject_cast<RangeBarScrollBar *>(view.verticalScrollBar());
+    ASSERT_NE(across, nullptr) << "the picture view scrolls with range bars";
+    ASSERT_NE(down, nullptr);
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+
+    // The arrows step by eight pixels.
+    const QPoint start = canvas().scrollPosition();
+    const QPoint nextArrow = zoneCentre(*across, hzNextButton);
+    pressAt(*across, nextArrow);
+    releaseAt(*across, nextArrow);
+    EXPECT_EQ(canvas().scrollPosition(), start + QPoint(8, 0));
+    const QPoint downArrow = zoneCentre(*down, hzNextButton);
+    pressAt(*down, downArrow);
+    releaseAt(*down, downArrow);
+    EXPECT_EQ(canvas().scrollPosition(), start + QPoint(8, 8));
+
+    // A press on the track beyond the handle pages; the handle dragged back to the start scrolls there.
+    const QPoint before = canvas().scrollPosition();
+    const QPoint track = zoneCentre(*across, hzNextTrack);
+    pressAt(*across, track);
+    releaseAt(*across, track);
+    EXPECT_GT(canvas().scrollPosition().x(), before.x() + 8);
+    EXPECT_EQ(canvas().scrollPosition().y(), before.y());
+    const QPoint handle = zoneCentre(*across, hzHandle);
+    pressAt(*across, handle);
+    dragTo(*across, handle - QPoint(across->width(), 0));
+    releaseAt(*across, handle - QPoint(across->width(), 0));
+    EXPECT_EQ(canvas().scrollPosition().x(), 0);
+
+    // The view's bar settings read the horizontal bar and set both.
+    TArrowBarAccess bars = view.ScrollBars();
+    EXPECT_TRUE(bars.ShowArrows());
+    bars.setShowHandleGrip(false);
+    EXPECT_FALSE(across->controller().showHandleGrip());
+    EXPECT_FALSE(down->controller().showHandleGrip());
 }

@@ -7,7 +7,11 @@
 #include "support/eventwaiting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -122,3 +126,42 @@ TEST_F(QuickSearchWindowTest, ShowQuickSearchShowsTheToolbarWithItsBox)
 }
 
 } // namespace
+
+// Typed terms go into the history; one picked from the box's history menu (Alt+Down) is what F3 looks for next.
+TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
+{
+    openWithBudgetInBeta(); // "Hello budget and Budget"
+    window->activateWindow();
+    QLineEdit &box = area().box();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier); // "Show Quick Search"
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    for (const char *term : { "and", "Hello" }) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, QString::fromLatin1(term));
+        QTest::keyClick(&box, Qt::Key_Return);
+        ASSERT_EQ(selectedText(), QString::fromLatin1(term));
+    }
+    box.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction *entry : menu->actions())
+            offered << entry->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(offered.mid(0, 2), (QStringList { QStringLiteral("Hello"), QStringLiteral("and") }));
+    EXPECT_EQ(box.text(), QStringLiteral("and"));
+    // The offscreen platform leaves no window active once a pop-up has closed; a window manager would.
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(selectedText(), QStringLiteral("and"));
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("and")));
+    EXPECT_TRUE(prompts.messages.empty());
+}

@@ -3,6 +3,7 @@
 // the recent files, the quitting flag, the settings, and the save question before a recent file opens; the
 // settings dialog's effects at once and after a restart, and the dialogs the window's menus open.
 #include "core/controller/appcontroller.h"
+#include "core/controller/globalhotkey.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/macros/macrorecorder.h"
 #include "core/settings/autostartentry.h"
@@ -65,13 +66,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -676,6 +682,9 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
                 focusNote(w);
                 w.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger();
                 RichViewEdit &note = focusNote(w);
+                // The caret after whatever the note holds (a table kept from before, too), outside any table.
+                note.moveCursor(QTextCursor::End);
+                w.updateActions();
                 if (panelShown(w, "dpTableProps"))
                     return false;
                 QTextCursor cursor = note.textCursor();
@@ -746,6 +755,217 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         EXPECT_FALSE(flag.changed(*controller)) << flag.what << ", after a restart";
     EXPECT_TRUE(controller->settings().AutoShowTableProps) << "the table tab, after a restart";
     TTooltipSwitch::setShown(true);
+}
+
+TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileButNotWithAnUntitledOne)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        changeSettings(window, [](TSettingsForm &form) {
+            form.cbStartMinimized->setChecked(true);
+            form.rbExitDiscard->setChecked(true);
+        });
+        EXPECT_FALSE(window.isMinimized()) << "only a start minimises";
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        EXPECT_EQ(window.OpenFilename(), notes);
+        EXPECT_TRUE(window.isMinimized()) << "started with the last file";
+        // Without a file to come back to, the window shows.
+        window.showNormal();
+        window.action(QStringLiteral("qbaNew"))->trigger();
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_FALSE(window.isMinimized()) << "an untitled window";
+}
+
+namespace {
+
+void clickOn(QWidget &widget)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+}
+
+// A check box or radio button takes clicks on its box and caption only, at its left end.
+void clickCheckBox(QAbstractButton &box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
+}
+
+// A page of the settings dialog, chosen by a click on its name in the page tree.
+void clickPage(TSettingsForm &form, const char *page)
+{
+    const QList<QTreeWidgetItem *> found
+        = form.tvPages->findItems(QString::fromLatin1(page), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << page;
+    QTest::mouseClick(
+        form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(found.front()).center());
+}
+
+// "Settings and Preferences" by its keys; the user works the dialog's own controls, then clicks "Apply".
+void workSettingsDialog(TMainEditor &window, const std::function<void(TSettingsForm &)> &work)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, &work] {
+        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        shown = true;
+        work(*form);
+        clickOn(*form->btnApply);
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
+}
+
+// Types into the note and waits for the address scan that follows typing; gives the look of the text at the
+// position.
+TFontInfo typedLook(TMainEditor &window, const QString &text, int position)
+{
+    RichViewEdit &note = focusNote(window);
+    note.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&note, text);
+    QTest::qWait(window.controller()->settings().AutoScanHyperLinksDelay + 500);
+    note.setCaretPosition(position);
+    return note.style().TextStyles.at(note.curTextStyleNo());
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, TheTableTabChosenInTheSettingsDialogComesForwardInATableAlsoAfterARestart)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const auto tableTabComesForward = [](TMainEditor &window) {
+        window.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger();
+        RichViewEdit &note = focusNote(window);
+        EXPECT_FALSE(panelShown(window, "dpTableProps"));
+        QTextCursor cursor = note.textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertTable(2, 2);
+        note.setTextCursor(cursor);
+        window.updateActions();
+        QCoreApplication::processEvents();
+        return panelShown(window, "dpTableProps");
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        workSettingsDialog(window, [](TSettingsForm &form) {
+            clickPage(form, "General");
+            if (!form.cbAutoShowTableTab->isChecked())
+                clickCheckBox(*form.cbAutoShowTableTab);
+            clickPage(form, "Exiting");
+            clickCheckBox(*form.rbExitDiscard);
+        });
+        EXPECT_TRUE(tableTabComesForward(window)) << "after Apply";
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(window.OpenFilename(), notes);
+    EXPECT_TRUE(tableTabComesForward(window)) << "after a restart";
+}
+
+TEST_F(ControllerWindows, TheLinkFontAndColourChosenInTheSettingsDialogMarkAddressesAlsoAfterARestart)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const TColor chosen = rgbColor(0x00, 0xA0, 0x40);
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        // Qt's font dialog: strike-out on, underline off; the colour dialog: the colour typed as its HTML name.
+        ModalAnswer<QFontDialog> font([](QFontDialog &dialog) {
+            for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+                const QString caption = box->text().remove(QLatin1Char('&'));
+                if (caption == QLatin1String("Strikeout") || caption == QLatin1String("Underline"))
+                    clickCheckBox(*box);
+            }
+            clickOn(*dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+        });
+        ModalAnswer<QColorDialog> colour([](QColorDialog &dialog) {
+            for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+                if (!edit->text().startsWith(QLatin1Char('#')))
+                    continue;
+                clickOn(*edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, QStringLiteral("#00a040"));
+            }
+            clickOn(*dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+        });
+        workSettingsDialog(window, [](TSettingsForm &form) {
+            clickPage(form, "Hyperlinks");
+            clickOn(*form.btnLinkFont);
+            clickOn(*form.btnLinkColor);
+        });
+        EXPECT_TRUE(font.shown());
+        EXPECT_TRUE(colour.shown());
+        const TFontInfo look = typedLook(window, QStringLiteral("Visit www.example.com today"), 9);
+        EXPECT_TRUE(look.Jump) << "the typed address is marked";
+        EXPECT_EQ(look.Color, chosen);
+        EXPECT_EQ(look.Style, RichFontStyle::StrikeOut);
+        answerNextBox(1); // "Do Not Save"
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const TFontInfo look = typedLook(window, QStringLiteral("Visit www.example.org today"), 9);
+    EXPECT_TRUE(look.Jump);
+    EXPECT_EQ(look.Color, chosen) << "after a restart";
+    EXPECT_EQ(look.Style, RichFontStyle::StrikeOut) << "after a restart";
+    // The dialog shows the sample in the kept look.
+    workSettingsDialog(window, [chosen](TSettingsForm &form) {
+        clickPage(form, "Hyperlinks");
+        EXPECT_TRUE(form.lblLinkSample->font().strikeOut());
+        EXPECT_FALSE(form.lblLinkSample->font().underline());
+        EXPECT_EQ(form.lblLinkSample->palette().color(QPalette::WindowText), colorToQColor(chosen));
+    });
+}
+
+TEST_F(ControllerWindows, TheHotKeySetInTheSettingsDialogIsHeldOnTheDisplayAtOnceAndAfterARestartX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the hot key is a key of the X display";
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.show();
+        EXPECT_FALSE(controller->globalHotkey().isRegistered());
+        workSettingsDialog(window, [](TSettingsForm &form) {
+            clickPage(form, "HotKey");
+            clickCheckBox(*form.cbUseHotkey);
+            ASSERT_TRUE(form.edHotkey->isEnabled());
+            clickOn(*form.edHotkey);
+            QTest::keyClick(form.edHotkey, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+        });
+        EXPECT_EQ(controller->settings().Quillbox_hotkeytext, QStringLiteral("Ctrl+Alt+F9"));
+        EXPECT_TRUE(controller->globalHotkey().isRegistered()) << "the display gives the key to the program at once";
+        window.action(QStringLiteral("qbaExit"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    auto controller = start();
+    EXPECT_TRUE(controller->globalHotkey().isRegistered()) << "after a restart";
+    EXPECT_EQ(controller->settings().Quillbox_hotkeytext, QStringLiteral("Ctrl+Alt+F9"));
 }
 
 namespace {
@@ -1235,7 +1455,7 @@ TEST_F(ControllerWindows, TheWindowMenusSizeCommandsGiveTheirSizes)
     for (const auto &[command, size] :
         { std::pair("qbaSize800x600", QSize(800, 600)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
         chooseFromMenu(window, "&Window", command);
-        EXPECT_EQ(window.geometry().size(), size) << command;
+        EXPECT_EQ(window.frameGeometry().size(), size) << command << ", the whole window";
         EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << command;
     }
 }

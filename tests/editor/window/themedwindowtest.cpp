@@ -8,6 +8,7 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/editorwindowfactory.h"
 #include "editor/window/maineditor.h"
@@ -24,17 +25,21 @@
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themechoice.h"
 #include "ui/themecolors.h"
+#include "ui/zarntabset.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -349,4 +354,116 @@ TEST_F(ThemedEditorWindow, TheOutlinesRangeBarScrollsByItsArrowsPageAreasAndHand
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_TRUE(outline.visualRect(outline.model()->index(149, 0)).bottom() <= outline.viewport()->height());
+}
+
+namespace {
+
+// The border of a window floated out of the editor window, sampled on the screen halfway along each side: the dark
+// frame, the raised edge (light at the top and left, shadow at the bottom and right), then the face.
+void expectFloatingBorder(const QWidget &floating)
+{
+    const QImage screen = floating.screen()->grabWindow(0).toImage();
+    const QRect r = floating.frameGeometry();
+    const QColor frame = BlendColors(entry(ThemeColors.BtnShadow), Qt::black, 127);
+    const int midX = r.center().x();
+    const int midY = r.center().y();
+    expectSamples(screen,
+        {
+            { "frame, left", QPoint(r.left(), midY), frame },
+            { "raised edge, left", QPoint(r.left() + 1, midY), entry(ThemeColors.BtnHighlight) },
+            { "face ring, left", QPoint(r.left() + 2, midY), entry(ThemeColors.BtnFace) },
+            { "frame, right", QPoint(r.right(), midY), frame },
+            { "raised edge, right", QPoint(r.right() - 1, midY), entry(ThemeColors.BtnShadow) },
+            { "face ring, right", QPoint(r.right() - 2, midY), entry(ThemeColors.BtnFace) },
+            { "frame, top", QPoint(midX, r.top()), frame },
+            { "raised edge, top", QPoint(midX, r.top() + 1), entry(ThemeColors.BtnHighlight) },
+            { "frame, bottom", QPoint(midX, r.bottom()), frame },
+            { "raised edge, bottom", QPoint(midX, r.bottom() - 1), entry(ThemeColors.BtnShadow) },
+        });
+}
+
+// Drags with the left button held from one point of the widget to another, in steps, as a hand does; the points are
+// fixed on the screen, so a widget that comes away from its window under the pointer is followed as the pointer goes.
+void dragBy(QWidget &widget, QPoint from, QPoint to)
+{
+    const QPoint screenFrom = widget.mapToGlobal(from);
+    const QPoint screenTo = widget.mapToGlobal(to);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint onScreen = screenFrom + (screenTo - screenFrom) * step / 8;
+        const QPoint at = widget.mapFromGlobal(onScreen);
+        QMouseEvent move(QEvent::MouseMove, at, onScreen, Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&widget, &move);
+        settleEvents(30);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, widget.mapFromGlobal(screenTo));
+    settleEvents(300);
+}
+
+} // namespace
+
+TEST_F(ThemedEditorWindow, PanelsAndToolbarsFloatedOutOfTheWindowHaveTheThemesBorderX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "floating windows are drawn by the program only on an X display";
+    TMainEditor &window = start(ThemeChoice::ZarnDefault);
+    window.show();
+    window.move(20, 20);
+    settleEvents(500);
+
+    // A panel of its own: the outline's tab dragged off the navigator's strip.
+    THostPanel &navigator = window.docks().navigator();
+    TzarnTabset &tabs = navigator.tabs();
+    ASSERT_GT(tabs.count(), 0);
+    TDockPanel *outline = navigator.pageOfTab(0);
+    ASSERT_NE(outline, nullptr);
+    const QPoint tab = tabs.tabRect(0).center();
+    dragBy(tabs, tab, tab + QPoint(150, 250));
+    ASSERT_TRUE(QTest::qWaitFor([outline] { return outline->isFloating() && outline->isVisible(); }, 2000));
+    settleEvents(500);
+    window.screen()->grabWindow(0).save(testOutputPath(QStringLiteral("editor-floating-panel-x11.png")));
+    {
+        SCOPED_TRACE("the outline panel");
+        expectFloatingBorder(*outline);
+        // Its caption band in the face.
+        const QImage screen = outline->screen()->grabWindow(0).toImage();
+        const QPoint topLeft = outline->frameGeometry().topLeft();
+        EXPECT_TRUE(pixelIs(screen, topLeft + QPoint(5, 6), entry(ThemeColors.BtnFace))) << "caption band";
+    }
+
+    // The navigator: "Undock" in the menu of its caption's menu button.
+    QMenu &menu = navigator.menu();
+    bool undocked = false;
+    // The button holds its menu open until an entry is chosen.
+    QTimer::singleShot(0, [&menu, &undocked] {
+        if (!QTest::qWaitFor([&menu] { return menu.isVisible(); }, 2000))
+            return;
+        QAction *undock = entryOf(menu.actions(), QStringLiteral("Undock"));
+        if (!undock)
+            return;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(undock).center());
+        undocked = true;
+    });
+    QTest::mouseClick(&navigator.menuButton(), Qt::LeftButton, {}, navigator.menuButton().rect().center());
+    ASSERT_TRUE(undocked) << "\"Undock\" in the navigator's menu";
+    ASSERT_TRUE(QTest::qWaitFor([&navigator] { return navigator.isFloating() && navigator.isVisible(); }, 2000));
+    settleEvents(500);
+    {
+        SCOPED_TRACE("the navigator");
+        expectFloatingBorder(navigator);
+    }
+
+    // The main toolbar dragged by its handle out below the window.
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbMain"));
+    ASSERT_NE(toolBar, nullptr);
+    // The handle's dots at the toolbar's left end.
+    const QPoint handle(4, toolBar->height() / 2);
+    dragBy(*toolBar, handle, toolBar->mapFrom(&window, QPoint(200, window.height() + 80)));
+    ASSERT_TRUE(QTest::qWaitFor([toolBar] { return toolBar->isFloating(); }, 2000));
+    settleEvents(500);
+    {
+        SCOPED_TRACE("the main toolbar");
+        expectFloatingBorder(*toolBar);
+    }
+    window.screen()->grabWindow(0).save(testOutputPath(QStringLiteral("editor-floating-panels-and-toolbar-x11.png")));
 }

@@ -54,9 +54,10 @@ TEST_F(EditorWindowTest, SizeCommandsPlaceTheWindowAtTheDesktopsCorner)
     const QPoint corner = window->screen()->virtualGeometry().topLeft();
     // The frame, title bar included, starts at the corner: the title bar stays on the screen.
     EXPECT_EQ(window->frameGeometry().topLeft(), corner);
-    EXPECT_EQ(window->geometry().size(), QSize(800, 600));
+    // The size is the whole window's, title bar and borders included.
+    EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
     window->action(QStringLiteral("qbaSize1000x740"))->trigger();
-    EXPECT_EQ(window->geometry().size(), QSize(1000, 740));
+    EXPECT_EQ(window->frameGeometry().size(), QSize(1000, 740));
 }
 
 TEST_F(EditorWindowTest, CloseAllOthersClosesEveryOtherEditorThroughItsCloseQuestion)

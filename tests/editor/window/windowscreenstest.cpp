@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -252,4 +253,62 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
     EXPECT_LE(phrases.width(), workArea.width() / 2);
     EXPECT_LE(phrases.height(), workArea.height() / 2);
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
+}
+
+namespace {
+
+QAction *entryCalled(const QList<QAction *> &entries, const QString &text)
+{
+    for (QAction *entry : entries)
+        if (entry->text() == text)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
+{
+    showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    const QPoint corner = window->screen()->virtualGeometry().topLeft();
+    const struct
+    {
+        TToolBarSet set;
+        const char *item;
+        const char *command;
+        QSize size;
+    } cases[] = {
+        { TToolBarSet::Advanced, "Alpha", "Set Size to 1000 by 740", QSize(1000, 740) },
+        { TToolBarSet::Simple, "Sketch", "Set Size to 1000 by 740", QSize(1000, 740) },
+        { TToolBarSet::Advanced, "Alpha", "Set Size to 1024 by 768", QSize(1024, 768) },
+    };
+    for (const auto &sizeCase : cases) {
+        SCOPED_TRACE(std::string(sizeCase.command) + ", " + sizeCase.item);
+        window->chrome().chooseToolBarSet(sizeCase.set);
+        window->move(corner + QPoint(200, 150));
+        window->resize(1100, 800);
+        focus(QString::fromLatin1(sizeCase.item));
+        window->updateActions();
+        settleEvents(300);
+
+        // "&Window" on the menu bar, then the size's entry, both by mouse.
+        QMenuBar &bar = *window->menuBar();
+        QAction *title = entryCalled(bar.actions(), QStringLiteral("&Window"));
+        ASSERT_NE(title, nullptr);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(title).center());
+        QMenu &menu = *title->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }, 2000));
+        QAction *entry = entryCalled(menu.actions(), QString::fromLatin1(sizeCase.command));
+        ASSERT_NE(entry, nullptr);
+        QTest::mouseMove(&menu, menu.actionGeometry(entry).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        // The window manager puts its frame around the window in its own time.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return window->frameGeometry().size() == sizeCase.size && window->frameGeometry().topLeft() == corner; },
+            3000));
+        settleEvents(300);
+        EXPECT_EQ(window->frameGeometry().size(), sizeCase.size) << "the whole window, title bar and borders included";
+        EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+    }
+    window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("window-set-size-1024x768.png")));
 }
