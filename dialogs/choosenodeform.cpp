@@ -91,6 +91,7 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     setWindowTitle(Texts::Caption);
     setMinimumSize(MinimumSize);
     Label3 = new QLabel(request.header.isEmpty() ? Texts::Header : request.header);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     ExSplitter2 = new TExSplitter(TSplitterAlign::alLeft);
     ExSplitter2->setObjectName(QStringLiteral("ExSplitter2"));
@@ -104,6 +105,9 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     layout->addLayout(createButtons());
 
     ApplyLanguageFile(*this);
+    // The caller's header is set after the language file, as it names what this showing is for.
+    if (!request.header.isEmpty())
+        Label3->setText(request.header);
     loadSettings();
     if (request.startId)
         m_chosenId = *request.startId;
@@ -120,19 +124,23 @@ TChooseNodeForm::~TChooseNodeForm()
 QWidget *TChooseNodeForm::createListSide()
 {
     TntEdit1 = new QLineEdit;
+    TntEdit1->setObjectName(QStringLiteral("TntEdit1"));
     btnFind = new TzarnButton(QStringLiteral("&Find"));
+    btnFind->setObjectName(QStringLiteral("btnFind"));
     auto *findLabel = new QLabel(QStringLiteral("Find &name"));
     findLabel->setBuddy(TntEdit1);
     tabs = new QTabBar;
     tabs->addTab(QStringLiteral("Outline Tree"));
     tabs->addTab(QStringLiteral("Flat Inde&x"));
     vstCateg = new QTreeWidget;
+    vstCateg->setObjectName(QStringLiteral("vstCateg"));
     vstCateg->setHeaderLabels({ QStringLiteral("Name") });
     vstCateg->header()->setSectionsClickable(true);
     vstCateg->setDragEnabled(false);
     if (m_request.icons)
         vstCateg->setIconSize(m_request.flagImageIndex ? FlagAndIconSize : QSize(16, 16));
     vstMarkers = new QTreeWidget;
+    vstMarkers->setObjectName(QStringLiteral("vstMarkers"));
     vstMarkers->setHeaderLabels({ QStringLiteral("Anchor Name") });
     vstMarkers->setRootIsDecorated(false);
     vstMarkers->setVisible(m_request.listAnchors);
@@ -159,9 +167,12 @@ QWidget *TChooseNodeForm::createListSide()
 QWidget *TChooseNodeForm::createPreviewSide()
 {
     cbShowPreview = new QCheckBox(QStringLiteral("Show Preview"));
+    cbShowPreview->setObjectName(QStringLiteral("cbShowPreview"));
     cbShowPreview->setChecked(true);
     rbActualContent = new QRadioButton(QStringLiteral("Actual Content"));
+    rbActualContent->setObjectName(QStringLiteral("rbActualContent"));
     rbSummaryComments = new QRadioButton(QStringLiteral("Summary Information"));
+    rbSummaryComments->setObjectName(QStringLiteral("rbSummaryComments"));
     rbSummaryComments->setChecked(true);
     auto *options = new QGroupBox(QStringLiteral(" O&ptions "));
     options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -171,13 +182,16 @@ QWidget *TChooseNodeForm::createPreviewSide()
     optionsRow->addWidget(rbSummaryComments);
 
     rv = new TzarnRichView;
+    rv->setObjectName(QStringLiteral("rv"));
     rv->setReadOnly(true);
     picture = new QLabel;
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setAlignment(Qt::AlignCenter);
     BlockDraw = new TBlockViewer;
     BlockDraw->setObjectName(QStringLiteral("BlockDraw"));
     BlockDraw->setFocusPolicy(Qt::NoFocus);
     lblNoPreview = new QLabel(Texts::NoPreview);
+    lblNoPreview->setObjectName(QStringLiteral("lblNoPreview"));
     lblNoPreview->setAlignment(Qt::AlignCenter);
     auto *side = new QWidget;
     auto *layout = new QVBoxLayout(side);
@@ -196,17 +210,25 @@ QWidget *TChooseNodeForm::createPreviewSide()
 QWidget *TChooseNodeForm::createSummary()
 {
     PanelDocHeader = new QWidget;
+    PanelDocHeader->setObjectName(QStringLiteral("PanelDocHeader"));
     PanelDocHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lblDocTitle = new QLabel(QStringLiteral("Document Item"));
+    lblDocTitle->setObjectName(QStringLiteral("lblDocTitle"));
     QFont bold = lblDocTitle->font();
     bold.setBold(true);
     lblDocTitle->setFont(bold);
     lblDocCreatedOn = new QLabel;
+    lblDocCreatedOn->setObjectName(QStringLiteral("lblDocCreatedOn"));
     lblDocModified = new QLabel;
+    lblDocModified->setObjectName(QStringLiteral("lblDocModified"));
     lblDocType = new QLabel;
+    lblDocType->setObjectName(QStringLiteral("lblDocType"));
     edAuthor = readOnlyEdit();
+    edAuthor->setObjectName(QStringLiteral("edAuthor"));
     edKeywords = readOnlyEdit();
+    edKeywords->setObjectName(QStringLiteral("edKeywords"));
     edComments = readOnlyEdit();
+    edComments->setObjectName(QStringLiteral("edComments"));
     auto *form = new QFormLayout(PanelDocHeader);
     form->addRow(lblDocTitle);
     form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
@@ -221,8 +243,11 @@ QWidget *TChooseNodeForm::createSummary()
 QLayout *TChooseNodeForm::createButtons()
 {
     MMButton8 = new TzarnButton(QStringLiteral("&OK"));
+    MMButton8->setObjectName(QStringLiteral("MMButton8"));
     MMButton9 = new TzarnButton(QStringLiteral("&Cancel"));
+    MMButton9->setObjectName(QStringLiteral("MMButton9"));
     MMButton4 = new TzarnButton(QStringLiteral("&Help"));
+    MMButton4->setObjectName(QStringLiteral("MMButton4"));
     MMButton8->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(MMButton4);

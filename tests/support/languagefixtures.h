@@ -210,4 +210,52 @@ inline const QByteArray Export
       "TExportForm.btnCancel.Caption=Tr btnCancel\r\n";
 inline const QStringList ExportData;
 
+// Every control of the CSV import dialog.
+inline const QByteArray CsvImport
+    = "[CSVImportForm]\r\n"
+      "TCSVImportForm.Caption=Tr CSVImportForm\r\n"
+      "TCSVImportForm.lblBorderWidth.Caption=Tr lblBorderWidth\r\n"
+      "TCSVImportForm.lblBorderWidthOfCells.Caption=Tr lblBorderWidthOfCells\r\n"
+      "TCSVImportForm.lblCellPadding.Caption=Tr lblCellPadding\r\n"
+      "TCSVImportForm.lblCellVerticalSpacing.Caption=Tr lblCellVerticalSpacing\r\n"
+      "TCSVImportForm.lblCellHorizontalSpacing.Caption=Tr lblCellHorizontalSpacing\r\n"
+      "TCSVImportForm.lblBorderVerticalSpacing.Caption=Tr lblBorderVerticalSpacing\r\n"
+      "TCSVImportForm.lblBorderHorizontalSpacing.Caption=Tr lblBorderHorizontalSpacing\r\n"
+      "TCSVImportForm.lblBorderColor.Caption=Tr lblBorderColor\r\n"
+      "TCSVImportForm.lblCellsBorderColor.Caption=Tr lblCellsBorderColor\r\n"
+      "TCSVImportForm.lblTableColor.Caption=Tr lblTableColor\r\n"
+      "TCSVImportForm.btnDefault.Caption=Tr btnDefault\r\n"
+      "TCSVImportForm.btnDefault2.Caption=Tr btnDefault2\r\n"
+      "TCSVImportForm.btnDefault3.Caption=Tr btnDefault3\r\n"
+      "TCSVImportForm.bSaveQ.Caption=Tr bSaveQ\r\n"
+      "TCSVImportForm.btnCancel.Caption=Tr btnCancel\r\n"
+      "TCSVImportForm.btnHelp.Caption=Tr btnHelp\r\n";
+inline const QStringList CsvImportData;
+
+// Every control of the choose-item dialog. The header and the summary of the focused item are data; the header
+// is the caller's, whatever the file says.
+inline const QByteArray ChooseNode
+    = "[ChooseNodeForm]\r\n"
+      "TChooseNodeForm.Caption=Tr ChooseNodeForm\r\n"
+      "TChooseNodeForm.Label3.Caption=Tr Label3\r\n"
+      "TChooseNodeForm.lblFindName.Caption=Tr lblFindName\r\n"
+      "TChooseNodeForm.btnFind.Caption=Tr btnFind\r\n"
+      "TChooseNodeForm.gbOptions.Caption=Tr gbOptions\r\n"
+      "TChooseNodeForm.cbShowPreview.Caption=Tr cbShowPreview\r\n"
+      "TChooseNodeForm.rbActualContent.Caption=Tr rbActualContent\r\n"
+      "TChooseNodeForm.rbSummaryComments.Caption=Tr rbSummaryComments\r\n"
+      "TChooseNodeForm.lblNoPreview.Caption=Tr lblNoPreview\r\n"
+      "TChooseNodeForm.lblDocTitle.Caption=Tr lblDocTitle\r\n"
+      "TChooseNodeForm.lblCreatedOn.Caption=Tr lblCreatedOn\r\n"
+      "TChooseNodeForm.lblSize.Caption=Tr lblSize\r\n"
+      "TChooseNodeForm.lblItemType.Caption=Tr lblItemType\r\n"
+      "TChooseNodeForm.lblAuthor.Caption=Tr lblAuthor\r\n"
+      "TChooseNodeForm.lblKeywords.Caption=Tr lblKeywords\r\n"
+      "TChooseNodeForm.lblComments.Caption=Tr lblComments\r\n"
+      "TChooseNodeForm.MMButton8.Caption=Tr MMButton8\r\n"
+      "TChooseNodeForm.MMButton9.Caption=Tr MMButton9\r\n"
+      "TChooseNodeForm.MMButton4.Caption=Tr MMButton4\r\n";
+inline const QStringList ChooseNodeData { QStringLiteral("Label3"), QStringLiteral("lblDocTitle"),
+    QStringLiteral("lblDocCreatedOn"), QStringLiteral("lblDocModified"), QStringLiteral("lblDocType") };
+
 } // namespace LanguageFixtures

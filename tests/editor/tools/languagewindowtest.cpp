@@ -1,19 +1,25 @@
 // The chosen language's file reaches every control of each dialog that takes it, with each dialog opened from the
-// editor window's menus with the mouse: settings, about, publish and export.
+// editor window's menus with the mouse: settings, about, publish, export, CSV import and the item chooser.
 #include "core/language/applylanguagefile.h"
 #include "dialogs/aboutform.h"
+#include "dialogs/choosenodeform.h"
+#include "dialogs/csvimportform.h"
 #include "dialogs/exportform.h"
 #include "dialogs/publishebookform.h"
 #include "dialogs/settingsform.h"
+#include "editor/note/notepage.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/languagefixtures.h"
 #include "realdialogswindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -90,6 +96,8 @@ TEST_F(LanguageWindowTest, AFileNamingEveryControlOfADialogTranslatesEachOneAsTh
         std::function<void(std::function<void(QDialog &)>)> open;
         // Controls whose text is the data shown, not a text of the dialog.
         QStringList data;
+        // A data control and the text it keeps whatever the file says.
+        std::pair<QString, QString> kept {};
     } dialogs[] = {
         { "fAbout", LanguageFixtures::About,
             [this](auto step) {
@@ -115,6 +123,35 @@ TEST_F(LanguageWindowTest, AFileNamingEveryControlOfADialogTranslatesEachOneAsTh
                 chooseFromMenu({ QStringLiteral("&File") }, "qbaExportMultipleItems");
             },
             LanguageFixtures::ExportData },
+        { "CSVImportForm", LanguageFixtures::CsvImport,
+            [this](auto step) {
+                const QString table = writeFile(QStringLiteral("table.csv"), "name,count\r\nfirst,1\r\n");
+                whenModal<QFileDialog>([this, step, table](QFileDialog &files) {
+                    whenModal<TCSVImportForm>(step);
+                    WindowDriving::typeFileNameAndAccept(files, table);
+                });
+                window->activateWindow();
+                processEventsUntil([this] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 3000);
+                window->notePage()->rve()->setFocus();
+                QCoreApplication::processEvents();
+                chooseFromMenu({ QStringLiteral("&Table") }, "qbaImportCSVasTable");
+            },
+            LanguageFixtures::CsvImportData },
+        { "ChooseNodeForm", LanguageFixtures::ChooseNode,
+            [this](auto step) {
+                chooseFromMenu({ QStringLiteral("&Search") }, "qbaShowPanelSearch");
+                auto *chooser = window->findChild<QToolButton *>(QStringLiteral("ButtonSearchFolder"));
+                ASSERT_NE(chooser, nullptr);
+                if (!chooser->isVisible())
+                    chooseFromMenu({ QStringLiteral("&Search") }, "qbaASearchShowFolders");
+                ASSERT_TRUE(chooser->isVisible());
+                whenModal<TChooseNodeForm>(step);
+                // Apart from the menu's click, so that the two are not taken for a double click.
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                QTest::mouseClick(chooser, Qt::LeftButton, {}, chooser->rect().center());
+            },
+            LanguageFixtures::ChooseNodeData,
+            { QStringLiteral("Label3"), QStringLiteral("Choose an Item or a NoteBook that you wish to search under.") } },
     };
     for (const auto &dialog : dialogs) {
         SCOPED_TRACE(dialog.section);
@@ -128,6 +165,11 @@ TEST_F(LanguageWindowTest, AFileNamingEveryControlOfADialogTranslatesEachOneAsTh
         });
         ASSERT_TRUE(seen);
         EXPECT_EQ(title, QStringLiteral("Tr ") + QString::fromLatin1(dialog.section));
+        if (!dialog.kept.first.isEmpty()) {
+            const auto kept = texts.find(dialog.kept.first);
+            ASSERT_NE(kept, texts.end());
+            EXPECT_EQ(kept->second.caption, dialog.kept.second);
+        }
         for (const auto &[name, text] : texts) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(name.isEmpty()) << "a control with a text has a name: " << text.caption.toStdString();

@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,13 @@ void typeQuality(TfrmRVList &form, int quality)
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The check box or button focused, as with Tab, and Space pressed on it.
+void pressSpace(QWidget *widget)
+{
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Space);
 }
 
 void clickButton(QWidget &dialog, const QString &caption)
@@ -161,6 +170,112 @@ TEST_F(PasteAsWindowTest, PasteSpecialPastesACopiedPictureInTheChosenKindAndKeep
     EXPECT_EQ(preselected, pkJpeg);
     EXPECT_EQ(quality, 10);
     EXPECT_EQ(picturesIn(note().richDocument()).size(), 1u);
+}
+
+TEST_F(PasteAsWindowTest, PasteSpecialPastesCopiedTextInTheChosenTextRowAsItsPreviewShowsIt)
+{
+    openRealWindow();
+    const struct
+    {
+        const char *row;
+        int kind;
+        QString pasted;
+        bool bold;
+    } cases[] = {
+        { "HTML Text", pkHtml, QStringLiteral("Bold words"), true },
+        { "Plain Text", pkPlainText, QStringLiteral("Plain words"), false },
+        { "Unicode Text", pkUnicodeText, QStringLiteral("Plain words"), false },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.row);
+        auto *copied = new QMimeData;
+        copied->setText(QStringLiteral("Plain words"));
+        copied->setHtml(QStringLiteral("<html><body><p><b>Bold</b> words</p></body></html>"));
+        QApplication::clipboard()->setMimeData(copied);
+        note().clear();
+        focusNoteEnd();
+        QStringList offered;
+        QString previewed;
+        bool pictureShown = true, optionsEnabled = true;
+        whenModal<TfrmRVList>([&](TfrmRVList &form) {
+            offered = rowLabels(form);
+            keyToKind(form, testCase.kind);
+            previewed = form.prve->isVisible() ? form.prve->toPlainText() : QString();
+            pictureShown = form.ivPreview->isVisible();
+            optionsEnabled = form.speQuality->isEnabled() || form.cbProgressiveEncoding->isEnabled();
+            click(form.btnOk);
+        });
+        pasteSpecial();
+        EXPECT_EQ(offered,
+            (QStringList { QStringLiteral("HTML Text"), QStringLiteral("Plain Text"), QStringLiteral("Unicode Text") }));
+        EXPECT_TRUE(previewed.contains(testCase.pasted)) << previewed.toStdString();
+        EXPECT_FALSE(pictureShown);
+        EXPECT_FALSE(optionsEnabled);
+        EXPECT_EQ(note().toPlainText().trimmed(), testCase.pasted);
+        QTextCursor first(note().document()->find(testCase.pasted.left(4)));
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(first.charFormat().fontWeight() >= QFont::Bold, testCase.bold);
+        EXPECT_TRUE(picturesIn(note().richDocument()).empty());
+    }
+}
+
+TEST_F(PasteAsWindowTest, TheDialogKeepsItsPlacePreviewSwitchAndJpegOptionsForTheNextPaste)
+{
+    openRealWindow();
+    auto *copied = new QMimeData;
+    copied->setText(QStringLiteral("Plain words"));
+    copied->setImageData(solid(50, 30, QColor(200, 60, 20)));
+    QApplication::clipboard()->setMimeData(copied);
+    focusNoteEnd();
+
+    // First paste: JPEG with progressive encoding switched off, the preview switched off, the dialog moved and made
+    // larger; Cancel pastes nothing but keeps all of it.
+    QRect placed;
+    bool progressiveAtFirst = false;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        keyToKind(form, pkJpeg);
+        progressiveAtFirst = form.cbProgressiveEncoding->isChecked();
+        pressSpace(form.cbProgressiveEncoding);
+        pressSpace(form.cbShowPreview);
+        EXPECT_FALSE(form.cbShowPreview->isChecked());
+        form.setGeometry(form.geometry().adjusted(37, 23, 37 + 60, 23 + 40));
+        QTest::qWait(20);
+        placed = form.geometry();
+        click(form.btnCancel);
+    });
+    pasteSpecial();
+    EXPECT_TRUE(progressiveAtFirst) << "progressive encoding is on at first";
+    EXPECT_TRUE(picturesIn(note().richDocument()).empty());
+
+    // Second paste: everything is back; the preview switch turned on again shows the JPEG without progressive
+    // encoding, and OK pastes that JPEG.
+    QRect reopened;
+    bool previewOn = true, previewsHidden = false, progressive = true;
+    int preselected = -1;
+    QByteArray previewedBytes;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        reopened = form.geometry();
+        previewOn = form.cbShowPreview->isChecked();
+        previewsHidden = !form.ivPreview->isVisible() && !form.prve->isVisible();
+        preselected = form.ChosenKind();
+        pressSpace(form.cbShowPreview);
+        EXPECT_TRUE(form.cbShowPreview->isChecked());
+        progressive = form.cbProgressiveEncoding->isChecked();
+        previewedBytes = form.encodedPicture();
+        click(form.btnOk);
+    });
+    pasteSpecial();
+    EXPECT_EQ(reopened, placed);
+    EXPECT_FALSE(previewOn);
+    EXPECT_TRUE(previewsHidden);
+    EXPECT_EQ(preselected, pkJpeg);
+    EXPECT_FALSE(progressive);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].className, QStringLiteral("TJPEGImage"));
+    EXPECT_EQ(pictures[0].bytes, previewedBytes);
+    EXPECT_EQ(pictures[0].bytes,
+        TPasteKinds::encodePicture(solid(50, 30, QColor(200, 60, 20)), pkJpeg, 75, false).value_or(QByteArray()));
 }
 
 TEST_F(PasteAsWindowTest, ACaptureWhereTheScreenCannotBeGrabbedSaysSoAndPastesNothing)
