@@ -7,10 +7,12 @@
 #include "platform/richtext/pageobjectfactory.h"
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
+#include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "ui/controlsbuild.h"
 #include "ui/rangebar.h"
 
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -156,6 +158,62 @@ TEST_F(ReaderBoardWindow, OnlyTheCornerBetweenTwoBarsIsPaintedAndNoEtchedEdge)
     // The editor's board, painted the same way, has the etched edge: the check above sees it.
     SetControlsBuild(TControlsBuild::Editor);
     EXPECT_EQ(board.grab().toImage().pixel(edge), systemColour(clBtnShadow));
+}
+
+TEST_F(ReaderBoardWindow, TheNotebooksGroundColourAndPictureArePaintedInTheirMode)
+{
+    // Left half green, right half blue: where each half lands tells the mode apart.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, 20, 20, Qt::green);
+    const TColor32 ground = 0xFF3366CC;
+    enum Seen { Ground, Green, Blue };
+    struct Case
+    {
+        const char *look;
+        bool withPicture;
+        uint32_t mode;
+        // Points as fractions of the board's size, or pixels from its top left when above 1.
+        std::vector<std::pair<QPointF, Seen>> points;
+    };
+    const Case cases[] = {
+        { "colour alone", false, 0, { { { 5, 5 }, Ground }, { { 0.5, 0.5 }, Ground } } },
+        { "tiled with the board", true, 0,
+            { { { 5, 5 }, Green }, { { 25, 5 }, Blue }, { { 45, 25 }, Green }, { { 65, 45 }, Blue } } },
+        { "tiled fixed to the window", true, 1, { { { 5, 5 }, Green }, { { 25, 5 }, Blue }, { { 45, 25 }, Green } } },
+        { "centred", true, 2, { { { 5, 5 }, Ground }, { { 0.51, 0.5 }, Blue }, { { 0.49, 0.5 }, Green } } },
+        { "stretched", true, 3, { { { 5, 5 }, Green }, { { 0.25, 0.5 }, Green }, { { 0.75, 0.5 }, Blue } } },
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.look);
+        DataFileFixture::Document book;
+        DataFileFixture::Item notebook;
+        notebook.id = SampleBook::NotebookId;
+        notebook.name = QStringLiteral("Garden");
+        notebook.kind = 0;
+        notebook.boardColor = ground;
+        notebook.selLength = each.mode;
+        if (each.withPicture)
+            notebook.content = PictureFixtures::pngOf(picture);
+        book.items = { notebook };
+        book.focusedId = SampleBook::NotebookId;
+        auto window = openBook(book);
+        window->resize(500, 330);
+        showStarted(*window);
+        focusItem(*window, SampleBook::NotebookId);
+        QApplication::processEvents();
+        ASSERT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+        TMindscape &board = *window->Board;
+        const QImage painted = board.grab().toImage();
+        for (const auto &[where, seen] : each.points) {
+            const QPoint point = where.x() > 1 ? where.toPoint()
+                                               : QPoint(int(where.x() * board.width()), int(where.y() * board.height()));
+            const QRgb expected = seen == Ground ? color32ToQColor(ground).rgb()
+                : seen == Green                  ? QColor(Qt::green).rgb()
+                                                 : QColor(Qt::blue).rgb();
+            EXPECT_EQ(painted.pixel(point), expected) << point.x() << "," << point.y();
+        }
+    }
 }
 
 } // namespace
