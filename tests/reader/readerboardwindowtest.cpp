@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -214,6 +215,62 @@ TEST_F(ReaderBoardWindow, TheNotebooksGroundColourAndPictureArePaintedInTheirMod
             EXPECT_EQ(painted.pixel(point), expected) << point.x() << "," << point.y();
         }
     }
+}
+
+TEST_F(ReaderBoardWindow, ItsBarsScrollTheBoardByArrowTrackHandleAndWheel)
+{
+    auto window = boardWindow({ 500, 260 });
+    TMindscape &board = *window->Board;
+    TRangeBar &bar = *board.verticalBar();
+    ASSERT_TRUE(bar.isVisible());
+    const auto offset = [&] { return board.board().ScrollOffset.y(); };
+    const auto zone = [&](TRBHitZone hit) { return bar.core().ZoneRect(hit).center(); };
+    const auto click = [&](QPoint at) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(offset(), 0);
+
+    click(zone(hzNextButton));
+    const int afterArrow = offset();
+    EXPECT_GT(afterArrow, 0) << "the down arrow";
+    click(zone(hzNextTrack));
+    const int afterTrack = offset();
+    EXPECT_GT(afterTrack, afterArrow) << "the track below the handle";
+    EXPECT_EQ(afterTrack, bar.PositionAsInteger());
+    click(zone(hzPrevButton));
+    EXPECT_EQ(offset(), afterTrack - afterArrow) << "the up arrow";
+
+    // The handle dragged to the top, then to the bottom.
+    QPoint handle = zone(hzHandle);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(&bar, handle - QPoint(0, bar.height()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle - QPoint(0, bar.height()));
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), 0) << "the handle dragged up";
+    handle = zone(hzHandle);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(&bar, handle + QPoint(0, bar.height()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle + QPoint(0, bar.height()));
+    QApplication::processEvents();
+    const int bottom = offset();
+    EXPECT_GT(bottom, afterTrack) << "the handle dragged down";
+    click(zone(hzNextButton));
+    EXPECT_EQ(offset(), bottom) << "the handle at the end";
+
+    // The wheel turned over the bar: a positive delta adds to the position, so at the end it scrolls nothing
+    // further; a negative one scrolls back by the bar's increment.
+    const QPoint middle(bar.width() / 2, bar.height() / 2);
+    const auto wheel = [&](int delta) {
+        QWheelEvent turn(QPointF(middle), QPointF(bar.mapToGlobal(middle)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &turn);
+        QApplication::processEvents();
+    };
+    wheel(120);
+    EXPECT_EQ(offset(), bottom);
+    wheel(-120);
+    EXPECT_EQ(offset(), bottom - bar.Increment());
 }
 
 } // namespace
