@@ -30,6 +30,11 @@ TMindscape::TMindscape(QWidget *parent)
         bar->setBorderStyle(RangeBarBorder::None);
         bar->setStyle(rbsDefault);
         connect(bar, &TRangeBar::userChanged, this, &TMindscape::userScrolled);
+        // A position set any other way (the wheel over a bar) is shown too; only the user's changes report a scroll.
+        connect(bar, &TRangeBar::changed, this, [this] {
+            if (!m_updatingBars)
+                update();
+        });
     }
     m_horizontalBar->setFixedHeight(BarThickness);
     m_verticalBar->setFixedWidth(BarThickness);

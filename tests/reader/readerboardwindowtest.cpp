@@ -7,12 +7,15 @@
 #include "platform/richtext/pageobjectfactory.h"
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
+#include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "ui/controlsbuild.h"
 #include "ui/rangebar.h"
 
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -156,6 +159,118 @@ TEST_F(ReaderBoardWindow, OnlyTheCornerBetweenTwoBarsIsPaintedAndNoEtchedEdge)
     // The editor's board, painted the same way, has the etched edge: the check above sees it.
     SetControlsBuild(TControlsBuild::Editor);
     EXPECT_EQ(board.grab().toImage().pixel(edge), systemColour(clBtnShadow));
+}
+
+TEST_F(ReaderBoardWindow, TheNotebooksGroundColourAndPictureArePaintedInTheirMode)
+{
+    // Left half green, right half blue: where each half lands tells the mode apart.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, 20, 20, Qt::green);
+    const TColor32 ground = 0xFF3366CC;
+    enum Seen { Ground, Green, Blue };
+    struct Case
+    {
+        const char *look;
+        bool withPicture;
+        uint32_t mode;
+        // Points as fractions of the board's size, or pixels from its top left when above 1.
+        std::vector<std::pair<QPointF, Seen>> points;
+    };
+    const Case cases[] = {
+        { "colour alone", false, 0, { { { 5, 5 }, Ground }, { { 0.5, 0.5 }, Ground } } },
+        { "tiled with the board", true, 0,
+            { { { 5, 5 }, Green }, { { 25, 5 }, Blue }, { { 45, 25 }, Green }, { { 65, 45 }, Blue } } },
+        { "tiled fixed to the window", true, 1, { { { 5, 5 }, Green }, { { 25, 5 }, Blue }, { { 45, 25 }, Green } } },
+        { "centred", true, 2, { { { 5, 5 }, Ground }, { { 0.51, 0.5 }, Blue }, { { 0.49, 0.5 }, Green } } },
+        { "stretched", true, 3, { { { 5, 5 }, Green }, { { 0.25, 0.5 }, Green }, { { 0.75, 0.5 }, Blue } } },
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.look);
+        DataFileFixture::Document book;
+        DataFileFixture::Item notebook;
+        notebook.id = SampleBook::NotebookId;
+        notebook.name = QStringLiteral("Garden");
+        notebook.kind = 0;
+        notebook.boardColor = ground;
+        notebook.selLength = each.mode;
+        if (each.withPicture)
+            notebook.content = PictureFixtures::pngOf(picture);
+        book.items = { notebook };
+        book.focusedId = SampleBook::NotebookId;
+        auto window = openBook(book);
+        window->resize(500, 330);
+        showStarted(*window);
+        focusItem(*window, SampleBook::NotebookId);
+        QApplication::processEvents();
+        ASSERT_EQ(window->PageArea->currentWidget(), window->PanelNotebook);
+        TMindscape &board = *window->Board;
+        const QImage painted = board.grab().toImage();
+        for (const auto &[where, seen] : each.points) {
+            const QPoint point = where.x() > 1 ? where.toPoint()
+                                               : QPoint(int(where.x() * board.width()), int(where.y() * board.height()));
+            const QRgb expected = seen == Ground ? color32ToQColor(ground).rgb()
+                : seen == Green                  ? QColor(Qt::green).rgb()
+                                                 : QColor(Qt::blue).rgb();
+            EXPECT_EQ(painted.pixel(point), expected) << point.x() << "," << point.y();
+        }
+    }
+}
+
+TEST_F(ReaderBoardWindow, ItsBarsScrollTheBoardByArrowTrackHandleAndWheel)
+{
+    auto window = boardWindow({ 500, 260 });
+    TMindscape &board = *window->Board;
+    TRangeBar &bar = *board.verticalBar();
+    ASSERT_TRUE(bar.isVisible());
+    const auto offset = [&] { return board.board().ScrollOffset.y(); };
+    const auto zone = [&](TRBHitZone hit) { return bar.core().ZoneRect(hit).center(); };
+    const auto click = [&](QPoint at) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(offset(), 0);
+
+    click(zone(hzNextButton));
+    const int afterArrow = offset();
+    EXPECT_GT(afterArrow, 0) << "the down arrow";
+    click(zone(hzNextTrack));
+    const int afterTrack = offset();
+    EXPECT_GT(afterTrack, afterArrow) << "the track below the handle";
+    EXPECT_EQ(afterTrack, bar.PositionAsInteger());
+    click(zone(hzPrevButton));
+    EXPECT_EQ(offset(), afterTrack - afterArrow) << "the up arrow";
+
+    // The handle dragged to the top, then to the bottom.
+    QPoint handle = zone(hzHandle);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(&bar, handle - QPoint(0, bar.height()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle - QPoint(0, bar.height()));
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), 0) << "the handle dragged up";
+    handle = zone(hzHandle);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(&bar, handle + QPoint(0, bar.height()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle + QPoint(0, bar.height()));
+    QApplication::processEvents();
+    const int bottom = offset();
+    EXPECT_GT(bottom, afterTrack) << "the handle dragged down";
+    click(zone(hzNextButton));
+    EXPECT_EQ(offset(), bottom) << "the handle at the end";
+
+    // The wheel turned over the bar: a positive delta adds to the position, so at the end it scrolls nothing
+    // further; a negative one scrolls back by the bar's increment.
+    const QPoint middle(bar.width() / 2, bar.height() / 2);
+    const auto wheel = [&](int delta) {
+        QWheelEvent turn(QPointF(middle), QPointF(bar.mapToGlobal(middle)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &turn);
+        QApplication::processEvents();
+    };
+    wheel(120);
+    EXPECT_EQ(offset(), bottom);
+    wheel(-120);
+    EXPECT_EQ(offset(), bottom - bar.Increment());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "readerwindowfixture.h"
 #include "ui/controlsbuild.h"
 #include "ui/windowmagnet.h"
+#include "ui/winmagnetform.h"
 
 #include <QProcess>
 
@@ -103,6 +104,77 @@ TEST_F(ReaderMagnetOnX11, TheReaderWindowDraggedByItsTitleBarNearTheTopSnapsOnce
     settle(clock);
     EXPECT_EQ(window->frameGeometry().top(), area.top());
     EXPECT_EQ(window->frameGeometry().left(), area.left() + 250);
+}
+
+// The mouse pressed at a screen point, moved by delta in steps and let go, as a user drags.
+void dragWithTheMouse(QPoint from, QPoint delta)
+{
+    xdotool({ "mousemove", QString::number(from.x()), QString::number(from.y()) });
+    xdotool({ "mousedown", "1" });
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = from + delta * step / 10;
+        xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    xdotool({ "mouseup", "1" });
+}
+
+TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlong)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    TWinMagnetForm first, second;
+    auto *firstMagnet = new TacFormMagnet(&first);
+    new TacFormMagnet(&second);
+    for (TWinMagnetForm *window : { &first, &second }) {
+        window->resize(300, 200);
+        window->show();
+    }
+    settle(clock);
+    const QRect area = firstMagnet->WorkArea;
+    first.move(area.left() + 100, area.top() + 100);
+    second.move(area.left() + 600, area.top() + 400);
+    processEventsUntil([&] {
+        return first.frameGeometry().topLeft() == area.topLeft() + QPoint(100, 100)
+            && second.frameGeometry().topLeft() == area.topLeft() + QPoint(600, 400);
+    }, 3000);
+    settle(clock);
+    const auto titleBarOf = [](QWidget &window) { return window.geometry().top() - window.frameGeometry().top(); };
+    processEventsUntil([&] { return titleBarOf(first) > 0 && titleBarOf(second) > 0; }, 3000);
+    const int titleBar = titleBarOf(second);
+    if (titleBar <= 0 || QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
+        GTEST_SKIP() << "no window manager draws a title bar to drag, or no xdotool";
+
+    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge.
+    const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
+    const QPoint target(firstRight + 12, area.top() + 150);
+    dragWithTheMouse(second.frameGeometry().topLeft() + QPoint(100, titleBar / 2), target - second.frameGeometry().topLeft());
+    ASSERT_TRUE(processEventsUntil([&] { return second.frameGeometry().topLeft() == target; }, 3000))
+        << "the window manager moved the window where it was let go";
+    settle(clock);
+    EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(firstRight, area.top() + 150));
+
+    // 30 pixels away, beyond the snap distance of 20, it stays where it was let go.
+    dragWithTheMouse(second.frameGeometry().topLeft() + QPoint(100, titleBar / 2), QPoint(30, 0));
+    ASSERT_TRUE(processEventsUntil([&] { return second.frameGeometry().left() == firstRight + 30; }, 3000));
+    settle(clock);
+    EXPECT_EQ(second.frameGeometry().left(), firstRight + 30);
+
+    // Back beside it, and with Glue on the first, dragging the first takes the second along.
+    dragWithTheMouse(second.frameGeometry().topLeft() + QPoint(100, titleBar / 2), QPoint(-25, 0));
+    ASSERT_TRUE(processEventsUntil([&] { return second.frameGeometry().left() == firstRight + 5; }, 3000));
+    settle(clock);
+    ASSERT_EQ(second.frameGeometry().left(), firstRight);
+    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
+    firstMagnet->Settings.Glue = true;
+    const QPoint firstWas = first.frameGeometry().topLeft();
+    dragWithTheMouse(firstWas + QPoint(100, titleBar / 2), QPoint(60, 120));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return first.frameGeometry().topLeft() == firstWas + QPoint(60, 120); }, 3000));
+    settle(clock);
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 120));
+    EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
 }
 
 } // namespace

@@ -1,24 +1,33 @@
 // The page text search window of the reader's window with its real message boxes, worked with the keys and the
 // mouse.
 #include "modalanswer.h"
+#include "platform/graphics/color.h"
 #include "platform/richtext/richview.h"
 #include "reader/esearchform.h"
+#include "reader/readerthememenu.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/samplebook.h"
 #include "ui/tedynamess.h"
+#include "ui/themecolors.h"
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 
 namespace {
 
 class ReaderPageSearchWindow : public ReaderWindowFixture
 {
 protected:
+    void TearDown() override
+    {
+        SetThemeColor(TReaderThemeMenu::ZarnDefault);
+        ReaderWindowFixture::TearDown();
+    }
     // The reader's window with its real boxes, on a note of three foxes, the page search opened with Ctrl+F.
     std::unique_ptr<TMainReaderForm> searchingWindow()
     {
@@ -115,6 +124,28 @@ TEST_F(ReaderPageSearchWindow, CloseClickedClosesTheWindowAndCtrlFMakesANewOne)
     ASSERT_TRUE(window->eSearchForm);
     EXPECT_TRUE(window->eSearchForm->isVisible());
     EXPECT_FALSE(window->eSearchForm->btnFind->isEnabled()) << "a new window, with an empty box";
+}
+
+TEST_F(ReaderPageSearchWindow, TakesAThemeColourChosenWhileItIsOpen)
+{
+    auto window = searchingWindow();
+    TeSearchForm &search = *window->eSearchForm;
+    const QPoint background(search.width() - 3, search.height() - 3);
+    EXPECT_EQ(search.grab().toImage().pixelColor(background), colorToQColor(TReaderThemeMenu::ZarnDefault));
+
+    // "&Change Color Theme..." from the "&View" menu, then a cell of its palette clicked.
+    chooseFromMenuBar(*window, QStringLiteral("&View"), window->command(QStringLiteral("actColorTheme")));
+    ASSERT_TRUE(processEventsUntil([&] { return window->ThemeMenu->isVisible(); }, 3000));
+    auto *palette = window->ThemeMenu->findChild<QWidget *>(QStringLiteral("ThemeColorPalette"));
+    ASSERT_TRUE(palette);
+    const QList<QToolButton *> cells = palette->findChildren<QToolButton *>();
+    ASSERT_GT(cells.size(), 9);
+    click(cells.at(9));
+    ASSERT_EQ(ThemeColors.BtnFace, TColor(0xFFA395));
+
+    ASSERT_TRUE(window->eSearchForm && window->eSearchForm->isVisible());
+    EXPECT_EQ(search.palette().color(QPalette::Window), colorToQColor(0xFFA395));
+    EXPECT_EQ(search.grab().toImage().pixelColor(background), colorToQColor(0xFFA395));
 }
 
 } // namespace
