@@ -1,6 +1,7 @@
 // The window's smaller handlers: the help command, the toolbars' "Hide this toolbar" and the "Show Toolbars..."
 // list of the View menu, and the font-name box's entries.
 #include "../editortesthelpers.h"
+#include "../windowdriving.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/fontnamedelegate.h"
 #include "editor/window/windowframe.h"
@@ -11,6 +12,7 @@
 #include <QStyleOptionToolBar>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolBar>
@@ -58,6 +60,75 @@ TEST_F(HandlersWindow, ShowToolbarsListsTheToolbarsTheUserShowsAndHides)
     window->settings().AutoHideToolbars = false;
     emit menu->aboutToShow();
     EXPECT_TRUE(itemTexts(*menu).contains(QStringLiteral("Table Tools")));
+}
+
+// The View menu opened with a click on its title, "Show Toolbars..." reached with the arrow keys and opened with
+// Right: the entries it shows then, before Escape closes both menus.
+QStringList shownToolbarsList(QMainWindow &window)
+{
+    QStringList entries;
+    QMenuBar *bar = window.menuBar();
+    QAction *title = WindowDriving::entryCaptioned(bar->actions(), QStringLiteral("View"));
+    if (!title || !title->menu()) {
+        ADD_FAILURE() << "no View menu";
+        return entries;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu *view = title->menu();
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+    QAction *showToolbars = WindowDriving::entryCaptioned(view->actions(), QStringLiteral("Show Toolbars..."));
+    for (int press = 0; showToolbars && press <= view->actions().size() && view->activeAction() != showToolbars;
+         ++press)
+        QTest::keyClick(view, Qt::Key_Down);
+    if (!showToolbars || view->activeAction() != showToolbars) {
+        ADD_FAILURE() << "the keys do not reach Show Toolbars...";
+        view->close();
+        return entries;
+    }
+    QTest::keyClick(view, Qt::Key_Right);
+    QMenu *list = showToolbars->menu();
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+    for (const QAction *entry : list->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("-")
+                                         : entry->text() + (entry->isChecked() ? QStringLiteral(" [x]") : QString()));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(view, Qt::Key_Escape);
+    return entries;
+}
+
+TEST_F(HandlersWindow, ShowToolbarsOpenedFromTheViewMenuListsTheToolbarsAndSwitchesThem)
+{
+    showWindow();
+    window->activateWindow();
+    QToolBar *main = window->frame().toolBar(QStringLiteral("tbMain"));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->isVisible());
+    const QString mainTitle = main->windowTitle();
+
+    // Under Auto-Hide the toolbars that follow the shown item are not offered.
+    const QStringList withAutoHide = shownToolbarsList(*window);
+    ASSERT_FALSE(withAutoHide.isEmpty());
+    EXPECT_EQ(withAutoHide.first(), QStringLiteral("Auto Hide Toolbars [x]"));
+    EXPECT_EQ(withAutoHide.mid(withAutoHide.size() - 2), (QStringList { "-", "Cancel" }));
+    EXPECT_TRUE(withAutoHide.contains(mainTitle + QStringLiteral(" [x]")));
+    EXPECT_FALSE(withAutoHide.filter(QStringLiteral("Table Tools")).size());
+
+    // Choosing a toolbar's entry hides it; the list then shows it unchecked, and choosing it again shows it.
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("View"), QStringLiteral("Show Toolbars..."),
+        mainTitle }));
+    EXPECT_TRUE(main->isHidden());
+    EXPECT_TRUE(shownToolbarsList(*window).contains(mainTitle));
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("View"), QStringLiteral("Show Toolbars..."),
+        mainTitle }));
+    EXPECT_TRUE(main->isVisible());
+
+    // "Auto Hide Toolbars" chosen in the list switches the setting off; then every toolbar is offered.
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("View"), QStringLiteral("Show Toolbars..."),
+        QStringLiteral("Auto Hide Toolbars") }));
+    EXPECT_FALSE(window->settings().AutoHideToolbars);
+    const QStringList withoutAutoHide = shownToolbarsList(*window);
+    EXPECT_EQ(withoutAutoHide.value(0), QStringLiteral("Auto Hide Toolbars"));
+    EXPECT_EQ(withoutAutoHide.filter(QStringLiteral("Table Tools")).size(), 1);
 }
 
 TEST_F(HandlersWindow, HidingAContextToolbarUnderAutoHideAsksFirst)

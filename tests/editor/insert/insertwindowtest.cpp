@@ -3,6 +3,7 @@
 #include "core/settings/programsettings.h"
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
@@ -294,4 +295,43 @@ TEST_F(InsertWindowTest, TheBulletPalettesAndTheDateDropDownInsertWhatIsClicked)
     QTest::mouseClick(dates, Qt::LeftButton, {}, dates->actionGeometry(third).center());
     EXPECT_EQ(settings.LastDateFormatIndex, 2);
     EXPECT_EQ(rve()->richDocument().plainText(), before + shown);
+}
+
+TEST_F(InsertWindowTest, TheTimeDropDownShowsTheTimeInEachFormatAndItsChoiceStaysForShiftCtrlF8)
+{
+    FakeClock clock(QDateTime(QDate(2024, 1, 15), QTime(14, 5, 9)));
+    openNote("Alpha");
+    rve()->moveCursor(QTextCursor::End);
+    TProgramSettings &settings = window->programSettings();
+    settings.LastTimeFormatIndex = 0;
+    const auto entriesOf = [](const QMenu &menu) {
+        QStringList entries;
+        for (const QAction *entry : menu.actions())
+            entries << (entry->isSeparator() ? QStringLiteral("-")
+                                             : entry->text() + (entry->isChecked() ? QStringLiteral(" [x]") : QString()));
+        return entries;
+    };
+    const QString before = rve()->richDocument().plainText();
+
+    QMenu *times = openInsertPath(*window, { action("qbaInsertTime")->text() });
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(entriesOf(*times),
+        (QStringList { "14:05 [x]", "2:05 pm", "2:05 p", "14:05:09", "2:05:09 PM", "2:05:09 pm", "-", "Cancel" }));
+    QAction *chosen = times->actions().at(4);
+    QTest::mouseClick(times, Qt::LeftButton, {}, times->actionGeometry(chosen).center());
+    EXPECT_EQ(settings.LastTimeFormatIndex, 4);
+    EXPECT_EQ(rve()->richDocument().plainText(), before + QStringLiteral("2:05:09 PM"));
+
+    // "Cancel" inserts nothing; the key inserts the time in the chosen format.
+    times = openInsertPath(*window, { action("qbaInsertTime")->text() });
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(entriesOf(*times).value(4), QStringLiteral("2:05:09 PM [x]"));
+    QTest::mouseClick(times, Qt::LeftButton, {}, times->actionGeometry(times->actions().last()).center());
+    EXPECT_EQ(rve()->richDocument().plainText(), before + QStringLiteral("2:05:09 PM"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    rve()->setFocus();
+    window->updateActions();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(rve()->richDocument().plainText(), before + QStringLiteral("2:05:09 PM2:05:09 PM"));
 }

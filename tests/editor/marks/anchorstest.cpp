@@ -1,11 +1,14 @@
 // The Anchors panel in a window: the shown note's anchors listed, inserted, renamed, deleted and gone to.
 #include "../editortesthelpers.h"
+#include "../windowdriving.h"
 #include "editor/marks/anchorsarea.h"
 #include "editor/marks/markslistview.h"
 #include "editor/window/actionregistry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -133,6 +136,44 @@ TEST_F(AnchorsWindowTest, CtrlF11PlacesAnAnchorADoubleClickGoesToTheNoteAndItsNa
     QCoreApplication::processEvents(); // the list takes the typed name after the key
     EXPECT_EQ(rows(), (QStringList { "meeting_notes" }));
     EXPECT_TRUE(window->IsModified());
+}
+
+// The list's own menu, opened with a right click on the row, as the user reaches both commands.
+TEST_F(AnchorsWindowTest, TheListsMenuGoesToAnAnchorFarDownAndRenamesItInPlace)
+{
+    RichViewEdit &note = *window->notePage()->rve();
+    window->activateWindow();
+    insertAnchorAfter(QString(100, QLatin1Char('\n')) + QStringLiteral("far down"));
+    ASSERT_EQ(rows(), (QStringList { "Anchor_1" }));
+    note.moveCursor(QTextCursor::Start);
+    note.verticalScrollBar()->setValue(0);
+    const auto rightClickRow = [this](const char *entry) {
+        list().setFocus();
+        list().focusRow(0);
+        window->updateActions();
+        const QPoint row = list().visualRect(area().model().index(0)).center();
+        WindowDriving::chooseInNextPopup(QString::fromLatin1(entry));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, row, list().viewport()->mapToGlobal(row));
+        QApplication::sendEvent(list().viewport(), &click);
+        QCoreApplication::processEvents();
+        // After a menu closes the offscreen platform leaves no window active; the user's window has the keys again.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    };
+
+    rightClickRow("Go to Anchor");
+    EXPECT_GT(note.verticalScrollBar()->value(), 0) << "the note scrolled down to the anchor";
+    EXPECT_TRUE(note.hasFocus());
+
+    rightClickRow("Rename Anchor");
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the name is edited in place";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("far end"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), (QStringList { "far_end" }));
+    EXPECT_EQ(window->notePage()->anchors().CollectAnchors().at(0).name, QStringLiteral("far_end"));
 }
 
 } // namespace

@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -643,6 +645,68 @@ TEST_F(NoteEditorTest, TheSuggestionBalloonIsShownAsOftenAsTheSettingAllows)
     EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
     EXPECT_FALSE(balloon->isVisible());
     EXPECT_EQ(reportedCounts, std::vector<int> { 0 });
+}
+
+// The window is moved so that the caret's item stands at a place of the screen; then a word is offered by typing.
+TEST_F(NoteEditorTest, TheSuggestionBalloonsTailPointsBelowTheCaretItemFromItsRoomySide)
+{
+    lexiconWords << QStringLiteral("hello");
+    settings.WordSuggestBubbleHintsCount = 10;
+    openAlpha();
+    TBalloon *balloon = window->findChild<TBalloon *>();
+    ASSERT_NE(balloon, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    const struct
+    {
+        const char *where;
+        QPoint item; // from the screen's top-left corner (negative: from its right or bottom edge)
+        bool tailOnTop;
+        bool tailOnLeft;
+    } cases[] = {
+        { "middle left", QPoint(60, 300), true, true },
+        { "top left", QPoint(60, 40), true, true },
+        { "bottom left", QPoint(60, -40), false, true },
+        { "top right", QPoint(-60, 40), true, false },
+        { "bottom right", QPoint(-60, -40), false, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        QTextCursor cursor = rve()->textCursor();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(QStringLiteral("Hello "));
+        rve()->setTextCursor(cursor);
+        // The caret's item is the note's one paragraph: it starts where the note's text starts.
+        QTextCursor start(rve()->document());
+        const auto itemOnScreen = [this, &start] {
+            return rve()->viewport()->mapToGlobal(rve()->cursorRect(start).topLeft());
+        };
+        const QPoint wanted(c.item.x() >= 0 ? screen.left() + c.item.x() : screen.right() + c.item.x(),
+            c.item.y() >= 0 ? screen.top() + c.item.y() : screen.bottom() + c.item.y());
+        // The window lays itself out again once moved: it is moved until the item stands where it is wanted.
+        for (int step = 0; step < 4 && (itemOnScreen() - wanted).manhattanLength() > 1; ++step) {
+            window->move(window->pos() + wanted - itemOnScreen());
+            QCoreApplication::processEvents();
+        }
+        const QPoint item = itemOnScreen();
+        ASSERT_LE((item - wanted).manhattanLength(), 1) << "item " << item.x() << "," << item.y();
+
+        ASSERT_EQ(QApplication::focusWidget(), rve());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        ASSERT_TRUE(balloon->isVisible());
+        const QPoint anchor = item + QPoint(4, 20);
+        const QPoint tip = anchor - balloon->pos();
+        const QPolygon outline = balloon->outline().toFillPolygon().toPolygon();
+        const bool atTip = std::any_of(outline.begin(), outline.end(),
+            [&tip](const QPoint &corner) { return (corner - tip).manhattanLength() <= 2; });
+        EXPECT_TRUE(atTip) << "the tail ends at " << anchor.x() << "," << anchor.y() << ", balloon at "
+                           << balloon->x() << "," << balloon->y() << " " << balloon->width() << "x"
+                           << balloon->height();
+        EXPECT_EQ(tip.y() < balloon->height() / 2, c.tailOnTop);
+        EXPECT_EQ(tip.x() < balloon->width() / 2, c.tailOnLeft);
+        EXPECT_TRUE(screen.contains(balloon->geometry())) << "the balloon fits on the screen";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(balloon->isVisible());
+    }
 }
 
 TEST(NoteTyping, TheBalloonPointsBelowTheCaretItemWithItsTailOnTheRoomySide)

@@ -54,6 +54,15 @@ protected:
         rve()->setFocus();
         rve()->moveCursor(QTextCursor::End);
     }
+
+    // The note holds "Hello " again with the caret at its end.
+    void restartNote()
+    {
+        QTextCursor cursor = rve()->textCursor();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(QStringLiteral("Hello "));
+        rve()->setTextCursor(cursor);
+    }
 };
 
 } // namespace
@@ -115,6 +124,39 @@ TEST_F(SpellingWindowTest, AutoCorrectionActsOnSpaceAndReturnWhenChecked)
     keyClicks(rve(), QStringLiteral("adn"));
     keyClick(rve(), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello teh the and\r\n"));
+}
+
+TEST_F(SpellingWindowTest, AutoCorrectionActsWhenAnApostropheOrADelimiterIsTyped)
+{
+    const struct
+    {
+        const char *typed;
+        const char *stored;
+    } cases[] = {
+        { "teh'", "Hello the'" },
+        { "adn,", "Hello and," },
+        { "teh.", "Hello the." },
+        { "(teh)", "Hello (the)" },
+        { "Teh!", "Hello The!" },
+        { "tehx.", "Hello tehx." },
+        { "teh1", "Hello teh1" },
+    };
+    settings.SuggestWordsWhileTyping = false; // no completion between the keys
+    openAlpha();
+    action("qbaAutoCorrectWords")->trigger();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        restartNote();
+        ASSERT_EQ(QApplication::focusWidget(), rve());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(noteText(), QString::fromLatin1(c.stored));
+    }
+
+    // Switched off, the same keys leave the word as typed.
+    action("qbaAutoCorrectWords")->trigger();
+    restartNote();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("teh'"));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello teh'"));
 }
 
 TEST_F(SpellingWindowTest, AutoWordSuggestionOffKeepsTheCompletionWithoutItsLime)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,6 +221,69 @@ TEST_F(StylesWindowTest, AStyleDroppedOnTheNoteAndCtrlSixAtTheCaret)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::ControlModifier);
     EXPECT_TRUE(area().smParaStyles().isVisible());
     area().smParaStyles().close();
+}
+
+// A row pressed in the panel's list and dragged over the note: the events the window system delivers to the note's
+// viewport, carrying what the list itself puts into the drag.
+TEST_F(StylesWindowTest, ARowDraggedFromThePanelAndDroppedOnTheNoteUsesItsStyleThere)
+{
+    TStylesPanel &panel = openWithPanel();
+    focusNoteText();
+    QTreeWidget &tree = panel.vstStyles();
+    QTreeWidgetItem *keywords = tree.topLevelItem(0)->child(3);
+    ASSERT_EQ(keywords->text(0), QStringLiteral("Keywords"));
+    tree.scrollToItem(keywords);
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(keywords).center());
+    std::unique_ptr<QMimeData> dragged(tree.model()->mimeData(tree.selectionModel()->selectedIndexes()));
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(keywords).center());
+    ASSERT_NE(dragged, nullptr);
+
+    QWidget &viewport = *note().viewport();
+    const QPointF over = note().cursorRect(note().textCursor()).center();
+    const auto dragTo = [&viewport, &over](const QMimeData &data, QEvent::Type type) {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        std::unique_ptr<QDragMoveEvent> drag = type == QEvent::DragEnter
+            ? std::make_unique<QDragEnterEvent>(over.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier)
+            : std::make_unique<QDragMoveEvent>(over.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        drag->setAccepted(false);
+        QApplication::sendEvent(&viewport, drag.get());
+        return drag->isAccepted();
+    };
+
+    // Carried out of the note again, the style goes nowhere.
+    EXPECT_TRUE(dragTo(*dragged, QEvent::DragEnter));
+    EXPECT_TRUE(dragTo(*dragged, QEvent::DragMove));
+    EXPECT_TRUE(TStylesArea::StyleDragPending);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&viewport, &leave);
+    EXPECT_FALSE(TStylesArea::StyleDragPending);
+    note().setSelection(0, 5);
+    EXPECT_NE(noteFont().StyleName, QStringLiteral("Keywords"));
+
+    // Dropped, it is used on the note's selection and inserts nothing.
+    ASSERT_TRUE(dragTo(*dragged, QEvent::DragEnter));
+    ASSERT_TRUE(dragTo(*dragged, QEvent::DragMove));
+    QDropEvent drop(over, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_FALSE(TStylesArea::StyleDragPending);
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+    note().setSelection(0, 5);
+    EXPECT_EQ(noteFont().StyleName, QStringLiteral("Keywords"));
+
+    // Text dragged from elsewhere is the note's own business: it is dropped as text.
+    QMimeData text;
+    text.setText(QStringLiteral("plain "));
+    note().moveCursor(QTextCursor::Start);
+    const QPointF start = note().cursorRect(note().textCursor()).center();
+    QDragEnterEvent enterText(start.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &enterText);
+    QDragMoveEvent moveText(start.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &moveText);
+    EXPECT_FALSE(TStylesArea::StyleDragPending);
+    QDropEvent dropText(start, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &dropText);
+    EXPECT_EQ(noteText(), QStringLiteral("plain Hello"));
 }
 
 TEST_F(StylesWindowTest, CtrlZeroOpensTheConversionMenuBelowTheCaretAndTheNoteMenuOffersBothStyleMenus)

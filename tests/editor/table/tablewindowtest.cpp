@@ -7,12 +7,15 @@
 #include "editor/window/toolbuttonarrowcommand.h"
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
+#include "support/picturefixtures.h"
+#include "windowdriving.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -323,4 +326,87 @@ TEST_F(TableWindowTest, TwoTablesOneAfterTheOtherJoinFromTheTableMenu)
         if (const QTextTable *found = items.item(index).table)
             rows.push_back(found->rows());
     EXPECT_EQ(rows, std::vector<int> { 3 }) << "one table of both tables' rows";
+}
+
+TEST_F(TableWindowTest, BackgroundPicturesAreLoadedStyledSavedAndClearedFromThePanelsBackImgMenus)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    QToolButton *tableButton = nullptr;
+    QToolButton *cellButton = nullptr;
+    for (QToolButton *button : panel()->findChildren<QToolButton *>()) {
+        if (button->menu() == &panel()->tableBackgroundMenu())
+            tableButton = button;
+        if (button->menu() == &panel()->cellBackgroundMenu())
+            cellButton = button;
+    }
+    ASSERT_TRUE(tableButton && cellButton);
+    ASSERT_EQ(tableButton->text(), QStringLiteral("Back Img"));
+    const auto choose = [](QToolButton *button, const char *entry) {
+        WindowDriving::chooseInNextPopup(QString::fromLatin1(entry));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const auto tableStyle = [this] { return NoteTables::PanelValues(*rve())->table.background.style; };
+    const auto checked = [](QMenu &menu) {
+        QStringList ticks;
+        for (QAction *entry : menu.actions())
+            if (entry->isChecked())
+                ticks << entry->text();
+        return ticks;
+    };
+    const QByteArray png = PictureFixtures::pngOf(PictureFixtures::quadrantPicture());
+    const QString pictureFile = writeFile(QStringLiteral("back.png"), png);
+
+    // Loading asks for a picture and tiles it behind the table.
+    prompts.files.push_back(TFileChoice { pictureFile });
+    choose(tableButton, "Load Table Background Image...");
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Open Image As Cell Background"));
+    EXPECT_EQ(tableStyle(), RichBackgroundStyle::Tiled);
+    ASSERT_TRUE(NoteTables::BackgroundPicture(*rve(), true));
+    const QImage shown = QImage::fromData(NoteTables::BackgroundPicture(*rve(), true)->picture);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+        PictureFixtures::quadrantPicture().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(checked(panel()->tableBackgroundMenu()), QStringList { "Tiled" });
+
+    choose(tableButton, "Stretch To Fit");
+    EXPECT_EQ(tableStyle(), RichBackgroundStyle::Stretched);
+    EXPECT_EQ(checked(panel()->tableBackgroundMenu()), QStringList { "Stretch To Fit" });
+    choose(tableButton, "Centered");
+    EXPECT_EQ(tableStyle(), RichBackgroundStyle::Centered);
+
+    // Saved, the file holds the picture; cleared, the table shows its colour and one undo brings the picture back.
+    const QString saved = path(QStringLiteral("saved.png"));
+    prompts.files.push_back(TFileChoice { saved });
+    choose(tableButton, "Save Table Background Image");
+    EXPECT_EQ(readFile(saved), NoteTables::BackgroundPicture(*rve(), true)->picture);
+    choose(tableButton, "Clear Table Background Image");
+    EXPECT_EQ(tableStyle(), RichBackgroundStyle::Color);
+    for (QAction *entry : panel()->tableBackgroundMenu().actions())
+        if (entry->text() == QLatin1String("Tiled") || entry->text().startsWith(QLatin1String("Save")))
+            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString() << " without a picture shown";
+    rve()->undo();
+    EXPECT_EQ(tableStyle(), RichBackgroundStyle::Centered);
+
+    // The cell menu acts on the cell at the caret.
+    prompts.files.push_back(TFileChoice { pictureFile });
+    choose(cellButton, "Load Cell Background Image...");
+    EXPECT_EQ(NoteTables::PanelValues(*rve())->cellBackground, RichBackgroundStyle::Tiled);
+    choose(cellButton, "Centered");
+    EXPECT_EQ(NoteTables::PanelValues(*rve())->cellBackground, RichBackgroundStyle::Centered);
+    EXPECT_EQ(checked(panel()->cellBackgroundMenu()), QStringList { "Centered" });
+    choose(cellButton, "Clear Cell Background Image");
+    EXPECT_EQ(NoteTables::PanelValues(*rve())->cellBackground, RichBackgroundStyle::Color);
+
+    // A file that is no picture is named in a message and changes nothing.
+    const NoteTables::TTablePanelValues before = *NoteTables::PanelValues(*rve());
+    prompts.files.push_back(TFileChoice { writeFile(QStringLiteral("broken.png"), "not a picture") });
+    choose(tableButton, "Load Table Background Image...");
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back(), QStringLiteral("The picture \"broken.png\" cannot be read; the table stays as it was."));
+    EXPECT_EQ(*NoteTables::PanelValues(*rve()), before);
+    EXPECT_TRUE(window->IsModified());
 }

@@ -21,10 +21,13 @@
 class RealDialogsWindowTest : public ToolsWindowTest
 {
 protected:
-    // The document with every kind of item in a window that asks through its own dialogs; "Beta" is shown.
-    TMainEditor &openRealWindow()
+    // The document with every kind of item in a window that asks through its own dialogs; "Beta" is shown. The
+    // settings store can be filled before the window reads it.
+    TMainEditor &openRealWindow(const std::function<void(Registry &)> &beforeWindow = {})
     {
         startController();
+        if (beforeWindow)
+            beforeWindow(*registry);
         const QString fileName = writeDataFile(QStringLiteral("tools.qbx"), EditorFixture::everyKind());
         window = std::make_unique<TMainEditor>(settings, nullptr, controller.get());
         window->show();

@@ -4,6 +4,7 @@
 #include "dialogs/statistics/commonwords.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "editor/note/notepage.h"
+#include "editor/window/windowframe.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "support/cannedhttpserver.h"
@@ -11,6 +12,7 @@
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -272,6 +274,53 @@ TEST_F(ToolsMenuWindowTest, CopyFilenameAndOutlineIdPutsTheCommandLineOfTheShown
     chooseFromMenu(Tools, "tbiCopyFilenameAndId");
     EXPECT_EQ(
         QApplication::clipboard()->text(), QStringLiteral("\"%1\" -id 3").arg(path(QStringLiteral("tools.qbx"))));
+}
+
+// The maker's other programs are registered under the settings store's maker key; the program here is a script
+// that leaves a file behind when it runs.
+TEST_F(ToolsMenuWindowTest, TheMakersOtherProgramsStartFromTheToolsMenuAndOneThatVanishedIsNamed)
+{
+    const QString marker = path(QStringLiteral("started"));
+    const QString program = writeFile(QStringLiteral("reader.sh"), "#!/bin/sh\necho run > '" + marker.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto registerProgram
+        = [](Registry &store, const QString &key, const QString &executable, const QString &name, const char *version) {
+              ASSERT_TRUE(store.openKey(QStringLiteral("\\Software\\Zarn\\") + key, true));
+              store.writeString(QStringLiteral("Executable"), executable);
+              if (!name.isEmpty())
+                  store.writeString(QStringLiteral("DisplayName"), name);
+              store.writeString(QStringLiteral("AppVersion"), QString::fromLatin1(version));
+              store.closeKey();
+          };
+    openRealWindow([&](Registry &store) {
+        registerProgram(store, QStringLiteral("Reader"), program, QStringLiteral("Quillbox Reader"), "2.1");
+        registerProgram(store, QStringLiteral("Self"), QCoreApplication::applicationFilePath(),
+            QStringLiteral("This Program"), "4");
+        registerProgram(store, QStringLiteral("Nameless"), program, QString(), "1");
+    });
+    QStringList entries;
+    for (QAction *entry : window->frame().menu(QStringLiteral("T&ools"))->actions())
+        entries << entry->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Quillbox Reader 2.1")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("This Program 4"))) << "this very program gets no entry";
+    EXPECT_EQ(entries.filter(QStringLiteral("Quillbox Reader")).size(), 1) << "nor one without a name";
+
+    chooseFromMenu(Tools, QStringLiteral("Quillbox Reader 2.1"));
+    EXPECT_TRUE(processEventsUntil([&marker] { return QFile::exists(marker); }, 10000)) << "the program ran";
+
+    ASSERT_TRUE(QFile::remove(program));
+    QString shown;
+    whenModal<TteDynaMess>([&shown](TteDynaMess &box) {
+        shown = box.MessageLabel->text();
+        for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
+            if (button->isVisible()) {
+                click(button);
+                return;
+            }
+        box.reject();
+    });
+    chooseFromMenu(Tools, QStringLiteral("Quillbox Reader 2.1"));
+    EXPECT_EQ(shown, QStringLiteral("Quillbox Reader 2.1 is no longer at the installed location: ") + program);
 }
 
 } // namespace
