@@ -85,6 +85,8 @@ TAboutForm::TAboutForm(QWidget *owner, const QString &makerAddress)
 void TAboutForm::showEvent(QShowEvent *event)
 {
     TWinMagnetDialog::showEvent(event);
+    // A single border: the height its width gives, and the user cannot stretch it.
+    setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
     // Centred on the screen.
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -17,6 +17,8 @@ TEB_NoteInfoForm::TEB_NoteInfoForm(const TNoteInformation &information, QWidget 
     setWindowTitle(QStringLiteral("Quillbox eBook"));
     setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
     auto *layout = new QVBoxLayout(this);
+    // A dialog border: as large as its rows need, and no larger or smaller.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(new QGridLayout);
     addRow(QStringLiteral("Title of eBook"), information.title);
     addRow(QStringLiteral("Author"), information.author);

@@ -346,6 +346,7 @@ void TMainReaderForm::createToolbars()
     tbLogo = addToolBar(QStringLiteral("Logo"));
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
     tbLogo->setMovable(false);
+    keepLogoBarWhole();
     TBItem54 = tbLogo->addAction(QStringLiteral("Web Site"));
     TBItem54->setObjectName(QStringLiteral("TBItem54"));
     TBItem55 = tbLogo->addAction(QStringLiteral("E-mail"));
@@ -362,6 +363,19 @@ void TMainReaderForm::createToolbars()
         [this] { launchAddress(Settings.EmailAddress()); });
     // The logo bar shows what the book's author gave: nothing until a book's settings fill it.
     tbLogo->hide();
+}
+
+// The logo bar shares the main toolbar's row at its right end and is never squeezed there: the main toolbar takes
+// what is left and shows what does not fit behind its extension button.
+void TMainReaderForm::keepLogoBarWhole()
+{
+    // No shrinking: the row gives the bar at least the width it asks for.
+    tbLogo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The row's last bar reaches to the window's edge; the gap goes before the logo's items.
+    auto *gap = new QWidget(tbLogo);
+    gap->setObjectName(QStringLiteral("LogoGap"));
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tbLogo->addWidget(gap);
 }
 
 // The commands' pictures, by their place in the two toolbar picture lists (32 and 16 pixels).

@@ -284,6 +284,7 @@ private:
 
     void createMenus();
     void createToolbars();
+    void keepLogoBarWhole();
     void createNavigator();
     void showNavigatorTab(int tab);
     void createPageArea();

@@ -4,16 +4,20 @@
 #include "platform/clock/clock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QWindow>
 
 namespace {
 
 constexpr int PumpIntervalMs = 10;
+// How long the splash waits for the screen to show it before it counts as shown all the same.
+constexpr int ScreenWaitMs = 2000;
 
 } // namespace
 
@@ -60,13 +64,23 @@ QImage TSplashForm::picture()
 void TSplashForm::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawImage(0, 0, m_picture);
+    if (windowHandle() && windowHandle()->isExposed())
+        m_paintedOnScreen = true;
 }
 
 void TSplashForm::showNow()
 {
     show();
+    // A window manager puts the window on the screen a moment after it was asked to: the splash counts as shown
+    // once its picture is painted there, so that it is seen for the whole time however busy the start is after.
+    QElapsedTimer waiting;
+    waiting.start();
     repaint();
     QCoreApplication::processEvents();
+    while (!m_paintedOnScreen && waiting.elapsed() < ScreenWaitMs) {
+        QThread::msleep(PumpIntervalMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, PumpIntervalMs);
+    }
     m_shownAt = Clock::current().tickCount();
 }
 

@@ -18,7 +18,7 @@ public:
 
     TSplashForm();
 
-    // Shows and paints the splash at once.
+    // Shows the splash and returns once its picture is painted on the screen.
     void showNow();
     // Whether more than MinimumShownMs have passed since the splash was shown.
     bool shownLongEnough() const;
@@ -34,4 +34,5 @@ protected:
 private:
     QImage m_picture;
     qint64 m_shownAt = -1; // the tick count when shown
+    bool m_paintedOnScreen = false;
 };

@@ -171,6 +171,8 @@ const TDrawingCommand DrawingCommands[] = {
     { { "qbaShapeAddSnapPoint", "Add New Connector Point", {}, When::DrawingAvailable, Drawing },
         [](Commands &c) { c.setInsertMode(bimInsertSnapPoint); }, nullptr,
         [](const Commands &c) { return c.insertMode() == bimInsertSnapPoint; } },
+    // A command of the drawing's form that sits in no menu and does nothing.
+    { { "beaPanMode", "Pan/Move View", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
     // Kept hidden: they have nothing to do yet.
     { { "qbaShapeMoveSnap", "Move Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },
     { { "qbaShapeDelSnap", "Delete Connector Point", {}, When::DrawingAvailable, Drawing }, [](Commands &) {} },

@@ -1,6 +1,7 @@
-// The window's colour targets: outline items and note text.
+// The window's colour targets: outline items, board cards and note text.
 #include "editor/format/colortargets.h"
 
+#include "editor/format/boardformattarget.h"
 #include "document/outlinenode.h"
 #include "editor/outline/outlinetreeview.h"
 #include "platform/richtext/richfontchange.h"
@@ -38,6 +39,28 @@ void TColorTargets::colorSelectedItemNames(TColor color)
 void TColorTargets::colorSelectedItems(TColor color)
 {
     colorSelected(&TOutlineItem::BackColor, color);
+}
+
+// The board target answers for focus and selection at once: a board with the focus but no selected card takes no
+// colour either way.
+bool TColorTargets::boardHasFocus() const
+{
+    const TBoardFormatTarget *board = m_context.board ? m_context.board() : nullptr;
+    return board && board->hasSelectedCards();
+}
+
+bool TColorTargets::boardHasSelectedCells() const
+{
+    return boardHasFocus();
+}
+
+void TColorTargets::colorSelectedCardTitles(TColor color)
+{
+    m_context.board()->changeSelectedCards([color](TCardFont &font, TOutlineItem &item) {
+        font.color = color;
+        item.FontColor = uint32_t(color);
+    });
+    m_context.markModified();
 }
 
 bool TColorTargets::richEditorActive() const

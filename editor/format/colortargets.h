@@ -9,6 +9,7 @@
 #include <vector>
 
 class RichViewEdit;
+class TBoardFormatTarget;
 class TOutlineNode;
 class TOutlineTreeView;
 struct TOutlineItem;
@@ -30,9 +31,12 @@ struct TColorTargetsContext
     // its paint colour.
     std::function<bool()> paintingAvailable;
     std::function<void(TColor)> setPaintColor;
+    // The notebook board's selected cards, none while no board page is in the window.
+    std::function<TBoardFormatTarget *()> board;
 };
 
-// The notebook board takes colours once its view is in the window; until then it never has the focus here.
+// The notebook board's cards take a text colour; their background colour is not set here (the board is never
+// taken as having a selection for it).
 class TColorTargets : public TTextColorTarget, public TBackColorTarget
 {
 public:
@@ -42,9 +46,9 @@ public:
     bool outlineHasSelection() const override;
     void colorSelectedItemNames(TColor color) override;
     void colorSelectedItems(TColor color) override;
-    bool boardHasFocus() const override { return false; }
-    bool boardHasSelectedCells() const override { return false; }
-    void colorSelectedCardTitles(TColor) override { }
+    bool boardHasFocus() const override;
+    bool boardHasSelectedCells() const override;
+    void colorSelectedCardTitles(TColor color) override;
     void colorSelectedCells(TColor) override { }
     bool richEditorActive() const override;
     bool drawingTextShapeFocused() const override { return m_context.drawingTextShapeFocused(); }

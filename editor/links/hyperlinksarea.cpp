@@ -98,12 +98,12 @@ bool THyperlinksArea::runScan(bool clearOnly)
     m_timer2.stop();
     m_scanning = true;
     const qint64 start = Clock::current().tickCount();
-    ScanNoteHyperlinks(*editor, clearOnly, m_context.settings());
+    const bool changed = ScanNoteHyperlinks(*editor, clearOnly, m_context.settings());
     if (Clock::current().tickCount() - start > SlowScanMs)
         setAutoScan(false);
     m_scanning = false;
     m_context.scanned();
-    return true;
+    return changed;
 }
 
 void THyperlinksArea::registerActions(TActionRegistry &actions)
@@ -176,18 +176,25 @@ void THyperlinksArea::scanNote(bool clearOnly)
 
 void THyperlinksArea::markAddresses(bool clearOnly)
 {
-    if (runScan(clearOnly)) {
+    if (!m_context.noteEditor())
+        return;
+    if (runScan(clearOnly))
         m_context.noteEditor()->viewport()->update();
-        m_context.markModified();
-    }
+    m_context.markModified();
+}
+
+void THyperlinksArea::scanShownNote()
+{
+    if (runScan(false))
+        m_context.noteEditor()->viewport()->update();
 }
 
 void THyperlinksArea::toggleAutoScan()
 {
     const bool on = !m_context.settings().AutoScanForHyperLinks;
     setAutoScan(on);
-    if (on && runScan(false))
-        m_context.noteEditor()->viewport()->update();
+    if (on)
+        scanShownNote();
 }
 
 void THyperlinksArea::clearHyperlink()

@@ -77,14 +77,20 @@ public:
     void launchHyperlink();
     // The two manual scans switch the automatic scan off.
     void scanNote(bool clearOnly);
-    // Marks the addresses of the shown note (or clears its marks) without touching the automatic scan.
+    // Marks the addresses of the shown note (or clears its marks) without touching the automatic scan; the
+    // document counts as changed.
     void markAddresses(bool clearOnly);
+    // Marks the addresses of the shown note as the automatic scan does: marks made by the program alone leave the
+    // document unchanged (they are saved with the next change).
+    void scanShownNote();
+    // The edits of the note come from a scan, not from the user.
+    bool scanning() const { return m_scanning; }
     void toggleAutoScan();
     void clearHyperlink();
 
 private:
     void setAutoScan(bool on);
-    // One scan of the note; a slow one switches the automatic scan off. False without a note to scan.
+    // One scan of the note; a slow one switches the automatic scan off. True when a link was made or taken back.
     bool runScan(bool clearOnly);
     void startTimer2();
 

@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <QString>
 
-// Size and time tell most changes at once; the hash keeps a file that was only touched from counting as changed.
+#include <future>
+
+// Size and time tell most changes at once; the checksums keep a file that was only touched from counting as changed.
+// The checksums of a large file take a while, so they are read beside the window: the window shows at once, and the
+// first question that needs them waits for them.
 class TFileStamp
 {
 public:
@@ -21,5 +25,6 @@ private:
     QString m_fileName;
     qint64 m_size = -1;
     QDateTime m_modified;
-    QByteArray m_hash;
+    // Empty when the file changed while it was read: then any other size or time counts as a change.
+    std::shared_future<QByteArray> m_checksums;
 };

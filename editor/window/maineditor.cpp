@@ -474,6 +474,7 @@ void TMainEditor::createThemeArea()
         [this](TColor color) { m_drawingArea->shapeProperties().fillShape(colorToColor32(color)); },
         [this] { return editorState().PaintingAvailable; },
         [this](TColor color) { m_paintArea->commands().applyPaletteColor(color); },
+        [this]() -> TBoardFormatTarget * { return m_boardFormat.get(); },
     });
     TProgramSettings &program = programSettings();
     m_themeArea = std::make_unique<TThemeArea>(TThemeContext {
@@ -1611,9 +1612,10 @@ bool TMainEditor::HoldsDataFile() const
     return m_lifecycle->HoldsDataFile();
 }
 
+// Address marks that a scan sets are no change of the user's: the scan commands mark the document themselves.
 void TMainEditor::markModified()
 {
-    if (!m_loadingItem && !m_busy)
+    if (!m_loadingItem && !m_busy && !(m_hyperlinksArea && m_hyperlinksArea->scanning()))
         m_lifecycle->setIsModified(true);
 }
 
@@ -2452,7 +2454,7 @@ void TMainEditor::autoShowTablePanel(const TEditorState &state)
 void TMainEditor::settingsDialogApplied(const TProgramSettings &before)
 {
     if (programSettings().AutoScanForHyperLinks)
-        m_hyperlinksArea->markAddresses(false);
+        m_hyperlinksArea->scanShownNote();
     settingsApplied(before);
 }
 

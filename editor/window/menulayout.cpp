@@ -175,9 +175,9 @@ bool notebookShown(const TEditorState &state)
 }
 
 // Every toolbar has one place in each set, so a toolbar keeps its place whenever it shows. The context toolbars
-// share the second top row: as the shown item's kind changes one takes the place of another there, and a toolbar
-// that always shows ("Outline Tree" in the simple set, "Font Format" in the advanced one) keeps that row in place
-// whatever is shown.
+// other than the painting tools, which stand on the right, share the second top row: as the shown item's kind changes
+// one takes the place of another there, and a toolbar that always shows ("Outline Tree" in the simple set, "Font
+// Format" in the advanced one) keeps that row in place whatever is shown.
 constexpr bool NewRow = true;
 constexpr bool NotShownAtFirst = false;
 constexpr TToolBarPlacement SimplePlacements[] = {
@@ -193,7 +193,7 @@ constexpr TToolBarPlacement SimplePlacements[] = {
     { "tbDrawing", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbShape", TToolBarEdge::Top, false, NotShownAtFirst },
     { "tbDrawingOptions", TToolBarEdge::Top, false, NotShownAtFirst },
-    { "tbPainting", TToolBarEdge::Top, false, NotShownAtFirst },
+    { "tbPainting", TToolBarEdge::Right, false, NotShownAtFirst },
     { "tbAdvSearch", TToolBarEdge::Bottom, false, NotShownAtFirst },
     { "tbQuickSearch", TToolBarEdge::Bottom, false, NotShownAtFirst },
     { "tbBookmarks", TToolBarEdge::Bottom, false, NotShownAtFirst },
@@ -218,7 +218,7 @@ constexpr TToolBarPlacement AdvancedPlacements[] = {
     { "tbDrawing", TToolBarEdge::Top },
     { "tbShape", TToolBarEdge::Top },
     { "tbDrawingOptions", TToolBarEdge::Top },
-    { "tbPainting", TToolBarEdge::Top },
+    { "tbPainting", TToolBarEdge::Right },
     { "tbAdvSearch", TToolBarEdge::Bottom },
     { "tbQuickSearch", TToolBarEdge::Bottom },
     { "tbBookmarks", TToolBarEdge::Bottom },

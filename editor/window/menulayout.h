@@ -52,7 +52,7 @@ std::vector<QString> contextToolBarsShown(const TEditorState &state);
 
 // The two toolbar sets and where their toolbars start; the customizer keeps the user's changes under the set's key.
 enum class TToolBarSet { Simple = 0, Advanced = 1 };
-enum class TToolBarEdge { Top, Bottom, Hidden };
+enum class TToolBarEdge { Top, Bottom, Right, Hidden };
 struct TToolBarPlacement
 {
     const char *name;

@@ -25,7 +25,14 @@ const QString LogoPicture = QStringLiteral("ZarnLogo");
 
 Qt::ToolBarArea areaOf(TToolBarEdge edge)
 {
-    return edge == TToolBarEdge::Bottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
+    switch (edge) {
+    case TToolBarEdge::Bottom:
+        return Qt::BottomToolBarArea;
+    case TToolBarEdge::Right:
+        return Qt::RightToolBarArea;
+    default:
+        return Qt::TopToolBarArea;
+    }
 }
 
 } // namespace

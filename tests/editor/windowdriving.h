@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -93,7 +94,64 @@ enum class MenuWay { Keys, Mouse };
         }
     }
     QCoreApplication::processEvents();
+    // The window system gives the window back its activation, and so its focused widget the keys, once the menus
+    // have closed (a dialog the entry opened has closed by then too).
+    if (QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000)
+        && !QApplication::activeModalWidget())
+        QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
     return true;
+}
+
+// The captions from the menu's title down to the command's entry, through the submenus shown; empty when the menu
+// does not show it.
+inline QStringList captionsTo(QMenu &menu, const QAction &command)
+{
+    for (QAction *entry : menu.actions()) {
+        if (!entry->isVisible())
+            continue;
+        if (entry == &command)
+            return { entry->text() };
+        if (entry->menu() && entry->menu() != &menu)
+            if (QStringList below = captionsTo(*entry->menu(), command); !below.isEmpty())
+                return QStringList { entry->text() } + below;
+    }
+    return {};
+}
+
+// The path from the window's menu bar to the command: the shown menu's title, the submenus' captions and the
+// entry's.
+inline QStringList menuPathTo(QMainWindow &window, const QAction &command)
+{
+    for (QAction *title : window.menuBar()->actions())
+        if (title->menu() && title->isVisible())
+            if (QStringList below = captionsTo(*title->menu(), command); !below.isEmpty())
+                return QStringList { title->text() } + below;
+    return {};
+}
+
+// Chooses the command as a user reaches it: through the entry of the menu bar's menu that holds it, or else with a
+// click on its button of a shown tool bar. False (with a failure noted) when neither offers it enabled.
+[[nodiscard]] inline bool chooseCommand(QMainWindow &window, QAction &command, MenuWay way = MenuWay::Keys)
+{
+    QCoreApplication::processEvents();
+    if (const QStringList path = menuPathTo(window, command); !path.isEmpty())
+        return chooseFromMenu(window, path, way);
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        QWidget *button = bar->isVisible() ? bar->widgetForAction(&command) : nullptr;
+        if (!button || !button->isVisible())
+            continue;
+        if (!button->isEnabled()) {
+            ADD_FAILURE() << "the button " << command.text().toStdString() << " is disabled";
+            return false;
+        }
+        QApplication::setActiveWindow(&window);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    ADD_FAILURE() << "no menu or shown tool bar offers " << command.text().toStdString();
+    return false;
 }
 
 // Runs the step once a modal dialog of that class is the active modal widget (polled by a timer, so that it also

@@ -186,7 +186,6 @@ TEST_F(ReaderLinkClicks, TheLogoToolbarsAddressesAreClickedToWriteToAndVisitTheA
     fx::Document book = SearchBook::document({ { 1, QStringLiteral("Note"), { QStringLiteral("text") } } });
     book.settings = SampleBook::settings("Book"); // a web and an e-mail address
     auto window = openBook(book);
-    window->resize(1400, 500); // room for both toolbars in one row
     QList<QUrl> opened;
     window->urlOpener = [&](const QUrl &url) {
         opened << url;

@@ -243,6 +243,9 @@ TEST_F(ReaderRealDialogs, TheAboutBoxShowsTheVersionTheMemoryAndTheNoticeAndClos
                 // Centred on the screen, give or take the window frame's decoration.
                 const QPoint screenMiddle = about.screen()->availableGeometry().center();
                 EXPECT_LE((about.frameGeometry().center() - screenMiddle).manhattanLength(), 10);
+                // A single border: the user cannot stretch it.
+                EXPECT_EQ(about.minimumSize(), about.maximumSize());
+                EXPECT_EQ(about.size(), about.minimumSize());
                 if (byMouse)
                     click(about.btnClose);
                 else
@@ -276,6 +279,9 @@ TEST_F(ReaderRealDialogs, DocumentInformationShowsTheFiguresOfTheNoteShown)
                 shown[QString::fromLatin1(caption)] = form.valueOf(QString::fromLatin1(caption));
             shown[QStringLiteral("caption")] = form.windowTitle();
             EXPECT_EQ(form.font().family(), QStringLiteral("Verdana"));
+            // A dialog border: the user cannot stretch it.
+            EXPECT_EQ(form.minimumSize(), form.maximumSize());
+            EXPECT_EQ(form.size(), form.minimumSize());
             click(buttonCaptioned(form, QStringLiteral("&Close")));
         });
         press(*window, Qt::Key_I, Qt::ControlModifier);

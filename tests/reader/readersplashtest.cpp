@@ -1,4 +1,5 @@
 // The plain reader started as a user starts it, on a real X display: its start-up splash, watched from outside.
+#include "reader/splashform.h"
 #include "support/datafilefixtures.h"
 #include "support/samplebook.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,4 +149,18 @@ TEST_F(ReaderSplashOnX11, ThePlainReaderShowsItsSplashForASecondBeforeItsWindowU
         EXPECT_EQ(watched.splashPicture.size(), QSize(329, 421));
         EXPECT_LT(blackShare(watched.splashPicture), 0.5) << "the splash shows its picture, not a black box";
     }
+}
+
+TEST_F(ReaderSplashOnX11, TheSplashCountsAsShownOnceItsPictureIsOnTheScreen)
+{
+    // A window manager puts the window on the screen a while after it was asked to; the splash's second starts only
+    // once the screen shows its picture, not over a black box or nothing.
+    TSplashForm splash;
+    splash.showNow();
+    const QPoint at = splash.mapToGlobal(QPoint(0, 0));
+    const QImage seen
+        = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), splash.width(), splash.height()).toImage();
+    EXPECT_TRUE(splash.windowHandle()->isExposed());
+    EXPECT_LT(blackShare(seen), 0.5);
+    splash.close();
 }

@@ -131,7 +131,6 @@ TEST_F(ReaderSwitchInput, TheLogoOfAnAboutActionOpensTheBooksInformationInItsDia
     document.logo = PictureFixtures::quadrantBmp();
     const QString path = writeFile(QStringLiteral("book.qbe"), fx::dataFile("4.0", document));
     auto window = std::make_unique<TMainReaderForm>(QStringList { path }, plainProgram());
-    window->resize(1200, 500); // wide enough for the logo bar beside the main toolbar
     showStarted(*window);
     ASSERT_TRUE(window->PanelLogo->isVisible());
     QString caption, title, note;

@@ -1,12 +1,16 @@
-// The reader's window as it first opens: its size, its least size, the navigator's width, and the splitter dragged
-// with the mouse.
+// The reader's window as it first opens: its size, its least size, the navigator's width, the logo bar beside the
+// main toolbar, and the splitter dragged with the mouse.
 #include "readerwindowfixture.h"
+#include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "ui/exsplitter.h"
 
+#include <QLabel>
 #include <QSplitterHandle>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -14,11 +18,13 @@ namespace {
 class ReaderWindowFrame : public ReaderWindowFixture
 {
 protected:
+    // The sample book with the author's web and e-mail addresses and a logo of 120 × 32 pixels.
     std::unique_ptr<TMainReaderForm> shownWindow()
     {
         DataFileFixture::Document book = DataFileFixture::sampleDocument("4.0");
         book.cover.clear();
         book.settings = SampleBook::settings("Frame");
+        book.logo = PictureFixtures::flatPictureFile(QSize(120, 32), QColor(0, 0, 128), "BMP");
         auto window = openBook(book);
         showStarted(*window);
         return window;
@@ -59,6 +65,50 @@ TEST_F(ReaderWindowFrame, TheWindowOpensAtItsSizeWithTheNavigatorBesideThePage)
     // Made smaller than its least size, the window keeps the least size.
     window->resize(300, 200);
     EXPECT_EQ(window->size(), QSize(480, 312));
+}
+
+TEST_F(ReaderWindowFrame, TheLogoBarStaysWholeAtTheRightOfTheMainToolbarsRow)
+{
+    auto window = shownWindow();
+    ASSERT_TRUE(window->tbLogo->isVisible());
+    QWidget *const logoParts[] = {
+        window->tbLogo->widgetForAction(window->TBItem54),
+        window->tbLogo->widgetForAction(window->TBItem55),
+        window->PanelLogo,
+    };
+    // The width it opens at, the widths a user commonly gives it, and a wide one.
+    for (const int width : { 0, 643, 650, 700, 1200 }) {
+        SCOPED_TRACE(width);
+        if (width > 0)
+            window->resize(width, window->height());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        for (QWidget *part : logoParts) {
+            ASSERT_TRUE(part);
+            EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString() << " is behind an extension button";
+            const QRect shown(part->mapTo(window.get(), QPoint()), part->size());
+            EXPECT_TRUE(window->rect().contains(shown)) << part->objectName().toStdString();
+        }
+        // The logo closes the row; the main toolbar keeps its first commands and ends before the logo bar.
+        const QRect logoBar = window->tbLogo->geometry();
+        EXPECT_GE(
+            window->PanelLogo->mapTo(window.get(), QPoint(window->PanelLogo->width(), 0)).x(), window->width() - 16);
+        const QRect mainBar = window->tbMainToolbar->geometry();
+        EXPECT_EQ(mainBar.top(), logoBar.top()) << "one row";
+        EXPECT_LE(mainBar.right(), logoBar.left());
+        QWidget *open = window->tbMainToolbar->widgetForAction(window->actOpen);
+        ASSERT_TRUE(open);
+        EXPECT_TRUE(open->isVisible());
+    }
+    // What the main toolbar cannot show at the usual width is behind its extension button.
+    window->resize(643, window->height());
+    QApplication::processEvents();
+    auto *about = window->tbMainToolbar->findChild<QAction *>(QStringLiteral("tbAbout"));
+    ASSERT_TRUE(about);
+    QWidget *aboutButton = window->tbMainToolbar->widgetForAction(about);
+    ASSERT_TRUE(aboutButton);
+    auto *extension = window->tbMainToolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(aboutButton->isVisible() || (extension && extension->isVisible()));
 }
 
 TEST_F(ReaderWindowFrame, TheNavigatorDraggedNarrowerThan100KeepsAHundredOrCloses)

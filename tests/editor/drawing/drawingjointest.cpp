@@ -1,21 +1,28 @@
-// A drawing item joined with the other items: printed, previewed and exported into one file as it is shown.
+// A drawing item joined with the other items: printed, previewed and exported into one file as it is shown, each
+// chosen on the menu bar and worked through the window's own dialogs.
 #include "dialogs/exportform.h"
 #include "dialogs/printprevform.h"
 #include "editor/export/exportarea.h"
-#include "editortesthelpers.h"
 #include "support/drawingfixtures.h"
 #include "support/filebytes.h"
 #include "support/testoutput.h"
-#include "ui/modalresult.h"
+#include "tools/toolstestwindow.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
+#include "ui/zarnlistbox.h"
 #include "ui/zarnrvprintpreview.h"
+#include "ui/zarnstandardcontrols.h"
+#include "windowdriving.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+
+using namespace WindowDriving;
 
 namespace {
 
@@ -32,17 +39,38 @@ bool holdsTheDrawingsRed(const QImage &image)
     return red > 100;
 }
 
-class DrawingJoinTest : public EditorWindowTest
+void clickChoice(QAbstractButton *choice)
+{
+    ASSERT_NE(choice, nullptr);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+class DrawingJoinTest : public ToolsWindowTest
 {
 protected:
-    // Every kind of item; "Sketch" holds a red rectangle of 2 x 1 inches.
+    // Every kind of item, in a window that asks through its own dialogs; "Sketch" holds a red rectangle of 2 x 1
+    // inches.
     void openWithRedDrawing()
     {
+        startController();
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items)
             if (item.name == QLatin1String("Sketch"))
                 item.content = drawingfixtures::rectDrawing();
-        openWindow(writeDataFile(QStringLiteral("joined.qbx"), file));
+        const QString fileName = writeDataFile(QStringLiteral("joined.qbx"), file);
+        window = std::make_unique<TMainEditor>(settings, nullptr, controller.get());
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        settle();
     }
 
     QString out() const
@@ -51,21 +79,20 @@ protected:
         return path(QStringLiteral("out"));
     }
 
-    // "Export Content..." of all items into the one file "joined" in the format of the row.
+    // "Export Content..." of all items into the one file "joined" in the format of the row: the format's row
+    // clicked, the folder and the file's name typed, all content and one file chosen, then "Export".
     QString exportIntoOneFile(int row)
     {
-        prompts.exportAnswers.push_back([this, row](TExportForm &form) {
-            form.ComboBox1->setText(out());
-            form.ListBox1->setCurrentRow(row);
-            form.RadioButton1->setChecked(true);
-            form.RadioButton7->click();
-            form.ComboBox2->setText(QStringLiteral("joined"));
-            form.MFButton1Click();
-            return TExportFormAnswer { form.result() == mrOk ? std::optional(form.request()) : std::nullopt,
-                form.remembered() };
+        whenModal<TExportForm>([this, row](TExportForm &form) {
+            QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {},
+                form.ListBox1->visualItemRect(form.ListBox1->item(row)).center());
+            typeInto(form.ComboBox1, out());
+            clickChoice(form.RadioButton1);
+            clickChoice(form.RadioButton7);
+            typeInto(form.ComboBox2, QStringLiteral("joined"));
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
         });
-        trigger("qbaExportMultipleItems");
-        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_TRUE(chooseCommand(*window, action("qbaExportMultipleItems")));
         const QStringList written = QDir(out()).entryList({ QStringLiteral("joined.*") }, QDir::Files);
         return written.isEmpty() ? QString() : QDir(out()).filePath(written.first());
     }
@@ -98,8 +125,17 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(pdf);
-    prompts.printChoices = { {} };
-    trigger("qbaPrintAll");
+    whenModal<QPrintDialog>([](QPrintDialog &dialog) {
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        for (QAbstractButton *button : buttons ? buttons->buttons() : QList<QAbstractButton *>())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "the print dialog has no button that prints";
+        dialog.reject();
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print All") }));
     const std::vector<QImage> pages = pdfPictures(pdf);
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), holdsTheDrawingsRed)) << "the drawing's page";
@@ -109,11 +145,12 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
         window->programSettings().PrintNotesOnSeparatePages = separatePages;
         window->programSettings().PrintNotesTitleAfterSep = true;
         bool previewed = false;
-        prompts.previewSteps.push_back([&](TPrintPrev &preview) {
+        whenModal<TPrintPrev>([&](TPrintPrev &preview) {
             for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
                 previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
+            QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
         });
-        trigger("qbaPrintPreviewAll");
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
         EXPECT_TRUE(previewed) << "separate pages " << separatePages;
     }
 }

@@ -1,6 +1,7 @@
 // A drawing item in the editor window: showing and storing it, the drawing commands, their menus and keys.
 #include "core/controller/namedcolors.h"
 #include "dialogs/choosenodeform.h"
+#include "dialogs/memotextform.h"
 #include "dialogs/shapehyperlinkform.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
@@ -33,7 +34,9 @@
 #include "ui/modalanswer.h"
 #include "ui/mouseevents.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnmemo.h"
 #include "ui/zarnradiogroup.h"
+#include "windowdriving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,6 +44,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,6 +52,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 using namespace drawing;
@@ -100,12 +105,8 @@ protected:
         return window->actions().get(name);
     }
 
-    void trigger(const char *name) const
-    {
-        QAction &action = command(name);
-        ASSERT_TRUE(action.isEnabled()) << name;
-        action.trigger();
-    }
+    // The command chosen as the user reaches it: its entry of the menu bar, or else its tool bar button.
+    void choose(const char *name) const { ASSERT_TRUE(WindowDriving::chooseCommand(*window, command(name))) << name; }
 
     // The entry of a main menu's sub-menu, as the user reaches it; nullptr when it is not there.
     QAction *menuEntry(const char *menuCaption, const char *subMenu, const char *entry) const
@@ -119,20 +120,6 @@ protected:
                     return inner;
         }
         return nullptr;
-    }
-
-    // The entry of a main menu chosen as the user does: after the update pass, and only when it is enabled.
-    void choose(const char *menuCaption, const char *caption) const
-    {
-        window->updateActions();
-        QAction *entry = nullptr;
-        for (QAction *item : window->frame().menu(QString::fromUtf8(menuCaption))->actions())
-            if (item->text() == QString::fromUtf8(caption))
-                entry = item;
-        ASSERT_NE(entry, nullptr) << caption;
-        ASSERT_TRUE(entry->isEnabled()) << caption;
-        entry->trigger();
-        window->updateActions();
     }
 
     // A left click of the mouse on the drawing's paper.
@@ -161,7 +148,7 @@ protected:
     {
         window->settings().Draw_SnapToGrid = false;
         for (int press = 0; press < 2 && root().snapToGrid(); ++press)
-            trigger("beaSnapToGrid");
+            choose("beaSnapToGrid");
         ASSERT_FALSE(root().snapToGrid());
     }
 
@@ -193,12 +180,18 @@ TEST_F(DrawingWindowTest, AShownDrawingThatIsOnlyLookedAtIsStoredUnchanged)
 TEST_F(DrawingWindowTest, AChangedDrawingIsStoredWithItsPreviewAndComesBackAfterSaving)
 {
     openWithDrawing();
-    showSketchWithRectFocused();
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    clickRect();
     const double left = rect().left();
-    trigger("qbaNudgeShapeRight");
+    // The Right key nudges the shape; Ctrl+S saves the file.
+    QTest::keyClick(&view(), Qt::Key_Right);
     EXPECT_GT(rect().left(), left);
     EXPECT_TRUE(window->IsModified());
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    // The window's event loop runs between the user's keys.
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved";
 
     const TOutlineItem &stored = node(QStringLiteral("Sketch"))->item;
     EXPECT_EQ(stored.ContentFormat, 0);
@@ -247,11 +240,14 @@ TEST_F(DrawingWindowTest, ShapeCommandsNeedAFocusedShapeWithTextAndUndoTakesThei
         EXPECT_FALSE(command("qbaShapeFlipH").isEnabled());
         view().setFocus();
         focusBlock(rect());
+        // Shown, the focused shape's grips take their size on the screen.
+        QCoreApplication::processEvents();
+        view().viewport()->grab();
         const QByteArray before = view().SaveToStream();
-        trigger(test.command);
+        choose(test.command);
         EXPECT_TRUE(test.done(view()));
         EXPECT_NE(view().SaveToStream(), before);
-        trigger("qbaBEUndo");
+        choose("qbaBEUndo");
         EXPECT_EQ(view().SaveToStream(), before);
         EXPECT_TRUE(command("qbaBERedo").isEnabled());
         focus(QStringLiteral("Empty"));
@@ -263,21 +259,21 @@ TEST_F(DrawingWindowTest, ModeCommandsCheckTheModeTheDrawingFollows)
     openWithDrawing();
     focus(QStringLiteral("Sketch"));
     EXPECT_TRUE(command("beaSelectMode").isChecked());
-    trigger("beaDrawRectangle");
+    choose("beaDrawRectangle");
     EXPECT_EQ(root().insertMode(), bimInsertRect);
     EXPECT_TRUE(command("beaDrawRectangle").isChecked());
     EXPECT_FALSE(command("beaSelectMode").isChecked());
     // Choosing the mode again puts the drawing back to selecting, once more takes it up again.
-    trigger("beaDrawRectangle");
+    choose("beaDrawRectangle");
     EXPECT_EQ(root().insertMode(), bimSelect);
     EXPECT_FALSE(command("beaDrawRectangle").isChecked());
-    trigger("beaDrawRectangle");
+    choose("beaDrawRectangle");
     EXPECT_EQ(root().insertMode(), bimInsertRect);
-    trigger("qbaArrowMode");
+    choose("qbaArrowMode");
     EXPECT_EQ(root().insertMode(), bimInsertBlockClass);
     EXPECT_EQ(root().insertClass(), QStringLiteral("Arrow"));
     EXPECT_TRUE(command("qbaArrowMode").isChecked());
-    trigger("beaRotate");
+    choose("beaRotate");
     EXPECT_EQ(view().BlockEditMode(), bemRotate);
     EXPECT_EQ(root().insertMode(), bimSelect);
     EXPECT_TRUE(command("beaRotate").isChecked());
@@ -288,16 +284,35 @@ TEST_F(DrawingWindowTest, ZoomStepsAndFixedScales)
     openWithDrawing();
     focus(QStringLiteral("Sketch"));
     EXPECT_FALSE(command("beaZoom100").isEnabled());
-    trigger("beaZoomIn");
+    choose("beaZoomIn");
     EXPECT_DOUBLE_EQ(view().Scale(), 1.1);
-    trigger("beaZoom100");
+    choose("beaZoomOut");
+    EXPECT_NEAR(view().Scale(), 1.0, 1e-9);
+    choose("beaZoomIn");
+    choose("beaZoomIn");
+    EXPECT_NEAR(view().Scale(), 1.2, 1e-9);
+    choose("beaZoom100");
     EXPECT_DOUBLE_EQ(view().Scale(), 1);
     QMenu *zoom = command("beaZoom50").menu();
     ASSERT_NE(zoom, nullptr);
     for (const auto &[item, scale] : { std::pair { 0, 0.25 }, std::pair { 1, 0.5 }, std::pair { 2, 1.5 } }) {
-        zoom->actions().at(item)->trigger();
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("&Drawing"), QStringLiteral("Zoom"), zoom->actions().at(item)->text() }));
         EXPECT_DOUBLE_EQ(view().Scale(), scale);
     }
+    // The "Zoom" button of the "Drawing View Options" bar drops the same scales down from its arrow.
+    QToolBar *options = window->frame().toolBar(QStringLiteral("tbDrawingOptions"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+    auto *button = qobject_cast<QToolButton *>(options->widgetForAction(&command("beaZoom50")));
+    ASSERT_NE(button, nullptr);
+    WindowDriving::chooseInNextPopup(QStringLiteral("50%"));
+    QTest::mouseClick(button, Qt::LeftButton, {},
+        button->popupMode() == QToolButton::MenuButtonPopup ? QPoint(button->width() - 3, button->height() / 2)
+                                                            : button->rect().center());
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_DOUBLE_EQ(view().Scale(), 0.5);
     view().SetScale(0.2);
     EXPECT_FALSE(command("beaZoomOut").isEnabled());
     window->drawingArea().commands().beaZoomOutExecute();
@@ -309,10 +324,10 @@ TEST_F(DrawingWindowTest, SnapToGridTogglesTheDrawingWhileItsCheckShowsTheSettin
     openWithDrawing();
     focus(QStringLiteral("Sketch"));
     const bool snapping = view().SnapToGrid();
-    trigger("beaSnapToGrid");
+    choose("beaSnapToGrid");
     EXPECT_NE(view().SnapToGrid(), snapping);
     EXPECT_EQ(command("beaSnapToGrid").isChecked(), window->settings().Draw_SnapToGrid);
-    trigger("beaShowSnapPoints");
+    choose("beaShowSnapPoints");
     EXPECT_FALSE(window->settings().Draw_ShowSnapPoint);
     EXPECT_FALSE(root().showSnapPoints());
     EXPECT_FALSE(command("beaShowSnapPoints").isChecked());
@@ -322,9 +337,22 @@ TEST_F(DrawingWindowTest, KeysRunTheirCommandsAndAreTakenEvenWhenTheCommandCanno
 {
     openWithDrawing();
     showSketchWithRectFocused();
+    // The arrow keys nudge the shape by two pixels each way.
+    const double step = view().PixelsToUnits(TDrawingCommands::NudgePixels);
     const double top = rect().top();
-    pressKey(Qt::Key_Down);
-    EXPECT_GT(rect().top(), top);
+    const double left = rect().left();
+    const struct
+    {
+        Qt::Key key;
+        double left;
+        double top;
+    } nudges[] = { { Qt::Key_Down, left, top + step }, { Qt::Key_Right, left + step, top + step },
+        { Qt::Key_Up, left + step, top }, { Qt::Key_Left, left, top } };
+    for (const auto &nudge : nudges) {
+        QTest::keyClick(&view(), nudge.key);
+        EXPECT_NEAR(rect().left(), nudge.left, 1e-9) << nudge.key;
+        EXPECT_NEAR(rect().top(), nudge.top, 1e-9) << nudge.key;
+    }
     prompts.shapeTexts = { QStringLiteral("Hello") };
     pressKey(Qt::Key_Return);
     EXPECT_EQ(prompts.shapeTextRequests, (std::vector<QString> { QStringLiteral("Hi") }));
@@ -375,12 +403,12 @@ TEST_F(DrawingWindowTest, AnInsertedImageGetsNamesOfItsOwnAndABadFileAddsNothing
     writeFile(QStringLiteral("broken.png"), "not a picture");
 
     prompts.files = { TFileChoice { path(QStringLiteral("broken.png")) } };
-    trigger("beaInsertImage");
+    choose("beaInsertImage");
     EXPECT_EQ(root().childCount(), 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
 
     prompts.files = { TFileChoice { path(QStringLiteral("blue.png")) } };
-    trigger("beaInsertImage");
+    choose("beaInsertImage");
     ASSERT_EQ(root().childCount(), 2);
     auto *image = dynamic_cast<ZarnMetaImage *>(root().child(1));
     ASSERT_NE(image, nullptr);
@@ -396,20 +424,20 @@ TEST_F(DrawingWindowTest, SavingAndInsertingDrawingFilesReportFailures)
     openWithDrawing();
     focus(QStringLiteral("Sketch"));
     prompts.files = { TFileChoice { path(QStringLiteral("copy.qbd")) } };
-    trigger("qbaShapeSaveSelectedAs");
+    choose("qbaShapeSaveSelectedAs");
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Drawing"));
     EXPECT_TRUE(prompts.messages.empty());
 
     prompts.files = { TFileChoice { path(QStringLiteral("missing/folder/copy.qbd")) } };
-    trigger("qbaShapeSaveSelectedAs");
+    choose("qbaShapeSaveSelectedAs");
     EXPECT_EQ(prompts.messages.size(), 1u);
 
     prompts.files = { TFileChoice { path(QStringLiteral("copy.qbd")) } };
-    trigger("beaInsertShapeFromFile");
+    choose("beaInsertShapeFromFile");
     EXPECT_EQ(root().childCount(), 2);
 
     prompts.files = { TFileChoice { writeFile(QStringLiteral("bad.qbd"), "neither form") } };
-    trigger("beaInsertShapeFromFile");
+    choose("beaInsertShapeFromFile");
     EXPECT_EQ(root().childCount(), 2);
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("Unable to load and insert this drawing file."));
 }
@@ -462,10 +490,10 @@ TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
     Block &shape = *embedded->Document()->root()->child(0);
     focusBlock(shape);
     const double left = shape.left();
-    trigger("qbaNudgeShapeRight");
+    QTest::keyClick(embedded, Qt::Key_Right);
     EXPECT_GT(shape.left(), left);
     EXPECT_TRUE(window->IsModified());
-    trigger("qbaBEUndo");
+    choose("qbaBEUndo");
     EXPECT_DOUBLE_EQ(embedded->Document()->root()->child(0)->left(), left);
 }
 
@@ -497,7 +525,7 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     Block &shape = *embedded->Document()->root()->child(0);
     focusBlock(shape);
     const double left = shape.left();
-    trigger("qbaNudgeShapeRight");
+    QTest::keyClick(embedded, Qt::Key_Right);
     const double moved = shape.left();
     EXPECT_GT(moved, left);
     EXPECT_TRUE(window->IsModified());
@@ -545,7 +573,7 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     focus(QStringLiteral("Alpha"));
     RichViewEdit &note = *window->notePage()->rve();
     note.setFocus();
-    trigger("qbaInsertDrawing");
+    choose("qbaInsertDrawing");
     note.placeControls();
     QCoreApplication::processEvents();
     TBlockEditor *inserted = window->CurrentDrawingEditor();
@@ -554,8 +582,8 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     EXPECT_TRUE(inserted->ShowGrid()) << "the drawing view's grid";
     EXPECT_FALSE(inserted->ShowRulers()) << "a new drawing in a note has no rulers";
     for (int step = 0; step < 10; ++step)
-        trigger("beaZoomIn");
-    trigger("qbaDrawingRulerBar");
+        choose("beaZoomIn");
+    choose("qbaDrawingRulerBar");
     EXPECT_NEAR(inserted->Scale(), 2.0, 1e-6);
     EXPECT_TRUE(inserted->ShowRulers());
     EXPECT_TRUE(command("qbaDrawingRulerBar").isChecked());
@@ -590,8 +618,10 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
 TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommands)
 {
     openWithDrawing();
-    showSketchWithRectFocused();
-    trigger("qbaNudgeShapeRight");
+    focus(QStringLiteral("Sketch"));
+    view().setFocus();
+    clickRect();
+    QTest::keyClick(&view(), Qt::Key_Right);
     QCoreApplication::processEvents();
     QAction &redo = window->actions().get("qbaBERedo");
     EXPECT_FALSE(redo.isEnabled());
@@ -612,11 +642,11 @@ TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommand
         releaseAt(area, to);
     };
     clock.tick(SnapshotUndo::kGapMs);
-    trigger("beaDrawRectangle");
+    choose("beaDrawRectangle");
     const QPoint second = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()) + QPoint(0, 60);
     drag(second, second + QPoint(100, 60));
     ASSERT_EQ(root().childCount(), 2);
-    trigger("beaSelectMode");
+    choose("beaSelectMode");
     // From empty paper below them up to the page's corner, which the turned rectangle nearly touches.
     const int right
         = std::max(second.x() + 140, view().DocumentToScreen(rect().getRotatedBounds().bottomRight()).x() + 20);
@@ -638,14 +668,14 @@ TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommand
     findEntries();
     ASSERT_TRUE(group->isEnabled());
     clock.tick(SnapshotUndo::kGapMs);
-    group->trigger();
+    choose("qbaShapeGroup");
     QCoreApplication::processEvents();
     EXPECT_EQ(root().childCount(), 1);
     findEntries();
     EXPECT_FALSE(group->isEnabled());
     EXPECT_TRUE(ungroup->isEnabled());
     clock.tick(SnapshotUndo::kGapMs);
-    ungroup->trigger();
+    choose("qbaShapeUngroup");
     QCoreApplication::processEvents();
     // The two shapes are back under the drawing, and the emptied group is gone.
     ASSERT_EQ(root().childCount(), 2);
@@ -661,8 +691,8 @@ TEST_F(DrawingWindowTest, AddNewConnectorPointPutsAPointOnTheShapeWhereTheNextPr
     showSketchWithRectFocused();
     QAction *entry = menuEntry("Sh&ape", "Connector Points", "Add New Connector Point");
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(entry->isEnabled());
-    entry->trigger();
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
+        { QStringLiteral("Sh&ape"), QStringLiteral("Connector Points"), QStringLiteral("Add New Connector Point") }));
     window->updateActions();
     EXPECT_TRUE(entry->isChecked());
     EXPECT_FALSE(window->IsModified());
@@ -698,8 +728,8 @@ TEST_F(DrawingWindowTest, TheAlignTextEntriesOfTheShapeMenuAlignTheShapesText)
     for (const auto &[caption, align] : horizontal) {
         QAction *entry = menuEntry("Sh&ape", "Align Text", caption);
         ASSERT_NE(entry, nullptr) << caption;
-        ASSERT_TRUE(entry->isEnabled()) << caption;
-        entry->trigger();
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("Sh&ape"), QStringLiteral("Align Text"), QString::fromLatin1(caption) }));
         EXPECT_EQ(text.textAlign(), align) << caption;
         window->updateActions();
         EXPECT_TRUE(entry->isChecked()) << caption;
@@ -710,10 +740,15 @@ TEST_F(DrawingWindowTest, TheAlignTextEntriesOfTheShapeMenuAlignTheShapesText)
         clock.tick(2000);
         QAction *entry = menuEntry("Sh&ape", "Align Text", caption);
         ASSERT_NE(entry, nullptr) << caption;
-        ASSERT_TRUE(entry->isEnabled()) << caption;
-        entry->trigger();
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("Sh&ape"), QStringLiteral("Align Text"), QString::fromLatin1(caption) }));
         EXPECT_EQ(text.verticalTextAlign(), align) << caption;
     }
+    // "Cancel" only closes the menu.
+    const QByteArray aligned = view().SaveToStream();
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("Sh&ape"), QStringLiteral("Align Text"), QStringLiteral("Cancel") }));
+    EXPECT_EQ(view().SaveToStream(), aligned);
     EXPECT_TRUE(window->IsModified());
     // Without a focused shape there is no text to align.
     BlockNotification deselect(bnDeselectOthers, &root());
@@ -736,7 +771,11 @@ TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
     };
     for (const auto &[name, shown] : toggles) {
         const bool before = shown();
-        trigger(name);
+        // The outline view sits in no menu or tool bar of the window: only its command is there to run.
+        if (std::string_view(name) == "beaShowAsOutlines")
+            command(name).trigger();
+        else
+            choose(name);
         EXPECT_NE(shown(), before) << name;
         EXPECT_EQ(command(name).isChecked(), shown()) << name;
     }
@@ -747,12 +786,12 @@ TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
     const std::pair<const char *, UnitType> units[] = { { "beaUnitsInch", Inch }, { "beaUnitsPoints", Pt },
         { "beaUnitsPixels", Pixel }, { "beaUnitsCM", Centimeter }, { "beaUnitsMM", Millimeter } };
     for (const auto &[name, unit] : units) {
-        trigger(name);
+        choose(name);
         EXPECT_EQ(view().unitType(), unit) << name;
     }
     for (const auto &[name, unit] : units)
         if (unit == first)
-            trigger(name);
+            choose(name);
     EXPECT_NEAR(rect().width(), width, 1e-6);
 
     // A second shape: forward and back change which is painted last.
@@ -761,16 +800,16 @@ TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
     root().addChild(second);
     second->setBlockBounds(false, 5, 5, 10, 10, 0);
     clock.tick(2000);
-    trigger("qbaShapeForward");
+    choose("qbaShapeForward");
     EXPECT_EQ(root().child(1), front);
     clock.tick(2000);
-    trigger("qbaShapeBack");
+    choose("qbaShapeBack");
     EXPECT_EQ(root().child(0), front);
 
     // "Refresh Drawing ScrollBars" grows the paper to hold a shape beyond it.
     const double paperWidth = view().Document()->paper().width();
     second->setBlockBounds(false, paperWidth + 20, 5, 10, 10, 0);
-    trigger("qbaBERefreshDrawingScrollBars");
+    choose("qbaBERefreshDrawingScrollBars");
     EXPECT_GE(view().Document()->paper().width(), paperWidth + 30);
 
     // A right click in the drawing opens its pop-up menu.
@@ -805,7 +844,7 @@ TEST_F(DrawingWindowTest, ADoubleClickEndsAStraightPolylineWhereItWasDrawnAndEdi
         releaseAt(area, at);
     };
     clock.tick(SnapshotUndo::kGapMs);
-    trigger("qbaDrawPolygonOpen");
+    choose("qbaDrawPolygonOpen");
     const QPointF from(40, 80), to(80, 80);
     pressAt(area, view().DocumentToScreen(from));
     releaseAt(area, view().DocumentToScreen(from));
@@ -822,7 +861,7 @@ TEST_F(DrawingWindowTest, ADoubleClickEndsAStraightPolylineWhereItWasDrawnAndEdi
     EXPECT_NEAR(root().child(1)->localToPage(vertices.last()).y(), from.y(), 1) << "the line stays level";
     EXPECT_TRUE(window->IsModified());
 
-    trigger("beaSelectMode");
+    choose("beaSelectMode");
     prompts.shapeTexts = { QStringLiteral("Hello") };
     doubleClick(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() / 2, rect().height() / 2))));
     EXPECT_EQ(prompts.shapeTextRequests, (std::vector<QString> { QStringLiteral("Hi") }));
@@ -868,7 +907,7 @@ TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutline
     std::vector<QRect> dragged;
     for (const Case &c : cases) {
         clock.tick(SnapshotUndo::kGapMs);
-        trigger(c.command);
+        choose(c.command);
         // Three in a row, two rows, well apart from each other's grips.
         const int index = int(dragged.size());
         const QPoint from(40 + index % 3 * 150, top + index / 3 * 110), to = from + QPoint(80, 50);
@@ -889,14 +928,14 @@ TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutline
     }
 
     // A click without a drag draws nothing.
-    trigger("beaDrawRectangle");
+    choose("beaDrawRectangle");
     const QPoint empty(40 + 3 * 150, top);
     pressAt(area, empty);
     releaseAt(area, empty);
     EXPECT_EQ(root().childCount(), int(dragged.size()) + 1);
 
     // The band round the new shapes selects them all, so that they can be grouped.
-    trigger("beaSelectMode");
+    choose("beaSelectMode");
     const QPoint bandFrom(20, top - 15), bandTo(40 + 2 * 150 + 80 + 25, top + 110 + 50 + 25);
     pressAt(area, bandFrom);
     for (int step = 1; step <= 10; ++step)
@@ -907,9 +946,9 @@ TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutline
 
     // Undo takes the last shape away, Redo brings it back.
     clock.tick(SnapshotUndo::kGapMs);
-    trigger("qbaBEUndo");
+    choose("qbaBEUndo");
     EXPECT_EQ(root().childCount(), int(dragged.size()));
-    trigger("qbaBERedo");
+    choose("qbaBERedo");
     EXPECT_EQ(root().childCount(), int(dragged.size()) + 1);
 
     // Shown again without a selection: each outline is dark on the white page.
@@ -954,13 +993,8 @@ TEST_F(DrawingWindowTest, PolygonsAndBezierCurvesTakeTheirPressedCornersAndEndWi
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
         clock.tick(SnapshotUndo::kGapMs);
-        QAction *entry = nullptr;
-        for (QAction *item : window->frame().menu(QStringLiteral("&Drawing"))->actions())
-            if (item->text() == QString::fromLatin1(c.caption))
-                entry = item;
-        ASSERT_NE(entry, nullptr);
-        window->updateActions();
-        entry->trigger();
+        ASSERT_TRUE(
+            WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Drawing"), QString::fromLatin1(c.caption) }));
         const QPoint origin(40 + index % 2 * 300, top + index / 2 * 160);
         ++index;
         const QPoint corners[]
@@ -1005,7 +1039,7 @@ TEST_F(DrawingWindowTest, PolygonsAndBezierCurvesTakeTheirPressedCornersAndEndWi
 
     // A freehand shape is dragged: a point at the press and one every 20 pixels of the way, closed.
     clock.tick(SnapshotUndo::kGapMs);
-    trigger("qbaShapeFreehandClosed");
+    choose("qbaShapeFreehandClosed");
     const QPoint from(40, top + 2 * 160), to = from + QPoint(200, 0);
     const int before = root().childCount();
     pressAt(area, from);
@@ -1046,14 +1080,12 @@ TEST_F(DrawingWindowTest, ALineEndDraggedOntoAConnectorPointFollowsTheShape)
     // Without the grid's pull, for the shapes there and the ones to come, so that the end lands where it is dropped.
     window->settings().Draw_SnapToGrid = false;
     if (view().SnapToGrid())
-        trigger("beaSnapToGrid");
+        choose("beaSnapToGrid");
     ASSERT_FALSE(view().SnapToGrid());
     // A click on the shape focuses it; the connector point goes where the next press falls.
     click(view().DocumentToScreen(rect().localToPage(QPointF(rect().width() / 4, rect().height() / 2))));
     ASSERT_TRUE(rect().state() & Block::kFocused);
-    QAction *add = menuEntry("Sh&ape", "Connector Points", "Add New Connector Point");
-    ASSERT_NE(add, nullptr);
-    add->trigger();
+    choose("qbaShapeAddSnapPoint");
     const QPointF snapAt(rect().getBoundsRect().right() + 10, rect().getBoundsRect().bottom() + 5);
     click(view().DocumentToScreen(snapAt));
     const BlockPoint *snap = rect().findPoint(QStringLiteral("snappoint"));
@@ -1061,7 +1093,7 @@ TEST_F(DrawingWindowTest, ALineEndDraggedOntoAConnectorPointFollowsTheShape)
 
     // A line drawn away from it, then its end dragged onto the point.
     clock.tick(SnapshotUndo::kGapMs);
-    trigger("beaLine");
+    choose("beaLine");
     const QPoint lineStart = view().DocumentToScreen(snapAt) + QPoint(200, 120);
     drag(lineStart, lineStart + QPoint(120, 0));
     ASSERT_EQ(root().childCount(), 2);
@@ -1070,7 +1102,7 @@ TEST_F(DrawingWindowTest, ALineEndDraggedOntoAConnectorPointFollowsTheShape)
     const BlockPoint *end = line.findPoint(QStringLiteral("end"));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->isConnector());
-    trigger("beaSelectMode");
+    choose("beaSelectMode");
     clock.tick(SnapshotUndo::kGapMs);
     const QPoint snapOnScreen = view().DocumentToScreen(rect().localToPage(snap->position()));
     drag(view().DocumentToScreen(line.localToPage(end->position())), snapOnScreen);
@@ -1114,7 +1146,7 @@ TEST_F(DrawingWindowTest, ResetImageSizeUndoesAResizeMadeWithTheMouse)
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(path(QStringLiteral("blue.png"))));
     prompts.files = { TFileChoice { path(QStringLiteral("blue.png")) } };
-    trigger("beaInsertImage");
+    choose("beaInsertImage");
     ASSERT_EQ(root().childCount(), 2);
     Block &image = *root().child(1);
     const QSizeF natural(image.width(), image.height());
@@ -1135,16 +1167,10 @@ TEST_F(DrawingWindowTest, ResetImageSizeUndoesAResizeMadeWithTheMouse)
     EXPECT_GT(dragged.width(), natural.width() * 1.5);
 
     clock.tick(SnapshotUndo::kGapMs);
-    QAction *reset = nullptr;
-    for (QAction *item : window->frame().menu(QStringLiteral("&Drawing"))->actions())
-        if (item->text() == QLatin1String("Reset Image Size"))
-            reset = item;
-    ASSERT_NE(reset, nullptr);
-    window->updateActions();
-    reset->trigger();
+    choose("beaResetBlockImageSize");
     EXPECT_NEAR(root().child(1)->width(), natural.width(), 1e-6);
     EXPECT_NEAR(root().child(1)->height(), natural.height(), 1e-6);
-    trigger("qbaBEUndo");
+    choose("qbaBEUndo");
     EXPECT_NEAR(root().child(1)->width(), dragged.width(), 1e-6) << "one undo step";
 }
 
@@ -1184,8 +1210,8 @@ TEST_F(DrawingWindowTest, DrawingRulerBarOfTheViewMenuShowsAndHidesTheRulers)
     ASSERT_NE(entry, nullptr);
     const auto toggle = [&] {
         window->updateActions();
-        EXPECT_TRUE(entry->isEnabled());
-        entry->trigger();
+        ASSERT_TRUE(
+            WindowDriving::chooseFromMenu(*window, { QStringLiteral("&View"), QStringLiteral("Drawing Ruler Bar") }));
         window->updateActions();
         QCoreApplication::processEvents();
     };
@@ -1251,7 +1277,7 @@ TEST_F(DrawingWindowTest, InSegmentEditModeAPolygonsCornerIsDraggedAlone)
     const QPoint origin(60, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
     const QPoint corners[] = { origin, origin + QPoint(160, 0), origin + QPoint(80, 60), origin + QPoint(0, 120) };
     clock.tick(SnapshotUndo::kGapMs);
-    choose("&Drawing", "Draw Filled Polygon");
+    choose("qbaDrawPolygonClosed");
     for (int corner = 0; corner < 3; ++corner)
         clickAt(corners[corner]);
     clickAt(corners[3]);
@@ -1269,7 +1295,7 @@ TEST_F(DrawingWindowTest, InSegmentEditModeAPolygonsCornerIsDraggedAlone)
     };
     const QList<QPoint> drawn = cornersOnScreen();
 
-    choose("&Drawing", "Segment Edit Mode");
+    choose("beaSegmentMode");
     EXPECT_EQ(view().BlockEditMode(), bemSegment);
     EXPECT_TRUE(command("beaSegmentMode").isChecked());
     EXPECT_FALSE(command("beaSelectMode").isChecked());
@@ -1292,7 +1318,7 @@ TEST_F(DrawingWindowTest, InSegmentEditModeAPolygonsCornerIsDraggedAlone)
     EXPECT_EQ(cornersOnScreen(), drawn) << "Ctrl+Z puts the corner back";
 
     // Selecting and moving: a drag from inside the polygon takes every corner along.
-    choose("&Drawing", "Select and Move");
+    choose("beaSelectMode");
     EXPECT_EQ(view().BlockEditMode(), bemResize);
     clickAt(origin + QPoint(40, 30));
     ASSERT_TRUE(root().child(1)->state() & Block::kFocused);
@@ -1535,7 +1561,7 @@ TEST_F(ShapeHyperlinkFormTest, AnItemChosenInTheDialogBecomesTheLinkThatACtrlCli
         QTest::mouseClick(form.btnOK, Qt::LeftButton);
     });
     clock.tick(SnapshotUndo::kGapMs);
-    choose("Sh&ape", "Edit Shape's Hyperlink...");
+    choose("qbaEditHyperlink");
     ASSERT_TRUE(answer.shown());
     EXPECT_TRUE(chooserShown);
     EXPECT_EQ(shown, before);
@@ -1556,7 +1582,7 @@ TEST_F(ShapeHyperlinkFormTest, AnItemChosenInTheDialogBecomesTheLinkThatACtrlCli
             form.reject();
         }
     });
-    choose("Sh&ape", "Edit Shape's Hyperlink...");
+    choose("qbaEditHyperlink");
     ASSERT_TRUE(cancelled.shown());
     EXPECT_EQ(rect().hyperlink(), chosen) << "Escape changes nothing";
 
@@ -1573,3 +1599,157 @@ TEST_F(ShapeHyperlinkFormTest, AnItemChosenInTheDialogBecomesTheLinkThatACtrlCli
 }
 
 } // namespace
+
+namespace {
+
+// The window asks through its own dialogs and message boxes, which the test works with the mouse and the keys.
+class DrawingDialogsTest : public DrawingWindowTest
+{
+protected:
+    ~DrawingDialogsTest() override
+    {
+        WindowDriving::dropWaitingSteps();
+        window.reset();
+    }
+
+    void openWithOwnDialogs()
+    {
+        const QString fileName = writeWithDrawing();
+        window = std::make_unique<TMainEditor>(settings, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+        focus(QStringLiteral("Sketch"));
+        view().setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // The next file dialog: its title and name filters noted, the name typed, then Open or Save clicked.
+    static void answerFileDialog(const QString &fileName, QString *title = nullptr, QStringList *filters = nullptr)
+    {
+        WindowDriving::whenModal<QFileDialog>([=](QFileDialog &dialog) {
+            if (title)
+                *title = dialog.windowTitle();
+            if (filters)
+                *filters = dialog.nameFilters();
+            WindowDriving::typeFileNameAndAccept(dialog, fileName);
+        });
+    }
+};
+
+} // namespace
+
+// Return on a focused shape opens the "Enter Text" form with the shape's text; what is typed there is the shape's
+// text after OK, and Undo takes it back. Opened again from the Shape menu, Escape keeps the text.
+TEST_F(DrawingDialogsTest, TheEnterTextFormTakesWhatIsTypedWithOkAndEscapeKeepsTheText)
+{
+    openWithOwnDialogs();
+    clickRect();
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    QString title;
+    QString shown;
+    WindowDriving::whenModal<TMemoTextForm>([&](TMemoTextForm &form) {
+        title = form.windowTitle();
+        shown = form.ObjectText->toPlainText();
+        QTest::mouseClick(form.ObjectText->viewport(), Qt::LeftButton);
+        QTest::keyClick(form.ObjectText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.ObjectText, QStringLiteral("Hello"));
+        QTest::keyClick(form.ObjectText, Qt::Key_Return);
+        QTest::keyClicks(form.ObjectText, QStringLiteral("there"));
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    clock.tick(SnapshotUndo::kGapMs);
+    QTest::keyClick(&view(), Qt::Key_Return);
+    // The window system gives the window back its activation once the form has closed.
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title, QStringLiteral("Enter Text"));
+    EXPECT_EQ(shown, QStringLiteral("Hi"));
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hello\nthere")) << "Return in the form starts a new line";
+    EXPECT_TRUE(window->IsModified());
+
+    WindowDriving::whenModal<TMemoTextForm>([](TMemoTextForm &form) {
+        QTest::keyClicks(form.ObjectText, QStringLiteral("lost"));
+        QTest::keyClick(form.ObjectText, Qt::Key_Escape);
+        if (form.isVisible()) {
+            ADD_FAILURE() << "Escape leaves the form open";
+            form.reject();
+        }
+    });
+    choose("qbaEditShapeText");
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hello\nthere")) << "Escape changes nothing";
+
+    QApplication::setActiveWindow(window.get());
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rect().getText(), QStringLiteral("Hi"));
+}
+
+// Pictures and drawing files go in through the open dialog, the drawing out through the save dialog; a file that
+// cannot be read is refused with a message and adds nothing.
+TEST_F(DrawingDialogsTest, PicturesAndDrawingFilesGoInAndOutThroughTheFileDialogs)
+{
+    openWithOwnDialogs();
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("blue.png"))));
+    writeFile(QStringLiteral("broken.png"), "not a picture");
+
+    QString refusal;
+    answerFileDialog(path(QStringLiteral("broken.png")));
+    WindowDriving::answerBox(QStringLiteral("&OK"), &refusal);
+    choose("beaInsertImage");
+    EXPECT_FALSE(refusal.isEmpty()) << "the unreadable picture is refused with a message";
+    EXPECT_EQ(root().childCount(), 1);
+
+    answerFileDialog(path(QStringLiteral("blue.png")));
+    choose("beaInsertImage");
+    ASSERT_EQ(root().childCount(), 2);
+    auto *image = dynamic_cast<ZarnMetaImage *>(root().child(1));
+    ASSERT_NE(image, nullptr);
+    EXPECT_NEAR(image->width(), view().PixelsToUnits(30), 1e-9);
+    EXPECT_TRUE(window->IsModified());
+
+    // Saved from the File menu: the save dialog's title and type, and the file holds the drawing.
+    QString title;
+    QStringList filters;
+    const QString copy = path(QStringLiteral("copy.qbd"));
+    answerFileDialog(copy, &title, &filters);
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Save Drawing As...") }));
+    EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Save Drawing"));
+    EXPECT_EQ(filters, QStringList { QStringLiteral("Quillbox Drawing files (*.qbd)") });
+    BlockDocument saved;
+    ASSERT_TRUE(saved.loadFromStream(readFile(copy)));
+    EXPECT_EQ(saved.root()->childCount(), 2);
+
+    // Inserted again: its two shapes join the drawing; a file of neither form adds nothing and says so.
+    answerFileDialog(copy);
+    choose("beaInsertShapeFromFile");
+    EXPECT_EQ(root().childCount(), 4);
+    answerFileDialog(writeFile(QStringLiteral("bad.qbd"), "neither form"));
+    refusal.clear();
+    WindowDriving::answerBox(QStringLiteral("&OK"), &refusal);
+    choose("beaInsertShapeFromFile");
+    EXPECT_EQ(refusal, QStringLiteral("Unable to load and insert this drawing file."));
+    EXPECT_EQ(root().childCount(), 4);
+}
+
+// "Pan/Move View" of the drawing exists with its caption but sits in no menu or tool bar and does nothing.
+TEST_F(DrawingWindowTest, PanMoveViewOfTheDrawingIsACommandInNoMenuThatDoesNothing)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    QAction &pan = command("beaPanMode");
+    EXPECT_EQ(pan.text(), QStringLiteral("Pan/Move View"));
+    EXPECT_TRUE(WindowDriving::menuPathTo(*window, pan).isEmpty());
+    for (QToolBar *bar : window->findChildren<QToolBar *>())
+        EXPECT_EQ(bar->widgetForAction(&pan), nullptr) << bar->objectName().toStdString();
+    const QByteArray before = view().SaveToStream();
+    pan.trigger();
+    EXPECT_EQ(view().SaveToStream(), before);
+    EXPECT_EQ(root().insertMode(), bimSelect);
+    EXPECT_FALSE(window->IsModified());
+}

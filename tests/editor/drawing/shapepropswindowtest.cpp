@@ -21,6 +21,7 @@
 #include "support/testoutput.h"
 #include "ui/mouseevents.h"
 #include "ui/rgbpanel.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -343,9 +344,7 @@ TEST_F(ShapePropsWindowTest, DrawPropertiesOfTheViewMenuShowsThePanelAndItsClose
         if (item->text() == QLatin1String("Draw Properties"))
             entry = item;
     ASSERT_NE(entry, nullptr);
-    window->updateActions();
-    ASSERT_TRUE(entry->isEnabled());
-    entry->trigger();
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&View"), QStringLiteral("Draw Properties") }));
     EXPECT_TRUE(panelShown());
     window->updateActions();
     EXPECT_TRUE(entry->isChecked());

@@ -1,5 +1,6 @@
 // The formatting commands in the editor window: each command on each part that can have the focus, with its check
 // mark; the font boxes; copied formats; the font and paragraph dialogs.
+#include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/formattingarea.h"
@@ -8,6 +9,8 @@
 #include "editor/window/toolbuttoncolorbar.h"
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
+#include "pagecontent/board/mindscape.h"
+#include "platform/graphics/color32.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
 #include "pagecontent/drawing/root.h"
@@ -31,7 +34,7 @@ using namespace drawing;
 
 namespace {
 
-enum class Focus { Outline, Note, DrawingText, None };
+enum class Focus { Outline, Note, DrawingText, Board, None };
 
 class FormattingWindowTest : public EditorWindowTest
 {
@@ -75,12 +78,52 @@ public:
             rect.setState(rect.state() | Block::kFocused);
             break;
         }
+        case Focus::Board: {
+            focus(QStringLiteral("Notebook"));
+            MindscapeModel &board = window->boardPage()->board();
+            board.SelectAll(false);
+            board.SetCellSelected(&card(QStringLiteral("Alpha")), true);
+            board.SetFocusedCell(&card(QStringLiteral("Alpha")));
+            window->boardPage()->mm().setFocus();
+            break;
+        }
         case Focus::None:
             focus(QStringLiteral("Picture"));
             window->setFocus();
             break;
         }
         window->updateActions();
+    }
+
+    TmmObjectBase &card(const QString &title) const
+    {
+        for (const auto &cell : window->boardPage()->board().Cells())
+            if (cell->Title == title)
+                return *cell;
+        ADD_FAILURE() << title.toStdString();
+        return *window->boardPage()->board().Cells().front();
+    }
+
+    // A click on the cell of the "Text Color" button's palette, opened with a click on the button's arrow.
+    void pickTextColor(int row, int column)
+    {
+        QToolBar &fontFormat = *window->frame().toolBar(QStringLiteral("tbFontFormat"));
+        fontFormat.show();
+        QCoreApplication::processEvents();
+        auto *button = qobject_cast<QToolButton *>(fontFormat.widgetForAction(&command("rvActionFontColor1")));
+        ASSERT_NE(button, nullptr);
+        bool clicked = false;
+        QTimer::singleShot(0, [&clicked, row, column] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QWidget *palette = menu ? menu->findChild<QWidget *>(QStringLiteral("TBXColorPalette4")) : nullptr;
+            if (!palette)
+                return;
+            QTest::mouseClick(
+                palette->findChildren<QToolButton *>().at(row * ThemeChoice::PaletteColumns + column), Qt::LeftButton);
+            clicked = true;
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, TToolButtonArrowCommand::arrowRect(*button).center());
+        ASSERT_TRUE(clicked) << "the palette opened";
     }
 
     RichViewEdit &note() const { return *window->notePage()->rve(); }
@@ -434,6 +477,42 @@ TEST_F(FormattingWindowTest, TheTextBackgroundButtonColoursTheSelectionAndItsBar
     prompts.colors = { std::nullopt };
     QTest::mouseClick(background, Qt::LeftButton);
     EXPECT_EQ(colorToQColor(noteFont().BackColor), yellow);
+}
+
+TEST_F(FormattingWindowTest, TheTextColorDropDownsPaletteColoursTheOutlineTheBoardAndTheDrawingToo)
+{
+    const TColor picked = ThemeChoice::PaletteColor(2, 3);
+    const struct
+    {
+        Focus focus;
+        std::function<bool(FormattingWindowTest &)> coloured;
+    } cases[] = {
+        { Focus::Outline,
+            [picked](FormattingWindowTest &t) {
+                return t.node(QStringLiteral("Alpha"))->item.FontColor == uint32_t(picked)
+                    && t.node(QStringLiteral("Beta"))->item.FontColor == uint32_t(picked);
+            } },
+        { Focus::Board,
+            [picked](FormattingWindowTest &t) {
+                return t.card(QStringLiteral("Alpha")).TitleFontColor == picked
+                    && t.node(QStringLiteral("Alpha"))->item.FontColor == uint32_t(picked)
+                    && t.card(QStringLiteral("Beta")).TitleFontColor != picked;
+            } },
+        { Focus::DrawingText,
+            [picked](FormattingWindowTest &t) {
+                return t.shapeText().fill().color == colorToColor32(picked) && t.shapeText().fill().style == FillSolid;
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.focus));
+        openEveryKind();
+        focusOn(c.focus);
+        pickTextColor(2, 3);
+        EXPECT_TRUE(c.coloured(*this));
+        EXPECT_TRUE(window->IsModified());
+        EXPECT_EQ(window->programSettings().LastItemsTextColor, qint32(picked));
+        window.reset();
+    }
 }
 
 TEST_F(FormattingWindowTest, OtherColorOfTheTextColorDropDownAsksForAnyColour)

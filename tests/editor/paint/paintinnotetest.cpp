@@ -9,6 +9,7 @@
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richobject.h"
 #include "support/pageobjectfixtures.h"
+#include "windowdriving.h"
 
 namespace {
 
@@ -109,10 +110,11 @@ TEST_F(PaintInNoteTest, APaintingOrADrawingPutIntoANoteShowsItsPanelAtOnce)
     };
     EXPECT_FALSE(shown("dpPaintingProps"));
     EXPECT_FALSE(shown("dpShapeProps"));
+    // Each from the Insert menu, the note holding the keys.
     note.setFocus();
-    trigger("qbaInsertEmbeddedPicture");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaInsertEmbeddedPicture"))));
     EXPECT_TRUE(shown("dpPaintingProps"));
     note.setFocus();
-    trigger("qbaInsertDrawing");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaInsertDrawing"))));
     EXPECT_TRUE(shown("dpShapeProps"));
 }

@@ -16,8 +16,9 @@
 #include "ui/mouseevents.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/rgbpanel.h"
-#include "ui/zarnbutton.h"
 #include "ui/tbxzarngraytheme.h"
+#include "ui/zarnbutton.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -93,18 +95,24 @@ protected:
         openWindow(writePaintings(painting));
         return *window;
     }
-    // The entry of a main menu chosen as the user does: after the update pass, and only when it is enabled.
-    void choose(const char *menuCaption, const char *caption) const
+    // The command chosen as the user reaches it: its entry of the menu bar, or else its tool bar button.
+    void choose(const char *name) const
     {
-        window->updateActions();
-        QAction *entry = nullptr;
-        for (QAction *item : window->frame().menu(QString::fromUtf8(menuCaption))->actions())
-            if (item->text() == QString::fromUtf8(caption))
-                entry = item;
-        ASSERT_NE(entry, nullptr) << caption;
-        ASSERT_TRUE(entry->isEnabled()) << caption;
-        entry->trigger();
-        window->updateActions();
+        QAction *command = window->action(QString::fromLatin1(name));
+        ASSERT_NE(command, nullptr) << name;
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *command)) << name;
+    }
+    // The entry of that caption chosen in the canvas's pop-up menu, opened with a right click at the picture pixel.
+    void chooseFromPopUp(const char *caption, QPoint at = QPoint(5, 5)) const
+    {
+        WindowDriving::chooseInNextPopup(QString::fromLatin1(caption));
+        const QPoint pixel = canvas().offset() + at;
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pixel, surface().mapToGlobal(pixel));
+        QCoreApplication::sendEvent(&surface(), &menuEvent);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << caption;
+        // The window system gives the window back its activation once the menu closes.
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
     }
     // A button of the "Painting Tools" tool bar clicked with the mouse.
     void clickTool(const char *command) const
@@ -158,7 +166,7 @@ TEST_F(PaintWindowTest, APaintingIsPaintedStoredAndReadAgain)
     EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelImage"));
     EXPECT_EQ(canvas().picture().size(), QSize(20, 10));
     EXPECT_FALSE(window->IsModified()) << "showing is not a change";
-    trigger("qbaImgPenMode");
+    choose("qbaImgPenMode");
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolPen);
     EXPECT_TRUE(window->action(QStringLiteral("qbaImgPenMode"))->isChecked());
     canvas().PaintColor = color32(255, 0, 0);
@@ -180,7 +188,7 @@ TEST_F(PaintWindowTest, APaintingOnlyLookedAtIsNotWrittenAgain)
     const QByteArray original = pngOf(flatPicture(QSize(20, 10), Qt::green));
     openPaintings(original);
     focus(QStringLiteral("Doodle"));
-    trigger("qbaImgSelectMode");
+    choose("qbaImgSelectMode");
     focus(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Doodle"))->item.ContentStream, original);
 }
@@ -190,7 +198,7 @@ TEST_F(PaintWindowTest, APaintingThatDoesNotReadIsShownReadOnlyAndKept)
     openPaintings(QByteArray("painting bytes"));
     focus(QStringLiteral("Doodle"));
     EXPECT_FALSE(window->imagePage()->problemText().isEmpty());
-    trigger("qbaImgPenMode");
+    choose("qbaImgPenMode");
     penAt(1, 1);
     focus(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Doodle"))->item.ContentStream, QByteArray("painting bytes"));
@@ -223,13 +231,13 @@ TEST_F(PaintWindowTest, SaveAsWritesTheStoredBytesUnchanged)
     focus(QStringLiteral("Picture"));
     const QString target = path(QStringLiteral("out.png"));
     prompts.files = { TFileChoice { target, 1 } };
-    trigger("qbaSavePaintingAs");
+    choose("qbaSavePaintingAs");
     EXPECT_EQ(readFile(target), pngOf(quadrantPicture()));
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image"));
     EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Picture.png"));
 
     prompts.files = { TFileChoice { path(QStringLiteral("missing/folder/out.png")), 1 } };
-    trigger("qbaSavePaintingAs");
+    choose("qbaSavePaintingAs");
     ASSERT_FALSE(prompts.messages.empty()) << "a file that cannot be written is named";
     EXPECT_TRUE(prompts.messages.back().contains(QStringLiteral("out.png")));
 }
@@ -239,7 +247,7 @@ TEST_F(PaintWindowTest, TheCanvasSizeGrowsAndShrinksKeepingTheTopLeft)
     openPaintings();
     focus(QStringLiteral("Doodle"));
     prompts.canvasSizes = { TCanvasSizeResult { 30, 15, clYellow, true } };
-    trigger("qbaImgProperties");
+    choose("qbaImgProperties");
     ASSERT_EQ(prompts.canvasSizeRequests.size(), 1u);
     EXPECT_EQ(prompts.canvasSizeRequests[0].width, 20);
     EXPECT_FALSE(prompts.canvasSizeRequests[0].resizeToFitEnabled) << "only for a painting inside a note";
@@ -250,7 +258,7 @@ TEST_F(PaintWindowTest, TheCanvasSizeGrowsAndShrinksKeepingTheTopLeft)
     EXPECT_TRUE(window->IsModified());
 
     prompts.canvasSizes = { TCanvasSizeResult { 5, 4, clYellow, false } };
-    trigger("qbaImgProperties");
+    choose("qbaImgProperties");
     EXPECT_EQ(canvas().picture().size(), QSize(5, 4));
     focus(QStringLiteral("Beta"));
     EXPECT_EQ(QImage::fromData(node(QStringLiteral("Doodle"))->item.ContentStream).size(), QSize(5, 4));
@@ -262,20 +270,20 @@ TEST_F(PaintWindowTest, StampsLoadFromFilesAndSelections)
     focus(QStringLiteral("Doodle"));
     EXPECT_FALSE(enabled("qbaImgStampMode")) << "no stamp yet";
     prompts.files = { TFileChoice { writeFile(QStringLiteral("broken.png"), "not a picture"), 1 } };
-    trigger("qbaImgLoadStamp");
+    choose("qbaImgLoadStamp");
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(canvas().StampSize, 0);
 
     prompts.files = { TFileChoice { writeFile(QStringLiteral("stamp.png"), pngOf(quadrantPicture())), 1 } };
-    trigger("qbaImgLoadStamp");
+    choose("qbaImgLoadStamp");
     EXPECT_EQ(canvas().StampSize, quadrantPicture().width());
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
     window->updateActions();
     EXPECT_TRUE(window->action(QStringLiteral("qbaImgStampMode"))->isChecked());
 
-    trigger("qbaImgSelectMode");
+    choose("qbaImgSelectMode");
     canvas().setSelection(QRect(2, 1, 6, 3), true);
-    trigger("qbaImgStampFromSelection");
+    choose("qbaImgStampFromSelection");
     EXPECT_EQ(canvas().StampBitmap.size(), QSize(6, 3));
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
 }
@@ -285,10 +293,10 @@ TEST_F(PaintWindowTest, ClearingAsksFirst)
     openPaintings();
     focus(QStringLiteral("Doodle"));
     prompts.answers = { mrNo, mrYes };
-    trigger("qbaImgClearAll");
+    choose("qbaImgClearAll");
     EXPECT_EQ(canvas().picture().pixel(0, 0), qRgb(0, 255, 0));
     EXPECT_FALSE(window->IsModified());
-    trigger("qbaImgClearAll");
+    choose("qbaImgClearAll");
     EXPECT_EQ(canvas().picture().pixel(0, 0), canvas().EraseColor);
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(prompts.questionButtons.back(),
@@ -299,7 +307,7 @@ TEST_F(PaintWindowTest, TheSelectionHasHandlesThatResizeItAndMovesWhenDraggedIns
 {
     openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
     focus(QStringLiteral("Doodle"));
-    trigger("qbaImgSelectMode");
+    choose("qbaImgSelectMode");
     QWidget *surface = window->imagePage()->canvas().viewport();
     const QPoint origin = canvas().offset();
     // The mouse as the platform gives it: pressed, moved with the button held, released.
@@ -383,7 +391,7 @@ TEST_F(PaintWindowTest, ToolEntriesChooseTheirToolAndThePanelTakesTypedSizesAndO
               { "qbaImgSprayMode", PaintCanvas::ToolSpray }, { "qbaImgEraserMode", PaintCanvas::ToolEraser },
               { "qbaImgPickerMode", PaintCanvas::ToolPicker }, { "qbaImgFillMode", PaintCanvas::ToolFill } };
     for (const auto &[name, tool] : tools) {
-        trigger(name);
+        choose(name);
         EXPECT_EQ(canvas().Tool, tool) << name;
         window->updateActions();
         EXPECT_TRUE(window->action(QString::fromLatin1(name))->isChecked()) << name;
@@ -408,7 +416,7 @@ TEST_F(PaintWindowTest, ToolEntriesChooseTheirToolAndThePanelTakesTypedSizesAndO
     const std::pair<const char *, int PaintCanvas::*> sized[] = { { "qbaImgSprayMode", &PaintCanvas::SpraySize },
         { "qbaImgBrushMode", &PaintCanvas::BrushSize }, { "qbaImgEraserMode", &PaintCanvas::EraserSize } };
     for (const auto &[name, field] : sized) {
-        trigger(name);
+        choose(name);
         window->updateActions();
         ASSERT_TRUE(size->isEnabled()) << name;
         type(size, QStringLiteral("25"));
@@ -418,7 +426,7 @@ TEST_F(PaintWindowTest, ToolEntriesChooseTheirToolAndThePanelTakesTypedSizesAndO
     type(opacity, QStringLiteral("40"));
     EXPECT_EQ(alphaComponent(canvas().EraseColor), 102);
     EXPECT_EQ(opacity->value(), 40);
-    trigger("qbaImgBrushMode");
+    choose("qbaImgBrushMode");
     window->updateActions();
     EXPECT_EQ(opacity->value(), 100) << "the paint colour's opacity";
     type(opacity, QStringLiteral("50"));
@@ -431,7 +439,7 @@ TEST_F(PaintWindowTest, BothClicksOfADoubleClickPaint)
 {
     openPaintings();
     focus(QStringLiteral("Doodle"));
-    trigger("qbaImgPenMode");
+    choose("qbaImgPenMode");
     QWidget &surface = *window->imagePage()->canvas().viewport();
     const QPoint first = canvas().offset() + QPoint(3, 4);
     const QPoint second = canvas().offset() + QPoint(5, 4);
@@ -458,7 +466,7 @@ TEST_F(PaintWindowTest, ToolsPaintWhereTheMouseIsDraggedOnTheCanvas)
     ASSERT_TRUE(QRect(canvas().offset(), canvas().onScreenSize()).intersects(surface().rect()));
 
     // The pen draws a one-pixel line along the path, and only there.
-    trigger("qbaImgPenMode");
+    choose("qbaImgPenMode");
     stroke(QPoint(10, 10), QPoint(60, 30));
     for (const QPoint on : { QPoint(10, 10), QPoint(35, 20), QPoint(60, 30) })
         EXPECT_EQ(pixel(on.x(), on.y()), QColor(Qt::black)) << on.x() << "," << on.y();
@@ -471,22 +479,22 @@ TEST_F(PaintWindowTest, ToolsPaintWhereTheMouseIsDraggedOnTheCanvas)
     EXPECT_EQ(canvas().picture().size(), QSize(200, 150));
 
     // The eraser leaves the background colour in a square of its size round the path.
-    trigger("qbaImgEraserMode");
+    choose("qbaImgEraserMode");
     stroke(QPoint(20, 100), QPoint(60, 100));
     EXPECT_EQ(pixel(40, 96), QColor(Qt::white));
     EXPECT_EQ(pixel(40, 108), QColor(Qt::green)) << "eraser 10 reaches 5 below";
 
     // The brush is soft: dark at the middle of its nib, the picture showing through at its rim.
-    trigger("qbaImgBrushMode");
+    choose("qbaImgBrushMode");
     stroke(QPoint(120, 100), QPoint(120, 100));
     EXPECT_LT(pixel(120, 100).green(), 40);
     EXPECT_GT(pixel(120, 100 - 19).green(), 200);
 
     // The picker takes the colour under the mouse; the fill spreads it over the touching area only.
-    trigger("qbaImgPickerMode");
+    choose("qbaImgPickerMode");
     stroke(QPoint(40, 100), QPoint(40, 100));
     EXPECT_EQ(color32ToQColor(canvas().PaintColor), QColor(Qt::white));
-    trigger("qbaImgFillMode");
+    choose("qbaImgFillMode");
     stroke(QPoint(150, 20), QPoint(150, 20));
     EXPECT_EQ(pixel(150, 20), QColor(Qt::white));
     EXPECT_EQ(pixel(35, 20), QColor(Qt::black)) << "the pen's line is not green and stays";
@@ -506,7 +514,7 @@ TEST_F(PaintWindowTest, CtrlZTakesBackTwentyOneStrokesAndCtrlShiftZBringsThemBac
     openPaintings(pngOf(flatPicture(QSize(60, 20), Qt::green)));
     window->activateWindow();
     focus(QStringLiteral("Doodle"));
-    trigger("qbaImgPenMode");
+    choose("qbaImgPenMode");
     constexpr int Strokes = 21;
     for (int x = 0; x < Strokes; ++x)
         stroke(QPoint(2 * x + 1, 5), QPoint(2 * x + 1, 5));
@@ -607,7 +615,7 @@ TEST_F(PaintWindowTest, ThePaintColourFollowsTheMouseDraggedOverTheSpectrum)
     releaseAt(*spectrum, QPoint(spectrum->width() + 40, middle));
     EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor))) << "outside the panel nothing is taken";
     // With the eraser chosen the spectrum sets the background colour and leaves the paint colour.
-    trigger("qbaImgEraserMode");
+    choose("qbaImgEraserMode");
     QTest::mouseClick(spectrum, Qt::LeftButton, {}, QPoint(3, middle));
     EXPECT_TRUE(isRed(color32ToQColor(canvas().EraseColor)));
     EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor)));
@@ -624,7 +632,7 @@ TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
     const auto shown
         = [this] { return window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpPaintingProps"))); };
     ASSERT_TRUE(shown()) << "showing a painting opens its panel";
-    trigger("qbaImgBrushMode");
+    choose("qbaImgBrushMode");
     window->updateActions();
     auto *opacityBar = window->findChild<QSlider *>(QStringLiteral("tbPaintingColorAlpha"));
     auto *opacityField = window->findChild<QDoubleSpinBox *>(QStringLiteral("spePaintingColorAlpha"));
@@ -643,14 +651,20 @@ TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
         alphaComponent(canvas().PaintColor));
 
     // "Other Color" sets the drawing colour, opaque, also while the eraser is chosen.
-    trigger("qbaImgEraserMode");
+    choose("qbaImgEraserMode");
     const TColor32 erase = canvas().EraseColor;
     auto *button = window->findChild<QToolButton *>(QStringLiteral("SpTBXSubmenuItem95"));
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_EQ(button->menu()->actions().value(0)->text(), QStringLiteral("Other Color"));
     prompts.colors.push_back(QColor(0x12, 0x34, 0x56));
-    button->menu()->actions().value(0)->trigger();
+    // The button's drop-down, opened with a press on its arrow.
+    WindowDriving::chooseInNextPopup(QStringLiteral("Other Color"));
+    QTest::mouseClick(button, Qt::LeftButton, {},
+        button->popupMode() == QToolButton::MenuButtonPopup ? QPoint(button->width() - 4, button->height() / 2)
+                                                            : button->rect().center());
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
     EXPECT_EQ(canvas().PaintColor, color32(0x12, 0x34, 0x56));
     EXPECT_EQ(canvas().EraseColor, erase);
 
@@ -666,7 +680,8 @@ TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
     ASSERT_NE(entry, nullptr);
     window->updateActions();
     EXPECT_FALSE(entry->isChecked());
-    entry->trigger();
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&View"), QStringLiteral("Painting Properties") }));
     EXPECT_TRUE(shown());
 }
 
@@ -691,10 +706,8 @@ TEST_F(PaintWindowTest, ARightClickOnTheCanvasOpensItsMenu)
              "Eraser", "Stamp", "Clear All", "Picture Canvas Size and Unused Background Color",
              "Change Unused Background Color", "Copy Selection to Clipboard", "Make Stamp From Selection", "Cancel" })
         EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
-    for (QAction *item : popup->actions())
-        if (item->text() == QLatin1String("Spray"))
-            item->trigger();
     popup->close();
+    chooseFromPopUp("Spray");
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolSpray);
 }
 
@@ -706,7 +719,7 @@ TEST_F(PaintWindowTest, SprayAndStampActWhereTheCanvasIsPressed)
     window->resize(1000, 700);
     focus(QStringLiteral("Doodle"));
     QCoreApplication::processEvents();
-    trigger("qbaImgSprayMode");
+    choose("qbaImgSprayMode");
     stroke(QPoint(50, 50), QPoint(50, 50));
     int inside = 0;
     int outside = 0;
@@ -720,7 +733,7 @@ TEST_F(PaintWindowTest, SprayAndStampActWhereTheCanvasIsPressed)
     EXPECT_EQ(outside, 0);
 
     prompts.files = { TFileChoice { writeFile(QStringLiteral("squares.png"), pngOf(squaresPicture())), 1 } };
-    trigger("qbaImgLoadStamp");
+    choose("qbaImgLoadStamp");
     ASSERT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
     stroke(QPoint(140, 80), QPoint(140, 80));
     EXPECT_EQ(pixel(140 - 10, 80 - 10), QColor(220, 30, 40)) << "the top left square";
@@ -740,7 +753,7 @@ TEST_F(PaintWindowTest, ThePanToolDragsTheViewAndZoomKeepsASmallPictureCentred)
     window->resize(1000, 700);
     focus(QStringLiteral("Doodle"));
     QCoreApplication::processEvents();
-    trigger("qbaImgPanMoveMode");
+    choose("qbaImgPanMoveMode");
     const QPoint scroll = canvas().scrollPosition();
     const QPoint from(300, 200);
     pressAt(surface(), from);
@@ -755,7 +768,7 @@ TEST_F(PaintWindowTest, ThePanToolDragsTheViewAndZoomKeepsASmallPictureCentred)
     focus(QStringLiteral("Picture"));
     QCoreApplication::processEvents();
     for (const char *command : { "beaZoomIn", "beaZoomIn", "beaZoom100" }) {
-        trigger(command);
+        choose(command);
         QCoreApplication::processEvents();
         const QSize view = surface().size();
         const QSize shown = canvas().onScreenSize();
@@ -823,7 +836,8 @@ TEST_F(PaintWindowTest, MakeStampFromSelectionTakesThePartSelectedWithTheMouse)
     ASSERT_EQ(canvas().Tool, PaintCanvas::ToolSelect);
     // From the squares' first pixel to their last.
     stroke(QPoint(20, 20), QPoint(51, 51));
-    choose("&Painting", "Make Stamp From Selection");
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&Painting"), QStringLiteral("Make Stamp From Selection") }));
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
     EXPECT_TRUE(window->action(QStringLiteral("qbaImgStampMode"))->isChecked());
     EXPECT_EQ(canvas().StampBitmap.size(), QSize(32, 32));
@@ -853,22 +867,7 @@ TEST_F(PaintWindowTest, ThePopUpMenuCopiesTheSelectionAndChangesTheUnusedBackgro
     window->resize(1000, 700);
     focus(QStringLiteral("Doodle"));
     QCoreApplication::processEvents();
-    const auto fromPopUp = [&](const char *caption) {
-        const QPoint at = canvas().offset() + QPoint(100, 100);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at));
-        QCoreApplication::sendEvent(&surface(), &menuEvent);
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        QAction *entry = nullptr;
-        for (QAction *item : popup->actions())
-            if (item->text() == QString::fromLatin1(caption))
-                entry = item;
-        ASSERT_NE(entry, nullptr) << caption;
-        EXPECT_TRUE(entry->isEnabled()) << caption;
-        popup->close();
-        entry->trigger();
-        window->updateActions();
-    };
+    const auto fromPopUp = [&](const char *caption) { chooseFromPopUp(caption, QPoint(100, 100)); };
     clickTool("qbaImgSelectMode");
     // From the squares' first pixel to their last.
     stroke(QPoint(20, 20), QPoint(51, 51));
@@ -966,7 +965,11 @@ protected:
         field.selectAll();
         QTest::keyClicks(&field, text);
     }
-    void chooseCanvasSize() const { choose("&Painting", "Picture Canvas Size and Unused Background Color"); }
+    void chooseCanvasSize() const
+    {
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
+            { QStringLiteral("&Painting"), QStringLiteral("Picture Canvas Size and Unused Background Color") }));
+    }
 };
 
 } // namespace
@@ -1068,7 +1071,8 @@ TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
     focus(QStringLiteral("Doodle"));
     const QString png = path(QStringLiteral("doodle.png"));
     prompts.files = { TFileChoice { png, 1 } };
-    choose("&File", "Save Painting/Image As...");
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&File"), QStringLiteral("Save Painting/Image As...") }));
     ASSERT_FALSE(prompts.fileRequests.empty());
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Painting"));
     EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Doodle.png"));
@@ -1086,7 +1090,8 @@ TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
     ASSERT_NE(window->CurrentDoodle(), nullptr);
     const QString bmp = path(QStringLiteral("embedded.bmp"));
     prompts.files = { TFileChoice { bmp, 1 } };
-    choose("&File", "Save Painting/Image As...");
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&File"), QStringLiteral("Save Painting/Image As...") }));
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image/Painting"));
     EXPECT_EQ(readFile(bmp).left(2), QByteArray("BM"));
     const QImage written(bmp);
@@ -1155,4 +1160,109 @@ TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArro
     bars.setShowHandleGrip(false);
     EXPECT_FALSE(across->controller().showHandleGrip());
     EXPECT_FALSE(down->controller().showHandleGrip());
+}
+
+// The "Painting Tools" bar stands on the right of the shown painting, its buttons standing one below the other,
+// and a click on one of them chooses its tool.
+TEST_F(PaintWindowTest, ThePaintingToolsBarStandsOnTheRightOfThePainting)
+{
+    openPaintings();
+    window->resize(1200, 800);
+    focus(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    QToolBar *bar = window->frame().toolBar(QStringLiteral("tbPainting"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(window->toolBarArea(bar), Qt::RightToolBarArea);
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    QWidget *page = window->shownPage();
+    const QRect pageOnWindow(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+    EXPECT_GE(bar->geometry().left(), pageOnWindow.right()) << "right of the painting";
+    QWidget *pen = bar->widgetForAction(window->action(QStringLiteral("qbaImgPenMode")));
+    QWidget *brush = bar->widgetForAction(window->action(QStringLiteral("qbaImgBrushMode")));
+    ASSERT_NE(pen, nullptr);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_GT(brush->y(), pen->y()) << "one below the other";
+    clickTool("qbaImgBrushMode");
+    EXPECT_EQ(canvas().Tool, PaintCanvas::ToolBrush);
+    // Gone with the painting.
+    focus(QStringLiteral("Empty"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+namespace {
+
+// The window asks through its own dialogs and message boxes, which the test works with the mouse and the keys.
+class PaintDialogsTest : public PaintWindowTest
+{
+protected:
+    ~PaintDialogsTest() override
+    {
+        WindowDriving::dropWaitingSteps();
+        window.reset();
+    }
+
+    void openWithOwnDialogs()
+    {
+        const QString fileName = writePaintings();
+        window = std::make_unique<TMainEditor>(settings, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+        focus(QStringLiteral("Doodle"));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// "Load Stamp..." takes the picture named in the open dialog as the stamp and chooses the stamp tool; a file that
+// is no picture is named in a message and keeps the stamp there was.
+TEST_F(PaintDialogsTest, LoadStampTakesThePictureChosenInTheOpenDialog)
+{
+    openWithOwnDialogs();
+    const QString broken = writeFile(QStringLiteral("broken.png"), "not a picture");
+    QString title;
+    QString refusal;
+    WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+        title = dialog.windowTitle();
+        WindowDriving::typeFileNameAndAccept(dialog, broken);
+    });
+    WindowDriving::answerBox(QStringLiteral("&OK"), &refusal);
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Painting"), QStringLiteral("Load Stamp...") }));
+    EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Opem Image As Painting Stamp"));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("broken.png"))) << refusal.toStdString();
+    EXPECT_EQ(canvas().StampSize, 0);
+
+    const QString stamp = writeFile(QStringLiteral("stamp.png"), pngOf(quadrantPicture()));
+    WindowDriving::whenModal<QFileDialog>(
+        [&](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, stamp); });
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Painting"), QStringLiteral("Load Stamp...") }));
+    EXPECT_EQ(canvas().StampSize, quadrantPicture().width());
+    EXPECT_EQ(canvas().Tool, PaintCanvas::ToolStamp);
+}
+
+// "Clear All" asks first: "Do Not Clear" and Cancel keep the painting, "Clear All" clears it to the background.
+TEST_F(PaintDialogsTest, ClearAllAsksFirstAndClearsOnlyWhenAnsweredSo)
+{
+    openWithOwnDialogs();
+    const struct
+    {
+        const char *answer;
+        bool cleared;
+    } cases[] = { { "Do &Not Clear", false }, { "&Cancel", false }, { "Clear &All", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        QString asked;
+        WindowDriving::answerBox(QString::fromLatin1(c.answer), &asked);
+        choose("qbaImgClearAll");
+        EXPECT_EQ(asked, QStringLiteral("Are you sure you want to clear the canvas?"));
+        EXPECT_EQ(canvas().picture().pixel(0, 0), c.cleared ? canvas().EraseColor : qRgb(0, 255, 0));
+        EXPECT_EQ(window->IsModified(), c.cleared);
+    }
 }

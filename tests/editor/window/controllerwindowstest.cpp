@@ -61,6 +61,7 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
+#include "windowdriving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,11 +81,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -970,6 +973,64 @@ TEST_F(ControllerWindows, TheHotKeySetInTheSettingsDialogIsHeldOnTheDisplayAtOnc
 
 namespace {
 
+// The key combination pressed on the X display's keyboard, as a person presses it; false when the display offers
+// no way to press keys from outside (xdotool missing).
+bool pressOnTheDisplay(const char *keys)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        return false;
+    QProcess press;
+    press.start(xdotool, { QStringLiteral("key"), QString::fromLatin1(keys) });
+    return press.waitForFinished(5000) && press.exitCode() == 0;
+}
+
+} // namespace
+
+// The X server keeps Ctrl+Alt with a function key for itself (it switches to a text console), so the key pressed
+// here is one any program can be given.
+TEST_F(ControllerWindows, TheHotKeyPressedOnTheKeyboardMinimisesTheWindowAndBringsItBackX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the hot key is a key of the X display";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool presses the keys on the display";
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    workSettingsDialog(window, [](TSettingsForm &form) {
+        clickPage(form, "HotKey");
+        clickCheckBox(*form.cbUseHotkey);
+        clickOn(*form.edHotkey);
+        QTest::keyClick(form.edHotkey, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+    ASSERT_EQ(controller->settings().Quillbox_hotkeytext, QStringLiteral("Ctrl+Shift+F9"));
+    ASSERT_TRUE(controller->globalHotkey().isRegistered());
+
+    // Another window has the keyboard: the key still reaches the program.
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(pressOnTheDisplay("ctrl+shift+F9"));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isMinimized(); }, 3000)) << "the first press minimises";
+    ASSERT_TRUE(pressOnTheDisplay("ctrl+shift+F9"));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isVisible() && !window.isMinimized(); }, 3000))
+        << "the second press brings the window back";
+
+    // Without the hot key the press does nothing.
+    workSettingsDialog(window, [](TSettingsForm &form) {
+        clickPage(form, "HotKey");
+        clickCheckBox(*form.cbUseHotkey);
+    });
+    EXPECT_FALSE(controller->globalHotkey().isRegistered());
+    ASSERT_TRUE(pressOnTheDisplay("ctrl+shift+F9"));
+    QTest::qWait(500);
+    EXPECT_FALSE(window.isMinimized());
+}
+
+namespace {
+
 bool searchOption(TMainEditor &window, const char *name)
 {
     const auto *option = window.searchArea().panel().findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -1531,4 +1592,67 @@ TEST_F(ControllerWindows, ApplyWithAddressMarkingOnMarksTheShownNotesAddressesAt
     ASSERT_TRUE(targetInAddress().isEmpty());
     changeSettings(window, [](TSettingsForm &form) { form.cbAutoMarkURLs->setChecked(true); });
     EXPECT_EQ(targetInAddress(), QLatin1String("www.example.com"));
+}
+
+TEST_F(ControllerWindows, AFileOpenedAndTheSettingsAppliedClosesWithoutASaveQuestion)
+{
+    // A note with an address that the window marks once the note shows: marks the program sets by itself are no
+    // change to save.
+    DataFileFixture::Document document;
+    DataFileFixture::Item note;
+    note.id = 1;
+    note.name = QStringLiteral("Links");
+    note.contentFormat = 35;
+    note.content = "{\\rtf1\\ansi Visit www.example.com today}";
+    document.items = { note };
+    const QString notes = writeFile(QStringLiteral("links.qbx"), DataFileFixture::dataFile("4.0", document));
+
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    // Ctrl+O, the file's name typed into the open dialog and "Open" clicked.
+    ModalAnswer<QFileDialog> open(
+        [&notes](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, notes); });
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(open.shown());
+    ASSERT_EQ(window.OpenFilename(), notes);
+    QTest::qWait(200);
+    ASSERT_FALSE(window.IsModified()) << "just opened";
+
+    // The dialog closed by "Apply" with its mouse, then once more by Enter on its default button.
+    workSettingsDialog(window, [](TSettingsForm &) {});
+    EXPECT_FALSE(window.IsModified()) << "after Apply";
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        shown = true;
+        QTest::keyClick(form->tvPages, Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    QTest::qWait(window.controller()->settings().AutoScanHyperLinksDelay + 300);
+    EXPECT_FALSE(window.IsModified()) << "after the dialog's default button";
+
+    RichViewEdit &page = *window.notePage()->rve();
+    page.setCaretPosition(9);
+    EXPECT_EQ(HyperlinkTargetAtCaret(page), QLatin1String("www.example.com")) << "the address is marked";
+
+    // The close box: no question comes (a question would be answered "Do Not Save" and noted).
+    QString asked;
+    QTimer::singleShot(300, [&asked] {
+        if (auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget())) {
+            asked = box->MessageLabel->text();
+            box->MMButton1->click();
+        }
+    });
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+    EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+    EXPECT_TRUE(close.isAccepted());
 }
