@@ -7,6 +7,8 @@
 #include "editor/window/docklayer.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -148,6 +150,33 @@ TEST_F(BookmarksWindowTest, DeletingAsksFirstAndFocusesTheNextRow)
     EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Beta"))->item.Id);
     EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
     EXPECT_EQ(list().focusedRow(), 0);
+}
+
+// F2 on the list edits the focused row's name in place: blanks keep the old name, a long name is cut to 80
+// characters, and a rename marks the document modified.
+TEST_F(BookmarksWindowTest, F2RenamesTheFocusedRowInPlace)
+{
+    addBookmarkOf("Notebook");
+    window->lifecycle().setIsModified(false);
+    list().setFocus();
+    list().focusRow(0);
+    const auto rename = [&](const QString &typed) {
+        window->updateActions();
+        QTest::keyClick(&list(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        auto *name = list().viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(name, nullptr) << "F2 edits the name in place";
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    rename(QStringLiteral("   "));
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("Notebook [0]") });
+    EXPECT_FALSE(window->IsModified());
+    rename(QString(90, QLatin1Char('n')));
+    EXPECT_EQ(rows(), QStringList { QString(80, QLatin1Char('n')) + QStringLiteral(" [0]") });
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(BookmarksWindowTest, RowCommandsWaitForAFocusedRowAndTheListIsKeptWithTheFile)

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <string_view>
 
@@ -303,6 +305,53 @@ TEST_F(PhrasesTreeWindowTest, ThePanelsMenuBarHasFileEditAndHelp)
     for (QAction *menu : menuBar->actions())
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList { "&File", "&Edit", "&Help" }));
+}
+
+// The panel's toolbar buttons clicked with the mouse on clicked rows: phrases move up and down, a folder is added
+// and named in place, and a phrase is deleted only after the question is answered.
+TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
+{
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+    ASSERT_NE(toolBar, nullptr);
+    const auto press = [&](const char *name) {
+        QCoreApplication::processEvents();
+        QWidget *button = toolBar->widgetForAction(window->action(QString::fromLatin1(name)));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const auto topNames = [&] {
+        QStringList names;
+        for (int index = 0; index < tree().topLevelItemCount(); ++index)
+            names << tree().topLevelItem(index)->text(0);
+        return names;
+    };
+    click(QStringLiteral("Closing"));
+    press("qbaMovePhraseUp");
+    EXPECT_EQ(topNames(), (QStringList { "Letters", "Closing", "Greeting" }));
+    click(QStringLiteral("Letters"));
+    press("qbaMovePhraseDown");
+    EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Greeting" }));
+
+    press("qbaAddPhraseFolder");
+    EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Greeting", "Phrase Folder" }));
+    auto *name = tree().viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(name, nullptr) << "the new folder's name is edited in place";
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("Replies"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Greeting", "Replies" }));
+
+    click(QStringLiteral("Greeting"));
+    prompts.answers = { mrNo };
+    press("qbaDeleteCommonPhrase");
+    EXPECT_EQ(topNames().size(), 4);
+    prompts.answers = { mrYes };
+    press("qbaDeleteCommonPhrase");
+    EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Replies" }));
+    EXPECT_TRUE(prompts.questions.back().contains(QStringLiteral("Are you sure you want to delete this phrase.")));
 }
 
 } // namespace

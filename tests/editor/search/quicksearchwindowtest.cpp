@@ -101,6 +101,17 @@ TEST_F(QuickSearchWindowTest, SearchingAllItemsWalksOnToTheNextNoteThatHoldsTheT
     waitForWalk([this] { return !prompts.messages.empty(); });
     EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("No more results found.") });
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Empty")));
+
+    // Enter in the box runs Find First Match: a text found nowhere gives its own message, and the node visited last
+    // stays focused.
+    area().box().clear();
+    QTest::keyClicks(&area().box(), QStringLiteral("nowhere"));
+    QTest::keyClick(&area().box(), Qt::Key_Return);
+    waitForWalk([this] { return prompts.messages.size() == 2; });
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1],
+        QStringLiteral("No results were found. Try selecting the first item in the Navigator then search again."));
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Empty")));
 }
 
 TEST_F(QuickSearchWindowTest, EnterKeepsTheLastTermAndNewSearchForgetsIt)

@@ -6,6 +6,7 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/windowsettings.h"
 #include "support/eventwaiting.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -155,6 +156,29 @@ TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
     ASSERT_FALSE(area().searchHistory().isEmpty());
     trigger("qbaASearchClearHistory");
     EXPECT_TRUE(area().searchHistory().isEmpty());
+}
+
+// The Search menu, opened on the menu bar and worked with the keys, folds and opens every result row; with "Always
+// Expand Results after Search" turned off there, the next search leaves its rows folded.
+TEST_F(SearchWindowTest, TheSearchMenuFoldsAndOpensTheResults)
+{
+    openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
+    findAndWait(QStringLiteral("Hello"));
+    ASSERT_GT(results().topLevelItemCount(), 0);
+    QTreeWidgetItem *first = results().topLevelItem(0);
+    ASSERT_GT(first->childCount(), 0);
+    EXPECT_TRUE(first->isExpanded());
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&Search"), QStringLiteral("Collapse All Search Results") }));
+    EXPECT_FALSE(first->isExpanded());
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&Search"), QStringLiteral("Expand All Search Results") }));
+    EXPECT_TRUE(first->isExpanded());
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&Search"), QStringLiteral("Always Expand Results after Search") }));
+    findAndWait(QStringLiteral("Hello"));
+    ASSERT_GT(results().topLevelItemCount(), 0);
+    EXPECT_FALSE(results().topLevelItem(0)->isExpanded());
 }
 
 TEST_F(SearchWindowTest, TheChosenSpecificItemLimitsTheSearchToItsSubtreeAndAllItemsLiftsIt)
