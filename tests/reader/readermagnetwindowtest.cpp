@@ -200,4 +200,36 @@ TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlong)
     EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
 }
 
+TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    if (QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
+        GTEST_SKIP() << "no xdotool";
+    FakeClock clock;
+    TWinMagnetForm window;
+    auto *magnet = new TacFormMagnet(&window);
+    window.resize(300, 200);
+    window.show();
+    settle(clock);
+    processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000);
+    const QRect area = magnet->WorkArea;
+    window.move(area.left() + 300, area.top() + 300);
+    processEventsUntil([&] { return window.frameGeometry().topLeft() == area.topLeft() + QPoint(300, 300); }, 3000);
+    settle(clock);
+
+    // A drag inside the window moves nothing until the window is dragable, then moves it with the mouse.
+    const auto dragInside = [&] {
+        const QPoint was = window.frameGeometry().topLeft();
+        dragWithTheMouse(window.mapToGlobal(QPoint(150, 120)), QPoint(80, 60));
+        processEventsUntil([&] { return window.frameGeometry().topLeft() == was + QPoint(80, 60); }, 2000);
+        settle(clock);
+        return window.frameGeometry().topLeft() - was;
+    };
+    EXPECT_EQ(dragInside(), QPoint(0, 0));
+    magnet->FormDragable = true;
+    EXPECT_EQ(dragInside(), QPoint(80, 60));
+
+}
+
 } // namespace
