@@ -229,7 +229,51 @@ TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
     EXPECT_EQ(dragInside(), QPoint(0, 0));
     magnet->FormDragable = true;
     EXPECT_EQ(dragInside(), QPoint(80, 60));
+}
 
+TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWhereAMoveEnds)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    FakeClock clock;
+    TWinMagnetForm window;
+    auto *magnet = new TacFormMagnet(&window);
+    window.resize(300, 200);
+    window.show();
+    settle(clock);
+    processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000);
+    const QRect area = magnet->WorkArea;
+    // The window manager may still place the window as it maps it: a move it overrode is made again.
+    const auto moveTo = [&](QPoint offset) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            window.move(area.topLeft() + offset);
+            if (processEventsUntil([&] { return window.frameGeometry().topLeft() == area.topLeft() + offset; }, 1000))
+                break;
+        }
+        settle(clock);
+        return window.frameGeometry().topLeft() - area.topLeft();
+    };
+
+    magnet->Settings.ScreenPower = 40;
+    EXPECT_EQ(moveTo({ 200, 30 }), QPoint(200, 0)) << "30 from the top snaps with a distance of 40";
+    EXPECT_EQ(moveTo({ 200, 45 }), QPoint(200, 45));
+    magnet->Settings.ScreenPower = 16;
+    magnet->Settings.Edges = meLeft | meRight | meBottom;
+    EXPECT_EQ(moveTo({ 200, 5 }), QPoint(200, 5)) << "the top edge is off";
+    EXPECT_EQ(moveTo({ 5, 100 }), QPoint(0, 100)) << "the left edge is on";
+    magnet->Settings.Edges = meAll;
+
+    // Switched off it leaves the window where it was moved; switched on, or asked to, it snaps at once.
+    magnet->setActive(false);
+    EXPECT_EQ(moveTo({ 200, 10 }), QPoint(200, 10));
+    magnet->setActive(true);
+    processEventsUntil([&] { return window.frameGeometry().top() == area.top(); }, 3000);
+    EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(200, 0));
+    magnet->setActive(false);
+    EXPECT_EQ(moveTo({ 8, 100 }), QPoint(8, 100));
+    magnet->SnapNow();
+    processEventsUntil([&] { return window.frameGeometry().left() == area.left(); }, 3000);
+    EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(0, 100));
 }
 
 } // namespace
