@@ -212,7 +212,9 @@ TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
     window.resize(300, 200);
     window.show();
     settle(clock);
-    processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000);
+    // The drag is handed to the window manager, as a title-bar drag is: without one nothing moves a window.
+    if (!processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000))
+        GTEST_SKIP() << "no window manager frames the window to move it";
     const QRect area = magnet->WorkArea;
     window.move(area.left() + 300, area.top() + 300);
     processEventsUntil([&] { return window.frameGeometry().topLeft() == area.topLeft() + QPoint(300, 300); }, 3000);

@@ -54,6 +54,27 @@ void clickAccept(QDialog &dialog)
     dialog.reject();
 }
 
+// Chooses the print dialog's page range and types its pages, the last first so that the first is never clamped to
+// it; a dialog without a range is rejected as a failure.
+bool typePageRange(QPrintDialog &dialog, int from, int to)
+{
+    auto *range = dialog.findChild<QRadioButton *>(QStringLiteral("printRange"));
+    auto *first = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
+    auto *last = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
+    if (!range || !first || !last) {
+        ADD_FAILURE() << "the print dialog has no page range";
+        dialog.reject();
+        return false;
+    }
+    clickChoice(range);
+    for (auto [box, page] : { std::pair(last, to), std::pair(first, from) }) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(page));
+    }
+    return true;
+}
+
 class PrintMenuTest : public ToolsWindowTest
 {
 protected:
@@ -77,28 +98,14 @@ protected:
         return pdf;
     }
 
-    // The next print dialog: the pages typed into its range box when given, then its Print button clicked.
-    static void answerPrintDialog(const QString &pages = {}, int *lastPage = nullptr)
+    // The next print dialog: the page typed into its range box when given, then its Print button clicked.
+    static void answerPrintDialog(const QString &page = {}, int *lastPage = nullptr)
     {
-        whenModal<QPrintDialog>([pages, lastPage](QPrintDialog &dialog) {
+        whenModal<QPrintDialog>([page, lastPage](QPrintDialog &dialog) {
             if (lastPage)
                 *lastPage = dialog.maxPage();
-            if (!pages.isEmpty()) {
-                auto *range = dialog.findChild<QRadioButton *>(QStringLiteral("printRange"));
-                auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
-                auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
-                if (!range || !from || !to) {
-                    ADD_FAILURE() << "the print dialog has no page range";
-                    dialog.reject();
-                    return;
-                }
-                clickChoice(range);
-                for (QSpinBox *box : { from, to }) {
-                    box->setFocus();
-                    box->selectAll();
-                    QTest::keyClicks(box, pages);
-                }
-            }
+            if (!page.isEmpty() && !typePageRange(dialog, page.toInt(), page.toInt()))
+                return;
             clickAccept(dialog);
         });
     }
@@ -491,21 +498,8 @@ void dragThumbTo(QSlider &slider, QPoint to)
 void answerPrintDialogWithRange(int from, int to)
 {
     whenModal<QPrintDialog>([from, to](QPrintDialog &dialog) {
-        auto *range = dialog.findChild<QRadioButton *>(QStringLiteral("printRange"));
-        auto *first = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
-        auto *last = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
-        if (!range || !first || !last) {
-            ADD_FAILURE() << "the print dialog has no page range";
-            dialog.reject();
-            return;
-        }
-        clickChoice(range);
-        for (auto [box, page] : { std::pair(last, to), std::pair(first, from) }) {
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QString::number(page));
-        }
-        clickAccept(dialog);
+        if (typePageRange(dialog, from, to))
+            clickAccept(dialog);
     });
 }
 
