@@ -203,9 +203,7 @@ TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument
         file.cancelWriting();
         return { false, {}, true };
     }
-    // A disk that fills up takes the first part of a write without an error: the flush fails, or the file on disk
-    // is shorter than what was written.
-    if (written && file.flush() && file.size() == file.pos() && file.commit())
+    if (written && ExportFile::WrittenWhole(file) && file.commit())
         return { true, {} };
     const QString reason = ExportFile::WriteFailureReason(file);
     file.cancelWriting();

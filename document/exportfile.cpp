@@ -20,6 +20,11 @@ QString WriteFailureReason(const QFileDevice &file)
     return QStringLiteral("only part of it could be written: the disk is full");
 }
 
+bool WrittenWhole(QFileDevice &file)
+{
+    return file.flush() && file.size() == file.pos();
+}
+
 std::optional<QString> Write(const QString &fileName, const QByteArray &bytes)
 {
     return Write(fileName, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
@@ -31,10 +36,7 @@ std::optional<QString> Write(const QString &fileName, const std::function<bool(Q
     // file that was there as it was.
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    // A disk that fills up takes the first part of a write without an error: the flush fails, or the file on disk
-    // is shorter than what was written.
-    if (file.open(QIODevice::WriteOnly) && writer(file) && file.flush() && file.size() == file.pos()
-        && file.commit())
+    if (file.open(QIODevice::WriteOnly) && writer(file) && WrittenWhole(file) && file.commit())
         return std::nullopt;
     const QString reason = WriteFailureReason(file);
     file.cancelWriting();

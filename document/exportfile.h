@@ -14,6 +14,9 @@ QString CannotWriteMessage(const QString &fileName, const QString &reason);
 // Why a write to the file failed: the system's reason, or, when it gives none (a disk that fills up takes the first
 // part of a write without one), that only part of it was written.
 QString WriteFailureReason(const QFileDevice &file);
+// Everything written to the file reached the disk. A disk that fills up takes the first part of a write without an
+// error: the flush fails, or the file on disk is shorter than what was written.
+bool WrittenWhole(QFileDevice &file);
 // The file replaced by the bytes, only once they are all written (a failed write leaves the file as it was);
 // the message when it could not be written.
 std::optional<QString> Write(const QString &fileName, const QByteArray &bytes);

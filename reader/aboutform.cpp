@@ -86,7 +86,8 @@ void TAboutForm::showEvent(QShowEvent *event)
 {
     TWinMagnetDialog::showEvent(event);
     // A single border: the height its width gives, and the user cannot stretch it.
-    setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+    const int heightOfWidth = heightForWidth(width());
+    setFixedHeight(heightOfWidth > 0 ? heightOfWidth : sizeHint().height());
     // Centred on the screen.
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -193,3 +193,9 @@ void setArrowSteps(QAbstractScrollArea *area, RangeBarScrollBar::ArrowStep step,
         if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
             rangeBar->setArrowStep(step, units);
 }
+
+void stepHorizontalArrowsAsVertical(QAbstractScrollArea *area)
+{
+    if (auto *bar = qobject_cast<RangeBarScrollBar *>(area->horizontalScrollBar()))
+        bar->setArrowStep(RangeBarScrollBar::ArrowStep::Fixed, area->verticalScrollBar()->singleStep());
+}

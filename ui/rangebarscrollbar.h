@@ -64,3 +64,6 @@ void installRangeBars(QAbstractScrollArea *area);
 
 // Makes both range bars of an area step by the given amount per arrow press; bars of another class are left alone.
 void setArrowSteps(QAbstractScrollArea *area, RangeBarScrollBar::ArrowStep step, int units = 1);
+
+// Makes the horizontal range bar's arrows step as far as the vertical bar's single step.
+void stepHorizontalArrowsAsVertical(QAbstractScrollArea *area);

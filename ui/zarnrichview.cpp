@@ -4,8 +4,6 @@
 #include "ui/middlebuttonpanner.h"
 #include "ui/rangebarscrollbar.h"
 
-#include <QScrollBar>
-
 namespace {
 
 SunkenFrameLook richViewLook(bool alignClient)
@@ -23,8 +21,7 @@ TzarnRichView::TzarnRichView(QWidget *parent)
     // Held down, the middle button pans the view towards the pointer.
     new MiddleButtonPanner(this);
     // The horizontal arrows step as far as the vertical ones.
-    if (auto *bar = qobject_cast<RangeBarScrollBar *>(horizontalScrollBar()))
-        bar->setArrowStep(RangeBarScrollBar::ArrowStep::Fixed, verticalScrollBar()->singleStep());
+    stepHorizontalArrowsAsVertical(this);
 }
 
 void TzarnRichView::setAlignClient(bool client)

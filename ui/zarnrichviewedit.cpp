@@ -21,8 +21,7 @@ TzarnRichViewEdit::TzarnRichViewEdit(QWidget *parent)
     // Held down, the middle button pans the view towards the pointer.
     new MiddleButtonPanner(this);
     // The horizontal arrows step as far as the vertical ones.
-    if (auto *bar = qobject_cast<RangeBarScrollBar *>(horizontalScrollBar()))
-        bar->setArrowStep(RangeBarScrollBar::ArrowStep::Fixed, verticalScrollBar()->singleStep());
+    stepHorizontalArrowsAsVertical(this);
 }
 
 void TzarnRichViewEdit::wheelEvent(QWheelEvent *event)
