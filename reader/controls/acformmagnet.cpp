@@ -108,11 +108,11 @@ void TacFormMagnet::setFormTopmost(bool topmost)
 {
     if (topmost == FormTopmost())
         return;
-    const bool shown = window()->isVisible();
-    window()->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    // Changing a window's flags hides it; it comes back where it was.
-    if (shown)
-        window()->show();
+    // The window that is there takes the flag (the window manager is asked to keep it above); setting it through
+    // the widget would put a new native window in its place, shown anew with the keyboard taken.
+    window()->overrideWindowFlags(window()->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost));
+    if (QWindow *handle = window()->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
 }
 
 bool TacFormMagnet::dragsByClientArea(QEvent *event) const

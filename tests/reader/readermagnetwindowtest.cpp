@@ -3,6 +3,7 @@
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
 #include "readerwindowfixture.h"
+#include "support/screensettle.h"
 #include "ui/controlsbuild.h"
 #include "ui/windowmagnet.h"
 #include "ui/winmagnetform.h"
@@ -197,6 +198,53 @@ TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWh
     magnet->SnapNow();
     settleMoves(clock, { &window });
     EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(0, 100));
+}
+
+TEST_F(ReaderMagnetOnX11, ATopmostMagnetWindowStaysAboveAWindowClickedAfterIt)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    TWinMagnetForm kept, other;
+    auto *magnet = showMagnetWindow(clock, kept);
+    showMagnetWindow(clock, other);
+    ASSERT_TRUE(waitForTitleBars({ &kept, &other }));
+    const QRect area = magnet->WorkArea;
+    moveSettled(clock, kept, area.topLeft() + QPoint(100, 100));
+    moveSettled(clock, other, area.topLeft() + QPoint(250, 150));
+    const WId keptId = kept.windowHandle()->winId();
+    const auto above = [&] {
+        const QList<WId> stacking = stackingOrder();
+        return stacking.indexOf(keptId) > stacking.indexOf(other.windowHandle()->winId());
+    };
+    // A click on the other window's title bar brings it forward and gives it the keyboard.
+    const auto clickOther = [&] {
+        clickAt(other.frameGeometry().topLeft() + QPoint(200, titleBarOf(other) / 2));
+        return processEventsUntil([&] { return QApplication::activeWindow() == &other; }, 3000);
+    };
+    ASSERT_TRUE(clickOther());
+    ASSERT_TRUE(processEventsUntil([&] { return !above(); }, 3000));
+
+    // Kept on top, the window stays the same window and leaves the keyboard where it was.
+    magnet->setFormTopmost(true);
+    EXPECT_TRUE(magnet->FormTopmost());
+    EXPECT_TRUE(processEventsUntil([&] { return netWmState(kept).contains("_NET_WM_STATE_ABOVE"); }, 3000))
+        << netWmState(kept).join(u' ').toStdString();
+    EXPECT_TRUE(processEventsUntil(above, 3000));
+    EXPECT_EQ(kept.windowHandle()->winId(), keptId);
+    EXPECT_EQ(kept.winId(), keptId);
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+    EXPECT_TRUE(clickOther());
+    settleEvents(300);
+    EXPECT_TRUE(above()) << "the window clicked came above the one kept on top";
+
+    // Set again, nothing changes; let go, the other window comes above it when clicked.
+    magnet->setFormTopmost(true);
+    EXPECT_EQ(kept.winId(), keptId);
+    magnet->setFormTopmost(false);
+    EXPECT_FALSE(magnet->FormTopmost());
+    EXPECT_TRUE(processEventsUntil([&] { return !netWmState(kept).contains("_NET_WM_STATE_ABOVE"); }, 3000));
+    EXPECT_TRUE(clickOther());
+    EXPECT_TRUE(processEventsUntil([&] { return !above(); }, 3000));
 }
 
 } // namespace
