@@ -51,7 +51,17 @@ bool TacFormMagnet::correctionWanted() const
 QPoint TacFormMagnet::correctedPosition(const QRect &frame) const
 {
     // The glued windows are no targets while the place is worked out; the move ends once the window is there.
-    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), targetWindows(), Settings).topLeft();
+    const std::vector<TacFormMagnet *> targets = targetMagnets();
+    std::vector<TMagnetRect> places;
+    for (const TacFormMagnet *target : targets)
+        places.push_back(TMagnetRect::of(target->window()->frameGeometry()));
+    const auto accept = [&](std::size_t target) {
+        bool accepted = true;
+        if (OnMagnet)
+            OnMagnet(const_cast<TacFormMagnet *>(this), targets[target]->window(), accepted);
+        return accepted;
+    };
+    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), places, Settings, accept).topLeft();
     if (m_moving)
         QMetaObject::invokeMethod(const_cast<TacFormMagnet *>(this), &TacFormMagnet::moveEnded, Qt::QueuedConnection);
     return snapped;
@@ -77,14 +87,14 @@ std::vector<TacFormMagnet *> TacFormMagnet::otherActiveMagnets() const
     return magnets;
 }
 
-std::vector<TMagnetRect> TacFormMagnet::targetWindows() const
+std::vector<TacFormMagnet *> TacFormMagnet::targetMagnets() const
 {
     // The glued windows move with this one: they are no targets.
     const std::vector<TacFormMagnet *> glued = gluedMagnets();
-    std::vector<TMagnetRect> targets;
-    for (const TacFormMagnet *magnet : otherActiveMagnets()) {
+    std::vector<TacFormMagnet *> targets;
+    for (TacFormMagnet *magnet : otherActiveMagnets()) {
         if (std::find(glued.begin(), glued.end(), magnet) == glued.end())
-            targets.push_back(TMagnetRect::of(magnet->window()->frameGeometry()));
+            targets.push_back(magnet);
     }
     return targets;
 }

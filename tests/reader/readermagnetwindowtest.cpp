@@ -247,4 +247,53 @@ TEST_F(ReaderMagnetOnX11, ATopmostMagnetWindowStaysAboveAWindowClickedAfterIt)
     EXPECT_TRUE(processEventsUntil([&] { return !above(); }, 3000));
 }
 
+TEST_F(ReaderMagnetOnX11, AWindowDroppedOverTheEdgeOfAnotherIsPulledOntoItOnlyWhenOnMagnetAgrees)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    TWinMagnetForm first, second;
+    auto *firstMagnet = showMagnetWindow(clock, first);
+    auto *secondMagnet = showMagnetWindow(clock, second);
+    ASSERT_TRUE(waitForTitleBars({ &first, &second }));
+    const QRect area = firstMagnet->WorkArea;
+    moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
+    const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
+    // 60 over the first window's right edge, further than the snap distance of 20.
+    moveSettled(clock, second, QPoint(firstRight - 60, area.top() + 150));
+    ASSERT_EQ(second.frameGeometry().left(), firstRight - 60);
+    std::vector<QWidget *> asked;
+    bool agrees = true;
+    secondMagnet->OnMagnet = [&](TacFormMagnet *magnet, QWidget *other, bool &accept) {
+        EXPECT_EQ(magnet, secondMagnet);
+        EXPECT_TRUE(accept);
+        asked.push_back(other);
+        accept = agrees;
+    };
+    using Asked = std::vector<QWidget *>;
+    // Each drag by the title bar goes on from where the one before left the second window.
+    const struct
+    {
+        const char *drop;
+        int dragBy;
+        bool agrees;
+        int settledFromTheEdge;
+        Asked asked;
+    } cases[] = {
+        { "15 over the edge, agreed", 45, true, 0, { &first } },
+        { "45 over the edge", -45, true, -45, {} },
+        { "15 over the edge, refused", 30, false, -15, { &first } },
+        { "12 off the edge, from outside", 27, false, 0, {} },
+        { "40 off the edge", 40, true, 40, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drop);
+        agrees = c.agrees;
+        asked.clear();
+        ASSERT_TRUE(dragByTitleBar(second, QPoint(c.dragBy, 0)));
+        settleMoves(clock, { &first, &second });
+        EXPECT_EQ(second.frameGeometry().left() - firstRight, c.settledFromTheEdge);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
 } // namespace
