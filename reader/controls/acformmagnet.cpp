@@ -51,7 +51,17 @@ bool TacFormMagnet::correctionWanted() const
 QPoint TacFormMagnet::correctedPosition(const QRect &frame) const
 {
     // The glued windows are no targets while the place is worked out; the move ends once the window is there.
-    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), targetWindows(), Settings).topLeft();
+    const std::vector<TacFormMagnet *> targets = targetMagnets();
+    std::vector<TMagnetRect> places;
+    for (const TacFormMagnet *target : targets)
+        places.push_back(TMagnetRect::of(target->window()->frameGeometry()));
+    const auto accept = [&](std::size_t target) {
+        bool accepted = true;
+        if (OnMagnet)
+            OnMagnet(const_cast<TacFormMagnet *>(this), targets[target]->window(), accepted);
+        return accepted;
+    };
+    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), places, Settings, accept).topLeft();
     if (m_moving)
         QMetaObject::invokeMethod(const_cast<TacFormMagnet *>(this), &TacFormMagnet::moveEnded, Qt::QueuedConnection);
     return snapped;
@@ -77,14 +87,14 @@ std::vector<TacFormMagnet *> TacFormMagnet::otherActiveMagnets() const
     return magnets;
 }
 
-std::vector<TMagnetRect> TacFormMagnet::targetWindows() const
+std::vector<TacFormMagnet *> TacFormMagnet::targetMagnets() const
 {
     // The glued windows move with this one: they are no targets.
     const std::vector<TacFormMagnet *> glued = gluedMagnets();
-    std::vector<TMagnetRect> targets;
-    for (const TacFormMagnet *magnet : otherActiveMagnets()) {
+    std::vector<TacFormMagnet *> targets;
+    for (TacFormMagnet *magnet : otherActiveMagnets()) {
         if (std::find(glued.begin(), glued.end(), magnet) == glued.end())
-            targets.push_back(TMagnetRect::of(magnet->window()->frameGeometry()));
+            targets.push_back(magnet);
     }
     return targets;
 }
@@ -108,11 +118,11 @@ void TacFormMagnet::setFormTopmost(bool topmost)
 {
     if (topmost == FormTopmost())
         return;
-    const bool shown = window()->isVisible();
-    window()->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    // Changing a window's flags hides it; it comes back where it was.
-    if (shown)
-        window()->show();
+    // The window that is there takes the flag (the window manager is asked to keep it above); setting it through
+    // the widget would put a new native window in its place, shown anew with the keyboard taken.
+    window()->overrideWindowFlags(window()->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost));
+    if (QWindow *handle = window()->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
 }
 
 bool TacFormMagnet::dragsByClientArea(QEvent *event) const

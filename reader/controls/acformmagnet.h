@@ -5,6 +5,7 @@
 #include "ui/windowmagnet.h"
 
 #include <QPointer>
+#include <functional>
 
 // Where the window system lets a program place its windows (X11), a move of the window that has settled is
 // corrected by the magnet's snap rule: onto the edges of other visible windows with an active magnet within
@@ -34,6 +35,9 @@ public:
     void setFormTopmost(bool topmost);
     // A press of the left button on the window's own client area, where no control lies, drags the window.
     bool FormDragable = false;
+    // Asked before the window is pulled onto another magnet window that it overlaps by less than Power: with
+    // this magnet, the other window and accept (true on entry), which the handler clears to refuse.
+    std::function<void(TacFormMagnet *magnet, QWidget *other, bool &accept)> OnMagnet;
     static TacFormMagnet *of(const QWidget *form);
 
     // The magnets glued to this one while it moves.
@@ -52,7 +56,8 @@ private:
         QPointer<TacFormMagnet> magnet;
         QPoint offset;
     };
-    std::vector<TMagnetRect> targetWindows() const;
+    // The other magnet windows this one snaps to.
+    std::vector<TacFormMagnet *> targetMagnets() const;
     TMagnetRect area() const;
     std::vector<TacFormMagnet *> otherActiveMagnets() const;
     // A press that starts dragging the window by its client area.
