@@ -43,6 +43,39 @@ protected:
     }
 };
 
+// A dock across the top of the screen that keeps its height from the other windows, as a panel does: the
+// window manager takes it off the work area.
+class TopDock
+{
+public:
+    explicit TopDock(int height)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_dock.setWindowFlag(Qt::FramelessWindowHint);
+        m_dock.setGeometry(screen.left(), screen.top(), screen.width(), height);
+        const WId id = m_dock.winId();
+        // The window is made on the X server before another program sets its properties.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString across = QStringLiteral("%1,%2").arg(screen.left()).arg(screen.right());
+        setProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("32a"),
+            QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT"), QStringLiteral("32c"), QStringLiteral("0,0,%1,0").arg(height));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+            QStringLiteral("0,0,%1,0,0,0,0,0,%2,0,0").arg(height).arg(across));
+        m_dock.show();
+    }
+    ~TopDock()
+    {
+        m_dock.hide();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        processEventsUntil([&] { return screen->availableGeometry() == screen->geometry(); }, 3000);
+    }
+
+private:
+    QWidget m_dock;
+};
+
 #define SKIP_UNLESS_THE_DESKTOP_SERVES(needsWindowManager)                                                             \
     if (const QString why = missing(needsWindowManager); !why.isEmpty())                                               \
     GTEST_SKIP() << why.toStdString()
@@ -294,6 +327,34 @@ TEST_F(ReaderMagnetOnX11, AWindowDroppedOverTheEdgeOfAnotherIsPulledOntoItOnlyWh
         EXPECT_EQ(second.frameGeometry().left() - firstRight, c.settledFromTheEdge);
         EXPECT_EQ(asked, c.asked);
     }
+}
+
+TEST_F(ReaderMagnetOnX11, TheReaderWindowSnapsToTheWorkAreaLeftByADockNotToTheScreen)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    TopDock dock(60);
+    auto window = openBook(DataFileFixture::sampleDocument("4.0"));
+    const QRect &area = window->acFormMagnet1->WorkArea;
+    ASSERT_TRUE(processEventsUntil([&] { return area.top() == screen.top() + 60; }, 3000))
+        << "the work area's top stayed at " << area.top();
+    window->resize(500, 400);
+    showStarted(*window);
+    ASSERT_TRUE(waitForTitleBars({ window.get() }));
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+
+    // Let go 10 below the work area's top (70 below the screen's): it snaps to the work area's top.
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190))) << "the window manager moved the window";
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 0));
+
+    // Set to the whole screen, the magnet leaves the same drop where it was let go.
+    window->acFormMagnet1->Area = TacFormMagnet::TMagnetArea::FullScreen;
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190)));
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 10));
 }
 
 } // namespace
