@@ -134,44 +134,76 @@ TEST_F(ReaderMagnetOnX11, TheReaderWindowDraggedByItsTitleBarNearTheTopSnapsOnce
     EXPECT_EQ(window->frameGeometry().left(), area.left() + 250);
 }
 
-TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlong)
+TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlongWhenOnGlueAgrees)
 {
     SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     TWinMagnetForm first, second;
     auto *firstMagnet = showMagnetWindow(clock, first);
-    showMagnetWindow(clock, second);
+    auto *secondMagnet = showMagnetWindow(clock, second);
     // Placed once their frames are known, so that the title bars are where the mouse will press.
     ASSERT_TRUE(waitForTitleBars({ &first, &second }));
     const QRect area = firstMagnet->WorkArea;
     moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
     moveSettled(clock, second, area.topLeft() + QPoint(600, 400));
+    int firstDragMoves = 0, secondDragMoves = 0;
+    firstMagnet->OnDragMove = [&](TacFormMagnet *) { ++firstDragMoves; };
+    secondMagnet->OnDragMove = [&](TacFormMagnet *) { ++secondDragMoves; };
 
-    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge.
+    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge. The drag is
+    // told move by move; the snap the magnet makes is not.
     const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
     const QPoint target(firstRight + 12, area.top() + 150);
     ASSERT_TRUE(dragByTitleBar(second, target - second.frameGeometry().topLeft()))
         << "the window manager moved the window where it was let go, not to " << second.frameGeometry().left() << ","
         << second.frameGeometry().top();
+    EXPECT_GT(secondDragMoves, 0);
+    secondDragMoves = 0;
     settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(firstRight, area.top() + 150));
+    EXPECT_EQ(secondDragMoves, 0);
 
     // 30 pixels away, beyond the snap distance of 20, it stays where it was let go.
     ASSERT_TRUE(dragByTitleBar(second, QPoint(30, 0)));
     settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().left(), firstRight + 30);
 
-    // Back beside it, and with Glue on the first, dragging the first takes the second along.
+    // Back beside it, and with Glue on the first, dragging the first takes the second along once OnGlue agrees.
     ASSERT_TRUE(dragByTitleBar(second, QPoint(-25, 0)));
     settleMoves(clock, { &first, &second });
     ASSERT_EQ(second.frameGeometry().left(), firstRight);
-    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
     firstMagnet->Settings.Glue = true;
+    std::vector<QWidget *> gluesAsked;
+    bool glues = false;
+    firstMagnet->OnGlue = [&](TacFormMagnet *magnet, QWidget *other, bool &accept) {
+        EXPECT_EQ(magnet, firstMagnet);
+        EXPECT_TRUE(accept);
+        gluesAsked.push_back(other);
+        accept = glues;
+    };
+    firstDragMoves = secondDragMoves = 0;
+    const QPoint secondWas = second.frameGeometry().topLeft();
     const QPoint firstWas = first.frameGeometry().topLeft();
-    ASSERT_TRUE(dragByTitleBar(first, QPoint(60, 120)));
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(0, 120)));
     settleMoves(clock, { &first, &second });
-    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 120));
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(0, 120));
+    EXPECT_EQ(second.frameGeometry().topLeft(), secondWas) << "refused by OnGlue, it stays";
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0);
+
+    // Its right edge still lies on the second's left edge (the other axis is not compared): glued this time.
+    glues = true;
+    gluesAsked.clear();
+    firstDragMoves = 0;
+    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(60, 100)));
+    settleMoves(clock, { &first, &second });
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 220));
     EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0) << "moved along by the first, the second is not dragged";
 }
 
 TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
