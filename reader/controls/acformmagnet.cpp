@@ -39,8 +39,18 @@ void TacFormMagnet::SnapNow()
     if (!snappingSupported() || !window()->isVisible())
         return;
     const QPoint corrected = correctedPosition(window()->frameGeometry());
-    if (corrected != window()->frameGeometry().topLeft())
+    if (corrected != window()->frameGeometry().topLeft()) {
+        m_placing = true;
         window()->move(corrected);
+        m_placing = false;
+    }
+}
+
+void TacFormMagnet::correctPosition()
+{
+    m_placing = true;
+    WindowMagnet::correctPosition();
+    m_placing = false;
 }
 
 bool TacFormMagnet::correctionWanted() const
@@ -55,16 +65,20 @@ QPoint TacFormMagnet::correctedPosition(const QRect &frame) const
     std::vector<TMagnetRect> places;
     for (const TacFormMagnet *target : targets)
         places.push_back(TMagnetRect::of(target->window()->frameGeometry()));
-    const auto accept = [&](std::size_t target) {
-        bool accepted = true;
-        if (OnMagnet)
-            OnMagnet(const_cast<TacFormMagnet *>(this), targets[target]->window(), accepted);
-        return accepted;
-    };
+    const auto accept = [&](std::size_t target) { return accepts(OnMagnet, targets[target]->window()); };
     const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), places, Settings, accept).topLeft();
     if (m_moving)
         QMetaObject::invokeMethod(const_cast<TacFormMagnet *>(this), &TacFormMagnet::moveEnded, Qt::QueuedConnection);
     return snapped;
+}
+
+bool TacFormMagnet::accepts(
+    const std::function<void(TacFormMagnet *, QWidget *, bool &)> &handler, QWidget *other) const
+{
+    bool accepted = true;
+    if (handler)
+        handler(const_cast<TacFormMagnet *>(this), other, accepted);
+    return accepted;
 }
 
 TMagnetRect TacFormMagnet::area() const
@@ -142,6 +156,8 @@ bool TacFormMagnet::eventFilter(QObject *watched, QEvent *event)
         // Moved along by the window it is glued to: no snapping of its own.
         if (m_movedByGlue)
             return false;
+        if (m_active && !m_placing && OnDragMove)
+            OnDragMove(this);
         if (Settings.Glue && m_active) {
             const auto *move = static_cast<QMoveEvent *>(event);
             const QRect frame = window()->frameGeometry();
@@ -162,7 +178,7 @@ void TacFormMagnet::buildGlueList(const TMagnetRect &frame)
         const TMagnetRect other = TMagnetRect::of(magnet->window()->frameGeometry());
         const bool touches = other.top == frame.bottom || other.left == frame.right || other.bottom == frame.top
             || other.right == frame.left;
-        if (touches)
+        if (touches && accepts(OnGlue, magnet->window()))
             m_glued.push_back({ magnet, other.topLeft() - frame.topLeft() });
     }
 }

@@ -43,6 +43,39 @@ protected:
     }
 };
 
+// A dock across the top of the screen that keeps its height from the other windows, as a panel does: the
+// window manager takes it off the work area.
+class TopDock
+{
+public:
+    explicit TopDock(int height)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_dock.setWindowFlag(Qt::FramelessWindowHint);
+        m_dock.setGeometry(screen.left(), screen.top(), screen.width(), height);
+        const WId id = m_dock.winId();
+        // The window is made on the X server before another program sets its properties.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString across = QStringLiteral("%1,%2").arg(screen.left()).arg(screen.right());
+        setProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("32a"),
+            QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT"), QStringLiteral("32c"), QStringLiteral("0,0,%1,0").arg(height));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+            QStringLiteral("0,0,%1,0,0,0,0,0,%2,0,0").arg(height).arg(across));
+        m_dock.show();
+    }
+    ~TopDock()
+    {
+        m_dock.hide();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        processEventsUntil([&] { return screen->availableGeometry() == screen->geometry(); }, 3000);
+    }
+
+private:
+    QWidget m_dock;
+};
+
 #define SKIP_UNLESS_THE_DESKTOP_SERVES(needsWindowManager)                                                             \
     if (const QString why = missing(needsWindowManager); !why.isEmpty())                                               \
     GTEST_SKIP() << why.toStdString()
@@ -101,44 +134,76 @@ TEST_F(ReaderMagnetOnX11, TheReaderWindowDraggedByItsTitleBarNearTheTopSnapsOnce
     EXPECT_EQ(window->frameGeometry().left(), area.left() + 250);
 }
 
-TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlong)
+TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlongWhenOnGlueAgrees)
 {
     SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     TWinMagnetForm first, second;
     auto *firstMagnet = showMagnetWindow(clock, first);
-    showMagnetWindow(clock, second);
+    auto *secondMagnet = showMagnetWindow(clock, second);
     // Placed once their frames are known, so that the title bars are where the mouse will press.
     ASSERT_TRUE(waitForTitleBars({ &first, &second }));
     const QRect area = firstMagnet->WorkArea;
     moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
     moveSettled(clock, second, area.topLeft() + QPoint(600, 400));
+    int firstDragMoves = 0, secondDragMoves = 0;
+    firstMagnet->OnDragMove = [&](TacFormMagnet *) { ++firstDragMoves; };
+    secondMagnet->OnDragMove = [&](TacFormMagnet *) { ++secondDragMoves; };
 
-    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge.
+    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge. The drag is
+    // told move by move; the snap the magnet makes is not.
     const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
     const QPoint target(firstRight + 12, area.top() + 150);
     ASSERT_TRUE(dragByTitleBar(second, target - second.frameGeometry().topLeft()))
         << "the window manager moved the window where it was let go, not to " << second.frameGeometry().left() << ","
         << second.frameGeometry().top();
+    EXPECT_GT(secondDragMoves, 0);
+    secondDragMoves = 0;
     settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(firstRight, area.top() + 150));
+    EXPECT_EQ(secondDragMoves, 0);
 
     // 30 pixels away, beyond the snap distance of 20, it stays where it was let go.
     ASSERT_TRUE(dragByTitleBar(second, QPoint(30, 0)));
     settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().left(), firstRight + 30);
 
-    // Back beside it, and with Glue on the first, dragging the first takes the second along.
+    // Back beside it, and with Glue on the first, dragging the first takes the second along once OnGlue agrees.
     ASSERT_TRUE(dragByTitleBar(second, QPoint(-25, 0)));
     settleMoves(clock, { &first, &second });
     ASSERT_EQ(second.frameGeometry().left(), firstRight);
-    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
     firstMagnet->Settings.Glue = true;
+    std::vector<QWidget *> gluesAsked;
+    bool glues = false;
+    firstMagnet->OnGlue = [&](TacFormMagnet *magnet, QWidget *other, bool &accept) {
+        EXPECT_EQ(magnet, firstMagnet);
+        EXPECT_TRUE(accept);
+        gluesAsked.push_back(other);
+        accept = glues;
+    };
+    firstDragMoves = secondDragMoves = 0;
+    const QPoint secondWas = second.frameGeometry().topLeft();
     const QPoint firstWas = first.frameGeometry().topLeft();
-    ASSERT_TRUE(dragByTitleBar(first, QPoint(60, 120)));
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(0, 120)));
     settleMoves(clock, { &first, &second });
-    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 120));
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(0, 120));
+    EXPECT_EQ(second.frameGeometry().topLeft(), secondWas) << "refused by OnGlue, it stays";
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0);
+
+    // Its right edge still lies on the second's left edge (the other axis is not compared): glued this time.
+    glues = true;
+    gluesAsked.clear();
+    firstDragMoves = 0;
+    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(60, 100)));
+    settleMoves(clock, { &first, &second });
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 220));
     EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0) << "moved along by the first, the second is not dragged";
 }
 
 TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
@@ -294,6 +359,34 @@ TEST_F(ReaderMagnetOnX11, AWindowDroppedOverTheEdgeOfAnotherIsPulledOntoItOnlyWh
         EXPECT_EQ(second.frameGeometry().left() - firstRight, c.settledFromTheEdge);
         EXPECT_EQ(asked, c.asked);
     }
+}
+
+TEST_F(ReaderMagnetOnX11, TheReaderWindowSnapsToTheWorkAreaLeftByADockNotToTheScreen)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    TopDock dock(60);
+    auto window = openBook(DataFileFixture::sampleDocument("4.0"));
+    const QRect &area = window->acFormMagnet1->WorkArea;
+    ASSERT_TRUE(processEventsUntil([&] { return area.top() == screen.top() + 60; }, 3000))
+        << "the work area's top stayed at " << area.top();
+    window->resize(500, 400);
+    showStarted(*window);
+    ASSERT_TRUE(waitForTitleBars({ window.get() }));
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+
+    // Let go 10 below the work area's top (70 below the screen's): it snaps to the work area's top.
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190))) << "the window manager moved the window";
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 0));
+
+    // Set to the whole screen, the magnet leaves the same drop where it was let go.
+    window->acFormMagnet1->Area = TacFormMagnet::TMagnetArea::FullScreen;
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190)));
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 10));
 }
 
 } // namespace
