@@ -24,8 +24,8 @@ WindowMagnet::WindowMagnet(QWidget *window)
         connect(screen, &QScreen::availableGeometryChanged, this, &WindowMagnet::readWorkArea);
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &ClockTimer::timeout, this, &WindowMagnet::correctPosition);
-    if (snappingSupported())
-        window->installEventFilter(this);
+    // The window may be put inside a parent later (an MDI area adopts its sub-windows).
+    window->installEventFilter(this);
 }
 
 bool WindowMagnet::snappingSupported()
@@ -39,6 +39,21 @@ WindowMagnet *WindowMagnet::of(const QWidget *window)
                   : nullptr;
 }
 
+bool WindowMagnet::isChildForm() const
+{
+    return !m_window->isWindow() && m_window->parentWidget();
+}
+
+bool WindowMagnet::placesWindow() const
+{
+    return snappingSupported() || isChildForm();
+}
+
+QRect WindowMagnet::placementArea() const
+{
+    return isChildForm() ? m_window->parentWidget()->contentsRect() : WorkArea;
+}
+
 void WindowMagnet::readWorkArea()
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -47,7 +62,7 @@ void WindowMagnet::readWorkArea()
 
 bool WindowMagnet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Move) {
+    if (watched == m_window && event->type() == QEvent::Move && placesWindow()) {
         // The correction comes after the move has settled, when the owner may have lifted the suspension already.
         if (KeepInsideSuspended)
             setProperty(MovedWhileSuspended, true);
@@ -71,13 +86,13 @@ QPoint WindowMagnet::correctedPosition(const QRect &frame) const
 {
     EdgeSnapSettings settings = *this;
     settings.KeepInsideSuspended = KeepInsideSuspended || property(MovedWhileSuspended).toBool();
-    return adjustedWindowPosition(frame, WorkArea, settings);
+    return adjustedWindowPosition(frame, placementArea(), settings);
 }
 
 bool WindowMagnet::mayCorrect() const
 {
-    return m_window->isVisible() && !(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        && correctionWanted();
+    return placesWindow() && m_window->isVisible()
+        && !(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && correctionWanted();
 }
 
 void WindowMagnet::correctPosition()
@@ -86,7 +101,7 @@ void WindowMagnet::correctPosition()
         const QRect frame = m_window->frameGeometry();
         const QPoint corrected = correctedPosition(frame);
         if (corrected != frame.topLeft())
-            m_window->move(corrected); // a top-level window's position is that of its frame
+            m_window->move(corrected); // a top-level window's position is that of its frame, a child's its own
     }
     setProperty(MovedWhileSuspended, KeepInsideSuspended);
 }

@@ -12,7 +12,9 @@ class QWidget;
 // Attached to a top-level window (the base forms create one). Where the window system lets a program
 // place its windows (X11), a move of the window is corrected once it has settled: snapped to the edges of
 // the primary display's work area and, when asked, kept inside it. Elsewhere (Wayland, offscreen) the
-// window system alone places windows, so nothing is corrected. The settings are public fields that the
+// window system alone places windows, so nothing is corrected. A window that lies inside a parent widget
+// (a sub-window of an MDI area) is placed by the program on every window system: its moves are corrected
+// against the parent's client area, in the parent's coordinates. The settings are public fields that the
 // window's owner writes after creating it.
 class WindowMagnet : public QObject, public EdgeSnapSettings
 {
@@ -31,6 +33,13 @@ public:
     // Whether this window system lets the program correct window positions.
     static bool snappingSupported();
     static WindowMagnet *of(const QWidget *window);
+    // Whether the window lies inside a parent widget rather than on the desktop.
+    bool isChildForm() const;
+    // Whether this magnet may move its window here: on X11, or always for a child form.
+    bool placesWindow() const;
+    // Where the window's moves are corrected: the parent's client area for a child form (in the parent's
+    // coordinates, as the child's position is), otherwise the work area.
+    QRect placementArea() const;
 
     // Makes the window no larger than the work area and moves it inside.
     void FitToWorkArea();

@@ -36,7 +36,7 @@ void TacFormMagnet::setActive(bool active)
 
 void TacFormMagnet::SnapNow()
 {
-    if (!snappingSupported() || !window()->isVisible())
+    if (!placesWindow() || !window()->isVisible())
         return;
     const QPoint corrected = correctedPosition(window()->frameGeometry());
     if (corrected != window()->frameGeometry().topLeft()) {
@@ -83,6 +83,8 @@ bool TacFormMagnet::accepts(
 
 TMagnetRect TacFormMagnet::area() const
 {
+    if (isChildForm())
+        return TMagnetRect::of(placementArea());
     if (Area == TMagnetArea::FullScreen) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             return TMagnetRect::of(screen->geometry());
@@ -92,13 +94,30 @@ TMagnetRect TacFormMagnet::area() const
 
 std::vector<TacFormMagnet *> TacFormMagnet::otherActiveMagnets() const
 {
+    const QWidget *parent = isChildForm() ? window()->parentWidget() : nullptr;
+    const QList<QWidget *> siblings
+        = parent ? parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly) : QApplication::topLevelWidgets();
     std::vector<TacFormMagnet *> magnets;
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
+    for (const QWidget *other : siblings) {
         TacFormMagnet *magnet = of(other);
-        if (other != window() && other->isVisible() && magnet && magnet->Active())
+        if (other != window() && other->isVisible() && magnet && magnet->Active() && magnet->isChildForm() == !!parent)
             magnets.push_back(magnet);
     }
     return magnets;
+}
+
+TacFormMagnet::TFormStyle TacFormMagnet::formStyle() const
+{
+    if (window()->windowType() == Qt::SubWindow)
+        return TFormStyle::SubWindow;
+    if (window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !m_madeTopmost)
+        return TFormStyle::StayOnTop;
+    return TFormStyle::Normal;
+}
+
+bool TacFormMagnet::sameFormStyle(const TacFormMagnet *other) const
+{
+    return formStyle() == other->formStyle();
 }
 
 std::vector<TacFormMagnet *> TacFormMagnet::targetMagnets() const
@@ -107,7 +126,7 @@ std::vector<TacFormMagnet *> TacFormMagnet::targetMagnets() const
     const std::vector<TacFormMagnet *> glued = gluedMagnets();
     std::vector<TacFormMagnet *> targets;
     for (TacFormMagnet *magnet : otherActiveMagnets()) {
-        if (std::find(glued.begin(), glued.end(), magnet) == glued.end())
+        if (sameFormStyle(magnet) && std::find(glued.begin(), glued.end(), magnet) == glued.end())
             targets.push_back(magnet);
     }
     return targets;
@@ -132,6 +151,7 @@ void TacFormMagnet::setFormTopmost(bool topmost)
 {
     if (topmost == FormTopmost())
         return;
+    m_madeTopmost = topmost;
     // The window that is there takes the flag (the window manager is asked to keep it above); setting it through
     // the widget would put a new native window in its place, shown anew with the keyboard taken.
     window()->overrideWindowFlags(window()->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost));
@@ -150,6 +170,8 @@ bool TacFormMagnet::dragsByClientArea(QEvent *event) const
 
 bool TacFormMagnet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!placesWindow())
+        return WindowMagnet::eventFilter(watched, event);
     if (watched == window() && dragsByClientArea(event))
         return true;
     if (watched == window() && event->type() == QEvent::Move) {
@@ -186,7 +208,8 @@ void TacFormMagnet::buildGlueList(const TMagnetRect &frame)
 void TacFormMagnet::moveGluedWindows(QPoint frameTopLeft)
 {
     for (const TGluedWindow &glued : m_glued) {
-        if (!glued.magnet)
+        if (!glued.magnet || !glued.magnet->window()->isVisible() || !glued.magnet->Active()
+            || !sameFormStyle(glued.magnet))
             continue;
         glued.magnet->m_movedByGlue = true;
         glued.magnet->window()->move(frameTopLeft + glued.offset);

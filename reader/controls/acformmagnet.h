@@ -12,7 +12,10 @@
 // Power pixels, else onto the work area's edges within ScreenPower pixels. The window system drags the window
 // itself, so the magnet snaps once when the move ends. With Glue, the magnet windows that touch this one when a
 // move starts are glued to it: they move with it, keeping their places beside it, and do not snap on their own
-// meanwhile. Elsewhere it does nothing.
+// meanwhile. Elsewhere it does nothing. A window inside a parent widget (a sub-window of an MDI area) is
+// placed by the program on every window system: it snaps to its parent's client area and to the magnet
+// windows of the same parent. Windows snap only to windows of their own form style: a window that stays
+// on top of the others (not made so by FormTopmost), a sub-window, or a plain window.
 class TacFormMagnet : public WindowMagnet
 {
     Q_OBJECT
@@ -62,10 +65,15 @@ private:
         QPointer<TacFormMagnet> magnet;
         QPoint offset;
     };
+    enum class TFormStyle { Normal, StayOnTop, SubWindow };
+    TFormStyle formStyle() const;
     // The other magnet windows this one snaps to.
     std::vector<TacFormMagnet *> targetMagnets() const;
     TMagnetRect area() const;
+    // The other visible windows with an active magnet that lie in the same parent as this one (or, for a
+    // top-level window, on the desktop).
     std::vector<TacFormMagnet *> otherActiveMagnets() const;
+    bool sameFormStyle(const TacFormMagnet *other) const;
     // A press that starts dragging the window by its client area.
     bool dragsByClientArea(QEvent *event) const;
     // The magnet windows touching the frame by their coordinates alone (one edge on the opposite edge) that
@@ -82,5 +90,7 @@ private:
     bool m_movedByGlue = false;
     // Set while the magnet moves the window itself.
     bool m_placing = false;
+    // Set while FormTopmost keeps the window above the others, which leaves its form style as it was.
+    bool m_madeTopmost = false;
     std::vector<TGluedWindow> m_glued;
 };
