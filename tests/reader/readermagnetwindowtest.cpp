@@ -230,39 +230,82 @@ TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
     EXPECT_EQ(dragInside(), QPoint(80, 60));
 }
 
-TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWhereAMoveEnds)
+TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWhereADropEnds)
 {
-    SKIP_UNLESS_THE_DESKTOP_SERVES(false);
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     TWinMagnetForm window;
     auto *magnet = showMagnetWindow(clock, window);
-    waitForTitleBars({ &window });
+    ASSERT_TRUE(waitForTitleBars({ &window }));
     const QRect area = magnet->WorkArea;
-    const auto moveTo = [&](QPoint offset) {
-        moveSettled(clock, window, area.topLeft() + offset);
+    // Put away from the edges, then dragged by its title bar and let go with its frame at the offset.
+    const auto dropAt = [&](QPoint offset) {
+        moveSettled(clock, window, area.topLeft() + QPoint(300, 300));
+        const QPoint delta = area.topLeft() + offset - window.frameGeometry().topLeft();
+        EXPECT_TRUE(dragByTitleBar(window, delta)) << "the window manager moved the window";
+        settleMoves(clock, { &window });
         return window.frameGeometry().topLeft() - area.topLeft();
     };
+    const unsigned noTop = meLeft | meRight | meBottom;
+    const struct
+    {
+        const char *drop;
+        int screenPower;
+        unsigned edges;
+        bool active;
+        QPoint at;
+        QPoint settles;
+    } cases[] = {
+        { "30 below the top, distance 40", 40, meAll, true, { 200, 30 }, { 200, 0 } },
+        { "45 below the top, distance 40", 40, meAll, true, { 200, 45 }, { 200, 45 } },
+        { "5 below the top, top edge off", 16, noTop, true, { 200, 5 }, { 200, 5 } },
+        { "5 from the left, top edge off", 16, noTop, true, { 5, 100 }, { 0, 100 } },
+        { "10 below the top, magnet off", 16, meAll, false, { 200, 10 }, { 200, 10 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drop);
+        magnet->Settings.ScreenPower = c.screenPower;
+        magnet->Settings.Edges = c.edges;
+        magnet->setActive(c.active);
+        EXPECT_EQ(dropAt(c.at), c.settles);
+    }
 
-    magnet->Settings.ScreenPower = 40;
-    EXPECT_EQ(moveTo({ 200, 30 }), QPoint(200, 0)) << "30 from the top snaps with a distance of 40";
-    EXPECT_EQ(moveTo({ 200, 45 }), QPoint(200, 45));
-    magnet->Settings.ScreenPower = 16;
-    magnet->Settings.Edges = meLeft | meRight | meBottom;
-    EXPECT_EQ(moveTo({ 200, 5 }), QPoint(200, 5)) << "the top edge is off";
-    EXPECT_EQ(moveTo({ 5, 100 }), QPoint(0, 100)) << "the left edge is on";
-    magnet->Settings.Edges = meAll;
-
-    // Switched off it leaves the window where it was moved; switched on, or asked to, it snaps at once.
-    magnet->setActive(false);
-    EXPECT_EQ(moveTo({ 200, 10 }), QPoint(200, 10));
+    // Switched on after that drop, or asked to while off, it snaps the window where it stands.
     magnet->setActive(true);
     settleMoves(clock, { &window });
     EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(200, 0));
     magnet->setActive(false);
-    EXPECT_EQ(moveTo({ 8, 100 }), QPoint(8, 100));
+    EXPECT_EQ(dropAt({ 8, 100 }), QPoint(8, 100));
     magnet->SnapNow();
     settleMoves(clock, { &window });
     EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(0, 100));
+}
+
+TEST_F(ReaderMagnetOnX11, AWindowDroppedBesideOneThatStaysOnTopByItsStyleDoesNotSnapToIt)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    TWinMagnetForm onTop(nullptr, Qt::WindowStaysOnTopHint);
+    TWinMagnetForm madeTopmost, dragged;
+    showMagnetWindow(clock, onTop);
+    auto *madeTopmostMagnet = showMagnetWindow(clock, madeTopmost);
+    auto *magnet = showMagnetWindow(clock, dragged);
+    ASSERT_TRUE(waitForTitleBars({ &onTop, &madeTopmost, &dragged }));
+    const QRect area = magnet->WorkArea;
+    moveSettled(clock, onTop, area.topLeft() + QPoint(100, 100));
+    moveSettled(clock, madeTopmost, area.topLeft() + QPoint(100, 450));
+    // Kept above the others by its magnet, the window keeps its plain style.
+    madeTopmostMagnet->setFormTopmost(true);
+    const auto dropBeside = [&](const QWidget &other) {
+        moveSettled(clock, dragged, area.topLeft() + QPoint(900, 300));
+        const int otherRight = other.frameGeometry().left() + other.frameGeometry().width();
+        const QPoint drop(otherRight + 12, other.frameGeometry().top() + 30);
+        EXPECT_TRUE(dragByTitleBar(dragged, drop - dragged.frameGeometry().topLeft()));
+        settleMoves(clock, { &onTop, &madeTopmost, &dragged });
+        return dragged.frameGeometry().left() - otherRight;
+    };
+    EXPECT_EQ(dropBeside(onTop), 12);
+    EXPECT_EQ(dropBeside(madeTopmost), 0);
 }
 
 TEST_F(ReaderMagnetOnX11, ATopmostMagnetWindowStaysAboveAWindowClickedAfterIt)
