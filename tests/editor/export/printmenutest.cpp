@@ -17,6 +17,7 @@
 #include "support/rvffixtures.h"
 #include "support/testoutput.h"
 #include "tools/toolstestwindow.h"
+#include "ui/colorbutton.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
@@ -25,9 +26,11 @@
 #include "windowdriving.h"
 
 #include <QBuffer>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSetupDialog>
@@ -218,6 +221,72 @@ TEST_F(PrintMenuTest, PageSetupChosenWithMouseAndKeysIsWhatThePrintShowsAndCance
             if (qGray(page.pixel(x, y)) < 128)
                 leftmostInk = std::min(leftmostInk, x);
     EXPECT_GT(leftmostInk, page.width() / 2) << "the header stands on the right";
+}
+
+namespace {
+
+// The dialog's own line edit that can be typed into (the font dialog's size box, the colour dialog's HTML box).
+QLineEdit *editableLineEdit(QDialog &dialog, const std::function<bool(const QLineEdit &)> &which)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        if (!edit->isReadOnly() && edit->isVisible() && which(*edit))
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+// The header's size typed in the font dialog the sample opens, and its colour typed in the colour dialog: the
+// printed header has that colour, the footer keeps its own.
+TEST_F(PrintMenuTest, AHeaderColourAndSizeTypedInPageSetupsDialogsArePrinted)
+{
+    whenModal<TPageSetupForm>([](TPageSetupForm &form) {
+        whenModal<QFontDialog>([](QFontDialog &fonts) {
+            QLineEdit *size = editableLineEdit(fonts, [](const QLineEdit &edit) { return edit.text().toInt() > 0; });
+            if (!size) {
+                ADD_FAILURE() << "the font dialog has no size box";
+                fonts.reject();
+                return;
+            }
+            typeInto(size, QStringLiteral("17"));
+            clickAccept(fonts);
+        });
+        QTest::mouseClick(form.header.sample, Qt::LeftButton);
+        EXPECT_EQ(form.header.sample->font().pointSize(), 17);
+        whenModal<QColorDialog>([](QColorDialog &colours) {
+            QLineEdit *html
+                = editableLineEdit(colours, [](const QLineEdit &edit) { return edit.text().startsWith(u'#'); });
+            if (!html) {
+                ADD_FAILURE() << "the colour dialog has no HTML box";
+                colours.reject();
+                return;
+            }
+            typeInto(html, QStringLiteral("#c80000"));
+            clickAccept(colours);
+        });
+        QTest::mouseClick(form.header.colorButton, Qt::LeftButton);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+    EXPECT_EQ(window->programSettings().header_FontSize, 17);
+
+    const QString pdf = printToPdf(QStringLiteral("menu-red-header.pdf"));
+    answerPrintDialog();
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Selected") }));
+    const QImage page = pdfPageImage(pdf, 1, 100);
+    ASSERT_FALSE(page.isNull());
+    // The header stands above the top margin (20 mm: 79 dots at 100 dpi), the footer below the bottom one.
+    const auto reddish = [&page](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                count += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(0, 79), 20) << "the header's text is red";
+    EXPECT_EQ(reddish(page.height() - 79, page.height()), 0) << "the footer keeps its black";
 }
 
 TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
