@@ -476,6 +476,58 @@ TEST_F(ExportJoinMenuTest, AnExportOntoAFullDiskKeepsTheFileItWouldHaveReplaced)
         << "no part-written file is left";
 }
 
+TEST_F(ExportJoinMenuTest, ExportNamesWhatIsMissingInABoxPutsTheFocusThereAndWritesNothing)
+{
+    const struct
+    {
+        const char *what;
+        QString folder;
+        bool oneFile;
+        QString message;
+        bool focusOnFolder; // else on the file name
+    } cases[] = {
+        { "no folder", QString(), false, QStringLiteral("Please choose a valid folder to export your Notes into."),
+            true },
+        { "a folder that does not exist", path(QStringLiteral("missing")), false,
+            QStringLiteral("Please choose a valid folder to export your Notes into."), true },
+        { "one file without a name", out(), true,
+            QStringLiteral("Please enter a filename. You don't need to enter the file extension."), false },
+    };
+    QStringList told;
+    QStringList focusWrong;
+    bool stillOpen = true;
+    // The box's text typed over, or deleted.
+    const auto retype = [](QLineEdit *edit, const QString &text) {
+        typeInto(edit, text);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+    };
+    whenModal<TExportForm>([&](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportText);
+        for (const auto &c : cases) {
+            retype(form.ComboBox1, c.folder);
+            clickChoice(c.oneFile ? form.RadioButton7 : form.RadioButton6);
+            if (c.oneFile)
+                retype(form.ComboBox2, QString());
+            answerBox(QStringLiteral("&OK"), &told.emplace_back());
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+            QWidget *expected = c.focusOnFolder ? static_cast<QWidget *>(form.ComboBox1) : form.ComboBox2;
+            QWidget *focused = form.focusWidget();
+            if (!focused || (focused != expected && !expected->isAncestorOf(focused)))
+                focusWrong << QString::fromLatin1(c.what);
+            stillOpen = stillOpen && form.isVisible();
+        }
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Cancel")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (size_t at = 0; at < std::size(cases); ++at)
+        EXPECT_EQ(told[at], cases[at].message) << cases[at].what;
+    EXPECT_TRUE(focusWrong.isEmpty()) << focusWrong.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(stillOpen) << "the dialog stays open for the missing value";
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
 {
     const QString chosen = path(QStringLiteral("chosen"));
