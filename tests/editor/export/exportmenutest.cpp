@@ -16,6 +16,7 @@
 #include "ui/zarncombobox.h"
 #include "windowdriving.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -550,6 +551,30 @@ TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
     EXPECT_EQ(textLines(readFileBytes(QDir(chosen).filePath(QStringLiteral("Beta.txt")))).trimmed(),
         QStringLiteral("Beta text"));
     EXPECT_FALSE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("Alpha.txt")))) << "only the selected item";
+}
+
+TEST_F(ExportMenuTest, ThePublishDialogClosedByItsCloseBoxKeepsNothingTypedButItsPlace)
+{
+    const QString before = document().PublicationSettings.Title();
+    QPoint leftAt;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        typeInto(form.RzMultiEdit4, QStringLiteral("Typed, then closed"));
+        form.move(form.pos() + QPoint(30, 20));
+        leftAt = form.pos();
+        // The close box: the window system asks the dialog to close.
+        QCloseEvent close;
+        QApplication::sendEvent(&form, &close);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(document().PublicationSettings.Title(), before);
+    EXPECT_FALSE(window->IsModified());
+    QPoint reopenedAt;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        reopenedAt = form.pos();
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(reopenedAt, leftAt);
 }
 
 namespace {
