@@ -5,8 +5,8 @@
 #include "ui/colorbutton.h"
 #include "ui/colorpaletteitem.h"
 
-#include <QFormLayout>
 #include <QAction>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>

@@ -346,7 +346,8 @@ TEST_F(InsertWindowTest, ABulletOfAListOfAnotherNameShowsTheBulletPictureOfItsIn
     constexpr int Index = 10;
     DataFileFixture::Document document = EditorFixture::everyKind();
     document.items[1].content = header("1 1 0 2") + normalTextStyle() + leftParaStyle() + line("-6 0 1") + text("")
-        + text(QStringLiteral("ImageList2")) + line("10 -1") + line("0 0 0") + text("") + text(QStringLiteral(" Hello"));
+        + text(QStringLiteral("ImageList2")) + line("10 -1") + line("0 0 0") + text("")
+        + text(QStringLiteral(" Hello"));
     openWindow(writeDataFile(QStringLiteral("bullets.qbx"), document));
     window->activateWindow();
     focus(QStringLiteral("Alpha"));
