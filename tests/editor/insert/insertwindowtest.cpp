@@ -8,6 +8,7 @@
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/pageobjectfixtures.h"
+#include "ui/notebullets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
@@ -334,4 +336,43 @@ TEST_F(InsertWindowTest, TheTimeDropDownShowsTheTimeInEachFormatAndItsChoiceStay
     window->updateActions();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(rve()->richDocument().plainText(), before + QStringLiteral("2:05:09 PM2:05:09 PM"));
+}
+
+// A note written elsewhere names its bullets' list otherwise; shown in the note, its bullet has the picture of that
+// index all the same.
+TEST_F(InsertWindowTest, ABulletOfAListOfAnotherNameShowsTheBulletPictureOfItsIndex)
+{
+    using namespace RvfFixture;
+    constexpr int Index = 10;
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = header("1 1 0 2") + normalTextStyle() + leftParaStyle() + line("-6 0 1") + text("")
+        + text(QStringLiteral("ImageList2")) + line("10 -1") + line("0 0 0") + text("")
+        + text(QStringLiteral(" Hello"));
+    openWindow(writeDataFile(QStringLiteral("bullets.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bulletsOf(*rve()), std::vector<int> { Index });
+
+    // The picture's most colourful pixel: the note shows that colour only where the bullet is drawn.
+    const QImage bullet = NoteBullets::picture(Index);
+    QColor mark = Qt::white;
+    for (int y = 0; y < bullet.height(); ++y)
+        for (int x = 0; x < bullet.width(); ++x) {
+            const QColor colour = bullet.pixelColor(x, y);
+            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
+                mark = colour;
+        }
+    ASSERT_GT(mark.hsvSaturation(), 100);
+    const QImage shown = rve()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (std::abs(colour.red() - mark.red()) + std::abs(colour.green() - mark.green())
+                    + std::abs(colour.blue() - mark.blue())
+                < 30)
+                ++marked;
+        }
+    EXPECT_GT(marked, 0) << "the bullet is drawn in the note";
 }
