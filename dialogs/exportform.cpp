@@ -4,6 +4,7 @@
 #include "core/language/applylanguagefile.h"
 #include "core/messages/helptopics.h"
 #include "core/messages/messageboxes.h"
+#include "core/prompts/folderprompt.h"
 #include "core/prompts/qtfilefilters.h"
 #include "ui/modalresult.h"
 #include "ui/placedwidget.h"
@@ -217,9 +218,9 @@ void TExportForm::MFButton1Click()
 
 void TExportForm::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Choose a folder to store the exported files in"), ComboBox1->Text());
-    if (!folder.isEmpty())
+    const QString caption = QStringLiteral("Choose a folder to store the exported files in");
+    QString folder = ComboBox1->Text();
+    if (SelectDiskFolder(caption, caption, folder))
         ComboBox1->setText(QDir::toNativeSeparators(folder));
 }
 

@@ -5,6 +5,7 @@
 #include "core/messages/helptopics.h"
 #include "core/messages/localizedtext.h"
 #include "core/messages/messageboxes.h"
+#include "core/prompts/folderprompt.h"
 #include "dialogs/coverpictureview.h"
 #include "dialogs/dialogplacement.h"
 #include "platform/registry/abstractregistry.h"
@@ -14,6 +15,7 @@
 #include "ui/zarnedit.h"
 #include "ui/zarntreeview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -423,10 +425,10 @@ void TPublishEBookForm::clearLogo()
 
 void TPublishEBookForm::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Choose a directory to store the ebook file in"), RzMultiEdit1->text());
-    if (!folder.isEmpty())
-        RzMultiEdit1->setText(folder);
+    const QString caption = QStringLiteral("Choose a directory to store the ebook file in");
+    QString folder = RzMultiEdit1->text();
+    if (SelectDiskFolder(caption, caption, folder))
+        RzMultiEdit1->setText(QDir::toNativeSeparators(folder));
 }
 
 void TPublishEBookForm::chooseCover()

@@ -1,10 +1,14 @@
-// TColorButton: a colour picker button; a click asks for a colour, its drop-down holds the default entry.
+// TColorButton: a colour picker button; a click asks for a colour, its drop-down holds the default entry, an optional
+// palette and an entry that asks for any colour.
 #include "ui/colorbutton.h"
+
+#include "ui/colorpaletteitem.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidgetAction>
 
 namespace {
 
@@ -42,10 +46,18 @@ TColorButton::TColorButton(const QString &defaultCaption, TColor defaultColor, Q
     setIconSize(QSize(SwatchWidth, SwatchHeight));
     auto *menu = new QMenu(this);
     m_defaultEntry = menu->addAction(defaultCaption, this, [this] { setColor(m_defaultColor); });
-    menu->addAction(QStringLiteral("More Colors..."), this, &TColorButton::askForColor);
+    m_otherEntry = menu->addAction(QStringLiteral("More Colors..."), this, &TColorButton::askForColor);
     setMenu(menu);
     connect(this, &QToolButton::clicked, this, &TColorButton::askForColor);
     showColor();
+}
+
+void TColorButton::addPalette(const QList<TColor> &colors, int columns)
+{
+    QMenu &drop = *menu();
+    QWidgetAction *palette = CreateColorPaletteItem(drop, colors, columns, [this](TColor color) { setColor(color); });
+    palette->defaultWidget()->setObjectName(QStringLiteral("ColorPalette"));
+    drop.insertAction(m_otherEntry, palette);
 }
 
 void TColorButton::setColor(TColor color)

@@ -1,8 +1,10 @@
-// TColorButton: a colour picker button; a click asks for a colour, its drop-down holds the default entry.
+// TColorButton: a colour picker button; a click asks for a colour, its drop-down holds the default entry, an optional
+// palette and an entry that asks for any colour.
 #pragma once
 
 #include "platform/graphics/color.h"
 
+#include <QList>
 #include <QToolButton>
 #include <functional>
 #include <optional>
@@ -21,6 +23,11 @@ public:
     TColor color() const { return m_color; }
     void setColor(TColor color);
     QAction *defaultEntry() const { return m_defaultEntry; }
+    // The drop-down's entry that asks for any colour, as a click on the button does.
+    QAction *otherEntry() const { return m_otherEntry; }
+    // Puts a grid of colour cells, `columns` to a row, between the default entry and the other entry; a clicked
+    // cell closes the drop-down and becomes the button's colour.
+    void addPalette(const QList<TColor> &colors, int columns);
 
     // Asks the user for a colour, starting at the current one; nothing when cancelled.
     std::function<std::optional<TColor>(TColor current)> chooseColor;
@@ -36,4 +43,5 @@ private:
     TColor m_defaultColor;
     TColor m_color;
     QAction *m_defaultEntry;
+    QAction *m_otherEntry;
 };

@@ -25,9 +25,9 @@ QImage picture(int index)
     return bullet;
 }
 
-QImage notePicture(const QString &imageList, int index)
+QImage notePicture(const QString &, int index)
 {
-    return imageList == listName() ? picture(index) : QImage();
+    return picture(index);
 }
 
 } // namespace NoteBullets

@@ -17,8 +17,8 @@ QString listName();
 // The bullet picture at index; an empty picture outside 0 .. Count - 1.
 QImage picture(int index);
 
-// The picture of an image list a note refers to: the bullets by list name, nothing for other lists. Made for the
-// rich-text document's image-list look-up.
+// The picture a note's bullet or hotspot refers to. Whatever list it names, the bullets are given: notes written
+// elsewhere name their lists otherwise. Made for the rich-text document's image-list look-up.
 QImage notePicture(const QString &imageList, int index);
 
 } // namespace NoteBullets

@@ -92,8 +92,18 @@ void RangeBarScrollBar::syncFromSlider()
 
 void RangeBarScrollBar::applyUserPosition()
 {
+    const int wanted = minimum() + m_controller->core().PositionAsInteger();
+    const TRBHitZone pressed = m_controller->core().pressedZone();
     m_applyingUserChange = true;
-    setValue(minimum() + m_controller->core().PositionAsInteger());
+    // A press on the track is the slider's page action, as on the platform's bar: a view that sets its own page
+    // in answer to that action keeps it, and the handle goes where the view put it.
+    if ((pressed == hzPrevTrack || pressed == hzNextTrack) && wanted != value()) {
+        triggerAction(wanted > value() ? SliderPageStepAdd : SliderPageStepSub);
+        m_applyingUserChange = false;
+        m_controller->core().SetPosition(float(value() - minimum()));
+        return;
+    }
+    setValue(wanted);
     m_applyingUserChange = false;
 }
 

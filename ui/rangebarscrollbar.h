@@ -10,8 +10,9 @@ class QAbstractScrollArea;
 // Stands in for the native bars of a QAbstractScrollArea (trees, lists, rich-text views, the board, the
 // print preview), so that every scrolling view shows and handles the same bar. The slider's range, page
 // step, single step and value drive the bar (Range = maximum - minimum + page step, Window = page step,
-// Increment = the arrow step, by default the single step, Position = value - minimum); what the user does on the bar sets the value, and
-// the view scrolls as it would with its own bar. The wheel keeps the view's own wheel scrolling.
+// Increment = the arrow step, by default the single step, Position = value - minimum); what the user does on the bar
+// sets the value (a press on the track through the slider's page action, which a view may answer with a page of its
+// own), and the view scrolls as it would with its own bar. The wheel keeps the view's own wheel scrolling.
 class RangeBarScrollBar : public QScrollBar
 {
     Q_OBJECT

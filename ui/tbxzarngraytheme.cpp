@@ -380,7 +380,8 @@ void paintSplitButton(
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, o, widget);
     label.rect = part.rect.adjusted(frame, frame, -frame, -frame);
     style->drawControl(QStyle::CE_ToolButtonLabel, &label, p, widget);
-    part.rect = style->subControlRect(QStyle::CC_ToolButton, o, QStyle::SC_ToolButtonMenu, widget).adjusted(-1, 0, 0, 0);
+    part.rect
+        = style->subControlRect(QStyle::CC_ToolButton, o, QStyle::SC_ToolButtonMenu, widget).adjusted(-1, 0, 0, 0);
     paintButtonFace(p, &part, 1, chamfer);
     paintDropDownArrow(p, &part);
 }

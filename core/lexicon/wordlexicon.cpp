@@ -28,8 +28,9 @@ QString TWordLexicon::LexiconFindWord(const QString &text) const
     return found == m_words.end() ? QString() : found->second;
 }
 
-// Only words that begin with the prefix as typed are offered: a word further along the index that merely
-// contains it (such as "spa" after the words beginning with "pa") is no completion of it.
+// The walk starts at the first word beginning with the prefix and goes on while the prefix occurs in the words as
+// typed (capitals count): a word further along the index that holds it later on (such as "spa" after the words
+// beginning with "pa") is taken too; the first word without it ends the list.
 bool TWordLexicon::LexiconCompletions(const QString &prefix, QStringList &list) const
 {
     if (prefix.isEmpty() || prefix.size() > MaxQueryLength)

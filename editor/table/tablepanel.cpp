@@ -3,7 +3,9 @@
 
 #include "editor/table/widthspinbox.h"
 #include "ui/colorbutton.h"
+#include "ui/colorpaletteitem.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QMenu>
@@ -100,6 +102,8 @@ TColorButton *TTablePanel::addColor(TTableField field, const char *name)
 {
     auto *color = new TColorButton(QStringLiteral("Transparent"), clNone, this);
     color->setObjectName(QString::fromLatin1(name));
+    color->addPalette(StandardPaletteColors(), StandardPaletteColumns);
+    color->otherEntry()->setText(QStringLiteral("Other..."));
     connect(color, &TColorButton::colorChanged, this, [this, field](TColor value) {
         if (!m_filling)
             emit fieldChanged(field, int(value));

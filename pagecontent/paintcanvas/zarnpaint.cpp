@@ -26,10 +26,7 @@ TZarnPaint::TZarnPaint(std::shared_ptr<PaintCanvas> canvas, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(false);
-    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
-        [this](int action) { barAction(Qt::Horizontal, action); });
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
-        [this](int action) { barAction(Qt::Vertical, action); });
+    connectBarActions();
     connectCanvas();
     m_canvas->setViewSize(viewport()->size());
 }
@@ -132,6 +129,20 @@ void TZarnPaint::scrollContentsBy(int, int)
     barMoved();
 }
 
+void TZarnPaint::connectBarActions()
+{
+    const std::pair<Qt::Orientation, QScrollBar *> bars[]
+        = { { Qt::Horizontal, horizontalScrollBar() }, { Qt::Vertical, verticalScrollBar() } };
+    for (const auto &[orientation, bar] : bars) {
+        QPointer<QScrollBar> &connected = m_actionBars[orientation == Qt::Horizontal ? 0 : 1];
+        if (connected == bar)
+            continue;
+        connected = bar;
+        connect(bar, &QScrollBar::actionTriggered, this,
+            [this, orientation = orientation](int action) { barAction(orientation, action); });
+    }
+}
+
 void TZarnPaint::barAction(Qt::Orientation orientation, int action)
 {
     int delta = 0;
@@ -173,14 +184,16 @@ TArrowBarAccess TZarnPaint::ScrollBars()
 {
     // The theme gives every scroll area range bars; a view made before the theme was chosen takes them now.
     installRangeBars(this);
-    return TArrowBarAccess(static_cast<RangeBarScrollBar *>(horizontalScrollBar()),
-        static_cast<RangeBarScrollBar *>(verticalScrollBar()));
+    connectBarActions();
+    return TArrowBarAccess(
+        static_cast<RangeBarScrollBar *>(horizontalScrollBar()), static_cast<RangeBarScrollBar *>(verticalScrollBar()));
 }
 
 void TZarnPaint::UpdateScrollBars()
 {
     if (m_updatingBars)
         return;
+    connectBarActions();
     m_updatingBars = true;
     const QSize onScreen = m_canvas->onScreenSize();
     const QPoint scroll = m_canvas->scrollPosition();

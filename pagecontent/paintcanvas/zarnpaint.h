@@ -5,6 +5,8 @@
 #include "ui/arrowbaraccess.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
+#include <QScrollBar>
 
 class QPainter;
 #include <functional>
@@ -45,6 +47,7 @@ private:
     static void paintEdge(QPainter &painter, const QRect &placed);
     void paintSelection(QPainter &painter);
     void connectCanvas();
+    void connectBarActions();
     void barAction(Qt::Orientation orientation, int action);
     void barMoved();
     void setBar(Qt::Orientation orientation, int onScreen, int page, int position);
@@ -53,4 +56,6 @@ private:
     std::function<void()> m_hostColorPicked;
     std::function<void()> m_hostPaintChange;
     bool m_updatingBars = false;
+    // The bars whose line and page actions step the picture; the theme may put other bars in their place.
+    QPointer<QScrollBar> m_actionBars[2];
 };

@@ -41,6 +41,7 @@ TEST(HelpPages, EveryTopicTheProgramOpensHasAPageWithText)
         "Incorrect Password.html",
         "Pages\\Icon Library.html",
         "Publishing",
+        "Exporting",
         "::/Application Dialog Messages/Close without saving.htm",
         "::/Application Dialog Messages/Deleting note.htm",
         "::/Application Dialog Messages/Deleting notebook.htm",

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -233,6 +234,31 @@ inline void chooseInNextPopup(const QString &caption)
     chooseInNextPopup(QStringList { caption });
 }
 
+// Runs the step on the next pop-up menu once it is up, for a menu that holds more than entries (a palette of
+// colour cells).
+inline void whenPopup(std::function<void(QMenu &)> step)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("WindowDriving.step"));
+    poll->setProperty("waitsFor", QStringLiteral("a pop-up menu"));
+    auto deadline = std::make_shared<QDeadlineTimer>(10000);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step, deadline] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu && !deadline->hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!menu) {
+            ADD_FAILURE() << "no pop-up menu came up";
+            return;
+        }
+        QTest::qWait(30);
+        step(*menu);
+    });
+    poll->start();
+}
+
 // Types the name into the file dialog's name box, closes the completion list that typing opens (with Esc on it)
 // and clicks the dialog's Save or Open button.
 inline void typeFileNameAndAccept(QFileDialog &dialog, const QString &fileName)
@@ -256,6 +282,25 @@ inline void typeFileNameAndAccept(QFileDialog &dialog, const QString &fileName)
     if (!accept)
         accept = buttons->button(QDialogButtonBox::Open);
     QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+// Types the colour's HTML name ("#rrggbb") into the colour dialog's name box and presses Return there, which the
+// dialog takes as its OK.
+inline void typeColourAndPressReturn(QColorDialog &dialog, const QString &htmlName)
+{
+    QLineEdit *name = nullptr;
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        if (edit->isVisible() && edit->text().startsWith(QLatin1Char('#')))
+            name = edit;
+    if (!name) {
+        ADD_FAILURE() << "the colour dialog lacks its name box";
+        dialog.reject();
+        return;
+    }
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, htmlName);
+    QTest::keyClick(name, Qt::Key_Return);
 }
 
 // Every step still waiting for its dialog is a failure of the test that armed it; it is dropped, so that it cannot

@@ -65,6 +65,34 @@ TEST_F(ScrolledList, TrackScrollsAPageAtATime)
     EXPECT_EQ(topRow(), page);
 }
 
+// A view that answers the page action with a page of its own (a picture view steps 32 pixels) keeps it on the
+// track; the handle shows where the view went.
+TEST(RangeBarScrollBar, ATrackPressIsThePageActionThatAViewMayAnswerWithItsOwnPage)
+{
+    FakeClock clock;
+    RangeBarScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 1000);
+    bar.setPageStep(200);
+    bar.resize(RangeBarScrollBar::Thickness, 300);
+    bar.show();
+    QObject::connect(&bar, &QAbstractSlider::actionTriggered, &bar, [&bar](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            bar.setSliderPosition(bar.value() + 32);
+        if (action == QAbstractSlider::SliderPageStepSub)
+            bar.setSliderPosition(bar.value() - 32);
+    });
+    const QPoint below(8, bar.height() - 30);
+    pressAt(bar, below);
+    releaseAt(bar, below);
+    EXPECT_EQ(bar.value(), 32);
+    EXPECT_EQ(bar.core().Position(), 32.0f);
+    const QPoint above(8, bar.core().HandleRect().top() - 3);
+    ASSERT_EQ(bar.core().ZoneAt(above), hzPrevTrack);
+    pressAt(bar, above);
+    releaseAt(bar, above);
+    EXPECT_EQ(bar.value(), 0);
+}
+
 TEST_F(ScrolledList, DraggingTheHandleScrollsTheList)
 {
     const QRect handle = bar->core().HandleRect();

@@ -3,6 +3,7 @@
 #include "dialogs/choosenodeform.h"
 #include "dialogs/memotextform.h"
 #include "dialogs/shapehyperlinkform.h"
+#include "dialogs/toolbareditform.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/format/fontboxes.h"
@@ -48,6 +49,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -766,16 +768,11 @@ TEST_F(DrawingWindowTest, DisplayUnitAndArrangingCommandsActOnTheShownDrawing)
     const std::pair<const char *, std::function<bool()>> toggles[] = {
         { "beaShowGrid", [this] { return view().ShowGrid(); } },
         { "qbaDrawingQualityHigh", [this] { return view().Smooth(); } },
-        { "beaShowAsOutlines", [this] { return view().ShowAsOutlines(); } },
         { "qbaDrawingRulerBar", [this] { return view().ShowRulers(); } },
     };
     for (const auto &[name, shown] : toggles) {
         const bool before = shown();
-        // The outline view sits in no menu or tool bar of the window: only its command is there to run.
-        if (std::string_view(name) == "beaShowAsOutlines")
-            command(name).trigger();
-        else
-            choose(name);
+        choose(name);
         EXPECT_NE(shown(), before) << name;
         EXPECT_EQ(command(name).isChecked(), shown()) << name;
     }
@@ -1758,6 +1755,68 @@ TEST_F(DrawingDialogsTest, PicturesAndDrawingFilesGoInAndOutThroughTheFileDialog
     choose("beaInsertShapeFromFile");
     EXPECT_EQ(refusal, QStringLiteral("Unable to load and insert this drawing file."));
     EXPECT_EQ(root().childCount(), 4);
+}
+
+// The outline view of the drawing sits in no menu: it is put on the "Drawing View Options" bar through "Customize
+// Toolbars", and the bar's new button then switches it and shows whether it is on; without a drawing it is off.
+TEST_F(DrawingDialogsTest, TheOutlineViewIsSwitchedByItsButtonPutOnAToolbarWithTheCustomizer)
+{
+    openWithOwnDialogs();
+    QAction &outlines = command("beaShowAsOutlines");
+    EXPECT_TRUE(WindowDriving::menuPathTo(*window, outlines).isEmpty()) << "in no menu";
+    bool offered = false;
+    WindowDriving::whenModal<TToolbarEditForm>([&](TToolbarEditForm &form) {
+        const auto clickRow = [](QListWidget &list, const QString &caption) {
+            const QList<QListWidgetItem *> found = list.findItems(caption, Qt::MatchExactly);
+            if (found.size() != 1)
+                return false;
+            list.scrollToItem(found.first());
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+            return list.currentItem() == found.first();
+        };
+        EXPECT_TRUE(clickRow(*form.lbToolbars, QStringLiteral("Drawing View Options")));
+        // The category chosen with the keys on the focused box.
+        form.cbCategories->setFocus();
+        QTest::keyClick(form.cbCategories, Qt::Key_Home);
+        for (int press = 0;
+             press < form.cbCategories->count() && form.cbCategories->currentText() != QLatin1String("drawing");
+             ++press)
+            QTest::keyClick(form.cbCategories, Qt::Key_Down);
+        offered = clickRow(*form.lbCommands, QStringLiteral("beaShowAsOutlines"));
+        EXPECT_TRUE(offered) << "the customizer offers the command";
+        QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&View"), QStringLiteral("Customize Toolbars") }));
+    ASSERT_TRUE(offered);
+    window->updateActions();
+    QCoreApplication::processEvents();
+    QToolBar *options = window->frame().toolBar(QStringLiteral("tbDrawingOptions"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->widgetForAction(&outlines), nullptr) << "the button is on the bar";
+    EXPECT_TRUE(options->isVisible()) << "the bar shows with the drawing";
+    // The bar shares its row with others: the buttons it has no room for show once its chevron is clicked.
+    QWidget *button = options->widgetForAction(&outlines);
+    QCoreApplication::processEvents();
+    if (!button->isVisible()) {
+        auto *chevron = options->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(chevron, nullptr);
+        ASSERT_TRUE(chevron->isVisible());
+        QTest::mouseClick(chevron, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); }, 2000));
+    }
+
+    EXPECT_FALSE(view().ShowAsOutlines());
+    for (const bool on : { true, false }) {
+        choose("beaShowAsOutlines");
+        EXPECT_EQ(view().ShowAsOutlines(), on);
+        EXPECT_EQ(command("beaShowAsOutlines").isChecked(), on);
+    }
+    EXPECT_FALSE(window->IsModified()) << "a way of looking, not a change";
+
+    focus(QStringLiteral("Alpha"));
+    EXPECT_FALSE(command("beaShowAsOutlines").isEnabled()) << "no drawing at hand";
 }
 
 // "Pan/Move View" of the drawing exists with its caption but sits in no menu or tool bar and does nothing.

@@ -24,6 +24,8 @@
 #include "windowdriving.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include <QToolButton>
 #include <functional>
 #include <set>
+#include <string_view>
 
 using namespace drawing;
 
@@ -235,19 +238,6 @@ TEST_F(ShapePropsWindowTest, TheShapeTextChangesWithoutASnapshotAndTheNextSnapsh
     EXPECT_EQ(view().Document()->root()->child(0)->getText(), QLatin1String("Typed"));
 }
 
-TEST_F(ShapePropsWindowTest, AColourFromTheDialogKeepsThePanelsOpacity)
-{
-    openSketch();
-    focusRect();
-    control<QSlider>("tbShapeLineColorAlpha").setValue(50);
-    prompts.colors.push_back(QColor(0x11, 0x22, 0x33));
-    control<QToolButton>("SpTBXSubmenuItem79").click();
-    EXPECT_EQ(rect().stroke().color, 0x7F112233u);
-    prompts.colors.push_back(std::nullopt);
-    control<QToolButton>("SpTBXSubmenuItem79").click();
-    EXPECT_EQ(rect().stroke().color, 0x7F112233u) << "Cancel changes nothing";
-}
-
 TEST_F(ShapePropsWindowTest, EachColourPaletteAppliesItsColourWithThePanelsOpacity)
 {
     openSketch();
@@ -273,18 +263,38 @@ TEST_F(ShapePropsWindowTest, EachColourPaletteAppliesItsColourWithThePanelsOpaci
             [](Block &shape) { return shape.innerTextBlock()->fill().color; } },
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.palette);
+        clickTab(c.button == std::string_view("SpTBXSubmenuItem79")  ? TShapeTab::Line
+                : c.button == std::string_view("SpTBXSubmenuItem76") ? TShapeTab::Text
+                                                                     : TShapeTab::Area);
         control<QSlider>(c.opacity).setValue(50);
-        QMenu *menu = control<QToolButton>(c.button).menu();
-        ASSERT_NE(menu, nullptr) << c.button;
-        EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("Other Color")) << c.button;
-        auto *palette = menu->findChild<QWidget *>(QString::fromLatin1(c.palette));
-        ASSERT_NE(palette, nullptr) << c.palette;
-        const QList<QToolButton *> cells = palette->findChildren<QToolButton *>();
-        ASSERT_EQ(cells.size(), 40) << c.palette;
-        cells[13]->click(); // blue, in the second row
-        EXPECT_EQ(c.color(rect()), 0x7F0000FFu) << c.palette;
-        cells[0]->click();
-        EXPECT_EQ(c.color(rect()), 0x7F000000u) << c.palette;
+        auto &button = control<QToolButton>(c.button);
+        QMenu *menu = button.menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("Other Color"));
+        // The cell clicked with the mouse in the drop-down opened by a press on the button's arrow.
+        for (const auto &[cell, colour] : { std::pair { 13, 0x7F0000FFu }, std::pair { 0, 0x7F000000u } }) {
+            bool clicked = false;
+            WindowDriving::whenPopup([&, cell = cell](QMenu &shown) {
+                auto *palette = shown.findChild<QWidget *>(QString::fromLatin1(c.palette));
+                const QList<QToolButton *> cells
+                    = palette ? palette->findChildren<QToolButton *>() : QList<QToolButton *>();
+                if (cells.size() != 40) {
+                    ADD_FAILURE() << "the drop-down lacks its 40 cells";
+                    shown.close();
+                    return;
+                }
+                QTest::mouseClick(cells[cell], Qt::LeftButton);
+                clicked = true;
+                if (shown.isVisible())
+                    shown.close();
+            });
+            clock.tick(2000);
+            QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 4, button.height() / 2));
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+            EXPECT_TRUE(clicked);
+            EXPECT_EQ(c.color(rect()), colour) << "cell " << cell;
+        }
     }
 }
 
@@ -750,7 +760,7 @@ TEST_F(ShapePropsWindowTest, PicturesOfThePanelsThreeTabs)
 // Each field of the panel typed into and confirmed with Return, on its tab: the opacities, the gradient's angle
 // and the image fill's offsets, scales and tilts take the typed value; each colour button, clicked, takes the
 // colour from the dialog with the opacity typed.
-TEST_F(ShapePropsWindowTest, TypedFieldsAndClickedColourButtonsSetTheShapesValues)
+TEST_F(ShapePropsWindowTest, TypedFieldsSetTheShapesValues)
 {
     openSketch();
     focusRect();
@@ -799,36 +809,6 @@ TEST_F(ShapePropsWindowTest, TypedFieldsAndClickedColourButtonsSetTheShapesValue
     typeEach(gradientCases);
     EXPECT_EQ(control<QSlider>("tbShapeFillGradAngle").value(), 45) << "the angle's bar follows its field";
     EXPECT_EQ(control<QSlider>("tbShapeFillColorAlpha").value(), 60) << "the opacity's bar follows its field";
-
-    // The colour buttons: a click on the button itself asks for the colour.
-    const struct
-    {
-        TShapeTab tab;
-        const char *button;
-        QColor chosen;
-        std::function<std::uint32_t(Block &)> colour;
-        std::uint32_t alpha;
-    } buttons[] = {
-        { TShapeTab::Line, "SpTBXSubmenuItem79", QColor(0x11, 0x22, 0x33), [](Block &b) { return b.stroke().color; },
-            102 },
-        { TShapeTab::Area, "SpTBXSubmenuItem84", QColor(0x44, 0x55, 0x66), [](Block &b) { return b.fill().color; },
-            153 },
-        { TShapeTab::Area, "SpTBXSubmenuItem86", QColor(0x77, 0x88, 0x99),
-            [](Block &b) { return b.fill().gradientColor; }, 51 },
-        { TShapeTab::Text, "SpTBXSubmenuItem76", QColor(0xAA, 0xBB, 0xCC),
-            [](Block &b) { return b.innerTextBlock()->fill().color; }, 204 },
-    };
-    for (const auto &b : buttons) {
-        clickTab(b.tab);
-        auto &button = control<QToolButton>(b.button);
-        ASSERT_TRUE(button.isVisible()) << b.button;
-        prompts.colors.push_back(b.chosen);
-        clock.tick(2000);
-        // On the button's face, left of its drop-down arrow.
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 4, button.height() / 2));
-        EXPECT_TRUE(prompts.colors.empty()) << b.button << ": the colour dialog was asked";
-        EXPECT_EQ(b.colour(rect()), (b.alpha << 24) | (b.chosen.rgb() & 0xFFFFFF)) << b.button;
-    }
 
     clickTab(TShapeTab::Area);
     clickTool("beaFillImage");
@@ -1020,4 +1000,113 @@ TEST_F(ShapePropsWindowTest, TheColourButtonsShowTheirColoursAsSwatchesOverWhite
     window->updateActions();
     clickTab(TShapeTab::Line);
     EXPECT_EQ(pixelsOf(control<QToolButton>("SpTBXSubmenuItem79").grab().toImage(), cases[0].shown), 0);
+}
+
+namespace {
+
+// The panel asks for colours through the window's own colour dialog, which the test works with the keys.
+class ShapePropsDialogsTest : public ShapePropsWindowTest
+{
+protected:
+    ~ShapePropsDialogsTest() override
+    {
+        WindowDriving::dropWaitingSteps();
+        window.reset();
+    }
+
+    void openSketchWithOwnDialogs()
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items)
+            if (item.name == QLatin1String("Sketch"))
+                item.content = drawingfixtures::rectDrawing();
+        const QString fileName = writeDataFile(QStringLiteral("shape.qbx"), file);
+        window = std::make_unique<TMainEditor>(settings, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->settings().AutoShowDrawingProps = true;
+        window->activateWindow();
+        focus(QStringLiteral("Sketch"));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Each colour row's button, clicked on its face, and its drop-down's "Other Color" open the colour dialog on the
+// row's colour; the colour typed there is the row's colour with the row's opacity. Escape changes nothing.
+TEST_F(ShapePropsDialogsTest, EachColourRowTakesTheColourTypedIntoTheColourDialogWithItsOpacity)
+{
+    openSketchWithOwnDialogs();
+    focusRect();
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
+    const struct
+    {
+        TShapeTab tab;
+        const char *button;
+        const char *opacity;
+        std::function<std::uint32_t(Block &)> colour;
+    } rows[] = {
+        { TShapeTab::Line, "SpTBXSubmenuItem79", "speShapeLineColorAlpha", [](Block &b) { return b.stroke().color; } },
+        { TShapeTab::Area, "SpTBXSubmenuItem84", "speShapeFillColorAlpha", [](Block &b) { return b.fill().color; } },
+        { TShapeTab::Area, "SpTBXSubmenuItem86", "speShapeFillColorAlpha2",
+            [](Block &b) { return b.fill().gradientColor; } },
+        { TShapeTab::Text, "SpTBXSubmenuItem76", "speShapeTextColorAlpha",
+            [](Block &b) { return b.innerTextBlock()->fill().color; } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.button);
+        clickTab(row.tab);
+        auto &opacity = control<QDoubleSpinBox>(row.opacity);
+        opacity.setFocus();
+        opacity.selectAll();
+        QTest::keyClicks(&opacity, QStringLiteral("40"));
+        QTest::keyClick(&opacity, Qt::Key_Return);
+        window->updateActions();
+        auto &button = control<QToolButton>(row.button);
+        ASSERT_TRUE(button.isVisible());
+        const auto colourDialog = [](const QString &typed, QColor *startedWith) {
+            WindowDriving::whenModal<QColorDialog>([=](QColorDialog &dialog) {
+                *startedWith = dialog.currentColor();
+                if (typed.isEmpty())
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                else
+                    WindowDriving::typeColourAndPressReturn(dialog, typed);
+            });
+        };
+        const auto settled = [this] {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 5000));
+            QApplication::setActiveWindow(window.get());
+            window->updateActions();
+        };
+
+        // On the button's face, left of its drop-down arrow.
+        const std::uint32_t before = row.colour(rect());
+        QColor startedWith;
+        colourDialog(QStringLiteral("#112233"), &startedWith);
+        clock.tick(2000);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 4, button.height() / 2));
+        settled();
+        EXPECT_EQ(startedWith.rgb() & 0xFFFFFF, before & 0xFFFFFF) << "the dialog starts with the row's colour";
+        EXPECT_EQ(row.colour(rect()), 0x66112233u);
+
+        // "Other Color" of the drop-down opened on the arrow.
+        colourDialog(QStringLiteral("#445566"), &startedWith);
+        WindowDriving::chooseInNextPopup(QStringLiteral("Other Color"));
+        clock.tick(2000);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 4, button.height() / 2));
+        settled();
+        EXPECT_EQ(startedWith, QColor(0x11, 0x22, 0x33));
+        EXPECT_EQ(row.colour(rect()), 0x66445566u);
+
+        colourDialog(QString(), &startedWith);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() / 4, button.height() / 2));
+        settled();
+        EXPECT_EQ(row.colour(rect()), 0x66445566u) << "Escape changes nothing";
+    }
+    EXPECT_TRUE(window->IsModified());
 }

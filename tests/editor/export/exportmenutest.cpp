@@ -16,6 +16,7 @@
 #include "ui/zarncombobox.h"
 #include "windowdriving.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -303,8 +304,8 @@ protected:
 
     // The next export dialog, for one file: the format row chosen with the keys, the folder and name typed, the
     // items, separator and title chosen, then "&Export".
-    void answerOneFile(int formatRow, const QString &which, const QString &separator, bool titles,
-        const QString &name, const QString &folder = {})
+    void answerOneFile(int formatRow, const QString &which, const QString &separator, bool titles, const QString &name,
+        const QString &folder = {})
     {
         whenModal<TExportForm>([=, this](TExportForm &form) {
             chooseRowWithKeys(form.ListBox1, formatRow);
@@ -476,6 +477,58 @@ TEST_F(ExportJoinMenuTest, AnExportOntoAFullDiskKeepsTheFileItWouldHaveReplaced)
         << "no part-written file is left";
 }
 
+TEST_F(ExportJoinMenuTest, ExportNamesWhatIsMissingInABoxPutsTheFocusThereAndWritesNothing)
+{
+    const struct
+    {
+        const char *what;
+        QString folder;
+        bool oneFile;
+        QString message;
+        bool focusOnFolder; // else on the file name
+    } cases[] = {
+        { "no folder", QString(), false, QStringLiteral("Please choose a valid folder to export your Notes into."),
+            true },
+        { "a folder that does not exist", path(QStringLiteral("missing")), false,
+            QStringLiteral("Please choose a valid folder to export your Notes into."), true },
+        { "one file without a name", out(), true,
+            QStringLiteral("Please enter a filename. You don't need to enter the file extension."), false },
+    };
+    QStringList told;
+    QStringList focusWrong;
+    bool stillOpen = true;
+    // The box's text typed over, or deleted.
+    const auto retype = [](QLineEdit *edit, const QString &text) {
+        typeInto(edit, text);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+    };
+    whenModal<TExportForm>([&](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportText);
+        for (const auto &c : cases) {
+            retype(form.ComboBox1, c.folder);
+            clickChoice(c.oneFile ? form.RadioButton7 : form.RadioButton6);
+            if (c.oneFile)
+                retype(form.ComboBox2, QString());
+            answerBox(QStringLiteral("&OK"), &told.emplace_back());
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+            QWidget *expected = c.focusOnFolder ? static_cast<QWidget *>(form.ComboBox1) : form.ComboBox2;
+            QWidget *focused = form.focusWidget();
+            if (!focused || (focused != expected && !expected->isAncestorOf(focused)))
+                focusWrong << QString::fromLatin1(c.what);
+            stillOpen = stillOpen && form.isVisible();
+        }
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Cancel")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (size_t at = 0; at < std::size(cases); ++at)
+        EXPECT_EQ(told[at], cases[at].message) << cases[at].what;
+    EXPECT_TRUE(focusWrong.isEmpty()) << focusWrong.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(stillOpen) << "the dialog stays open for the missing value";
+    EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
 {
     const QString chosen = path(QStringLiteral("chosen"));
@@ -498,6 +551,30 @@ TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
     EXPECT_EQ(textLines(readFileBytes(QDir(chosen).filePath(QStringLiteral("Beta.txt")))).trimmed(),
         QStringLiteral("Beta text"));
     EXPECT_FALSE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("Alpha.txt")))) << "only the selected item";
+}
+
+TEST_F(ExportMenuTest, ThePublishDialogClosedByItsCloseBoxKeepsNothingTypedButItsPlace)
+{
+    const QString before = document().PublicationSettings.Title();
+    QPoint leftAt;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        typeInto(form.RzMultiEdit4, QStringLiteral("Typed, then closed"));
+        form.move(form.pos() + QPoint(30, 20));
+        leftAt = form.pos();
+        // The close box: the window system asks the dialog to close.
+        QCloseEvent close;
+        QApplication::sendEvent(&form, &close);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(document().PublicationSettings.Title(), before);
+    EXPECT_FALSE(window->IsModified());
+    QPoint reopenedAt;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        reopenedAt = form.pos();
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(reopenedAt, leftAt);
 }
 
 namespace {
@@ -567,7 +644,8 @@ TEST_F(ExportMenuTest, TheCoverIsLoadedThroughItsButtonPannedAndZoomedWithTheMou
     });
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
     ASSERT_EQ(told.size(), 2);
-    EXPECT_EQ(told[0], QStringLiteral("This image is too large. The maximum size is 1000 pixels high by 1000 pixels wide."));
+    EXPECT_EQ(
+        told[0], QStringLiteral("This image is too large. The maximum size is 1000 pixels high by 1000 pixels wide."));
     EXPECT_EQ(told[1], QStringLiteral("This file is not a JPEG picture: ") + notJpeg);
     EXPECT_EQ(document().coverPicture, readFileBytes(cover));
     EXPECT_TRUE(window->IsModified());
@@ -582,6 +660,86 @@ TEST_F(ExportMenuTest, TheCoverIsLoadedThroughItsButtonPannedAndZoomedWithTheMou
     });
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
     EXPECT_TRUE(document().coverPicture.isEmpty());
+}
+
+TEST_F(ExportMenuTest, TheFolderAndLogoChosenThroughTheirButtonsAreWhatThePublicationHolds)
+{
+    const QString chosen = path(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    const QString logo = writePicture(path(QStringLiteral("logo.bmp")), QSize(120, 24), "BMP");
+    const QString tooWide = writePicture(path(QStringLiteral("wide.bmp")), QSize(166, 20), "BMP");
+    const QString damaged = path(QStringLiteral("damaged.bmp"));
+    const QByteArray logoBytes = readFileBytes(logo);
+    ASSERT_TRUE(writeFileBytes(damaged, logoBytes.left(40))) << "a bitmap cut short";
+    QStringList captions;
+    QStringList told;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        typeInto(form.RzMultiEdit1, out());
+        // The folder chooser cancelled keeps the folder; a folder typed into it and Enter takes that one.
+        whenModal<QFileDialog>([&](QFileDialog &chooser) {
+            captions << chooser.windowTitle();
+            QTest::mouseClick(
+                chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("...")), Qt::LeftButton);
+        EXPECT_EQ(form.RzMultiEdit1->text(), out());
+        whenModal<QFileDialog>([&](QFileDialog &chooser) {
+            captions << chooser.windowTitle();
+            QTest::qWait(200);
+            auto *name = chooser.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, chosen);
+            QTest::qWait(50);
+            if (QWidget *completions = QApplication::activePopupWidget())
+                QTest::keyClick(completions, Qt::Key_Escape);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("...")), Qt::LeftButton);
+        EXPECT_EQ(form.RzMultiEdit1->text(), chosen);
+        clickChoice(form.RadioButton8);
+
+        // The logo: a damaged file and one too wide are refused, each with its message; a good one is shown.
+        clickNode(form.tree, QStringLiteral("Custom Logo"));
+        EXPECT_EQ(form.currentPage(), TPublishEBookForm::LogoPage);
+        for (const QString &refused : { damaged, tooWide }) {
+            answerFileDialog(refused);
+            answerBox(QStringLiteral("&OK"), &told.emplace_back());
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Load image...")), Qt::LeftButton);
+            EXPECT_TRUE(form.ivy->isHidden());
+        }
+        answerFileDialog(logo);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Load image...")), Qt::LeftButton);
+        EXPECT_FALSE(form.ivy->isHidden());
+        EXPECT_EQ(form.ivy->pixmap().size(), QSize(120, 24));
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Publish")), Qt::LeftButton);
+        EXPECT_EQ(form.Label20->text(), QStringLiteral("Publishing Complete"));
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(captions, QStringList(2, QStringLiteral("Choose a directory to store the ebook file in")));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QStringLiteral("This file is not a Windows bitmap: ") + damaged);
+    EXPECT_EQ(
+        told[1], QStringLiteral("This image is too large. The maximum size is 30 pixels high by 165 pixels wide."));
+    const QString published = QDir(chosen).filePath(QStringLiteral("tools.qbe"));
+    EXPECT_TRUE(readFileBytes(published).contains(logoBytes)) << "the publication carries the logo";
+    EXPECT_FALSE(QFileInfo::exists(outFile(QStringLiteral("tools.qbe")))) << "only the chosen folder is written";
+
+    // Opened again it shows the logo; "Clear" takes it away, and the next publication has none.
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        EXPECT_EQ(form.RzMultiEdit1->text(), chosen);
+        clickNode(form.tree, QStringLiteral("Custom Logo"));
+        EXPECT_FALSE(form.ivy->isHidden());
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("Clear")), Qt::LeftButton);
+        EXPECT_TRUE(form.ivy->isHidden());
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Publish")), Qt::LeftButton);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_TRUE(document().logoPicture.isEmpty());
+    EXPECT_FALSE(readFileBytes(published).contains(logoBytes));
+    EXPECT_EQ(readFileBytes(published), readFileBytes(window->OpenFilename()));
 }
 
 TEST_F(ExportMenuTest, PreviewStartsTheEBookJustPublished)

@@ -1,17 +1,23 @@
 // Printing as a user does it: the File menu's commands chosen on the menu bar, the page setup, print and preview
-// dialogs worked with the mouse and the keys, and the pages printed to a PDF file.
+// dialogs worked with the mouse and the keys, and the pages printed to a PDF file. Also the Help buttons and the
+// placement on the screen of the File menu's dialogs, and the print commands of no menu put on a toolbar.
 #include "dialogs/notesprint.h"
 #include "dialogs/pagesetupform.h"
 #include "dialogs/previewthumbnails.h"
 #include "dialogs/printprevform.h"
 #include "dialogs/printpreviewmodel.h"
+#include "dialogs/statistics/documentstatisticsform.h"
+#include "dialogs/toolbareditform.h"
 #include "editor/export/exportarea.h"
+#include "editor/window/windowframe.h"
+#include "support/eventwaiting.h"
 #include "support/pdfpages.h"
 #include "support/pdftext.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
 #include "support/testoutput.h"
 #include "tools/toolstestwindow.h"
+#include "ui/colorbutton.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
@@ -20,15 +26,24 @@
 #include "windowdriving.h"
 
 #include <QBuffer>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionSlider>
+#include <QToolBar>
+#include <QWindow>
 
 using namespace WindowDriving;
 
@@ -206,6 +221,72 @@ TEST_F(PrintMenuTest, PageSetupChosenWithMouseAndKeysIsWhatThePrintShowsAndCance
             if (qGray(page.pixel(x, y)) < 128)
                 leftmostInk = std::min(leftmostInk, x);
     EXPECT_GT(leftmostInk, page.width() / 2) << "the header stands on the right";
+}
+
+namespace {
+
+// The dialog's own line edit that can be typed into (the font dialog's size box, the colour dialog's HTML box).
+QLineEdit *editableLineEdit(QDialog &dialog, const std::function<bool(const QLineEdit &)> &which)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        if (!edit->isReadOnly() && edit->isVisible() && which(*edit))
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+// The header's size typed in the font dialog the sample opens, and its colour typed in the colour dialog: the
+// printed header has that colour, the footer keeps its own.
+TEST_F(PrintMenuTest, AHeaderColourAndSizeTypedInPageSetupsDialogsArePrinted)
+{
+    whenModal<TPageSetupForm>([](TPageSetupForm &form) {
+        whenModal<QFontDialog>([](QFontDialog &fonts) {
+            QLineEdit *size = editableLineEdit(fonts, [](const QLineEdit &edit) { return edit.text().toInt() > 0; });
+            if (!size) {
+                ADD_FAILURE() << "the font dialog has no size box";
+                fonts.reject();
+                return;
+            }
+            typeInto(size, QStringLiteral("17"));
+            clickAccept(fonts);
+        });
+        QTest::mouseClick(form.header.sample, Qt::LeftButton);
+        EXPECT_EQ(form.header.sample->font().pointSize(), 17);
+        whenModal<QColorDialog>([](QColorDialog &colours) {
+            QLineEdit *html
+                = editableLineEdit(colours, [](const QLineEdit &edit) { return edit.text().startsWith(u'#'); });
+            if (!html) {
+                ADD_FAILURE() << "the colour dialog has no HTML box";
+                colours.reject();
+                return;
+            }
+            typeInto(html, QStringLiteral("#c80000"));
+            clickAccept(colours);
+        });
+        QTest::mouseClick(form.header.colorButton, Qt::LeftButton);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+    EXPECT_EQ(window->programSettings().header_FontSize, 17);
+
+    const QString pdf = printToPdf(QStringLiteral("menu-red-header.pdf"));
+    answerPrintDialog();
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Selected") }));
+    const QImage page = pdfPageImage(pdf, 1, 100);
+    ASSERT_FALSE(page.isNull());
+    // The header stands above the top margin (20 mm: 79 dots at 100 dpi), the footer below the bottom one.
+    const auto reddish = [&page](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                count += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(0, 79), 20) << "the header's text is red";
+    EXPECT_EQ(reddish(page.height() - 79, page.height()), 0) << "the footer keeps its black";
 }
 
 TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
@@ -414,8 +495,8 @@ TEST_F(PrintMenuTest, EachPageIsHeadedByTheItemItStartsInWhetherItemsShareOrStar
         { "Print each Item one after another", "Double blank line", true },
         { "Print each Item one after another", "Nothing", false },
     };
-    const QStringList separators = { QStringLiteral("Nothing"), QStringLiteral("Single blank line"),
-        QStringLiteral("Double blank line") };
+    const QStringList separators
+        = { QStringLiteral("Nothing"), QStringLiteral("Single blank line"), QStringLiteral("Double blank line") };
     int run = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.pages) + ", " + c.separator + (c.titles ? ", titles" : ""));
@@ -442,8 +523,8 @@ TEST_F(PrintMenuTest, EachPageIsHeadedByTheItemItStartsInWhetherItemsShareOrStar
             ASSERT_GE(lines.size(), 3) << pages[page].toStdString();
             const QString header = lines[0];
             const QString firstBodyLine = lines[1];
-            const QString owner = firstBodyLine.startsWith(QStringLiteral("Alpha")) ? QStringLiteral("Alpha")
-                                                                                  : QStringLiteral("Beta");
+            const QString owner
+                = firstBodyLine.startsWith(QStringLiteral("Alpha")) ? QStringLiteral("Alpha") : QStringLiteral("Beta");
             EXPECT_TRUE(header.startsWith(owner + QStringLiteral(" - ")))
                 << "page " << page + 1 << ": " << header.toStdString() << " over " << firstBodyLine.toStdString();
         }
@@ -513,8 +594,10 @@ TEST_F(PrintMenuTest, ThePreviewsZoomKeysStopAtTheirLimitsAndTheZoomItClosesWith
         Qt::Key key;
         QStringList shown; // as opened, then after each of two presses
     } cases[] = {
-        { 498, Qt::Key_Plus, { QStringLiteral("Zoom: 498% "), QStringLiteral("Zoom: 503% "), QStringLiteral("Zoom: 503% ") } },
-        { 12, Qt::Key_Minus, { QStringLiteral("Zoom: 12% "), QStringLiteral("Zoom: 7% "), QStringLiteral("Zoom: 7% ") } },
+        { 498, Qt::Key_Plus,
+            { QStringLiteral("Zoom: 498% "), QStringLiteral("Zoom: 503% "), QStringLiteral("Zoom: 503% ") } },
+        { 12, Qt::Key_Minus,
+            { QStringLiteral("Zoom: 12% "), QStringLiteral("Zoom: 7% "), QStringLiteral("Zoom: 7% ") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -536,7 +619,8 @@ TEST_F(PrintMenuTest, ThePreviewsZoomKeysStopAtTheirLimitsAndTheZoomItClosesWith
         ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
         EXPECT_EQ(shown, c.shown) << shown.join(QStringLiteral("|")).toStdString();
         ASSERT_TRUE(registry->openKey(PreviewPlacementKey, false));
-        EXPECT_EQ(registry->readInteger(QStringLiteral("ZoomPercent")).value_or(-1), c.shown.last().mid(6).chopped(2).toInt());
+        EXPECT_EQ(registry->readInteger(QStringLiteral("ZoomPercent")).value_or(-1),
+            c.shown.last().mid(6).chopped(2).toInt());
         registry->closeKey();
     }
 
@@ -617,3 +701,189 @@ TEST_F(PrintMenuTest, ThePreviewsTrackBarDraggedAndItsPrinterAndPrintKeysWorkOnT
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), page.height()) << "printed on the turned paper";
 }
+
+namespace {
+
+// Takes the local pages the program hands to the desktop, instead of a browser.
+class OpenedPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Moves or sizes the window on the X display as the window manager is asked to (the window's own id).
+bool xdotool(const QWidget &window, const QString &command, QPoint values)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+               { command, QString::number(window.winId()), QString::number(values.x()), QString::number(values.y()) })
+        == 0;
+}
+
+} // namespace
+
+TEST_F(PrintMenuTest, TheHelpButtonOfEachPrintingAndPublishingDialogOpensItsPageAndLeavesTheDialogOpen)
+{
+    const struct
+    {
+        const char *command, *help, *page;
+    } cases[] = {
+        { "Preview Selected...", "Help", "Welcome.html" },
+        { "Print Page Setup...", "Help", "Welcome.html" },
+        { "Export Content...", "Help", "Exporting.html" },
+        { "Publish to EBook...", "&Help", "Publishing.html" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenedPages opened;
+        bool openAfterHelp = false;
+        whenModal<QDialog>([&](QDialog &dialog) {
+            QTest::mouseClick(buttonCaptioned(dialog, QString::fromLatin1(c.help)), Qt::LeftButton);
+            openAfterHelp = dialog.isVisible();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(c.command) }));
+        EXPECT_TRUE(openAfterHelp);
+        ASSERT_EQ(opened.urls.size(), 1);
+        const QString page = opened.urls[0].toLocalFile();
+        EXPECT_TRUE(page.endsWith(QStringLiteral("/Help/QuillboxPro/") + QString::fromLatin1(c.page)))
+            << page.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(page)) << page.toStdString();
+    }
+}
+
+namespace {
+
+// Chooses the row of the list that names the command, with the mouse.
+void clickCommandRow(QListWidget &list, const QString &name)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toString() == name) {
+            list.scrollToItem(list.item(row));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+            return;
+        }
+    ADD_FAILURE() << "the list offers no " << name.toStdString();
+}
+
+} // namespace
+
+// "Print Preview...", "Print" and the statistics' "Word Count and Statistics..." stand on no menu: Customize Toolbars
+// puts them onto a toolbar, and their buttons work there.
+TEST_F(PrintMenuTest, TheCommandsOnNoMenuPutOnAToolbarThroughCustomizeToolbarsWorkFromTheirButtons)
+{
+    const struct
+    {
+        const char *category, *command;
+    } added[] = { { "file", "qbaPrintPreview" }, { "file", "qbaPrintDoc" }, { "tools", "qbaDocStats" } };
+    whenModal<TToolbarEditForm>([&](TToolbarEditForm &form) {
+        QListWidget &toolbars = *form.lbToolbars;
+        QTest::mouseClick(toolbars.viewport(), Qt::LeftButton, {}, toolbars.visualItemRect(toolbars.item(0)).center());
+        for (const auto &a : added) {
+            form.cbCategories->setFocus();
+            QTest::keyClick(form.cbCategories, Qt::Key_Home);
+            for (int press = 0; press < form.cbCategories->count()
+                 && form.cbCategories->currentText() != QString::fromLatin1(a.category);
+                 ++press)
+                QTest::keyClick(form.cbCategories, Qt::Key_Down);
+            clickCommandRow(*form.lbCommands, QString::fromLatin1(a.command));
+            QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+        }
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, menuPathTo(*window, action("qbaCustomizeToolbars"))));
+    QToolBar *main = window->frame().toolBar(QStringLiteral("tbMain"));
+    ASSERT_NE(main, nullptr);
+    settle();
+    const auto clickButtonOf = [main, this](const char *command) {
+        QWidget *button = main->widgetForAction(&action(command));
+        ASSERT_NE(button, nullptr) << command;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << command;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    int previewed = 0;
+    whenModal<TPrintPrev>([&previewed](TPrintPrev &preview) {
+        previewed = preview.pages().pageCount();
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    clickButtonOf("qbaPrintPreview");
+    EXPECT_EQ(previewed, 1) << "the selected item";
+
+    const QString pdf = printToPdf(QStringLiteral("toolbar-print.pdf"));
+    answerPrintDialog();
+    clickButtonOf("qbaPrintDoc");
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Beta - "))) << pages[0].toStdString();
+
+    QString counted;
+    whenModal<TDocumentStatisticsForm>([&counted](TDocumentStatisticsForm &form) {
+        processEventsUntil([&form] { return form.windowTitle().startsWith(QStringLiteral("Contains: ")); }, 5000);
+        counted = form.windowTitle();
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    clickButtonOf("qbaDocStats");
+    EXPECT_TRUE(counted.startsWith(QStringLiteral("Contains: "))) << counted.toStdString();
+}
+
+// On an X display: each dialog moved there (through xdotool, as a window manager does it for a drag), and the
+// preview also sized, opens where it was left.
+TEST_F(PrintMenuTest, TheDialogsOfTheFileMenuOpenWhereTheyWereMovedOnTheScreenX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool moves the windows on the display";
+    const struct
+    {
+        const char *command;
+        std::optional<QSize> sizedTo;
+    } cases[] = {
+        { "Preview All...", QSize(820, 640) },
+        { "Export Content...", std::nullopt },
+        { "Publish to EBook...", std::nullopt },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        QRect opened;
+        QRect left;
+        whenModal<QDialog>([&](QDialog &dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            opened = dialog.geometry();
+            const QSize size = c.sizedTo.value_or(opened.size());
+            if (c.sizedTo)
+                EXPECT_TRUE(xdotool(dialog, QStringLiteral("windowsize"), QPoint(size.width(), size.height())));
+            EXPECT_TRUE(xdotool(dialog, QStringLiteral("windowmove"), opened.topLeft() + QPoint(90, 70)));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return dialog.size() == size && dialog.pos() != opened.topLeft(); }, 5000))
+                << "the dialog stands at " << dialog.x() << "," << dialog.y() << " sized " << dialog.width() << "x"
+                << dialog.height();
+            QTest::qWait(200);
+            left = dialog.geometry();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(c.command) }));
+        EXPECT_NE(left.topLeft(), opened.topLeft());
+        if (c.sizedTo)
+            EXPECT_EQ(left.size(), *c.sizedTo);
+
+        QRect reopened;
+        whenModal<QDialog>([&](QDialog &dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            (void)QTest::qWaitFor([&] { return dialog.geometry() == left; }, 2000);
+            reopened = dialog.geometry();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(c.command) }));
+        EXPECT_EQ(reopened, left);
+    }
+}
+
+#include "printmenutest.moc"

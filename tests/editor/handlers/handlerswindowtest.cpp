@@ -3,19 +3,27 @@
 #include "../editortesthelpers.h"
 #include "../windowdriving.h"
 #include "editor/format/fontboxes.h"
-#include "editor/format/fontnamedelegate.h"
 #include "editor/window/windowframe.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QStyle>
-#include <QStyleOptionToolBar>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyleOptionViewItem>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionToolBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -131,35 +139,76 @@ TEST_F(HandlersWindow, ShowToolbarsOpenedFromTheViewMenuListsTheToolbarsAndSwitc
     EXPECT_EQ(withoutAutoHide.filter(QStringLiteral("Table Tools")).size(), 1);
 }
 
-TEST_F(HandlersWindow, HidingAContextToolbarUnderAutoHideAsksFirst)
-{
-    showWindow();
-    QToolBar *table = window->frame().toolBar(QStringLiteral("tbTable"));
-    table->show();
-    QMenu menu;
-    window->frame().fillToolBarMenu(menu, *table);
-    QAction *hide = menu.actions().last();
-    ASSERT_EQ(hide->text(), QStringLiteral("Hide this toolbar"));
-    prompts.answers = { mrNo };
-    hide->trigger();
-    EXPECT_FALSE(table->isHidden());
-    EXPECT_TRUE(window->settings().AutoHideToolbars);
-    prompts.answers = { mrYes };
-    hide->trigger();
-    EXPECT_TRUE(table->isHidden());
-    EXPECT_FALSE(window->settings().AutoHideToolbars);
-    window->updateActions();
-    EXPECT_FALSE(window->action(QStringLiteral("qbaAutoHideToolbars"))->isChecked());
-}
-
-// Drags the toolbar by its handle far out of the window, so that it floats.
-void dragOut(QToolBar &toolBar)
+// The point of the toolbar's handle, which only the toolbar itself covers.
+QPoint handleOf(QToolBar &toolBar)
 {
     QStyleOptionToolBar option;
     option.initFrom(&toolBar);
     option.features = QStyleOptionToolBar::Movable;
     option.state |= QStyle::State_Horizontal;
-    const QPoint handle = toolBar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &toolBar).center();
+    return toolBar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &toolBar).center();
+}
+
+// A right click on a toolbar pops up its menu; "Hide this toolbar" chosen there with the keys hides that toolbar,
+// or, for a toolbar that follows the shown item while Auto-Hide is on, first asks to switch Auto-Hide off and keeps
+// the toolbar unless the answer is "&Switch Off".
+TEST_F(HandlersWindow, HideThisToolbarFromTheMenuOfARightClickOnTheToolbarHidesIt)
+{
+    // The caret in a table, so that Auto-Hide keeps the table toolbar shown.
+    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    window->notePage()->rve()->setFocus();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->settings().AutoHideToolbars);
+    const struct
+    {
+        const char *toolBar;
+        std::deque<ModalResult> answers;
+        bool hidden;
+        bool autoHideAfter;
+    } cases[] = {
+        { "tbMain", {}, true, true },
+        { "tbTable", { mrNo }, false, true }, // "&Use Auto-Hide"
+        { "tbTable", { mrYes }, true, false }, // "&Switch Off"
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.toolBar) + (c.answers.empty() ? "" : c.answers.front() == mrYes ? " yes" : " no"));
+        QToolBar *toolBar = window->frame().toolBar(QString::fromLatin1(c.toolBar));
+        ASSERT_NE(toolBar, nullptr);
+        toolBar->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(toolBar->isVisible());
+        prompts.answers = c.answers;
+        const std::size_t asked = prompts.questions.size();
+        QStringList offered;
+        bool popped = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                popped = true;
+                for (const QAction *entry : menu->actions())
+                    if (!entry->isSeparator())
+                        offered << entry->text();
+            }
+        });
+        WindowDriving::chooseInNextPopup(QStringLiteral("Hide this toolbar"));
+        const QPoint at = toolBar->mapTo(window.get(), handleOf(*toolBar));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(popped) << "the right click pops up the toolbar's menu";
+        EXPECT_TRUE(offered.contains(QStringLiteral("Hide this toolbar"))) << offered.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(toolBar->isHidden(), c.hidden);
+        EXPECT_EQ(prompts.questions.size() - asked, c.answers.size());
+        EXPECT_EQ(window->settings().AutoHideToolbars, c.autoHideAfter);
+    }
+}
+
+// Drags the toolbar by its handle far out of the window, so that it floats.
+void dragOut(QToolBar &toolBar)
+{
+    const QPoint handle = handleOf(toolBar);
     const QPoint start = toolBar.mapToGlobal(handle);
     const QPoint end = toolBar.window()->geometry().bottomRight() + QPoint(200, 200);
     QTest::mousePress(&toolBar, Qt::LeftButton, {}, handle);
@@ -205,18 +254,107 @@ TEST_F(HandlersWindow, AFloatingContextToolbarClosedUnderAutoHideAsksFirst)
     }
 }
 
-TEST_F(HandlersWindow, FontNamesAreDrawnInTheirOwnFaceOneAndAHalfLinesHigh)
+// The ink of a row of the list: the box around the pixels that differ from the row's background at its left by at
+// least half as much as the strongest one.
+QRect inkOf(const QImage &row)
 {
-    showWindow();
+    const QColor background = row.pixelColor(1, row.height() / 2);
+    const auto difference = [&](int x, int y) {
+        const QColor colour = row.pixelColor(x, y);
+        return std::abs(colour.red() - background.red()) + std::abs(colour.green() - background.green())
+            + std::abs(colour.blue() - background.blue());
+    };
+    int strongest = 0;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            strongest = std::max(strongest, difference(x, y));
+    QRect ink;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            if (strongest > 0 && difference(x, y) * 2 >= strongest)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+int inkWidth(const QString &name, const QFont &font)
+{
+    return QFontMetrics(font).tightBoundingRect(name).width();
+}
+
+QFont faceAt12(const QString &family)
+{
+    QFont face(family);
+    face.setPointSize(12);
+    return face;
+}
+
+// The font-name list opened with a click on the box's arrow: each row is one and a half lines of the box's font
+// high, and each name is drawn in its own face at 12 points (two faces of different widths compared).
+TEST_F(HandlersWindow, TheFontListOpenedFromTheBoxShowsEachNameInItsOwnFaceOnRowsOneAndAHalfLinesHigh)
+{
+    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    window->notePage()->rve()->setFocus();
+    window->frame().toolBar(QStringLiteral("tbFontFormat"))->show();
+    QCoreApplication::processEvents();
+    window->updateActions();
     QComboBox &names = window->fontBoxes().lstFonts();
-    window->fontBoxes().fillFontNames();
-    ASSERT_GT(names.count(), 0);
-    auto *delegate = qobject_cast<TFontNameDelegate *>(names.view()->itemDelegate());
-    ASSERT_NE(delegate, nullptr);
-    QStyleOptionViewItem option;
-    option.font = names.font();
-    const QModelIndex entry = names.model()->index(0, 0);
-    EXPECT_EQ(delegate->sizeHint(option, entry).height(), QFontMetrics(names.font()).height() * 3 / 2);
+    ASSERT_TRUE(names.isVisible() && names.isEnabled());
+
+    QStyleOptionComboBox option;
+    option.initFrom(&names);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = names.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &names);
+    QTest::mouseClick(&names, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView &list = *names.view();
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.isVisible(); }, 2000)) << "the list opened";
+
+    EXPECT_TRUE(list.isEnabled()) << "the list takes the user's choice";
+    const int rowHeight = QFontMetrics(list.font()).height() * 3 / 2;
+    const QModelIndex top = list.indexAt(QPoint(2, 2));
+    ASSERT_TRUE(top.isValid());
+    for (int row = top.row(); row < top.row() + 5 && row < names.count(); ++row)
+        EXPECT_EQ(list.visualRect(names.model()->index(row, 0)).height(), rowHeight) << row;
+
+    // Two faces that draw Latin letters, whose names fit the list and whose inks tell both the faces and the sizes
+    // apart.
+    const int room = list.viewport()->width() - 20;
+    QStringList faces;
+    for (int row = 0; row < names.count(); ++row) {
+        const QString name = names.itemText(row);
+        if (QFontInfo(faceAt12(name)).family() == name && inkWidth(name, faceAt12(name)) <= room
+            && QFontDatabase::writingSystems(name).contains(QFontDatabase::Latin))
+            faces << name;
+    }
+    const auto tellsApart = [&list](const QString &name, const QString &other) {
+        const int own = inkWidth(name, faceAt12(name));
+        return std::abs(own - inkWidth(name, faceAt12(other))) > 8 && std::abs(own - inkWidth(name, list.font())) > 8;
+    };
+    QString first, second;
+    for (qsizetype one = 0; one < faces.size() && first.isEmpty(); ++one)
+        for (qsizetype two = one + 1; two < faces.size() && first.isEmpty(); ++two)
+            if (tellsApart(faces[one], faces[two]) && tellsApart(faces[two], faces[one])) {
+                first = faces[one];
+                second = faces[two];
+            }
+    ASSERT_FALSE(first.isEmpty()) << "two faces told apart among " << faces.join(QLatin1Char('|')).toStdString()
+                                  << " (room " << room << ")";
+    for (const QString &name : { first, second }) {
+        SCOPED_TRACE(name.toStdString());
+        const int own = inkWidth(name, faceAt12(name));
+        const QModelIndex entry = names.model()->index(names.findText(name), 0);
+        list.scrollTo(entry);
+        QCoreApplication::processEvents();
+        // The row over the list's base colour, which the pop-up's frame paints beneath the viewport.
+        QImage row(list.visualRect(entry).size(), QImage::Format_RGB32);
+        row.fill(list.palette().color(QPalette::Base));
+        QPainter(&row).drawPixmap(0, 0, list.viewport()->grab(list.visualRect(entry)));
+        const QRect ink = inkOf(row);
+        EXPECT_LE(std::abs(ink.width() - own), 3) << "ink " << ink.width() << " against " << own;
+    }
+    QTest::keyClick(&list, Qt::Key_Escape);
 }
 
 } // namespace

@@ -220,7 +220,8 @@ TEST_F(InsertAreaTest, EveryBulletHasAPictureOfItsOwn)
     }
     EXPECT_EQ(seen.size(), NoteBullets::Count);
     EXPECT_TRUE(NoteBullets::picture(NoteBullets::Count).isNull());
-    EXPECT_TRUE(NoteBullets::notePicture(QStringLiteral("Other"), 0).isNull());
+    EXPECT_EQ(NoteBullets::notePicture(QStringLiteral("ImageList2"), 3), NoteBullets::picture(3))
+        << "a list of another name gets the bullets";
 }
 
 TEST_F(InsertAreaTest, AFlashMovieGoesInWithItsBytesOrSaysItCannotLoad)

@@ -3,18 +3,23 @@
 #include "core/settings/programsettings.h"
 #include "editor/window/maineditor.h"
 #include "editortesthelpers.h"
+#include "pagecontent/pageobjects/flashmovieobject.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/pageobjectfixtures.h"
+#include "ui/notebullets.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
@@ -91,20 +96,91 @@ TEST_F(InsertWindowTest, AnAnnotationOverASelectionGoesAfterTheTextAndKeepsIt)
     EXPECT_EQ(content.items[1].kind, RichItemKind::Control);
 }
 
-TEST_F(InsertWindowTest, AFlashMovieTakesTheSizeOfItsFrame)
+namespace {
+
+// The window asks through its own dialogs, which the test works with the mouse and the keys.
+class InsertDialogsTest : public InsertWindowTest
 {
-    openNote("Alpha");
-    const QString movie = writeFile(QStringLiteral("movie.swf"), PageObjectFixtures::uncompressedMovie());
-    prompts.files.push_back(TFileChoice { movie });
-    action("qbaInsertFlash")->trigger();
-    const RichItemList &items = rve()->richDocument().topLevel();
-    const RichControl *flash = nullptr;
-    for (const RichItem &item : items.items())
-        if (item.kind == RichItemKind::Control)
-            flash = &item.object->control;
-    ASSERT_TRUE(flash);
-    EXPECT_EQ(flash->className, QStringLiteral("TZarnFlashInner"));
-    EXPECT_EQ(QSize(flash->width, flash->height), QSize(550, 400));
+protected:
+    ~InsertDialogsTest() override
+    {
+        WindowDriving::dropWaitingSteps();
+        window.reset();
+    }
+
+    void openNoteWithOwnDialogs(const char *name)
+    {
+        const QString fileName = writeDataFile(QStringLiteral("insert.qbx"), EditorFixture::everyKind());
+        window = std::make_unique<TMainEditor>(settings, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+        focus(QString::fromLatin1(name));
+        rve()->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// "Macromedia Flash Animation..." of the Insert menu puts the movie named in the open dialog into the note, in a
+// box of the movie's frame size; a compressed movie, whose header does not tell its size, gets the usual square.
+TEST_F(InsertDialogsTest, AFlashMovieChosenInTheOpenDialogGoesInWithItsFrameSize)
+{
+    openNoteWithOwnDialogs("Alpha");
+    QByteArray compressed = PageObjectFixtures::uncompressedMovie();
+    compressed[0] = 'C';
+    const struct
+    {
+        const char *file;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {
+        { "movie.swf", PageObjectFixtures::uncompressedMovie(), QSize(550, 400) },
+        { "packed.swf", compressed, QSize(200, 200) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        // The caret past what is there, so that the movie goes in after it rather than over a selection.
+        rve()->setFocus();
+        QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+        const QString movie = writeFile(QString::fromLatin1(c.file), c.bytes);
+        QString title;
+        QStringList filters;
+        WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            title = dialog.windowTitle();
+            filters = dialog.nameFilters();
+            WindowDriving::typeFileNameAndAccept(dialog, movie);
+        });
+        const int controls = [this] {
+            int count = 0;
+            for (const RichItem &item : rve()->richDocument().topLevel().items())
+                count += item.kind == RichItemKind::Control;
+            return count;
+        }();
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("&Insert"), QStringLiteral("Macromedia Flash Animation...") }));
+        EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Insert a Macromedia Flash file"));
+        EXPECT_EQ(filters, QStringList { QStringLiteral("Macromedia Flash files (*.swf)") });
+        std::vector<const RichControl *> found;
+        for (const RichItem &item : rve()->richDocument().topLevel().items())
+            if (item.kind == RichItemKind::Control)
+                found.push_back(&item.object->control);
+        ASSERT_EQ(int(found.size()), controls + 1);
+        const RichControl *flash = nullptr;
+        for (const RichControl *control : found)
+            if (auto object = std::dynamic_pointer_cast<FlashMovieObject>(control->object))
+                if (object->movie() == c.bytes)
+                    flash = control;
+        ASSERT_NE(flash, nullptr) << "the note holds the movie's bytes";
+        EXPECT_EQ(flash->className, QStringLiteral("TZarnFlashInner"));
+        EXPECT_EQ(flash->name, QStringLiteral("FlashMovie"));
+        EXPECT_FALSE(flash->resizable);
+        EXPECT_EQ(QSize(flash->width, flash->height), c.size);
+        EXPECT_TRUE(window->IsModified());
+    }
 }
 
 namespace {
@@ -307,8 +383,9 @@ TEST_F(InsertWindowTest, TheTimeDropDownShowsTheTimeInEachFormatAndItsChoiceStay
     const auto entriesOf = [](const QMenu &menu) {
         QStringList entries;
         for (const QAction *entry : menu.actions())
-            entries << (entry->isSeparator() ? QStringLiteral("-")
-                                             : entry->text() + (entry->isChecked() ? QStringLiteral(" [x]") : QString()));
+            entries << (entry->isSeparator()
+                    ? QStringLiteral("-")
+                    : entry->text() + (entry->isChecked() ? QStringLiteral(" [x]") : QString()));
         return entries;
     };
     const QString before = rve()->richDocument().plainText();
@@ -334,4 +411,43 @@ TEST_F(InsertWindowTest, TheTimeDropDownShowsTheTimeInEachFormatAndItsChoiceStay
     window->updateActions();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(rve()->richDocument().plainText(), before + QStringLiteral("2:05:09 PM2:05:09 PM"));
+}
+
+// A note written elsewhere names its bullets' list otherwise; shown in the note, its bullet has the picture of that
+// index all the same.
+TEST_F(InsertWindowTest, ABulletOfAListOfAnotherNameShowsTheBulletPictureOfItsIndex)
+{
+    using namespace RvfFixture;
+    constexpr int Index = 10;
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = header("1 1 0 2") + normalTextStyle() + leftParaStyle() + line("-6 0 1") + text("")
+        + text(QStringLiteral("ImageList2")) + line("10 -1") + line("0 0 0") + text("")
+        + text(QStringLiteral(" Hello"));
+    openWindow(writeDataFile(QStringLiteral("bullets.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bulletsOf(*rve()), std::vector<int> { Index });
+
+    // The picture's most colourful pixel: the note shows that colour only where the bullet is drawn.
+    const QImage bullet = NoteBullets::picture(Index);
+    QColor mark = Qt::white;
+    for (int y = 0; y < bullet.height(); ++y)
+        for (int x = 0; x < bullet.width(); ++x) {
+            const QColor colour = bullet.pixelColor(x, y);
+            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
+                mark = colour;
+        }
+    ASSERT_GT(mark.hsvSaturation(), 100);
+    const QImage shown = rve()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (std::abs(colour.red() - mark.red()) + std::abs(colour.green() - mark.green())
+                    + std::abs(colour.blue() - mark.blue())
+                < 30)
+                ++marked;
+        }
+    EXPECT_GT(marked, 0) << "the bullet is drawn in the note";
 }

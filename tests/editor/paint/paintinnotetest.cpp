@@ -51,7 +51,7 @@ TEST_F(PaintInNoteTest, APaintingInANoteIsCurrentWhileTheCaretStandsOnIt)
     EXPECT_TRUE(enabled("qbaImgPenMode"));
     EXPECT_TRUE(enabled("qbaImgFitToPainting")) << "the note can fit its control to the painting";
     prompts.canvasSizes = { TCanvasSizeResult { 6, 5, clWhite, false } };
-    trigger("qbaImgProperties");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaImgProperties"))));
     EXPECT_EQ(canvas->canvas().picture().size(), QSize(6, 5));
     EXPECT_TRUE(window->IsModified());
 
@@ -93,7 +93,7 @@ TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
 
     box.setFocus();
     box.moveCursor(QTextCursor::End);
-    trigger("qbaInsertEmbeddedPicture");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaInsertEmbeddedPicture"))));
     box.placeControls();
     QCoreApplication::processEvents();
     TZarnPaint *inserted = window->CurrentDoodle();

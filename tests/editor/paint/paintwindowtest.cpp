@@ -26,6 +26,7 @@
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
@@ -223,23 +224,6 @@ TEST_F(PaintWindowTest, ImageItemsOfferOnlyPanZoomSaveAsAndCopy)
     penAt(2, 2);
     EXPECT_EQ(canvas().picture(), before);
     EXPECT_FALSE(window->IsModified());
-}
-
-TEST_F(PaintWindowTest, SaveAsWritesTheStoredBytesUnchanged)
-{
-    openPaintings();
-    focus(QStringLiteral("Picture"));
-    const QString target = path(QStringLiteral("out.png"));
-    prompts.files = { TFileChoice { target, 1 } };
-    choose("qbaSavePaintingAs");
-    EXPECT_EQ(readFile(target), pngOf(quadrantPicture()));
-    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image"));
-    EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Picture.png"));
-
-    prompts.files = { TFileChoice { path(QStringLiteral("missing/folder/out.png")), 1 } };
-    choose("qbaSavePaintingAs");
-    ASSERT_FALSE(prompts.messages.empty()) << "a file that cannot be written is named";
-    EXPECT_TRUE(prompts.messages.back().contains(QStringLiteral("out.png")));
 }
 
 TEST_F(PaintWindowTest, TheCanvasSizeGrowsAndShrinksKeepingTheTopLeft)
@@ -621,9 +605,9 @@ TEST_F(PaintWindowTest, ThePaintColourFollowsTheMouseDraggedOverTheSpectrum)
     EXPECT_TRUE(isGreen(color32ToQColor(canvas().PaintColor)));
 }
 
-// The painting panel's own controls: the opacity bar moved with the keys, "Other Color" of the colour button's
-// menu, and the close button; "Painting Properties" of the View menu shows the panel again.
-TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
+// The painting panel's own controls: the opacity bar moved with the keys and the close button; "Painting
+// Properties" of the View menu shows the panel again.
+TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarAndCloseButton)
 {
     openPaintings();
     window->activateWindow();
@@ -649,24 +633,6 @@ TEST_F(PaintWindowTest, ThePaintingPanelsOpacityBarOtherColorAndCloseButton)
     // The brush's nib follows the opacity.
     EXPECT_EQ(qAlpha(canvas().nib().pixel(canvas().nib().width() / 2, canvas().nib().height() / 2)),
         alphaComponent(canvas().PaintColor));
-
-    // "Other Color" sets the drawing colour, opaque, also while the eraser is chosen.
-    choose("qbaImgEraserMode");
-    const TColor32 erase = canvas().EraseColor;
-    auto *button = window->findChild<QToolButton *>(QStringLiteral("SpTBXSubmenuItem95"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(button->menu(), nullptr);
-    EXPECT_EQ(button->menu()->actions().value(0)->text(), QStringLiteral("Other Color"));
-    prompts.colors.push_back(QColor(0x12, 0x34, 0x56));
-    // The button's drop-down, opened with a press on its arrow.
-    WindowDriving::chooseInNextPopup(QStringLiteral("Other Color"));
-    QTest::mouseClick(button, Qt::LeftButton, {},
-        button->popupMode() == QToolButton::MenuButtonPopup ? QPoint(button->width() - 4, button->height() / 2)
-                                                            : button->rect().center());
-    QCoreApplication::processEvents();
-    QApplication::setActiveWindow(window.get());
-    EXPECT_EQ(canvas().PaintColor, color32(0x12, 0x34, 0x56));
-    EXPECT_EQ(canvas().EraseColor, erase);
 
     // The close button hides the panel; the View menu's entry brings it back.
     auto *close = window->findChild<QToolButton *>(QStringLiteral("spbPaintingPropsClose"));
@@ -853,9 +819,9 @@ TEST_F(PaintWindowTest, MakeStampFromSelectionTakesThePartSelectedWithTheMouse)
     EXPECT_TRUE(window->IsModified());
 }
 
-// The canvas's pop-up menu: "Copy Selection to Clipboard" puts the part selected with the mouse on the clipboard;
-// "Change Unused Background Color" takes the colour from the dialog, and counts as a change even when cancelled.
-TEST_F(PaintWindowTest, ThePopUpMenuCopiesTheSelectionAndChangesTheUnusedBackground)
+// "Copy Selection to Clipboard" of the canvas's pop-up menu puts the part selected with the mouse on the
+// clipboard.
+TEST_F(PaintWindowTest, ThePopUpMenuCopiesTheSelection)
 {
     QImage picture = flatPicture(QSize(200, 150), Qt::green);
     {
@@ -879,18 +845,6 @@ TEST_F(PaintWindowTest, ThePopUpMenuCopiesTheSelectionAndChangesTheUnusedBackgro
     EXPECT_EQ(QColor::fromRgba(copied.pixel(5, 26)), QColor(30, 50, 210));
     EXPECT_EQ(qAlpha(copied.pixel(26, 26)), 128) << "with its alpha";
     EXPECT_FALSE(window->IsModified()) << "copying is no change";
-
-    const TColor around = canvas().Color;
-    prompts.colors = { std::nullopt };
-    fromPopUp("Change Unused Background Color");
-    EXPECT_EQ(canvas().Color, around) << "cancelled";
-    EXPECT_TRUE(window->IsModified()) << "counted as a change all the same";
-    prompts.colors = { QColor(Qt::yellow) };
-    fromPopUp("Change Unused Background Color");
-    EXPECT_EQ(colorToQColor(colorToRgb(canvas().Color)), QColor(Qt::yellow));
-    QCoreApplication::processEvents();
-    const QImage shown = surface().grab().toImage();
-    EXPECT_EQ(shown.pixelColor(canvas().offset() - QPoint(30, -5)), QColor(Qt::yellow));
 }
 
 // One picture file dropped on the canvas becomes the stamp and chooses the stamp tool; a file that is no picture
@@ -1062,43 +1016,6 @@ TEST_F(CanvasSizeFormTest, ResizeToFitCanvasGivesAPaintingInANoteItsNewSize)
     EXPECT_TRUE(window->IsModified());
 }
 
-// "Save Painting/Image As..." of the File menu: a painting item's stored PNG is written unchanged under the
-// item's name; a painting inside a note is written as a BMP file of its picture.
-TEST_F(PaintWindowTest, SavePaintingAsWritesAPaintingItemAndAPaintingInANote)
-{
-    const QByteArray painting = pngOf(flatPicture(QSize(20, 10), Qt::green));
-    openPaintings(painting);
-    focus(QStringLiteral("Doodle"));
-    const QString png = path(QStringLiteral("doodle.png"));
-    prompts.files = { TFileChoice { png, 1 } };
-    ASSERT_TRUE(WindowDriving::chooseFromMenu(
-        *window, { QStringLiteral("&File"), QStringLiteral("Save Painting/Image As...") }));
-    ASSERT_FALSE(prompts.fileRequests.empty());
-    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Painting"));
-    EXPECT_EQ(prompts.fileRequests.back().proposedName, QStringLiteral("Doodle.png"));
-    EXPECT_EQ(readFile(png), painting);
-
-    DataFileFixture::Document file = EditorFixture::everyKind();
-    file.items[1].content = PageObjectFixtures::noteWithDoodle();
-    openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
-    window->activateWindow();
-    focus(QStringLiteral("Alpha"));
-    RichViewEdit &note = *window->notePage()->rve();
-    note.placeControls();
-    QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
-    ASSERT_NE(window->CurrentDoodle(), nullptr);
-    const QString bmp = path(QStringLiteral("embedded.bmp"));
-    prompts.files = { TFileChoice { bmp, 1 } };
-    ASSERT_TRUE(WindowDriving::chooseFromMenu(
-        *window, { QStringLiteral("&File"), QStringLiteral("Save Painting/Image As...") }));
-    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save Image/Painting"));
-    EXPECT_EQ(readFile(bmp).left(2), QByteArray("BM"));
-    const QImage written(bmp);
-    ASSERT_EQ(written.size(), QSize(2, 1));
-    EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
-}
-
 namespace {
 
 // Where on a bar widget a zone of its range bar lies (the zones are counted inside the bar's frame).
@@ -1141,13 +1058,20 @@ TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArro
     releaseAt(*down, downArrow);
     EXPECT_EQ(canvas().scrollPosition(), start + QPoint(8, 8));
 
-    // A press on the track beyond the handle pages; the handle dragged back to the start scrolls there.
+    // A press on the track beyond the handle pages by 32 pixels, and the handle follows; the handle dragged back to
+    // the start scrolls there.
     const QPoint before = canvas().scrollPosition();
     const QPoint track = zoneCentre(*across, hzNextTrack);
     pressAt(*across, track);
     releaseAt(*across, track);
-    EXPECT_GT(canvas().scrollPosition().x(), before.x() + 8);
+    EXPECT_EQ(canvas().scrollPosition().x(), before.x() + 32);
     EXPECT_EQ(canvas().scrollPosition().y(), before.y());
+    EXPECT_EQ(across->value(), before.x() + 32);
+    EXPECT_EQ(across->core().Position(), float(before.x() + 32));
+    const QPoint backTrack = zoneCentre(*down, hzPrevTrack);
+    pressAt(*down, backTrack);
+    releaseAt(*down, backTrack);
+    EXPECT_EQ(canvas().scrollPosition().y(), before.y() - 32);
     const QPoint handle = zoneCentre(*across, hzHandle);
     pressAt(*across, handle);
     dragTo(*across, handle - QPoint(across->width(), 0));
@@ -1203,17 +1127,58 @@ protected:
         window.reset();
     }
 
-    void openWithOwnDialogs()
+    void openWithOwnDialogs(QString fileName = {}, const QString &item = QStringLiteral("Doodle"))
     {
-        const QString fileName = writePaintings();
+        if (fileName.isEmpty())
+            fileName = writePaintings();
         window = std::make_unique<TMainEditor>(settings, nullptr);
         window->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(window->OpenFile(fileName));
         window->setOpenFilename(fileName);
         window->activateWindow();
-        focus(QStringLiteral("Doodle"));
+        focus(item);
         QCoreApplication::processEvents();
+    }
+
+    // The next colour dialog: the colour it starts with noted, then the colour's name typed and Return pressed, or
+    // Escape pressed when no name is given.
+    static void answerColourDialog(const QString &htmlName, QColor *startedWith = nullptr)
+    {
+        WindowDriving::whenModal<QColorDialog>([=](QColorDialog &dialog) {
+            if (startedWith)
+                *startedWith = dialog.currentColor();
+            if (htmlName.isEmpty())
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                WindowDriving::typeColourAndPressReturn(dialog, htmlName);
+        });
+    }
+
+    // The next file dialog: its title, the name it proposes and its filters noted, then the name typed and Save
+    // clicked.
+    struct FileDialogSeen
+    {
+        QString title;
+        QString proposed;
+        QStringList filters;
+    };
+    static void answerSaveDialog(const QString &fileName, FileDialogSeen *seen = nullptr)
+    {
+        WindowDriving::whenModal<QFileDialog>([=](QFileDialog &dialog) {
+            if (seen) {
+                seen->title = dialog.windowTitle();
+                if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    seen->proposed = name->text();
+                seen->filters = dialog.nameFilters();
+            }
+            WindowDriving::typeFileNameAndAccept(dialog, fileName);
+        });
+    }
+    void saveFromFileMenu() const
+    {
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("&File"), QStringLiteral("Save Painting/Image As...") }));
     }
 };
 
@@ -1265,4 +1230,131 @@ TEST_F(PaintDialogsTest, ClearAllAsksFirstAndClearsOnlyWhenAnsweredSo)
         EXPECT_EQ(canvas().picture().pixel(0, 0), c.cleared ? canvas().EraseColor : qRgb(0, 255, 0));
         EXPECT_EQ(window->IsModified(), c.cleared);
     }
+}
+
+// "Other Color" of the colour button's menu opens the colour dialog on the paint colour; the colour typed there is
+// the paint colour, opaque, also while the eraser is chosen, whose colour stays.
+TEST_F(PaintDialogsTest, OtherColorTakesTheColourTypedIntoTheColourDialog)
+{
+    openWithOwnDialogs();
+    choose("qbaImgBrushMode");
+    auto *opacity = window->findChild<QDoubleSpinBox *>(QStringLiteral("spePaintingColorAlpha"));
+    ASSERT_NE(opacity, nullptr);
+    window->updateActions();
+    opacity->setFocus();
+    opacity->selectAll();
+    QTest::keyClicks(opacity, QStringLiteral("40"));
+    QTest::keyClick(opacity, Qt::Key_Return);
+    window->updateActions();
+    ASSERT_EQ(alphaComponent(canvas().PaintColor), 102);
+    choose("qbaImgEraserMode");
+    const TColor32 erase = canvas().EraseColor;
+    auto *button = window->findChild<QToolButton *>(QStringLiteral("SpTBXSubmenuItem95"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    QColor startedWith;
+    answerColourDialog(QStringLiteral("#123456"), &startedWith);
+    // The button's drop-down, opened with a press on its arrow.
+    WindowDriving::chooseInNextPopup(QStringLiteral("Other Color"));
+    QTest::mouseClick(button, Qt::LeftButton, {},
+        button->popupMode() == QToolButton::MenuButtonPopup ? QPoint(button->width() - 4, button->height() / 2)
+                                                            : button->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(startedWith, QColor(Qt::black)) << "the paint colour";
+    EXPECT_EQ(canvas().PaintColor, color32(0x12, 0x34, 0x56)) << "opaque whatever the opacity field says";
+    EXPECT_EQ(canvas().EraseColor, erase);
+
+    // The pen paints with it.
+    choose("qbaImgPenMode");
+    stroke(QPoint(10, 5), QPoint(10, 5));
+    EXPECT_EQ(pixel(10, 5), QColor(0x12, 0x34, 0x56));
+}
+
+// "Change Unused Background Color" of the canvas's pop-up menu opens the colour dialog on the colour around the
+// picture; the colour typed there is shown around it. Escape keeps the colour, yet counts as a change.
+TEST_F(PaintDialogsTest, TheUnusedBackgroundTakesTheColourTypedAndEscapeKeepsIt)
+{
+    openWithOwnDialogs();
+    window->resize(1000, 700);
+    QCoreApplication::processEvents();
+    const TColor around = canvas().Color;
+    QColor startedWith;
+    answerColourDialog(QString(), &startedWith);
+    chooseFromPopUp("Change Unused Background Color");
+    EXPECT_EQ(startedWith, colorToQColor(colorToRgb(around)));
+    EXPECT_EQ(canvas().Color, around) << "Escape keeps the colour";
+    EXPECT_TRUE(window->IsModified()) << "counted as a change all the same";
+
+    answerColourDialog(QStringLiteral("#ffff00"));
+    chooseFromPopUp("Change Unused Background Color");
+    EXPECT_EQ(colorToQColor(colorToRgb(canvas().Color)), QColor(Qt::yellow));
+    QCoreApplication::processEvents();
+    const QImage shown = surface().grab().toImage();
+    EXPECT_EQ(shown.pixelColor(canvas().offset() - QPoint(30, -5)), QColor(Qt::yellow));
+}
+
+// "Save Painting/Image As..." of the File menu writes a painting item's and an image item's stored bytes
+// unchanged under the name typed into the save dialog, which proposes the item's name; a name in a folder that
+// does not exist is refused with a message naming the file.
+TEST_F(PaintDialogsTest, SaveAsWritesTheStoredBytesUnderTheNameTypedIntoTheSaveDialog)
+{
+    const QByteArray painting = pngOf(flatPicture(QSize(20, 10), Qt::green));
+    openWithOwnDialogs();
+    const struct
+    {
+        const char *item;
+        const char *title;
+        const char *proposed;
+        const char *filter;
+        QByteArray bytes;
+    } cases[] = {
+        { "Doodle", "Zarn Quillbox Pro - Save Painting", "Doodle.png", "Portable Network Graphics (*.png)", painting },
+        { "Picture", "Zarn Quillbox Pro - Save Image", "Picture.png", "(*.png)", pngOf(quadrantPicture()) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        focus(QString::fromLatin1(c.item));
+        QCoreApplication::processEvents();
+        const QString target = path(QStringLiteral("saved-%1.png").arg(QString::fromLatin1(c.item)));
+        FileDialogSeen seen;
+        answerSaveDialog(target, &seen);
+        saveFromFileMenu();
+        EXPECT_EQ(seen.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(seen.proposed, QString::fromLatin1(c.proposed));
+        ASSERT_EQ(seen.filters.size(), 1);
+        EXPECT_TRUE(seen.filters[0].endsWith(QString::fromLatin1(c.filter))) << seen.filters[0].toStdString();
+        EXPECT_EQ(readFile(target), c.bytes);
+    }
+
+    QString refusal;
+    answerSaveDialog(path(QStringLiteral("missing/folder/out.png")));
+    WindowDriving::answerBox(QStringLiteral("&OK"), &refusal);
+    saveFromFileMenu();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("out.png"))) << refusal.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing/folder/out.png"))));
+}
+
+// For a painting inside a note, "Save Painting/Image As..." writes its picture as a BMP file under the name typed.
+TEST_F(PaintDialogsTest, SaveAsWritesAPaintingInANoteAsABitmapFile)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].content = PageObjectFixtures::noteWithDoodle();
+    openWithOwnDialogs(writeDataFile(QStringLiteral("note.qbx"), file), QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    note.placeControls();
+    QCoreApplication::processEvents();
+    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    ASSERT_NE(window->CurrentDoodle(), nullptr);
+    const QString bmp = path(QStringLiteral("embedded.bmp"));
+    FileDialogSeen seen;
+    answerSaveDialog(bmp, &seen);
+    saveFromFileMenu();
+    EXPECT_EQ(seen.title, QStringLiteral("Zarn Quillbox Pro - Save Image/Painting"));
+    EXPECT_EQ(seen.filters, QStringList { QStringLiteral("Windows Bitmap files (*.bmp)") });
+    EXPECT_EQ(readFile(bmp).left(2), QByteArray("BM"));
+    const QImage written(bmp);
+    ASSERT_EQ(written.size(), QSize(2, 1));
+    EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
 }

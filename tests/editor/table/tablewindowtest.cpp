@@ -6,17 +6,25 @@
 #include "editor/window/progresswindow.h"
 #include "editor/window/toolbuttonarrowcommand.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "support/picturefixtures.h"
 #include "windowdriving.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/colorbutton.h"
+#include "ui/colorpaletteitem.h"
+#include "ui/modalanswer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +34,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -294,6 +305,164 @@ TEST_F(TableWindowTest, TheColourBoxesAdvancedPropertiesAndCloseButtonWorkFromTh
     ASSERT_TRUE(close);
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(panel()->isVisible());
+}
+
+namespace {
+
+// Opens the colour box's drop-down with a click on its arrow, as a user does, and runs the step on it once it is up.
+bool workColourDropDown(QToolButton &box, const std::function<void(QMenu &)> &step)
+{
+    auto opened = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [opened, step] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            *opened = true;
+            step(*menu);
+        }
+    });
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+    return *opened;
+}
+
+QStringList entryCaptions(const QMenu &menu)
+{
+    QStringList captions;
+    for (const QAction *entry : menu.actions())
+        captions << (qobject_cast<const QWidgetAction *>(entry) ? QStringLiteral("[palette]") : entry->text());
+    return captions;
+}
+
+} // namespace
+
+// Each colour box's drop-down offers "Transparent", the palette and "Other..."; a palette cell clicked colours the
+// table or the caret's cell at once, as one undo step, and the box shows it.
+TEST_F(TableWindowTest, APaletteColourClickedInAColourBoxsDropDownColoursTheTableOrTheCell)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    const auto caretCell = [this] {
+        const QTextCursor caret = rve()->textCursor();
+        return RichTableEditing::cellProps(caret.currentTable()->cellAt(caret));
+    };
+    const struct
+    {
+        const char *box;
+        int cell; // the palette's cell, row by row
+        std::function<TColor()> stored;
+        bool shownInTheBox; // the cell border box shows the table's cell border colour, not the cell's
+    } cases[] = {
+        { "cpbTableColor", 13, [this] { return rve()->tableProps()->color; }, true },
+        { "cpbTableBdrColor", 16, [this] { return rve()->tableProps()->borderColor; }, true },
+        { "cpbCellColor", 26, [&] { return caretCell().color; }, true },
+        { "cpbCellBdrColor", 11, [&] { return caretCell().borderColor; }, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        auto *box = panel()->findChild<TColorButton *>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box && box->isEnabled());
+        const TColor before = c.stored();
+        const TColor picked = StandardPaletteColors().at(c.cell);
+        ASSERT_NE(before, picked);
+        QStringList captions;
+        EXPECT_TRUE(workColourDropDown(*box, [&](QMenu &menu) {
+            captions = entryCaptions(menu);
+            QWidget *palette = menu.findChild<QWidget *>(QStringLiteral("ColorPalette"));
+            if (!palette) {
+                menu.close();
+                return;
+            }
+            QTest::mouseClick(palette->findChildren<QToolButton *>().at(c.cell), Qt::LeftButton);
+        }));
+        EXPECT_EQ(captions, (QStringList { "Transparent", "[palette]", "Other..." }));
+        EXPECT_EQ(c.stored(), picked);
+        if (c.shownInTheBox)
+            EXPECT_EQ(box->color(), picked) << "the box shows the colour";
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "the drop-down closed";
+        rve()->undo();
+        EXPECT_EQ(c.stored(), before) << "one undo takes it back";
+    }
+    EXPECT_TRUE(window->IsModified());
+}
+
+namespace {
+
+// The scripted prompts, but with the window's own colour dialog, which the test answers as a user does.
+class ColourDialogPrompts : public ScriptedPrompts
+{
+public:
+    std::optional<QColor> chooseColor(const QColor &color) override { return m_dialogs.chooseColor(color); }
+
+private:
+    TWindowPrompts m_dialogs { nullptr };
+};
+
+class TableColourDialogTest : public TableWindowTest
+{
+protected:
+    ColourDialogPrompts dialogs;
+
+    ~TableColourDialogTest() override { window.reset(); }
+
+    void openAlphaWithDialogs()
+    {
+        window = std::make_unique<TMainEditor>(settings, &dialogs);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("tables.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+        window->activateWindow();
+        focus(QStringLiteral("Alpha"));
+        rve()->setFocus();
+        QCoreApplication::processEvents();
+        window->updateActions();
+    }
+};
+
+} // namespace
+
+// "Other..." opens the colour dialog at the box's colour; the colour typed into it and confirmed colours the table;
+// Cancel changes nothing.
+TEST_F(TableColourDialogTest, OtherInTheColourBoxsDropDownTakesAColourTypedIntoTheColourDialog)
+{
+    openAlphaWithDialogs();
+    dialogs.tableSizes.push_back(TTableSize { 2, 2 });
+    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    auto *box = panel()->findChild<TColorButton *>(QStringLiteral("cpbTableBdrColor"));
+    ASSERT_TRUE(box && box->isEnabled());
+    const auto chooseOther = [box] {
+        return workColourDropDown(*box, [](QMenu &menu) {
+            QAction *other = menu.actions().value(menu.actions().size() - 1);
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(other).center());
+        });
+    };
+
+    QColor shownAtFirst;
+    ModalAnswer<QColorDialog> typed([&shownAtFirst](QColorDialog &dialog) {
+        shownAtFirst = dialog.currentColor();
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+            if (!edit->text().startsWith(QLatin1Char('#')))
+                continue;
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("#c04080"));
+        }
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(chooseOther());
+    EXPECT_TRUE(typed.shown());
+    EXPECT_EQ(shownAtFirst, colorToQColor(colorToRgb(clWindowText))) << "the dialog starts at the box's colour";
+    EXPECT_EQ(colorToQColor(rve()->tableProps()->borderColor), QColor(0xc0, 0x40, 0x80));
+    EXPECT_EQ(colorToQColor(box->color()), QColor(0xc0, 0x40, 0x80));
+
+    ModalAnswer<QColorDialog> cancelled([](QColorDialog &dialog) {
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_TRUE(chooseOther());
+    EXPECT_TRUE(cancelled.shown());
+    EXPECT_EQ(colorToQColor(rve()->tableProps()->borderColor), QColor(0xc0, 0x40, 0x80));
 }
 
 TEST_F(TableWindowTest, TwoTablesOneAfterTheOtherJoinFromTheTableMenu)

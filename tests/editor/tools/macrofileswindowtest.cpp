@@ -1,7 +1,7 @@
 // Macros made and placed from the editor window's "T&ools" > "Macro" menu with the mouse: a new macro file named in
 // the real save dialog and recorded after its confirmation box, played again from the recent macros, a recording
-// that holds nothing, the record key pressed while recording, and the status window's position palette clicked
-// inside the real menu.
+// that holds nothing, the record key pressed while recording, the status window's position palette clicked
+// inside the real menu, and a macro file longer than is read opened in the real open dialog.
 #include "core/controller/appcontroller.h"
 #include "core/macros/macrorecorder.h"
 #include "core/settings/programsettings.h"
@@ -261,3 +261,51 @@ TEST_F(MacroFilesWindowTest, ACellClickedInThePaletteOfTheRealMenuPlacesTheStatu
 }
 
 } // namespace
+
+namespace {
+
+// A macro file of more lines than are read: 4,999 "a" typed, then a "b" pressed and let go on lines 9,999 and
+// 10,000, then more "c". The file says it holds all its lines.
+QByteArray macroLongerThanRead()
+{
+    const QByteArray down = "KEYDOWN=256,ParamL=%1,ParamH=1,Time=0,hwnd=0\r\n";
+    const QByteArray up = "KEYUP=257,ParamL=%1,ParamH=1,Time=0,hwnd=0\r\n";
+    QByteArray lines;
+    int count = 0;
+    const auto type = [&](char letter, int times) {
+        for (int press = 0; press < times; ++press) {
+            lines += QByteArray(down).replace("%1", QByteArray(1, letter));
+            lines += QByteArray(up).replace("%1", QByteArray(1, letter));
+            count += 2;
+        }
+    };
+    type('a', 4999);
+    type('b', 1);
+    type('c', 3);
+    return "MessageCount=" + QByteArray::number(count) + "\r\n" + lines;
+}
+
+} // namespace
+
+TEST_F(MacroFilesWindowTest, AMacroFileOfMoreLinesThanAreReadPlaysTheLinesReadButTheLast)
+{
+    if (!openNoteWindow())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    programSettings().ShowMacroPlayConfirm = false;
+    const QString named = path(QStringLiteral("long.qbm"));
+    writeMacro(named, macroLongerThanRead());
+    WindowDriving::whenModal<QFileDialog>(
+        [named](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, named); });
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
+        MacroMenu + QStringList { QStringLiteral("Open and Play a Macro...") }, WindowDriving::MenuWay::Mouse));
+    refocusNote();
+    const QDeadlineTimer deadline(60000);
+    while (recorder().isPlaying() && !deadline.hasExpired()) {
+        clock.tick(1);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(recorder().isPlaying());
+    // Lines 1 to 9,999 are read; the last of them, the "b" pressed, stays unplayed as every macro's last event.
+    EXPECT_EQ(noteText(), QString(4999, QLatin1Char('a'))) << noteText().size() << " characters";
+    EXPECT_TRUE(recorderMessages.isEmpty()) << recorderMessages.join(QLatin1Char('\n')).toStdString();
+}

@@ -7,6 +7,7 @@
 #include "dialogs/paste/pastekinds.h"
 #include "editor/note/notepage.h"
 #include "editor/tools/toolsarea.h"
+#include "editor/window/editortrayicon.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "ui/tedynamess.h"
@@ -207,7 +208,8 @@ TEST_F(PasteAsWindowTest, PasteSpecialPastesCopiedTextInTheChosenTextRowAsItsPre
         });
         pasteSpecial();
         EXPECT_EQ(offered,
-            (QStringList { QStringLiteral("HTML Text"), QStringLiteral("Plain Text"), QStringLiteral("Unicode Text") }));
+            (QStringList {
+                QStringLiteral("HTML Text"), QStringLiteral("Plain Text"), QStringLiteral("Unicode Text") }));
         EXPECT_TRUE(previewed.contains(testCase.pasted)) << previewed.toStdString();
         EXPECT_FALSE(pictureShown);
         EXPECT_FALSE(optionsEnabled);
@@ -309,10 +311,12 @@ TEST_F(PasteAsWindowTest, ACaptureDraggedOverTheScreenIsPastedAsTheChosenPicture
         bool cancel;
         QPoint from, to;
         int kind;
+        bool fromTrayWhileMinimized = false;
     } cases[] = {
         { "dragged, as PNG", false, { 40, 30 }, { 120, 90 }, pkPng },
         { "dragged upwards, as JPEG", false, { 200, 150 }, { 150, 110 }, pkJpeg },
         { "cancelled with Esc", true, {}, {}, -1 },
+        { "from the notification area's menu while minimised", false, { 60, 40 }, { 100, 70 }, pkPng, true },
     };
     openRealWindow();
     for (const auto &testCase : cases) {
@@ -320,6 +324,10 @@ TEST_F(PasteAsWindowTest, ACaptureDraggedOverTheScreenIsPastedAsTheChosenPicture
         QApplication::clipboard()->clear();
         focusNoteEnd();
         const size_t before = picturesIn(note().richDocument()).size();
+        if (testCase.fromTrayWhileMinimized) {
+            window->showMinimized();
+            ASSERT_TRUE(processEventsUntil([this] { return window->isMinimized(); }, 3000));
+        }
         bool minimizedWhileDragging = false;
         int offeredKind = -1;
         whenModal<TteDynaMess>([&, this](TteDynaMess &box) {
@@ -341,10 +349,22 @@ TEST_F(PasteAsWindowTest, ACaptureDraggedOverTheScreenIsPastedAsTheChosenPicture
                 });
             });
         });
-        chooseFromMenu(ToolsMenu, "qbaCaptureAreaOfScreen");
-        processEventsUntil([this] { return !window->isMinimized(); }, 3000);
-        EXPECT_TRUE(minimizedWhileDragging) << "the window is out of the way while the area is dragged";
-        EXPECT_FALSE(window->isMinimized());
+        if (testCase.fromTrayWhileMinimized) {
+            // The menu the notification-area icon opens on a right click.
+            QMenu &tray = *window->trayIcon().pmSysTray();
+            tray.popup(QPoint(300, 300));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&tray));
+            clickEntry(tray, &action("qbaCaptureAreaOfScreen"));
+            EXPECT_TRUE(minimizedWhileDragging);
+            EXPECT_TRUE(window->isMinimized()) << "a window minimised before stays so";
+            window->showNormal();
+            processEventsUntil([this] { return !window->isMinimized(); }, 3000);
+        } else {
+            chooseFromMenu(ToolsMenu, "qbaCaptureAreaOfScreen");
+            processEventsUntil([this] { return !window->isMinimized(); }, 3000);
+            EXPECT_TRUE(minimizedWhileDragging) << "the window is out of the way while the area is dragged";
+            EXPECT_FALSE(window->isMinimized());
+        }
         const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
         if (testCase.cancel) {
             EXPECT_EQ(pictures.size(), before);

@@ -4,6 +4,8 @@
 #include "dialogs/statistics/commonwords.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "editor/note/notepage.h"
+#include "editor/spelling/spellchecker.h"
+#include "editor/spelling/spellingarea.h"
 #include "editor/window/windowframe.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
@@ -26,6 +28,7 @@
 #include <QTcpServer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -175,6 +178,38 @@ TEST_F(ToolsMenuWindowTest, WordCountAndStatisticsCountsTheTypedNoteAndWorksItsW
     chooseFromMenu(Tools, "qbaDocumentStatistics");
     EXPECT_TRUE(seen);
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(ToolsMenuWindowTest, AMisspelledWordTypedIntoTheNoteIsMarkedInTheStatisticsAndCanBeHidden)
+{
+    openRealWindow();
+    if (!window->spellingArea().checker().hasDictionary())
+        GTEST_SKIP() << "no dictionary is installed";
+    typeIntoNote(QStringLiteral("This house is a huose"));
+    // Each listed word and whether it is marked as misspelled.
+    const auto marks = [](TDocumentStatisticsForm &form) {
+        std::map<QString, bool> marked;
+        TWordListModel &words = form.wordList();
+        for (int row = 0; row < words.rowCount(); ++row) {
+            const QModelIndex word = words.index(row, TWordListModel::WordColumn);
+            marked[word.data().toString()] = word.data(Qt::ForegroundRole) == QVariant(QColor(Qt::blue));
+        }
+        return marked;
+    };
+    std::map<QString, bool> shown, hidden;
+    whenStatistics([&](TDocumentStatisticsForm &form) {
+        QTabBar *tabs = form.PageControl->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        shown = marks(form);
+        click(form.cbHideMisspelled);
+        hidden = marks(form);
+    });
+    chooseFromMenu(Tools, "qbaDocumentStatistics");
+    ASSERT_EQ(shown.count(QStringLiteral("huose")), 1u);
+    EXPECT_TRUE(shown[QStringLiteral("huose")]);
+    EXPECT_FALSE(shown[QStringLiteral("house")]);
+    EXPECT_EQ(hidden.count(QStringLiteral("huose")), 0u);
+    EXPECT_EQ(hidden.count(QStringLiteral("house")), 1u);
 }
 
 TEST_F(ToolsMenuWindowTest, TheStatisticsOfEachScopeCountTheirItemsWithTheTypedChange)

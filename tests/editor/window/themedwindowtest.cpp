@@ -9,8 +9,8 @@
 #include "editor/pages/itemheader.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/dockpanel.h"
-#include "editor/window/hostpanel.h"
 #include "editor/window/editorwindowfactory.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/maineditor.h"
 #include "editor/window/windowframe.h"
 #include "platform/registry/registry.h"
@@ -18,15 +18,16 @@
 #include "support/datafilefixtures.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
+#include "themededitorwindow.h"
 #include "ui/drawroutines.h"
 #include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/tedynamess.h"
-#include "ui/zarnbevel.h"
 #include "ui/themechoice.h"
 #include "ui/themecolors.h"
+#include "ui/zarnbevel.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnscrollablecontrol.h"
 #include "ui/zarntabset.h"
@@ -42,8 +43,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,19 +53,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QColor entry(TColor c)
-{
-    return colorToQColor(c);
-}
-
-// The middle row of the toolbars' gradient from the face lightened by 16 to the face darkened by 16 (each channel
-// clamped, so a channel near its end is not the face's own at the middle).
-QColor toolbarMiddle()
-{
-    return BlendColors(
-        entry(ShiftColorChannels(ThemeColors.BtnFace, 16)), entry(ShiftColorChannels(ThemeColors.BtnFace, -16)), 128);
-}
 
 // A base colour the window starts with, and the name its picture is saved under.
 struct ThemeCase
@@ -83,52 +71,6 @@ QString pictureName(const ThemeCase &theme, const char *suffix)
 {
     return QString::fromLatin1(theme.picture) + QLatin1String(suffix);
 }
-
-class ThemedEditorWindow : public ::testing::Test
-{
-protected:
-    ThemedEditorWindow() { m_registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(storeFile())); }
-
-    ~ThemedEditorWindow() override
-    {
-        for (TMainEditor *window : TMainEditor::editorWindows())
-            delete window;
-        SetThemeColor(clBtnFace);
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    }
-
-    QString storeFile() const { return m_folder.filePath(QStringLiteral("registry.json")); }
-
-    // The program as it starts with the theme colour stored in its settings.
-    TMainEditor &start(TColor base)
-    {
-        m_windows.reset();
-        for (TMainEditor *window : TMainEditor::editorWindows())
-            delete window;
-        EXPECT_TRUE(m_registry->openKey(SettingsKeys::MainKey, true));
-        m_registry->writeInteger(QStringLiteral("ThemeColor"), qint32(base));
-        m_registry->closeKey();
-        m_windows = std::make_unique<TAppController>(TCommandLine(), m_factory, *m_registry, m_autostart);
-        QCoreApplication::sendPostedEvents(m_windows.get());
-        QCoreApplication::processEvents();
-        auto &window = dynamic_cast<TMainEditor &>(*m_windows->CurrentMainEditor());
-        window.resize(1100, 700);
-        QCoreApplication::processEvents();
-        return window;
-    }
-
-    static QPoint at(const QWidget &part, const TMainEditor &window, QPoint inPart)
-    {
-        return part.mapTo(&window, inPart);
-    }
-
-    QTemporaryDir m_folder;
-    TEditorWindowFactory m_factory;
-    std::unique_ptr<Registry> m_registry;
-    TAutostartEntry m_autostart { m_folder.filePath(QStringLiteral("QuillboxPro.desktop")), QStringLiteral("/q") };
-    std::unique_ptr<TAppController> m_windows;
-};
 
 } // namespace
 
@@ -180,8 +122,7 @@ TEST_F(ThemedEditorWindow, OutlinePanelListsEditBoxesMenusAndToolbarsTakeTheThem
                     windowColour },
                 { "menu bar top row, after the menus", at(*window.menuBar(), window, QPoint(afterMenus, 0)),
                     BlendColors(entry(ThemeColors.Menu), entry(ThemeColors.BtnShadow), 64) },
-                { "main toolbar, middle row",
-                    at(*mainBar, window, QPoint(mainBar->width() - 3, mainBar->height() / 2)),
+                { "main toolbar, middle row", at(*mainBar, window, QPoint(mainBar->width() - 3, mainBar->height() / 2)),
                     toolbarMiddle() },
                 { "status bar top line", at(*window.statusBar(), window, QPoint(300, 0)),
                     entry(ThemeColors.BtnShadow) },
@@ -203,7 +144,6 @@ TEST_F(ThemedEditorWindow, TheThreeLooksOnTheScreenX11)
         EXPECT_TRUE(screen.copy(window.frameGeometry()).save(testOutputPath(pictureName(theme, "-x11.png"))));
     }
 }
-
 
 namespace {
 
@@ -501,8 +441,7 @@ TEST_F(ThemedEditorWindow, TheDockAreasShowTheirEdgeAlongTheWindowsMiddle)
             {
                 { "left dock area, right edge", QPoint(navigator.geometry().right() + 1, y),
                     entry(ThemeColors.BtnHighlight) },
-                { "right dock area, left edge", QPoint(tools.geometry().left() - 1, y),
-                    entry(ThemeColors.BtnShadow) },
+                { "right dock area, left edge", QPoint(tools.geometry().left() - 1, y), entry(ThemeColors.BtnShadow) },
             });
         if (middle.geometry().left() - navigator.geometry().right() > 2)
             EXPECT_TRUE(pixelIs(image, QPoint(navigator.geometry().right() + 2, y), entry(ThemeColors.BtnFace)))
@@ -547,8 +486,7 @@ TEST_F(ThemedEditorWindow, AThemePickedFromTheMenuRecoloursTheOutlinesBarsAndCor
     const auto *bar = qobject_cast<RangeBarScrollBar *>(outline.verticalScrollBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->core().style(), rbsDefault) << "the bars drop the flat look with the system face";
-    expectSamples(image,
-        { { "corner square", corner.geometry().center(), entry(ThemeColors.BtnFace) } });
+    expectSamples(image, { { "corner square", corner.geometry().center(), entry(ThemeColors.BtnFace) } });
 }
 
 TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBorderInTheTheme)
