@@ -90,6 +90,16 @@ protected:
         ASSERT_TRUE(action.isEnabled()) << name;
         action.trigger();
     }
+    // Ctrl+Z on the drawing, which takes the keys back from the panel's fields.
+    void undoWithKeys()
+    {
+        QApplication::setActiveWindow(window.get());
+        view().setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &view());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        window->updateActions();
+    }
     // A rectangle dragged with the mouse below the drawing's own, in a large window; it is focused when drawn.
     Block &drawRectangle()
     {
@@ -99,7 +109,8 @@ protected:
         QWidget &area = *view().viewport();
         const QPoint from(120, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
         const QPoint to = from + QPoint(240, 160);
-        run("beaDrawRectangle");
+        EXPECT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("beaDrawRectangle")));
+        view().setFocus();
         pressAt(area, from);
         for (int step = 1; step <= 8; ++step)
             dragTo(area, from + (to - from) * step / 8);
@@ -192,7 +203,7 @@ TEST_F(ShapePropsWindowTest, OpacityAndWidthAreAppliedAsUndoSteps)
     clock.tick(2000);
     control<QDoubleSpinBox>("speShapeLineWidth").setValue(3);
     EXPECT_DOUBLE_EQ(rect().stroke().width, 3);
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_NE(view().Document()->root()->child(0)->stroke().width, 3);
 }
 
@@ -210,10 +221,10 @@ TEST_F(ShapePropsWindowTest, TransparentAndSolidActOnTheOutlineOutsideTheAreaTab
     run("beaFillColor");
     EXPECT_FALSE(rect().stroke().clear);
 
-    showTab(TShapeTab::Area);
-    run("beaFillNone");
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillNone");
     EXPECT_EQ(rect().fill().style, FillNone);
-    run("beaFillGradientDiamond");
+    clickTool("beaFillGradientDiamond");
     EXPECT_EQ(rect().fill().style, FillPathGradientRect);
     window->updateActions();
     EXPECT_TRUE(control<QDoubleSpinBox>("speShapeFillGradAngle").isVisibleTo(&panel()));
@@ -231,10 +242,10 @@ TEST_F(ShapePropsWindowTest, TheShapeTextChangesWithoutASnapshotAndTheNextSnapsh
     EXPECT_TRUE(window->IsModified());
 
     clock.tick(2000);
-    showTab(TShapeTab::Area);
-    run("beaFillNone");
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillNone");
     clock.tick(2000);
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_EQ(view().Document()->root()->child(0)->getText(), QLatin1String("Typed"));
 }
 
@@ -243,7 +254,8 @@ TEST_F(ShapePropsWindowTest, EachColourPaletteAppliesItsColourWithThePanelsOpaci
     openSketch();
     rect().setText(QStringLiteral("Label"));
     focusRect();
-    run("beaFillGradientLinear");
+    clickTab(TShapeTab::Area);
+    clickTool("beaFillGradientLinear");
     window->updateActions();
     ASSERT_NE(rect().innerTextBlock(), nullptr);
     const struct
@@ -329,7 +341,7 @@ TEST_F(ShapePropsWindowTest, TheFillStyleMenuAppliesItsStyleByTagAndChecksTheBlo
         for (QAction *other : menu.actions())
             EXPECT_EQ(other->isChecked(), other == item) << c.caption << " / " << other->text().toStdString();
     }
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_EQ(view().Document()->root()->child(0)->fill().style, FillTexture) << "each style one undo step";
 }
 
@@ -421,9 +433,9 @@ TEST_F(ShapePropsWindowTest, TheColourBarColoursTheFocusedShapesTextAndFill)
     EXPECT_EQ(rect().fill().color, swatch(4));
     EXPECT_EQ(text.fill().color, swatch(3));
     // Each click was a step of its own: "Undo Drawing" takes the fill back, then the text colour.
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_EQ(view().Document()->root()->child(0)->fill().color, fillBefore);
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_EQ(view().Document()->root()->child(0)->innerTextBlock()->fill().style, FillNone);
 }
 
@@ -564,7 +576,7 @@ TEST_F(ShapePropsWindowTest, AShapeChangedThroughThePanelsControlsIsDrawnAsChose
     EXPECT_TRUE(window->IsModified());
 
     // Each change but the text was a step of its own: Undo Drawing takes back the dashes first.
-    run("qbaBEUndo");
+    undoWithKeys();
     Block &undone = *view().Document()->root()->child(1);
     EXPECT_EQ(undone.stroke().pattern, LinePaternSolid);
     EXPECT_DOUBLE_EQ(undone.stroke().width, 2);
@@ -685,7 +697,7 @@ TEST_F(ShapePropsWindowTest, TheImageFillsBarsApplyTheirPositionsFromTheKeys)
         QTest::keyClick(&bar, Qt::Key_End);
         EXPECT_DOUBLE_EQ(c.value(rect().fill()), c.expected) << c.bar;
     }
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearY, 0) << "the last bar's step";
     EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.5);
 }
@@ -814,7 +826,7 @@ TEST_F(ShapePropsWindowTest, TypedFieldsSetTheShapesValues)
     clickTool("beaFillImage");
     typeEach(textureCases);
     EXPECT_TRUE(window->IsModified());
-    run("qbaBEUndo");
+    undoWithKeys();
     EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearY, 0) << "the last field's step";
     EXPECT_DOUBLE_EQ(view().Document()->root()->child(0)->fill().textureShearX, 0.25);
 }
