@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,15 +37,20 @@ inline QAction *entryCaptioned(const QList<QAction *> &entries, const QString &c
 
 enum class MenuWay { Keys, Mouse };
 
-// Clicks the menu's title on the window's menu bar, then goes to the entry of each caption in turn: with the keys,
-// Down to the entry, Right to open a submenu and Return to choose the last entry; with the mouse, the pointer over
-// a submenu's entry and a click on the last entry. A dialog the entry opens runs its own loop inside that key or
-// click; false (with a failure noted) when an entry could not be reached.
-[[nodiscard]] inline bool chooseFromMenu(QMainWindow &window, const QStringList &captions, MenuWay way = MenuWay::Keys)
+// Clicks the menu's title on the menu bar (the window's own, or one a panel shows), then goes to the entry of each
+// caption in turn: with the keys, Down to the entry, Right to open a submenu and Return to choose the last entry;
+// with the mouse, the pointer over a submenu's entry and a click on the last entry. A dialog the entry opens runs
+// its own loop inside that key or click; false (with a failure noted) when an entry could not be reached.
+[[nodiscard]] inline bool chooseFromMenuBar(QMenuBar &menuBar, const QStringList &captions, MenuWay way = MenuWay::Keys)
 {
+    QWidget &window = *menuBar.window();
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
-    QMenuBar *bar = window.menuBar();
+    QMenuBar *bar = &menuBar;
+    if (!bar->isVisible()) {
+        ADD_FAILURE() << "the menu bar " << bar->objectName().toStdString() << " is hidden";
+        return false;
+    }
     QAction *title = entryCaptioned(bar->actions(), captions.value(0));
     if (!title || !title->menu()) {
         ADD_FAILURE() << "no menu " << captions.value(0).toStdString();
@@ -102,6 +108,12 @@ enum class MenuWay { Keys, Mouse };
         QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
     return true;
+}
+
+// The same through the window's own menu bar.
+[[nodiscard]] inline bool chooseFromMenu(QMainWindow &window, const QStringList &captions, MenuWay way = MenuWay::Keys)
+{
+    return chooseFromMenuBar(*window.menuBar(), captions, way);
 }
 
 // The captions from the menu's title down to the command's entry, through the submenus shown; empty when the menu
@@ -257,6 +269,21 @@ inline void whenPopup(std::function<void(QMenu &)> step)
         step(*menu);
     });
     poll->start();
+}
+
+// Clicks the tool button whose menu pops up at once and chooses the entry of each caption in it with the keys;
+// false (with a failure noted) when the button is out of sight or disabled.
+[[nodiscard]] inline bool chooseFromButtonMenu(QToolButton &button, const QStringList &captions)
+{
+    if (!button.isVisible() || !button.isEnabled() || !button.menu()) {
+        ADD_FAILURE() << "the button " << button.objectName().toStdString() << " offers no menu";
+        return false;
+    }
+    chooseInNextPopup(captions);
+    QApplication::setActiveWindow(button.window());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Types the name into the file dialog's name box, closes the completion list that typing opens (with Esc on it)

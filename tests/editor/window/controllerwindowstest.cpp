@@ -68,10 +68,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDate>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -94,6 +98,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1284,9 +1289,8 @@ TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
     QMenu *layouts = recentListMenu(window, "&View", "sbmiRecentLayouts");
     ASSERT_NE(layouts, nullptr);
     EXPECT_TRUE(layouts->isEnabled());
-    QAction *narrow = entryOf(*layouts, layout);
-    ASSERT_NE(narrow, nullptr);
-    narrow->trigger();
+    EXPECT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&View"), QStringLiteral("Recent Layouts"), layout }));
     EXPECT_TRUE(window.HistoryTabs()->isHidden());
     EXPECT_EQ(controller->settings().CurrentLayoutFileName, layout);
 
@@ -1326,13 +1330,9 @@ TEST_F(ControllerWindows, ShowAllWindowsAndMinimizeAllEditWindowsReachEveryWindo
     controller->NewEditorWindow();
     TMainEditor &second = current(*controller);
     ASSERT_NE(&first, &second);
-    QMenu *windowMenu = second.frame().menu(QStringLiteral("&Window"));
-    ASSERT_NE(windowMenu, nullptr);
-    const auto choose = [windowMenu](const QString &caption) {
-        emit windowMenu->aboutToShow();
-        QAction *entry = entryOf(*windowMenu, caption);
-        ASSERT_NE(entry, nullptr) << caption.toStdString();
-        entry->trigger();
+    const auto choose = [&second](const QString &caption) {
+        second.updateActions();
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(second, { QStringLiteral("&Window"), caption }));
     };
     choose(QStringLiteral("Minimize All Edit Windows"));
     EXPECT_TRUE(first.isMinimized());
@@ -1389,42 +1389,24 @@ TEST_F(ControllerWindows, ARecentTemplateIsInsertedAtTheCaretFromItsMenu)
     note.setFocus();
     window.updateActions();
     const QString before = note.richDocument().plainText();
-    QMenu *templates = recentListMenu(window, "&Insert", "sbmiRecentTemplates");
-    ASSERT_NE(templates, nullptr);
-    EXPECT_TRUE(templates->isEnabled());
-    QAction *greeting = entryOf(*templates, templateFile);
-    ASSERT_NE(greeting, nullptr);
-    greeting->trigger();
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(
+        window, { QStringLiteral("&Insert"), QStringLiteral("Recent Templates"), templateFile }));
     EXPECT_GT(note.richDocument().plainText().size(), before.size());
     EXPECT_TRUE(window.IsModified());
 }
 
 namespace {
 
-// The command's entry as the window's menu shows it, looked for in its submenus too, each opened as the user does.
-QAction *menuEntry(QMenu &menu, const QString &command)
-{
-    emit menu.aboutToShow();
-    for (QAction *entry : menu.actions()) {
-        if (entry->objectName() == command)
-            return entry;
-        if (entry->menu())
-            if (QAction *inner = menuEntry(*entry->menu(), command))
-                return inner;
-    }
-    return nullptr;
-}
-
-// Chooses the command from the window's menu of that caption.
+// Chooses the command through the window's menu of that caption: its title clicked, the entry reached with the
+// keys.
 void chooseFromMenu(TMainEditor &window, const char *menuCaption, const char *command)
 {
     window.updateActions();
-    QMenu *menu = window.frame().menu(QString::fromUtf8(menuCaption));
-    ASSERT_NE(menu, nullptr) << menuCaption;
-    QAction *entry = menuEntry(*menu, QString::fromLatin1(command));
+    QAction *entry = window.action(QString::fromLatin1(command));
     ASSERT_NE(entry, nullptr) << command;
-    ASSERT_TRUE(entry->isEnabled()) << command;
-    entry->trigger();
+    const QStringList path = WindowDriving::menuPathTo(window, *entry);
+    ASSERT_EQ(path.value(0), QString::fromUtf8(menuCaption)) << command;
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, path)) << command;
 }
 
 void clickButton(QAbstractButton &button)
@@ -1513,8 +1495,10 @@ TEST_F(ControllerWindows, TheWindowMenusSizeCommandsGiveTheirSizes)
 {
     auto controller = start();
     TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    focusNote(window);
     for (const auto &[command, size] :
-        { std::pair("qbaSize800x600", QSize(800, 600)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
+        { std::pair("qbaSize1024x768", QSize(1024, 768)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
         chooseFromMenu(window, "&Window", command);
         EXPECT_EQ(window.frameGeometry().size(), size) << command << ", the whole window";
         EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << command;
@@ -1656,3 +1640,142 @@ TEST_F(ControllerWindows, AFileOpenedAndTheSettingsAppliedClosesWithoutASaveQues
     EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
     EXPECT_TRUE(close.isAccepted());
 }
+
+namespace {
+
+// Takes the help pages the program hands to the desktop, instead of a browser.
+class HelpPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    HelpPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~HelpPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList pages;
+
+public slots:
+    void open(const QUrl &url) { pages << QFileInfo(url.toLocalFile()).fileName(); }
+};
+
+// Types the text over the edit's text, as a user does after clicking into it and selecting all.
+void typeOver(QLineEdit &edit, const QString &text)
+{
+    clickOn(edit);
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+// The label showing the link of that caption, and a click on the start of the link's text.
+void clickLink(QWidget &dialog, const QString &caption)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->text().contains(caption))
+            continue;
+        const int x = label->contentsRect().left() + label->fontMetrics().horizontalAdvance(caption.left(4)) / 2;
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+        return;
+    }
+    ADD_FAILURE() << "no link " << caption.toStdString();
+}
+
+// The folder typed into the next folder chooser, which is then closed with its OK button.
+void chooseFolderNext(const QString &folder, bool *shown)
+{
+    WindowDriving::whenModal<QFileDialog>([folder, shown](QFileDialog &chooser) {
+        *shown = chooser.fileMode() == QFileDialog::Directory;
+        WindowDriving::typeFileNameAndAccept(chooser, folder);
+    });
+}
+
+} // namespace
+
+// The settings dialog's own rows, worked in the dialog the window opens: the naming sample follows the typing,
+// the naming help link and the "&Help" button open their pages, the number edits keep their limits while they are
+// typed, the folder buttons fill their edits from the folder chooser and the association button says what it did.
+TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    HelpPages help;
+    const QString backups = m_folder.filePath(QStringLiteral("backups"));
+    const QString documents = m_folder.filePath(QStringLiteral("documents"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    QString associated;
+    bool backupChooser = false;
+    bool documentsChooser = false;
+    workSettingsDialog(window, [&](TSettingsForm &form) {
+        QApplication::setActiveWindow(&form);
+        clickPage(form, "Outline");
+        typeOver(*form.edNameNotes, QStringLiteral("\"Page\" ii"));
+        EXPECT_EQ(form.lblNameSample->text(), QStringLiteral("Page 1"));
+        typeOver(*form.edNameDrawings, QStringLiteral("\"Sketch of\" yyyy"));
+        EXPECT_EQ(form.lblNameSample->text(), QStringLiteral("Sketch of %1").arg(QDate::currentDate().year()));
+        clickOn(*form.edNameNotes);
+        EXPECT_EQ(form.lblNameSample->text(), QStringLiteral("Page 1")) << "the sample of the edit in use";
+        clickLink(form, QStringLiteral("Help on Format Variables"));
+        clickOn(*form.btnHelp);
+
+        // Each number edit holds its limits while it is typed.
+        const struct
+        {
+            const char *page;
+            QAbstractButton *enabledBy;
+            QLineEdit *edit;
+            const char *typed;
+            const char *shown;
+        } numbers[] = {
+            { "Files and Folders", nullptr, form.edRecentFiles, "75", "50" },
+            { "Files and Folders", nullptr, form.edRecentFiles, "1", "2" },
+            { "Saving", form.cbAutoSave, form.edAutoSaveMinutes, "2000", "1440" },
+            { "Saving", form.cbAutoSave, form.edAutoSaveMinutes, "0", "1" },
+            { "General", form.cbSnapToDesk, form.edThreshold, "250", "100" },
+            { "General", form.cbSnapToDesk, form.edThreshold, "12", "12" },
+        };
+        for (const auto &n : numbers) {
+            SCOPED_TRACE(std::string(n.page) + ": " + n.typed);
+            clickPage(form, n.page);
+            if (n.enabledBy && !n.enabledBy->isChecked())
+                clickCheckBox(*n.enabledBy);
+            ASSERT_TRUE(n.edit->isEnabled());
+            typeOver(*n.edit, QString::fromLatin1(n.typed));
+            EXPECT_EQ(n.edit->text(), QString::fromLatin1(n.shown));
+        }
+
+        // The folder buttons.
+        clickPage(form, "Saving");
+        if (!form.cbBakInOtherFolder->isChecked())
+            clickCheckBox(*form.cbBakInOtherFolder);
+        chooseFolderNext(backups, &backupChooser);
+        clickOn(*form.btnBakFolder);
+        EXPECT_EQ(form.edBakFolder->text(), backups);
+        clickPage(form, "Files and Folders");
+        clickCheckBox(*form.rbUseDefaultFolder);
+        ASSERT_TRUE(form.btnDefaultFolder->isEnabled());
+        chooseFolderNext(documents, &documentsChooser);
+        clickOn(*form.btnDefaultFolder);
+        EXPECT_EQ(form.edDefaultFolder->text(), documents);
+
+        answerNextBox(0, &associated);
+        clickOn(*form.btnAssociate);
+    });
+    EXPECT_TRUE(backupChooser);
+    EXPECT_TRUE(documentsChooser);
+    EXPECT_EQ(help.pages, (QStringList { "Guide to Automatic Folder Naming.html", "Settings.html" }));
+    EXPECT_EQ(associated, TSettingsForm::AssociatedText);
+    EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages")))
+        << "the file types are registered for this user";
+
+    const TProgramSettings &s = controller->settings();
+    EXPECT_EQ(s.DefNavName_NOTES_DOC, QStringLiteral("\"Page\" ii"));
+    EXPECT_EQ(s.MRUList.maxItems(), 2);
+    EXPECT_TRUE(s.EnableAutoSave);
+    EXPECT_EQ(s.AutoSaveMinutes, 1);
+    EXPECT_EQ(s.FThreshold, 12);
+    EXPECT_TRUE(s.AlwaysBakInOtherFolder);
+    EXPECT_EQ(s.OtherBakFolder, backups);
+    EXPECT_TRUE(s.AlwaysUseDataDefaultFolder);
+    EXPECT_EQ(s.DataDefaultFolder, documents);
+}
+
+#include "controllerwindowstest.moc"

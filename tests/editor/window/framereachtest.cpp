@@ -2,11 +2,14 @@
 // document tabs' places, toolbar rows that keep the page still, the outline's display menus, the settings that
 // take effect at once, and the commands that follow what they act on.
 #include "editor/drawing/drawingpage.h"
+#include "editor/files/filesexplorerpanel.h"
 #include "editor/format/fontboxes.h"
 #include "editor/history/historyarea.h"
 #include "editor/links/notehyperlinks.h"
 #include "editor/note/notepage.h"
 #include "editor/note/noteruler.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editor/outline/outlineviewoptions.h"
 #include "editor/pages/itemheader.h"
 #include "editor/paint/paintingpanel.h"
 #include "editor/search/searcharea.h"
@@ -25,12 +28,14 @@
 #include "ui/textcolorbar.h"
 #include "ui/tooltipswitch.h"
 #include "ui/zarntabset.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +45,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 
@@ -72,16 +80,28 @@ protected:
         return names;
     }
 
-    // Opens the menu as a user does and chooses the entry of that caption.
-    static void choose(QMenu &menu, const QString &caption)
+    // The entry reached through the window's menu bar: the menu's title clicked, the entry reached with the keys.
+    void choose(const QStringList &captions) const
     {
-        emit menu.aboutToShow();
-        for (QAction *entry : menu.actions())
-            if (entry->text() == caption) {
-                entry->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no entry " << caption.toStdString();
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, captions));
+        QCoreApplication::processEvents();
+    }
+
+    // The command chosen where a user finds it: its menu bar entry, or its button on a shown tool bar.
+    void chooseCommand(const char *name) const
+    {
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QString::fromLatin1(name)))) << name;
+        QCoreApplication::processEvents();
+    }
+
+    // The entry of a button's pop-up menu, the button clicked with the mouse.
+    void chooseOnButton(QToolButton &button, const QStringList &captions) const
+    {
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseFromButtonMenu(button, captions));
+        QCoreApplication::processEvents();
     }
 
     // A left click in the middle of the widget.
@@ -92,6 +112,9 @@ protected:
         pressAt(widget, middle);
         releaseAt(widget, middle);
     }
+
+    // "Bookmarks" of the Navigator menu's "Show Tab Panel".
+    void showBookmarks() const { choose({ "&Navigator", "Show Tab Panel", "Bookmarks" }); }
 
     void settle() const
     {
@@ -120,8 +143,10 @@ TEST_F(FrameReach, EveryPanelsCloseButtonHidesItAndANavigatorPanelGivesWayToTheO
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.panel);
-        trigger(c.command);
-        QCoreApplication::processEvents();
+        if (QLatin1String(c.panel) == QLatin1String("dpBookmarks"))
+            showBookmarks();
+        else
+            chooseCommand(c.command);
         ASSERT_TRUE(shown(c.panel));
         EXPECT_EQ(window->docks().hostOf(panel(c.panel)) == &window->docks().navigator(), c.inNavigator);
         QToolButton *close = panel(c.panel).closeButton();
@@ -159,13 +184,13 @@ TEST_F(FrameReach, TheNavigatorMenuListsItsTabsAndDocksTheNavigatorWhereTheUserC
     EXPECT_EQ(entries(*tabPanels),
         (QStringList { "Outline", "Explorer", "Reopen", "Search", "Bookmarks", "Phrases", "-", "Dock on Left",
             "Dock on Right", "Undock" }));
-    choose(*tabPanels, QStringLiteral("Bookmarks"));
+    choose({ "&Navigator", "Show Tab Panel", "Bookmarks" });
     EXPECT_TRUE(shown("dpBookmarks"));
 
     THostPanel &host = window->docks().navigator();
-    choose(*tabPanels, QStringLiteral("Undock"));
+    choose({ "&Navigator", "Show Tab Panel", "Undock" });
     EXPECT_TRUE(host.isFloating());
-    choose(*tabPanels, QStringLiteral("Dock on Right"));
+    choose({ "&Navigator", "Show Tab Panel", "Dock on Right" });
     EXPECT_FALSE(host.isFloating());
     EXPECT_EQ(window->dockWidgetArea(&host), Qt::RightDockWidgetArea);
 
@@ -173,12 +198,12 @@ TEST_F(FrameReach, TheNavigatorMenuListsItsTabsAndDocksTheNavigatorWhereTheUserC
     EXPECT_EQ(host.menuButton().objectName(), QStringLiteral("spbNavMenu"));
     EXPECT_TRUE(host.menuButton().isVisible());
     EXPECT_EQ(entries(host.menu()), entries(*tabPanels));
-    choose(host.menu(), QStringLiteral("Dock on Left"));
+    chooseOnButton(host.menuButton(), { "Dock on Left" });
     EXPECT_EQ(window->dockWidgetArea(&host), Qt::LeftDockWidgetArea);
     EXPECT_EQ(host.closeButton().objectName(), QStringLiteral("panelClose"));
     click(host.closeButton());
     EXPECT_FALSE(host.isVisible());
-    trigger("qbaShowPanelOutline");
+    choose({ "&View", "Outline" });
     EXPECT_TRUE(host.isVisible());
 }
 
@@ -190,11 +215,11 @@ TEST_F(FrameReach, TheToolsMenuChoosesATabTheTabSideAndWhereTheToolsDock)
     const QStringList listed = entries(tools.menu());
     for (const char *expected : { "Hyperlinks", "Anchors", "qbaToolTabsOnLeft", "qbaToolTabsOnRight", "Undock" })
         EXPECT_TRUE(listed.contains(QString::fromLatin1(expected))) << expected;
-    choose(tools.menu(), QStringLiteral("Anchors"));
+    chooseOnButton(tools.menuButton(), { "Anchors" });
     EXPECT_TRUE(shown("dpAnchors"));
     settle();
     EXPECT_FALSE(window->action(QStringLiteral("qbaToolTabsOnRight"))->isChecked()) << "the tabs start on top";
-    choose(tools.menu(), QStringLiteral("Tabs On Right"));
+    chooseOnButton(tools.menuButton(), { "Tabs On Right" });
     QCoreApplication::processEvents();
     EXPECT_EQ(tools.tabs().TabPosition(), TzarnTabset::tpRight);
     EXPECT_TRUE(tools.tabs().vertical());
@@ -203,7 +228,7 @@ TEST_F(FrameReach, TheToolsMenuChoosesATabTheTabSideAndWhereTheToolsDock)
         << "the strip stands right of the panels";
     settle();
     EXPECT_TRUE(window->action(QStringLiteral("qbaToolTabsOnRight"))->isChecked());
-    choose(tools.menu(), QStringLiteral("Tabs On Left"));
+    chooseOnButton(tools.menuButton(), { "Tabs On Left" });
     QCoreApplication::processEvents();
     EXPECT_LE(tools.tabs().mapTo(&tools, QPoint(tools.tabs().width(), 0)).x(), page.mapTo(&tools, QPoint(0, 0)).x())
         << "the strip stands left of the panels";
@@ -236,21 +261,21 @@ TEST_F(FrameReach, HiddenDocumentTabsComeBackThroughTheViewMenuAndTheStripHasIts
     const QStringList view = entries(menu("&View"));
     for (const char *command : { "qbaDocTabsTop", "qbaDocTabsBottom", "qbaDocTabsHidden" })
         EXPECT_TRUE(view.contains(QString::fromLatin1(command))) << command;
-    choose(menu("&View"), QStringLiteral("Hide Document Tabs"));
+    choose({ "&View", "Hide Document Tabs" });
     EXPECT_FALSE(strip.isVisible());
     EXPECT_FALSE(dropDown->isVisible()) << "the drop-down goes with its strip";
     focus(QStringLiteral("Beta"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(strip.isVisible()) << "showing another item keeps them hidden";
 
-    choose(menu("&View"), QStringLiteral("Show on Bottom of Document"));
+    choose({ "&View", "Show on Bottom of Document" });
     QCoreApplication::processEvents();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_TRUE(dropDown->isVisible());
     const QPoint stripAt = strip.mapTo(window.get(), QPoint(0, 0));
     const QPoint pageAt = window->PanelDocHeader()->mapTo(window.get(), QPoint(0, 0));
     EXPECT_GT(stripAt.y(), pageAt.y()) << "below the page";
-    choose(*dropDown->menu(), QStringLiteral("Show on Top of Document"));
+    chooseOnButton(*dropDown, { "Show on Top of Document" });
     QCoreApplication::processEvents();
     EXPECT_LT(
         strip.mapTo(window.get(), QPoint(0, 0)).y(), window->PanelDocHeader()->mapTo(window.get(), QPoint(0, 0)).y());
@@ -261,7 +286,7 @@ TEST_F(FrameReach, TheContextToolbarsTakeEachOthersPlaceSoThePageKeepsItsPlace)
     openEveryKind();
     for (const char *set : { "qbaSimple", "qbaAdvanced" }) {
         SCOPED_TRACE(set);
-        trigger(set);
+        chooseCommand(set);
         std::map<int, QStringList> pageTops;
         for (const char *item : { "Alpha", "Notebook", "Picture", "Doodle", "Sketch", "Beta" }) {
             focus(QString::fromLatin1(item));
@@ -307,7 +332,7 @@ TEST_F(FrameReach, TheOutlineDisplayMenuAndTheHeadersPopUpShowTheOutlinesLook)
     popUp->close();
 
     // A single note file has no outline of its own to change.
-    choose(menu("&File"), QStringLiteral("New Note Template File"));
+    choose({ "&File", "New Note Template File" });
     window->updateActions();
     EXPECT_FALSE(window->action(QStringLiteral("qbaOutlineDefaultFont"))->isEnabled());
     EXPECT_FALSE(window->action(QStringLiteral("qbaCustomizeOutline"))->isEnabled());
@@ -363,9 +388,9 @@ TEST_F(FrameReach, DockedPanelHeadersShowAlsoOverThePagesOfAHost)
 {
     showWindow();
     EXPECT_FALSE(panel("dpOutline").pageCaptionShown());
-    trigger("qbaShowDockedPanelHeaders");
+    chooseCommand("qbaShowDockedPanelHeaders");
     EXPECT_TRUE(panel("dpOutline").pageCaptionShown());
-    trigger("qbaShowDockedPanelHeaders");
+    chooseCommand("qbaShowDockedPanelHeaders");
     EXPECT_FALSE(panel("dpOutline").pageCaptionShown());
 }
 
@@ -373,12 +398,31 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
 {
     showWindow();
     THostPanel &navigator = window->docks().navigator();
+    // The shown menu bar's entry, chosen with a click on its title and the keys, and what it changed.
+    const auto phrasesCount = [this] {
+        int count = 0;
+        for (QTreeWidgetItemIterator item(panel("dpCommonPhrases").content()->findChild<QTreeWidget *>()); *item;
+             ++item)
+            ++count;
+        return count;
+    };
+    const auto explorerView = [this] {
+        const auto *explorer = qobject_cast<TFilesExplorerPanel *>(panel("dpArt").content());
+        return explorer ? explorer->viewStyle() : -1;
+    };
     const struct
     {
         const char *panel;
         const char *caption;
         const char *menuBar;
-    } cases[] = { { "dpCommonPhrases", "Phrases", "tbmPhrases" }, { "dpArt", "Explorer", "tbmArt" } };
+        QStringList entry;
+        std::function<int()> looked;
+        std::function<int(int before)> expected;
+    } cases[] = {
+        { "dpCommonPhrases", "Phrases", "tbmPhrases", { "&File", "Add Phrase Folder" }, phrasesCount,
+            [](int before) { return before + 1; } },
+        { "dpArt", "Explorer", "tbmArt", { "&View", "Details View" }, explorerView, [](int) { return 3; } },
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.panel);
         auto *bar = window->findChild<QMenuBar *>(QString::fromLatin1(c.menuBar));
@@ -408,7 +452,14 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
         EXPECT_TRUE(shown(c.panel));
         EXPECT_TRUE(navigator.isVisible()) << "the navigator keeps a page";
         settle();
-        EXPECT_FALSE(bar->isHidden());
+        ASSERT_FALSE(bar->isHidden());
+        EXPECT_EQ(bar->windowTitle(),
+            QString::fromLatin1(c.panel) == QLatin1String("dpArt") ? QStringLiteral("Resources Main Menu")
+                                                                   : QStringLiteral("Phrases Main Menu"));
+        const int before = c.looked();
+        EXPECT_TRUE(WindowDriving::chooseFromMenuBar(*bar, c.entry));
+        settle();
+        EXPECT_EQ(c.looked(), c.expected(before));
         window->docks().moveTo(panel(c.panel), TPanelPlace::Navigator);
         settle();
         EXPECT_TRUE(bar->isHidden());
@@ -472,7 +523,7 @@ TEST_F(FrameReach, ThePaintingPanelsSizeBoxFollowsThePaintTool)
     };
     for (const auto &t : tools) {
         SCOPED_TRACE(t.tool);
-        trigger(t.tool);
+        chooseCommand(t.tool);
         settle();
         EXPECT_EQ(painting->SpTBXLabelItem39->text(), QString::fromLatin1(t.label));
         EXPECT_EQ(painting->spePaintingNibSize->isEnabled(), t.sized);
@@ -487,17 +538,7 @@ TEST_F(FrameReach, TheRulersMenuHidesTheRuler)
     settle();
     QWidget &ruler = *window->notePage()->RVRuler1();
     ASSERT_TRUE(ruler.isVisible());
-    QTimer::singleShot(0, [] {
-        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!popUp)
-            return;
-        for (QAction *entry : popUp->actions())
-            if (entry->text() == QLatin1String("Hide Ruler")) {
-                popUp->close();
-                entry->trigger();
-                return;
-            }
-    });
+    WindowDriving::chooseInNextPopup(QStringLiteral("Hide Ruler"));
     const QPoint at = ruler.rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, ruler.mapToGlobal(at));
     QCoreApplication::sendEvent(&ruler, &request);
@@ -508,9 +549,10 @@ TEST_F(FrameReach, ATermChosenFromTheSearchHistoryGoesIntoBothSearchBoxes)
 {
     openEveryKind();
     window->programSettings().MRUSearchTerms.add(QStringLiteral("apples"));
+    choose({ "&Help", "Advanced" }); // the quick search bar's set
     auto *history = window->findChild<QToolButton *>(QStringLiteral("tbSearchHistory"));
     ASSERT_NE(history, nullptr);
-    choose(*history->menu(), QStringLiteral("apples"));
+    chooseOnButton(*history, { "apples" });
     auto *quickText = window->findChild<QLineEdit *>(QStringLiteral("cbNotesSearchTerm"));
     ASSERT_NE(quickText, nullptr);
     EXPECT_EQ(quickText->text(), QStringLiteral("apples"));
@@ -614,13 +656,13 @@ TEST_F(FrameReach, TheDrawingViewsHintFollowsItsInsertModeWithAPicture)
     focus(QStringLiteral("Sketch"));
     settle();
     TBlockEditor &drawing = window->drawingPage()->BlockDraw();
-    trigger("beaDrawRectangle");
+    chooseCommand("beaDrawRectangle");
     settle();
     EXPECT_EQ(drawing.statusTip(), QStringLiteral("#Left click and drag mouse to draw Rectangle"));
-    trigger("qbaArrowMode");
+    chooseCommand("qbaArrowMode");
     settle();
     EXPECT_EQ(drawing.statusTip(), QStringLiteral("#Left click and drag mouse to draw an Arrow"));
-    trigger("beaSelectMode");
+    chooseCommand("beaSelectMode");
     settle();
     EXPECT_EQ(drawing.statusTip(), QStringLiteral("Ctrl+LeftClick to launch: "));
 
@@ -660,7 +702,7 @@ TEST_F(FrameReach, SaveAndMinimizeAndSaveAndExitSaveFirstAndF4FoldsTheHeader)
     typeIntoNote(QStringLiteral(" again"));
     settle();
     const QByteArray once = readFile(file);
-    choose(menu("&File"), QStringLiteral("Save and Exit"));
+    choose({ "&File", "Save and Exit" });
     EXPECT_FALSE(window->IsModified());
     EXPECT_NE(readFile(file), once);
     EXPECT_FALSE(window->isVisible());
@@ -712,11 +754,11 @@ TEST_F(FrameReach, TheToolbarSetsComeFromTheHelpMenuAndLargeIconsFromAToolbarsRi
 {
     showWindow();
     QToolBar &outlineView = *window->frame().toolBar(QStringLiteral("tbOutlineView"));
-    choose(menu("&Help"), QStringLiteral("Advanced"));
+    choose({ "&Help", "Advanced" });
     settle();
     EXPECT_TRUE(outlineView.isVisible());
     EXPECT_EQ(window->frame().setTabs().TabIndex(), 1);
-    choose(menu("&Help"), QStringLiteral("Simple"));
+    choose({ "&Help", "Simple" });
     settle();
     EXPECT_FALSE(outlineView.isVisible());
     EXPECT_EQ(window->frame().setTabs().TabIndex(), 0);
@@ -747,6 +789,90 @@ TEST_F(FrameReach, TheToolbarSetsComeFromTheHelpMenuAndLargeIconsFromAToolbarsRi
     EXPECT_TRUE(offered);
     EXPECT_NE(main.iconSize(), large);
     EXPECT_EQ(outlineBar.iconSize(), other);
+}
+
+TEST_F(FrameReach, TheOutlineDisplayEntriesAndTheButtonStylesWorkThroughTheMenus)
+{
+    openEveryKind();
+    const TOutlineViewOptions &look = window->vst()->viewOptions();
+    ASSERT_TRUE(look.showIcons);
+    choose({ "&Navigator", "Customize Outline Display", "Show Outline Icons" });
+    EXPECT_FALSE(look.showIcons);
+    choose({ "&Navigator", "Customize Outline Display", "Show Horizontal Lines" });
+    EXPECT_TRUE(look.horizontalGridLines);
+    const struct
+    {
+        QStringList path;
+        TOutlineViewOptions::ButtonStyle style;
+    } styles[] = {
+        { { "&Navigator", "Customize Outline Display", "Show Buttons as Triangles" },
+            TOutlineViewOptions::ButtonTriangles },
+        { { "&View", "Show Buttons as Squares" }, TOutlineViewOptions::ButtonSquare },
+        { { "&Navigator", "Customize Outline Display", "Show Buttons as Diamonds" },
+            TOutlineViewOptions::ButtonDiamond },
+        { { "&View", "Show Buttons as Triangles" }, TOutlineViewOptions::ButtonTriangles },
+    };
+    for (const auto &c : styles) {
+        SCOPED_TRACE(c.path.join(u'/').toStdString());
+        choose(c.path);
+        EXPECT_EQ(look.buttonStyle, c.style);
+        settle();
+        EXPECT_TRUE(window->action(QStringLiteral("qbaShowOutlineButtonTriangles"))->isChecked()
+            == (c.style == TOutlineViewOptions::ButtonTriangles));
+    }
+}
+
+TEST_F(FrameReach, TheHelperBarItsLogoAndItsTabsWorkThroughTheViewMenuAndTheMouse)
+{
+    showWindow();
+    TWindowFrame &frame = window->frame();
+    QToolBar &helper = frame.helperBar();
+    QWidget *logo = helper.findChild<QLabel *>(QStringLiteral("ZarnBarImage1"));
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(helper.isVisible());
+    ASSERT_TRUE(logo->isVisible());
+    choose({ "&View", "Show Zarn Logo" });
+    EXPECT_FALSE(logo->isVisible());
+    choose({ "&View", "Show Zarn Logo" });
+    EXPECT_TRUE(logo->isVisible());
+
+    // A click on a tab of the helper bar switches the toolbar set.
+    TzarnTabset &tabs = frame.setTabs();
+    QToolBar &outlineView = *frame.toolBar(QStringLiteral("tbOutlineView"));
+    for (const auto &[tab, advanced] : { std::pair(1, true), std::pair(0, false) }) {
+        const QPoint at = tabs.tabRect(tab).center();
+        pressAt(tabs, at);
+        releaseAt(tabs, at);
+        settle();
+        EXPECT_EQ(tabs.TabIndex(), tab);
+        EXPECT_EQ(outlineView.isVisible(), advanced);
+        EXPECT_EQ(window->action(QStringLiteral("qbaAdvanced"))->isChecked(), advanced);
+    }
+
+    choose({ "&View", "Show Helper Bar" });
+    EXPECT_FALSE(helper.isVisible());
+    settle();
+    EXPECT_FALSE(window->action(QStringLiteral("qbaShowZarnLogo"))->isEnabled()) << "no logo without its bar";
+    choose({ "&View", "Show Helper Bar" });
+    EXPECT_TRUE(helper.isVisible());
+    EXPECT_TRUE(logo->isVisible());
+}
+
+TEST_F(FrameReach, TheHeaderFoldsByItsButtonAndByTheViewMenu)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    settle();
+    TItemHeader &header = *window->PanelDocHeader();
+    ASSERT_EQ(header.height(), TItemHeader::FullHeight);
+    click(*header.TBXButton1);
+    EXPECT_EQ(header.height(), TItemHeader::SmallHeight);
+    choose({ "&View", "Toggle Header Display" });
+    EXPECT_EQ(header.height(), TItemHeader::FullHeight);
+    choose({ "&View", "Toggle Header Display" });
+    EXPECT_EQ(header.height(), TItemHeader::SmallHeight);
+    click(*header.TBXButton1);
+    EXPECT_EQ(header.height(), TItemHeader::FullHeight);
 }
 
 } // namespace

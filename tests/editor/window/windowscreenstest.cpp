@@ -12,6 +12,7 @@
 #include "outlinetesthelpers.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
+#include "windowdriving.h"
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
 #include "ui/windowmagnet.h"
@@ -256,18 +257,6 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
 }
 
-namespace {
-
-QAction *entryCalled(const QList<QAction *> &entries, const QString &text)
-{
-    for (QAction *entry : entries)
-        if (entry->text() == text)
-            return entry;
-    return nullptr;
-}
-
-} // namespace
-
 TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
 {
     showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
@@ -279,9 +268,9 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         const char *command;
         QSize size;
     } cases[] = {
-        { TToolBarSet::Advanced, "Alpha", "Set Size to 1000 by 740", QSize(1000, 740) },
-        { TToolBarSet::Simple, "Sketch", "Set Size to 1000 by 740", QSize(1000, 740) },
-        { TToolBarSet::Advanced, "Alpha", "Set Size to 1024 by 768", QSize(1024, 768) },
+        { TToolBarSet::Advanced, "Alpha", "qbaSize1000x740", QSize(1000, 740) },
+        { TToolBarSet::Simple, "Sketch", "qbaSize1000x740", QSize(1000, 740) },
+        { TToolBarSet::Advanced, "Alpha", "qbaSize1024x768", QSize(1024, 768) },
     };
     for (const auto &sizeCase : cases) {
         SCOPED_TRACE(std::string(sizeCase.command) + ", " + sizeCase.item);
@@ -292,17 +281,11 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         window->updateActions();
         settleEvents(300);
 
-        // "&Window" on the menu bar, then the size's entry, both by mouse.
-        QMenuBar &bar = *window->menuBar();
-        QAction *title = entryCalled(bar.actions(), QStringLiteral("&Window"));
-        ASSERT_NE(title, nullptr);
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(title).center());
-        QMenu &menu = *title->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }, 2000));
-        QAction *entry = entryCalled(menu.actions(), QString::fromLatin1(sizeCase.command));
-        ASSERT_NE(entry, nullptr);
-        QTest::mouseMove(&menu, menu.actionGeometry(entry).center());
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        // The size's entry of its menu on the menu bar, both clicked with the mouse.
+        QAction *command = window->action(QString::fromLatin1(sizeCase.command));
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(WindowDriving::menuPathTo(*window, *command).value(0), QStringLiteral("&Window"));
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *command, WindowDriving::MenuWay::Mouse));
         // The window manager puts its frame around the window in its own time.
         static_cast<void>(QTest::qWaitFor(
             [&] { return window->frameGeometry().size() == sizeCase.size && window->frameGeometry().topLeft() == corner; },
