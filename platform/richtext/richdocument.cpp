@@ -390,11 +390,27 @@ void RichDocument::clearContent()
     cursor.setBlockCharFormat(m_style.charFormat(0));
 }
 
+// Clearing the document gives it a new root frame with the document's own margin: margins of the page are set again
+// after every clear.
+void RichDocument::setPage(const RichPage &page)
+{
+    m_page = page;
+    const int own = qRound(documentMargin());
+    const QMargins margins = page.margins.value_or(QMargins(own, own, own, own));
+    QTextFrameFormat root = rootFrame()->frameFormat();
+    root.setLeftMargin(margins.left());
+    root.setTopMargin(margins.top());
+    root.setRightMargin(margins.right());
+    root.setBottomMargin(margins.bottom());
+    rootFrame()->setFrameFormat(root);
+}
+
 RichContent RichDocument::content() const
 {
     RichContent content;
     content.sheet = m_style;
     content.background = background;
+    content.page = m_page;
     content.items = extractList(*this, m_topLevel);
     return content;
 }
@@ -411,6 +427,7 @@ void RichDocument::setContent(const RichContent &content)
     m_style = content.sheet;
     background = content.background;
     clearContent();
+    setPage(content.page);
     QTextCursor cursor(this);
     // One edit block: the layout sees one change instead of one per item.
     cursor.beginEditBlock();
@@ -440,6 +457,7 @@ RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
     if (bytes.isEmpty()) {
         m_style = RVStyle();
         background = RichBackground();
+        m_page = RichPage();
         clearContent();
         return RichLoadResult::Loaded;
     }
@@ -502,6 +520,7 @@ void RichDocument::showForeign(const QByteArray &bytes)
 {
     m_style = RVStyle();
     background = RichBackground();
+    m_page = RichPage();
     clearContent();
     QTextCursor cursor(this);
     cursor.insertText(foreignNotice(), m_style.charFormat(0));
