@@ -106,8 +106,9 @@ void paintMenuBarBackground(QPainter *p, const QRect &bar)
     FillGradient(*p, bar, BlendColors(menu, shadow(), 64), menu, GradientDirection::Vertical);
 }
 
-// The face of a toolbar button, or of a menu's image column: pushed and checked states, and the hover.
-void paintButtonFace(QPainter *p, const QStyleOption *o, int chamfer)
+// The face of a toolbar button, or of a menu's image column: pushed and checked states, and the hover. The outline's
+// left corners are cut by leftCut pixels, its right corners by rightCut.
+void paintButtonFace(QPainter *p, const QStyleOption *o, int leftCut, int rightCut)
 {
     const bool enabled = isEnabled(o);
     const bool pushed = o->state & QStyle::State_Sunken;
@@ -119,13 +120,18 @@ void paintButtonFace(QPainter *p, const QStyleOption *o, int chamfer)
             FillCheckered(*p, inner, BlendColors(hilite(), face(), 128), hilite());
         else
             FillSolid(*p, inner, color(ThemeColors.InfoBk));
-        DrawChamfer(*p, o->rect, chamfer, chamfer, dkShadow());
+        DrawChamfer(*p, o->rect, leftCut, rightCut, dkShadow());
         return;
     }
     if (!hovered)
         return;
     FillCheckered(*p, inner, face(), BlendColors(hilite(), face(), 192));
-    DrawChamfer(*p, o->rect, chamfer, chamfer, dkShadow());
+    DrawChamfer(*p, o->rect, leftCut, rightCut, dkShadow());
+}
+
+void paintButtonFace(QPainter *p, const QStyleOption *o, int chamfer)
+{
+    paintButtonFace(p, o, chamfer, chamfer);
 }
 
 void paintToolBar(QPainter *p, const QRect &r)
@@ -359,6 +365,24 @@ void paintDropDownArrow(QPainter *p, const QStyleOption *o)
     p->setBrush(c);
     p->drawPolygon(QPolygon({ QPoint(x - 2, y), QPoint(x + 2, y), QPoint(x, y + 2) }));
     p->restore();
+}
+
+// A button with a drop-down part at its right: two faces in the button's state, the picture part with its right
+// corners cut by one pixel, the drop-down part one pixel wider to the left (the two share a border column) with its
+// left corners cut by one pixel, and the drop-down arrow.
+void paintSplitButton(
+    QPainter *p, const QStyleOptionToolButton *o, const QStyle *style, const QWidget *widget, int chamfer)
+{
+    QStyleOptionToolButton part = *o;
+    part.rect = style->subControlRect(QStyle::CC_ToolButton, o, QStyle::SC_ToolButton, widget);
+    paintButtonFace(p, &part, chamfer, 1);
+    QStyleOptionToolButton label = part;
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, o, widget);
+    label.rect = part.rect.adjusted(frame, frame, -frame, -frame);
+    style->drawControl(QStyle::CE_ToolButtonLabel, &label, p, widget);
+    part.rect = style->subControlRect(QStyle::CC_ToolButton, o, QStyle::SC_ToolButtonMenu, widget).adjusted(-1, 0, 0, 0);
+    paintButtonFace(p, &part, 1, chamfer);
+    paintDropDownArrow(p, &part);
 }
 
 // The chevron of a toolbar whose buttons do not all fit: a double arrow pointing out of the toolbar, one pixel per
@@ -750,6 +774,12 @@ void TTBXZarnGrayTheme::drawComplexControl(
     if (control == CC_ToolButton && widget && widget->objectName() == QLatin1String("qt_toolbar_ext_button")) {
         const auto *bar = qobject_cast<const QToolBar *>(widget->parentWidget());
         paintChevron(painter, option, !bar || bar->orientation() == Qt::Horizontal);
+        return;
+    }
+    if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+        control == CC_ToolButton && button && (button->subControls & SC_ToolButtonMenu)
+        && (isInToolBar(widget) || (button->state & State_AutoRaise))) {
+        paintSplitButton(painter, button, this, widget, isInToolBar(widget) ? ButtonChamfer : 1);
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -42,11 +42,12 @@ protected:
     // Where a window whose move ended with the frame rectangle goes: the edge-snapping rule.
     virtual QPoint correctedPosition(const QRect &frame) const;
     QWidget *window() const { return m_window; }
+    // Moves the window where the move that settled should end.
+    virtual void correctPosition();
 
 private:
     void readWorkArea();
     bool mayCorrect() const;
-    void correctPosition();
 
     QWidget *m_window;
     ClockTimer m_settleTimer;

@@ -39,8 +39,18 @@ void TacFormMagnet::SnapNow()
     if (!snappingSupported() || !window()->isVisible())
         return;
     const QPoint corrected = correctedPosition(window()->frameGeometry());
-    if (corrected != window()->frameGeometry().topLeft())
+    if (corrected != window()->frameGeometry().topLeft()) {
+        m_placing = true;
         window()->move(corrected);
+        m_placing = false;
+    }
+}
+
+void TacFormMagnet::correctPosition()
+{
+    m_placing = true;
+    WindowMagnet::correctPosition();
+    m_placing = false;
 }
 
 bool TacFormMagnet::correctionWanted() const
@@ -51,10 +61,24 @@ bool TacFormMagnet::correctionWanted() const
 QPoint TacFormMagnet::correctedPosition(const QRect &frame) const
 {
     // The glued windows are no targets while the place is worked out; the move ends once the window is there.
-    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), targetWindows(), Settings).topLeft();
+    const std::vector<TacFormMagnet *> targets = targetMagnets();
+    std::vector<TMagnetRect> places;
+    for (const TacFormMagnet *target : targets)
+        places.push_back(TMagnetRect::of(target->window()->frameGeometry()));
+    const auto accept = [&](std::size_t target) { return accepts(OnMagnet, targets[target]->window()); };
+    const QPoint snapped = MagnetSnap(TMagnetRect::of(frame), area(), places, Settings, accept).topLeft();
     if (m_moving)
         QMetaObject::invokeMethod(const_cast<TacFormMagnet *>(this), &TacFormMagnet::moveEnded, Qt::QueuedConnection);
     return snapped;
+}
+
+bool TacFormMagnet::accepts(
+    const std::function<void(TacFormMagnet *, QWidget *, bool &)> &handler, QWidget *other) const
+{
+    bool accepted = true;
+    if (handler)
+        handler(const_cast<TacFormMagnet *>(this), other, accepted);
+    return accepted;
 }
 
 TMagnetRect TacFormMagnet::area() const
@@ -77,14 +101,14 @@ std::vector<TacFormMagnet *> TacFormMagnet::otherActiveMagnets() const
     return magnets;
 }
 
-std::vector<TMagnetRect> TacFormMagnet::targetWindows() const
+std::vector<TacFormMagnet *> TacFormMagnet::targetMagnets() const
 {
     // The glued windows move with this one: they are no targets.
     const std::vector<TacFormMagnet *> glued = gluedMagnets();
-    std::vector<TMagnetRect> targets;
-    for (const TacFormMagnet *magnet : otherActiveMagnets()) {
+    std::vector<TacFormMagnet *> targets;
+    for (TacFormMagnet *magnet : otherActiveMagnets()) {
         if (std::find(glued.begin(), glued.end(), magnet) == glued.end())
-            targets.push_back(TMagnetRect::of(magnet->window()->frameGeometry()));
+            targets.push_back(magnet);
     }
     return targets;
 }
@@ -108,11 +132,11 @@ void TacFormMagnet::setFormTopmost(bool topmost)
 {
     if (topmost == FormTopmost())
         return;
-    const bool shown = window()->isVisible();
-    window()->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    // Changing a window's flags hides it; it comes back where it was.
-    if (shown)
-        window()->show();
+    // The window that is there takes the flag (the window manager is asked to keep it above); setting it through
+    // the widget would put a new native window in its place, shown anew with the keyboard taken.
+    window()->overrideWindowFlags(window()->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost));
+    if (QWindow *handle = window()->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
 }
 
 bool TacFormMagnet::dragsByClientArea(QEvent *event) const
@@ -132,6 +156,8 @@ bool TacFormMagnet::eventFilter(QObject *watched, QEvent *event)
         // Moved along by the window it is glued to: no snapping of its own.
         if (m_movedByGlue)
             return false;
+        if (m_active && !m_placing && OnDragMove)
+            OnDragMove(this);
         if (Settings.Glue && m_active) {
             const auto *move = static_cast<QMoveEvent *>(event);
             const QRect frame = window()->frameGeometry();
@@ -152,7 +178,7 @@ void TacFormMagnet::buildGlueList(const TMagnetRect &frame)
         const TMagnetRect other = TMagnetRect::of(magnet->window()->frameGeometry());
         const bool touches = other.top == frame.bottom || other.left == frame.right || other.bottom == frame.top
             || other.right == frame.left;
-        if (touches)
+        if (touches && accepts(OnGlue, magnet->window()))
             m_glued.push_back({ magnet, other.topLeft() - frame.topLeft() });
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/windowmagnet.h"
 
 #include <QPointer>
+#include <functional>
 
 // Where the window system lets a program place its windows (X11), a move of the window that has settled is
 // corrected by the magnet's snap rule: onto the edges of other visible windows with an active magnet within
@@ -34,6 +35,14 @@ public:
     void setFormTopmost(bool topmost);
     // A press of the left button on the window's own client area, where no control lies, drags the window.
     bool FormDragable = false;
+    // Asked before the window is pulled onto another magnet window that it overlaps by less than Power: with
+    // this magnet, the other window and accept (true on entry), which the handler clears to refuse.
+    std::function<void(TacFormMagnet *magnet, QWidget *other, bool &accept)> OnMagnet;
+    // With Glue, asked before a window touching this one is glued to it when a move starts; as OnMagnet.
+    std::function<void(TacFormMagnet *magnet, QWidget *other, bool &accept)> OnGlue;
+    // Told of each move of the window (a drag comes as a run of them), but not of the moves the magnet makes
+    // itself or of those of a window moved along by the one it is glued to.
+    std::function<void(TacFormMagnet *magnet)> OnDragMove;
     static TacFormMagnet *of(const QWidget *form);
 
     // The magnets glued to this one while it moves.
@@ -44,6 +53,7 @@ protected:
     bool correctionWanted() const override;
     // Where the move that settled puts the window; the move ends with it.
     QPoint correctedPosition(const QRect &frame) const override;
+    void correctPosition() override;
 
 private:
     // Another magnet window and where its frame stands from this one's.
@@ -52,13 +62,17 @@ private:
         QPointer<TacFormMagnet> magnet;
         QPoint offset;
     };
-    std::vector<TMagnetRect> targetWindows() const;
+    // The other magnet windows this one snaps to.
+    std::vector<TacFormMagnet *> targetMagnets() const;
     TMagnetRect area() const;
     std::vector<TacFormMagnet *> otherActiveMagnets() const;
     // A press that starts dragging the window by its client area.
     bool dragsByClientArea(QEvent *event) const;
-    // The magnet windows touching the frame by their coordinates alone (one edge on the opposite edge).
+    // The magnet windows touching the frame by their coordinates alone (one edge on the opposite edge) that
+    // OnGlue lets glue.
     void buildGlueList(const TMagnetRect &frame);
+    // What a handler with the signature of OnMagnet and OnGlue answers about the other window; yes without one.
+    bool accepts(const std::function<void(TacFormMagnet *, QWidget *, bool &)> &handler, QWidget *other) const;
     void moveGluedWindows(QPoint frameTopLeft);
     void releaseGluedWindows();
     void moveEnded();
@@ -66,5 +80,7 @@ private:
     bool m_active = true;
     bool m_moving = false;
     bool m_movedByGlue = false;
+    // Set while the magnet moves the window itself.
+    bool m_placing = false;
     std::vector<TGluedWindow> m_glued;
 };

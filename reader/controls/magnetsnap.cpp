@@ -90,9 +90,9 @@ TMagnetRect MagnetSnap(TMagnetRect r, const TMagnetRect &area, const std::vector
     const TMagnetSettings &settings, const TMagnetAccept &accept)
 {
     bool snapped = false;
-    for (const TMagnetRect &target : targets) {
+    for (std::size_t target = 0; target < targets.size(); ++target) {
         const auto accepts = [&] { return !accept || accept(target); };
-        snapped = snapToTarget(r, target, settings.Power, accepts) || snapped;
+        snapped = snapToTarget(r, targets[target], settings.Power, accepts) || snapped;
     }
     if (!snapped || settings.Glue)
         snapToArea(r, area, settings.ScreenPower, settings.Edges);

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct TMagnetSettings
     bool Glue = false;
 };
 
-// Asked before a window is pulled onto a target it overlaps (by less than Power); true accepts.
-using TMagnetAccept = std::function<bool(const TMagnetRect &target)>;
+// Asked before a window is pulled onto a target it overlaps (by less than Power), with the target's place in
+// the list of targets; true accepts.
+using TMagnetAccept = std::function<bool(std::size_t target)>;
 
 // The rectangle of a window that follows the mouse: the mouse less the grab offset as top-left, same size.
 TMagnetRect MagnetFollowCursor(QPoint mouse, QPoint grabOffset, const TMagnetRect &window);

@@ -72,18 +72,19 @@ TEST(MagnetSnap, WindowsSnapEdgeToEdgeWithinPower)
 
 TEST(MagnetSnap, OverlappingPullsOnlyWhenAccepted)
 {
-    const TMagnetRect other = windowAt(1000, 300);
+    // The window overlaps the second target; the first lies far below.
+    const std::vector<TMagnetRect> targets { windowAt(100, 700), windowAt(1000, 300) };
     const TMagnetRect overlapping = windowAt(1000 - 400 + 10, 320);
     int asked = 0;
-    const TMagnetAccept refuse = [&](const TMagnetRect &target) {
-        EXPECT_EQ(target, other);
+    const TMagnetAccept refuse = [&](std::size_t target) {
+        EXPECT_EQ(target, 1u);
         ++asked;
         return false;
     };
-    EXPECT_EQ(MagnetSnap(overlapping, WorkArea, { other }, {}, refuse), overlapping);
+    EXPECT_EQ(MagnetSnap(overlapping, WorkArea, targets, {}, refuse), overlapping);
     EXPECT_EQ(asked, 1);
     // From outside nobody is asked.
-    EXPECT_EQ(MagnetSnap(windowAt(590, 320), WorkArea, { other }, {}, refuse), windowAt(600, 320));
+    EXPECT_EQ(MagnetSnap(windowAt(590, 320), WorkArea, targets, {}, refuse), windowAt(600, 320));
     EXPECT_EQ(asked, 1);
 }
 

@@ -1,5 +1,6 @@
 // The reader's build of the theme, the base form, the panel, the tab shape, the range bar and the image list.
 #include "core/messages/messageboxes.h"
+#include "desktopwindows.h"
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
@@ -10,7 +11,6 @@
 #include "ui/tedynamess.h"
 #include "ui/themecolors.h"
 #include "ui/themefont.h"
-#include "ui/windowsettling.h"
 #include "ui/winmagnetform.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnpanel.h"
@@ -218,35 +218,32 @@ class ReaderWindowsOnX11 : public ReaderControls
 
 TEST_F(ReaderWindowsOnX11, DialogsDoNotSnapButTheMagnetWindowDoes)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    if (!WindowMagnet::snappingSupported() || !DesktopWindows::toolsPresent())
+        GTEST_SKIP() << "this window system places windows itself, or xwininfo is missing";
     FakeClock clock;
     TWinMagnetDialog dialog;
     dialog.resize(300, 200);
     dialog.show();
-    settle(clock);
+    DesktopWindows::settleMoves(clock, { &dialog });
     const QRect area = dialog.magnet().WorkArea;
-    dialog.move(area.left() + 5, area.top() + 100);
-    settle(clock);
+    DesktopWindows::moveSettled(clock, dialog, area.topLeft() + QPoint(5, 100));
     EXPECT_EQ(dialog.frameGeometry().left(), area.left() + 5);
 
     TWinMagnetForm window;
     new TacFormMagnet(&window);
     window.resize(300, 200);
     window.show();
-    settle(clock);
-    window.move(area.left() + 100, area.top() + 15);
-    settle(clock);
+    DesktopWindows::settleMoves(clock, { &window });
+    DesktopWindows::moveSettled(clock, window, area.topLeft() + QPoint(100, 15));
     EXPECT_EQ(window.frameGeometry().top(), area.top());
-    window.move(area.left() + 100, area.top() + 16);
-    settle(clock);
+    DesktopWindows::moveSettled(clock, window, area.topLeft() + QPoint(100, 16));
     EXPECT_EQ(window.frameGeometry().top(), area.top() + 16);
 }
 
 TEST_F(ReaderWindowsOnX11, GluedMagnetWindowsMoveTogether)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    if (!WindowMagnet::snappingSupported() || !DesktopWindows::toolsPresent())
+        GTEST_SKIP() << "this window system places windows itself, or xwininfo is missing";
     FakeClock clock;
     TWinMagnetForm first, second;
     auto *magnet = new TacFormMagnet(&first);
@@ -256,20 +253,18 @@ TEST_F(ReaderWindowsOnX11, GluedMagnetWindowsMoveTogether)
         window->resize(300, 200);
         window->show();
     }
-    settle(clock);
+    DesktopWindows::settleMoves(clock, { &first, &second });
     const QRect area = magnet->WorkArea;
-    first.move(area.left() + 100, area.top() + 100);
-    settle(clock);
+    DesktopWindows::moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
     // The second comes within Power (20) of the first's right edge from outside: it snaps edge to edge.
     const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
-    second.move(firstRight + 12, area.top() + 150);
-    settle(clock);
+    DesktopWindows::moveSettled(clock, second, QPoint(firstRight + 12, area.top() + 150));
     ASSERT_EQ(second.frameGeometry().left(), firstRight);
     const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
 
     // Moving the first takes the glued second along, at its place beside it.
     first.move(area.left() + 140, area.top() + 160);
-    settle(clock);
+    DesktopWindows::settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
     EXPECT_EQ(first.frameGeometry().topLeft(), QPoint(area.left() + 140, area.top() + 160));
 }

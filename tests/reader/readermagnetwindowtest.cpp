@@ -1,25 +1,16 @@
 // The reader's main window on a real X display: a move of it that has settled snaps it to the work area's edges.
+#include "desktopwindows.h"
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
 #include "readerwindowfixture.h"
+#include "support/screensettle.h"
 #include "ui/controlsbuild.h"
 #include "ui/windowmagnet.h"
 #include "ui/winmagnetform.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-
 namespace {
 
-// Lets the window system deliver the move, the magnet's settle delay pass, and what its correction caused.
-void settle(FakeClock &clock)
-{
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    clock.tick(WindowMagnet::SettleDelay);
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+using namespace DesktopWindows;
 
 // make test runs this again on an Xvfb display (the "X11" in its name selects it).
 class ReaderMagnetOnX11 : public ReaderWindowFixture
@@ -27,17 +18,76 @@ class ReaderMagnetOnX11 : public ReaderWindowFixture
 protected:
     ReaderMagnetOnX11() { SetControlsBuild(TControlsBuild::Reader); }
     ~ReaderMagnetOnX11() override { SetControlsBuild(TControlsBuild::Editor); }
+
+    // Why the test cannot run here; empty when it can.
+    static QString missing(bool needsWindowManager)
+    {
+        if (!WindowMagnet::snappingSupported())
+            return QStringLiteral("this window system places windows itself");
+        if (!toolsPresent())
+            return QStringLiteral("no xdotool, xprop or xwininfo");
+        if (needsWindowManager && !windowManagerRuns())
+            return QStringLiteral("no window manager runs on this display");
+        return {};
+    }
+
+    // Plain magnet windows of 300 x 200, shown, framed and placed where the window manager put them.
+    static TacFormMagnet *showMagnetWindow(FakeClock &clock, TWinMagnetForm &window)
+    {
+        auto *magnet = new TacFormMagnet(&window);
+        window.resize(300, 200);
+        window.show();
+        EXPECT_TRUE(processEventsUntil([&] { return window.windowHandle()->isExposed(); }, 3000));
+        settleMoves(clock, { &window });
+        return magnet;
+    }
 };
+
+// A dock across the top of the screen that keeps its height from the other windows, as a panel does: the
+// window manager takes it off the work area.
+class TopDock
+{
+public:
+    explicit TopDock(int height)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_dock.setWindowFlag(Qt::FramelessWindowHint);
+        m_dock.setGeometry(screen.left(), screen.top(), screen.width(), height);
+        const WId id = m_dock.winId();
+        // The window is made on the X server before another program sets its properties.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString across = QStringLiteral("%1,%2").arg(screen.left()).arg(screen.right());
+        setProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("32a"),
+            QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT"), QStringLiteral("32c"), QStringLiteral("0,0,%1,0").arg(height));
+        setProperty(id, QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+            QStringLiteral("0,0,%1,0,0,0,0,0,%2,0,0").arg(height).arg(across));
+        m_dock.show();
+    }
+    ~TopDock()
+    {
+        m_dock.hide();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        processEventsUntil([&] { return screen->availableGeometry() == screen->geometry(); }, 3000);
+    }
+
+private:
+    QWidget m_dock;
+};
+
+#define SKIP_UNLESS_THE_DESKTOP_SERVES(needsWindowManager)                                                             \
+    if (const QString why = missing(needsWindowManager); !why.isEmpty())                                               \
+    GTEST_SKIP() << why.toStdString()
 
 TEST_F(ReaderMagnetOnX11, TheReaderWindowMovedNearAWorkAreaEdgeSnapsToIt)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    SKIP_UNLESS_THE_DESKTOP_SERVES(false);
     FakeClock clock;
     auto window = openBook(DataFileFixture::sampleDocument("4.0"));
     window->resize(500, 400);
     showStarted(*window);
-    settle(clock);
+    settleMoves(clock, { window.get() });
     const QRect area = window->acFormMagnet1->WorkArea;
     ASSERT_FALSE(area.isEmpty());
     const QSize frame = window->frameGeometry().size();
@@ -62,170 +112,117 @@ TEST_F(ReaderMagnetOnX11, TheReaderWindowMovedNearAWorkAreaEdgeSnapsToIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.where);
-        window->move(c.movedTo);
-        settle(clock);
+        moveSettled(clock, *window, c.movedTo);
         EXPECT_EQ(window->frameGeometry().topLeft(), c.settled);
     }
 }
 
-// The mouse as the X server gives it, through xdotool: the window manager moves the window it drags.
-void xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(5000)) << arguments.join(u' ').toStdString();
-}
-
 TEST_F(ReaderMagnetOnX11, TheReaderWindowDraggedByItsTitleBarNearTheTopSnapsOnceReleased)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     auto window = openBook(DataFileFixture::sampleDocument("4.0"));
     window->resize(500, 400);
     showStarted(*window);
-    settle(clock);
+    ASSERT_TRUE(waitForTitleBars({ window.get() }));
     const QRect area = window->acFormMagnet1->WorkArea;
-    window->move(area.left() + 200, area.top() + 200);
-    settle(clock);
-    const int titleBar = window->geometry().top() - window->frameGeometry().top();
-    if (titleBar <= 0 || QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
-        GTEST_SKIP() << "no window manager draws a title bar to drag, or no xdotool";
-    // Pressed on the title bar, dragged 190 up and 50 right in steps, and let go 10 below the top.
-    const QPoint grip = window->frameGeometry().topLeft() + QPoint(150, titleBar / 2);
-    xdotool({ "mousemove", QString::number(grip.x()), QString::number(grip.y()) });
-    xdotool({ "mousedown", "1" });
-    for (int step = 1; step <= 19; ++step) {
-        xdotool({ "mousemove", QString::number(grip.x() + 50 * step / 19), QString::number(grip.y() - 10 * step) });
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    xdotool({ "mouseup", "1" });
-    ASSERT_TRUE(processEventsUntil([&] { return window->frameGeometry().top() < area.top() + 20; }, 3000))
-        << "the window manager moved the window";
-    settle(clock);
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+    // Pressed on the title bar, dragged 190 up and 50 right, and let go 10 below the top.
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190))) << "the window manager moved the window";
+    settleMoves(clock, { window.get() });
     EXPECT_EQ(window->frameGeometry().top(), area.top());
     EXPECT_EQ(window->frameGeometry().left(), area.left() + 250);
 }
 
-// The mouse pressed at a screen point, moved by delta in steps and let go, as a user drags.
-void dragWithTheMouse(QPoint from, QPoint delta)
+TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlongWhenOnGlueAgrees)
 {
-    // The window manager takes its time over each step; a release before it caught up drops the window short.
-    const auto pause = [] {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 30)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    xdotool({ "mousemove", QString::number(from.x()), QString::number(from.y()) });
-    pause();
-    xdotool({ "mousedown", "1" });
-    pause();
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + delta * step / 10;
-        xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
-        pause();
-    }
-    pause();
-    xdotool({ "mouseup", "1" });
-}
-
-// The window dragged by its title bar by delta. A press the window manager missed (it moved nothing) is tried
-// again, up to three times; true once the window stands where it was let go.
-bool dragByTitleBar(QWidget &window, int titleBar, QPoint delta)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QPoint was = window.frameGeometry().topLeft();
-        dragWithTheMouse(was + QPoint(100, titleBar / 2), delta);
-        if (processEventsUntil([&] { return window.frameGeometry().topLeft() == was + delta; }, 3000))
-            return true;
-        if (window.frameGeometry().topLeft() != was)
-            return false;
-    }
-    return false;
-}
-
-TEST_F(ReaderMagnetOnX11, AWindowDraggedNearAnotherSnapsToItAndGlueTakesItAlong)
-{
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     TWinMagnetForm first, second;
-    auto *firstMagnet = new TacFormMagnet(&first);
-    new TacFormMagnet(&second);
-    for (TWinMagnetForm *window : { &first, &second }) {
-        window->resize(300, 200);
-        window->show();
-    }
-    settle(clock);
+    auto *firstMagnet = showMagnetWindow(clock, first);
+    auto *secondMagnet = showMagnetWindow(clock, second);
     // Placed once their frames are known, so that the title bars are where the mouse will press.
-    const auto titleBarOf = [](QWidget &window) { return window.geometry().top() - window.frameGeometry().top(); };
-    processEventsUntil([&] { return titleBarOf(first) > 0 && titleBarOf(second) > 0; }, 3000);
-    const int titleBar = titleBarOf(second);
+    ASSERT_TRUE(waitForTitleBars({ &first, &second }));
     const QRect area = firstMagnet->WorkArea;
-    first.move(area.left() + 100, area.top() + 100);
-    second.move(area.left() + 600, area.top() + 400);
-    processEventsUntil([&] {
-        return first.frameGeometry().topLeft() == area.topLeft() + QPoint(100, 100)
-            && second.frameGeometry().topLeft() == area.topLeft() + QPoint(600, 400);
-    }, 3000);
-    settle(clock);
-    if (titleBar <= 0 || QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
-        GTEST_SKIP() << "no window manager draws a title bar to drag, or no xdotool";
+    moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
+    moveSettled(clock, second, area.topLeft() + QPoint(600, 400));
+    int firstDragMoves = 0, secondDragMoves = 0;
+    firstMagnet->OnDragMove = [&](TacFormMagnet *) { ++firstDragMoves; };
+    secondMagnet->OnDragMove = [&](TacFormMagnet *) { ++secondDragMoves; };
 
-    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge.
+    // The second dragged by its title bar to 12 pixels right of the first: it snaps edge to edge. The drag is
+    // told move by move; the snap the magnet makes is not.
     const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
     const QPoint target(firstRight + 12, area.top() + 150);
-    ASSERT_TRUE(dragByTitleBar(second, titleBar, target - second.frameGeometry().topLeft()))
+    ASSERT_TRUE(dragByTitleBar(second, target - second.frameGeometry().topLeft()))
         << "the window manager moved the window where it was let go, not to " << second.frameGeometry().left() << ","
         << second.frameGeometry().top();
-    settle(clock);
+    EXPECT_GT(secondDragMoves, 0);
+    secondDragMoves = 0;
+    settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(firstRight, area.top() + 150));
+    EXPECT_EQ(secondDragMoves, 0);
 
     // 30 pixels away, beyond the snap distance of 20, it stays where it was let go.
-    ASSERT_TRUE(dragByTitleBar(second, titleBar, QPoint(30, 0)));
-    settle(clock);
+    ASSERT_TRUE(dragByTitleBar(second, QPoint(30, 0)));
+    settleMoves(clock, { &first, &second });
     EXPECT_EQ(second.frameGeometry().left(), firstRight + 30);
 
-    // Back beside it, and with Glue on the first, dragging the first takes the second along.
-    ASSERT_TRUE(dragByTitleBar(second, titleBar, QPoint(-25, 0)));
-    settle(clock);
+    // Back beside it, and with Glue on the first, dragging the first takes the second along once OnGlue agrees.
+    ASSERT_TRUE(dragByTitleBar(second, QPoint(-25, 0)));
+    settleMoves(clock, { &first, &second });
     ASSERT_EQ(second.frameGeometry().left(), firstRight);
-    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
     firstMagnet->Settings.Glue = true;
+    std::vector<QWidget *> gluesAsked;
+    bool glues = false;
+    firstMagnet->OnGlue = [&](TacFormMagnet *magnet, QWidget *other, bool &accept) {
+        EXPECT_EQ(magnet, firstMagnet);
+        EXPECT_TRUE(accept);
+        gluesAsked.push_back(other);
+        accept = glues;
+    };
+    firstDragMoves = secondDragMoves = 0;
+    const QPoint secondWas = second.frameGeometry().topLeft();
     const QPoint firstWas = first.frameGeometry().topLeft();
-    ASSERT_TRUE(dragByTitleBar(first, titleBar, QPoint(60, 120)));
-    settle(clock);
-    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 120));
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(0, 120)));
+    settleMoves(clock, { &first, &second });
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(0, 120));
+    EXPECT_EQ(second.frameGeometry().topLeft(), secondWas) << "refused by OnGlue, it stays";
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0);
+
+    // Its right edge still lies on the second's left edge (the other axis is not compared): glued this time.
+    glues = true;
+    gluesAsked.clear();
+    firstDragMoves = 0;
+    const QPoint offset = second.frameGeometry().topLeft() - first.frameGeometry().topLeft();
+    ASSERT_TRUE(dragByTitleBar(first, QPoint(60, 100)));
+    settleMoves(clock, { &first, &second });
+    EXPECT_EQ(first.frameGeometry().topLeft(), firstWas + QPoint(60, 220));
     EXPECT_EQ(second.frameGeometry().topLeft() - first.frameGeometry().topLeft(), offset);
+    EXPECT_EQ(gluesAsked, std::vector<QWidget *> { &second });
+    EXPECT_GT(firstDragMoves, 0);
+    EXPECT_EQ(secondDragMoves, 0) << "moved along by the first, the second is not dragged";
 }
 
 TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
-    if (QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("version") }) != 0)
-        GTEST_SKIP() << "no xdotool";
+    // The drag is handed to the window manager.
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
     FakeClock clock;
     TWinMagnetForm window;
-    auto *magnet = new TacFormMagnet(&window);
-    window.resize(300, 200);
-    window.show();
-    settle(clock);
-    // The drag is handed to the window manager, as a title-bar drag is: without one nothing moves a window.
-    if (!processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000))
-        GTEST_SKIP() << "no window manager frames the window to move it";
+    auto *magnet = showMagnetWindow(clock, window);
+    ASSERT_TRUE(waitForTitleBars({ &window }));
     const QRect area = magnet->WorkArea;
-    window.move(area.left() + 300, area.top() + 300);
-    processEventsUntil([&] { return window.frameGeometry().topLeft() == area.topLeft() + QPoint(300, 300); }, 3000);
-    settle(clock);
+    moveSettled(clock, window, area.topLeft() + QPoint(300, 300));
 
     // A drag inside the window moves nothing until the window is dragable, then moves it with the mouse.
     const auto dragInside = [&] {
         const QPoint was = window.frameGeometry().topLeft();
         dragWithTheMouse(window.mapToGlobal(QPoint(150, 120)), QPoint(80, 60));
         processEventsUntil([&] { return window.frameGeometry().topLeft() == was + QPoint(80, 60); }, 2000);
-        settle(clock);
+        settleMoves(clock, { &window });
         return window.frameGeometry().topLeft() - was;
     };
     EXPECT_EQ(dragInside(), QPoint(0, 0));
@@ -235,24 +232,14 @@ TEST_F(ReaderMagnetOnX11, AClientAreaDragMovesTheWindowOnlyWhenItIsDragable)
 
 TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWhereAMoveEnds)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
+    SKIP_UNLESS_THE_DESKTOP_SERVES(false);
     FakeClock clock;
     TWinMagnetForm window;
-    auto *magnet = new TacFormMagnet(&window);
-    window.resize(300, 200);
-    window.show();
-    settle(clock);
-    processEventsUntil([&] { return window.geometry().top() > window.frameGeometry().top(); }, 3000);
+    auto *magnet = showMagnetWindow(clock, window);
+    waitForTitleBars({ &window });
     const QRect area = magnet->WorkArea;
-    // The window manager may still place the window as it maps it: a move it overrode is made again.
     const auto moveTo = [&](QPoint offset) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            window.move(area.topLeft() + offset);
-            if (processEventsUntil([&] { return window.frameGeometry().topLeft() == area.topLeft() + offset; }, 1000))
-                break;
-        }
-        settle(clock);
+        moveSettled(clock, window, area.topLeft() + offset);
         return window.frameGeometry().topLeft() - area.topLeft();
     };
 
@@ -269,13 +256,137 @@ TEST_F(ReaderMagnetOnX11, TheScreenEdgeSettingsTheActiveSwitchAndSnapNowDecideWh
     magnet->setActive(false);
     EXPECT_EQ(moveTo({ 200, 10 }), QPoint(200, 10));
     magnet->setActive(true);
-    processEventsUntil([&] { return window.frameGeometry().top() == area.top(); }, 3000);
+    settleMoves(clock, { &window });
     EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(200, 0));
     magnet->setActive(false);
     EXPECT_EQ(moveTo({ 8, 100 }), QPoint(8, 100));
     magnet->SnapNow();
-    processEventsUntil([&] { return window.frameGeometry().left() == area.left(); }, 3000);
+    settleMoves(clock, { &window });
     EXPECT_EQ(window.frameGeometry().topLeft() - area.topLeft(), QPoint(0, 100));
+}
+
+TEST_F(ReaderMagnetOnX11, ATopmostMagnetWindowStaysAboveAWindowClickedAfterIt)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    TWinMagnetForm kept, other;
+    auto *magnet = showMagnetWindow(clock, kept);
+    showMagnetWindow(clock, other);
+    ASSERT_TRUE(waitForTitleBars({ &kept, &other }));
+    const QRect area = magnet->WorkArea;
+    moveSettled(clock, kept, area.topLeft() + QPoint(100, 100));
+    moveSettled(clock, other, area.topLeft() + QPoint(250, 150));
+    const WId keptId = kept.windowHandle()->winId();
+    const auto above = [&] {
+        const QList<WId> stacking = stackingOrder();
+        return stacking.indexOf(keptId) > stacking.indexOf(other.windowHandle()->winId());
+    };
+    // A click on the other window's title bar brings it forward and gives it the keyboard.
+    const auto clickOther = [&] {
+        clickAt(other.frameGeometry().topLeft() + QPoint(200, titleBarOf(other) / 2));
+        return processEventsUntil([&] { return QApplication::activeWindow() == &other; }, 3000);
+    };
+    ASSERT_TRUE(clickOther());
+    ASSERT_TRUE(processEventsUntil([&] { return !above(); }, 3000));
+
+    // Kept on top, the window stays the same window and leaves the keyboard where it was.
+    magnet->setFormTopmost(true);
+    EXPECT_TRUE(magnet->FormTopmost());
+    EXPECT_TRUE(processEventsUntil([&] { return netWmState(kept).contains("_NET_WM_STATE_ABOVE"); }, 3000))
+        << netWmState(kept).join(u' ').toStdString();
+    EXPECT_TRUE(processEventsUntil(above, 3000));
+    EXPECT_EQ(kept.windowHandle()->winId(), keptId);
+    EXPECT_EQ(kept.winId(), keptId);
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+    EXPECT_TRUE(clickOther());
+    settleEvents(300);
+    EXPECT_TRUE(above()) << "the window clicked came above the one kept on top";
+
+    // Set again, nothing changes; let go, the other window comes above it when clicked.
+    magnet->setFormTopmost(true);
+    EXPECT_EQ(kept.winId(), keptId);
+    magnet->setFormTopmost(false);
+    EXPECT_FALSE(magnet->FormTopmost());
+    EXPECT_TRUE(processEventsUntil([&] { return !netWmState(kept).contains("_NET_WM_STATE_ABOVE"); }, 3000));
+    EXPECT_TRUE(clickOther());
+    EXPECT_TRUE(processEventsUntil([&] { return !above(); }, 3000));
+}
+
+TEST_F(ReaderMagnetOnX11, AWindowDroppedOverTheEdgeOfAnotherIsPulledOntoItOnlyWhenOnMagnetAgrees)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    TWinMagnetForm first, second;
+    auto *firstMagnet = showMagnetWindow(clock, first);
+    auto *secondMagnet = showMagnetWindow(clock, second);
+    ASSERT_TRUE(waitForTitleBars({ &first, &second }));
+    const QRect area = firstMagnet->WorkArea;
+    moveSettled(clock, first, area.topLeft() + QPoint(100, 100));
+    const int firstRight = first.frameGeometry().left() + first.frameGeometry().width();
+    // 60 over the first window's right edge, further than the snap distance of 20.
+    moveSettled(clock, second, QPoint(firstRight - 60, area.top() + 150));
+    ASSERT_EQ(second.frameGeometry().left(), firstRight - 60);
+    std::vector<QWidget *> asked;
+    bool agrees = true;
+    secondMagnet->OnMagnet = [&](TacFormMagnet *magnet, QWidget *other, bool &accept) {
+        EXPECT_EQ(magnet, secondMagnet);
+        EXPECT_TRUE(accept);
+        asked.push_back(other);
+        accept = agrees;
+    };
+    using Asked = std::vector<QWidget *>;
+    // Each drag by the title bar goes on from where the one before left the second window.
+    const struct
+    {
+        const char *drop;
+        int dragBy;
+        bool agrees;
+        int settledFromTheEdge;
+        Asked asked;
+    } cases[] = {
+        { "15 over the edge, agreed", 45, true, 0, { &first } },
+        { "45 over the edge", -45, true, -45, {} },
+        { "15 over the edge, refused", 30, false, -15, { &first } },
+        { "12 off the edge, from outside", 27, false, 0, {} },
+        { "40 off the edge", 40, true, 40, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drop);
+        agrees = c.agrees;
+        asked.clear();
+        ASSERT_TRUE(dragByTitleBar(second, QPoint(c.dragBy, 0)));
+        settleMoves(clock, { &first, &second });
+        EXPECT_EQ(second.frameGeometry().left() - firstRight, c.settledFromTheEdge);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
+TEST_F(ReaderMagnetOnX11, TheReaderWindowSnapsToTheWorkAreaLeftByADockNotToTheScreen)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    TopDock dock(60);
+    auto window = openBook(DataFileFixture::sampleDocument("4.0"));
+    const QRect &area = window->acFormMagnet1->WorkArea;
+    ASSERT_TRUE(processEventsUntil([&] { return area.top() == screen.top() + 60; }, 3000))
+        << "the work area's top stayed at " << area.top();
+    window->resize(500, 400);
+    showStarted(*window);
+    ASSERT_TRUE(waitForTitleBars({ window.get() }));
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+
+    // Let go 10 below the work area's top (70 below the screen's): it snaps to the work area's top.
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190))) << "the window manager moved the window";
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 0));
+
+    // Set to the whole screen, the magnet leaves the same drop where it was let go.
+    window->acFormMagnet1->Area = TacFormMagnet::TMagnetArea::FullScreen;
+    moveSettled(clock, *window, area.topLeft() + QPoint(200, 200));
+    ASSERT_TRUE(dragByTitleBar(*window, QPoint(50, -190)));
+    settleMoves(clock, { window.get() });
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft() + QPoint(250, 10));
 }
 
 } // namespace

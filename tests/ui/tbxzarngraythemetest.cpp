@@ -373,3 +373,59 @@ TEST_F(ThemePainting, AToolBarTooShortForItsButtonsShowsADoubleArrowChevronInThe
     expectSamples(image, { { "first row", QPoint(2, 4), text }, { "middle row", QPoint(8, 6), text } });
     EXPECT_FALSE(pixelIs(image, QPoint(4, 4), text)) << "a gap of the first row";
 }
+
+TEST_F(ThemePainting, AButtonWithADropDownPartPaintsTwoChamferedFacesSharingABorderColumnAndTheArrow)
+{
+    QToolButton *split = new QToolButton(&toolBar);
+    split->setPopupMode(QToolButton::MenuButtonPopup);
+    split->setMenu(&menu);
+    QStyleOptionToolButton o;
+    o.initFrom(split);
+    o.rect = QRect(0, 0, 36, 22);
+    o.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    o.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::Menu;
+    o.toolButtonStyle = Qt::ToolButtonIconOnly;
+    const QRect arrowPart = theme.subControlRect(QStyle::CC_ToolButton, &o, QStyle::SC_ToolButtonMenu, split);
+    const int shared = arrowPart.left() - 1;
+    const auto paint = [&](QStyle::State state) {
+        o.state = state;
+        QImage image = canvas(o.rect.size(), Qt::magenta);
+        QPainter painter(&image);
+        theme.drawComplexControl(QStyle::CC_ToolButton, &o, &painter, split);
+        return image;
+    };
+    const QColor dkShadow = entry(ThemeColors.DkShadow3D);
+    const QColor arrow = colorToQColor(clBtnText);
+    const int arrowX = arrowPart.left() - 1 + (arrowPart.width() + 1) / 2;
+    const int arrowY = arrowPart.height() / 2;
+
+    const QImage idle = paint(QStyle::State_Enabled | QStyle::State_AutoRaise);
+    EXPECT_TRUE(pixelIs(idle, QPoint(shared, 10), Qt::magenta)) << "no border at rest";
+    EXPECT_TRUE(pixelIs(idle, QPoint(arrowX, arrowY), arrow)) << "the arrow at rest";
+
+    // A cell of the drop-down part's face above the arrow; the checkerboard's cells with an even x + y take the
+    // first colour.
+    const QPoint even(shared + 2 + (shared + 2 + 3) % 2, 3);
+    const QImage hot = paint(QStyle::State_Enabled | QStyle::State_AutoRaise | QStyle::State_MouseOver);
+    expectSamples(hot,
+        {
+            { "shared border column", QPoint(shared, 10), dkShadow },
+            { "picture part's right corner cut by one", QPoint(shared - 1, 0), dkShadow },
+            { "drop-down part's left corner cut by one", QPoint(shared + 1, 0), dkShadow },
+            { "drop-down part's right corner cut by two", QPoint(35 - 2, 0), dkShadow },
+            { "picture part's left corner cut by two", QPoint(2, 0), dkShadow },
+            { "hover cell", even, entry(ThemeColors.BtnFace) },
+            { "hover cell, next", even + QPoint(1, 0),
+                BlendColors(entry(ThemeColors.BtnHighlight), entry(ThemeColors.BtnFace), 192) },
+        });
+    for (const QPoint cut : { QPoint(shared, 0), QPoint(35, 1), QPoint(1, 0) })
+        EXPECT_TRUE(pixelIs(hot, cut, Qt::magenta)) << "cut corner " << cut.x() << "," << cut.y();
+
+    const QImage pushed = paint(QStyle::State_Enabled | QStyle::State_AutoRaise | QStyle::State_Sunken);
+    EXPECT_TRUE(pixelIs(pushed, QPoint(arrowX + 1, arrowY + 1), arrow)) << "the pushed arrow moves by (1, 1)";
+    expectSamples(pushed,
+        { { "pushed cell", even, BlendColors(entry(ThemeColors.BtnHighlight), entry(ThemeColors.BtnFace), 128) },
+            { "pushed cell, next", even + QPoint(1, 0), entry(ThemeColors.BtnHighlight) },
+            { "picture part pushed too", QPoint(3, 3), BlendColors(entry(ThemeColors.BtnHighlight),
+                entry(ThemeColors.BtnFace), 128) } });
+}

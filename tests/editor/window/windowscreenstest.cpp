@@ -205,7 +205,8 @@ TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButALaterMoveIsP
     window->magnet().KeepInsideWorkArea = true;
     window->show();
     settleEvents(3 * WindowMagnet::SettleDelay);
-    EXPECT_EQ(window->frameGeometry().left(), workArea.left() - 150) << "the layout's place stays";
+    // The layout holds the window's inner place; a window manager's frame lies around it.
+    EXPECT_EQ(window->geometry().left(), workArea.left() - 150) << "the layout's place stays";
 
     // Moved past the left edge and the bottom afterwards, it comes back whole.
     window->move(workArea.left() - 90, workArea.bottom() - 200);
