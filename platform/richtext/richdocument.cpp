@@ -384,14 +384,14 @@ void RichDocument::clearContent()
 {
     m_foreign.reset();
     m_cells.clear();
+    // Clearing gives the document a new root frame with its own margin: the page is plain again.
+    m_page = RichPage();
     clear();
     QTextCursor cursor(this);
     cursor.setBlockFormat(m_style.blockFormat(0));
     cursor.setBlockCharFormat(m_style.charFormat(0));
 }
 
-// Clearing the document gives it a new root frame with the document's own margin: margins of the page are set again
-// after every clear.
 void RichDocument::setPage(const RichPage &page)
 {
     m_page = page;
@@ -457,7 +457,6 @@ RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
     if (bytes.isEmpty()) {
         m_style = RVStyle();
         background = RichBackground();
-        m_page = RichPage();
         clearContent();
         return RichLoadResult::Loaded;
     }
@@ -520,7 +519,6 @@ void RichDocument::showForeign(const QByteArray &bytes)
 {
     m_style = RVStyle();
     background = RichBackground();
-    m_page = RichPage();
     clearContent();
     QTextCursor cursor(this);
     cursor.insertText(foreignNotice(), m_style.charFormat(0));

@@ -114,6 +114,10 @@ TEST(Rvf, APagesColourAndMarginsAreWrittenInTheFourthVersionAndReadBack)
         RichLoadResult::Loaded);
     EXPECT_EQ(document.rootFrame()->frameFormat().leftMargin(), 20);
     EXPECT_EQ(document.rootFrame()->frameFormat().bottomMargin(), 10);
+    document.clearContent();
+    EXPECT_TRUE(document.page().isPlain()) << "an emptied note is on a plain page";
+    ASSERT_EQ(document.loadRvf(pagedNote(line(QByteArray("-13 " + number + " 1 20 5 5 10").constData()))),
+        RichLoadResult::Loaded);
     for (const QByteArray &older : { oneParagraph(), namedPictures() }) {
         ASSERT_EQ(document.loadRvf(older), RichLoadResult::Loaded);
         EXPECT_TRUE(document.page().isPlain());
