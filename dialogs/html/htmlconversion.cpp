@@ -5,7 +5,9 @@
 #include "platform/delphi/rounding.h"
 #include "platform/richtext/richitemtext.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -633,8 +635,11 @@ void THtmlConversion::tagTitle()
 
 void THtmlConversion::tagBody()
 {
-    if (m_parser->hasAttribute(u"bgcolor"))
+    if (m_parser->hasAttribute(u"bgcolor")) {
         top().background = ColorFromHtml(m_parser->attribute(u"bgcolor"));
+        m_content.page.color = top().background;
+    }
+    bodyMargins();
     if (m_parser->hasAttribute(u"text")) {
         TFontInfo &base = m_content.sheet.TextStyles.front();
         m_styleIndex.remove(styleKey(base, false));
@@ -652,6 +657,29 @@ void THtmlConversion::tagBody()
             m_content.background.pictureClass = picture->picture.className;
             m_content.background.picture = picture->picture.bytes;
         }
+    }
+}
+
+// Each margin given replaces one side of the page's margins (5 pixels each until one is given); a value that is not
+// a number is 5, and one beyond what a page can hold is cut to it. "marginheight" and "marginwidth" come last.
+void THtmlConversion::bodyMargins()
+{
+    using Setter = void (QMargins::*)(int);
+    static const std::pair<const char16_t *, Setter> sides[]
+        = { { u"topmargin", &QMargins::setTop }, { u"leftmargin", &QMargins::setLeft },
+              { u"rightmargin", &QMargins::setRight }, { u"bottommargin", &QMargins::setBottom },
+              { u"marginheight", &QMargins::setBottom }, { u"marginwidth", &QMargins::setRight } };
+    for (const auto &[name, set] : sides) {
+        if (!m_parser->hasAttribute(name))
+            continue;
+        bool isNumber = false;
+        int value = m_parser->attribute(name).trimmed().toInt(&isNumber);
+        if (!isNumber)
+            value = RichPage::DefaultMargin;
+        constexpr int Default = RichPage::DefaultMargin;
+        if (!m_content.page.margins)
+            m_content.page.margins = QMargins(Default, Default, Default, Default);
+        ((*m_content.page.margins).*set)(std::clamp(value, 0, RichPage::LargestMargin));
     }
 }
 

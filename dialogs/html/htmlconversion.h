@@ -131,6 +131,7 @@ private:
     // --- tag handlers ---
     void tagTitle();
     void tagBody();
+    void bodyMargins();
     void tagP();
     void tagEndP();
     void tagDiv();

@@ -210,14 +210,17 @@ void TBoardArea::registerTable(TActionRegistry &actions)
 
 void TBoardArea::updateActions(TActionRegistry &, const TEditorState &) { }
 
-QMenu *TBoardArea::colorMenu(const QString &title, const char *otherColor, void (TBoardCommands::*apply)(TColor32),
-    void (TBoardCommands::*transparent)())
+QMenu *TBoardArea::colorMenu(const QString &title, const char *otherColor, const char *paletteName,
+    void (TBoardCommands::*apply)(TColor32), void (TBoardCommands::*transparent)())
 {
     auto *menu = new QMenu(title, &m_mm);
     menu->addAction(&m_actions->get(otherColor));
     if (transparent)
         menu->addAction(QStringLiteral("Transparent"), this, [this, transparent] { (m_commands.*transparent)(); });
-    CreateThemePaletteItem(*menu, [this, apply](TColor color) { (m_commands.*apply)(colorToColor32(color)); });
+    QWidgetAction *palette = CreateThemePaletteItem(
+        *menu, [this, apply](TColor color) { (m_commands.*apply)(colorToColor32(color)); });
+    palette->defaultWidget()->setObjectName(QString::fromLatin1(paletteName));
+    menu->addAction(palette);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Cancel"));
     return menu;
@@ -249,11 +252,11 @@ void TBoardArea::buildPopupMenu(TActionRegistry &actions)
         = { "qbaNBGoToItem", "qbaEditItemComments", "-", "qbaNBArrangeInColumns", "qbaNBLocked", "qbaNBScatterAll",
               "qbaNBScatterSelected", "qbaNBSelectAll", "-", "qbaNBShowTitle", "qbaNBShadow", "qbaNBCellFitImg" };
     actions.fill(*m_popup, Arranging);
-    m_popup->addMenu(
-        colorMenu(QStringLiteral("Change Border Color"), "tbiNBColor", &TBoardCommands::setBorderColor, nullptr));
-    m_popup->addMenu(colorMenu(QStringLiteral("Description Background Color"), "tbiNBDescColor",
+    m_popup->addMenu(colorMenu(QStringLiteral("Change Border Color"), "tbiNBColor", "colpalNBColor",
+        &TBoardCommands::setBorderColor, nullptr));
+    m_popup->addMenu(colorMenu(QStringLiteral("Description Background Color"), "tbiNBDescColor", "colpamNBDescColor",
         &TBoardCommands::setBodyColor, &TBoardCommands::transparentBody));
-    m_popup->addMenu(colorMenu(QStringLiteral("Title Background Color"), "qbaNBTitleBackColor",
+    m_popup->addMenu(colorMenu(QStringLiteral("Title Background Color"), "qbaNBTitleBackColor", "TBXColorPalette2",
         &TBoardCommands::setTitleColor, &TBoardCommands::transparentTitle));
     QMenu *display = m_popup->addMenu(QStringLiteral("Notebook Display"));
     constexpr const char *Grid[] = { "beaShowGrid", "beaSnapToGrid" };

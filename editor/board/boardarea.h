@@ -32,8 +32,10 @@ protected:
 
 private:
     void registerTable(TActionRegistry &actions);
-    QMenu *colorMenu(const QString &title, const char *otherColor, void (TBoardCommands::*apply)(TColor32),
-        void (TBoardCommands::*transparent)());
+    // A colour submenu: "Other Color" (the command otherColor), "Transparent" when given, the palette (named
+    // paletteName), "Cancel".
+    QMenu *colorMenu(const QString &title, const char *otherColor, const char *paletteName,
+        void (TBoardCommands::*apply)(TColor32), void (TBoardCommands::*transparent)());
     QMenu *borderWidthMenu();
     void buildPopupMenu(TActionRegistry &actions);
 

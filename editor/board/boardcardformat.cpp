@@ -4,6 +4,7 @@
 #include "editor/board/boardcommands.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/board/mmobjectbase.h"
+#include "platform/graphics/color32.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ void TBoardCardFormat::changeSelectedCards(const std::function<void(TCardFont &,
         TCardFont font = cardFontOf(card);
         change(font, *item);
         applyCardFont(font, card);
+    });
+}
+
+void TBoardCardFormat::colorSelectedCards(TColor color)
+{
+    const TColor32 background = colorToColor32(color);
+    m_commands.changeSelectedCards([background](TmmObjectBase &card, TOutlineItem *item) {
+        if (item)
+            card.BodyColor = background;
     });
 }
 

@@ -18,6 +18,7 @@ public:
     bool hasSelectedCards() const override;
     std::optional<TCardFont> currentCardFont() const override;
     void changeSelectedCards(const std::function<void(TCardFont &, TOutlineItem &)> &change) override;
+    void colorSelectedCards(TColor color) override;
 
     // A card's title font as the formatting commands see it, and back.
     static TCardFont cardFontOf(const TmmObjectBase &card);

@@ -31,4 +31,7 @@ public:
     // Calls change for every selected card whose item is in the outline, with the card's title font and that item,
     // then repaints the board.
     virtual void changeSelectedCards(const std::function<void(TCardFont &, TOutlineItem &)> &change) = 0;
+    // Every selected card whose item is in the outline takes the colour (system colours resolved, opaque) as its
+    // background; then the board is repainted.
+    virtual void colorSelectedCards(TColor color) = 0;
 };

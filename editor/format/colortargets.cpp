@@ -1,8 +1,8 @@
 // The window's colour targets: outline items, board cards and note text.
 #include "editor/format/colortargets.h"
 
-#include "editor/format/boardformattarget.h"
 #include "document/outlinenode.h"
+#include "editor/format/boardformattarget.h"
 #include "editor/outline/outlinetreeview.h"
 #include "platform/richtext/richfontchange.h"
 #include "platform/richtext/richviewedit.h"
@@ -60,6 +60,12 @@ void TColorTargets::colorSelectedCardTitles(TColor color)
         font.color = color;
         item.FontColor = uint32_t(color);
     });
+    m_context.markModified();
+}
+
+void TColorTargets::colorSelectedCells(TColor color)
+{
+    m_context.board()->colorSelectedCards(color);
     m_context.markModified();
 }
 

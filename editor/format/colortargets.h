@@ -1,5 +1,6 @@
 // TColorTargets: the editor window's parts that take a colour from the colour bar or the font toolbar: the outline's
-// selected items, the focused note's text, the focused drawing shape and the painting at hand.
+// selected items, the board's selected cards, the focused note's text, the focused drawing shape and the painting
+// at hand.
 #pragma once
 
 #include "editor/format/backcolortarget.h"
@@ -35,8 +36,6 @@ struct TColorTargetsContext
     std::function<TBoardFormatTarget *()> board;
 };
 
-// The notebook board's cards take a text colour; their background colour is not set here (the board is never
-// taken as having a selection for it).
 class TColorTargets : public TTextColorTarget, public TBackColorTarget
 {
 public:
@@ -49,7 +48,7 @@ public:
     bool boardHasFocus() const override;
     bool boardHasSelectedCells() const override;
     void colorSelectedCardTitles(TColor color) override;
-    void colorSelectedCells(TColor) override { }
+    void colorSelectedCells(TColor color) override;
     bool richEditorActive() const override;
     bool drawingTextShapeFocused() const override { return m_context.drawingTextShapeFocused(); }
     void colorFocusedShapeText(TColor color) override { m_context.colorShapeText(color); }

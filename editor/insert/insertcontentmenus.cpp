@@ -8,9 +8,11 @@
 #include "editor/note/notecontent.h"
 #include "editor/pages/picturehint.h"
 #include "editor/phrases/phrasespanel.h"
+#include "editor/window/actionregistry.h"
 #include "platform/delphi/formatdatetime.h"
 #include "platform/richtext/richviewedit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -247,6 +249,31 @@ void TInsertContentMenus::addOutlineEntries(QMenu &menu, int64_t parentId, const
                 addOutlineEntries(*submenu, id, source, *target);
             });
     }
+}
+
+void TInsertContentMenus::registerActions(TActionRegistry &actions)
+{
+    QAction &thisWindow
+        = actions.add({ "qbaInsertContentToRVEFromNode", "Content", {}, TEnabledWhen::Always, "RVE Insert" }, {});
+    QObject::connect(
+        &thisWindow, &QAction::triggered, &thisWindow, [this, &thisWindow] { insertTaggedNote(thisWindow, false); });
+    QAction &otherWindow
+        = actions.add({ "qbaInsert2ndContentToRVEFromNode", "Content", {}, TEnabledWhen::Always, "RVE Insert" }, {});
+    QObject::connect(
+        &otherWindow, &QAction::triggered, &otherWindow, [this, &otherWindow] { insertTaggedNote(otherWindow, true); });
+}
+
+void TInsertContentMenus::insertTaggedNote(const QAction &command, bool otherWindow)
+{
+    bool tagged = false;
+    const int32_t id = command.data().toInt(&tagged);
+    RichViewEdit *editor = m_context.activeEditor();
+    if (!tagged || !editor)
+        return;
+    const Source source { otherWindow, otherWindow ? m_context.otherOutline().window : QPointer<QObject>() };
+    const TOutlineNode *outline = outlineOf(source);
+    if (const TOutlineNode *node = outline ? findFirst(*outline, id) : nullptr)
+        insertNoteContent(*editor, *node);
 }
 
 bool TInsertContentMenus::insertNoteContent(RichViewEdit &editor, const TOutlineNode &node)

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
 class RichViewEdit;
+class TActionRegistry;
 class TOutlineNode;
 
 // Another editor window's outline, looked up anew whenever it is needed: that window may have closed or opened
@@ -36,6 +38,9 @@ struct TInsertContentContext
     std::function<QIcon(int imageIndex)> treeIcon;
     // Whether a click inserts plain text (Ctrl held when the phrase entry is clicked).
     std::function<bool()> plainWanted;
+    // The rich-text editor with the keyboard focus, at its innermost level; none while none has it or a drawing
+    // is shown.
+    std::function<RichViewEdit *()> activeEditor;
 };
 
 class TInsertContentMenus
@@ -57,6 +62,11 @@ public:
     // corner of the caret's item, PhraseKeyMenuDrop pixels lower.
     void addPhraseKeys(RichViewEdit &editor);
     static constexpr int PhraseKeyMenuDrop = 10;
+
+    // "qbaInsertContentToRVEFromNode" and "qbaInsert2ndContentToRVEFromNode": the note whose item id is the
+    // command's data, from this window's outline or from the other window's, goes in at the caret of the focused
+    // editor. No menu or toolbar holds them.
+    void registerActions(TActionRegistry &actions);
 
     // Fill a menu with the top level of the phrases, this window's outline and the other window's outline.
     void fillPhrasesMenu(QMenu &menu, RichViewEdit &editor);
@@ -82,6 +92,7 @@ private:
     void addOutlineEntries(QMenu &menu, int64_t parentId, const Source &source, RichViewEdit &editor);
     // The source's outline now; null when the other window is gone or is no longer the other window.
     const TOutlineNode *outlineOf(const Source &source) const;
+    void insertTaggedNote(const QAction &command, bool otherWindow);
 
     TInsertContentContext m_context;
 };

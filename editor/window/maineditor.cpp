@@ -840,7 +840,9 @@ void TMainEditor::createInsertContentMenus()
         [this] { return m_phrasesArea->panel().phrases(); },
         [this](int imageIndex) { return m_icons->treeIcon(imageIndex); },
         [] { return QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); },
+        [this] { return ActiveRichEditor(); },
     });
+    m_insertContentMenus->registerActions(*m_actions);
     m_spellingArea->addNoteMenuEntries([this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
     m_insertContentMenus->watch(m_phrasesArea->panel().editor());
     m_insertContentMenus->addPhraseKeys(*m_notePage->rve());

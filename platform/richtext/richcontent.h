@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/richtext/richobject.h"
+#include "platform/richtext/richpage.h"
 #include "platform/richtext/richtableprops.h"
 #include "platform/richtext/rvstyle.h"
 
@@ -53,5 +54,6 @@ struct RichContent
 {
     RVStyle sheet;
     RichBackground background;
+    RichPage page;
     RichContentItems items;
 };

@@ -384,10 +384,25 @@ void RichDocument::clearContent()
 {
     m_foreign.reset();
     m_cells.clear();
+    // Clearing gives the document a new root frame with its own margin: the page is plain again.
+    m_page = RichPage();
     clear();
     QTextCursor cursor(this);
     cursor.setBlockFormat(m_style.blockFormat(0));
     cursor.setBlockCharFormat(m_style.charFormat(0));
+}
+
+void RichDocument::setPage(const RichPage &page)
+{
+    m_page = page;
+    const int own = qRound(documentMargin());
+    const QMargins margins = page.margins.value_or(QMargins(own, own, own, own));
+    QTextFrameFormat root = rootFrame()->frameFormat();
+    root.setLeftMargin(margins.left());
+    root.setTopMargin(margins.top());
+    root.setRightMargin(margins.right());
+    root.setBottomMargin(margins.bottom());
+    rootFrame()->setFrameFormat(root);
 }
 
 RichContent RichDocument::content() const
@@ -395,6 +410,7 @@ RichContent RichDocument::content() const
     RichContent content;
     content.sheet = m_style;
     content.background = background;
+    content.page = m_page;
     content.items = extractList(*this, m_topLevel);
     return content;
 }
@@ -411,6 +427,7 @@ void RichDocument::setContent(const RichContent &content)
     m_style = content.sheet;
     background = content.background;
     clearContent();
+    setPage(content.page);
     QTextCursor cursor(this);
     // One edit block: the layout sees one change instead of one per item.
     cursor.beginEditBlock();

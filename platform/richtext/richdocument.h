@@ -127,6 +127,9 @@ public:
 
     // Background picture of the document (painted by the view).
     RichBackground background;
+    // The page's colour (painted by the view) and margins (the root frame's margins on the screen).
+    const RichPage &page() const { return m_page; }
+    void setPage(const RichPage &page);
 
     // Counts changes; item lists compare it to know when to rebuild.
     quint64 generation() const { return m_generation; }
@@ -147,6 +150,7 @@ private:
     static void insertCheckpointCharacter(QTextCursor &cursor, const RichCheckpoint &checkpoint);
 
     RVStyle m_style;
+    RichPage m_page;
     RichItemList m_topLevel;
     quint64 m_generation = 0;
     std::optional<QByteArray> m_foreign;

@@ -113,6 +113,8 @@ void RichPagination::paintPage(QPainter &painter, int index) const
 
 void RichPagination::paintBackground(QPainter &painter, const QRectF &page) const
 {
+    if (m_layout->page().color != clNone)
+        painter.fillRect(page, colorToQColor(m_layout->page().color));
     const RichBackground &background = m_layout->background;
     if (background.style == RichBackgroundStyle::Color || background.picture.isEmpty())
         return;

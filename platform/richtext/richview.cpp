@@ -637,6 +637,10 @@ bool RichView::showSpecialCharacters() const
 void RichView::paintEvent(QPaintEvent *event)
 {
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (m_document->page().color != clNone) {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), colorToQColor(m_document->page().color));
+    }
     if (m_document->background.style != RichBackgroundStyle::Color) {
         QPainter painter(viewport());
         RichDecorations::paintBackground(

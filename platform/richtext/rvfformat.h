@@ -16,7 +16,12 @@ constexpr int PictureNamesVersion = 2;
 // Version 3 adds, after each table's line, the table's and its cells' border styles and light colours; content
 // whose tables are all drawn flat in their border colour is written as an earlier version.
 constexpr int TableBordersVersion = 3;
-constexpr int LastVersion = TableBordersVersion;
+// Version 4 adds, after the background, the page's colour and margins; content shown on a plain page is written as
+// an earlier version.
+constexpr int PageVersion = 4;
+constexpr int LastVersion = PageVersion;
+// The code that starts the page record.
+constexpr int PageCode = -13;
 constexpr QByteArrayView LineEnd = "\r\n";
 constexpr char16_t TextEnd = 0x2029;
 // The most cells a table holds. Every way a table enters a note (inserting, importing, growing it by rows or

@@ -5,8 +5,8 @@
 // field is exactly the announced count of bytes followed by CR LF. Colours are TColor values (signed 32-bit).
 //
 //   rvf          = "-8 1 3" CRLF
-//                  "-9 QBRVF " version " " nText " " nPara " " nList " " nRecords CRLF     (version 1, 2 or 3)
-//                  nText*textStyle nPara*paraStyle nList*listStyle [background] nRecords*record
+//                  "-9 QBRVF " version " " nText " " nPara " " nList " " nRecords CRLF     (version 1 to 4)
+//                  nText*textStyle nPara*paraStyle nList*listStyle [background] page nRecords*record
 //                  (and nothing after: a cut or padded stream is not ours)
 //   textStyle    = line(size color backColor hoverColor hoverBackColor style styleEx charset unicode jump
 //                       standard vShift) text(name) text(fontName)
@@ -17,13 +17,15 @@
 //   level        = line(listType startFrom leftIndent markerIndent firstIndent fontSize fontColor fontStyle
 //                       pictureSize) text(formatString) text(fontName) text(pictureClass) bytes(pictureSize)
 //   background   = line(-7 style pictureSize) text(pictureClass) bytes(pictureSize)
+//   page         = version 4 and later: line(-13 color hasMargins left top right bottom)
+//                  (margins in pixels, 0 to 10000; without margins all four are 0)
 //   record       = line(code paraNo flags) text(tag) body      flags: 1 = the item starts a paragraph
 //   body by code:
 //     >= 0  text (code is the text style)    text(text)
 //     -1    break                            line(width color style)
 //     -2    checkpoint of the next record    text(name) line(raiseEvent)      (tag: the checkpoint's tag)
 //     -3    picture, -10 hot picture         text(class) line(width height vAlign size) bytes(size)
-//                                            version 2 only: text(fileName) text(altText)
+//                                            version 2 and later: text(fileName) text(altText)
 //     -4    hotspot, -6 bullet               text(imageList) line(imageIndex hotImageIndex)
 //     -5    control                          text(class) text(name) line(width height vAlign resizable size)
 //                                            bytes(size: the control's component stream)
@@ -33,7 +35,7 @@
 //                                                 cellPadding cellVSpacing cellHSpacing borderVSpacing
 //                                                 borderHSpacing color borderColor cellBorderColor bgStyle
 //                                                 bgSize cellCount) text(bgClass) bytes(bgSize)
-//                                            version 3 only: line(borderStyle cellBorderStyle borderLightColor
+//                                            version 3 and later: line(borderStyle cellBorderStyle borderLightColor
 //                                                                 cellBorderLightColor)
 //                                            line(rows * rowBestHeight) cellCount*cell
 //   cell         = line(row column rowSpan columnSpan color borderColor bestWidth bestHeight vAlign bgStyle
@@ -68,6 +70,7 @@ constexpr int ParaStyleFields = 14;
 constexpr int ListLevelFields = 9;
 constexpr int TableFields = 16;
 constexpr int CellFields = 12;
+constexpr int PageFields = 7;
 
 bool isForbiddenInText(char16_t unit)
 {
@@ -404,7 +407,7 @@ public:
     {
         RichContent content;
         int recordCount = 0;
-        if (!header(content.sheet, &recordCount) || !background(content.background))
+        if (!header(content.sheet, &recordCount) || !background(content.background) || !page(content.page))
             return std::nullopt;
         m_sheet = &content.sheet;
         if (!records(content.items, recordCount, 0))
@@ -592,6 +595,23 @@ private:
         background.style = RichBackgroundStyle(v[0]);
         if (!field(&background.pictureClass) || !payload(v[1], &background.picture))
             return fail("bad background");
+        return true;
+    }
+
+    bool page(RichPage &page)
+    {
+        if (m_version < Rvf::PageVersion)
+            return true;
+        std::array<int, PageFields> v {};
+        if (!m_scan.numbers(v) || v[0] != Rvf::PageCode || !isFlag(v[2]))
+            return fail("bad page");
+        page.color = colorOf(v[1]);
+        if (v[2] == 0)
+            return true;
+        for (int at = 3; at < PageFields; ++at)
+            if (!inRange(v[at], 0, RichPage::LargestMargin))
+                return fail("bad page margins");
+        page.margins = QMargins(v[3], v[4], v[5], v[6]);
         return true;
     }
 

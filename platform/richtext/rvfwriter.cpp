@@ -98,9 +98,10 @@ public:
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
-        m_version = shadesATable(content.items) ? Rvf::TableBordersVersion
-            : namesAPicture(content.items)      ? Rvf::PictureNamesVersion
-                                                : Rvf::FirstVersion;
+        m_version = !content.page.isPlain() ? Rvf::PageVersion
+            : shadesATable(content.items)   ? Rvf::TableBordersVersion
+            : namesAPicture(content.items)  ? Rvf::PictureNamesVersion
+                                            : Rvf::FirstVersion;
         m_out.raw(Rvf::FormLineStart);
         m_out.raw(QByteArray::number(m_version) + ' ');
         const RVStyle &sheet = content.sheet;
@@ -113,6 +114,8 @@ public:
         for (const TListInfo &style : sheet.ListStyles)
             listStyle(style);
         background(content.background);
+        if (m_version >= Rvf::PageVersion)
+            page(content.page);
         for (const RichContentItem &item : content.items)
             record(item);
         return m_out.take();
@@ -194,6 +197,13 @@ private:
         m_out.numbers({ -7, int(background.style), background.picture.size() });
         m_out.text(background.pictureClass);
         m_out.bytes(background.picture);
+    }
+
+    void page(const RichPage &page)
+    {
+        const QMargins margins = page.margins.value_or(QMargins());
+        m_out.numbers({ Rvf::PageCode, color(page.color), page.margins ? 1 : 0, margins.left(), margins.top(),
+            margins.right(), margins.bottom() });
     }
 
     void record(const RichContentItem &item)

@@ -457,6 +457,36 @@ QString repeated(const QString &text, int count)
 
 } // namespace
 
+// The body's colour is the page's; each margin given sets one side (the others 5), the later names win, and values
+// that are no number or that a note could not store are made safe.
+TEST(HtmlImport, TheBodyGivesThePageItsColourAndMargins)
+{
+    const struct
+    {
+        const char16_t *html;
+        TColor color;
+        std::optional<QMargins> margins;
+    } cases[] = {
+        { u"<body>x", clNone, std::nullopt },
+        { u"<body bgcolor=yellow>x", rgbColor(0xFF, 0xFF, 0), std::nullopt },
+        { u"<body topmargin=30>x", clNone, QMargins(5, 30, 5, 5) },
+        { u"<body leftmargin=1 topmargin=2 rightmargin=3 bottommargin=4>x", clNone, QMargins(1, 2, 3, 4) },
+        { u"<body rightmargin=3 bottommargin=4 marginwidth=7 marginheight=8>x", clNone, QMargins(5, 5, 7, 8) },
+        { u"<body leftmargin=wide>x", clNone, QMargins(5, 5, 5, 5) },
+        { u"<body leftmargin=-20 topmargin=99999999>x", clNone, QMargins(0, RichPage::LargestMargin, 5, 5) },
+    };
+    TRvHtmlImporter importer;
+    for (const auto &c : cases) {
+        const QString html = QString::fromUtf16(c.html);
+        importer.ConvertHtml(html);
+        EXPECT_EQ(importer.content().page.color, c.color) << html.toStdString();
+        EXPECT_EQ(importer.content().page.margins, c.margins) << html.toStdString();
+        const std::optional<RichContent> stored = RvfReader::read(RvfWriter::write(importer.content())).content;
+        ASSERT_TRUE(stored) << html.toStdString();
+        EXPECT_EQ(stored->page, importer.content().page) << html.toStdString();
+    }
+}
+
 TEST(HtmlImport, EveryConversionIsContentThatNotesStore)
 {
     const char16_t *pages[] = {

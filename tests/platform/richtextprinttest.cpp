@@ -227,3 +227,23 @@ TEST(RichPrintPreview, ZoomModesFollowTheWindowAndPagesStayInRange)
     EXPECT_EQ(preview.currentPage(), 1);
     EXPECT_TRUE(preview.renderPage(4, 1).isNull());
 }
+
+// The page's colour is printed with the document's background picture, and left out with it.
+TEST(RichPagination, ThePagesColourIsPrintedWhenTheBackgroundIs)
+{
+    RichDocument document;
+    document.addPlainText(QStringLiteral("x"));
+    document.setPage({ rgbColor(0xFF, 0xF8, 0xE0), QMargins(300, 300, 0, 0) });
+    for (const bool printBackground : { true, false }) {
+        RichPageSetup setup = bodyOf1000();
+        setup.printBackground = printBackground;
+        const RichPagination pages(document, setup);
+        EXPECT_EQ(pages.pageCount(), 1);
+        QImage image(400, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages.paintPage(painter, 0);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(390, 990), printBackground ? QColor(0xFF, 0xF8, 0xE0) : QColor(Qt::white));
+    }
+}

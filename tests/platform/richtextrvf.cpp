@@ -7,6 +7,7 @@
 #include "support/notefixtures.h"
 #include "support/rvffixtures.h"
 
+#include <QTextFrame>
 #include <gtest/gtest.h>
 
 using namespace RvfFixture;
@@ -31,6 +32,13 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
     const qsizetype at = bytes.indexOf(from);
     EXPECT_GE(at, 0) << from.toStdString();
     return bytes.replace(at, from.size(), to);
+}
+
+// "Hello" on a page of the fourth version, with the page record given.
+QByteArray pagedNote(const QByteArray &pageLine)
+{
+    return headerOfVersion("4", "1 1 0 1") + normalTextStyle() + leftParaStyle() + pageLine + line("0 0 1") + text("")
+        + text("Hello");
 }
 
 } // namespace
@@ -66,6 +74,56 @@ TEST(Rvf, NotesWithoutNamedPicturesAreWrittenInTheFirstVersion)
         + text("TPNGObject") + line("0 0 0 67") + bytes(tinyPng()) + line("-10 0 0") + text("http://example.com/")
         + text("TPNGObject") + line("1 1 0 67") + bytes(tinyPng()) + line("0 0 1") + text("") + text("after");
     EXPECT_TRUE(sameBytes(document.saveRvf(), expected));
+}
+
+// A page colour or margins need the fourth version; a plain page keeps the version the content had before, so
+// notes written earlier are written again byte for byte.
+TEST(Rvf, APagesColourAndMarginsAreWrittenInTheFourthVersionAndReadBack)
+{
+    const TColor cream = rgbColor(0xFF, 0xF8, 0xE0);
+    const QByteArray number = QByteArray::number(int(cream));
+    const struct
+    {
+        const char *what;
+        RichPage page;
+        QByteArray pageLine;
+    } cases[] = {
+        { "colour and margins", { cream, QMargins(20, 5, 5, 10) },
+            line(QByteArray("-13 " + number + " 1 20 5 5 10").constData()) },
+        { "colour alone", { cream, std::nullopt }, line(QByteArray("-13 " + number + " 0 0 0 0 0").constData()) },
+        { "margins alone", { clNone, QMargins(0, 0, 40, 0) }, line("-13 536870911 1 0 0 40 0") },
+    };
+    for (const auto &c : cases) {
+        RichDocument document;
+        document.addPlainText(QStringLiteral("Hello"));
+        document.setPage(c.page);
+        const QByteArray written = document.saveRvf();
+        EXPECT_TRUE(sameBytes(written, pagedNote(c.pageLine))) << c.what;
+        RichDocument reread;
+        ASSERT_EQ(reread.loadRvf(written), RichLoadResult::Loaded) << c.what;
+        EXPECT_EQ(reread.page(), c.page) << c.what;
+        EXPECT_EQ(reread.plainText(), QStringLiteral("Hello")) << c.what;
+        QString straight;
+        EXPECT_TRUE(RvfReader::readPlainText(written, straight)) << c.what;
+        EXPECT_EQ(straight, QStringLiteral("Hello")) << c.what;
+    }
+
+    // The margins are the root frame's; the next note on a plain page gets the document's own margin back.
+    RichDocument document;
+    ASSERT_EQ(document.loadRvf(pagedNote(line(QByteArray("-13 " + number + " 1 20 5 5 10").constData()))),
+        RichLoadResult::Loaded);
+    EXPECT_EQ(document.rootFrame()->frameFormat().leftMargin(), 20);
+    EXPECT_EQ(document.rootFrame()->frameFormat().bottomMargin(), 10);
+    document.clearContent();
+    EXPECT_TRUE(document.page().isPlain()) << "an emptied note is on a plain page";
+    ASSERT_EQ(document.loadRvf(pagedNote(line(QByteArray("-13 " + number + " 1 20 5 5 10").constData()))),
+        RichLoadResult::Loaded);
+    for (const QByteArray &older : { oneParagraph(), namedPictures() }) {
+        ASSERT_EQ(document.loadRvf(older), RichLoadResult::Loaded);
+        EXPECT_TRUE(document.page().isPlain());
+        EXPECT_EQ(document.rootFrame()->frameFormat().leftMargin(), document.documentMargin());
+        EXPECT_TRUE(sameBytes(document.saveRvf(), older));
+    }
 }
 
 TEST(Rvf, EmptyContentIsAnEmptyNote)
@@ -128,6 +186,11 @@ TEST(Rvf, DamagedContentIsKeptBehindTheNotice)
         { "a number too large", replaced(oneParagraph(), header("1 1 0 1"), header("1 1 0 99999999999")) },
         { "a missing line end", replaced(oneParagraph(), line("0 0 1"), QByteArray("0 0 1\n")) },
         { "a text without its end mark", oneParagraph().chopped(6) },
+        { "the fourth version without its page", pagedNote({}) },
+        { "a page record of the wrong code", pagedNote(line("-7 0 0 0 0 0 0")) },
+        { "a negative page margin", pagedNote(line("-13 0 1 5 -1 5 5")) },
+        { "a page margin far too wide", pagedNote(line("-13 0 1 5 5 10001 5")) },
+        { "a page margins flag that is no flag", pagedNote(line("-13 0 2 5 5 5 5")) },
     };
     for (const auto &c : cases)
         expectKeptForeign(c.bytes, c.what);

@@ -3,11 +3,16 @@
 #include "editor/board/notebookpage.h"
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
+#include "platform/graphics/color32.h"
+#include "ui/textcolorbar.h"
+#include "ui/themechoice.h"
 #include "windowdriving.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -37,6 +42,12 @@ protected:
         board().SelectAll(false);
         board().SetCellSelected(&card(title), true);
         board().SetFocusedCell(&card(title));
+    }
+    // A click with the mouse in the card, below its title.
+    void clickCard(const QString &title) const
+    {
+        const TmmObjectBase &cell = card(title);
+        QTest::mouseClick(&mm(), Qt::LeftButton, {}, QPoint(cell.Left + 10, cell.Top + cell.Height / 2));
     }
     bool enabled(const char *name) const
     {
@@ -191,4 +202,95 @@ TEST_F(BoardWindowTest, BoldActsOnTheSelectedCardsWhileTheBoardHasTheFocus)
     EXPECT_TRUE(window->IsModified());
     window->updateActions();
     EXPECT_TRUE(window->action(QStringLiteral("qbaFormatBold"))->isChecked());
+}
+
+TEST_F(BoardWindowTest, ARightClickOnTheColourBarColoursTheSelectedCardsAndTheColourIsSaved)
+{
+    const QString fileName = path(QStringLiteral("board.qbx"));
+    openNotebook();
+    window->activateWindow();
+    TTextColorBar &bar = window->colorBar();
+    ASSERT_TRUE(bar.pbColorsDraw->isVisible());
+    const TColor first = bar.strip().colors().front();
+    const TColor second = bar.strip().colors().at(1);
+    const uint32_t betaBefore = card(QStringLiteral("Beta")).BodyColor;
+
+    // With the board focused and no card selected, only the remembered colour changes.
+    QTest::mouseClick(&mm(), Qt::LeftButton, {}, QPoint(mm().width() - 30, mm().height() - 30));
+    ASSERT_TRUE(mm().hasFocus());
+    ASSERT_EQ(board().SelectedCount(), 0);
+    QTest::mouseClick(bar.pbColorsDraw, Qt::RightButton, {}, QPoint(15, 5));
+    EXPECT_EQ(window->programSettings().LastItemsTextBackColor, qint32(second));
+    EXPECT_FALSE(window->IsModified());
+
+    // Far enough apart not to be a double click.
+    QTest::qWait(MindscapeModel::DoubleClickInterval + 100);
+    clickCard(QStringLiteral("Alpha"));
+    ASSERT_TRUE(card(QStringLiteral("Alpha")).Selected);
+    QTest::mouseClick(bar.pbColorsDraw, Qt::RightButton, {}, QPoint(1, 5));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).BodyColor, colorToColor32(first));
+    EXPECT_EQ(card(QStringLiteral("Beta")).BodyColor, betaBefore);
+    EXPECT_EQ(window->programSettings().LastItemsTextBackColor, qint32(first));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(mm().hasFocus()) << "the bar leaves the focus on the board";
+
+    // A left click is the title's font colour, not the background.
+    QTest::mouseClick(bar.pbColorsDraw, Qt::LeftButton, {}, QPoint(15, 5));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).BodyColor, colorToColor32(first));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).TitleFontColor, second);
+
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaSaveQbxFile"))));
+    EXPECT_FALSE(window->IsModified());
+    openWindow(fileName);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardBackColor, colorToColor32(first));
+    EXPECT_EQ(node(QStringLiteral("Beta"))->item.CardBackColor, betaBefore);
+    focus(QStringLiteral("Notebook"));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).BodyColor, colorToColor32(first));
+}
+
+// The palettes of the card's pop-up colour menus, reached with the keys and clicked, colour the clicked card.
+TEST_F(BoardWindowTest, ThePopUpsColourPalettesColourTheClickedCard)
+{
+    const struct
+    {
+        const char *menu;
+        const char *palette;
+        uint32_t TmmObjectBase::*field;
+    } cases[] = {
+        { "Change Border Color", "colpalNBColor", &TmmObjectBase::BorderColor },
+        { "Description Background Color", "colpamNBDescColor", &TmmObjectBase::BodyColor },
+        { "Title Background Color", "TBXColorPalette2", &TmmObjectBase::TitleColor },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        openNotebook();
+        window->activateWindow();
+        const uint32_t alphaBefore = card(QStringLiteral("Alpha")).*c.field;
+        clickCard(QStringLiteral("Beta"));
+        ASSERT_TRUE(card(QStringLiteral("Beta")).Selected);
+        const QPoint at(card(QStringLiteral("Beta")).Left + 10, card(QStringLiteral("Beta")).Top + 10);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, mm().mapToGlobal(at));
+        QCoreApplication::sendEvent(&mm(), &menuEvent);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QAction *entry = WindowDriving::entryCaptioned(popup->actions(), QString::fromLatin1(c.menu));
+        ASSERT_NE(entry, nullptr);
+        for (int step = 0; step <= popup->actions().size() && popup->activeAction() != entry; ++step)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Right);
+        QMenu *colors = entry->menu();
+        ASSERT_TRUE(QTest::qWaitFor([colors] { return colors->isVisible(); }, 2000));
+        auto *palette = colors->findChild<QWidget *>(QString::fromLatin1(c.palette));
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(palette->isVisible()) << "the palette is in the menu";
+        QTest::mouseClick(
+            palette->findChildren<QToolButton *>().at(1 * ThemeChoice::PaletteColumns + 2), Qt::LeftButton);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        EXPECT_EQ(card(QStringLiteral("Beta")).*c.field, colorToColor32(ThemeChoice::PaletteColor(1, 2)));
+        EXPECT_EQ(card(QStringLiteral("Alpha")).*c.field, alphaBefore);
+        EXPECT_TRUE(window->IsModified());
+        window.reset();
+    }
 }

@@ -5,14 +5,18 @@
 #include "document/outlineitem.h"
 #include "editor/imports/importsarea.h"
 #include "editortesthelpers.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/drawingfixtures.h"
 #include "support/outlinefilefixtures.h"
 #include "support/rtffixtures.h"
 #include "support/testoutput.h"
+#include "windowdriving.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
@@ -333,6 +337,54 @@ TEST_F(FileImportWindowTest, AFileDroppedOnAnOutlineRowIsRefusedWithAMessage)
         << prompts.messages[0].toStdString();
     EXPECT_EQ(shape(document().root()), before);
     EXPECT_FALSE(window->IsModified());
+}
+
+// A page's colour and margins, chosen in the real open dialog of "Import File...": the note is shown on that
+// colour with its text inside those margins, and keeps both through saving and opening again.
+TEST_F(FileImportWindowTest, APagesColourAndMarginsComeWithItAndStay)
+{
+    const QString page = writeFile(QStringLiteral("margins.html"),
+        "<html><body bgcolor=\"#FFF8E0\" topmargin=30 leftmargin=40 rightmargin=12 marginwidth=wide "
+        "marginheight=25><p>Inside the margins</p></body></html>");
+    const QString fileName = window->OpenFilename();
+    window = std::make_unique<TMainEditor>(settings, nullptr);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(fileName));
+    window->setOpenFilename(fileName);
+    window->activateWindow();
+    focus(QStringLiteral("Notebook"));
+    WindowDriving::whenModal<QFileDialog>(
+        [page](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, page); });
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaImportFile"))));
+    WindowDriving::dropWaitingSteps();
+    ASSERT_NE(node(QStringLiteral("margins")), nullptr);
+
+    const QColor cream(0xFF, 0xF8, 0xE0);
+    for (const char *round : { "imported", "reopened" }) {
+        SCOPED_TRACE(round);
+        focus(QStringLiteral("margins"));
+        RichViewEdit &note = *window->notePage()->rve();
+        ASSERT_EQ(note.toPlainText().trimmed(), QStringLiteral("Inside the margins"));
+        const RichPage &shownPage = note.richDocument().page();
+        EXPECT_EQ(colorToQColor(shownPage.color), cream);
+        EXPECT_EQ(shownPage.margins, QMargins(40, 30, 5, 25)) << "a width that is no number is 5";
+        QCoreApplication::processEvents();
+        const QImage shown = note.viewport()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() - 3, shown.height() - 3), cream);
+        EXPECT_EQ(shown.pixelColor(20, 20), cream);
+        const QRect caret = note.cursorRect(QTextCursor(note.document()));
+        EXPECT_GE(caret.left(), 40);
+        EXPECT_GE(caret.top(), 30);
+        if (QLatin1String(round) == QLatin1String("imported")) {
+            window->updateActions();
+            ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaSaveQbxFile"))));
+            ASSERT_FALSE(window->IsModified());
+            window.reset();
+            openWindow(fileName);
+        }
+    }
 }
 
 namespace {

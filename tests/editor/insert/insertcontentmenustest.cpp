@@ -3,8 +3,10 @@
 // hold ids and do nothing once that window is gone.
 #include "editor/insert/insertcontentmenus.h"
 #include "../editortesthelpers.h"
+#include "../windowdriving.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/phrases/phrasespanel.h"
+#include "editor/window/actionregistry.h"
 #include "support/compressionfixtures.h"
 #include "support/rtffixtures.h"
 
@@ -171,6 +173,52 @@ TEST_F(InsertContentMenusTest, BothRichTextEditorsContextMenusCarryTheThreeMenus
         popup->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The two commands no menu holds take the note from their data (an item id) and insert it where the keyboard is.
+TEST_F(InsertContentMenusTest, TheTwoContentCommandsInsertTheNoteTheirDataNamesAtTheFocusedCaret)
+{
+    QAction &thisWindow = window->actions().get("qbaInsertContentToRVEFromNode");
+    QAction &otherWindow = window->actions().get("qbaInsert2ndContentToRVEFromNode");
+    for (const QAction *command : { &thisWindow, &otherWindow }) {
+        EXPECT_EQ(command->text(), QStringLiteral("Content"));
+        EXPECT_EQ(window->actions().category(command->objectName().toStdString()), QStringLiteral("RVE Insert"));
+        EXPECT_TRUE(WindowDriving::menuPathTo(*window, *command).isEmpty()) << "no menu holds it";
+    }
+    window->activateWindow();
+    note().setFocus();
+    ASSERT_TRUE(note().hasFocus());
+    const QString before = noteText();
+    thisWindow.trigger();
+    EXPECT_EQ(noteText(), before) << "without a note in its data";
+    thisWindow.setData(node(QStringLiteral("Packed"))->item.Id);
+    thisWindow.trigger();
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before.count(QStringLiteral("Hello")) + 1);
+    note().undo();
+    EXPECT_EQ(noteText(), before) << "one undo step";
+    thisWindow.setData(node(QStringLiteral("Picture"))->item.Id);
+    thisWindow.trigger();
+    EXPECT_EQ(noteText(), before) << "only notes insert";
+
+    // The other window's outline: its own ids, nothing while there is no other window or the outline has the
+    // focus.
+    otherWindow.setData(node(QStringLiteral("Packed"))->item.Id);
+    otherWindow.trigger();
+    EXPECT_EQ(noteText(), before);
+    auto other = std::make_unique<TMainEditor>(settings, &prompts);
+    other->show();
+    ASSERT_TRUE(other->OpenFile(writeDataFile(QStringLiteral("other.qbx"), EditorFixture::everyKind())));
+    window->activateWindow();
+    note().setFocus();
+    otherWindow.trigger();
+    EXPECT_EQ(noteText(), before) << "the other window has no item of that id";
+    otherWindow.setData(node(QStringLiteral("Alpha"))->item.Id);
+    window->vst()->setFocus();
+    otherWindow.trigger();
+    EXPECT_EQ(noteText(), before) << "the outline has the focus";
+    note().setFocus();
+    otherWindow.trigger();
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before.count(QStringLiteral("Hello")) + 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Common phrases: the tree's naming rules and edits, the phrases file kept in the program folder, and phrases
 // put into the shown note.
 #include "../editortesthelpers.h"
+#include "../windowdriving.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/window/actionregistry.h"
 #include "platform/programfolder/programfolder.h"
@@ -9,11 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <string_view>
@@ -352,6 +355,85 @@ TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
     press("qbaDeleteCommonPhrase");
     EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Replies" }));
     EXPECT_TRUE(prompts.questions.back().contains(QStringLiteral("Are you sure you want to delete this phrase.")));
+}
+
+// The tree's own menu, opened with a right click on a row: the clipboard commands, and the toolbar's sub-folder
+// and sub-phrase adds with their names typed in place and in the phrase editor.
+TEST_F(PhrasesTreeWindowTest, SubNodesAreAddedUnderTheClickedRowAndTheClipboardCommandsCopyAndAddPhrases)
+{
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+    ASSERT_NE(toolBar, nullptr);
+    const auto press = [&](const char *name) {
+        QCoreApplication::processEvents();
+        QWidget *button = toolBar->widgetForAction(window->action(QString::fromLatin1(name)));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const auto fromTreeMenu = [&](const QString &rowName, const char *caption) {
+        click(rowName);
+        WindowDriving::chooseInNextPopup(QString::fromLatin1(caption));
+        const QPoint at = tree().visualItemRect(row(rowName)).center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, tree().viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree().viewport(), &menuEvent);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+    };
+    const auto bold = [this](int position) {
+        QTextCursor cursor(panel().editor().document());
+        cursor.setPosition(position);
+        return cursor.charFormat().fontWeight() >= QFont::Bold;
+    };
+
+    click(QStringLiteral("Letters"));
+    press("qbaAddPhraseSubFolder");
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old Phrase Folder) Greeting Closing"));
+    auto *name = tree().viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(name, nullptr) << "the new folder's name is edited in place";
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("Drafts"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old Drafts) Greeting Closing"));
+
+    // A phrase under a phrase; the phrase editor has the keyboard for its text.
+    click(QStringLiteral("Greeting"));
+    press("qbaAddSubCommonPhrase");
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old Drafts) Greeting(Empty Phrase) Closing"));
+    ASSERT_EQ(QApplication::focusWidget(), &panel().editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nested"));
+    EXPECT_EQ(row(QStringLiteral("Greeting"))->child(0)->text(0), QStringLiteral("Nested"));
+
+    // "Greeting" made bold, copied whole, and added back after "Closing" with and without its formatting.
+    click(QStringLiteral("Greeting"));
+    panel().editor().setFocus();
+    QTest::keyClick(&panel().editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&panel().editor(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(bold(1));
+    QApplication::clipboard()->clear();
+    fromTreeMenu(QStringLiteral("Greeting"), "Copy Whole Phrase");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hello there"));
+    fromTreeMenu(QStringLiteral("Closing"), "Add Phrase From Clipboard");
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old Drafts) Greeting(Nested) Closing Hello there"));
+    EXPECT_EQ(panel().editor().toPlainText(), QStringLiteral("Hello there"));
+    EXPECT_TRUE(bold(1)) << "with its formatting";
+    fromTreeMenu(QStringLiteral("Closing"), "Add Plain Text Phrase From Clipboard");
+    EXPECT_EQ(tree().topLevelItemCount(), 5);
+    EXPECT_EQ(tree().currentItem(), tree().topLevelItem(4)) << "the last of the clicked row's level";
+    EXPECT_EQ(panel().editor().toPlainText(), QStringLiteral("Hello there"));
+    EXPECT_FALSE(bold(1)) << "plain text";
+
+    // Only the phrase editor's selection.
+    click(QStringLiteral("Closing"));
+    panel().editor().setFocus();
+    QTest::keyClick(&panel().editor(), Qt::Key_End, Qt::ControlModifier);
+    for (int step = 0; step < 7; ++step)
+        QTest::keyClick(&panel().editor(), Qt::Key_Left, Qt::ShiftModifier);
+    fromTreeMenu(QStringLiteral("Closing"), "Copy Selected Phrase Text");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("regards"));
+    WindowDriving::dropWaitingSteps();
 }
 
 } // namespace
