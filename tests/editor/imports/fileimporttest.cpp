@@ -385,6 +385,13 @@ TEST_F(FileImportWindowTest, APagesColourAndMarginsComeWithItAndStay)
             openWindow(fileName);
         }
     }
+
+    // A new note shown after it is on a plain page.
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaAddNote"))));
+    ASSERT_NE(window->vst()->focusedNode(), node(QStringLiteral("margins")));
+    EXPECT_TRUE(window->notePage()->rve()->richDocument().page().isPlain());
+    EXPECT_NE(window->notePage()->rve()->viewport()->grab().toImage().pixelColor(20, 20), QColor(0xFF, 0xF8, 0xE0));
 }
 
 namespace {
