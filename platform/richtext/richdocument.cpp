@@ -384,7 +384,9 @@ void RichDocument::clearContent()
 {
     m_foreign.reset();
     m_cells.clear();
-    // Clearing gives the document a new root frame with its own margin: the page is plain again.
+    // An emptied note shows nothing of the note shown before it: no background picture, and a plain page (clearing
+    // gives the document a new root frame with its own margin).
+    background = RichBackground();
     m_page = RichPage();
     clear();
     QTextCursor cursor(this);
@@ -425,8 +427,8 @@ void RichDocument::setContent(const RichContent &content)
     const bool undo = isUndoRedoEnabled();
     setUndoRedoEnabled(false);
     m_style = content.sheet;
-    background = content.background;
     clearContent();
+    background = content.background;
     setPage(content.page);
     QTextCursor cursor(this);
     // One edit block: the layout sees one change instead of one per item.
@@ -456,7 +458,6 @@ RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
 {
     if (bytes.isEmpty()) {
         m_style = RVStyle();
-        background = RichBackground();
         clearContent();
         return RichLoadResult::Loaded;
     }
@@ -518,7 +519,6 @@ QByteArray RichDocument::saveRtf() const
 void RichDocument::showForeign(const QByteArray &bytes)
 {
     m_style = RVStyle();
-    background = RichBackground();
     clearContent();
     QTextCursor cursor(this);
     cursor.insertText(foreignNotice(), m_style.charFormat(0));

@@ -114,8 +114,11 @@ TEST(Rvf, APagesColourAndMarginsAreWrittenInTheFourthVersionAndReadBack)
         RichLoadResult::Loaded);
     EXPECT_EQ(document.rootFrame()->frameFormat().leftMargin(), 20);
     EXPECT_EQ(document.rootFrame()->frameFormat().bottomMargin(), 10);
+    document.background = { RichBackgroundStyle::Tiled, QStringLiteral("TPngImage"), QByteArray("picture bytes") };
     document.clearContent();
     EXPECT_TRUE(document.page().isPlain()) << "an emptied note is on a plain page";
+    EXPECT_EQ(document.background, RichBackground()) << "an emptied note has no background picture";
+    EXPECT_FALSE(document.saveRvf().contains("picture bytes")) << "nor does it save the one shown before";
     ASSERT_EQ(document.loadRvf(pagedNote(line(QByteArray("-13 " + number + " 1 20 5 5 10").constData()))),
         RichLoadResult::Loaded);
     for (const QByteArray &older : { oneParagraph(), namedPictures() }) {
