@@ -38,7 +38,8 @@ void fitFloatingPanelIntoWorkArea(QWidget &panel)
     const QSize fitted = panel.size().boundedTo(workArea.size() / 2).expandedTo(panel.minimumSize());
     if (fitted != panel.size())
         panel.resize(fitted);
-    QRect place(panel.pos(), panel.size());
+    // The window manager's frame counts: the whole window lies inside.
+    QRect place(panel.pos(), panel.frameGeometry().size().expandedTo(panel.size()));
     place.moveRight(std::min(place.right(), workArea.right()));
     place.moveBottom(std::min(place.bottom(), workArea.bottom()));
     place.moveLeft(std::max(place.left(), workArea.left()));
@@ -90,6 +91,7 @@ TDockLayer::TDockLayer(QMainWindow &window)
             if (!page || !moveTo(*page, TPanelPlace::Floating))
                 return;
             page->move(globalPosition);
+            fitFloatingPanelIntoWorkArea(*page);
             showFirstPageWhenNoneShows(*host);
         });
         TzarnTabset &tabs = host->tabs();

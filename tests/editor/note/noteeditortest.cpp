@@ -292,7 +292,10 @@ TEST_F(NoteEditorTest, CtrlJAndCtrlWithTheKeypadStarPopThePhrasesMenuBelowTheCar
         EXPECT_EQ(phrases->title(), QStringLiteral("Insert Common Phrase"));
         const QRectF item = rve()->itemRect(rve()->currentItem());
         const QPoint corner = rve()->viewport()->mapToGlobal(item.topLeft().toPoint() - QPoint(0, rve()->scrollY()));
-        EXPECT_EQ(phrases->pos(), corner + QPoint(0, TInsertContentMenus::PhraseKeyMenuDrop));
+        // Below the item, moved left only as far as the screen's edge asks.
+        const QRect screen = phrases->screen()->availableGeometry();
+        EXPECT_EQ(phrases->pos().y(), corner.y() + TInsertContentMenus::PhraseKeyMenuDrop);
+        EXPECT_EQ(phrases->pos().x(), std::min(corner.x(), screen.right() + 1 - phrases->width()));
         phrases->close();
         EXPECT_EQ(noteText(), QStringLiteral("Hello")) << "the key types nothing";
     }

@@ -251,7 +251,9 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
     settleEvents(300);
     EXPECT_TRUE(phrases.isFloating());
     const QRect workArea = window->screen()->availableGeometry();
-    EXPECT_TRUE(workArea.contains(phrases.frameGeometry())) << "the floating panel lies on the screen";
+    EXPECT_TRUE(workArea.contains(phrases.frameGeometry()))
+        << "the floating panel lies on the screen: " << phrases.frameGeometry().x() << "," << phrases.frameGeometry().y()
+        << " " << phrases.frameGeometry().width() << "x" << phrases.frameGeometry().height();
     EXPECT_LE(phrases.width(), workArea.width() / 2);
     EXPECT_LE(phrases.height(), workArea.height() / 2);
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
