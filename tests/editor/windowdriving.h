@@ -197,55 +197,6 @@ template <typename Dialog> void whenModal(std::function<void(Dialog &)> step, in
     poll->start();
 }
 
-// Chooses the entry in the next pop-up menu (the menu of a button, or a context menu) once it is up: with the Down
-// key to each caption's entry, Right to open a submenu and Return on the last one.
-inline void chooseInNextPopup(const QStringList &captions)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setObjectName(QStringLiteral("WindowDriving.step"));
-    poll->setProperty("waitsFor", QStringLiteral("a pop-up menu"));
-    auto deadline = std::make_shared<QDeadlineTimer>(10000);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, captions, deadline] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu && !deadline->hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!menu) {
-            ADD_FAILURE() << "no pop-up menu came up";
-            return;
-        }
-        for (qsizetype at = 0; at < captions.size(); ++at) {
-            QAction *entry = entryCaptioned(menu->actions(), captions[at]);
-            for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (!entry || menu->activeAction() != entry) {
-                ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
-                menu->close();
-                return;
-            }
-            const bool last = at + 1 == captions.size();
-            QTest::keyClick(menu, last ? Qt::Key_Return : Qt::Key_Right);
-            if (last)
-                return;
-            QMenu *submenu = entry->menu();
-            if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
-                ADD_FAILURE() << "the submenu " << captions[at].toStdString() << " did not open";
-                menu->close();
-                return;
-            }
-            menu = submenu;
-        }
-    });
-    poll->start();
-}
-
-inline void chooseInNextPopup(const QString &caption)
-{
-    chooseInNextPopup(QStringList { caption });
-}
-
 // Runs the step on the next pop-up menu once it is up, for a menu that holds more than entries (a palette of
 // colour cells).
 inline void whenPopup(std::function<void(QMenu &)> step)
@@ -269,6 +220,41 @@ inline void whenPopup(std::function<void(QMenu &)> step)
         step(*menu);
     });
     poll->start();
+}
+
+// Chooses the entry in the next pop-up menu (the menu of a button, or a context menu) once it is up: with the Down
+// key to each caption's entry, Right to open a submenu and Return on the last one.
+inline void chooseInNextPopup(const QStringList &captions)
+{
+    whenPopup([captions](QMenu &first) {
+        QMenu *menu = &first;
+        for (qsizetype at = 0; at < captions.size(); ++at) {
+            QAction *entry = entryCaptioned(menu->actions(), captions[at]);
+            for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!entry || menu->activeAction() != entry) {
+                ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
+                menu->close();
+                return;
+            }
+            const bool last = at + 1 == captions.size();
+            QTest::keyClick(menu, last ? Qt::Key_Return : Qt::Key_Right);
+            if (last)
+                return;
+            QMenu *submenu = entry->menu();
+            if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
+                ADD_FAILURE() << "the submenu " << captions[at].toStdString() << " did not open";
+                menu->close();
+                return;
+            }
+            menu = submenu;
+        }
+    });
+}
+
+inline void chooseInNextPopup(const QString &caption)
+{
+    chooseInNextPopup(QStringList { caption });
 }
 
 // Clicks the tool button whose menu pops up at once and chooses the entry of each caption in it with the keys;

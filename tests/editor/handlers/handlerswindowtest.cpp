@@ -339,8 +339,10 @@ TEST_F(HandlersWindow, TheFontListOpenedFromTheBoxShowsEachNameInItsOwnFaceOnRow
                 first = faces[one];
                 second = faces[two];
             }
-    ASSERT_FALSE(first.isEmpty()) << "two faces told apart among " << faces.join(QLatin1Char('|')).toStdString()
-                                  << " (room " << room << ")";
+    // A machine with the base fonts only has no two such faces: the rows' heights above are what it can show.
+    if (first.isEmpty())
+        GTEST_SKIP() << "no two faces told apart among " << faces.join(QLatin1Char('|')).toStdString() << " (room "
+                     << room << ")";
     for (const QString &name : { first, second }) {
         SCOPED_TRACE(name.toStdString());
         const int own = inkWidth(name, faceAt12(name));

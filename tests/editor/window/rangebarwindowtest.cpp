@@ -3,12 +3,10 @@
 // over an arrow makes it the hovered part until it leaves the bar; the wheel turned over the bar scrolls the rows.
 #include "editor/outline/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
-#include "support/datafilefixtures.h"
 #include "themededitorwindow.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/zarnscrollablecontrol.h"
 
-#include <QFile>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -22,20 +20,7 @@ protected:
 
     void SetUp() override
     {
-        DataFileFixture::Document document;
-        for (uint32_t id = 1; id <= 150; ++id) {
-            DataFileFixture::Item note;
-            note.id = id;
-            note.name = QStringLiteral("Note %1").arg(id);
-            document.items.push_back(note);
-        }
-        QFile file(m_folder.filePath(QStringLiteral("long.qbx")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(DataFileFixture::dataFile("4.0", document));
-        file.close();
-        TMainEditor &window = start(0x303030);
-        m_windows->MRUListClick(file.fileName());
-        window.show();
+        TMainEditor &window = startWith(0x303030, notes(150));
         QApplication::setActiveWindow(&window);
         QCoreApplication::processEvents();
         outline = window.vst();

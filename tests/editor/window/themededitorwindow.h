@@ -8,10 +8,12 @@
 #include "editor/window/editorwindowfactory.h"
 #include "editor/window/maineditor.h"
 #include "platform/registry/registry.h"
+#include "support/datafilefixtures.h"
 #include "ui/drawroutines.h"
 #include "ui/themecolors.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -65,6 +67,32 @@ protected:
         window.resize(1100, 700);
         QCoreApplication::processEvents();
         return window;
+    }
+
+    // The program started as above with the document open from its data file.
+    TMainEditor &startWith(TColor base, const DataFileFixture::Document &document)
+    {
+        QFile file(m_folder.filePath(QStringLiteral("document.qbx")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DataFileFixture::dataFile("4.0", document));
+        file.close();
+        TMainEditor &window = start(base);
+        m_windows->MRUListClick(file.fileName());
+        window.show();
+        return window;
+    }
+
+    // A document of that many notes named by the pattern (%1: the note's number), one outline row each.
+    static DataFileFixture::Document notes(uint32_t count, const QString &pattern = QStringLiteral("Note %1"))
+    {
+        DataFileFixture::Document document;
+        for (uint32_t id = 1; id <= count; ++id) {
+            DataFileFixture::Item note;
+            note.id = id;
+            note.name = pattern.arg(id);
+            document.items.push_back(note);
+        }
+        return document;
     }
 
     static QPoint at(const QWidget &part, const TMainEditor &window, QPoint inPart)

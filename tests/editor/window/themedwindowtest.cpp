@@ -254,20 +254,7 @@ QPoint zoneCentre(const RangeBarScrollBar &bar, TRBHitZone zone)
 
 TEST_F(ThemedEditorWindow, TheOutlinesRangeBarScrollsByItsArrowsPageAreasAndHandle)
 {
-    DataFileFixture::Document document;
-    for (uint32_t id = 1; id <= 150; ++id) {
-        DataFileFixture::Item note;
-        note.id = id;
-        note.name = QStringLiteral("Note %1").arg(id);
-        document.items.push_back(note);
-    }
-    QFile file(m_folder.filePath(QStringLiteral("long.qbx")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DataFileFixture::dataFile("4.0", document));
-    file.close();
-    TMainEditor &window = start(0x303030);
-    m_windows->MRUListClick(file.fileName());
-    window.show();
+    TMainEditor &window = startWith(0x303030, notes(150));
     QCoreApplication::processEvents();
     QTreeView &outline = *window.vst();
     auto *bar = qobject_cast<RangeBarScrollBar *>(outline.verticalScrollBar());
@@ -451,20 +438,8 @@ TEST_F(ThemedEditorWindow, TheDockAreasShowTheirEdgeAlongTheWindowsMiddle)
 
 TEST_F(ThemedEditorWindow, AThemePickedFromTheMenuRecoloursTheOutlinesBarsAndCornerSquare)
 {
-    DataFileFixture::Document document;
-    for (uint32_t id = 1; id <= 80; ++id) {
-        DataFileFixture::Item note;
-        note.id = id;
-        note.name = QStringLiteral("A note whose name is far longer than the outline is wide, number %1").arg(id);
-        document.items.push_back(note);
-    }
-    QFile file(m_folder.filePath(QStringLiteral("wide.qbx")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DataFileFixture::dataFile("4.0", document));
-    file.close();
-    TMainEditor &window = start(ThemeChoice::ZarnDefault);
-    m_windows->MRUListClick(file.fileName());
-    window.show();
+    TMainEditor &window = startWith(ThemeChoice::ZarnDefault,
+        notes(80, QStringLiteral("A note whose name is far longer than the outline is wide, number %1")));
     QCoreApplication::processEvents();
     auto &outline = dynamic_cast<TzarnScrollableControl &>(*window.vst());
     ASSERT_TRUE(outline.horizontalScrollBar()->isVisible()) << "the names are wider than the outline";

@@ -31,13 +31,7 @@ protected:
         note.name = QStringLiteral("Note");
         note.content = RvfFixture::oneParagraph();
         document.items.push_back(note);
-        QFile file(m_folder.filePath(QStringLiteral("note.qbx")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(DataFileFixture::dataFile("4.0", document));
-        file.close();
-        TMainEditor &window = start(base);
-        m_windows->MRUListClick(file.fileName());
-        window.show();
+        TMainEditor &window = startWith(base, document);
         QApplication::setActiveWindow(&window);
         QCoreApplication::processEvents();
         QWidget *text = window.notePage()->rve()->viewport();
