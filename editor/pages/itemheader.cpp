@@ -37,9 +37,6 @@ TItemHeader::TItemHeader(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelDocHeader"));
-    // A narrow window cuts the fields off at the right instead of keeping the window wide; the header still asks
-    // for its fields' width wherever there is room.
-    setMinimumWidth(MinimumWidth);
     imgDocTitle = new QLabel(this);
     lblDocTitle = new QLabel(this);
     QFont titleFont = lblDocTitle->font();

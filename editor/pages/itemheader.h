@@ -24,9 +24,6 @@ public:
     // The heights "Toggle Header Display" switches between.
     static constexpr int SmallHeight = 26;
     static constexpr int FullHeight = 245;
-    // The least width: it keeps the page beside the side panels in a new window and fits the smallest fixed window
-    // size; narrower pages cut the fields off.
-    static constexpr int MinimumWidth = 380;
 
     TItemHeader(QWidget *parent = nullptr);
 

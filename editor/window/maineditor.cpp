@@ -158,8 +158,6 @@
 namespace {
 
 constexpr QSize StartSize(1000, 700);
-// The least height of the page area (a few lines of a note).
-constexpr int PageAreaMinimumHeight = 40;
 // The picture the status bar shows beside a hint that began with "#" (picture 268 of the small command pictures).
 const QString HintPictureNumber = QStringLiteral("0268");
 
@@ -1526,9 +1524,6 @@ void TMainEditor::createPages()
              m_notePage, m_notebookPage, m_boardPage, m_drawingPage, m_imagePage, m_passwordPanel })
         m_pages->addWidget(page);
     m_pages->setCurrentWidget(m_notebookPage);
-    // The pages hold the window to no more than a few lines of height, so that "Set Size to 750 by 550" gives
-    // that size; below that the page's lower part is cut off.
-    m_pages->setMinimumHeight(PageAreaMinimumHeight);
 }
 
 void TMainEditor::createTrayMenu()

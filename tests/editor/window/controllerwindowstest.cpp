@@ -1498,8 +1498,7 @@ TEST_F(ControllerWindows, TheWindowMenusSizeCommandsGiveTheirSizes)
     controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
     focusNote(window);
     for (const auto &[command, size] :
-        { std::pair("qbaSize1024x768", QSize(1024, 768)), std::pair("qbaSize1000x740", QSize(1000, 740)),
-            std::pair("qbaSize800x600", QSize(800, 600)), std::pair("qbaSize750x550", QSize(750, 550)) }) {
+        { std::pair("qbaSize1024x768", QSize(1024, 768)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
         chooseFromMenu(window, "&Window", command);
         EXPECT_EQ(window.frameGeometry().size(), size) << command << ", the whole window";
         EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << command;

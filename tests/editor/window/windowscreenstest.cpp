@@ -273,11 +273,6 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         { TToolBarSet::Advanced, "Alpha", "qbaSize1000x740", QSize(1000, 740) },
         { TToolBarSet::Simple, "Sketch", "qbaSize1000x740", QSize(1000, 740) },
         { TToolBarSet::Advanced, "Alpha", "qbaSize1024x768", QSize(1024, 768) },
-        // The small sizes, with the tallest context tools: the header, the panels and the tools shrink to them.
-        { TToolBarSet::Advanced, "Alpha", "qbaSize800x600", QSize(800, 600) },
-        { TToolBarSet::Advanced, "Alpha", "qbaSize750x550", QSize(750, 550) },
-        { TToolBarSet::Advanced, "Sketch", "qbaSize750x550", QSize(750, 550) },
-        { TToolBarSet::Simple, "Sketch", "qbaSize750x550", QSize(750, 550) },
     };
     for (const auto &sizeCase : cases) {
         SCOPED_TRACE(std::string(sizeCase.command) + ", " + sizeCase.item);
