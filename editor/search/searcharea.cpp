@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -74,6 +75,10 @@ const GroupCommand GroupCommands[] = {
         &TSearchPanel::foldersGroup },
     { { "qbaASearchShowIn", "Show Search Fields", {}, When::Always, "advancedsearch" }, &TSearchPanel::fieldsGroup },
 };
+
+// The commands of the search group's own toolbar.
+constexpr const char *PanelToolBarCommands[]
+    = { "qbaASearchFirst", "qbaASearchPrev", "qbaASearchNext", "qbaASearchLast", "-", "qbaASearchNew" };
 
 } // namespace
 
@@ -133,6 +138,7 @@ void TSearchArea::registerActions(TActionRegistry &actions)
     addSettingSwitch(
         { "qbaOpenHeaderOnGoToSearch", "Auto Open Header on Search Result", {}, When::Always, "advancedsearch" },
         m_context.autoOpenHeader);
+    actions.fill(m_panel->toolBar(), PanelToolBarCommands);
 }
 
 void TSearchArea::registerPanels(TPanelRegistry &panels)

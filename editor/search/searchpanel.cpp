@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -64,15 +65,7 @@ TSearchPanel::TSearchPanel(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto *searchRow = new QHBoxLayout;
-    m_text = new QLineEdit;
-    m_text->setObjectName(QStringLiteral("edSearch"));
-    m_find = new QPushButton(QStringLiteral("Find"));
-    m_find->setObjectName(QStringLiteral("ButtonSearchGo"));
-    m_find->setEnabled(false);
-    searchRow->addWidget(m_text, 1);
-    searchRow->addWidget(m_find);
-    layout->addLayout(searchRow);
+    layout->addWidget(makeSearchGroup());
     layout->addWidget(makeSearchForGroup());
     layout->addWidget(makeFieldsGroup());
     layout->addWidget(makeFoldersGroup());
@@ -114,6 +107,34 @@ bool TSearchPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The box with its "Find" button, and below them the group's toolbar kept at the right edge by the stretch before
+// it, however wide the panel is made.
+QWidget *TSearchPanel::makeSearchGroup()
+{
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("PanelSearch"));
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *searchRow = new QHBoxLayout;
+    m_text = new QLineEdit;
+    m_text->setObjectName(QStringLiteral("edSearch"));
+    m_find = new QPushButton(QStringLiteral("Find"));
+    m_find->setObjectName(QStringLiteral("ButtonSearchGo"));
+    m_find->setEnabled(false);
+    searchRow->addWidget(m_text, 1);
+    searchRow->addWidget(m_find);
+    layout->addLayout(searchRow);
+    auto *toolRow = new QHBoxLayout;
+    m_toolBar = new QToolBar;
+    m_toolBar->setObjectName(QStringLiteral("tbSearchPanel"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    toolRow->addStretch(1);
+    toolRow->addWidget(m_toolBar);
+    layout->addLayout(toolRow);
+    return group;
 }
 
 QWidget *TSearchPanel::makeSearchForGroup()

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QToolBar;
 class QToolButton;
 
 class TSearchPanel : public QWidget
@@ -54,6 +55,8 @@ public:
     void setChosenItemId(int32_t id);
     void setSpecificItem(bool specific);
     QToolButton &chooseItemButton() const { return *m_chooseItem; }
+    // The search group's own toolbar, under the box at the group's right edge; the window fills it.
+    QToolBar &toolBar() const { return *m_toolBar; }
 
     // The checked state of each option control, by its name; nothing for a name the panel does not know.
     std::optional<bool> optionChecked(const QString &name) const;
@@ -78,6 +81,7 @@ signals:
     void chooseItemRequested();
 
 private:
+    QWidget *makeSearchGroup();
     QWidget *makeSearchForGroup();
     QGroupBox *makeFieldsGroup();
     QGroupBox *makeFoldersGroup();
@@ -92,6 +96,7 @@ private:
 
     QLineEdit *m_text = nullptr;
     QPushButton *m_find = nullptr;
+    QToolBar *m_toolBar = nullptr;
     QLabel *m_caption = nullptr;
     QTreeWidget *m_results = nullptr;
     QCheckBox *m_forNotes = nullptr;

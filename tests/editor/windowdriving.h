@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -342,6 +343,15 @@ inline void answerBox(const QString &caption, QString *text = nullptr)
         ADD_FAILURE() << "the box has no button " << caption.toStdString();
         box.reject();
     });
+}
+
+// A right click at the point of the widget as the window system delivers it: the button pressed and released, then
+// the context-menu event there. A menu the widget opens modally runs its loop inside the event.
+inline void rightClick(QWidget &widget, QPoint at)
+{
+    QTest::mouseClick(&widget, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QCoreApplication::sendEvent(&widget, &event);
 }
 
 // The push button of the dialog that shows this caption.

@@ -5,6 +5,7 @@
 #include "editor/search/searcharea.h"
 #include "editor/window/actionregistry.h"
 #include "support/eventwaiting.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -20,7 +22,6 @@ class QuickSearchWindowTest : public EditorWindowTest
 {
 protected:
     TQuickSearchArea &area() const { return window->quickSearchArea(); }
-    void trigger(const char *name) const { window->actions().get(name).trigger(); }
 
     // The every-kind document; "Beta" holds "Hello budget and Budget", stored when the test shows another item.
     void openWithBudgetInBeta()
@@ -30,10 +31,35 @@ protected:
         typeIntoNote(QStringLiteral(" budget and Budget"));
     }
 
-    void quickSearch(const char *command, const QString &text)
+    // The key pressed on the widget that has the keyboard, as the user presses it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
     {
-        area().box().setText(text);
-        trigger(command);
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    // Ctrl+F ("Show Quick Search") puts the keyboard into the box; the text is typed over what it held.
+    void typeIntoBox(const QString &text) const
+    {
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), &area().box());
+        QTest::keyClick(&area().box(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&area().box(), text);
+    }
+
+    // An entry of the toolbar's "Quick Search" menu, chosen with the keys after a click on its button.
+    void chooseOption(const char *caption) const
+    {
+        press(Qt::Key_F, Qt::ControlModifier); // the toolbar is shown
+        auto *button = window->findChild<QToolButton *>(QStringLiteral("tbQuickSearchMenu"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(WindowDriving::chooseFromButtonMenu(*button, { QString::fromUtf8(caption) }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
     }
 
     // The walk runs on a thread of its own; what it shows comes through the event loop.
@@ -47,27 +73,40 @@ protected:
     int selectionStart() const { return window->notePage()->rve()->textCursor().selectionStart(); }
 };
 
+// Ctrl+F3 finds from the note's start and F3 from the caret; after the last match F3 says so and the caret stays.
 TEST_F(QuickSearchWindowTest, FindFirstAndNextWalkThroughTheShownNoteWithoutRegardToCase)
 {
     openWithBudgetInBeta();
-    quickSearch("qbaQSearchFirst", QStringLiteral("BUDGET"));
+    typeIntoBox(QStringLiteral("BUDGET"));
+    press(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->notePage()->rve()) << "the note editor takes the keyboard";
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
-    trigger("qbaQSearchNext");
+    press(Qt::Key_F3);
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget")));
-    trigger("qbaQSearchNext");
+    press(Qt::Key_F3);
     EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("No more results found.") });
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Information);
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget"))); // the caret stays
+    press(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget"))) << "from the start again";
 }
 
+// "Case Sensitive" and "Whole Words Only", chosen from the toolbar's "Quick Search" menu, take effect; a first
+// search that finds nothing in the note says so and leaves the caret at the start.
 TEST_F(QuickSearchWindowTest, TheCaseAndWholeWordOptionsTakeEffect)
 {
     openWithBudgetInBeta();
-    trigger("soaCaseSensitive");
-    quickSearch("qbaQSearchFirst", QStringLiteral("Budget"));
+    chooseOption("Case Sensitive");
+    typeIntoBox(QStringLiteral("Budget"));
+    press(Qt::Key_Return);
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget")));
-    trigger("soaCaseSensitive");
-    trigger("soaWholeWordsOnly");
-    quickSearch("qbaQSearchFirst", QStringLiteral("budg"));
+    chooseOption("Case Sensitive");
+    chooseOption("Whole Words Only");
+    window->updateActions();
+    EXPECT_TRUE(window->actions().get("soaWholeWordsOnly").isChecked());
+    EXPECT_FALSE(window->actions().get("soaCaseSensitive").isChecked());
+    typeIntoBox(QStringLiteral("budg"));
+    press(Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(
         prompts.messages, std::vector<QString> { QStringLiteral("No results were found in this current document.") });
     EXPECT_EQ(window->notePage()->rve()->textCursor().position(), 0);
@@ -76,12 +115,15 @@ TEST_F(QuickSearchWindowTest, TheCaseAndWholeWordOptionsTakeEffect)
 TEST_F(QuickSearchWindowTest, ARegularExpressionMatchesInAnyCaseAndAMalformedOneSearchesNothing)
 {
     openWithBudgetInBeta();
-    quickSearch("qbaQSearchFirst", QStringLiteral("regex:B.D+G"));
+    typeIntoBox(QStringLiteral("regex:B.D+G"));
+    press(Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(selectedText(), QStringLiteral("budg"));
     const qsizetype historyBefore = window->searchArea().searchHistory().size();
-    quickSearch("qbaQSearchNext", QStringLiteral("regex:(bud"));
+    typeIntoBox(QStringLiteral("regex:(bud"));
+    press(Qt::Key_F3);
     EXPECT_EQ(prompts.messages,
         std::vector<QString> { QStringLiteral("There is an error in the regular expression search syntax.") });
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Error);
     EXPECT_EQ(selectedText(), QStringLiteral("budg"));
     EXPECT_EQ(window->searchArea().searchHistory().size(), historyBefore);
 }
@@ -90,50 +132,62 @@ TEST_F(QuickSearchWindowTest, SearchingAllItemsWalksOnToTheNextNoteThatHoldsTheT
 {
     openWithBudgetInBeta();
     focus(QStringLiteral("Alpha"));
-    trigger("soaSearchAllItems");
-    quickSearch("qbaQSearchFirst", QStringLiteral("budget"));
+    chooseOption("Search All Items");
+    window->updateActions();
+    EXPECT_FALSE(window->actions().get("soaSearchCurrentItem").isChecked());
+    typeIntoBox(QStringLiteral("budget"));
+    press(Qt::Key_F3, Qt::ControlModifier);
     waitForWalk([this] { return window->vst()->focusedNode() == node(QStringLiteral("Beta")); });
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
     EXPECT_TRUE(prompts.messages.empty());
 
-    trigger("qbaQSearchNext"); // "Budget" in Beta
-    trigger("qbaQSearchNext"); // none left: the walk goes on past Beta and finds nothing
+    press(Qt::Key_F3); // "Budget" in Beta
+    press(Qt::Key_F3); // none left: the walk goes on past Beta and finds nothing
     waitForWalk([this] { return !prompts.messages.empty(); });
     EXPECT_EQ(prompts.messages, std::vector<QString> { QStringLiteral("No more results found.") });
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Empty")));
 
     // Enter in the box runs Find First Match: a text found nowhere gives its own message, and the node visited last
     // stays focused.
-    area().box().clear();
-    QTest::keyClicks(&area().box(), QStringLiteral("nowhere"));
-    QTest::keyClick(&area().box(), Qt::Key_Return);
+    typeIntoBox(QStringLiteral("nowhere"));
+    press(Qt::Key_Return);
     waitForWalk([this] { return prompts.messages.size() == 2; });
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1],
         QStringLiteral("No results were found. Try selecting the first item in the Navigator then search again."));
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Empty")));
+
+    chooseOption("Search Only Current Item");
+    window->updateActions();
+    EXPECT_TRUE(window->actions().get("soaSearchCurrentItem").isChecked());
+    EXPECT_FALSE(window->actions().get("soaSearchAllItems").isChecked());
 }
 
 TEST_F(QuickSearchWindowTest, EnterKeepsTheLastTermAndNewSearchForgetsIt)
 {
     openWithBudgetInBeta();
-    area().box().setText(QStringLiteral("budget"));
-    QMetaObject::invokeMethod(&area().box(), "returnPressed");
+    typeIntoBox(QStringLiteral("budget"));
+    press(Qt::Key_Return);
     EXPECT_EQ(area().lastTerm(), QStringLiteral("budget"));
     EXPECT_EQ(selectedText(), QStringLiteral("budget"));
-    trigger("qbaASearchNew");
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Search"), QStringLiteral("New Search") }));
     EXPECT_TRUE(area().lastTerm().isEmpty());
 }
 
+// Ctrl+F shows the toolbar again after it was hidden, with the keyboard in its box.
 TEST_F(QuickSearchWindowTest, ShowQuickSearchShowsTheToolbarWithItsBox)
 {
     openWindow(writeDataFile(QStringLiteral("quick.qbx"), EditorFixture::everyKind()));
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbQuickSearch"));
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(area().box().parentWidget(), toolBar);
-    toolBar->hide();
-    trigger("qbaQuickSearch");
-    EXPECT_TRUE(toolBar->isVisible());
+    for (int time = 0; time < 2; ++time) {
+        toolBar->hide();
+        window->notePage()->rve()->setFocus();
+        press(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(toolBar->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &area().box());
+    }
 }
 
 } // namespace
@@ -175,4 +229,13 @@ TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
     EXPECT_EQ(selectedText(), QStringLiteral("and"));
     EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("and")));
     EXPECT_TRUE(prompts.messages.empty());
+
+    // "Clear Search History" in the same menu empties the history.
+    box.setFocus();
+    QCoreApplication::processEvents();
+    WindowDriving::chooseInNextPopup(QStringLiteral("Clear Search History"));
+    QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_TRUE(window->searchArea().searchHistory().isEmpty());
+    WindowDriving::dropWaitingSteps();
 }

@@ -14,6 +14,7 @@
 #include "support/eventwaiting.h"
 #include "support/notefixtures.h"
 #include "ui/zarnedit.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,11 +90,29 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The key pressed on the widget that has the keyboard.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QApplication::setActiveWindow(window.get());
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    // An entry of the Search menu chosen with the keys.
+    void choose(const char *caption) const
+    {
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Search"), QString::fromUtf8(caption) }));
+    }
+
     // Every note the quick search stops at with "Search All Items", from the outline's first item on.
     QStringList quickSearchStops(const QString &word)
     {
-        window->actions().get("soaSearchAllItems").trigger();
-        window->actions().get("qbaQuickSearch").trigger();
+        press(Qt::Key_F, Qt::ControlModifier); // "Show Quick Search"
+        auto *options = window->findChild<QToolButton *>(QStringLiteral("tbQuickSearchMenu"));
+        EXPECT_TRUE(options && WindowDriving::chooseFromButtonMenu(*options, { QStringLiteral("Search All Items") }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        press(Qt::Key_F, Qt::ControlModifier);
         EXPECT_EQ(focused(), &quick().box());
         typeAndPress(word, Qt::Key_Return);
         QStringList stops;
@@ -117,10 +136,11 @@ protected:
         return names;
     }
 
-    // "Advanced Search" puts the keyboard into the panel's box; the word and Enter run "Find".
+    // "Advanced Search" chosen from the Search menu puts the keyboard into the panel's box; the word and Enter run
+    // "Find".
     void advancedSearch(const QString &word)
     {
-        window->actions().get("qbaShowPanelSearch").trigger();
+        choose("Advanced Search");
         ASSERT_EQ(focused(), search().panel().findChild<QLineEdit *>(QStringLiteral("edSearch")));
         typeAndPress(word, Qt::Key_Return);
         search().waitForSearch();
@@ -164,16 +184,28 @@ TEST_F(SearchFormatsWindowTest, GoingToAHeaderMatchOpensTheHeaderAndSelectsTheWo
     TItemHeader &header = *window->PanelDocHeader();
     if (!header.collapsed())
         header.toggleHeight();
-    window->actions().get("qbaShowPanelSearch").trigger();
-    search().panel().setOptionChecked(QStringLiteral("cbSearchInAuthor"), true);
-    search().panel().setOptionChecked(QStringLiteral("cbSearchInComments"), true);
-    search().panel().setOptionChecked(QStringLiteral("rbSearchCase"), false);
+    choose("Advanced Search");
+    choose("Show Search Fields");
+    choose("Show Search Options");
+    for (const char *name : { "cbSearchInAuthor", "cbSearchInComments", "rbSearchCase" }) {
+        auto *box = search().panel().findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(box && box->isVisible()) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+    ASSERT_EQ(search().panel().optionChecked(QStringLiteral("rbSearchCase")), std::optional(false));
     advancedSearch(QStringLiteral("zebra crossing"));
     ASSERT_EQ(resultNames(), (QStringList { "Alpha", "Beta" }));
 
+    // A double click on the row (a menu closing would leave the offscreen platform without an active window, and
+    // the header's box drops its selection when its window goes inactive).
     QTreeWidget &results = search().panel().results();
-    results.setCurrentItem(results.topLevelItem(0));
-    window->actions().get("qbaASearchGoToResult").trigger();
+    const auto doubleClick = [&results](int row) {
+        const QPoint at = results.visualItemRect(results.topLevelItem(row)).center();
+        QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(results.viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    doubleClick(0);
     EXPECT_EQ(shownName(), QStringLiteral("Alpha"));
     EXPECT_FALSE(header.collapsed()) << "Auto Open Header on Search Result";
     EXPECT_EQ(header.edAuthor->selectedText(), QStringLiteral("Zebra Crossing"));
@@ -181,17 +213,16 @@ TEST_F(SearchFormatsWindowTest, GoingToAHeaderMatchOpensTheHeaderAndSelectsTheWo
     QAction &autoOpen = window->actions().get("qbaOpenHeaderOnGoToSearch");
     window->updateActions();
     EXPECT_TRUE(autoOpen.isChecked());
-    autoOpen.trigger();
+    choose("Auto Open Header on Search Result");
     window->updateActions();
     EXPECT_FALSE(autoOpen.isChecked());
     header.toggleHeight();
     ASSERT_TRUE(header.collapsed());
-    results.setCurrentItem(results.topLevelItem(1));
-    window->actions().get("qbaASearchGoToResult").trigger();
+    doubleClick(1);
     EXPECT_EQ(shownName(), QStringLiteral("Beta"));
     EXPECT_TRUE(header.collapsed()) << "the option is off";
     EXPECT_EQ(header.edComments->textCursor().selectedText(), QStringLiteral("zebra crossing"));
-    autoOpen.trigger();
+    choose("Auto Open Header on Search Result");
 }
 
 TEST_F(SearchFormatsWindowTest, ResultRowsShowTheirItemsPictureAndTheGroupsHideByTheirButtons)
@@ -218,6 +249,8 @@ TEST_F(SearchFormatsWindowTest, ResultRowsShowTheirItemsPictureAndTheGroupsHideB
     }
 }
 
+// The command chosen from the styles panel's own menu (a right click on the clicked style's row), with the words
+// typed into the quick-search box.
 TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUndoStep)
 {
     DataFileFixture::Document document = EditorFixture::everyKind();
@@ -231,16 +264,33 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
         if ((*row)->parent())
             style = *row;
     ASSERT_NE(style, nullptr);
-    styles.setCurrentItem(style);
+    styles.scrollToItem(style);
+    const QPoint styleRow = styles.visualItemRect(style).center();
+    QTest::mouseClick(styles.viewport(), Qt::LeftButton, {}, styleRow);
+    ASSERT_EQ(styles.currentItem(), style);
+    const auto formatFromPanelMenu = [&] {
+        QApplication::setActiveWindow(window.get());
+        WindowDriving::chooseInNextPopup(QStringLiteral("Format Matching Quick Search Text with Style"));
+        WindowDriving::rightClick(*styles.viewport(), styleRow);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QCoreApplication::processEvents();
+        WindowDriving::dropWaitingSteps();
+    };
+    const auto typeIntoQuickSearch = [&](const QString &text) {
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(focused(), &quick().box());
+        QTest::keyClick(&quick().box(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&quick().box(), text);
+    };
     QAction &format = window->actions().get("qbaRepSearchTextWithStyle");
     window->updateActions();
     EXPECT_FALSE(format.isEnabled()) << "the quick-search box is empty";
-    quick().box().setText(QStringLiteral("cat"));
+    typeIntoQuickSearch(QStringLiteral("cat"));
     window->updateActions();
     ASSERT_TRUE(format.isEnabled());
 
     prompts.answers = { mrNo };
-    format.trigger();
+    formatFromPanelMenu();
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0],
         QStringLiteral("Are you sure you want to format all text in this document with %1 that matches \"cat\"?")
@@ -248,17 +298,17 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
     EXPECT_TRUE(prompts.messages.empty()) << "cancelled";
 
     prompts.answers = { mrYes };
-    format.trigger();
+    formatFromPanelMenu();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], QStringLiteral("3 items were formatted with ") + style->text(0));
     EXPECT_EQ(window->notePage()->rve()->textCursor().position(), 0);
     window->notePage()->rve()->undo();
     EXPECT_FALSE(window->notePage()->rve()->document()->isUndoAvailable()) << "one step undoes all";
 
-    quick().box().setText(QStringLiteral("dog"));
+    typeIntoQuickSearch(QStringLiteral("dog"));
     prompts.messages.clear();
     prompts.answers = { mrYes };
-    format.trigger();
+    formatFromPanelMenu();
     EXPECT_EQ(prompts.messages,
         std::vector<QString> { QStringLiteral("No matching text was found in this current document.") });
 }

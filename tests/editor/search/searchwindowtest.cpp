@@ -4,15 +4,21 @@
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/windowframe.h"
 #include "editor/window/windowsettings.h"
 #include "support/eventwaiting.h"
 #include "windowdriving.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -26,7 +32,11 @@ protected:
     TSearchPanel &panel() const { return area().panel(); }
     QTreeWidget &results() const { return panel().results(); }
 
-    void trigger(const char *name) const { window->actions().get(name).trigger(); }
+    // Chooses the entry of the window's Search menu with the keys.
+    void choose(const char *caption) const
+    {
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Search"), QString::fromUtf8(caption) }));
+    }
 
     // Opens the every-kind document with the shown note "Beta" holding the text as typed, not yet stored.
     void openWithBetaText(const QString &text)
@@ -36,21 +46,50 @@ protected:
         typeIntoNote(text);
     }
 
-    void findAndWait(const QString &text)
+    void waitForResults() const
     {
-        panel().setSearchText(text);
-        trigger("qbaASearchGo");
         area().waitForSearch();
         ASSERT_TRUE(processEventsUntil([this] { return !panel().caption().startsWith(QStringLiteral("Search")); }));
     }
 
+    // "Advanced Search" from the Search menu puts the keyboard into the panel's box; the text typed over what it
+    // held and Enter run "Find".
+    void findAndWait(const QString &text)
+    {
+        choose("Advanced Search");
+        QWidget *box = QApplication::focusWidget();
+        ASSERT_EQ(box, control<QLineEdit>("edSearch"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        waitForResults();
+    }
+
+    // A left click in the middle of the panel's control.
+    void click(const char *name) const
+    {
+        QWidget *widget = control<QWidget>(name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible()) << name;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+        QCoreApplication::processEvents();
+    }
+
+    void clickHeader(int column) const
+    {
+        QHeaderView &header = *results().header();
+        const QPoint middle(
+            header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+    }
+
     int selectionStart() const { return window->notePage()->rve()->textCursor().selectionStart(); }
 
-    template <typename Button> Button &control(const char *name) const
+    template <typename Widget> Widget *control(const char *name) const
     {
-        auto *button = panel().findChild<Button *>(QString::fromLatin1(name));
-        EXPECT_NE(button, nullptr) << name;
-        return *button;
+        auto *widget = panel().findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
     }
 
     // The names of the item rows from the top, with their "Num" texts.
@@ -77,6 +116,15 @@ TEST_F(SearchWindowTest, FindSearchesTheShownNotesUnstoredEditsAndListsEachMatch
     EXPECT_EQ(panel().caption(), QStringLiteral("2 results."));
     EXPECT_EQ(area().resultCount(), 2);
     EXPECT_EQ(area().searchHistory().value(0), QStringLiteral("budget"));
+
+    // The "Find" button, clicked with the mouse, searches for what the box holds now.
+    QLineEdit *box = control<QLineEdit>("edSearch");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("two"));
+    click("ButtonSearchGo");
+    waitForResults();
+    EXPECT_EQ(panel().caption(), QStringLiteral("1 result."));
+    EXPECT_EQ(area().searchHistory().value(0), QStringLiteral("two"));
 }
 
 TEST_F(SearchWindowTest, SteppingThroughTheResultsSelectsEachRowsOwnMatchInTheNote)
@@ -86,14 +134,83 @@ TEST_F(SearchWindowTest, SteppingThroughTheResultsSelectsEachRowsOwnMatchInTheNo
     findAndWait(QStringLiteral("budget"));
     focus(QStringLiteral("Alpha"));
 
-    trigger("qbaASearchLast");
+    const struct
+    {
+        const char *command;
+        const char *occurrence;
+    } steps[] = {
+        { "Last", "last" },
+        { "Previous", "first" },
+        { "Previous", "first" }, // no excerpt row before the first: nothing changes
+        { "Next", "last" },
+        { "Next", "last" },
+        { "First", "first" },
+    };
+    for (const auto &step : steps) {
+        choose(step.command);
+        EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+        const bool first = QByteArray(step.occurrence) == "first";
+        EXPECT_EQ(selectionStart(),
+            first ? text.indexOf(QStringLiteral("budget")) : text.lastIndexOf(QStringLiteral("budget")))
+            << step.command;
+        EXPECT_EQ(results().currentItem(), results().topLevelItem(0)->child(first ? 0 : 1));
+    }
+
+    // "Go to Result Item" from the menu and a double click on a row go to the focused row's own match.
+    focus(QStringLiteral("Alpha"));
+    results().setCurrentItem(results().topLevelItem(0)->child(1));
+    choose("Go to Result Item");
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
     EXPECT_EQ(selectionStart(), text.lastIndexOf(QStringLiteral("budget")));
-    trigger("qbaASearchPrev");
+    focus(QStringLiteral("Alpha"));
+    const QPoint firstExcerpt = results().visualItemRect(results().topLevelItem(0)->child(0)).center();
+    QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, firstExcerpt);
+    QTest::mouseDClick(results().viewport(), Qt::LeftButton, {}, firstExcerpt);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
     EXPECT_EQ(selectionStart(), text.indexOf(QStringLiteral("budget")));
-    trigger("qbaASearchPrev"); // no excerpt row before the first: nothing changes
-    EXPECT_EQ(selectionStart(), text.indexOf(QStringLiteral("budget")));
-    EXPECT_EQ(results().currentItem(), results().topLevelItem(0)->child(0));
+}
+
+// The search group's own toolbar, under the box at the group's right edge however wide the panel is made: its
+// buttons step through the results and start a new search.
+TEST_F(SearchWindowTest, TheSearchGroupsToolbarStepsThroughTheResultsAndStaysAtTheRightEdge)
+{
+    openWithBetaText(QStringLiteral(" budget one budget two"));
+    const QString text = noteText();
+    findAndWait(QStringLiteral("budget"));
+    auto *toolBar = panel().findChild<QToolBar *>(QStringLiteral("tbSearchPanel"));
+    ASSERT_NE(toolBar, nullptr);
+    QWidget &group = *control<QWidget>("PanelSearch");
+    const auto rightGap = [&] { return group.width() - toolBar->geometry().right(); };
+    const int gap = rightGap();
+    EXPECT_LE(gap, 4);
+    panel().resize(panel().width() + 120, panel().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rightGap(), gap) << "right-aligned after the panel was widened";
+
+    const auto press = [&](const char *name) {
+        QWidget *button = toolBar->widgetForAction(window->action(QString::fromLatin1(name)));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const struct
+    {
+        const char *command;
+        int occurrence;
+    } steps[] = { { "qbaASearchLast", 1 }, { "qbaASearchPrev", 0 }, { "qbaASearchNext", 1 }, { "qbaASearchFirst", 0 } };
+    for (const auto &step : steps) {
+        focus(QStringLiteral("Alpha"));
+        press(step.command);
+        EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta"))) << step.command;
+        EXPECT_EQ(selectionStart(),
+            step.occurrence == 0 ? text.indexOf(QStringLiteral("budget")) : text.lastIndexOf(QStringLiteral("budget")))
+            << step.command;
+    }
+    press("qbaASearchNew");
+    EXPECT_EQ(results().topLevelItemCount(), 0);
+    EXPECT_TRUE(panel().searchText().isEmpty());
+    EXPECT_EQ(panel().caption(), QStringLiteral("Matching Results."));
 }
 
 TEST_F(SearchWindowTest, GoingToTheRowOfADeletedItemDoesNothing)
@@ -102,27 +219,33 @@ TEST_F(SearchWindowTest, GoingToTheRowOfADeletedItemDoesNothing)
     findAndWait(QStringLiteral("budget"));
     focus(QStringLiteral("Alpha"));
     document().findItemById(3)->item.Id = 99; // as if the item had gone
-    trigger("qbaASearchFirst");
+    choose("First");
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// Enter in the empty box and "Find" of the Search menu say what is missing; the "Find" button waits for text.
 TEST_F(SearchWindowTest, FindWithAnEmptyBoxAndSelectingWithoutResultsSayWhy)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
-    trigger("qbaASearchGo");
-    trigger("qbaASearchSelectResults");
+    findAndWait(QString());
+    EXPECT_FALSE(control<QPushButton>("ButtonSearchGo")->isEnabled());
+    choose("Find");
+    choose("Select All Results in Outline");
+    const QString empty = QStringLiteral("Enter some text to search for.");
     EXPECT_EQ(prompts.messages,
-        (std::vector<QString> { QStringLiteral("Enter some text to search for."),
-            QStringLiteral("There are no matching results to select.") }));
+        (std::vector<QString> { empty, empty, QStringLiteral("There are no matching results to select.") }));
+    EXPECT_EQ(prompts.messageKinds.back(), TMessageKind::Error);
     EXPECT_FALSE(area().isSearching());
+    QTest::keyClicks(control<QLineEdit>("edSearch"), QStringLiteral("x"));
+    EXPECT_TRUE(control<QPushButton>("ButtonSearchGo")->isEnabled());
 }
 
 TEST_F(SearchWindowTest, NewSearchEmptiesTheResultsTheBoxAndTheCaption)
 {
     openWithBetaText(QStringLiteral(" budget"));
     findAndWait(QStringLiteral("budget"));
-    trigger("qbaASearchNew");
+    choose("New Search");
     EXPECT_EQ(results().topLevelItemCount(), 0);
     EXPECT_TRUE(panel().searchText().isEmpty());
     EXPECT_EQ(panel().caption(), QStringLiteral("Matching Results."));
@@ -132,11 +255,13 @@ TEST_F(SearchWindowTest, NewSearchEmptiesTheResultsTheBoxAndTheCaption)
 TEST_F(SearchWindowTest, SelectAllResultsAddsTheFoundItemsToTheOutlinesSelection)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
-    trigger("qbaASearchShowIn");
-    panel().findChild<QCheckBox *>(QStringLiteral("cbSearchInName"))->setChecked(true);
+    choose("Advanced Search");
+    choose("Show Search Fields");
+    click("cbSearchInName");
+    ASSERT_TRUE(control<QCheckBox>("cbSearchInName")->isChecked());
     findAndWait(QStringLiteral("a")); // "Alpha" and "Beta" by their names
     focus(QStringLiteral("Empty"));
-    trigger("qbaASearchSelectResults");
+    choose("Select All Results in Outline");
     std::vector<QString> selected;
     for (TOutlineNode *selectedNode : window->selectedNodes())
         selected.push_back(selectedNode->item.Name);
@@ -149,12 +274,28 @@ TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
     window->setSearchTerm(QStringLiteral("from history"));
     EXPECT_EQ(panel().searchText(), QStringLiteral("from history"));
-    EXPECT_TRUE(panel().optionsGroup().isHidden());
-    trigger("qbaASearchShowOptions");
-    EXPECT_FALSE(panel().optionsGroup().isHidden());
+    const struct
+    {
+        const char *command;
+        QGroupBox &(TSearchPanel::*group)() const;
+    } groups[] = { { "Show Search Options", &TSearchPanel::optionsGroup },
+        { "Show Search Folders", &TSearchPanel::foldersGroup }, { "Show Search Fields", &TSearchPanel::fieldsGroup } };
+    for (const auto &group : groups) {
+        QGroupBox &box = (panel().*group.group)();
+        QAction *command = WindowDriving::entryCaptioned(
+            window->frame().menu(QStringLiteral("&Search"))->actions(), QString::fromLatin1(group.command));
+        ASSERT_NE(command, nullptr) << group.command;
+        EXPECT_TRUE(box.isHidden()) << group.command;
+        choose(group.command);
+        EXPECT_FALSE(box.isHidden()) << group.command;
+        window->updateActions();
+        EXPECT_TRUE(command->isChecked()) << "checked while shown: " << group.command;
+        choose(group.command);
+        EXPECT_TRUE(box.isHidden()) << group.command;
+    }
     findAndWait(QStringLiteral("from history"));
     ASSERT_FALSE(area().searchHistory().isEmpty());
-    trigger("qbaASearchClearHistory");
+    choose("Clear Search History");
     EXPECT_TRUE(area().searchHistory().isEmpty());
 }
 
@@ -184,27 +325,31 @@ TEST_F(SearchWindowTest, TheSearchMenuFoldsAndOpensTheResults)
 TEST_F(SearchWindowTest, TheChosenSpecificItemLimitsTheSearchToItsSubtreeAndAllItemsLiftsIt)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
-    control<QCheckBox>("cbSearchInName").setChecked(true);
-    control<QCheckBox>("cbSearchIncludeSubFolders").setChecked(true);
+    choose("Advanced Search");
+    choose("Show Search Fields");
+    choose("Show Search Folders");
+    click("cbSearchInName");
+    click("cbSearchIncludeSubFolders");
     prompts.searchItems = { 1 }; // "Notebook"
-    control<QToolButton>("ButtonSearchFolder").click();
+    QTest::mouseClick(control<QToolButton>("ButtonSearchFolder"), Qt::LeftButton);
     ASSERT_EQ(prompts.searchItemRequests.size(), 1u);
     EXPECT_EQ(prompts.searchItemRequests[0].header,
         QStringLiteral("Choose an Item or a NoteBook that you wish to search under."));
     EXPECT_TRUE(prompts.searchItemRequests[0].anyKind);
     EXPECT_FALSE(prompts.searchItemRequests[0].startId.has_value());
     EXPECT_EQ(panel().chosenItemId(), 1);
-    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder").isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder")->isChecked());
 
     findAndWait(QStringLiteral("t")); // by their names: four inside, "Empty" outside
     EXPECT_EQ(itemRows(), (QStringList { "1 Notebook", "2 Beta", "3 Picture", "4 Sketch" }));
 
     prompts.searchItems = { std::nullopt }; // a cancelled chooser keeps the choice and preselects it
-    control<QToolButton>("ButtonSearchFolder").click();
+    QTest::mouseClick(control<QToolButton>("ButtonSearchFolder"), Qt::LeftButton);
     EXPECT_EQ(prompts.searchItemRequests[1].startId, std::optional<qint32>(1));
     EXPECT_EQ(panel().chosenItemId(), 1);
 
-    control<QRadioButton>("rbSearchAllFolders").setChecked(true);
+    click("rbSearchAllFolders");
+    ASSERT_TRUE(control<QRadioButton>("rbSearchAllFolders")->isChecked());
     findAndWait(QStringLiteral("t"));
     EXPECT_EQ(itemRows(), (QStringList { "1 Notebook", "2 Beta", "3 Picture", "4 Sketch", "5 Empty" }));
 }
@@ -219,7 +364,6 @@ TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberTh
     document().findItemById(2)->item.Name = QStringLiteral("alpha"); // sorts before "Beta" only without case
     findAndWait(QStringLiteral("zz"));
     ASSERT_EQ(itemRows(), (QStringList { "1 alpha", "2 Beta" }));
-    QHeaderView &header = *results().header();
 
     struct Case
     {
@@ -232,9 +376,9 @@ TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberTh
         { TSearchPanel::NameColumn, { "1 alpha", "2 Beta" } }, { TSearchPanel::NameColumn, { "1 Beta", "2 alpha" } },
         { TSearchPanel::NumColumn, { "1 Beta", "2 alpha" } }, // "Num" does not sort
     };
-    for (const Case &click : clicks) {
-        emit header.sectionClicked(click.column);
-        EXPECT_EQ(itemRows(), click.rows) << click.column;
+    for (const Case &headerClick : clicks) {
+        clickHeader(headerClick.column);
+        EXPECT_EQ(itemRows(), headerClick.rows) << headerClick.column;
     }
     // The excerpt rows go with their item row; a new search keeps the order.
     EXPECT_EQ(results().topLevelItem(1)->childCount(), 3);
@@ -245,31 +389,31 @@ TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberTh
 TEST_F(SearchWindowTest, OptionsGroupsAndSortOrderGoIntoTheWindowSettingsAndComeBack)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
-    control<QRadioButton>("rbSearchAnyWords").setChecked(true);
-    control<QCheckBox>("rbSearchCase").setChecked(false);
-    control<QCheckBox>("cbSearchForDrawings").setChecked(false);
-    control<QCheckBox>("cbSearchInKeywords").setChecked(true);
-    control<QCheckBox>("cbSearchIncludeSubFolders").setChecked(true);
-    control<QRadioButton>("rbSearchFolder").setChecked(true);
-    trigger("qbaASearchShowFolders");
+    control<QRadioButton>("rbSearchAnyWords")->setChecked(true);
+    control<QCheckBox>("rbSearchCase")->setChecked(false);
+    control<QCheckBox>("cbSearchForDrawings")->setChecked(false);
+    control<QCheckBox>("cbSearchInKeywords")->setChecked(true);
+    control<QCheckBox>("cbSearchIncludeSubFolders")->setChecked(true);
+    control<QRadioButton>("rbSearchFolder")->setChecked(true);
+    window->actions().get("qbaASearchShowFolders").trigger();
     panel().headerClicked(TSearchPanel::CountColumn);
     panel().headerClicked(TSearchPanel::CountColumn);
     results().header()->resizeSection(TSearchPanel::NameColumn, 150);
     prompts.searchItems = { 3 };
-    control<QToolButton>("ButtonSearchFolder").click();
+    control<QToolButton>("ButtonSearchFolder")->click();
     TWindowSettings values;
     window->searchArea().captureSettings(values);
 
     showWindow();
     window->searchArea().applySettings(values);
-    EXPECT_TRUE(control<QRadioButton>("rbSearchAnyWords").isChecked());
-    EXPECT_FALSE(control<QRadioButton>("rbSearchExact").isChecked());
-    EXPECT_FALSE(control<QCheckBox>("rbSearchCase").isChecked());
-    EXPECT_FALSE(control<QCheckBox>("cbSearchForDrawings").isChecked());
-    EXPECT_TRUE(control<QCheckBox>("cbSearchForNotes").isChecked());
-    EXPECT_TRUE(control<QCheckBox>("cbSearchInKeywords").isChecked());
-    EXPECT_TRUE(control<QCheckBox>("cbSearchIncludeSubFolders").isChecked());
-    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder").isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbSearchAnyWords")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("rbSearchExact")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("rbSearchCase")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("cbSearchForDrawings")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchForNotes")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchInKeywords")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("cbSearchIncludeSubFolders")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder")->isChecked());
     EXPECT_FALSE(panel().foldersGroup().isHidden());
     EXPECT_TRUE(panel().optionsGroup().isHidden());
     EXPECT_EQ(panel().order().column(), TSearchPanel::CountColumn);
@@ -282,7 +426,7 @@ TEST_F(SearchWindowTest, AnotherDocumentForgetsTheChosenItem)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
     prompts.searchItems = { 3 };
-    control<QToolButton>("ButtonSearchFolder").click();
+    control<QToolButton>("ButtonSearchFolder")->click();
     EXPECT_TRUE(window->OpenFile(writeDataFile(QStringLiteral("other.qbx"), EditorFixture::everyKind())));
     EXPECT_EQ(panel().chosenItemId(), -1);
 }
