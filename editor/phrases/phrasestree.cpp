@@ -10,6 +10,9 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,19 @@ bool isCopyOrPaste(const QKeyEvent &key)
     return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste);
 }
 
+// A name and the typed letters compared over the shorter of the two.
+bool beginsAlike(const QString &name, const QString &typed)
+{
+    const qsizetype length = std::min(name.size(), typed.size());
+    return name.left(length).compare(typed.left(length), Qt::CaseInsensitive) == 0;
+}
+
+// The same letter typed again steps on to the next row that begins with it.
+bool oneLetterRepeated(const QString &typed)
+{
+    return typed.size() > 1 && typed.count(typed.back()) == typed.size();
+}
+
 } // namespace
 
 TPhrasesTree::TPhrasesTree(QWidget *parent)
@@ -30,6 +46,32 @@ TPhrasesTree::TPhrasesTree(QWidget *parent)
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
+}
+
+void TPhrasesTree::keyboardSearch(const QString &search)
+{
+    if (search.isEmpty())
+        return;
+    const bool fresh = !m_lastTyped.isValid() || m_lastTyped.elapsed() > TypedSearchTimeoutMs;
+    m_lastTyped.start();
+    m_typed = fresh ? search : m_typed + search;
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItemIterator row(this); *row; ++row)
+        rows << *row;
+    if (rows.isEmpty())
+        return;
+    const bool stepOn = fresh || oneLetterRepeated(m_typed);
+    const QString wanted = oneLetterRepeated(m_typed) ? QString(m_typed.back()) : m_typed;
+    const qsizetype current = rows.indexOf(currentItem());
+    const qsizetype start = current < 0 ? 0 : (stepOn ? current + 1 : current);
+    for (qsizetype step = 0; step < rows.size(); ++step) {
+        QTreeWidgetItem *row = rows[(start + step) % rows.size()];
+        if (beginsAlike(row->text(0), wanted)) {
+            setCurrentItem(row);
+            scrollToItem(row, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
 }
 
 Qt::DropAction TPhrasesTree::dropEffect(Qt::KeyboardModifiers modifiers)

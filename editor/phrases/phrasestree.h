@@ -2,6 +2,7 @@
 // format.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -42,6 +43,12 @@ public:
     // A drag with these modifier keys: Alt (alone or with Ctrl) links, Ctrl alone copies, anything else moves.
     static Qt::DropAction dropEffect(Qt::KeyboardModifiers modifiers);
 
+    // Typed letters within this time of each other extend one search.
+    static constexpr int TypedSearchTimeoutMs = 3000;
+    // Focuses the next row, in tree order and below folded rows too, whose name begins with the letters typed so
+    // far, without regard to case.
+    void keyboardSearch(const QString &search) override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -59,4 +66,6 @@ private:
     TPhraseDropPlace placeAt(const QTreeWidgetItem &target, QPoint point) const;
 
     Nodes m_nodes;
+    QString m_typed;
+    QElapsedTimer m_lastTyped;
 };

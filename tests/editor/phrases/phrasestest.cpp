@@ -4,6 +4,8 @@
 #include "../windowdriving.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
 
@@ -135,14 +137,26 @@ protected:
     }
 };
 
+// The two insert commands chosen from the tree's menu (a right click on the phrase's row) put the phrase at the
+// note's caret, with and without its formatting.
 TEST_F(PhrasesWindowTest, InsertingPutsThePhraseAtTheCaretAndLeavesTheClipboardAlone)
 {
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
+    QTreeWidget &tree = panel().tree();
+    const auto press = [&](const char *name) {
+        window->updateActions();
+        WindowDriving::chooseInNextPopup(window->action(QString::fromLatin1(name))->text());
+        WindowDriving::rightClick(*tree.viewport(), tree.visualItemRect(tree.topLevelItem(0)).center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QCoreApplication::processEvents();
+        WindowDriving::dropWaitingSteps();
+    };
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     makePhrase(QStringLiteral("Dear reader,"), QStringLiteral("thank you."));
-    trigger("qbaInsertPhraseWithFmt");
+    press("qbaInsertPhraseWithFmt");
     EXPECT_TRUE(noteText().contains(QStringLiteral("Dear reader,"))) << noteText().toStdString();
     EXPECT_EQ(noteText().count(QStringLiteral("thank you.")), 1) << noteText().toStdString();
-    trigger("qbaInsertPhraseWithoutFmt");
+    press("qbaInsertPhraseWithoutFmt");
     EXPECT_EQ(noteText().count(QStringLiteral("thank you.")), 2);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
@@ -300,6 +314,32 @@ TEST_F(PhrasesTreeWindowTest, DropsOnTheDraggedRowOrBelowItAreRefusedAndAltLinks
     EXPECT_EQ(TPhrasesTree::dropEffect(Qt::ShiftModifier), Qt::MoveAction);
 }
 
+// Letters typed on the tree find a row by the start of its name: within three seconds they add up, after that a
+// new search starts, and rows inside a folded folder are found too.
+TEST_F(PhrasesTreeWindowTest, TypedLettersFindARowByTheStartOfItsName)
+{
+    click(QStringLiteral("Letters"));
+    tree().setFocus();
+    QTest::keyClick(&tree(), Qt::Key_Left);
+    ASSERT_FALSE(row(QStringLiteral("Letters"))->isExpanded());
+    const struct
+    {
+        const char *letter;
+        int waitMs;
+        const char *focused;
+    } steps[] = {
+        { "c", 0, "Closing" }, { "l", 1000, "Closing" }, // "cl", a second after the first letter
+        { "o", 3100, "Old" }, // a new search, into the folded folder
+        { "g", 3100, "Greeting" }, { "g", 100, "Greeting" }, // the same letter again steps on and comes round
+    };
+    for (const auto &step : steps) {
+        QTest::qWait(step.waitMs);
+        QTest::keyClicks(&tree(), QString::fromLatin1(step.letter));
+        ASSERT_NE(tree().currentItem(), nullptr);
+        EXPECT_EQ(tree().currentItem()->text(0), QString::fromLatin1(step.focused)) << step.letter;
+    }
+}
+
 TEST_F(PhrasesTreeWindowTest, ThePanelsMenuBarHasFileEditAndHelp)
 {
     auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("tbmPhrases"));
@@ -308,6 +348,52 @@ TEST_F(PhrasesTreeWindowTest, ThePanelsMenuBarHasFileEditAndHelp)
     for (QAction *menu : menuBar->actions())
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList { "&File", "&Edit", "&Help" }));
+}
+
+// While the panel floats it shows its own menu bar, whose menus add and insert phrases.
+TEST_F(PhrasesTreeWindowTest, TheFloatingPanelsMenuBarAddsAndInsertsPhrases)
+{
+    focus(QStringLiteral("Alpha"));
+    TDockPanel *dock = window->docks().panel(QStringLiteral("dpCommonPhrases"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(window->docks().moveTo(*dock, TPanelPlace::Floating));
+    window->updateActions();
+    QCoreApplication::processEvents();
+    auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("tbmPhrases"));
+    ASSERT_NE(menuBar, nullptr);
+    ASSERT_TRUE(menuBar->isVisible());
+    click(QStringLiteral("Closing"));
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenuBar(*menuBar, { QStringLiteral("&File"), QStringLiteral("Add Common Phrase") }));
+    EXPECT_EQ(shape(tree()), QStringLiteral("Letters(Old) Greeting Closing Empty Phrase"));
+    click(QStringLiteral("Greeting"));
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseFromMenuBar(
+        *menuBar, { QStringLiteral("&Edit"), QStringLiteral("Insert Phrase Into Document Without Formatting") }));
+    EXPECT_TRUE(noteText().contains(QStringLiteral("Hello there"))) << noteText().toStdString();
+    ASSERT_TRUE(window->docks().moveTo(*dock, TPanelPlace::Navigator));
+    window->updateActions();
+    EXPECT_FALSE(menuBar->isVisible()) << "docked again, the panel has no menu bar";
+}
+
+// A click on the folding mark of a folder above the focused row folds it and the folder takes the focus; a phrase
+// emptied of its text is named "Empty Phrase" again when the focus leaves it, even after the user named it.
+TEST_F(PhrasesTreeWindowTest, AFoldedFolderTakesTheFocusAndAnEmptiedPhraseIsEmptyPhrase)
+{
+    click(QStringLiteral("Old"));
+    const QRect letters = tree().visualItemRect(row(QStringLiteral("Letters")));
+    QTest::mouseClick(
+        tree().viewport(), Qt::LeftButton, {}, QPoint(letters.left() - tree().indentation() / 2, letters.center().y()));
+    EXPECT_FALSE(row(QStringLiteral("Letters"))->isExpanded());
+    EXPECT_EQ(tree().currentItem(), row(QStringLiteral("Letters")));
+
+    click(QStringLiteral("Greeting"));
+    panel().editor().setFocus();
+    QTest::keyClick(&panel().editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&panel().editor(), Qt::Key_Delete);
+    EXPECT_EQ(tree().topLevelItem(1)->text(0), QStringLiteral("Greeting")) << "named by the user";
+    click(QStringLiteral("Closing"));
+    EXPECT_EQ(tree().topLevelItem(1)->text(0), QStringLiteral("Empty Phrase"));
 }
 
 // The panel's toolbar buttons clicked with the mouse on clicked rows: phrases move up and down, a folder is added
@@ -336,6 +422,23 @@ TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
     click(QStringLiteral("Letters"));
     press("qbaMovePhraseDown");
     EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Greeting" }));
+
+    // "Add Common Phrase": after a focused phrase, inside a focused folder; the phrase editor takes the keyboard.
+    click(QStringLiteral("Greeting"));
+    press("qbaAddCommonPhrase");
+    EXPECT_EQ(shape(tree()), QStringLiteral("Closing Letters(Old) Greeting Empty Phrase"));
+    EXPECT_EQ(QApplication::focusWidget(), &panel().editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Thanks"));
+    click(QStringLiteral("Letters"));
+    press("qbaAddCommonPhrase");
+    EXPECT_EQ(shape(tree()), QStringLiteral("Closing Letters(Old Empty Phrase) Greeting Thanks"));
+    prompts.answers = { mrYes };
+    press("qbaDeleteCommonPhrase");
+    click(QStringLiteral("Thanks"));
+    prompts.answers = { mrYes };
+    press("qbaDeleteCommonPhrase");
+    ASSERT_EQ(shape(tree()), QStringLiteral("Closing Letters(Old) Greeting"));
+    click(QStringLiteral("Greeting"));
 
     press("qbaAddPhraseFolder");
     EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Greeting", "Phrase Folder" }));

@@ -34,6 +34,7 @@
 #include "editor/search/searchpanel.h"
 #include "editor/styles/stylesarea.h"
 #include "editor/styles/stylespanel.h"
+#include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/editortrayicon.h"
@@ -1278,6 +1279,52 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
         EXPECT_FALSE(splitter.Shrunk());
         EXPECT_GT(splitter.sizes().value(0), splitter.CollapsedSize()) << "the button opens it again";
     }
+}
+
+// What the user set in the Search panel and the phrase added in the Common Phrases panel are written when the
+// window is closed, and the next window starts with them.
+TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCloses)
+{
+    const auto clickControl = [](QWidget *control) {
+        ASSERT_TRUE(control && control->isVisible());
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.resize(1100, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(
+            WindowDriving::chooseFromMenu(window, { QStringLiteral("&Search"), QStringLiteral("Advanced Search") }));
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            window, { QStringLiteral("&Search"), QStringLiteral("Show Search Options") }));
+        TSearchPanel &panel = window.searchArea().panel();
+        clickControl(panel.findChild<QRadioButton *>(QStringLiteral("rbSearchAnyWords")));
+        clickControl(panel.findChild<QCheckBox *>(QStringLiteral("rbSearchCase")));
+        ASSERT_EQ(panel.optionChecked(QStringLiteral("rbSearchAnyWords")), std::optional(true));
+
+        ASSERT_TRUE(WindowDriving::chooseCommand(window, window.actions().get("qbaShowPanelCommons")));
+        auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+        ASSERT_NE(toolBar, nullptr);
+        window.updateActions();
+        QWidget *add = toolBar->widgetForAction(window.action(QStringLiteral("qbaAddCommonPhrase")));
+        ASSERT_TRUE(add && add->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), &window.phrasesArea().panel().editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Closing words"));
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    QCoreApplication::processEvents();
+    TSearchPanel &panel = window.searchArea().panel();
+    EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchAnyWords")), std::optional(true));
+    EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchCase")), std::optional(false));
+    EXPECT_FALSE(panel.optionsGroup().isHidden());
+    const QTreeWidget &phrases = window.phrasesArea().panel().tree();
+    EXPECT_EQ(phrases.findItems(QStringLiteral("Closing words"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
 
 TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
