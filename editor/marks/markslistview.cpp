@@ -73,6 +73,26 @@ bool TMarksListView::editFocusedRow()
     return state() == QAbstractItemView::EditingState;
 }
 
+bool TMarksListView::ownsKey(const QKeySequence &key) const
+{
+    for (const ListCommand &command : m_commands)
+        if (command.action && !command.key.isEmpty() && command.key == key)
+            return true;
+    return std::find(m_swallowed.begin(), m_swallowed.end(), key) != m_swallowed.end();
+}
+
+// The list's keys are its own while it has the focus: the window's shortcuts on the same keys (Alt+Up moves the
+// outline's item) do not take them first.
+bool TMarksListView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && state() != EditingState
+        && ownsKey(pressedKey(*static_cast<QKeyEvent *>(event)))) {
+        event->accept();
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
 void TMarksListView::keyPressEvent(QKeyEvent *event)
 {
     const QKeySequence key = pressedKey(*event);

@@ -32,10 +32,14 @@ public:
     bool editFocusedRow();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Whether the key runs one of the list's commands or is swallowed by it.
+    bool ownsKey(const QKeySequence &key) const;
+
     struct ListCommand
     {
         QAction *action;

@@ -5,10 +5,16 @@
 #include "editor/marks/markslistview.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
+#include "windowdriving.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -82,8 +88,10 @@ protected:
     void SetUp() override
     {
         openWindow(writeDataFile(QStringLiteral("marks.qbx"), EditorFixture::everyKind()));
-        trigger("qbaShowPanelBookmarks");
+        choose({ "&Navigator", "Show Tab Panel", "Bookmarks" });
     }
+
+    void choose(const QStringList &captions) const { ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, captions)); }
 
     QStringList rows() const
     {
@@ -93,25 +101,51 @@ protected:
         return texts;
     }
 
+    // The key pressed on the widget that has the keyboard, once the window has updated its commands as it does
+    // when it is idle.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        window->updateActions();
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    // Ctrl+D in the outline with the item focused.
     void addBookmarkOf(const char *name) const
     {
         focus(QString::fromLatin1(name));
-        trigger("qbaAddBookmark");
+        window->vst()->setFocus();
+        press(Qt::Key_D, Qt::ControlModifier);
+    }
+
+    // A click on the list's row, which gives the list the keyboard.
+    void clickRow(int row) const
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(area().model().index(row)).center());
+        QCoreApplication::processEvents();
     }
 };
 
+// Ctrl+D in the outline adds a row named after the item, or, with "Use First Line of Text for New Bookmarks"
+// chosen from the Bookmarks menu, after the note's first shown line.
 TEST_F(BookmarksWindowTest, AddingNamesTheRowAfterTheItemOrTheNotesFirstShownLine)
 {
     addBookmarkOf("Notebook");
     window->updateActions();
     if (!window->actions().get("qbaUseFirstLineTextOnBkAdd").isChecked())
-        trigger("qbaUseFirstLineTextOnBkAdd");
+        choose({ "&Bookmarks", "Use First Line of Text for New Bookmarks" });
     focus(QStringLiteral("Alpha"));
     QTextCursor cursor = window->notePage()->rve()->textCursor();
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(QStringLiteral("\n   First words"));
-    trigger("qbaAddBookmark");
-    trigger("qbaUseFirstLineTextOnBkAdd");
+    window->notePage()->rve()->setFocus();
+    press(Qt::Key_D, Qt::ControlModifier);
+    choose({ "&Bookmarks", "Use First Line of Text for New Bookmarks" });
+    window->updateActions();
+    EXPECT_FALSE(window->actions().get("qbaUseFirstLineTextOnBkAdd").isChecked());
     addBookmarkOf("Beta");
     ASSERT_EQ(rows().size(), 3);
     EXPECT_EQ(rows()[0], QStringLiteral("Notebook [0]"));
@@ -121,31 +155,41 @@ TEST_F(BookmarksWindowTest, AddingNamesTheRowAfterTheItemOrTheNotesFirstShownLin
     EXPECT_TRUE(window->IsModified());
 }
 
+// Ctrl+G on the list and a double click on a row show the bookmarked item; a bookmark of a deleted item only
+// clears the outline's selection.
 TEST_F(BookmarksWindowTest, GoingToABookmarkShowsItsItemAndADeletedItemOnlyClearsTheSelection)
 {
     addBookmarkOf("Picture");
     addBookmarkOf("Doodle");
-    focus(QStringLiteral("Alpha"));
-    list().focusRow(0);
-    trigger("qbaGoToBookmark");
+    addBookmarkOf("Alpha");
+    focus(QStringLiteral("Beta"));
+    clickRow(0);
+    press(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
+    clickRow(2);
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(area().model().index(2)).center());
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
     node(QStringLiteral("Doodle"))->item.Id = 99; // as if it had gone
-    list().focusRow(1);
-    trigger("qbaGoToBookmark");
+    clickRow(1);
+    press(Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(window->vst()->selectionModel()->selectedRows().isEmpty());
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// Del on the list asks first; only "Delete" removes the row, and the row below takes the focus.
 TEST_F(BookmarksWindowTest, DeletingAsksFirstAndFocusesTheNextRow)
 {
     for (const char *name : { "Alpha", "Beta", "Picture" })
         addBookmarkOf(name);
-    list().focusRow(0);
+    clickRow(0);
     prompts.answers = { mrNo };
-    trigger("qbaDeleteBookmark");
+    press(Qt::Key_Delete);
     EXPECT_EQ(rows().size(), 3);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0], QStringLiteral("Are you sure you want to remove the selected bookmarks?"));
+    EXPECT_EQ(prompts.questionButtons[0], (QStringList { "&Delete", "Do &Not Delete", "&Cancel" }));
     prompts.answers = { mrYes };
-    trigger("qbaDeleteBookmark");
+    press(Qt::Key_Delete);
     ASSERT_EQ(rows().size(), 2);
     EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Beta"))->item.Id);
     EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
@@ -179,18 +223,71 @@ TEST_F(BookmarksWindowTest, F2RenamesTheFocusedRowInPlace)
     EXPECT_TRUE(window->IsModified());
 }
 
+// Alt+Up and Alt+Down on the list move the focused row, which stays focused; the order is saved with the file
+// (File > Save) and comes back when it is opened again.
 TEST_F(BookmarksWindowTest, RowCommandsWaitForAFocusedRowAndTheListIsKeptWithTheFile)
 {
     window->updateActions();
     EXPECT_FALSE(window->actions().get("qbaGoToBookmark").isEnabled());
-    addBookmarkOf("Sketch");
-    addBookmarkOf("Notebook");
-    trigger("qbaMoveBookmarkUp");
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    for (const char *name : { "Sketch", "Notebook", "Picture" })
+        addBookmarkOf(name);
+    const auto outline = [this] {
+        QStringList names;
+        document().root().forEachDescendant([&](TOutlineNode &node, int32_t) { names << node.item.Name; });
+        return names;
+    };
+    const QStringList outlineBefore = outline();
+    clickRow(2);
+    const struct
+    {
+        Qt::Key key;
+        QStringList rows;
+        int focused;
+    } moves[] = {
+        { Qt::Key_Up, { "Sketch [0]", "Picture [0]", "Notebook [0]" }, 1 },
+        { Qt::Key_Up, { "Picture [0]", "Sketch [0]", "Notebook [0]" }, 0 },
+        { Qt::Key_Up, { "Picture [0]", "Sketch [0]", "Notebook [0]" }, 0 }, // at the top nothing moves
+        { Qt::Key_Down, { "Sketch [0]", "Picture [0]", "Notebook [0]" }, 1 },
+    };
+    for (const auto &move : moves) {
+        press(move.key, Qt::AltModifier);
+        EXPECT_EQ(rows(), move.rows);
+        EXPECT_EQ(list().focusedRow(), move.focused);
+    }
+    EXPECT_EQ(outline(), outlineBefore) << "the keys are the list's, not the outline's";
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaSaveQbxFile")));
+    EXPECT_FALSE(window->IsModified());
     const QString fileName = window->OpenFilename();
     window.reset();
     openWindow(fileName);
-    EXPECT_EQ(rows(), (QStringList { "Notebook [0]", "Sketch [0]" }));
+    EXPECT_EQ(rows(), (QStringList { "Sketch [0]", "Picture [0]", "Notebook [0]" }));
+}
+
+// The Bookmarks menu is on the menu bar only while the panel is shown: it goes when the panel's close button is
+// clicked and comes back when the panel is shown from the Navigator menu.
+TEST_F(BookmarksWindowTest, TheBookmarksMenuShowsOnlyWithItsPanel)
+{
+    const auto menuShown = [this] {
+        window->updateActions();
+        QCoreApplication::processEvents();
+        QAction *title = WindowDriving::entryCaptioned(window->menuBar()->actions(), QStringLiteral("&Bookmarks"));
+        return title && title->isVisible() && title->isEnabled();
+    };
+    EXPECT_TRUE(menuShown());
+    TDockPanel *panel = window->docks().panel(QStringLiteral("dpBookmarks"));
+    ASSERT_NE(panel, nullptr);
+    QToolButton *close = panel->closeButton();
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(menuShown());
+    // Back with the first button of the "Bookmarks" toolbar.
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbBookmarks"));
+    ASSERT_NE(toolBar, nullptr);
+    toolBar->show();
+    QWidget *show = toolBar->widgetForAction(&window->actions().get("qbaShowPanelBookmarks"));
+    ASSERT_TRUE(show && show->isVisible());
+    QTest::mouseClick(show, Qt::LeftButton);
+    EXPECT_TRUE(menuShown());
 }
 
 } // namespace
