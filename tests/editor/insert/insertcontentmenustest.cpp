@@ -7,12 +7,21 @@
 #include "editor/phrases/phrasesarea.h"
 #include "editor/phrases/phrasespanel.h"
 #include "editor/window/actionregistry.h"
+#include "platform/richtext/fontinfo.h"
 #include "support/compressionfixtures.h"
 #include "support/rtffixtures.h"
+#include "support/rvffixtures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextTable>
+#include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -219,6 +228,178 @@ TEST_F(InsertContentMenusTest, TheTwoContentCommandsInsertTheNoteTheirDataNamesA
     note().setFocus();
     otherWindow.trigger();
     EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before.count(QStringLiteral("Hello")) + 1);
+}
+
+// Two bold paragraphs as a phrase's content.
+QByteArray boldParagraphs()
+{
+    RichViewEdit editor;
+    editor.insertText(QStringLiteral("Bold one\r\nBold two"));
+    editor.selectAll();
+    editor.applyStyleConversion([](const TFontInfo &font) {
+        TFontInfo bold = font;
+        bold.Style |= RichFontStyle::Bold;
+        return bold;
+    });
+    return editor.saveRvf();
+}
+
+QByteArray pngPreview()
+{
+    QImage preview(24, 12, QImage::Format_RGB32);
+    preview.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    preview.save(&buffer, "PNG");
+    return png;
+}
+
+// The menus reached by a right click in the rich-text editors, as the user works them.
+class InsertContentMenusWindowTest : public EditorWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        DataFileFixture::Document document = EditorFixture::everyKind();
+        document.items[3].preview = pngPreview(); // "Picture"
+        openWindow(writeDataFile(QStringLiteral("insert.qbx"), document));
+        TPhraseNode phrase { 0, 0, TPhraseNode::PhraseKind, QStringLiteral("Signature"), boldParagraphs(), {} };
+        TPhraseNode folder { 0, 0, TPhraseNode::FolderKind, QStringLiteral("Letters"), RvfFixture::oneParagraph(),
+            { phrase } };
+        window->phrasesArea().panel().setPhrases({ folder });
+        focus(QStringLiteral("Alpha"));
+        note().moveCursor(QTextCursor::End);
+        note().setFocus();
+    }
+
+    RichViewEdit &note() const { return *window->notePage()->rve(); }
+
+    static void closeMenus()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+    }
+
+    // A right click at the caret of the editor, then through the menus: Down to each submenu's entry and Right to
+    // open it, and on the last entry a click of the mouse with the keys held (or, without a caption, the step).
+    void chooseFromContextMenu(RichViewEdit &editor, const QStringList &captions, Qt::KeyboardModifiers held = {},
+        std::function<void(QMenu &)> atLast = {}) const
+    {
+        WindowDriving::whenPopup([captions, held, atLast](QMenu &first) {
+            QMenu *menu = &first;
+            for (qsizetype at = 0; at < captions.size(); ++at) {
+                QAction *entry = WindowDriving::entryCaptioned(menu->actions(), captions[at]);
+                if (!entry) {
+                    ADD_FAILURE() << "no entry " << captions[at].toStdString();
+                    closeMenus();
+                    return;
+                }
+                if (at + 1 == captions.size() && !atLast) {
+                    // Through the menu's window, as the window system delivers the click with the keys held.
+                    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, held, menu->actionGeometry(entry).center());
+                    return;
+                }
+                for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Right);
+                QMenu *submenu = entry->menu();
+                if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
+                    ADD_FAILURE() << "the submenu " << captions[at].toStdString() << " did not open";
+                    closeMenus();
+                    return;
+                }
+                menu = submenu;
+            }
+            atLast(*menu);
+            closeMenus();
+        });
+        editor.setFocus();
+        QApplication::setActiveWindow(window.get());
+        WindowDriving::rightClick(*editor.viewport(), editor.cursorRect().center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QCoreApplication::processEvents();
+        WindowDriving::dropWaitingSteps();
+    }
+
+    bool boldAt(qsizetype position) const
+    {
+        QTextCursor cursor(note().document());
+        cursor.setPosition(int(position) + 1);
+        return cursor.charFormat().fontWeight() >= QFont::Bold;
+    }
+};
+
+// A phrase from the note's context menu: a folder's own entry inserts the folder's content, a phrase held with Ctrl
+// comes as plain paragraphs in the caret's style, and without Ctrl with its formatting.
+TEST_F(InsertContentMenusWindowTest, APhraseGoesInWithItsFormattingOrWithCtrlAsPlainParagraphs)
+{
+    const int hellos = noteText().count(QStringLiteral("Hello"));
+    chooseFromContextMenu(note(), { "Insert Common Phrase", "Letters", "Letters" });
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), hellos + 1) << noteText().toStdString();
+
+    chooseFromContextMenu(note(), { "Insert Common Phrase", "Letters", "Signature" }, Qt::ControlModifier);
+    const QString text = noteText();
+    const qsizetype plain = text.indexOf(QStringLiteral("Bold one"));
+    ASSERT_GE(plain, 0) << text.toStdString();
+    EXPECT_FALSE(boldAt(plain)) << "plain text";
+    EXPECT_TRUE(text.mid(plain).contains(QRegularExpression(QStringLiteral("^Bold one[\\r\\n\\x{2029}]+Bold two"))))
+        << "two paragraphs: " << text.mid(plain).toStdString();
+
+    chooseFromContextMenu(note(), { "Insert Common Phrase", "Letters", "Signature" });
+    const qsizetype formatted = noteText().lastIndexOf(QStringLiteral("Bold one"));
+    ASSERT_GT(formatted, plain);
+    EXPECT_TRUE(boldAt(formatted));
+}
+
+// Another note's content from the note's menu, from the phrase editor's menu, into a table cell, and from the
+// outline of another window; an image's entry shows its preview beside its text as its hint.
+TEST_F(InsertContentMenusWindowTest, AnotherNotesContentGoesWhereTheCaretIs)
+{
+    const int hellos = noteText().count(QStringLiteral("Hello"));
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook", "Beta" });
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), hellos + 1);
+    note().undo();
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), hellos) << "one undo step";
+
+    QString hint;
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook" }, {}, [&hint](QMenu &notebook) {
+        QAction *picture = WindowDriving::entryCaptioned(notebook.actions(), QStringLiteral("Picture"));
+        ASSERT_NE(picture, nullptr);
+        const QPoint at = notebook.actionGeometry(picture).center();
+        QTest::mouseMove(&notebook, at);
+        QHelpEvent help(QEvent::ToolTip, at, notebook.mapToGlobal(at));
+        QCoreApplication::sendEvent(&notebook, &help);
+        hint = QToolTip::text();
+    });
+    EXPECT_TRUE(hint.contains(QStringLiteral("<img"))) << hint.left(200).toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("Name: Picture"))) << hint.left(200).toStdString();
+
+    RichViewEdit &phraseEditor = window->phrasesArea().panel().editor();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
+    window->phrasesArea().panel().tree().setCurrentItem(window->phrasesArea().panel().tree().topLevelItem(0));
+    phraseEditor.moveCursor(QTextCursor::End);
+    chooseFromContextMenu(phraseEditor, { "Insert Content From Other Note", "Notebook", "Beta" });
+    EXPECT_EQ(phraseEditor.toPlainText().count(QStringLiteral("Hello")), 2) << phraseEditor.toPlainText().toStdString();
+
+    note().setFocus();
+    ASSERT_TRUE(note().insertTable(1, 2));
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook", "Beta" });
+    QTextTable *table = note().textCursor().currentTable();
+    ASSERT_NE(table, nullptr);
+    QTextCursor cell = table->cellAt(0, 0).firstCursorPosition();
+    cell.setPosition(table->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_TRUE(cell.selectedText().contains(QStringLiteral("Hello"))) << "into the cell";
+
+    TMainEditor other(settings, &prompts);
+    other.show();
+    DataFileFixture::Document otherDocument = EditorFixture::everyKind();
+    otherDocument.items[1].name = QStringLiteral("Elsewhere");
+    ASSERT_TRUE(other.OpenFile(writeDataFile(QStringLiteral("other.qbx"), otherDocument)));
+    note().moveCursor(QTextCursor::End);
+    const int before = noteText().count(QStringLiteral("Hello"));
+    chooseFromContextMenu(note(), { "From Other Window", "Notebook", "Elsewhere" });
+    EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before + 1);
 }
 
 } // namespace
