@@ -182,6 +182,15 @@ HtmlWriteOptions TItemExport::htmlOptions(const QString &title, bool oneFile) co
     return options;
 }
 
+// A note's page colour and margins go onto its page's body.
+HtmlWriteOptions TItemExport::withPage(HtmlWriteOptions options, const RichPage &page)
+{
+    if (page.color != clNone)
+        options.background = colorToQColor(page.color);
+    options.margins = page.margins;
+    return options;
+}
+
 QByteArray TItemExport::formatted(const RichDocument &document, const QString &title, bool oneFile) const
 {
     switch (m_request.formatRow) {
@@ -262,7 +271,7 @@ std::optional<QByteArray> TItemExport::noteFile(const TOutlineItem &item) const
         if (!content)
             return std::nullopt;
         if (const std::unique_ptr<RichPlacedContent> placed = RichPlacedContent::place(*content))
-            return HtmlWriter::write(*placed, htmlOptions(item.Name, false)).html;
+            return HtmlWriter::write(*placed, withPage(htmlOptions(item.Name, false), content->page)).html;
     }
     RichDocument note;
     QTextCursor start(&note);

@@ -14,6 +14,7 @@ class RichDocument;
 class TOutlineDocument;
 class TOutlineNode;
 struct HtmlWriteOptions;
+struct RichPage;
 struct TJoinRequest;
 struct TOutlineItem;
 
@@ -90,6 +91,7 @@ public:
     QByteArray formatted(const RichDocument &document, const QString &title, bool oneFile) const;
     // The HTML hooks: the generator line, targets of internal links and e-mail addresses, pictures as JPEG.
     HtmlWriteOptions htmlOptions(const QString &title, bool oneFile) const;
+    static HtmlWriteOptions withPage(HtmlWriteOptions options, const RichPage &page);
     // The name of the first item in outline order with the id; empty for none.
     QString ItemNameOfId(int id) const;
     // inFile: the notes joined into the one file, whose links point to their anchors in it.

@@ -310,9 +310,12 @@ bool TItemJoin::InsertNote(RichDocument &document, QTextCursor &cursor, const TO
     if (!content)
         return false;
     document.insertContent(cursor, *content);
-    // A note's background picture goes with it; printed unless the print settings leave backgrounds out.
+    // A note's background picture and page colour go with it; printed unless the print settings leave backgrounds
+    // out. The page's margins stay the joined document's own: they frame one note on the screen, not the pages.
     if (!content->background.picture.isEmpty())
         document.background = content->background;
+    if (content->page.color != clNone)
+        document.setPage({ content->page.color, document.page().margins });
     return true;
 }
 

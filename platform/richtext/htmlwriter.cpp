@@ -138,7 +138,7 @@ public:
         if (m_options.styleSheet)
             head += styleSheet(m_source.wholeSheet());
         m_body = head + QStringLiteral("</head>") + LineEnd
-            + QStringLiteral("<body bgcolor=\"%1\">").arg(m_options.background.name()) + LineEnd
+            + QStringLiteral("<body bgcolor=\"%1\"%2>").arg(m_options.background.name(), marginAttributes()) + LineEnd
             + extra(HtmlArea::BodyStart);
         m_source.forEachPiece([this](const RichContentItems &items) { writeList(items); });
         m_body += extra(HtmlArea::BodyEnd) + QStringLiteral("</body></html>") + LineEnd;
@@ -147,6 +147,19 @@ public:
     }
 
     const QStringList &errors() const { return m_errors; }
+
+    // The margin attributes an HTML page's body is read back with.
+    QString marginAttributes() const
+    {
+        if (!m_options.margins)
+            return QString();
+        const QMargins &margins = *m_options.margins;
+        return QStringLiteral(" leftmargin=\"%1\" topmargin=\"%2\" rightmargin=\"%3\" bottommargin=\"%4\"")
+            .arg(margins.left())
+            .arg(margins.top())
+            .arg(margins.right())
+            .arg(margins.bottom());
+    }
 
 private:
     QString extra(HtmlArea area) const

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,8 @@ struct HtmlWriteOptions
     bool checkpointAnchors = true; // checkpoints as <a name>
     bool noLinkedPictureBorders = true; // border="0" on pictures inside links
     QColor background = Qt::white;
+    // The page's margins in pixels, as the body's margin attributes; none: the browser's own.
+    std::optional<QMargins> margins;
 
     // Extra HTML for an area of the page (a generator line in the head ...).
     std::function<QString(HtmlArea)> extraHtml;

@@ -8,6 +8,7 @@
 #include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/richdocument.h"
 #include "support/filebytes.h"
 #include "support/pdfpages.h"
 #include "support/pdftext.h"
@@ -22,6 +23,7 @@
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnrvprintpreview.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -189,6 +191,38 @@ TEST_F(ExportWindowTest, ExportContentWritesEachItemAndNamesAFileItCannotWrite)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("Alpha.html"))) << prompts.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(blocked + QStringLiteral("/Beta.html")));
+}
+
+// A note on a coloured page with margins (as an imported web page is): exported one file per item as HTML, its
+// page's body carries the colour and the margins, while a note on a plain page is written as before; printed, the
+// page shows the colour.
+TEST_F(ExportWindowTest, ANotesPageColourAndMarginsGoIntoItsHtmlAndOntoThePrintedPage)
+{
+    RichDocument coloured;
+    coloured.addPlainText(QStringLiteral("On a coloured page"));
+    coloured.setPage({ rgbColor(0xFF, 0xF8, 0xE0), QMargins(40, 10, 30, 20) });
+    DataFileFixture::Document fixture = EditorFixture::everyKind();
+    fixture.items[1].content = coloured.saveRvf(); // "Alpha"
+    openWindow(writeDataFile(QStringLiteral("Page.qbx"), fixture));
+    answerExport(out(), ExportHtml);
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaExportMultipleItems")));
+    const QByteArray alpha = readFileBytes(QDir(out()).filePath(QStringLiteral("Alpha.html")));
+    EXPECT_TRUE(alpha.contains("<body bgcolor=\"#fff8e0\" leftmargin=\"40\" topmargin=\"10\" rightmargin=\"30\" "
+                               "bottommargin=\"20\">"))
+        << alpha.left(600).constData();
+    const QByteArray beta = readFileBytes(QDir(out()).filePath(QStringLiteral("Beta.html")));
+    EXPECT_TRUE(beta.contains("<body bgcolor=\"#ffffff\">")) << beta.left(600).constData();
+
+    focus(QStringLiteral("Alpha"));
+    const QString pdf = testOutputPath(QStringLiteral("window-page-colour.pdf"));
+    QFile::remove(pdf);
+    pdfPrinter(pdf);
+    prompts.printChoices = { {} };
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaPrintCurrentItem")));
+    const QImage printed = pdfPageImage(pdf, 1, 50);
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_EQ(printed.pixelColor(printed.width() / 2, printed.height() / 2), QColor(0xFF, 0xF8, 0xE0));
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(ExportWindowTest, ExportOutlineTreeWritesTheChosenFormatBesideTheContent)
