@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <string_view>
 
@@ -119,6 +120,29 @@ TEST_F(PhrasesTest, AnUnreadableFileIsSetAsideAndTheTreeStays)
     EXPECT_FALSE(files.contains(QStringLiteral("Default.qbxphrases")));
 }
 
+// Clicks the command's button on the panel's toolbar; a button the narrow panel has no room for is chosen from the
+// menu of the toolbar's extension button, as the user reaches it.
+void pressPanelButton(TMainEditor &window, const char *name)
+{
+    window.updateActions();
+    QCoreApplication::processEvents();
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+    ASSERT_NE(toolBar, nullptr);
+    QAction *command = window.action(QString::fromLatin1(name));
+    QWidget *button = toolBar->widgetForAction(command);
+    ASSERT_TRUE(button && command->isEnabled()) << name;
+    if (button->isVisible()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_TRUE(more && more->isVisible()) << name;
+        ASSERT_TRUE(WindowDriving::chooseFromButtonMenu(*more, { command->text() })) << name;
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(&window);
+    }
+    QCoreApplication::processEvents();
+}
+
 class PhrasesWindowTest : public EditorWindowTest
 {
 protected:
@@ -137,13 +161,17 @@ protected:
     }
 };
 
-// The two insert commands chosen from the tree's menu (a right click on the phrase's row) put the phrase at the
-// note's caret, with and without its formatting.
+// The two insert commands put the phrase at the note's caret, with its formatting from the panel's toolbar and
+// without it from the tree's menu (a right click on the phrase's row).
 TEST_F(PhrasesWindowTest, InsertingPutsThePhraseAtTheCaretAndLeavesTheClipboardAlone)
 {
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
     QTreeWidget &tree = panel().tree();
     const auto press = [&](const char *name) {
+        if (std::string_view(name) == "qbaInsertPhraseWithFmt") {
+            pressPanelButton(*window, name);
+            return;
+        }
         window->updateActions();
         WindowDriving::chooseInNextPopup(window->action(QString::fromLatin1(name))->text());
         WindowDriving::rightClick(*tree.viewport(), tree.visualItemRect(tree.topLevelItem(0)).center());
@@ -400,16 +428,7 @@ TEST_F(PhrasesTreeWindowTest, AFoldedFolderTakesTheFocusAndAnEmptiedPhraseIsEmpt
 // and named in place, and a phrase is deleted only after the question is answered.
 TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
 {
-    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
-    ASSERT_NE(toolBar, nullptr);
-    const auto press = [&](const char *name) {
-        QCoreApplication::processEvents();
-        QWidget *button = toolBar->widgetForAction(window->action(QString::fromLatin1(name)));
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    };
+    const auto press = [this](const char *name) { pressPanelButton(*window, name); };
     const auto topNames = [&] {
         QStringList names;
         for (int index = 0; index < tree().topLevelItemCount(); ++index)
@@ -464,16 +483,7 @@ TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
 // and sub-phrase adds with their names typed in place and in the phrase editor.
 TEST_F(PhrasesTreeWindowTest, SubNodesAreAddedUnderTheClickedRowAndTheClipboardCommandsCopyAndAddPhrases)
 {
-    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
-    ASSERT_NE(toolBar, nullptr);
-    const auto press = [&](const char *name) {
-        QCoreApplication::processEvents();
-        QWidget *button = toolBar->widgetForAction(window->action(QString::fromLatin1(name)));
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    };
+    const auto press = [this](const char *name) { pressPanelButton(*window, name); };
     const auto fromTreeMenu = [&](const QString &rowName, const char *caption) {
         click(rowName);
         WindowDriving::chooseInNextPopup(QString::fromLatin1(caption));
