@@ -3,6 +3,7 @@
 
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnchecklistbox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,10 +65,10 @@ TToolbarEditForm::TToolbarEditForm(const TToolbarEditRequest &request, QWidget *
 
 void TToolbarEditForm::buildLayout()
 {
-    lbToolbars = new QListWidget;
-    lbItems = new QListWidget;
+    lbToolbars = new TzarnCheckListBox;
+    lbItems = new TzarnListBox;
     cbCategories = new QComboBox;
-    lbCommands = new QListWidget;
+    lbCommands = new TzarnListBox;
     btnAdd = new TzarnButton(QStringLiteral("<< &Add"));
     btnRemove = new TzarnButton(QStringLiteral("&Remove >>"));
     btnUp = new TzarnButton(QStringLiteral("Move &Up"));
@@ -75,7 +76,7 @@ void TToolbarEditForm::buildLayout()
     btnOK = new TzarnButton(QStringLiteral("&OK"));
     btnCancel = new TzarnButton(QStringLiteral("&Cancel"));
     btnOK->setDefault(true);
-    for (QListWidget *list : { lbToolbars, lbItems, lbCommands })
+    for (QListWidget *list : std::initializer_list<QListWidget *> { lbToolbars, lbItems, lbCommands })
         list->setMinimumSize(190, 300);
 
     const auto labelled = [](const QString &text, QWidget *buddy) {
@@ -111,10 +112,10 @@ void TToolbarEditForm::fillToolbars()
 {
     const QSignalBlocker blocker(lbToolbars);
     for (const TToolbarContent &toolbar : m_toolbars) {
-        auto *row = new QListWidgetItem(toolbar.caption, lbToolbars);
-        row->setData(NameRole, toolbar.name);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(toolbar.visible ? Qt::Checked : Qt::Unchecked);
+        lbToolbars->addCheckItem(toolbar.caption);
+        const int row = lbToolbars->count() - 1;
+        lbToolbars->item(row)->setData(NameRole, toolbar.name);
+        lbToolbars->setChecked(row, toolbar.visible);
     }
 }
 

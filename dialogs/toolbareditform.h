@@ -3,11 +3,11 @@
 
 #include "dialogs/toolbarcontent.h"
 #include "ui/winmagnetform.h"
+#include "ui/zarnchecklistbox.h"
 
 #include <map>
 
 class QComboBox;
-class QListWidget;
 class QListWidgetItem;
 class TzarnButton;
 
@@ -25,10 +25,10 @@ public:
     // The selected available command's name; empty for none.
     QString selectedCommand() const;
 
-    QListWidget *lbToolbars;
-    QListWidget *lbItems;
+    TzarnCheckListBox *lbToolbars;
+    TzarnListBox *lbItems;
     QComboBox *cbCategories;
-    QListWidget *lbCommands;
+    TzarnListBox *lbCommands;
     TzarnButton *btnAdd;
     TzarnButton *btnRemove;
     TzarnButton *btnUp;

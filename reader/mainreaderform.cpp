@@ -14,6 +14,7 @@
 #include "platform/richtext/richview.h"
 #include "reader/board/readerboardpage.h"
 #include "reader/booksettingsapplier.h"
+#include "reader/contentsiconpainter.h"
 #include "reader/contentsmodel.h"
 #include "reader/contentstree.h"
 #include "reader/controls/acformmagnet.h"
@@ -445,6 +446,7 @@ void TMainReaderForm::createNavigator()
     vst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_contents = new TContentsModel(*m_icons, this);
     vst->setModel(m_contents);
+    vst->setItemDelegate(new TContentsIconPainter(*m_contents, *m_icons, vst));
     connect(vst->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex &current) { nodeActivated(current); });
     connect(

@@ -5,6 +5,7 @@
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/graphics/picturedecoder.h"
+#include "ui/rangebarscrollbar.h"
 
 #include <QLabel>
 
@@ -23,6 +24,11 @@ TPicturePageView::TPicturePageView(QWidget *parent)
     , m_view(new TZarnPaint(this))
     , m_emptyName(new QLabel(this))
 {
+    // The page's picture view keeps the middle of what it shows when the page changes size.
+    installRangeBars(m_view);
+    for (QScrollBar *bar : { m_view->horizontalScrollBar(), m_view->verticalScrollBar() })
+        if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
+            rangeBar->controller().core().setCentring(true);
     m_emptyName->setAlignment(Qt::AlignCenter);
     m_emptyName->setTextFormat(Qt::PlainText);
     m_emptyName->setAttribute(Qt::WA_TransparentForMouseEvents);

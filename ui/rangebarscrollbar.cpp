@@ -83,10 +83,17 @@ void RangeBarScrollBar::syncFromSlider()
     RangeBarCore &core = m_controller->core();
     // A page step of 0 would make the bar's own length the window; one unit is the closest meaning.
     const int window = std::max(pageStep(), 1);
-    core.SetRangeAndWindow(maximum() - minimum() + window, window);
+    const int range = maximum() - minimum() + window;
+    const bool resized = range != core.Range() || window != core.effectiveWindow();
+    core.SetRangeAndWindow(range, window);
     core.setIncrement(arrowIncrement());
-    if (!m_applyingUserChange)
-        core.SetPosition(float(value() - minimum()));
+    if (!m_applyingUserChange) {
+        // A centring bar keeps the middle of what it shows when its range or window changes: the slider follows it.
+        if (resized && core.centring())
+            setValue(minimum() + core.PositionAsInteger());
+        else
+            core.SetPosition(float(value() - minimum()));
+    }
     update();
 }
 

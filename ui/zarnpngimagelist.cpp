@@ -69,6 +69,11 @@ void TZarnPngImageList::drawWithAlpha(QPainter &painter, int index, QPoint point
     painter.restore();
 }
 
+void TZarnPngImageList::DrawAt(QPainter &painter, int x, int y, int index)
+{
+    drawWithAlpha(painter, index, QPoint(x, y), OpaqueAlpha);
+}
+
 std::optional<QSize> TZarnPngImageList::GetImageSize(int index)
 {
     const QImage *image = decoded(index);

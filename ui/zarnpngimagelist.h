@@ -40,6 +40,8 @@ public:
     void draw(QPainter &painter, int index, QPoint point, bool enabled);
     // The same with any opacity out of 255 (the toolbar theme fades disabled icons further).
     void drawWithAlpha(QPainter &painter, int index, QPoint point, int alpha);
+    // Draws entry index fully opaque with its top-left at (x, y).
+    void DrawAt(QPainter &painter, int x, int y, int index);
 
     // The entry's natural size, decoding and caching it when it has not been drawn yet; nothing for an index
     // outside the list or an entry that is no picture.

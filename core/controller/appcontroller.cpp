@@ -292,6 +292,7 @@ MainEditorWindow *TAppController::createEditor(const QString &openFileName)
         return nullptr;
     m_editors.append(editor);
     QWidget *window = editor->window();
+    m_windowEditors.insert(window, editor);
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, editor] { mainEditorClosed(editor); });
     m_currentEditor = editor;
@@ -319,6 +320,8 @@ void TAppController::setCurrentMainEditor(MainEditorWindow *editor)
 
 void TAppController::mainEditorClosed(MainEditorWindow *editor)
 {
+    m_windowEditors.removeIf(
+        [editor](QHash<QObject *, MainEditorWindow *>::iterator entry) { return entry.value() == editor; });
     if (!m_editors.removeOne(editor))
         return;
     if (m_currentEditor == editor)
@@ -330,15 +333,25 @@ void TAppController::mainEditorClosed(MainEditorWindow *editor)
 bool TAppController::eventFilter(QObject *watched, QEvent *event)
 {
     closeSplashBeforeDialog(watched, event);
+    forgetEditorBeingDestroyed(watched);
     if (event->type() == QEvent::StatusTip)
         DisplayToolTipCaption(static_cast<QStatusTipEvent *>(event)->tip());
     if (event->type() == QEvent::WindowActivate) {
-        for (MainEditorWindow *editor : m_editors) {
-            if (editor->window() == watched)
-                setCurrentMainEditor(editor);
-        }
+        if (MainEditorWindow *editor = m_windowEditors.value(watched))
+            setCurrentMainEditor(editor);
     }
     return TWinMagnetForm::eventFilter(watched, event);
+}
+
+// While a window is destroyed its parts still send it events (a menu bar giving up the keyboard sends an empty hint).
+// By then it is an editor no more (only its widget part is left): the controller forgets it before it would show
+// anything there or ask it anything.
+void TAppController::forgetEditorBeingDestroyed(QObject *watched)
+{
+    const auto found = m_windowEditors.constFind(watched);
+    if (found == m_windowEditors.cend() || dynamic_cast<MainEditorWindow *>(watched))
+        return;
+    mainEditorClosed(found.value());
 }
 
 void TAppController::bringCurrentEditorForward()

@@ -9,6 +9,7 @@
 #include "platform/richtext/rvstyle.h"
 #include "ui/winmagnetform.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <optional>
@@ -160,6 +161,7 @@ private:
     void closeSplash();
     MainEditorWindow *editorHolding(const QString &fileName) const;
     void closeSplashBeforeDialog(QObject *watched, QEvent *event);
+    void forgetEditorBeingDestroyed(QObject *watched);
     void createDataFolder();
     void createStatusPanel();
     void createMacroRecorder();
@@ -172,6 +174,8 @@ private:
     TNamedColors m_namedColors;
     TWordLexicon WrdLexicon;
     QList<MainEditorWindow *> m_editors;
+    // Each editor by its top-level window, so that a window's events find their editor without asking the window.
+    QHash<QObject *, MainEditorWindow *> m_windowEditors;
     MainEditorWindow *m_currentEditor = nullptr;
     QPointer<TSplashForm> m_splash;
     QMenu *m_windowMenu;

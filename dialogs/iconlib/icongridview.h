@@ -2,13 +2,15 @@
 #pragma once
 
 #include "dialogs/iconlib/icongridlayout.h"
+#include "ui/zarndrawgrid.h"
 
-#include <QAbstractScrollArea>
 #include <QImage>
 
 #include <vector>
 
-class TIconGridView : public QAbstractScrollArea
+// A themed draw grid whose cells draw the folder's icons; only a cell that holds an icon can become the current
+// cell, by a click or the arrow keys. The grid scrolls by rows.
+class TIconGridView : public TzarnDrawGrid
 {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ public:
     // The folder's icons, cell k showing icon k; a null picture keeps its cell empty.
     void setIcons(std::vector<QImage> icons);
     int iconCount() const { return int(m_icons.size()); }
+    const QImage &icon(int cell) const { return m_icons[size_t(cell)]; }
     const TIconGridLayout &gridLayout() const { return m_layout; }
     // The current cell, counted row by row from 0.
     int currentCell() const { return m_current; }
@@ -25,17 +28,19 @@ public:
     void selectCell(int column, int row);
 
 signals:
-    // A cell was clicked (also one that holds no icon and so cannot be selected).
+    // A cell was clicked or moved to (also one that holds no icon and so cannot be selected).
     void cellClicked(int cell);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void layOut();
-    QRect cellRect(int column, int row) const;
+    void makeCurrent(int cell);
 
     std::vector<QImage> m_icons;
     TIconGridLayout m_layout;

@@ -140,6 +140,7 @@ TIconLibForm::TIconLibForm(TIconLibRequest &request, QWidget *owner)
     tvFolders->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tvFolders->setDragDropMode(QAbstractItemView::DragDrop);
     grdIcons = new TIconGridView;
+    grdIcons->Loaded();
     lblExplanation = new QLabel(Explanation);
     lblExplanation->setWordWrap(true);
     lblStatus = new QLabel;

@@ -197,12 +197,16 @@ void TZarnPaint::UpdateScrollBars()
     m_updatingBars = true;
     const QSize onScreen = m_canvas->onScreenSize();
     const QPoint scroll = m_canvas->scrollPosition();
-    setBar(Qt::Horizontal, onScreen.width(), viewport()->width(), scroll.x());
-    setBar(Qt::Vertical, onScreen.height(), viewport()->height(), scroll.y());
+    const QPoint shown(setBar(Qt::Horizontal, onScreen.width(), viewport()->width(), scroll.x()),
+        setBar(Qt::Vertical, onScreen.height(), viewport()->height(), scroll.y()));
     m_updatingBars = false;
+    if (shown != scroll)
+        m_canvas->ScrollTo(shown.x(), shown.y());
 }
 
-void TZarnPaint::setBar(Qt::Orientation orientation, int onScreen, int page, int position)
+// The scroll position the bar shows: the canvas's, or, when only the view's size changed under a bar that keeps
+// its centre (a picture view's), the position that keeps the middle of the view on the same place of the picture.
+int TZarnPaint::setBar(Qt::Orientation orientation, int onScreen, int page, int position)
 {
     const bool scrollable = onScreen > page;
     if (orientation == Qt::Horizontal)
@@ -210,10 +214,17 @@ void TZarnPaint::setBar(Qt::Orientation orientation, int onScreen, int page, int
     else
         setVerticalScrollBarPolicy(scrollable ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (!scrollable)
-        return;
+        return position;
     QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar);
+    const bool keepsCentre = rangeBar && rangeBar->core().centring() && bar->maximum() + bar->pageStep() == onScreen
+        && bar->pageStep() != page;
     bar->setRange(0, onScreen - page);
     bar->setPageStep(page);
     bar->setSingleStep(PaintCanvas::LineStep);
-    bar->setValue(position);
+    if (!keepsCentre) {
+        bar->setValue(position);
+        return position;
+    }
+    return bar->value();
 }

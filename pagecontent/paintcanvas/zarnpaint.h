@@ -50,7 +50,7 @@ private:
     void connectBarActions();
     void barAction(Qt::Orientation orientation, int action);
     void barMoved();
-    void setBar(Qt::Orientation orientation, int onScreen, int page, int position);
+    int setBar(Qt::Orientation orientation, int onScreen, int page, int position);
 
     std::shared_ptr<PaintCanvas> m_canvas;
     std::function<void()> m_hostColorPicked;

@@ -6,13 +6,20 @@
 #include "platform/registry/registry.h"
 #include "support/picturefixtures.h"
 #include "ui/exsplitter.h"
+#include "ui/rangebarscrollbar.h"
+#include "ui/themecolors.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +235,81 @@ TEST_F(IconLibFormTest, IconsAreAddedFromFilesShownInTheGridChosenReplacedAndDel
     form->grdIcons->selectCell(0, 0);
     ASSERT_TRUE(form->GetSelectedIcon(chosen));
     EXPECT_EQ(chosen, red);
+}
+
+// The grid is the themed draw grid: cells on the theme's window colour, the current one highlighted; a click or an
+// arrow key on the focused grid selects a cell that holds an icon, and names any cell tried in the status line;
+// its range bar scrolls a row at a time.
+TEST_F(IconLibFormTest, TheIconGridIsWorkedWithTheMouseAndTheArrowKeysOnTheThemesColours)
+{
+    SetThemeColor(0x303030);
+    const auto plainAgain = qScopeGuard([] { SetThemeColor(clBtnFace); });
+    open();
+    form->tvFolders->setCurrentItem(seedFolder());
+    QStringList icons;
+    for (int index = 0; index < 120; ++index)
+        icons << writeFile(
+            QStringLiteral("icon%1.ico").arg(index), iconFile(QColor::fromHsv(index * 3, 200, 220).rgb()));
+    files = { icons };
+    form->addIcons();
+    form->resize(420, 320);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TIconGridView &grid = *form->grdIcons;
+    ASSERT_EQ(grid.iconCount(), 120);
+    const int columns = grid.gridLayout().columns;
+    ASSERT_GT(columns, 2);
+    const auto cellCentre = [&grid](int column, int row) {
+        return QPoint(column * 22 + 11, (row - grid.verticalScrollBar()->value()) * 22 + 11);
+    };
+    const QColor window = colorToQColor(ThemeColors.Window);
+    const QColor highlight = grid.palette().color(QPalette::Highlight);
+    const auto pixel = [&grid](QPoint at) { return grid.viewport()->grab().toImage().pixelColor(at); };
+
+    // Cell (0, 0) is current; an unselected cell shows the window colour around its icon.
+    EXPECT_EQ(pixel(cellCentre(1, 0) - QPoint(10, 10)), window);
+    EXPECT_EQ(pixel(cellCentre(0, 0) - QPoint(10, 10)), highlight);
+
+    const struct
+    {
+        const char *step;
+        std::function<void()> act;
+        int current;
+        QString status;
+    } steps[] = {
+        { "click on the third cell", [&] { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 0)); },
+            2, QStringLiteral("Selected Icon: 2") },
+        { "Right on the focused grid", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); }, 3,
+            QStringLiteral("Selected Icon: 3") },
+        { "Down on the focused grid", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }, 3 + columns,
+            QStringLiteral("Selected Icon: %1").arg(3 + columns) },
+        { "click past the last icon",
+            [&] {
+                grid.scrollToBottom();
+                QTest::mouseClick(
+                    grid.viewport(), Qt::LeftButton, {}, cellCentre(columns - 1, grid.gridLayout().rows - 1));
+            },
+            3 + columns, QStringLiteral("Selected Icon: %1").arg(grid.gridLayout().rows * columns - 1) },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        ASSERT_EQ(QApplication::focusWidget(), &grid);
+        EXPECT_EQ(grid.currentCell(), step.current);
+        EXPECT_EQ(form->lblStatus->text(), step.status);
+    }
+    grid.scrollToTop();
+    const int current = grid.currentCell();
+    EXPECT_EQ(pixel(cellCentre(current % columns, current / columns) - QPoint(10, 10)), highlight);
+
+    // The bar is a range bar counting rows: its down arrow shows the next row at the top.
+    auto *bar = qobject_cast<RangeBarScrollBar *>(grid.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(grid.rowAt(2), 1);
 }
 
 TEST_F(IconLibFormTest, AnEmptyFolderGivesNoIconAndTheFolderShownLastOpensAgain)

@@ -8,6 +8,7 @@
 #include "support/rvffixtures.h"
 #include "support/samplebook.h"
 #include "support/standalonebook.h"
+#include "ui/controlsbuild.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 
@@ -20,10 +21,13 @@ namespace {
 
 namespace fx = DataFileFixture;
 
-// The box's text noted and its only answer clicked.
+// The box's text noted and its only answer clicked. The reader's boxes offer no Help: the button is hidden and
+// disabled.
 void answerMessageBox(TteDynaMess &box, QString &text)
 {
     text = box.MessageLabel->text();
+    EXPECT_FALSE(box.MMButton4->isVisible()) << "no Help in the reader's boxes";
+    EXPECT_FALSE(box.MMButton4->isEnabled());
     for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
         if (button->isVisible()) {
             UserInput::leftClick(button, button->rect().center());
@@ -34,6 +38,18 @@ void answerMessageBox(TteDynaMess &box, QString &text)
 class ReaderRealMessages : public ReaderWindowFixture
 {
 protected:
+    // The controls are the reader's own build, as the reader's start makes them.
+    void SetUp() override
+    {
+        ReaderWindowFixture::SetUp();
+        SetControlsBuild(TControlsBuild::Reader);
+    }
+    void TearDown() override
+    {
+        SetControlsBuild(TControlsBuild::Editor);
+        ReaderWindowFixture::TearDown();
+    }
+
     // The reader's window with its real boxes and dialogs, as the program makes it.
     std::unique_ptr<TMainReaderForm> realWindow(const QStringList &arguments, const QString &program)
     {

@@ -1,33 +1,45 @@
 // The reader's colour theme: the theme menu's choices, the colour dialog, the theme kept for the next start, and the
 // window painted in it: the toolbar and menu theme as its style, range bars on its tree, lists and page, and the
 // named parts in the theme's colours (each look also saved for review).
+#include "modalanswer.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/richview.h"
+#include "reader/contentsmodel.h"
 #include "reader/mainreaderform.h"
+#include "reader/picturepageview.h"
 #include "reader/readerthememenu.h"
 #include "readerwindowfixture.h"
+#include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
 #include "ui/controlsbuild.h"
 #include "ui/drawroutines.h"
+#include "ui/exsplitter.h"
 #include "ui/mouseevents.h"
+#include "ui/outlineicons.h"
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/zarnpanel.h"
+#include "ui/zarnpngimagelist.h"
 #include "userinput.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -84,8 +96,7 @@ TEST_F(ReaderThemeTest, EachChoiceOfTheMenuBecomesTheThemeAndIsApplied)
             clBtnFace },
         { "palette row 2, column 4", [](TMainReaderForm &w) { clickCell(w, 9); }, 0xFFA395 },
         { "last palette cell", [](TMainReaderForm &w) { clickCell(w, 35); }, 0xCEFFEE },
-        { "Zarn Default", [](TMainReaderForm &w) { clickEntry(*w.ThemeMenu, w.ThemeMenu->miZarnDefault); },
-            0xF5E6D6 },
+        { "Zarn Default", [](TMainReaderForm &w) { clickEntry(*w.ThemeMenu, w.ThemeMenu->miZarnDefault); }, 0xF5E6D6 },
     };
     auto window = shownWindow();
     ASSERT_EQ(paletteCells(*window).size(), 36);
@@ -235,8 +246,8 @@ TEST_F(ReaderWindowLook, TreeEditBoxMenusAndToolbarsTakeTheThemeColoursChosenFro
                     entry(ThemeColors.Window) },
                 { "menu bar top row", at(*menu, *window, QPoint(menu->width() - 5, 0)),
                     BlendColors(entry(ThemeColors.Menu), entry(ThemeColors.BtnShadow), 64) },
-                { "main toolbar, middle row", at(*toolbar, *window, QPoint(toolbar->width() - 3, toolbar->height() / 2)),
-                    toolbarMiddle() },
+                { "main toolbar, middle row",
+                    at(*toolbar, *window, QPoint(toolbar->width() - 3, toolbar->height() / 2)), toolbarMiddle() },
             });
         expectSamples(search,
             { { "search words box", at(*words, *window, QPoint(words->width() - 6, words->height() / 2)),
@@ -325,7 +336,8 @@ TEST_F(ReaderWindowLook, ThePagesRangeBarScrollsByItsArrowsPageAreasAndHandle)
     ASSERT_TRUE(bar->isVisible());
     ASSERT_GT(bar->maximum(), bar->pageStep() + bar->singleStep());
     const int frame = bar->core().FrameWidth();
-    const auto centre = [bar, frame](TRBHitZone zone) { return bar->core().ZoneRect(zone).center() + QPoint(frame, frame); };
+    const auto centre
+        = [bar, frame](TRBHitZone zone) { return bar->core().ZoneRect(zone).center() + QPoint(frame, frame); };
     const auto click = [bar, &centre](TRBHitZone zone) {
         pressAt(*bar, centre(zone));
         releaseAt(*bar, centre(zone));
@@ -469,3 +481,201 @@ TEST_F(ReaderWindowLook, TheNavigatorsTabsAreTheThemesTabShapes)
 }
 
 } // namespace
+
+namespace {
+
+// The lightest pixel of a rectangle of the picture, by its lightness.
+QColor lightestIn(const QImage &image, const QRect &rect)
+{
+    QColor lightest = image.pixelColor(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y).lightness() > lightest.lightness())
+                lightest = image.pixelColor(x, y);
+    return lightest;
+}
+
+} // namespace
+
+// The dark base $303030 typed into the real colour dialog that "Other Color..." of the View menu's theme menu opens:
+// the contents tree lies on the base lightened by 32 and its names are written in white, the face is the base, and the
+// colour is the window's theme from then on.
+TEST_F(ReaderWindowLook, ADarkColourTypedIntoTheColourDialogOfTheViewMenuGivesWhiteNamesOnTheDarkTree)
+{
+    DataFileFixture::Document book = SampleBook::travelJournal(QByteArray());
+    book.cover.clear();
+    const QString path = writeFile(QStringLiteral("book.qbe"), DataFileFixture::dataFile("4.0", book));
+    TMainReaderForm window({ path }, plainProgram());
+    window.resize(1000, 700);
+    showStarted(window);
+    QMenu *themes = openThemeMenu(window);
+    ASSERT_NE(themes, nullptr);
+    QColor offered;
+    {
+        ModalAnswer<QColorDialog> answer([&offered](QColorDialog &dialog) {
+            offered = dialog.currentColor();
+            QLineEdit *name = nullptr;
+            for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+                if (edit->isVisible() && edit->text().startsWith(QLatin1Char('#')))
+                    name = edit;
+            ASSERT_NE(name, nullptr) << "the dialog's name box";
+            UserInput::leftClick(name, name->rect().center());
+            UserInput::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            UserInput::keyClicks(name, QStringLiteral("#303030"));
+            UserInput::keyClick(name, Qt::Key_Return);
+        });
+        QAction *other = entryOf(themes->actions(), QStringLiteral("Other Color..."));
+        ASSERT_NE(other, nullptr);
+        UserInput::leftClick(themes, themes->actionGeometry(other).center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(offered, entry(TReaderThemeMenu::ZarnDefault)) << "the dialog opens on the theme in use";
+    EXPECT_EQ(window.ThemeColor, TColor(0x303030));
+    EXPECT_EQ(ThemeColors.BtnFace, TColor(0x303030));
+    EXPECT_EQ(ThemeColors.InfoBk, ShiftColorChannels(0x303030, 32));
+    QApplication::processEvents();
+
+    const QImage look = window.grab().toImage();
+    look.save(testOutputPath(QStringLiteral("reader-theme-dark-typed.png")));
+    const QWidget *rows = window.vst->viewport();
+    // A row that is not the focused one, so that its name is not on the selection's colours.
+    QModelIndex unfocused = window.vst->model()->index(0, 0);
+    if (unfocused == window.vst->currentIndex())
+        unfocused = window.vst->model()->index(1, 0);
+    const QRect row = window.vst->visualRect(unfocused);
+    ASSERT_FALSE(row.isEmpty());
+    const QRect name(at(*rows, window, row.topLeft() + QPoint(20, 0)), QSize(60, row.height()));
+    expectSamples(look,
+        {
+            { "contents tree below its rows", at(*rows, window, QPoint(20, rows->height() - 10)),
+                entry(ShiftColorChannels(0x303030, 32)) },
+            { "main toolbar, middle row",
+                at(*window.tbMainToolbar, window,
+                    QPoint(window.tbMainToolbar->width() - 3, window.tbMainToolbar->height() / 2)),
+                toolbarMiddle() },
+        });
+    EXPECT_EQ(lightestIn(look, name), QColor(Qt::white)) << "an item's name";
+}
+
+// The navigator's splitter: a click on its shrink button collapses the navigator beside the page, a second click
+// gives it its width back.
+TEST_F(ReaderWindowLook, AClickOnTheSplittersShrinkButtonCollapsesTheNavigatorAndASecondOpensIt)
+{
+    auto window = showBook();
+    TExSplitter &splitter = *window->ExSplitter1;
+    QWidget *handle = splitter.splitterHandle();
+    ASSERT_TRUE(handle && handle->isVisible());
+    const int open = splitter.neighbourSize();
+    ASSERT_GT(open, 60);
+    const int pageWidth = window->PageArea->width();
+    UserInput::leftClick(handle, splitter.ButtonRect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(splitter.Shrunk());
+    EXPECT_EQ(splitter.neighbourSize(), splitter.CollapsedSize());
+    EXPECT_GT(window->PageArea->width(), pageWidth + open / 2) << "the page takes the navigator's room";
+    UserInput::leftClick(handle, splitter.ButtonRect().center());
+    QApplication::processEvents();
+    EXPECT_FALSE(splitter.Shrunk());
+    EXPECT_EQ(splitter.neighbourSize(), open);
+    EXPECT_EQ(window->PageArea->width(), pageWidth);
+}
+
+// An image larger than the page, moved along by a click on each range bar's track: whether the window is made smaller
+// or larger, the middle of the page keeps showing the same place of the picture.
+TEST_F(ReaderWindowLook, APictureLargerThanThePageKeepsTheMiddleOfItsViewWhenTheWindowIsResized)
+{
+    DataFileFixture::Document book;
+    DataFileFixture::Item image;
+    image.id = 1;
+    image.name = QStringLiteral("Harbour at night");
+    image.kind = 3;
+    image.imageFormat = 102; // PNG
+    image.content = PictureFixtures::flatPictureFile(QSize(2400, 1800), QColor(0x20, 0x60, 0x80));
+    book.items.push_back(image);
+    book.focusedId = 1;
+    auto window = openBook(book);
+    window->resize(1000, 700);
+    showStarted(*window);
+    ASSERT_EQ(window->PageArea->currentWidget(), window->PanelImage);
+    TZarnPaint &view = *window->ImageView->pictureView();
+    auto *across = qobject_cast<RangeBarScrollBar *>(view.horizontalScrollBar());
+    auto *down = qobject_cast<RangeBarScrollBar *>(view.verticalScrollBar());
+    ASSERT_TRUE(across && down);
+    ASSERT_TRUE(across->isVisible() && down->isVisible());
+    for (RangeBarScrollBar *bar : { across, down }) {
+        const QPoint track = bar->core().ZoneRect(hzNextTrack).center();
+        pressAt(*bar, track);
+        releaseAt(*bar, track);
+    }
+    QApplication::processEvents();
+    // The place of the picture at the middle of the page.
+    const auto middle = [&view] {
+        return QPointF(
+                   view.canvas().scrollPosition() + QPoint(view.viewport()->width() / 2, view.viewport()->height() / 2))
+            / view.canvas().Scale();
+    };
+    for (const QSize size : { QSize(760, 520), QSize(1300, 900) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const QPointF before = middle();
+        const QPoint scrolledTo = view.canvas().scrollPosition();
+        window->resize(size);
+        QApplication::processEvents();
+        // The bars count whole pixels: the middle may move by a pixel for each of their two changes.
+        EXPECT_NEAR(middle().x(), before.x(), 2.0);
+        EXPECT_NEAR(middle().y(), before.y(), 2.0);
+        EXPECT_NE(view.canvas().scrollPosition(), scrolledTo) << "the view moved to keep its middle";
+        EXPECT_EQ(across->value(), view.canvas().scrollPosition().x()) << "the bars show where the view is";
+        EXPECT_EQ(down->value(), view.canvas().scrollPosition().y());
+    }
+}
+
+namespace {
+
+// Whether every opaque pixel of the picture shows at that place of the image.
+bool showsAt(const QImage &image, const QImage &picture, QPoint place)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb wanted = picture.pixel(x, y);
+            if (qAlpha(wanted) != 255)
+                continue;
+            const QPoint at = place + QPoint(x, y);
+            if (!image.rect().contains(at) || (image.pixel(at) & 0xFFFFFF) != (wanted & 0xFFFFFF))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Each row of the contents tree shows its item's icon as the tree's image list holds it, at the size the list gives,
+// before the item's name.
+TEST_F(ReaderWindowLook, TheContentsTreeShowsEachItemsIconFromTheTreesImageList)
+{
+    auto window = showBook();
+    QTreeView &tree = *window->vst;
+    const QImage shown = tree.viewport()->grab().toImage();
+    TContentsModel &model = window->contentsModel();
+    TZarnPngImageList &images = window->treeIcons().ImageListTree();
+    // The first rows shown, the book's top item and the items below it.
+    std::vector<QModelIndex> rows;
+    for (QModelIndex index = model.index(0, 0); index.isValid() && rows.size() < 4; index = tree.indexBelow(index))
+        rows.push_back(index);
+    ASSERT_GT(rows.size(), 1u);
+    std::set<int> entries;
+    for (const QModelIndex &index : rows) {
+        const int entry = model.iconOf(*model.nodeOf(index));
+        entries.insert(entry);
+        SCOPED_TRACE(testing::Message() << index.data().toString().toStdString() << ", icon " << entry);
+        const QImage picture = images.image(entry);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(images.GetImageSize(entry), picture.size());
+        const QRect place = tree.visualRect(index);
+        bool found = false;
+        for (int x = place.left(); x < place.left() + 40 && !found; ++x)
+            for (int y = place.top(); y <= place.bottom() - picture.height() + 1 && !found; ++y)
+                found = showsAt(shown, picture, QPoint(x, y));
+        EXPECT_TRUE(found) << "the icon at the start of the row";
+    }
+    EXPECT_GT(entries.size(), 1u) << "rows of different icons";
+}

@@ -10,6 +10,7 @@
 #include "dialogs/toolbareditform.h"
 #include "editor/export/exportarea.h"
 #include "editor/window/windowframe.h"
+#include "platform/clock/fakeclock.h"
 #include "support/eventwaiting.h"
 #include "support/pdfpages.h"
 #include "support/pdftext.h"
@@ -18,6 +19,8 @@
 #include "support/testoutput.h"
 #include "tools/toolstestwindow.h"
 #include "ui/colorbutton.h"
+#include "ui/middlebuttonpanner.h"
+#include "ui/mouseevents.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
@@ -38,6 +41,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -646,6 +650,61 @@ TEST_F(PrintMenuTest, ThePreviewsZoomKeysStopAtTheirLimitsAndTheZoomItClosesWith
     });
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
     EXPECT_EQ(reopened, QStringLiteral("Zoom: %1% ").arg(fitted));
+}
+
+// In the preview opened from the File menu at 100 %, the middle button held down pans the pages towards the pointer
+// every 100 ms by the pointer's distance from where it was pressed, the cursor showing the direction; the release
+// ends panning and gives the view its own cursor back.
+TEST_F(PrintMenuTest, TheMiddleButtonHeldInThePreviewPansTowardsThePointerUnderADirectionCursor)
+{
+    const struct
+    {
+        QPoint offset;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        { QPoint(0, 20), Qt::SizeVerCursor },
+        { QPoint(20, 0), Qt::SizeHorCursor },
+        { QPoint(20, 20), Qt::SizeFDiagCursor },
+        { QPoint(30, -20), Qt::SizeBDiagCursor },
+        { QPoint(5, 4), Qt::SizeAllCursor },
+    };
+    FakeClock clock;
+    ASSERT_TRUE(registry->openKey(PreviewPlacementKey, true));
+    registry->writeInteger(QStringLiteral("ZoomPercent"), 100);
+    registry->closeKey();
+    bool previewed = false;
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        previewed = true;
+        preview.resize(500, 400);
+        QApplication::processEvents();
+        QWidget *pages = preview.rvpp()->viewport();
+        QScrollBar *down = preview.rvpp()->verticalScrollBar();
+        QScrollBar *across = preview.rvpp()->horizontalScrollBar();
+        ASSERT_GT(down->maximum(), 200) << "the page is taller than the view";
+        ASSERT_GT(across->maximum(), 100) << "and wider";
+        down->setValue(100);
+        across->setValue(50);
+        const Qt::CursorShape own = pages->cursor().shape();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.offset.x() << ", " << c.offset.y());
+            const int top = down->value();
+            const int left = across->value();
+            const QPoint anchor(200, 150);
+            sendMouse(*pages, QEvent::MouseButtonPress, anchor, Qt::MiddleButton, Qt::MiddleButton);
+            sendMouse(*pages, QEvent::MouseMove, anchor + c.offset, Qt::NoButton, Qt::MiddleButton);
+            EXPECT_EQ(pages->cursor().shape(), c.cursor);
+            clock.tick(MiddleButtonPanner::PanInterval * 2);
+            EXPECT_EQ(down->value(), top + 2 * c.offset.y());
+            EXPECT_EQ(across->value(), left + 2 * c.offset.x());
+            sendMouse(*pages, QEvent::MouseButtonRelease, anchor + c.offset, Qt::MiddleButton, Qt::NoButton);
+            clock.tick(MiddleButtonPanner::PanInterval * 2);
+            EXPECT_EQ(down->value(), top + 2 * c.offset.y()) << "panning ends with the release";
+            EXPECT_EQ(pages->cursor().shape(), own);
+        }
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_TRUE(previewed);
 }
 
 TEST_F(PrintMenuTest, ThePreviewsTrackBarDraggedAndItsPrinterAndPrintKeysWorkOnThePagesShown)

@@ -2,14 +2,19 @@
 // few pixels from the work area's edge puts the dialog onto the edge; one that ends farther away stays where it ends.
 // It needs an X display with a window manager and xdotool (the "X11" in its name selects it).
 #include "../windowdriving.h"
+#include "dialogs/exportform.h"
+#include "dialogs/settingsform.h"
+#include "editor/outline/outlinetreeview.h"
 #include "themededitorwindow.h"
 #include "ui/windowmagnet.h"
 #include "ui/winmagnetform.h"
+#include "ui/zarnedit.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -32,7 +37,93 @@ bool dragOnScreen(QPoint from, QPoint to)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// The snapping settings as the user sets them: Ctrl+T, the "General" page clicked, the check box clicked to the state
+// wanted, the distance typed over the old one, and "Apply" clicked.
+void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance)
+{
+    bool shown = false;
+    WindowDriving::whenModal<TSettingsForm>([&](TSettingsForm &form) {
+        shown = true;
+        const QList<QTreeWidgetItem *> general
+            = form.tvPages->findItems(QStringLiteral("General"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(general.size(), 1);
+        QTest::mouseClick(
+            form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(general.front()).center());
+        if (form.cbSnapToDesk->isChecked() != snap)
+            QTest::mouseClick(form.cbSnapToDesk, Qt::LeftButton, {},
+                QPoint(form.cbSnapToDesk->height() / 2, form.cbSnapToDesk->height() / 2));
+        if (snap) {
+            QTest::mouseClick(form.edThreshold, Qt::LeftButton);
+            form.edThreshold->selectAll();
+            QTest::keyClicks(form.edThreshold, distance);
+        }
+        QTest::mouseClick(form.btnApply, Qt::LeftButton);
+    });
+    window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
+    window.vst()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
+}
+
+// The window dragged by its title bar so that its frame's left edge ends that far right of the work area's left edge;
+// where the frame's left edge is then, counted from the work area's edge (nothing when the drag could not be made).
+std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap, int expectedGap)
+{
+    QTest::qWait(300);
+    const QRect frame = window.frameGeometry();
+    const int captionHeight = window.geometry().top() - frame.top();
+    if (captionHeight <= 0) {
+        ADD_FAILURE() << "the window manager shows no title bar";
+        return std::nullopt;
+    }
+    const QPoint grab(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
+    const QPoint drop(grab.x() + (area.left() + gap - frame.left()), grab.y() + 40);
+    if (!dragOnScreen(grab, drop)) {
+        ADD_FAILURE() << "xdotool failed";
+        return std::nullopt;
+    }
+    QTest::qWaitFor([&] { return window.frameGeometry().left() - area.left() == expectedGap; }, 3000);
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    return window.frameGeometry().left() - area.left();
+}
+
 } // namespace
+
+// What is typed and clicked in the settings dialog decides where the editor window ends when it is dragged near the
+// work area's edge: within the typed distance it snaps onto the edge; with snapping switched off it stays.
+TEST_F(DialogSnapWindow, TheSnapSettingsOfTheSettingsDialogDecideWhereTheDraggedWindowEndsX11)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    TMainEditor &window = start(0xE0D0C8);
+    window.resize(800, 560);
+    window.move(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct
+    {
+        const char *what;
+        bool snap;
+        const char *distance;
+        int gap;
+        int expectedGap;
+    } cases[] = {
+        { "20 typed, dropped 15 pixels from the edge: snapped", true, "20", 15, 0 },
+        { "20 typed, dropped 30 pixels away: left there", true, "20", 30, 30 },
+        { "snapping off, dropped 5 pixels from the edge: left there", false, "20", 5, 5 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        typeSnapSettings(window, c.snap, QString::fromLatin1(c.distance));
+        ASSERT_EQ(window.magnet().SnapToWorkArea, c.snap);
+        const std::optional<int> ended = dragTitleBarToGap(window, window.magnet().WorkArea, c.gap, c.expectedGap);
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_EQ(*ended, c.expectedGap);
+    }
+}
 
 TEST_F(DialogSnapWindow, TheAboutBoxDraggedByItsTitleBarSnapsOntoTheWorkAreaEdgeX11)
 {
@@ -95,4 +186,50 @@ TEST_F(DialogSnapWindow, TheAboutBoxDraggedByItsTitleBarSnapsOntoTheWorkAreaEdge
     ASSERT_EQ(ended.size(), std::size(drops));
     for (std::size_t i = 0; i < ended.size(); ++i)
         EXPECT_EQ(ended[i].second, drops[i].expectedGap) << ended[i].first;
+}
+
+// The export dialog dragged by its title bar until most of it is past the screen's right edge, then closed with Esc:
+// Ctrl+Shift+E opens it again wholly inside the work area.
+TEST_F(DialogSnapWindow, TheExportDialogDraggedPartlyOffTheScreenOpensAgainWhollyInsideTheWorkAreaX11)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    TMainEditor &window = startWith(0xE0D0C8, notes(3));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto openExport = [&window] {
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+        window.vst()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    QRect area;
+    QRect left;
+    WindowDriving::whenModal<TExportForm>([&](TExportForm &form) {
+        QTest::qWaitForWindowExposed(&form);
+        QTest::qWait(300);
+        area = form.magnet().WorkArea;
+        const QRect frame = form.frameGeometry();
+        const int captionHeight = form.geometry().top() - frame.top();
+        ASSERT_GT(captionHeight, 0) << "the window manager shows no title bar";
+        const QPoint grab(frame.left() + 40, frame.top() + captionHeight / 2);
+        ASSERT_TRUE(dragOnScreen(grab, QPoint(area.right() - 20, grab.y() + 60)));
+        QTest::qWaitFor([&] { return form.frameGeometry().left() > area.right() - 200; }, 3000);
+        QTest::qWait(WindowMagnet::SettleDelay * 3);
+        left = form.frameGeometry();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+    });
+    openExport();
+    ASSERT_FALSE(area.contains(left)) << "the drag left the dialog partly off the screen";
+    QRect opened;
+    WindowDriving::whenModal<TExportForm>([&](TExportForm &form) {
+        QTest::qWaitForWindowExposed(&form);
+        QTest::qWait(300);
+        opened = form.frameGeometry();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+    });
+    openExport();
+    EXPECT_TRUE(area.contains(opened)) << opened.x() << "," << opened.y() << " " << opened.width() << "x"
+                                       << opened.height();
 }

@@ -1,6 +1,7 @@
 // The editor window under the theme colour it starts with: the toolbar and menu theme is the style, the outline, the
 // note, the panels' lists and the edit boxes scroll with range bars, and the named parts paint in the colours the
 // theme derives from its base (default tint, dark, plain system colours). Each look is also saved for review.
+#include "../windowdriving.h"
 #include "core/controller/appcontroller.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +53,7 @@
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -477,6 +480,9 @@ TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBord
         QCoreApplication::processEvents();
         QImage image;
         QString message;
+        QString title;
+        QRect titlePlace;
+        QStringList pictures;
         int bevelTop = 0;
         int bandBottom = 0;
         QTimer poll;
@@ -487,16 +493,35 @@ TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBord
             poll.stop();
             QCoreApplication::processEvents();
             message = box->MessageLabel->text();
+            title = box->LargeLabel->text();
+            titlePlace = QRect(box->LargeLabel->mapTo(box, QPoint(0, 0)), box->LargeLabel->size());
+            for (QLabel *picture :
+                { box->ImageExclamation, box->ImageError, box->ImageInformation, box->ImageQuestion })
+                pictures << (picture->isVisible()
+                        ? (picture == box->ImageError ? QStringLiteral("error") : QStringLiteral("other"))
+                        : QString());
             bevelTop = box->BevelLine->y();
             bandBottom = box->Panel1->geometry().bottom();
             image = box->grab().toImage();
             box->reject();
         });
         poll.start(20);
-        m_windows->MRUListClick(file.fileName());
+        // "Open..." from the File menu, the file's name typed into the open dialog.
+        WindowDriving::whenModal<QFileDialog>(
+            [&file](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, file.fileName()); });
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Open...") }));
         poll.stop();
         ASSERT_FALSE(image.isNull()) << "opening the damaged file tells the user in a message box";
         EXPECT_TRUE(message.contains(QStringLiteral("damaged.qbx"))) << message.toStdString();
+        // An error: its title word in orange, and the error picture alone.
+        EXPECT_EQ(title, QStringLiteral("Error"));
+        pictures.removeAll(QString());
+        EXPECT_EQ(pictures, QStringList { QStringLiteral("error") }) << "the error picture alone";
+        bool orangeTitle = false;
+        for (int y = titlePlace.top(); y <= titlePlace.bottom() && !orangeTitle; ++y)
+            for (int x = titlePlace.left(); x <= titlePlace.right() && !orangeTitle; ++x)
+                orangeTitle = image.pixelColor(x, y) == QColor(0xFF, 0x80, 0x00);
+        EXPECT_TRUE(orangeTitle) << "the title word is written in the error's colour";
         image.save(testOutputPath(pictureName(theme, "-message.png")));
         expectSamples(image,
             {
@@ -509,4 +534,61 @@ TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBord
                     entry(ShiftColorChannels(clWhite, TzarnPanel::BorderLightShift)) },
             });
     }
+}
+
+namespace {
+
+// Pixels of a range bar as it paints: the upper arrow's top and right edges, the handle's left edge, and two
+// neighbouring pixels in the middle of the track below the handle.
+struct BarPixels
+{
+    QColor buttonTop, buttonRight, handleLeft;
+    std::set<QRgb> track;
+};
+
+BarPixels barPixels(RangeBarScrollBar &bar)
+{
+    const QImage image = bar.grab().toImage();
+    const RangeBarCore &core = bar.core();
+    const QRect button = core.ZoneRect(hzPrevButton);
+    const QRect handle = core.HandleRect();
+    const QPoint track = core.ZoneRect(hzNextTrack).center();
+    return { image.pixelColor(button.center().x(), button.top()), image.pixelColor(button.right(), button.center().y()),
+        image.pixelColor(handle.left(), handle.center().y()),
+        { image.pixel(track), image.pixel(track + QPoint(1, 0)) } };
+}
+
+} // namespace
+
+// The outline's bar under the dark tint paints the flat look: frames and the handle's outline in the theme's shadow,
+// a track checkered in the theme's highlight and face; after "Windows Style" from the View menu it paints raised
+// buttons and handle in the system's 3-D colours over a track checkered in the system's highlight and face.
+TEST_F(ThemedEditorWindow, TheOutlinesBarPaintsTheFlatLookUnderATintAndTheRaisedLookWithTheSystemColours)
+{
+    TMainEditor &window = startWith(0x303030, notes(150));
+    QCoreApplication::processEvents();
+    auto *bar = qobject_cast<RangeBarScrollBar *>(window.vst()->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->core().style(), rbsMac);
+    const BarPixels flat = barPixels(*bar);
+    EXPECT_EQ(flat.buttonTop, entry(ThemeColors.BtnShadow));
+    EXPECT_EQ(flat.buttonRight, entry(ThemeColors.BtnShadow));
+    EXPECT_EQ(flat.handleLeft, entry(ThemeColors.BtnShadow));
+    EXPECT_EQ(flat.track, (std::set<QRgb> { entry(ThemeColors.BtnHighlight).rgb(), entry(ThemeColors.BtnFace).rgb() }));
+
+    QMenu *view = openMenu(*window.menuBar(), QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    QMenu *themes = openSubmenu(*view, QStringLiteral("Change Theme..."));
+    ASSERT_NE(themes, nullptr);
+    QAction *windowsStyle = entryOf(themes->actions(), QStringLiteral("Windows Style"));
+    ASSERT_NE(windowsStyle, nullptr);
+    QTest::mouseClick(themes, Qt::LeftButton, {}, themes->actionGeometry(windowsStyle).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bar->core().style(), rbsDefault);
+    const BarPixels classic = barPixels(*bar);
+    EXPECT_EQ(classic.buttonTop, entry(cl3DLight));
+    EXPECT_EQ(classic.buttonRight, entry(cl3DDkShadow));
+    EXPECT_EQ(classic.handleLeft, entry(cl3DLight));
+    EXPECT_EQ(classic.track, (std::set<QRgb> { entry(clBtnHighlight).rgb(), entry(clBtnFace).rgb() }));
 }
