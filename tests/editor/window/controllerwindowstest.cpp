@@ -186,6 +186,12 @@ protected:
         return dynamic_cast<TMainEditor &>(*controller.CurrentMainEditor());
     }
 
+    // The window opened last.
+    static TMainEditor &newest(const TAppController &controller)
+    {
+        return dynamic_cast<TMainEditor &>(*controller.editorWindows().back());
+    }
+
     // Closes the window as its close box does and lets it go.
     static void closeWindow(TMainEditor &window)
     {
@@ -238,9 +244,9 @@ TEST_F(ControllerWindows, TheWindowMenuListsTheControllersWindowsAndMakesNewOnes
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
     auto controller = start();
     TMainEditor &first = current(*controller);
-    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
+    chooseCommand(first, "qbaCreateNewEditor");
     ASSERT_EQ(controller->editorWindows().size(), 2);
-    TMainEditor &second = current(*controller);
+    TMainEditor &second = newest(*controller);
     EXPECT_NE(&second, &first);
     EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
     controller->setCurrentMainEditor(&first);
@@ -435,8 +441,9 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     auto controller = start();
     TMainEditor &first = current(*controller);
     controller->MRUListClick(writeDataFile(QStringLiteral("first.qbx")));
-    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
-    TMainEditor &second = current(*controller);
+    chooseCommand(first, "qbaCreateNewEditor");
+    TMainEditor &second = newest(*controller);
+    controller->setCurrentMainEditor(&second);
     controller->MRUListClick(writeDataFile(QStringLiteral("second.qbx")));
     for (TMainEditor *window : { &first, &second })
         chooseCommand(*window, "qbaShowPanelStyles");
