@@ -11,6 +11,7 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/outline/outlineviewoptions.h"
 #include "editor/pages/itemheader.h"
+#include "editor/paint/paintingpage.h"
 #include "editor/paint/paintingpanel.h"
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
@@ -23,6 +24,8 @@
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "pagecontent/paintcanvas/paintcanvas.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
 #include "support/drawingfixtures.h"
 #include "ui/mouseevents.h"
 #include "ui/textcolorbar.h"
@@ -366,6 +369,17 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     // The "&Image" menu shows what an image offers.
     EXPECT_TRUE(menu("&Image").menuAction()->isVisible());
     EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
+}
+
+TEST_F(FrameReach, TheImageMenusZoomEnlargesTheShownImage)
+{
+    openEveryKind();
+    focus(QStringLiteral("Picture"));
+    settle();
+    const PaintCanvas &picture = window->imagePage()->canvas().canvas();
+    const double before = picture.Scale();
+    choose({ "&Image", "Zoom In" });
+    EXPECT_GT(picture.Scale(), before);
 }
 
 TEST_F(FrameReach, APanelsEntryIsBoldWhileThePanelIsInUse)
