@@ -69,6 +69,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -452,7 +453,14 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 2));
     const QString moved = panel.focusedRow()->caption;
     first.updateActions();
-    first.action(QStringLiteral("qbaStyleMoveDown"))->trigger();
+    // "Move Down" of the menu a right click on the focused row opens.
+    QTreeWidget &styles = panel.vstStyles();
+    ASSERT_NE(styles.currentItem(), nullptr);
+    const QPoint row = styles.visualItemRect(styles.currentItem()).center();
+    WindowDriving::chooseInNextPopup(QStringLiteral("Move Down"));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, styles.viewport()->mapToGlobal(row));
+    QCoreApplication::sendEvent(styles.viewport(), &rightClick);
+    QCoreApplication::processEvents();
     EXPECT_EQ(controller->gStyles.TextStyles[3].StyleName, moved);
     EXPECT_EQ(second.stylesArea().panel()->rows().at(4).caption, moved) << "the other window shows the change";
 
