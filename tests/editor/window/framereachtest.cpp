@@ -382,6 +382,20 @@ TEST_F(FrameReach, TheImageMenusZoomEnlargesTheShownImage)
     EXPECT_GT(picture.Scale(), before);
 }
 
+TEST_F(FrameReach, TheOutlineHeaderColumnsMenuHidesAndShowsAColumn)
+{
+    openEveryKind();
+    const QHeaderView &header = *window->vst()->header();
+    const int column = 1;
+    const QString title = window->vst()->model()->headerData(column, Qt::Horizontal).toString();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_FALSE(header.isSectionHidden(column));
+    choose({ "&Navigator", "Outline Header Columns", title });
+    EXPECT_TRUE(header.isSectionHidden(column));
+    choose({ "&Navigator", "Outline Header Columns", title });
+    EXPECT_FALSE(header.isSectionHidden(column));
+}
+
 TEST_F(FrameReach, APanelsEntryIsBoldWhileThePanelIsInUse)
 {
     showWindow();
