@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <algorithm>
 
 using namespace drawing;
@@ -416,7 +417,15 @@ TShapeTab TDrawingArea::shapeTab() const
 
 void TDrawingArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpShapeProps", "Draw", TPanelHost::Tools, [this] { return createShapePanel(); } });
+    panels.add({ "dpShapeProps", "Draw", TPanelHost::Tools, [this] {
+                    // The panel scrolls rather than make the dock, and with it the window, taller.
+                    auto *scroll = new QScrollArea;
+                    scroll->setObjectName(QStringLiteral("ShapePropsScroll"));
+                    scroll->setFrameShape(QFrame::NoFrame);
+                    scroll->setWidgetResizable(true);
+                    scroll->setWidget(createShapePanel());
+                    return scroll;
+                } });
 }
 
 TShapePropsPanel *TDrawingArea::createShapePanel()

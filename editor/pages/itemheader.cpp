@@ -25,6 +25,11 @@ const QDateTime NoDate(QDate(1899, 12, 30), QTime(0, 0));
 // The header button fits the collapsed header's title line.
 constexpr int ButtonSize = 20;
 constexpr int UserDateMinimumWidth = 130;
+// The comments box's height; below the date the day buttons take a line, and the comments and the space between
+// the rows give it up.
+constexpr int CommentsHeight = 60;
+constexpr int CommentsHeightWithButtonsBelow = 44;
+constexpr int RowSpacingWithButtonsBelow = 2;
 
 QString dateTimeText(double value)
 {
@@ -52,7 +57,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     edAuthor = new TzarnEdit(this);
     edKeywords = new TzarnEdit(this);
     edComments = new QPlainTextEdit(this);
-    edComments->setMaximumHeight(60);
+    edComments->setMaximumHeight(CommentsHeight);
     cbAutoComments = new QCheckBox(QStringLiteral("Auto"), this);
     cbAutoComments->setToolTip(QStringLiteral("Automatically inserts the first 300 characters in the comments"));
     edUserDate = new QDateTimeEdit(this);
@@ -79,7 +84,7 @@ TItemHeader::TItemHeader(QWidget *parent)
     title->addWidget(TBXButton1);
     layout->addLayout(title);
     m_details = new QWidget(this);
-    auto *form = new QFormLayout(m_details);
+    auto *form = m_fields = new QFormLayout(m_details);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("ID Num:"), lblDocID);
     form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
@@ -94,12 +99,15 @@ TItemHeader::TItemHeader(QWidget *parent)
     comments->addWidget(edComments);
     comments->addWidget(cbAutoComments, 0, Qt::AlignTop);
     form->addRow(QStringLiteral("Comments:"), comments);
-    auto *date = new QHBoxLayout;
-    date->addWidget(edUserDate, 1);
-    date->addWidget(btnPreviousDay);
-    date->addWidget(btnTodayAndNow);
-    date->addWidget(btnNextDay);
-    form->addRow(QStringLiteral("Custom Date:"), date);
+    m_dateRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_dateRow->addWidget(edUserDate, 1);
+    m_dayButtons = new QHBoxLayout;
+    m_dayButtons->addWidget(btnPreviousDay);
+    m_dayButtons->addWidget(btnTodayAndNow);
+    m_dayButtons->addWidget(btnNextDay);
+    m_dayButtons->addStretch(1);
+    m_dateRow->addLayout(m_dayButtons);
+    form->addRow(QStringLiteral("Custom Date:"), m_dateRow);
     layout->addWidget(m_details);
     layout->addStretch(1);
     setCollapsed(false);
@@ -235,6 +243,45 @@ void TItemHeader::setCollapsed(bool collapsed)
     m_details->setVisible(!collapsed);
     setFixedHeight(collapsed ? SmallHeight : FullHeight);
     TBXButton1->setArrowType(collapsed ? Qt::DownArrow : Qt::UpArrow);
+}
+
+bool TItemHeader::dayButtonsBesideDate() const
+{
+    return m_dateRow->direction() == QBoxLayout::LeftToRight;
+}
+
+int TItemHeader::besideDateExtraWidth() const
+{
+    const int date = qMax(edUserDate->minimumWidth(), edUserDate->minimumSizeHint().width());
+    const int buttons = m_dayButtons->minimumSize().width();
+    const int beside = date + m_dayButtons->spacing() + buttons;
+    return beside - qMax(date, buttons);
+}
+
+QSize TItemHeader::minimumSizeHint() const
+{
+    QSize hint = QWidget::minimumSizeHint();
+    if (!m_details->isHidden() && dayButtonsBesideDate())
+        hint.rwidth() -= besideDateExtraWidth();
+    return hint;
+}
+
+void TItemHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeDayButtons();
+}
+
+void TItemHeader::placeDayButtons()
+{
+    if (m_details->isHidden())
+        return;
+    const bool beside = width() >= minimumSizeHint().width() + besideDateExtraWidth();
+    if (beside == dayButtonsBesideDate())
+        return;
+    m_dateRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    edComments->setMaximumHeight(beside ? CommentsHeight : CommentsHeightWithButtonsBelow);
+    m_fields->setVerticalSpacing(beside ? -1 : RowSpacingWithButtonsBelow);
 }
 
 double TItemHeader::userDate() const

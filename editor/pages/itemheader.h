@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QDateTimeEdit;
+class QFormLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,6 +51,11 @@ public:
     void setItemType(const QString &text, const QImage &icon = {});
     // Writes the fields the user changed back into the record.
     void storeItem(TOutlineItem &item) const;
+    // The day buttons stand beside the date where the header is wide enough, else on a line of their own below it.
+    bool dayButtonsBesideDate() const;
+    // Narrow enough for a small window: the width the fields need with the day buttons below the date.
+    QSize minimumSizeHint() const override;
+
     // The user ticked "Auto" since the item was shown.
     bool autoCommentsTurnedOn() const;
     // "Size:" follows the record's content once the item is stored.
@@ -77,12 +84,21 @@ signals:
     // The user changed a field.
     void edited();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setCollapsed(bool collapsed);
+    // How much wider the header has to be for the day buttons to stand beside the date.
+    int besideDateExtraWidth() const;
+    void placeDayButtons();
     void moveUserDate(int days);
     QWidget *labelled(const QString &caption, QWidget *field);
 
     QWidget *m_details; // everything below the title line
+    QFormLayout *m_fields;
+    QBoxLayout *m_dateRow; // the date and, beside or below it, the day buttons
+    QBoxLayout *m_dayButtons;
     bool m_filling = false;
     std::function<std::optional<QString>()> m_autoCommentsSource;
     // What the fields showed when the item was shown, to tell the user's edits.

@@ -516,7 +516,7 @@ void TDockLayer::addHostPlaces(QMenu &menu, THostPanel &host)
     menu.addAction(QStringLiteral("Undock"), this, [this, &host] { placeHost(host, TPanelPlace::Floating); });
 }
 
-void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<void()> showAndFocus)
+void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel)
 {
     menu.clear();
     QAction *close = menu.addAction(QStringLiteral("Close This Panel"), this, [this, &panel] {
@@ -549,16 +549,13 @@ void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<voi
     });
     floating->setCheckable(true);
     floating->setChecked(!panel.dockable());
-    menu.addAction(QStringLiteral("Show and Focus Panel"), this, std::move(showAndFocus));
+    menu.addMenu(QStringLiteral("Show and Focus Panel"))->addActions(panelCommands);
 }
 
 void TDockLayer::popUpPanelMenu(TDockPanel &panel, QPoint globalPosition)
 {
     QMenu menu;
-    fillPanelMenu(menu, panel, [this, &panel] {
-        if (showAndFocusPanel)
-            showAndFocusPanel(panel);
-    });
+    fillPanelMenu(menu, panel);
     menu.exec(globalPosition);
 }
 

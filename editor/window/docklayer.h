@@ -5,12 +5,14 @@
 #include "editor/window/dockpanel.h"
 #include "editor/window/hostpanel.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 class TPanelRegistry;
@@ -70,8 +72,8 @@ public:
     void fillToolsPanelMenu(QMenu &menu);
     // Adds the window's own items to the tools host's menu.
     std::function<void(QMenu &)> extendToolsMenu;
-    // The context menu of a panel's caption; showAndFocus runs the panel's command.
-    void fillPanelMenu(QMenu &menu, TDockPanel &panel, std::function<void()> showAndFocus);
+    // The context menu of a panel's caption, its "Show and Focus Panel" submenu holding the panel commands.
+    void fillPanelMenu(QMenu &menu, TDockPanel &panel);
 
     // Set by the window: docking requests are followed only after its first show.
     bool ShownOnce = false;
@@ -81,8 +83,8 @@ public:
     bool ToolTabsRebuilding = false;
     // Set during the deferred start, so that its tab changes are not taken as the user's choice.
     bool ToolTabChangesNotRemembered = false;
-    // Runs a panel's command ("Show and Focus Panel" of the panel menu).
-    std::function<void(TDockPanel &)> showAndFocusPanel;
+    // The window's panel commands, which the panel menu's "Show and Focus Panel" offers.
+    QList<QAction *> panelCommands;
     // Keeps the caption of the tool tab the user chose ("LastSelectedToolsTabName").
     std::function<void(const QString &)> rememberToolTab;
 

@@ -158,6 +158,10 @@
 namespace {
 
 constexpr QSize StartSize(1000, 700);
+// The navigator's width in a new window: the page keeps the rest, room for the item header's fields on one line each.
+constexpr int NavigatorStartWidth = 300;
+// The least height of the page area (a few lines of a note).
+constexpr int PageAreaMinimumHeight = 40;
 // The picture the status bar shows beside a hint that began with "#" (picture 268 of the small command pictures).
 const QString HintPictureNumber = QStringLiteral("0268");
 
@@ -267,6 +271,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     connect(m_passwordPanel, &TPasswordPanel::outlineFocusRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainEditor::sessionEnding);
     resize(StartSize);
+    resizeDocks({ &m_docks->navigator() }, { NavigatorStartWidth }, Qt::Horizontal);
     takeSnapSettings();
     captureWindowSettings();
     LoadWindowSettings();
@@ -1297,8 +1302,10 @@ void TMainEditor::createFrame()
     extendMenus();
     extendFilesMenus();
     m_docks->createPanels(m_panels);
-    m_docks->showAndFocusPanel
-        = [this](TDockPanel &panel) { m_chrome->showPanel(panel.objectName().toLatin1().constData(), true); };
+    for (const char *command : { "qbaShowPanelOutline", "qbaShowPanelCommons", "qbaShowPanelSearch",
+             "qbaShowPanelFiles", "qbaShowPanelBookmarks", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors",
+             "qbaShowPanelStyles", "qbaShowPanelTableProps", "qbaShowPanelArt" })
+        m_docks->panelCommands << &m_actions->get(command);
     m_docks->rememberToolTab = [this](const QString &caption) {
         m_settings.LastSelectedToolsTabName = caption;
         storeSettingsChanges();
@@ -1524,6 +1531,9 @@ void TMainEditor::createPages()
              m_notePage, m_notebookPage, m_boardPage, m_drawingPage, m_imagePage, m_passwordPanel })
         m_pages->addWidget(page);
     m_pages->setCurrentWidget(m_notebookPage);
+    // The pages hold the window to no more than a few lines of height, so that "Set Size to 750 by 550" gives
+    // that size; below that the page's lower part is cut off.
+    m_pages->setMinimumHeight(PageAreaMinimumHeight);
 }
 
 void TMainEditor::createTrayMenu()
@@ -2131,7 +2141,19 @@ void TMainEditor::setSizeAtDesktopCorner(QSize size)
     // The size is that of the whole window, title bar and borders included, as move() places the frame: the window
     // manager's frame is taken off the size the window itself gets.
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(size - frame);
+    const QSize inner = size - frame;
+    // A narrower window narrows the side panels in step, so that the page keeps room for the item header.
+    if (inner.width() < width()) {
+        QList<QDockWidget *> hosts;
+        QList<int> widths;
+        for (THostPanel *host : { &m_docks->navigator(), &m_docks->tools() })
+            if (!host->isHidden() && !host->isFloating()) {
+                hosts << host;
+                widths << host->width() * inner.width() / width();
+            }
+        resizeDocks(hosts, widths, Qt::Horizontal);
+    }
+    resize(inner);
     move(desktop.topLeft());
 }
 

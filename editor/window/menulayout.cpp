@@ -18,7 +18,8 @@ constexpr const char *EditMenu[] = { "qbaUndo", "qbaBEUndo", "qbaBERedo", "qbaIm
     "qbaSelectWord", "qbaSelectLine", "qbaSelectParagraph", "qbaDeleteCurrentLine", "-", "sbmiSpecialConversion", "-",
     "qbaSpelling", "qbaSpellAsYouType", "qbaAutoCorrectWords", "qbaSpellOptions", "-", "qbaThesaurusLookup",
     "actAutoWordSuggestions" };
-constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelCommons",
+constexpr const char *ViewMenu[] = { "qbaShowPanelOutline", "qbaShowPanelFiles", "qbaShowPanelBookmarks",
+    "qbaShowPanelCommons",
     "qbaShowPanelStyles", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelTableProps",
     "qbaShowPanelShapeProps", "qbaShowPanelPaintingProps", "-", "qbaToolTabsOnLeft", "qbaToolTabsOnRight",
     "qbaShowDockedPanelHeaders", "-", "qbaAutoHideToolbars", "qbaShowZarnHelpBar", "qbaShowZarnLogo",

@@ -13,6 +13,9 @@ TPasswordPanel::TPasswordPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelPasswd"));
+    // Hidden in the page stack most of the time, the panel does not hold the window at its size; in a small window
+    // its lower part is cut off.
+    setMinimumSize(1, 1);
     auto *title = new QLabel(QStringLiteral("Protected Document"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);

@@ -1,6 +1,7 @@
 // The outline's default font and row-colour commands in a window.
 #include "editor/outline/outlinelookcommands.h"
 #include "editortesthelpers.h"
+#include "windowdriving.h"
 
 #include <QAction>
 
@@ -10,6 +11,14 @@ class OutlineLookTest : public EditorWindowTest
 {
 protected:
     void SetUp() override { openWindow(writeDataFile(QStringLiteral("look.qbx"), EditorFixture::everyKind())); }
+
+    // "Outline Default Font" chosen from the Navigator menu.
+    void chooseDefaultFont() const
+    {
+        window->updateActions();
+        EXPECT_TRUE(
+            WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaOutlineDefaultFont"))));
+    }
 
     std::vector<const TOutlineItem *> items() const
     {
@@ -28,7 +37,7 @@ TEST_F(OutlineLookTest, NewDefaultFontBecomesTheOutlinesAndOnRequestEveryItemsFo
     chosen.setBold(true);
     prompts.fonts = { std::pair { chosen, QColor(255, 0, 0) } };
     prompts.answers = { mrYes };
-    window->action(QStringLiteral("qbaOutlineDefaultFont"))->trigger();
+    chooseDefaultFont();
     EXPECT_EQ(prompts.questionButtons.back(),
         (QStringList { QStringLiteral("Change &All"), QStringLiteral("Do &Not Change"), QStringLiteral("&Cancel") }));
     EXPECT_EQ(document().outlineFont.Name, QStringLiteral("Courier New"));
@@ -50,7 +59,7 @@ TEST_F(OutlineLookTest, CancelledFontDialogChangesNothing)
 {
     const TOutlineFontRecord before = document().outlineFont;
     prompts.fonts = { std::nullopt };
-    window->action(QStringLiteral("qbaOutlineDefaultFont"))->trigger();
+    chooseDefaultFont();
     EXPECT_EQ(document().outlineFont, before);
     EXPECT_FALSE(window->IsModified());
 }

@@ -62,6 +62,7 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
+#include "wholecontrols.h"
 #include "windowdriving.h"
 
 #include <QAbstractButton>
@@ -69,6 +70,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -103,6 +105,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The command chosen as a user does: its entry on the window's menu bar, or its button on a shown toolbar.
+void chooseCommand(TMainEditor &window, const char *command)
+{
+    window.updateActions();
+    QAction *entry = window.action(QString::fromLatin1(command));
+    ASSERT_NE(entry, nullptr) << command;
+    EXPECT_TRUE(WindowDriving::chooseCommand(window, *entry)) << command;
+}
 
 class ControllerWindows : public ::testing::Test
 {
@@ -177,6 +188,12 @@ protected:
         return dynamic_cast<TMainEditor &>(*controller.CurrentMainEditor());
     }
 
+    // The window opened last.
+    static TMainEditor &newest(const TAppController &controller)
+    {
+        return dynamic_cast<TMainEditor &>(*controller.editorWindows().back());
+    }
+
     // Closes the window as its close box does and lets it go.
     static void closeWindow(TMainEditor &window)
     {
@@ -229,9 +246,9 @@ TEST_F(ControllerWindows, TheWindowMenuListsTheControllersWindowsAndMakesNewOnes
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
     auto controller = start();
     TMainEditor &first = current(*controller);
-    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
+    chooseCommand(first, "qbaCreateNewEditor");
     ASSERT_EQ(controller->editorWindows().size(), 2);
-    TMainEditor &second = current(*controller);
+    TMainEditor &second = newest(*controller);
     EXPECT_NE(&second, &first);
     EXPECT_EQ(second.OpenFilename(), QStringLiteral("untitled.qbx"));
     controller->setCurrentMainEditor(&first);
@@ -300,7 +317,7 @@ TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEvery
     TMainEditor &first = current(*controller);
     controller->NewEditorWindow();
     TMainEditor &second = current(*controller);
-    first.action(QStringLiteral("qbaShowNavAutoNumber"))->trigger();
+    chooseCommand(first, "qbaShowNavAutoNumber");
     EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
     EXPECT_FALSE(second.settings().ShowOutlineItemNumber);
     second.updateActions();
@@ -426,17 +443,25 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     auto controller = start();
     TMainEditor &first = current(*controller);
     controller->MRUListClick(writeDataFile(QStringLiteral("first.qbx")));
-    first.action(QStringLiteral("qbaCreateNewEditor"))->trigger();
-    TMainEditor &second = current(*controller);
+    chooseCommand(first, "qbaCreateNewEditor");
+    TMainEditor &second = newest(*controller);
+    controller->setCurrentMainEditor(&second);
     controller->MRUListClick(writeDataFile(QStringLiteral("second.qbx")));
     for (TMainEditor *window : { &first, &second })
-        window->action(QStringLiteral("qbaShowPanelStyles"))->trigger();
+        chooseCommand(*window, "qbaShowPanelStyles");
 
     TStylesPanel &panel = *first.stylesArea().panel();
     ASSERT_TRUE(panel.focusStyleRow(TStyleRow::TextStyle, 2));
     const QString moved = panel.focusedRow()->caption;
     first.updateActions();
-    first.action(QStringLiteral("qbaStyleMoveDown"))->trigger();
+    // "Move Down" of the menu a right click on the focused row opens.
+    QTreeWidget &styles = panel.vstStyles();
+    ASSERT_NE(styles.currentItem(), nullptr);
+    const QPoint row = styles.visualItemRect(styles.currentItem()).center();
+    WindowDriving::chooseInNextPopup(QStringLiteral("Move Down"));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, styles.viewport()->mapToGlobal(row));
+    QCoreApplication::sendEvent(styles.viewport(), &rightClick);
+    QCoreApplication::processEvents();
     EXPECT_EQ(controller->gStyles.TextStyles[3].StyleName, moved);
     EXPECT_EQ(second.stylesArea().panel()->rows().at(4).caption, moved) << "the other window shows the change";
 
@@ -456,8 +481,7 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     TFontInfo look = note->style().TextStyles[0];
     look.FontName = QStringLiteral("Courier New");
     note->applyTextStyle(note->style().appendTextStyle(look));
-    first.updateActions();
-    first.action(QStringLiteral("qbaCopyFormatting"))->trigger();
+    chooseCommand(first, "qbaCopyFormatting");
     ASSERT_TRUE(controller->CopiedFormat.has_value());
 
     note = focusNote(second);
@@ -466,7 +490,7 @@ TEST_F(ControllerWindows, AChangeOfTheSharedStylesShowsInEveryWindowAndACopiedFo
     second.updateActions();
     QAction *paste = second.action(QStringLiteral("qbaPasteFormatting"));
     ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
+    chooseCommand(second, "qbaPasteFormatting");
     EXPECT_EQ(note->style().TextStyles.at(note->curTextStyleNo()).FontName, QStringLiteral("Courier New"));
 }
 
@@ -523,8 +547,8 @@ bool panelShown(const TMainEditor &window, const char *name)
 QString addItem(TMainEditor &window, const char *command)
 {
     focusNote(window);
-    window.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger(); // another tool tab in front
-    window.action(QString::fromLatin1(command))->trigger();
+    chooseCommand(window, "qbaShowPanelHyperlinks"); // another tool tab in front
+    chooseCommand(window, command);
     window.updateActions();
     QCoreApplication::processEvents();
     const TOutlineNode *added = window.vst()->focusedNode();
@@ -689,7 +713,7 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         { "the table tab comes forward in a table", [](TSettingsForm &f) { f.cbAutoShowTableTab->setChecked(true); },
             [](TMainEditor &w) {
                 focusNote(w);
-                w.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger();
+                chooseCommand(w, "qbaShowPanelHyperlinks");
                 RichViewEdit &note = focusNote(w);
                 // The caret after whatever the note holds (a table kept from before, too), outside any table.
                 note.moveCursor(QTextCursor::End);
@@ -789,7 +813,7 @@ TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileB
         EXPECT_TRUE(window.isMinimized()) << "started with the last file";
         // Without a file to come back to, the window shows.
         window.showNormal();
-        window.action(QStringLiteral("qbaNew"))->trigger();
+        chooseCommand(window, "qbaNew");
         window.action(QStringLiteral("qbaExit"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(controller.get());
@@ -859,7 +883,7 @@ TEST_F(ControllerWindows, TheTableTabChosenInTheSettingsDialogComesForwardInATab
 {
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
     const auto tableTabComesForward = [](TMainEditor &window) {
-        window.action(QStringLiteral("qbaShowPanelHyperlinks"))->trigger();
+        chooseCommand(window, "qbaShowPanelHyperlinks");
         RichViewEdit &note = focusNote(window);
         EXPECT_FALSE(panelShown(window, "dpTableProps"));
         QTextCursor cursor = note.textCursor();
@@ -1186,11 +1210,11 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
     auto controller = start();
     TMainEditor &window = current(*controller);
     controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
-    window.action(QStringLiteral("qbaShowPanelCommons"))->trigger();
-    window.action(QStringLiteral("qbaShowPanelStyles"))->trigger();
-    window.action(QStringLiteral("qbaShowPanelSearch"))->trigger();
-    window.action(QStringLiteral("qbaShowPanelArt"))->trigger();
-    window.action(QStringLiteral("qbaShowPanelFiles"))->trigger();
+    chooseCommand(window, "qbaShowPanelCommons");
+    chooseCommand(window, "qbaShowPanelStyles");
+    chooseCommand(window, "qbaShowPanelSearch");
+    chooseCommand(window, "qbaShowPanelArt");
+    chooseCommand(window, "qbaShowPanelFiles");
     window.updateActions();
     QCoreApplication::processEvents();
     for (const auto &value : values)
@@ -1231,7 +1255,7 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
             [](TMainEditor &w) -> TExSplitter & { return w.phrasesArea().panel().splitter(); } },
     };
     const auto showPanel = [](TMainEditor &window, const char *command) {
-        window.action(QString::fromLatin1(command))->trigger();
+        chooseCommand(window, command);
         QCoreApplication::processEvents();
     };
     const auto clickShrinkButton = [](TExSplitter &splitter) {
@@ -1356,7 +1380,7 @@ TEST_F(ControllerWindows, TheDrawingViewsRulersGridAndSmoothingComeBackInTheNext
         window.updateActions();
         QAction *rulers = window.action(QStringLiteral("qbaDrawingRulerBar"));
         EXPECT_TRUE(rulers->isChecked());
-        rulers->trigger();
+        chooseCommand(window, "qbaDrawingRulerBar");
         EXPECT_FALSE(view.ShowRulers());
         closeWindow(window);
     }
@@ -1402,7 +1426,7 @@ TEST_F(ControllerWindows, ALayoutsOutlineColumnsApplyOnlyWhileLayoutsKeepColumns
         QAction *columns = layouts ? entryOf(*layouts, layout) : nullptr;
         EXPECT_NE(columns, nullptr);
         if (columns)
-            columns->trigger();
+            EXPECT_TRUE(WindowDriving::chooseFromMenu(window, WindowDriving::menuPathTo(window, *columns)));
         return *window.vst()->header();
     };
     {
@@ -1544,12 +1568,64 @@ TEST_F(ControllerWindows, TheWindowMenusSizeCommandsGiveTheirSizes)
     TMainEditor &window = current(*controller);
     controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
     focusNote(window);
-    for (const auto &[command, size] :
-        { std::pair("qbaSize1024x768", QSize(1024, 768)), std::pair("qbaSize1000x740", QSize(1000, 740)) }) {
-        chooseFromMenu(window, "&Window", command);
-        EXPECT_EQ(window.frameGeometry().size(), size) << command << ", the whole window";
-        EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << command;
+    TItemHeader &header = *window.PanelDocHeader();
+    QCoreApplication::processEvents();
+    // At the start size the header's rows are whole, the day buttons beside the date.
+    EXPECT_EQ(WholeControls::cutShort(header), "");
+    EXPECT_TRUE(header.dayButtonsBesideDate());
+    const struct
+    {
+        const char *command;
+        QSize size;
+        bool buttonsBesideDate;
+    } cases[] = {
+        { "qbaSize1024x768", QSize(1024, 768), true },
+        { "qbaSize1000x740", QSize(1000, 740), true },
+        { "qbaSize800x600", QSize(800, 600), false },
+        { "qbaSize750x550", QSize(750, 550), false },
+    };
+    for (const auto &sizeCase : cases) {
+        chooseFromMenu(window, "&Window", sizeCase.command);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frameGeometry().size(), sizeCase.size) << sizeCase.command << ", the whole window";
+        EXPECT_EQ(window.frameGeometry().topLeft(), window.screen()->virtualGeometry().topLeft()) << sizeCase.command;
+        // In a small window the day buttons go below the date rather than be cut short.
+        EXPECT_EQ(WholeControls::cutShort(header), "") << sizeCase.command;
+        EXPECT_EQ(header.dayButtonsBesideDate(), sizeCase.buttonsBesideDate) << sizeCase.command;
     }
+}
+
+TEST_F(ControllerWindows, ALayoutIsSavedAndOpenedThroughTheViewMenuAndTheFileDialogs)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    ASSERT_FALSE(window.HistoryTabs()->isHidden());
+    // "Save Current Layout As...": the name typed without its extension, which the dialog adds.
+    const QString saved = m_folder.filePath(QStringLiteral("mine.qbw"));
+    QString saveCaption;
+    ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
+        saveCaption = dialog.windowTitle();
+        WindowDriving::typeFileNameAndAccept(dialog, m_folder.filePath(QStringLiteral("mine")));
+    });
+    chooseFromMenu(window, "&View", "qbaSaveLayoutAs");
+    EXPECT_TRUE(save.shown());
+    EXPECT_EQ(saveCaption, QStringLiteral("Save Layout"));
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_TRUE(controller->settings().MRULayoutsList.items().contains(saved)) << "listed among the recent layouts";
+
+    // The document tabs hidden, then the saved layout opened: the tabs show again.
+    chooseFromMenu(window, "&View", "qbaDocTabsHidden");
+    ASSERT_TRUE(window.HistoryTabs()->isHidden());
+    QString openCaption;
+    ModalAnswer<QFileDialog> open([&](QFileDialog &dialog) {
+        openCaption = dialog.windowTitle();
+        WindowDriving::typeFileNameAndAccept(dialog, saved);
+    });
+    chooseFromMenu(window, "&View", "qbaOpenLayout");
+    EXPECT_TRUE(open.shown());
+    EXPECT_EQ(openCaption, QStringLiteral("Zarn Quillbox Pro - Open a Quillbox Window Layout"));
+    EXPECT_FALSE(window.HistoryTabs()->isHidden()) << "the opened layout's document tabs";
 }
 
 TEST_F(ControllerWindows, TheThemeMenuAndTheColourBarWorkThroughTheMenuAndTheMouse)
@@ -1595,12 +1671,12 @@ TEST_F(ControllerWindows, TheDrawingViewsHintShowsInTheStatusBarWithItsPicture)
         QEnterEvent enter(inside, inside, view.mapToGlobal(inside));
         QCoreApplication::sendEvent(&view, &enter);
     };
-    window.action(QStringLiteral("beaDrawRectangle"))->trigger();
+    chooseCommand(window, "beaDrawRectangle");
     window.updateActions();
     pointerEnters();
     EXPECT_EQ(window.hintCaption(), QStringLiteral("Left click and drag mouse to draw Rectangle"));
     EXPECT_TRUE(window.hintPictureShown());
-    window.action(QStringLiteral("beaSelectMode"))->trigger();
+    chooseCommand(window, "beaSelectMode");
     window.updateActions();
     pointerEnters();
     EXPECT_EQ(window.hintCaption(), QStringLiteral("Ctrl+LeftClick to launch: "));

@@ -245,7 +245,7 @@ TEST_F(DockPanels, ThePanelMenuOffersWhatEachPanelCanDo)
         TDockPanel &panel = window.panel(c.panel);
         window.docks.moveTo(panel, c.place);
         QMenu menu;
-        window.docks.fillPanelMenu(menu, panel, [] {});
+        window.docks.fillPanelMenu(menu, panel);
         const QList<QAction *> items = menu.actions();
         ASSERT_EQ(items.size(), 5);
         EXPECT_EQ(items[0]->isEnabled(), c.close) << c.panel;
@@ -255,7 +255,7 @@ TEST_F(DockPanels, ThePanelMenuOffersWhatEachPanelCanDo)
     }
     QMenu menu;
     TDockPanel &hyperlinks = window.panel("dpHyperlinks");
-    window.docks.fillPanelMenu(menu, hyperlinks, [] {});
+    window.docks.fillPanelMenu(menu, hyperlinks);
     menu.actions()[1]->trigger();
     EXPECT_TRUE(navigator.contains(&hyperlinks));
     EXPECT_TRUE(tabs(navigator).contains(QStringLiteral("Hyperlinks")));

@@ -11,6 +11,7 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/outline/outlineviewoptions.h"
 #include "editor/pages/itemheader.h"
+#include "editor/paint/paintingpage.h"
 #include "editor/paint/paintingpanel.h"
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
@@ -23,6 +24,8 @@
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "pagecontent/paintcanvas/paintcanvas.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
 #include "support/drawingfixtures.h"
 #include "ui/mouseevents.h"
 #include "ui/textcolorbar.h"
@@ -368,20 +371,55 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
 }
 
+TEST_F(FrameReach, TheImageMenusZoomEnlargesTheShownImage)
+{
+    openEveryKind();
+    focus(QStringLiteral("Picture"));
+    settle();
+    const PaintCanvas &picture = window->imagePage()->canvas().canvas();
+    const double before = picture.Scale();
+    choose({ "&Image", "Zoom In" });
+    EXPECT_GT(picture.Scale(), before);
+}
+
+TEST_F(FrameReach, TheOutlineHeaderColumnsMenuHidesAndShowsAColumn)
+{
+    openEveryKind();
+    const QHeaderView &header = *window->vst()->header();
+    const int column = 1;
+    const QString title = window->vst()->model()->headerData(column, Qt::Horizontal).toString();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_FALSE(header.isSectionHidden(column));
+    choose({ "&Navigator", "Outline Header Columns", title });
+    EXPECT_TRUE(header.isSectionHidden(column));
+    choose({ "&Navigator", "Outline Header Columns", title });
+    EXPECT_FALSE(header.isSectionHidden(column));
+}
+
 TEST_F(FrameReach, APanelsEntryIsBoldWhileThePanelIsInUse)
 {
     showWindow();
     settle();
     // Waiting behind its tab in the navigator, the bookmarks panel is in use.
     EXPECT_TRUE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold());
-    trigger("qbaShowPanelBookmarks");
-    QCoreApplication::processEvents();
+    showBookmarks();
+    settle();
+    ASSERT_TRUE(shown("dpBookmarks"));
     click(*panel("dpBookmarks").closeButton());
     settle();
+    EXPECT_FALSE(shown("dpBookmarks"));
     EXPECT_FALSE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold()) << "closed";
-    trigger("qbaShowPanelBookmarks");
+    // Closed, the panel has no tab, and its own menu on the menu bar is gone: the View menu brings it back.
+    for (QMenu *tabPanels : window->findChildren<QMenu *>())
+        if (tabPanels->title() == QLatin1String("Show Tab Panel"))
+            EXPECT_FALSE(entries(*tabPanels).contains(QStringLiteral("Bookmarks")));
+    EXPECT_FALSE(menu("&Bookmarks").menuAction()->isVisible());
+    choose({ "&View", "Bookmarks" });
     settle();
+    EXPECT_TRUE(shown("dpBookmarks"));
+    EXPECT_EQ(QApplication::focusWidget(), panel("dpBookmarks").content());
     EXPECT_TRUE(window->action(QStringLiteral("qbaShowPanelBookmarks"))->font().bold());
+    EXPECT_TRUE(menu("&Bookmarks").menuAction()->isVisible());
 }
 
 TEST_F(FrameReach, DockedPanelHeadersShowAlsoOverThePagesOfAHost)
@@ -466,40 +504,60 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
     }
 }
 
-TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheTools)
+TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheToolsAndShowsThePanelsByTheirCommands)
 {
     showWindow();
-    trigger("qbaShowPanelBookmarks");
-    QCoreApplication::processEvents();
-    TzarnTabset &tabs = window->docks().navigator().tabs();
-    const int tab = tabs.indexOf(QStringLiteral("Bookmarks"));
+    showBookmarks();
+    settle();
+    TzarnTabset &navigatorTabs = window->docks().navigator().tabs();
+    const int tab = navigatorTabs.indexOf(QStringLiteral("Bookmarks"));
     ASSERT_GE(tab, 0);
+    // A right click on the panel's tab: the menu's entries read, "Add This Panel To Tools" chosen with the keys.
     QStringList offered;
-    QTimer::singleShot(0, [&offered] {
-        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!popUp)
-            return;
-        QAction *toTools = nullptr;
-        for (QAction *entry : popUp->actions()) {
+    QStringList panelCommands;
+    WindowDriving::whenPopup([&](QMenu &popUp) {
+        for (QAction *entry : popUp.actions())
             if (entry->isVisible() && !entry->isSeparator())
                 offered << entry->text();
-            if (entry->text() == QLatin1String("Add This Panel To Tools"))
-                toTools = entry;
-        }
-        popUp->close();
-        if (toTools)
-            toTools->trigger();
+        if (QAction *commands = WindowDriving::entryCaptioned(popUp.actions(), QStringLiteral("Show and Focus Panel"));
+            commands && commands->menu())
+            for (QAction *entry : commands->menu()->actions())
+                panelCommands << entry->objectName();
+        WindowDriving::chooseInNextPopup(QStringLiteral("Add This Panel To Tools"));
     });
-    // A right click on the panel's tab.
-    const QPoint at = tabs.tabRect(tab).center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tabs.mapToGlobal(at));
-    QCoreApplication::sendEvent(&tabs, &request);
+    const auto rightClick = [](TzarnTabset &tabs, int at) {
+        // A narrow strip's right arrow scrolls the tab into sight first.
+        for (int click = 0; click < tabs.count() && tabs.tabAt(tabs.tabRect(at).center()) != at; ++click)
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(false).center());
+        ASSERT_EQ(tabs.tabAt(tabs.tabRect(at).center()), at);
+        const QPoint point = tabs.tabRect(at).center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point, tabs.mapToGlobal(point));
+        QCoreApplication::sendEvent(&tabs, &request);
+        QCoreApplication::processEvents();
+    };
+    rightClick(navigatorTabs, tab);
     EXPECT_EQ(offered,
         (QStringList {
             "Close This Panel", "Add This Panel To Tools", "Always Floating, Not Dockable", "Show and Focus Panel" }));
+    EXPECT_EQ(panelCommands,
+        (QStringList { "qbaShowPanelOutline", "qbaShowPanelCommons", "qbaShowPanelSearch", "qbaShowPanelFiles",
+            "qbaShowPanelBookmarks", "qbaShowPanelHyperlinks", "qbaShowPanelAnchors", "qbaShowPanelStyles",
+            "qbaShowPanelTableProps", "qbaShowPanelArt" }));
     EXPECT_TRUE(window->docks().tools().contains(&panel("dpBookmarks")));
     EXPECT_TRUE(shown("dpBookmarks"));
-    EXPECT_LT(window->docks().navigator().tabs().indexOf(QStringLiteral("Bookmarks")), 0);
+    EXPECT_LT(navigatorTabs.indexOf(QStringLiteral("Bookmarks")), 0);
+
+    // From the same menu, now on the panel's tool tab, "Show and Focus Panel" brings another panel forward.
+    TzarnTabset &toolTabs = window->docks().tools().tabs();
+    const int toolTab = toolTabs.indexOf(QStringLiteral("Bookmarks"));
+    ASSERT_GE(toolTab, 0);
+    ASSERT_FALSE(shown("dpCommonPhrases"));
+    WindowDriving::chooseInNextPopup({ "Show and Focus Panel", "Common Phrases" });
+    rightClick(toolTabs, toolTab);
+    settle();
+    EXPECT_TRUE(shown("dpCommonPhrases"));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("vstPhrases"));
 }
 
 TEST_F(FrameReach, ThePaintingPanelsSizeBoxFollowsThePaintTool)
@@ -578,19 +636,21 @@ TEST_F(FrameReach, TheDocumentTabsScrollCommandsFollowWhereTheStripCanGo)
     ASSERT_TRUE(strip.scrollArrowsShown()) << "more tabs than the strip shows";
     QAction &left = *window->action(QStringLiteral("Action1"));
     QAction &right = *window->action(QStringLiteral("Action2"));
+    // The strip's arrows clicked with the mouse; the two commands follow where the strip can still go.
+    const auto clickArrow = [&strip, this](bool toLeft) {
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.scrollArrowRect(toLeft).center());
+        settle();
+    };
+    window->updateActions();
     EXPECT_FALSE(left.isEnabled());
     ASSERT_TRUE(right.isEnabled());
-    right.trigger();
-    settle();
+    clickArrow(false);
     EXPECT_EQ(strip.scrolledTabs(), 1);
     EXPECT_TRUE(left.isEnabled());
-    while (right.isEnabled() && strip.scrolledTabs() < strip.count()) {
-        right.trigger();
-        settle();
-    }
+    while (right.isEnabled() && strip.scrolledTabs() < strip.count())
+        clickArrow(false);
     EXPECT_FALSE(right.isEnabled()) << "the last tab is in sight";
-    left.trigger();
-    settle();
+    clickArrow(true);
     EXPECT_TRUE(right.isEnabled());
 }
 
@@ -599,11 +659,11 @@ TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
     openEveryKind();
     focus(QStringLiteral("Alpha"));
     prompts.settingsAnswers.push_back(std::nullopt);
-    trigger("qbaSettings");
+    chooseCommand("qbaSettings");
     TSettingsRequest applied = prompts.settingsRequests.back();
     applied.settings.AutoScanForHyperLinks = false;
     prompts.settingsAnswers.push_back(applied);
-    trigger("qbaSettings");
+    chooseCommand("qbaSettings");
     typeIntoNote(QStringLiteral(" see www.example.com"));
     QCoreApplication::processEvents();
     RichViewEdit &note = *window->notePage()->rve();
@@ -617,7 +677,7 @@ TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
     applied.settings.AutoScanForHyperLinks = true;
     applied.settings.AutoShowTableProps = true;
     prompts.settingsAnswers.push_back(applied);
-    trigger("qbaSettings");
+    chooseCommand("qbaSettings");
 
     // The note was scanned for addresses at once.
     EXPECT_EQ(targetInAddress(), QLatin1String("www.example.com"));
@@ -631,7 +691,7 @@ TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
     EXPECT_FALSE(QToolTip::isVisible());
 
     // "Table Tab": the caret entering a table brings the table panel forward.
-    trigger("qbaShowPanelStyles");
+    chooseCommand("qbaShowPanelStyles");
     ASSERT_FALSE(shown("dpTableProps"));
     note.setFocus();
     QTextCursor cursor = note.textCursor();
@@ -643,7 +703,7 @@ TEST_F(FrameReach, SettingsAppliedTakeEffectAtOnce)
 
     applied.settings.ShowHint = true;
     prompts.settingsAnswers.push_back(applied);
-    trigger("qbaSettings");
+    chooseCommand("qbaSettings");
     EXPECT_TRUE(TTooltipSwitch::shown());
     QCoreApplication::sendEvent(&button, &hover);
     EXPECT_TRUE(QToolTip::isVisible());
@@ -769,20 +829,11 @@ TEST_F(FrameReach, TheToolbarSetsComeFromTheHelpMenuAndLargeIconsFromAToolbarsRi
     const QSize large = main.iconSize();
     const QSize other = outlineBar.iconSize();
     bool offered = false;
-    QTimer menuWatch;
-    QObject::connect(&menuWatch, &QTimer::timeout, [&offered, &menuWatch] {
-        auto *popUp = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!popUp)
-            return;
-        menuWatch.stop();
-        for (QAction *entry : popUp->actions())
-            if (entry->text() == QLatin1String("Large Icons") && entry->isChecked()) {
-                offered = true;
-                entry->trigger();
-            }
-        popUp->close();
+    WindowDriving::whenPopup([&offered](QMenu &popUp) {
+        QAction *entry = WindowDriving::entryCaptioned(popUp.actions(), QStringLiteral("Large Icons"));
+        offered = entry && entry->isChecked();
+        WindowDriving::chooseInNextPopup(QStringLiteral("Large Icons"));
     });
-    menuWatch.start(5);
     const QPoint inside(4, main.height() / 2);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, main.mapToGlobal(inside));
     QCoreApplication::sendEvent(&main, &rightClick);

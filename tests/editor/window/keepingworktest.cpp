@@ -7,6 +7,7 @@
 #include "editortesthelpers.h"
 #include "support/compressionfixtures.h"
 #include "ui/zarnedit.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -285,7 +286,8 @@ TEST_F(KeepingWork, ASaveThatFailsSaysWhereAndKeepsTheWork)
     // "Save As..." into a folder that is gone by the time the file is written.
     const QString gone = path(QStringLiteral("gone"));
     prompts.files = { TFileChoice { gone + QStringLiteral("/notes.qbx"), 1 } };
-    window->action(QStringLiteral("qbaSaveAs"))->trigger();
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { "&File", window->action(QStringLiteral("qbaSaveAs"))->text() }));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("The folder \"%1\" does not exist.").arg(gone)))
         << prompts.messages[0].toStdString();

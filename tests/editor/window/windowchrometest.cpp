@@ -18,13 +18,16 @@
 #include "support/testoutput.h"
 #include "ui/textcolorbar.h"
 #include "ui/windowmagnet.h"
+#include "windowdriving.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 
@@ -46,6 +49,17 @@ protected:
     bool toolBarShown(const char *name) const
     {
         return window->frame().toolBar(QString::fromLatin1(name))->isVisibleTo(window.get());
+    }
+
+    // The command chosen as a user does: its entry on the menu bar (opened with a click, the entry reached with the
+    // keys), or its button on a shown toolbar.
+    void trigger(const char *name) const
+    {
+        QAction *command = window->action(QString::fromLatin1(name));
+        ASSERT_NE(command, nullptr) << name;
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseCommand(*window, *command)) << name;
+        QCoreApplication::processEvents();
     }
 };
 
@@ -185,8 +199,16 @@ TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
         trigger(command);
         EXPECT_EQ(prompts.helpTopics.back(), QString::fromLatin1(topic)) << command;
     }
-    EXPECT_EQ(
-        window->action(QStringLiteral("qbaKeyboardShortcuts"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
+    // Ctrl+F1 pressed where the focus is.
+    prompts.helpTopics.clear();
+    window->vst()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(prompts.helpTopics, (std::vector<QString> { QStringLiteral("Keyboard Shortcuts.html") }));
+    // The Helper Bar's "Help" button holds the same menu.
+    auto *help = window->frame().helperBar().findChild<QToolButton *>(QStringLiteral("tbZarnHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(WindowDriving::chooseFromButtonMenu(*help, { "Feedback" }));
+    EXPECT_EQ(prompts.helpTopics.back(), QStringLiteral("Feedback.html"));
     trigger("qbaZarnWebSite");
     EXPECT_EQ(prompts.openedAddresses, (std::vector<QString> { TfAbout::MakerWebAddress }));
     trigger("qbaAbout");

@@ -3,6 +3,7 @@
 #include "editor/window/editortrayicon.h"
 #include "editor/window/screenupdate.h"
 #include "editortesthelpers.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,13 +51,18 @@ TEST_F(EditorWindowTest, MinimisingToTheTrayHidesTheWindowAndTheIconBringsItBack
 TEST_F(EditorWindowTest, SizeCommandsPlaceTheWindowAtTheDesktopsCorner)
 {
     showWindow();
-    window->action(QStringLiteral("qbaSize800x600"))->trigger();
+    const auto choose = [this](const char *command) {
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Window", window->action(QString::fromLatin1(command))->text() }))
+            << command;
+        QCoreApplication::processEvents();
+    };
+    choose("qbaSize800x600");
     const QPoint corner = window->screen()->virtualGeometry().topLeft();
     // The frame, title bar included, starts at the corner: the title bar stays on the screen.
     EXPECT_EQ(window->frameGeometry().topLeft(), corner);
     // The size is the whole window's, title bar and borders included.
     EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
-    window->action(QStringLiteral("qbaSize1000x740"))->trigger();
+    choose("qbaSize1000x740");
     EXPECT_EQ(window->frameGeometry().size(), QSize(1000, 740));
 }
 

@@ -5,6 +5,7 @@
 #include "editor/pages/itemheader.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/editortrayicon.h"
 #include "editor/window/dockpanel.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/windowframe.h"
@@ -12,6 +13,7 @@
 #include "outlinetesthelpers.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
+#include "wholecontrols.h"
 #include "windowdriving.h"
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
@@ -20,16 +22,19 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -262,6 +267,10 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
 TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
 {
     showAskingWindow(writeDataFile(QStringLiteral("every.qbx"), EditorFixture::everyKind()));
+    focus(QStringLiteral("Alpha"));
+    settleEvents(300);
+    EXPECT_EQ(WholeControls::cutShort(*window->PanelDocHeader()), "") << "at the start size";
+    EXPECT_TRUE(window->PanelDocHeader()->dayButtonsBesideDate()) << "at the start size";
     const QPoint corner = window->screen()->virtualGeometry().topLeft();
     const struct
     {
@@ -273,6 +282,11 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         { TToolBarSet::Advanced, "Alpha", "qbaSize1000x740", QSize(1000, 740) },
         { TToolBarSet::Simple, "Sketch", "qbaSize1000x740", QSize(1000, 740) },
         { TToolBarSet::Advanced, "Alpha", "qbaSize1024x768", QSize(1024, 768) },
+        // The small sizes, with the tallest context tools: the header, the panels and the tools give way.
+        { TToolBarSet::Advanced, "Alpha", "qbaSize800x600", QSize(800, 600) },
+        { TToolBarSet::Advanced, "Alpha", "qbaSize750x550", QSize(750, 550) },
+        { TToolBarSet::Advanced, "Sketch", "qbaSize750x550", QSize(750, 550) },
+        { TToolBarSet::Simple, "Sketch", "qbaSize750x550", QSize(750, 550) },
     };
     for (const auto &sizeCase : cases) {
         SCOPED_TRACE(std::string(sizeCase.command) + ", " + sizeCase.item);
@@ -295,6 +309,58 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         settleEvents(300);
         EXPECT_EQ(window->frameGeometry().size(), sizeCase.size) << "the whole window, title bar and borders included";
         EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+        EXPECT_EQ(WholeControls::cutShort(*window->PanelDocHeader()), "") << "the header's rows are whole";
+        if (sizeCase.size.width() < 1000)
+            window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("window-set-size-%1x%2-%3.png")
+                    .arg(sizeCase.size.width())
+                    .arg(sizeCase.size.height())
+                    .arg(QString::fromLatin1(sizeCase.item))));
     }
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("window-set-size-1024x768.png")));
+}
+
+TEST_F(EditorScreensOnX11, TheTrayIconShowsTheCaptionAsItsTipAndBringsTheWindowBack)
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "the display has no notification area: start a tray host (trayer) on it";
+    settings.MinimiseToTray = true;
+    const QString name = QStringLiteral("a-rather-long-file-name-for-a-notes-document-of-mine.qbx");
+    showAskingWindow(writeDataFile(name, EditorFixture::everyKind()));
+    ASSERT_GT(window->windowTitle().size(), TEditorTrayIcon::TipLength);
+    // The icon the tray holds.
+    QWidget *icon = nullptr;
+    static_cast<void>(QTest::qWaitFor(
+        [&icon] {
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (shown->inherits("QSystemTrayIconSys") && shown->isVisible() && shown->width() > 0)
+                    icon = shown;
+            return icon != nullptr;
+        },
+        5000));
+    ASSERT_NE(icon, nullptr) << "the tray took no icon";
+    settleEvents(300);
+
+    // The pointer resting on the icon shows the caption, cut short, as its tip.
+    QCursor::setPos(icon->mapToGlobal(icon->rect().center() + QPoint(1, 0)));
+    QCursor::setPos(icon->mapToGlobal(icon->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip came up";
+    EXPECT_EQ(QToolTip::text(), window->windowTitle().left(TEditorTrayIcon::TipLength));
+    window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("tray-icon-tip.png")));
+
+    // Minimised through its menu command, the window goes to the tray; a click on the icon brings it back.
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaMinimize"))));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 3000));
+    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isVisible() && !window->isMinimized(); }, 3000));
+
+    // The icon's own menu, opened with the right button, minimises the window and brings it back.
+    for (const bool shownBefore : { true, false }) {
+        WindowDriving::chooseInNextPopup(shownBefore ? QStringLiteral("Minimize Window")
+                                                     : QStringLiteral("Show and Restore Window"));
+        QTest::mouseClick(icon, Qt::RightButton, {}, icon->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, shownBefore] { return (window->isVisible() && !window->isMinimized()) != shownBefore; }, 3000))
+            << (shownBefore ? "minimised from the tray menu" : "restored from the tray menu");
+    }
 }
