@@ -169,6 +169,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The editor takes the keys; Ctrl+Home, then the Right key along "Hello" and past the object after it.
+    static void moveCaretPastHello(RichViewEdit &editor)
+    {
+        editor.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+            QTest::keyClick(&editor, Qt::Key_Right);
+        EXPECT_EQ(editor.caretPosition(), QStringLiteral("Hello").size() + 1);
+    }
+
     // The commands of the window's tool bar in their order, "-" for a separator.
     QStringList toolBarCommands(const char *name) const
     {
@@ -653,17 +664,19 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     const QString fileName = writeDataFile(QStringLiteral("nested.qbx"), file);
     openWindow(fileName);
     window->activateWindow();
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &note = *window->notePage()->rve();
     note.placeControls();
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     auto *box = qobject_cast<NestedBoxPageWidget *>(
         note.controlWidget(note.currentItem().list->item(note.currentItem().index).object->control.object.get()));
     ASSERT_NE(box, nullptr);
     box->editor()->placeControls();
     QCoreApplication::processEvents();
-    box->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // A click into the box gives it the keys; its caret goes past its own "Hello" and drawing.
+    QTest::mouseClick(box->editor()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(*box->editor());
     TBlockEditor *embedded = window->CurrentDrawingEditor();
     ASSERT_NE(embedded, nullptr) << "the drawing at the box's caret";
     EXPECT_NE(embedded, &view());
@@ -683,17 +696,18 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
     openWindow(fileName);
     window->activateWindow();
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &again = *window->notePage()->rve();
     again.placeControls();
     QCoreApplication::processEvents();
-    again.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(again);
     auto *reopened = qobject_cast<NestedBoxPageWidget *>(
         again.controlWidget(again.currentItem().list->item(again.currentItem().index).object->control.object.get()));
     ASSERT_NE(reopened, nullptr);
     reopened->editor()->placeControls();
     QCoreApplication::processEvents();
-    reopened->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    QTest::mouseClick(reopened->editor()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(*reopened->editor());
     ASSERT_NE(window->CurrentDrawingEditor(), nullptr);
     EXPECT_DOUBLE_EQ(window->CurrentDrawingEditor()->Document()->root()->child(0)->left(), moved);
 }

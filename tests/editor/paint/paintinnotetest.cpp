@@ -32,6 +32,16 @@ protected:
         note.placeControls();
         return note;
     }
+    // The editor takes the keys; Ctrl+Home, then the Right key along "Hello" and past the object after it.
+    static void moveCaretPastHello(RichViewEdit &editor)
+    {
+        editor.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+            QTest::keyClick(&editor, Qt::Key_Right);
+        EXPECT_EQ(editor.caretPosition(), QStringLiteral("Hello").size() + 1);
+    }
     bool enabled(const char *name) const
     {
         window->updateActions();
@@ -93,7 +103,7 @@ TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
 {
     RichViewEdit &note = openNote(PageObjectFixtures::noteWithNestedPainting());
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     const RichItemRef boxItem = note.currentItem();
     auto *widget = qobject_cast<NestedBoxPageWidget *>(
         note.controlWidget(boxItem.list->item(boxItem.index).object->control.object.get()));
@@ -101,7 +111,9 @@ TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
     TZarnRVE &box = *widget->editor();
     box.placeControls();
     QCoreApplication::processEvents();
-    box.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // A click into the box gives it the keys.
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(box);
     TZarnPaint *loaded = window->CurrentDoodle();
     ASSERT_NE(loaded, nullptr) << "the painting at the box's caret";
     EXPECT_EQ(loaded->canvas().Tool, PaintCanvas::ToolPen) << "one the box was loaded with";
