@@ -179,8 +179,17 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
         window->programSettings().PrintNotesTitleAfterSep = true;
         bool previewed = false;
         whenModal<TPrintPrev>([&](TPrintPrev &preview) {
-            for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
-                previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
+            // The pages as the preview shows them, turned with Page Down on its page view.
+            preview.resize(900, 800);
+            QApplication::setActiveWindow(&preview);
+            QWidget *view = preview.rvpp();
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Home);
+            for (int page = 1; page <= preview.rvpp()->pageCount() && !previewed; ++page) {
+                QCoreApplication::processEvents();
+                previewed = holdsTheDrawingsRed(view->grab().toImage());
+                QTest::keyClick(view, Qt::Key_PageDown);
+            }
             QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
         });
         ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
