@@ -57,13 +57,13 @@ class DrawingJoinTest : public ToolsWindowTest
 protected:
     // Every kind of item, in a window that asks through its own dialogs; "Sketch" holds a red rectangle of 2 x 1
     // inches.
-    void openWithRedDrawing()
+    void openWithRedDrawing(const QByteArray &drawing = drawingfixtures::rectDrawing())
     {
         startController();
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items)
             if (item.name == QLatin1String("Sketch"))
-                item.content = drawingfixtures::rectDrawing();
+                item.content = drawing;
         const QString fileName = writeDataFile(QStringLiteral("joined.qbx"), file);
         window = std::make_unique<TMainEditor>(settings, nullptr, controller.get());
         window->show();
@@ -80,21 +80,54 @@ protected:
     }
 
     // "Export Content..." of all items into the one file "joined" in the format of the row: the format's row
-    // clicked, the folder and the file's name typed, all content and one file chosen, then "Export".
-    QString exportIntoOneFile(int row)
+    // clicked, the folder and the file's name typed, all content and one file chosen, "Show Title" as asked, then
+    // "Export".
+    QString exportIntoOneFile(int row, bool showTitles = false)
     {
-        whenModal<TExportForm>([this, row](TExportForm &form) {
+        whenModal<TExportForm>([this, row, showTitles](TExportForm &form) {
             QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {},
                 form.ListBox1->visualItemRect(form.ListBox1->item(row)).center());
             typeInto(form.ComboBox1, out());
             clickChoice(form.RadioButton1);
             clickChoice(form.RadioButton7);
             typeInto(form.ComboBox2, QStringLiteral("joined"));
+            if (form.CheckBox4->isChecked() != showTitles)
+                clickChoice(form.CheckBox4);
             QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
         });
         EXPECT_TRUE(chooseCommand(*window, action("qbaExportMultipleItems")));
         const QStringList written = QDir(out()).entryList({ QStringLiteral("joined.*") }, QDir::Files);
         return written.isEmpty() ? QString() : QDir(out()).filePath(written.first());
+    }
+
+    // "Print All" chosen on the File menu and printed to the PDF file through the print dialog.
+    void printAllTo(const QString &pdf)
+    {
+        QFile::remove(pdf);
+        QPrinter &printer = window->exportArea().printing().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        whenModal<QPrintDialog>([](QPrintDialog &dialog) {
+            auto *buttons = dialog.findChild<QDialogButtonBox *>();
+            for (QAbstractButton *button : buttons ? buttons->buttons() : QList<QAbstractButton *>())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            ADD_FAILURE() << "the print dialog has no button that prints";
+            dialog.reject();
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print All") }));
+    }
+
+    // The text of a PDF file.
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
     }
 
     // The pages of a PDF file as pictures.
@@ -146,8 +179,17 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
         window->programSettings().PrintNotesTitleAfterSep = true;
         bool previewed = false;
         whenModal<TPrintPrev>([&](TPrintPrev &preview) {
-            for (int page = 1; page <= preview.rvpp()->pageCount(); ++page)
-                previewed = previewed || holdsTheDrawingsRed(preview.rvpp()->renderPage(page, 1.0));
+            // The pages as the preview shows them, turned with Page Down on its page view.
+            preview.resize(900, 800);
+            QApplication::setActiveWindow(&preview);
+            QWidget *view = preview.rvpp();
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Home);
+            for (int page = 1; page <= preview.rvpp()->pageCount() && !previewed; ++page) {
+                QCoreApplication::processEvents();
+                previewed = holdsTheDrawingsRed(view->grab().toImage());
+                QTest::keyClick(view, Qt::Key_PageDown);
+            }
             QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
         });
         ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
@@ -187,4 +229,33 @@ TEST_F(DrawingJoinTest, EachOneFileExportHoldsTheDrawing)
     for (const QRegularExpressionMatch &match : image.globalMatch(page))
         shown = shown || holdsTheDrawingsRed(QImage(QDir(out()).filePath(match.captured(1))));
     EXPECT_TRUE(shown) << page.toStdString();
+}
+
+// On paper a drawing is joined as the other items are, under its title; in an export it goes in without a title,
+// while the other items keep theirs.
+TEST_F(DrawingJoinTest, APrintedDrawingHasItsTitleAndAnExportedOneHasNone)
+{
+    openWithRedDrawing();
+    window->programSettings().PrintNotesOnSeparatePages = false;
+    window->programSettings().PrintNotesTitleAfterSep = true;
+    const QString pdf = testOutputPath(QStringLiteral("drawing-join-titles.pdf"));
+    printAllTo(pdf);
+    const QString printed = pdfText(pdf);
+    for (const char *title : { "Alpha", "Doodle", "Sketch" })
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(title))) << title << " in " << printed.toStdString();
+    const std::vector<QImage> pages = pdfPictures(pdf);
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), holdsTheDrawingsRed));
+
+    const QByteArray text = readFileBytes(exportIntoOneFile(2, true));
+    EXPECT_TRUE(text.contains("Doodle")) << text.constData();
+    EXPECT_TRUE(text.contains("Alpha"));
+    EXPECT_FALSE(text.contains("Sketch")) << text.constData();
+}
+
+// A drawing whose bytes do not read still goes into the joined file, as an empty drawing.
+TEST_F(DrawingJoinTest, AnUnreadableDrawingIsStillJoined)
+{
+    openWithRedDrawing(QByteArray("drawing bytes"));
+    const QByteArray joined = readFileBytes(exportIntoOneFile(0));
+    EXPECT_TRUE(joined.contains("TZarnDTP"));
 }

@@ -6,7 +6,9 @@
 #include "dialogs/toolbareditform.h"
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
+#include "editor/drawing/shapepropspanel.h"
 #include "editor/format/fontboxes.h"
+#include "editor/outline/outlinetreeview.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowprompts.h"
@@ -52,6 +54,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -152,6 +157,62 @@ protected:
         for (int press = 0; press < 2 && root().snapToGrid(); ++press)
             choose("beaSnapToGrid");
         ASSERT_FALSE(root().snapToGrid());
+    }
+
+    // The item chosen as the user chooses it: a click on its row in the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
+    // The editor takes the keys; Ctrl+Home, then the Right key along "Hello" and past the object after it.
+    static void moveCaretPastHello(RichViewEdit &editor)
+    {
+        editor.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+            QTest::keyClick(&editor, Qt::Key_Right);
+        EXPECT_EQ(editor.caretPosition(), QStringLiteral("Hello").size() + 1);
+    }
+
+    // The commands of the window's tool bar in their order, "-" for a separator.
+    QStringList toolBarCommands(const char *name) const
+    {
+        QStringList commands;
+        for (const QAction *entry : window->frame().toolBar(QString::fromLatin1(name))->actions())
+            commands << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        return commands;
+    }
+
+    // The command's button on the shown tool bar, brought into sight through the bar's chevron when the bar's row
+    // has no room for it; null when the bar does not show it.
+    QWidget *shownButton(QToolBar &bar, QAction &action) const
+    {
+        QWidget *button = bar.isVisible() ? bar.widgetForAction(&action) : nullptr;
+        if (!button || button->isVisible())
+            return button;
+        auto *chevron = bar.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!chevron || !chevron->isVisible())
+            return nullptr;
+        QTest::mouseClick(chevron, Qt::LeftButton);
+        return QTest::qWaitFor([button] { return button->isVisible(); }, 2000) ? button : nullptr;
+    }
+
+    // A click on the button of the command on the shown tool bar.
+    void clickToolButton(const char *barName, const char *commandName) const
+    {
+        QToolBar *bar = window->frame().toolBar(QString::fromLatin1(barName));
+        ASSERT_TRUE(bar->isVisible()) << barName;
+        QWidget *button = shownButton(*bar, command(commandName));
+        ASSERT_NE(button, nullptr) << commandName;
+        ASSERT_TRUE(button->isEnabled()) << commandName;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
@@ -465,6 +526,95 @@ TEST_F(DrawingWindowTest, DrawingMenusAndToolbarsFollowTheShownDrawing)
     EXPECT_FALSE(command("qbaBEUndo").isVisible());
 }
 
+// The two tool bars of a drawing chosen in the outline: their buttons in the order of the menus and the Part's
+// groups, a drawing button that draws what it names and shape buttons that act on the clicked shape.
+TEST_F(DrawingWindowTest, TheDrawingAndShapeToolBarsButtonsActOnTheDrawingChosenInTheOutline)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    clickItemRow(QStringLiteral("Sketch"));
+    ASSERT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelDrawing"));
+    ASSERT_EQ(window->CurrentDrawingEditor(), &view());
+
+    const QStringList drawing = toolBarCommands("tbDrawing");
+    ASSERT_GE(drawing.size(), 4);
+    EXPECT_EQ(drawing.mid(0, 4), (QStringList { "beaSelectMode", "beaRotate", "beaSegmentMode", "-" }));
+    // The drawing commands follow in the order of the Drawing menu.
+    QStringList inMenu;
+    for (const QAction *entry : window->frame().menu(QStringLiteral("&Drawing"))->actions())
+        if (drawing.mid(4).contains(entry->objectName()))
+            inMenu << entry->objectName();
+    EXPECT_EQ(drawing.mid(4), inMenu);
+    EXPECT_EQ(drawing.mid(4).size(), 11);
+    EXPECT_EQ(toolBarCommands("tbShape"),
+        (QStringList { "qbaDeleteShape", "-", "qbaShapeGroup", "qbaShapeUngroup", "-", "qbaShapeFlipH", "qbaShapeFlipV",
+            "-", "qbaShapeForward", "qbaShapeBack", "-", "qbaEditHyperlink", "qbaEditShapeText" }));
+
+    // Draw Ellipse from its button, then dragged on the paper below the rectangle.
+    withoutSnapping();
+    clickToolButton("tbDrawing", "beaEllipse");
+    EXPECT_TRUE(command("beaEllipse").isChecked());
+    const QPoint from = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()) + QPoint(40, 60);
+    dragOnView(from, from + QPoint(120, 70));
+    ASSERT_EQ(root().childCount(), 2);
+    Block &ellipse = *root().child(1);
+    EXPECT_EQ(ellipse.className(), QStringLiteral("Ellipse"));
+
+    // Select and Move from its button; the ellipse clicked, sent back, then deleted, each from its button.
+    clock.tick(SnapshotUndo::kGapMs);
+    clickToolButton("tbDrawing", "beaSelectMode");
+    clickAt(view().DocumentToScreen(ellipse.getBoundsRect().center()));
+    ASSERT_TRUE(ellipse.isFocused());
+    clickToolButton("tbShape", "qbaShapeBack");
+    EXPECT_EQ(root().child(0), &ellipse);
+    clock.tick(SnapshotUndo::kGapMs);
+    clickToolButton("tbShape", "qbaDeleteShape");
+    ASSERT_EQ(root().childCount(), 1);
+    EXPECT_EQ(root().child(0)->className(), QStringLiteral("Rect"));
+    EXPECT_TRUE(window->IsModified());
+}
+
+// The grips of the clicked shape are the drawing view's arrow pictures, not squares, and the grip under the mouse
+// lights up.
+TEST_F(DrawingWindowTest, TheClickedShapesGripsAreArrowPicturesThatLightUpUnderTheMouse)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    clickItemRow(QStringLiteral("Sketch"));
+    clickRect();
+    ASSERT_TRUE(rect().isFocused());
+    QCoreApplication::processEvents();
+    QWidget &area = *view().viewport();
+    // The rectangle's bottom right corner, where its resize grip stands.
+    const QPoint corner = view().DocumentToScreen(rect().localToPage(QPointF(rect().width(), rect().height())));
+    const auto around = [&area, corner] {
+        const QImage page = area.grab().toImage();
+        const qreal ratio = page.devicePixelRatio();
+        return page.copy(QRect((corner - QPoint(12, 12)) * ratio, QSize(24, 24) * ratio));
+    };
+    const auto countColour = [](const QImage &image, QColor colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour;
+        return count;
+    };
+    QTest::mouseMove(&area, corner + QPoint(200, 200));
+    QCoreApplication::processEvents();
+    const QImage cold = around();
+    EXPECT_LT(countColour(cold, Qt::green), 4) << "no green square grip";
+    EXPECT_LT(countColour(cold, Qt::cyan), 4) << "no cyan square grip";
+    // The grip's picture lies right of and below the corner.
+    const QPoint onGrip = view().DocumentToScreen(
+        rect().localToPage(QPointF(rect().width(), rect().height()) + QPointF(5, 5) * view().PixelsToUnits(1)));
+    QTest::mouseMove(&area, onGrip);
+    QCoreApplication::processEvents();
+    const QImage hot = around();
+    EXPECT_NE(hot, cold) << "the grip under the mouse lights up";
+}
+
 TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
@@ -473,18 +623,24 @@ TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
     file.items[1].content = PageObjectFixtures::noteWithDrawing(rect.writeDocumentStream());
     openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
     window->activateWindow();
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &note = *window->notePage()->rve();
     note.placeControls();
-    note.setCaretPosition(0);
+    note.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&note, Qt::Key_Home, Qt::ControlModifier);
     window->updateActions();
     EXPECT_EQ(window->CurrentDrawingEditor(), nullptr);
     EXPECT_FALSE(command("beaDrawRectangle").isEnabled());
 
-    // The caret right after the drawing makes it the note's current item.
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // The Right key takes the caret along "Hello" and past the drawing, which makes it the note's current item.
+    for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+        QTest::keyClick(&note, Qt::Key_Right);
+    EXPECT_EQ(note.caretPosition(), QStringLiteral("Hello").size() + 1);
     TBlockEditor *embedded = window->CurrentDrawingEditor();
     ASSERT_NE(embedded, nullptr);
+    EXPECT_FALSE(embedded->horizontalScrollBar()->isVisible() || embedded->verticalScrollBar()->isVisible())
+        << "a drawing in a note shows no scroll bars";
     EXPECT_NE(embedded, &view());
     EXPECT_TRUE(command("beaDrawRectangle").isEnabled());
     EXPECT_TRUE(embedded->HotArrow()) << "taken from the drawing view";
@@ -508,17 +664,19 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     const QString fileName = writeDataFile(QStringLiteral("nested.qbx"), file);
     openWindow(fileName);
     window->activateWindow();
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &note = *window->notePage()->rve();
     note.placeControls();
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     auto *box = qobject_cast<NestedBoxPageWidget *>(
         note.controlWidget(note.currentItem().list->item(note.currentItem().index).object->control.object.get()));
     ASSERT_NE(box, nullptr);
     box->editor()->placeControls();
     QCoreApplication::processEvents();
-    box->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // A click into the box gives it the keys; its caret goes past its own "Hello" and drawing.
+    QTest::mouseClick(box->editor()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(*box->editor());
     TBlockEditor *embedded = window->CurrentDrawingEditor();
     ASSERT_NE(embedded, nullptr) << "the drawing at the box's caret";
     EXPECT_NE(embedded, &view());
@@ -538,17 +696,18 @@ TEST_F(DrawingWindowTest, ADrawingInANestedBoxIsEditedAsOneInTheNote)
     ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
     openWindow(fileName);
     window->activateWindow();
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &again = *window->notePage()->rve();
     again.placeControls();
     QCoreApplication::processEvents();
-    again.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(again);
     auto *reopened = qobject_cast<NestedBoxPageWidget *>(
         again.controlWidget(again.currentItem().list->item(again.currentItem().index).object->control.object.get()));
     ASSERT_NE(reopened, nullptr);
     reopened->editor()->placeControls();
     QCoreApplication::processEvents();
-    reopened->editor()->setCaretPosition(QStringLiteral("Hello").size() + 1);
+    QTest::mouseClick(reopened->editor()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(*reopened->editor());
     ASSERT_NE(window->CurrentDrawingEditor(), nullptr);
     EXPECT_DOUBLE_EQ(window->CurrentDrawingEditor()->Document()->root()->child(0)->left(), moved);
 }
@@ -610,6 +769,8 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     EXPECT_TRUE(reopened->ShowGrid());
     EXPECT_TRUE(reopened->ShowRulers());
     EXPECT_FALSE(window->IsModified()) << "showing is not a change";
+    EXPECT_FALSE(reopened->horizontalScrollBar()->isVisible() || reopened->verticalScrollBar()->isVisible())
+        << "zoomed beyond its box, a drawing in a note still shows no scroll bars";
     // Shown so: the ruler strip runs along the top above the page.
     QCoreApplication::processEvents();
     const QImage shown = reopened->viewport()->grab().toImage();
@@ -987,6 +1148,55 @@ TEST_F(DrawingWindowTest, ShapesDrawnWithTheMouseLandWhereDraggedAndTheirOutline
                 darkest = std::min(darkest, qGray(page.pixel(at + QPoint(dx, dy))));
         EXPECT_LT(darkest, 140) << cases[index].command << " at " << at.x() << "," << at.y();
     }
+}
+
+// While the mouse is held, the band that selects is drawn bluish and the shape being drawn greenish, each along
+// the box dragged out; the release takes them away.
+TEST_F(DrawingWindowTest, TheBandAndTheShapeBeingDrawnShowInTheirOwnColoursWhileTheMouseIsHeld)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    clickItemRow(QStringLiteral("Sketch"));
+    withoutSnapping();
+    QWidget &area = *view().viewport();
+    const QPoint from = view().DocumentToScreen(rect().getBoundsRect().bottomLeft()) + QPoint(40, 60);
+    const QPoint to = from + QPoint(160, 90);
+    // How many pixels of the box's top edge lean to the colour: its own channel well above the other two.
+    const auto edgePixels = [&](int channel) {
+        const QImage shown = area.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        int count = 0;
+        for (int x = from.x() + 10; x < to.x() - 10; ++x)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor at = shown.pixelColor(QPoint(x, from.y() + dy) * ratio);
+                const int values[] = { at.red(), at.green(), at.blue() };
+                const int other = std::max(values[(channel + 1) % 3], values[(channel + 2) % 3]);
+                count += values[channel] - other > 40;
+            }
+        return count;
+    };
+    const struct
+    {
+        const char *command;
+        int channel;
+    } cases[] = { { "beaSelectMode", 2 }, { "beaDrawRectangle", 1 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        choose(c.command);
+        view().setFocus();
+        EXPECT_EQ(edgePixels(c.channel), 0);
+        pressAt(area, from);
+        for (int step = 1; step <= 10; ++step)
+            dragTo(area, from + (to - from) * step / 10);
+        QCoreApplication::processEvents();
+        EXPECT_GT(edgePixels(c.channel), 20);
+        releaseAt(area, to);
+        QCoreApplication::processEvents();
+        if (c.channel == 2)
+            EXPECT_EQ(edgePixels(c.channel), 0) << "the band is gone";
+    }
+    EXPECT_EQ(root().childCount(), 2) << "the rectangle drawn";
 }
 
 // The vertex shapes through the mouse: each press adds a corner, the mouse leads the next one, and a double click
@@ -1657,6 +1867,44 @@ protected:
             WindowDriving::typeFileNameAndAccept(dialog, fileName);
         });
     }
+
+    // "Customize Toolbars" of the View menu: the bar's row clicked, the categories gone through with the keys
+    // until one lists the command, the command's row clicked, then "Add" and "OK". The command's button on the bar,
+    // brought into sight through the bar's chevron when the row has no room for it; null when it is not there.
+    QWidget *putOnToolBar(const QString &barCaption, const char *barName, QAction &command)
+    {
+        bool offered = false;
+        WindowDriving::whenModal<TToolbarEditForm>([&](TToolbarEditForm &form) {
+            const auto clickRow = [](QListWidget &list, const QString &caption) {
+                const QList<QListWidgetItem *> found = list.findItems(caption, Qt::MatchExactly);
+                if (found.size() != 1)
+                    return false;
+                list.scrollToItem(found.first());
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+                return list.currentItem() == found.first();
+            };
+            EXPECT_TRUE(clickRow(*form.lbToolbars, barCaption));
+            form.cbCategories->setFocus();
+            QTest::keyClick(form.cbCategories, Qt::Key_Home);
+            const QString caption = QString(command.text()).remove(QLatin1Char('&'));
+            for (int press = 0; press <= form.cbCategories->count() && !offered; ++press) {
+                offered = clickRow(*form.lbCommands, caption) || clickRow(*form.lbCommands, command.text());
+                if (!offered) {
+                    form.cbCategories->setFocus();
+                    QTest::keyClick(form.cbCategories, Qt::Key_Down);
+                }
+            }
+            EXPECT_TRUE(offered) << "the customizer offers " << command.objectName().toStdString();
+            QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(
+            WindowDriving::chooseFromMenu(*window, { QStringLiteral("&View"), QStringLiteral("Customize Toolbars") }));
+        window->updateActions();
+        QCoreApplication::processEvents();
+        QToolBar *bar = window->frame().toolBar(QString::fromLatin1(barName));
+        return offered && bar ? shownButton(*bar, command) : nullptr;
+    }
 };
 
 } // namespace
@@ -1819,19 +2067,116 @@ TEST_F(DrawingDialogsTest, TheOutlineViewIsSwitchedByItsButtonPutOnAToolbarWithT
     EXPECT_FALSE(command("beaShowAsOutlines").isEnabled()) << "no drawing at hand";
 }
 
-// "Pan/Move View" of the drawing exists with its caption but sits in no menu or tool bar and does nothing.
-TEST_F(DrawingWindowTest, PanMoveViewOfTheDrawingIsACommandInNoMenuThatDoesNothing)
+// "Pan/Move View" of the drawing exists with its caption but sits in no menu or tool bar; put on a bar through
+// "Customize Toolbars", its button does nothing to the drawing.
+TEST_F(DrawingDialogsTest, PanMoveViewOfTheDrawingIsACommandInNoMenuThatDoesNothing)
 {
-    openWithDrawing();
-    showSketchWithRectFocused();
+    openWithOwnDialogs();
     QAction &pan = command("beaPanMode");
     EXPECT_EQ(pan.text(), QStringLiteral("Pan/Move View"));
     EXPECT_TRUE(WindowDriving::menuPathTo(*window, pan).isEmpty());
     for (QToolBar *bar : window->findChildren<QToolBar *>())
         EXPECT_EQ(bar->widgetForAction(&pan), nullptr) << bar->objectName().toStdString();
+    QWidget *button = putOnToolBar(QStringLiteral("Drawing View Options"), "tbDrawingOptions", pan);
+    ASSERT_NE(button, nullptr);
+    view().setFocus();
+    clickRect();
+    ASSERT_TRUE(rect().isFocused());
     const QByteArray before = view().SaveToStream();
-    pan.trigger();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(view().SaveToStream(), before);
     EXPECT_EQ(root().insertMode(), bimSelect);
+    EXPECT_TRUE(rect().isFocused());
     EXPECT_FALSE(window->IsModified());
+}
+
+// On the Line tab of the Draw panel "Transparent Fill" and "Solid Fill" take away and give back the shape's
+// outline. The tab shows no buttons for them: they are put on the shape tool bar through "Customize Toolbars".
+// On the Area tab the same buttons act on the fill.
+TEST_F(DrawingDialogsTest, TransparentAndSolidFromTheirButtonsActOnTheOutlineOnTheLineTabAndOnTheFillOnTheArea)
+{
+    openWithOwnDialogs();
+    window->resize(1400, 900);
+    QCoreApplication::processEvents();
+    // The bar is built again after each customizing: its buttons are looked up afresh for each click.
+    ASSERT_NE(putOnToolBar(QStringLiteral("Drawing Shape Tools"), "tbShape", command("beaFillNone")), nullptr);
+    ASSERT_NE(putOnToolBar(QStringLiteral("Drawing Shape Tools"), "tbShape", command("beaFillColor")), nullptr);
+    QToolBar &shapeBar = *window->frame().toolBar(QStringLiteral("tbShape"));
+    TShapePropsPanel *panel = window->drawingArea().shapePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QTabBar &tabs = *panel->findChild<QTabWidget *>(QStringLiteral("tabShapeProps"))->tabBar();
+    const auto clickTab = [&](TShapeTab tab) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(int(tab)).center());
+        QCoreApplication::processEvents();
+    };
+    view().setFocus();
+    clickRect();
+    ASSERT_TRUE(rect().isFocused());
+    const FillStyleType fill = rect().fill().style;
+    ASSERT_NE(fill, FillNone);
+
+    const struct
+    {
+        TShapeTab tab;
+        const char *command;
+        bool outlineCleared;
+        FillStyleType fill;
+    } cases[] = {
+        { TShapeTab::Line, "beaFillNone", true, fill },
+        { TShapeTab::Line, "beaFillColor", false, fill },
+        { TShapeTab::Area, "beaFillNone", false, FillNone },
+        { TShapeTab::Area, "beaFillColor", false, FillSolid },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " on tab " + std::to_string(int(c.tab)));
+        clickTab(c.tab);
+        clock.tick(SnapshotUndo::kGapMs);
+        auto *button = qobject_cast<QAbstractButton *>(shownButton(shapeBar, command(c.command)));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->updateActions();
+        EXPECT_EQ(rect().stroke().clear, c.outlineCleared);
+        EXPECT_EQ(rect().fill().style, c.fill);
+        EXPECT_TRUE(command(c.command).isChecked()) << "the command shows what it chose";
+    }
+    EXPECT_TRUE(window->IsModified());
+}
+
+// The Area tab's "Open..." takes the picture named in the open dialog as the shape's image fill.
+TEST_F(DrawingDialogsTest, TheImageFillsOpenButtonTakesThePictureNamedInTheOpenDialog)
+{
+    openWithOwnDialogs();
+    TShapePropsPanel *panel = window->drawingArea().shapePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    view().setFocus();
+    clickRect();
+    ASSERT_TRUE(rect().isFocused());
+    QTabBar &tabs = *panel->findChild<QTabWidget *>(QStringLiteral("tabShapeProps"))->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(int(TShapeTab::Area)).center());
+    window->updateActions();
+    auto *image = qobject_cast<QToolButton *>(
+        panel->findChild<QToolBar *>(QStringLiteral("SpTBXToolbarFill"))->widgetForAction(&command("beaFillImage")));
+    ASSERT_NE(image, nullptr);
+    QTest::mouseClick(image, Qt::LeftButton);
+    window->updateActions();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rect().fill().style, FillTexture);
+    auto *open = panel->findChild<QToolButton *>(QStringLiteral("SpTBXItem526"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isEnabled());
+    QImage blue(16, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path(QStringLiteral("blue.png"))));
+    QString title;
+    answerFileDialog(path(QStringLiteral("blue.png")), &title);
+    clock.tick(SnapshotUndo::kGapMs);
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(rect().fill().texture().size(), QSize(16, 8));
+    EXPECT_EQ(rect().fill().texture().pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_TRUE(window->IsModified());
 }

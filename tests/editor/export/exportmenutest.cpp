@@ -183,6 +183,65 @@ TEST_F(ExportMenuTest, CtrlShiftEExportsEachItemAndKeepsExistingNotesWhenOverwri
     EXPECT_FALSE(QFileInfo::exists(outFile(QStringLiteral("Beta.rtf"))));
 }
 
+// The outline page links each item to the file the export dialog wrote for it: pictures, paintings and drawings
+// keep the names they are written under, so that no link of the page leads nowhere.
+namespace {
+
+// The document with every kind of item, its image "Picture" a Windows bitmap.
+class ExportLinksTest : public ExportMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        DataFileFixture::Document content = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : content.items)
+            if (item.name == QLatin1String("Picture"))
+                item.imageFormat = 100;
+        openControllerWindow(true, content);
+        settle();
+        QDir().mkpath(out());
+    }
+};
+
+} // namespace
+
+TEST_F(ExportLinksTest, TheOutlinePageLinksEachItemToTheFileItsContentWasExportedTo)
+{
+    whenModal<TExportForm>([&](TExportForm &form) {
+        clickRow(form.ListBox1, ExportHtml);
+        typeInto(form.ComboBox1, out());
+        clickChoice(form.RadioButton1);
+        clickChoice(form.RadioButton6);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    answerSaveDialog(outFile(QStringLiteral("outline")), 1);
+    chooseExportOutlineTree();
+
+    const QString page = QString::fromLatin1(readFileBytes(outFile(QStringLiteral("outline.html"))));
+    QStringList linked;
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : link.globalMatch(page))
+        linked << match.captured(1);
+    const struct
+    {
+        const char *item;
+        const char *file;
+    } cases[] = {
+        { "Alpha", "Alpha.html" },
+        { "Picture", "Picture.bmp" },
+        { "Doodle", "Doodle.png" },
+        { "Sketch", "Sketch.qbd" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_TRUE(linked.contains(QString::fromLatin1(c.file))) << linked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(outFile(QString::fromLatin1(c.file))));
+    }
+    for (const QString &target : linked)
+        EXPECT_TRUE(QFileInfo::exists(outFile(target))) << "a link leads nowhere: " << target.toStdString();
+}
+
 namespace {
 
 void clickNode(QTreeWidget *tree, const QString &caption)

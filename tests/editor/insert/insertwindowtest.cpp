@@ -183,6 +183,29 @@ TEST_F(InsertDialogsTest, AFlashMovieChosenInTheOpenDialogGoesInWithItsFrameSize
     }
 }
 
+// A movie file that is gone by the time it is read (taken away after it was chosen in the open dialog) gives the
+// error message and leaves the note as it was.
+TEST_F(InsertDialogsTest, AFlashFileThatCannotBeReadGivesItsErrorAndLeavesTheNoteAsItWas)
+{
+    openNoteWithOwnDialogs("Alpha");
+    rve()->setFocus();
+    QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+    const QString movie = writeFile(QStringLiteral("gone.swf"), PageObjectFixtures::uncompressedMovie());
+    const QByteArray before = rve()->richDocument().saveRvf();
+    WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+        WindowDriving::typeFileNameAndAccept(dialog, movie);
+        QFile::remove(movie);
+    });
+    QString message;
+    WindowDriving::answerBox(QStringLiteral("&OK"), &message);
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&Insert"), QStringLiteral("Macromedia Flash Animation...") }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_EQ(message, QStringLiteral("Unable to load this Flash file."));
+    EXPECT_EQ(rve()->richDocument().saveRvf(), before);
+    EXPECT_FALSE(window->IsModified());
+}
+
 namespace {
 
 // "Guide" (a note) holds "Part A" (holding "Detail") and "Part B"; then the note "Other". "Guide" is focused.

@@ -20,12 +20,27 @@ protected:
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         file.items[1].content = content;
-        openWindow(writeDataFile(QStringLiteral("note.qbx"), file));
+        return openNote(writeDataFile(QStringLiteral("note.qbx"), file));
+    }
+    // The data file opened in a new window, its note "Alpha" shown.
+    RichViewEdit &openNote(const QString &fileName)
+    {
+        openWindow(fileName);
         window->activateWindow();
         focus(QStringLiteral("Alpha"));
         RichViewEdit &note = *window->notePage()->rve();
         note.placeControls();
         return note;
+    }
+    // The editor takes the keys; Ctrl+Home, then the Right key along "Hello" and past the object after it.
+    static void moveCaretPastHello(RichViewEdit &editor)
+    {
+        editor.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+            QTest::keyClick(&editor, Qt::Key_Right);
+        EXPECT_EQ(editor.caretPosition(), QStringLiteral("Hello").size() + 1);
     }
     bool enabled(const char *name) const
     {
@@ -39,46 +54,56 @@ protected:
 TEST_F(PaintInNoteTest, APaintingInANoteIsCurrentWhileTheCaretStandsOnIt)
 {
     RichViewEdit &note = openNote(PageObjectFixtures::noteWithDoodle());
-    note.setCaretPosition(0);
+    note.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&note, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(window->CurrentDoodle(), nullptr);
     EXPECT_FALSE(enabled("qbaImgPenMode"));
 
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // Ctrl+End takes the caret past the painting at the note's end.
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
     TZarnPaint *canvas = window->CurrentDoodle();
     ASSERT_NE(canvas, nullptr) << "an older doodle became a painting";
     EXPECT_EQ(canvas->canvas().picture().size(), QSize(2, 1));
     EXPECT_EQ(canvas->canvas().Tool, PaintCanvas::ToolPen) << "paintings in notes start with the pen";
     EXPECT_TRUE(enabled("qbaImgPenMode"));
-    EXPECT_TRUE(enabled("qbaImgFitToPainting")) << "the note can fit its control to the painting";
-    prompts.canvasSizes = { TCanvasSizeResult { 6, 5, clWhite, false } };
+    prompts.canvasSizes = { TCanvasSizeResult { 60, 50, clWhite, false } };
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaImgProperties"))));
-    EXPECT_EQ(canvas->canvas().picture().size(), QSize(6, 5));
+    EXPECT_EQ(canvas->canvas().picture().size(), QSize(60, 50));
     EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(canvas->size(), QSize(120, 90)) << "the box keeps its size until it is fitted";
+    // Resize to Painting from the Painting menu: the box takes the painting's size and its frame.
+    ASSERT_TRUE(enabled("qbaImgFitToPainting")) << "the note can fit its control to the painting";
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Painting"), QStringLiteral("Resize to Painting") }));
+    note.placeControls();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->CurrentDoodle(), canvas);
+    EXPECT_EQ(canvas->size(), QSize(62, 52));
 
-    // Stored and saved as a painting of the new size.
-    focus(QStringLiteral("Beta"));
+    // Stored and saved with Ctrl+S as a painting of the new size.
+    const QString fileName = window->OpenFilename();
+    note.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved";
     const QByteArray stored = node(QStringLiteral("Alpha"))->item.ContentStream;
     EXPECT_TRUE(stored.contains("TZarnPaint"));
     EXPECT_FALSE(stored.contains("TZarnDoodle"));
-    const QString fileName = window->OpenFilename();
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
-    RichViewEdit &again = [&]() -> RichViewEdit & {
-        openWindow(fileName);
-        window->activateWindow();
-        focus(QStringLiteral("Alpha"));
-        window->notePage()->rve()->placeControls();
-        return *window->notePage()->rve();
-    }();
-    again.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    RichViewEdit &again = openNote(fileName);
+    again.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&again, Qt::Key_End, Qt::ControlModifier);
     ASSERT_NE(window->CurrentDoodle(), nullptr);
-    EXPECT_EQ(window->CurrentDoodle()->canvas().picture().size(), QSize(6, 5));
+    EXPECT_EQ(window->CurrentDoodle()->canvas().picture().size(), QSize(60, 50));
+    EXPECT_EQ(window->CurrentDoodle()->size(), QSize(62, 52));
 }
 
 TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
 {
     RichViewEdit &note = openNote(PageObjectFixtures::noteWithNestedPainting());
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     const RichItemRef boxItem = note.currentItem();
     auto *widget = qobject_cast<NestedBoxPageWidget *>(
         note.controlWidget(boxItem.list->item(boxItem.index).object->control.object.get()));
@@ -86,7 +111,9 @@ TEST_F(PaintInNoteTest, APaintingInANestedBoxStartsWithThePenAsOneInTheNoteDoes)
     TZarnRVE &box = *widget->editor();
     box.placeControls();
     QCoreApplication::processEvents();
-    box.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    // A click into the box gives it the keys.
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    moveCaretPastHello(box);
     TZarnPaint *loaded = window->CurrentDoodle();
     ASSERT_NE(loaded, nullptr) << "the painting at the box's caret";
     EXPECT_EQ(loaded->canvas().Tool, PaintCanvas::ToolPen) << "one the box was loaded with";

@@ -1,6 +1,7 @@
 // Paintings and image items in the editor window's canvas: showing, painting, storing, the painting commands.
 #include "core/controller/namedcolors.h"
 #include "dialogs/canvassizeform.h"
+#include "editor/outline/outlinetreeview.h"
 #include "editor/paint/paintarea.h"
 #include "editor/paint/paintingpage.h"
 #include "editor/window/docklayer.h"
@@ -17,6 +18,7 @@
 #include "ui/rangebarscrollbar.h"
 #include "ui/rgbpanel.h"
 #include "ui/tbxzarngraytheme.h"
+#include "ui/themechoice.h"
 #include "ui/zarnbutton.h"
 #include "windowdriving.h"
 
@@ -44,6 +46,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 using namespace PictureFixtures;
 
@@ -77,15 +80,17 @@ QRect scrollBarPart(QScrollBar &bar, QStyle::SubControl part)
 class PaintWindowTest : public EditorWindowTest
 {
 protected:
-    // The document with every kind of item; "Doodle" holds a 20 x 10 green painting, "Picture" a PNG image.
-    QString writePaintings(const QByteArray &painting = pngOf(flatPicture(QSize(20, 10), Qt::green)))
+    // The document with every kind of item; "Doodle" holds a 20 x 10 green painting, "Picture" a PNG image (by
+    // default the 2 x 2 quadrant picture).
+    QString writePaintings(const QByteArray &painting = pngOf(flatPicture(QSize(20, 10), Qt::green)),
+        const QByteArray &image = pngOf(quadrantPicture()))
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items) {
             if (item.name == QLatin1String("Doodle"))
                 item.content = painting;
             if (item.name == QLatin1String("Picture")) {
-                item.content = pngOf(quadrantPicture());
+                item.content = image;
                 item.imageFormat = 102;
             }
         }
@@ -155,6 +160,15 @@ protected:
         releaseAt(surface(), origin + to);
     }
     QColor pixel(int x, int y) const { return QColor::fromRgba(canvas().picture().pixel(x, y)); }
+    // The item chosen as the user chooses it: a click on its row in the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -163,7 +177,8 @@ TEST_F(PaintWindowTest, APaintingIsPaintedStoredAndReadAgain)
 {
     const QString fileName = path(QStringLiteral("paint.qbx"));
     openPaintings();
-    focus(QStringLiteral("Doodle"));
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Doodle"));
     EXPECT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelImage"));
     EXPECT_EQ(canvas().picture().size(), QSize(20, 10));
     EXPECT_FALSE(window->IsModified()) << "showing is not a change";
@@ -171,17 +186,22 @@ TEST_F(PaintWindowTest, APaintingIsPaintedStoredAndReadAgain)
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolPen);
     EXPECT_TRUE(window->action(QStringLiteral("qbaImgPenMode"))->isChecked());
     canvas().PaintColor = color32(255, 0, 0);
-    penAt(3, 4);
+    stroke(QPoint(3, 4), QPoint(3, 4));
     EXPECT_TRUE(window->IsModified());
-    focus(QStringLiteral("Beta"));
+    // Ctrl+S on the canvas stores the painting and saves the file.
+    window->imagePage()->canvas().setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved";
     const QImage stored = QImage::fromData(node(QStringLiteral("Doodle"))->item.ContentStream, "PNG");
     EXPECT_EQ(stored.pixel(3, 4), qRgb(255, 0, 0));
     EXPECT_FALSE(node(QStringLiteral("Doodle"))->item.PreviewStream.isEmpty());
 
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
     openWindow(fileName);
-    focus(QStringLiteral("Doodle"));
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Doodle"));
     EXPECT_EQ(QColor::fromRgba(canvas().picture().pixel(3, 4)), QColor(Qt::red));
+    EXPECT_EQ(pixel(4, 4), QColor(Qt::green));
 }
 
 TEST_F(PaintWindowTest, APaintingOnlyLookedAtIsNotWrittenAgain)
@@ -207,22 +227,55 @@ TEST_F(PaintWindowTest, APaintingThatDoesNotReadIsShownReadOnlyAndKept)
 
 TEST_F(PaintWindowTest, ImageItemsOfferOnlyPanZoomSaveAsAndCopy)
 {
-    openPaintings();
-    focus(QStringLiteral("Picture"));
-    EXPECT_EQ(canvas().picture().size(), quadrantPicture().size());
+    QImage picture = flatPicture(QSize(200, 150), Qt::green);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(20, 20), squaresPicture());
+    }
+    openWindow(writePaintings(pngOf(flatPicture(QSize(20, 10), Qt::green)), pngOf(picture)));
+    window->resize(1000, 700);
+    window->activateWindow();
+    // The pen chosen on the painting stays the canvas's tool when the image is shown.
+    clickItemRow(QStringLiteral("Doodle"));
+    choose("qbaImgPenMode");
+    clickItemRow(QStringLiteral("Picture"));
+    ASSERT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelImage"));
+    EXPECT_EQ(canvas().picture().size(), QSize(200, 150));
+    EXPECT_FALSE(window->frame().menu(QStringLiteral("&Painting"))->menuAction()->isVisible());
+    EXPECT_FALSE(window->frame().toolBar(QStringLiteral("tbPainting"))->isVisible());
+    EXPECT_TRUE(window->frame().toolBar(QStringLiteral("tbDrawingOptions"))->isVisible()) << "zoom";
     EXPECT_TRUE(enabled("qbaImgPanMoveMode"));
     EXPECT_TRUE(enabled("qbaSavePaintingAs"));
     for (const char *name : { "qbaImgPenMode", "qbaImgBrushMode", "qbaImgClearAll", "qbaImgProperties",
              "qbaImgLoadStamp", "qbaImgUnusedBackgroundColor", "qbaImgUndo" })
         EXPECT_FALSE(enabled(name)) << name;
-    canvas().Tool = PaintCanvas::ToolSelect;
-    EXPECT_TRUE(enabled("qbaImgCopySelectionToClipboard"));
 
-    // A tool chosen on a painting stays, but leaves an image's picture alone.
-    canvas().Tool = PaintCanvas::ToolPen;
+    // The pen dragged over the image leaves its picture alone.
     const QImage before = canvas().picture();
-    penAt(2, 2);
+    stroke(QPoint(2, 2), QPoint(60, 40));
     EXPECT_EQ(canvas().picture(), before);
+    EXPECT_FALSE(window->IsModified());
+    // Zoom In from the view options' button works on the image.
+    QToolBar *options = window->frame().toolBar(QStringLiteral("tbDrawingOptions"));
+    QTest::mouseClick(options->widgetForAction(window->action(QStringLiteral("beaZoomIn"))), Qt::LeftButton);
+    EXPECT_GT(canvas().Scale(), 1);
+    EXPECT_EQ(canvas().picture(), before);
+
+    // Select Part Of Image chosen on the painting: a part of the image dragged out is copied from its pop-up menu.
+    clickItemRow(QStringLiteral("Doodle"));
+    clickTool("qbaImgSelectMode");
+    clickItemRow(QStringLiteral("Picture"));
+    ASSERT_EQ(canvas().Tool, PaintCanvas::ToolSelect);
+    QGuiApplication::clipboard()->clear();
+    // From the squares' first pixel to their last.
+    choose("beaZoom100");
+    stroke(QPoint(20, 20), QPoint(51, 51));
+    chooseFromPopUp("Copy Selection to Clipboard", QPoint(100, 100));
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.size(), QSize(32, 32));
+    EXPECT_EQ(QColor::fromRgba(copied.pixel(5, 5)), QColor(220, 30, 40));
+    EXPECT_EQ(QColor::fromRgba(copied.pixel(5, 26)), QColor(30, 50, 210));
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -334,6 +387,114 @@ TEST_F(PaintWindowTest, ThePaintingsEdgeShowsAgainstWhatIsAroundIt)
     EXPECT_NE(shown.pixelColor(origin + QPoint(-1, 5)), around) << "a frame left of the picture";
     EXPECT_NE(shown.pixelColor(origin + QPoint(21, 5)), around) << "a shadow right of it";
     EXPECT_EQ(shown.pixelColor(origin + QPoint(5, 5)), QColor(Qt::green));
+
+    // A pen stroke run out past the edge stops at it, where the frame shows that the picture ends.
+    choose("qbaImgPenMode");
+    stroke(QPoint(10, 5), QPoint(40, 5));
+    EXPECT_EQ(canvas().picture().size(), QSize(20, 10));
+    EXPECT_EQ(pixel(19, 5), QColor(Qt::black));
+    const QImage after = view.viewport()->grab().toImage();
+    EXPECT_EQ(after.pixelColor(origin + QPoint(19, 5)), QColor(Qt::black));
+    EXPECT_EQ(after.pixelColor(origin + QPoint(30, 5)), shown.pixelColor(origin + QPoint(30, 5)))
+        << "nothing painted beyond the edge";
+}
+
+// Each tool chosen from its entry gives the canvas the cross cursor; the selection's frame shows only while the
+// selection tool is chosen, and comes back with it.
+TEST_F(PaintWindowTest, EachToolGivesTheCanvasTheCrossCursorAndOnlySelectingShowsTheSelectionsFrame)
+{
+    openPaintings(pngOf(flatPicture(QSize(200, 150), Qt::green)));
+    window->resize(1000, 700);
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    choose("qbaImgSelectMode");
+    stroke(QPoint(20, 20), QPoint(60, 50));
+    ASSERT_EQ(canvas().selection(), QRect(QPoint(20, 20), QPoint(60, 50)));
+    // Whether anything but the picture's green shows along the selection's top edge.
+    const auto frameShown = [this] {
+        const QImage shown = surface().grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        for (int x = 25; x <= 55; ++x)
+            if (shown.pixelColor((canvas().offset() + QPoint(x, 20)) * ratio) != QColor(Qt::green))
+                return true;
+        return false;
+    };
+    const std::pair<const char *, bool> tools[] = { { "qbaImgPenMode", false }, { "qbaImgBrushMode", false },
+        { "qbaImgSprayMode", false }, { "qbaImgEraserMode", false }, { "qbaImgPickerMode", false },
+        { "qbaImgFillMode", false }, { "qbaImgPanMoveMode", false }, { "qbaImgSelectMode", true } };
+    for (const auto &[name, framed] : tools) {
+        SCOPED_TRACE(name);
+        surface().unsetCursor();
+        choose(name);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(surface().cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(frameShown(), framed);
+    }
+    EXPECT_EQ(canvas().selection(), QRect(QPoint(20, 20), QPoint(60, 50))) << "the selection is kept";
+}
+
+// The colour button shows the colour of the chosen tool over white; a cell of its palette clicked with the mouse
+// becomes the paint colour.
+TEST_F(PaintWindowTest, TheColourButtonShowsTheToolsColourAndAPaletteCellClickedBecomesThePaintColour)
+{
+    openPaintings();
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Doodle"));
+    QCoreApplication::processEvents();
+    auto *button = window->findChild<QToolButton *>(QStringLiteral("SpTBXSubmenuItem95"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    const auto swatchShows = [button](QColor colour) {
+        const QImage shown = button->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor at = shown.pixelColor(x, y);
+                count += std::abs(at.red() - colour.red()) <= 2 && std::abs(at.green() - colour.green()) <= 2
+                    && std::abs(at.blue() - colour.blue()) <= 2;
+            }
+        const QSize icon = button->iconSize() * shown.devicePixelRatio();
+        return count >= icon.width() * icon.height() / 2;
+    };
+    choose("qbaImgPenMode");
+    EXPECT_TRUE(swatchShows(Qt::black)) << "the pen's black";
+    // A cell of the drop-down's palette of theme colours clicked with the mouse.
+    constexpr int Cell = 13;
+    const QColor cellColour = colorToQColor(
+        ThemeChoice::PaletteColor(Cell / ThemeChoice::PaletteColumns, Cell % ThemeChoice::PaletteColumns));
+    ASSERT_NE(cellColour.rgb(), QColor(Qt::black).rgb());
+    bool clicked = false;
+    WindowDriving::whenPopup([&](QMenu &shown) {
+        QWidget *palette = nullptr;
+        for (QAction *entry : shown.actions())
+            if (auto *item = qobject_cast<QWidgetAction *>(entry); item && entry->objectName() == "TBXColorPalette12")
+                palette = item->defaultWidget();
+        const QList<QToolButton *> cells = palette ? palette->findChildren<QToolButton *>() : QList<QToolButton *>();
+        if (cells.size() != ThemeChoice::PaletteRows * ThemeChoice::PaletteColumns) {
+            ADD_FAILURE() << "the drop-down lacks its cells: " << cells.size();
+            shown.close();
+            return;
+        }
+        QTest::mouseClick(cells[Cell], Qt::LeftButton);
+        clicked = true;
+        if (shown.isVisible())
+            shown.close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(color32ToQColor(canvas().PaintColor).rgb(), cellColour.rgb());
+    EXPECT_TRUE(swatchShows(cellColour));
+    stroke(QPoint(10, 5), QPoint(10, 5));
+    EXPECT_EQ(pixel(10, 5).rgb(), cellColour.rgb());
+    // With the eraser the button shows the colour it leaves.
+    choose("qbaImgEraserMode");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(swatchShows(cellColour));
+    EXPECT_TRUE(swatchShows(color32ToQColor(canvas().EraseColor)));
 }
 
 TEST_F(PaintWindowTest, ThePaintColourComesFromTheSpectrumAndFromTheColourBar)
