@@ -10,6 +10,7 @@
 TNotesPrint::TNotesPrint(const RichDocument &joined, const std::vector<TJoinedItem> &items,
     const TProgramSettings &settings, const QPrinter &printer, Delphi::TDateTime now)
     : m_pagination(std::make_unique<RichPagination>(joined, PageSetupOf(settings, printer)))
+    , m_joinedAny(!items.empty())
 {
     m_pageTitles = TItemJoin::PageTitles(items, m_pagination->pageStartPositions());
     m_pagination->setPageHook(
@@ -33,7 +34,7 @@ RichPageSetup TNotesPrint::PageSetupOf(const TProgramSettings &settings, const Q
 
 int TNotesPrint::pageCount() const
 {
-    return m_pagination->pageCount();
+    return m_joinedAny ? m_pagination->pageCount() : 0;
 }
 
 std::optional<TPageRange> TNotesPrint::chosenRange(const QPrinter &printer) const
@@ -50,6 +51,17 @@ std::optional<TPageRange> TNotesPrint::chosenRange(const QPrinter &printer) cons
     return TPageRange { from, to };
 }
 
+std::vector<int> TNotesPrint::SheetOrder(TPageRange range, int copies, bool collate)
+{
+    std::vector<int> sheets;
+    const int rounds = collate ? copies : 1;
+    const int repeats = collate ? 1 : copies;
+    for (int round = 0; round < rounds; ++round)
+        for (int page = range.from; page <= range.to; ++page)
+            sheets.insert(sheets.end(), size_t(repeats), page);
+    return sheets;
+}
+
 std::optional<QString> TNotesPrint::print(QPrinter &printer, TPageRange range) const
 {
     const QSizeF paper = m_pagination->pageSize();
@@ -57,7 +69,9 @@ std::optional<QString> TNotesPrint::print(QPrinter &printer, TPageRange range) c
         return QStringLiteral("There is nothing to print on a page of this size.");
     printer.setDocName(QStringLiteral("Quillbox Pro Printing"));
     printer.setFullPage(true);
-    if (!m_pagination->print(printer, range.from, range.to))
+    // A printer that makes no copies itself (a PDF file) is given each sheet.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    if (!m_pagination->print(printer, SheetOrder(range, copies, printer.collateCopies())))
         return QStringLiteral("Printing could not start on \"%1\".")
             .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
     return std::nullopt;

@@ -29,6 +29,7 @@ public:
         const QPrinter &printer, Delphi::TDateTime now);
     ~TNotesPrint();
 
+    // No page when no item was joined: the empty document is not printed.
     int pageCount() const;
     // Entry n - 1 is the title of page n: the item whose content page n starts in.
     const QStringList &pageTitles() const { return m_pageTitles; }
@@ -37,12 +38,17 @@ public:
     // The pages the print dialog chose: all pages, or its range cut to the pages there are; nothing for a range
     // outside them.
     std::optional<TPageRange> chosenRange(const QPrinter &printer) const;
-    // Prints the range under the job title "Quillbox Pro Printing"; the message when printing cannot start.
+    // Prints the range under the job title "Quillbox Pro Printing", in the printer's copies and their order; the
+    // message when printing cannot start.
     std::optional<QString> print(QPrinter &printer, TPageRange range) const;
+    // The pages of the range in the order they are printed: each copy whole after the other when collated, else
+    // each page's copies together.
+    static std::vector<int> SheetOrder(TPageRange range, int copies, bool collate);
 
     static RichPageSetup PageSetupOf(const TProgramSettings &settings, const QPrinter &printer);
 
 private:
     std::unique_ptr<RichPagination> m_pagination;
     QStringList m_pageTitles;
+    bool m_joinedAny = false;
 };

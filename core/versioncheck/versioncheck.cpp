@@ -3,6 +3,8 @@
 
 #include "platform/registry/abstractregistry.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -55,7 +57,57 @@ QUrl TVersionCheck::downloadPageUrl() const
 void TVersionCheck::start()
 {
     m_redirects = 0;
+    if (!m_answerFileName.isEmpty())
+        if (const std::optional<QString> error = createAnswerFile()) {
+            // Told once the caller is back from start(), as for every other ending.
+            QMetaObject::invokeMethod(
+                this,
+                [this, error] {
+                    finish({ TVersionCheckResult::AnswerFileError, {}, *error });
+                },
+                Qt::QueuedConnection);
+            return;
+        }
     get(checkUrl());
+}
+
+// The left-over answer of the last check is deleted and an empty file made for this one.
+std::optional<QString> TVersionCheck::createAnswerFile()
+{
+    const QString shown = QDir::toNativeSeparators(m_answerFileName);
+    if (QFileInfo::exists(m_answerFileName) && !QFile::remove(m_answerFileName))
+        return QStringLiteral("The file \"%1\" cannot be deleted.").arg(shown);
+    QDir().mkpath(QFileInfo(m_answerFileName).absolutePath());
+    m_answerFile = std::make_unique<QFile>(m_answerFileName);
+    if (m_answerFile->open(QIODevice::WriteOnly))
+        return std::nullopt;
+    const QString error
+        = QStringLiteral("The file \"%1\" cannot be created: %2").arg(shown, m_answerFile->errorString());
+    m_answerFile.reset();
+    return error;
+}
+
+TVersionCheckResult TVersionCheck::answerFromFile()
+{
+    const QString shown = QDir::toNativeSeparators(m_answerFileName);
+    const bool written = m_answerFile->write(m_answer) == m_answer.size() && m_answerFile->flush();
+    const QString writeError = m_answerFile->errorString();
+    m_answerFile->close();
+    m_answerFile.reset();
+    if (!written)
+        return { TVersionCheckResult::AnswerFileError, {},
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(shown, writeError) };
+    QFile file(m_answerFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return { TVersionCheckResult::AnswerFileError, {},
+            QStringLiteral("The file \"%1\" cannot be read: %2").arg(shown, file.errorString()) };
+    return compare(file.read(MaxAnswerBytes + 1));
+}
+
+void TVersionCheck::finish(const TVersionCheckResult &result)
+{
+    m_answerFile.reset();
+    emit finished(result);
 }
 
 void TVersionCheck::get(const QUrl &url)
@@ -103,10 +155,10 @@ void TVersionCheck::replyFinished()
     const bool answered = reply->error() == QNetworkReply::NoError && (status == 200 || status == 302);
     TVersionCheckResult result;
     if (answered && !m_tooLong)
-        result = compare(m_answer);
+        result = m_answerFile ? answerFromFile() : compare(m_answer);
     reply->deleteLater();
     m_reply = nullptr;
-    emit finished(result);
+    finish(result);
 }
 
 std::optional<QUrl> TVersionCheck::redirectTarget(QNetworkReply &reply)
@@ -131,8 +183,8 @@ TVersionCheckResult TVersionCheck::compare(const QByteArray &answer)
     if (answer.size() > MaxAnswerBytes)
         return {};
     if (text == QLatin1String(OwnVersionText))
-        return { TVersionCheckResult::NoNewVersion, text };
-    return { TVersionCheckResult::DifferentVersion, text };
+        return { TVersionCheckResult::NoNewVersion, text, {} };
+    return { TVersionCheckResult::DifferentVersion, text, {} };
 }
 
 QString TVersionCheck::noNewVersionText()

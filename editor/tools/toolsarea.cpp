@@ -254,6 +254,8 @@ void TToolsArea::qbaCheckForUpdatesExecute()
     if (versionCheckRunning())
         return;
     m_versionCheck = new TVersionCheck(versionServer());
+    m_versionCheck->setAnswerFile(
+        QDir(m_context.programFolder).filePath(QString::fromLatin1(TVersionCheck::AnswerFileName)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QObject::connect(m_versionCheck.data(), &TVersionCheck::finished, m_versionCheck.data(),
         [this](const TVersionCheckResult &result) {
@@ -268,6 +270,9 @@ void TToolsArea::qbaCheckForUpdatesExecute()
 void TToolsArea::showVersionResult(const TVersionCheckResult &result)
 {
     switch (result.kind) {
+    case TVersionCheckResult::AnswerFileError:
+        m_context.prompts.showMessage(TMessageKind::Error, result.fileError);
+        break;
     case TVersionCheckResult::ConnectionError:
         m_context.prompts.showMessage(TMessageKind::Error, TVersionCheck::connectionErrorText());
         break;

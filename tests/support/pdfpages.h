@@ -41,3 +41,15 @@ inline QImage pdfPageImage(const QString &fileName, int page, int dpi)
     process.waitForFinished(30000);
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
+
+// The title of the file's document information, as poppler's pdfinfo gives it; empty when there is none.
+inline QString pdfTitle(const QString &fileName)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), { fileName });
+    process.waitForFinished(30000);
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    return {};
+}

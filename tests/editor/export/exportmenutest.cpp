@@ -7,11 +7,16 @@
 #include "dialogs/publishebookform.h"
 #include "document/outlinedocument.h"
 #include "editor/export/publishcommand.h"
+#include "editor/note/notepage.h"
+#include "platform/programfolder/programfolder.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
 #include "tools/toolstestwindow.h"
+#include "ui/notebullets.h"
+#include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "windowdriving.h"
@@ -21,11 +26,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace WindowDriving;
@@ -610,6 +618,299 @@ TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
     EXPECT_EQ(textLines(readFileBytes(QDir(chosen).filePath(QStringLiteral("Beta.txt")))).trimmed(),
         QStringLiteral("Beta text"));
     EXPECT_FALSE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("Alpha.txt")))) << "only the selected item";
+}
+
+namespace {
+
+// The text as the note format stores it (UTF-16, little-endian).
+QByteArray utf16Bytes(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+class ExportedNoteMenuTest : public ExportJoinMenuTest
+{
+protected:
+    // Typed into the shown Beta: a Quick Bullet (F11), a web address that Quick Scan (from the menu) marks, and a
+    // line (Ctrl+2).
+    void typeBulletAddressAndLine()
+    {
+        QApplication::setActiveWindow(window.get());
+        window->notePage()->rve()->setFocus();
+        QWidget *note = QApplication::focusWidget();
+        ASSERT_EQ(note, window->notePage()->rve());
+        window->updateActions();
+        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClick(note, Qt::Key_F11);
+        QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
+        ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
+        note->setFocus();
+        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(note, Qt::Key_Return);
+        QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
+        QTest::keyClicks(note, QStringLiteral("After the line"));
+        ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(utf16Bytes(NoteBullets::listName())));
+    }
+};
+
+// The start of a picture file in that format.
+bool isPicture(const QByteArray &bytes, const QString &extension)
+{
+    return extension == QLatin1String(".jpg") ? bytes.startsWith("\xFF\xD8") : bytes.startsWith("\x89PNG");
+}
+
+} // namespace
+
+// Every one-file format chosen in the real dialog keeps what the note shows: the bullet, the web address as a link,
+// Alpha's note link pointing inside the file, and the line.
+TEST_F(ExportedNoteMenuTest, EveryOneFileFormatKeepsTheBulletTheLinksAndTheLine)
+{
+    typeBulletAddressAndLine();
+    const struct
+    {
+        int row;
+        const char *file;
+        std::vector<const char *> holds;
+    } cases[] = {
+        { ExportQbp, "joined.qbp", {} },
+        { ExportRtf, "joined.rtf", { "{\\rtf", "\\pict", "www.example.com" } },
+        { ExportText, "joined.txt", { "Alpha text", "Visit www.example.com today", "After the line" } },
+        { ExportUnicodeText, "joined.txt", {} },
+        { ExportHtml, "joined.htm",
+            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<a name=\"item3\">",
+                "<hr" } },
+        { ExportCssHtml, "joined.htm",
+            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<hr" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString folder = outFile(QStringLiteral("row-%1").arg(c.row));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        answerOneFile(
+            c.row, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, QStringLiteral("joined"), folder);
+        pressCtrlShiftEOnTheOutline();
+        const QByteArray written = readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file)));
+        ASSERT_FALSE(written.isEmpty());
+        for (const char *part : c.holds)
+            EXPECT_TRUE(written.contains(part)) << part;
+        if (c.row == ExportQbp)
+            EXPECT_TRUE(written.contains(utf16Bytes(NoteBullets::listName()))) << "the bullet item";
+        if (c.row == ExportUnicodeText)
+            EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
+                            .contains(QStringLiteral("Visit www.example.com today")));
+        if (c.row == ExportHtml || c.row == ExportCssHtml) {
+            static const QRegularExpression bullet(QStringLiteral("src=\"(bullet_\\d+\\.png)\""));
+            const QRegularExpressionMatch match = bullet.match(QString::fromUtf8(written));
+            ASSERT_TRUE(match.hasMatch());
+            EXPECT_FALSE(QImage(QDir(folder).filePath(match.captured(1))).isNull()) << "the bullet's picture";
+        }
+    }
+}
+
+// "Convert images in Notes to JPG" ticked: the pages' pictures are JPEG files, and so are the icons of the outline
+// tree exported next; unticked, both are PNG again.
+TEST_F(ExportedNoteMenuTest, ThePictureChoiceOfTheExportDecidesThePicturesOfThePagesAndOfTheTreeExportedNext)
+{
+    typeBulletAddressAndLine();
+    const struct
+    {
+        bool jpeg;
+        const char *extension;
+    } cases[] = { { true, ".jpg" }, { false, ".png" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QString extension = QString::fromLatin1(c.extension);
+        const QString folder = outFile(QStringLiteral("pages") + extension);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        whenModal<TExportForm>([&](TExportForm &form) {
+            chooseRowWithKeys(form.ListBox1, ExportHtml);
+            typeInto(form.ComboBox1, folder);
+            clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("All Content")));
+            clickChoice(form.RadioButton6);
+            if (form.CheckBox5->isChecked() != c.jpeg)
+                clickChoice(form.CheckBox5);
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+        });
+        pressCtrlShiftEOnTheOutline();
+        const QString beta = QString::fromUtf8(readFileBytes(QDir(folder).filePath(QStringLiteral("Beta.html"))));
+        const QRegularExpression bullet(QStringLiteral("src=\"(bullet_\\d+)\\") + extension + QStringLiteral("\""));
+        const QRegularExpressionMatch match = bullet.match(beta);
+        ASSERT_TRUE(match.hasMatch()) << beta.toStdString();
+        EXPECT_TRUE(isPicture(readFileBytes(QDir(folder).filePath(match.captured(1) + extension)), extension));
+
+        answerSaveDialog(QDir(folder).filePath(QStringLiteral("tree")), 1);
+        chooseExportOutlineTree();
+        const QString tree = QString::fromUtf8(readFileBytes(QDir(folder).filePath(QStringLiteral("tree.html"))));
+        const QRegularExpression icon(QStringLiteral("src=\"(treeicon_\\d+)\\") + extension + QStringLiteral("\""));
+        const QRegularExpressionMatch iconMatch = icon.match(tree);
+        ASSERT_TRUE(iconMatch.hasMatch()) << tree.left(600).toStdString();
+        EXPECT_TRUE(isPicture(readFileBytes(QDir(folder).filePath(iconMatch.captured(1) + extension)), extension));
+    }
+}
+
+// The one-file controls are enabled only with "Place content in one file:"; its "..." button's save dialog gives
+// the dialog the type, folder and name chosen there, and the export writes that file.
+TEST_F(ExportJoinMenuTest, TheOneFileButtonsSaveDialogGivesTheExportItsTypeFolderAndName)
+{
+    const QString chosen = outFile(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    whenModal<TExportForm>([&](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportHtml);
+        typeInto(form.ComboBox1, out());
+        clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("All Content")));
+        const QList<QWidget *> oneFileControls = { form.ComboBox2, form.MMButton1, form.ComboBox3, form.CheckBox4 };
+        clickChoice(form.RadioButton6);
+        for (QWidget *control : oneFileControls)
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString() << " with a file per item";
+        clickChoice(form.RadioButton7);
+        for (QWidget *control : oneFileControls)
+            EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " with one file";
+        QString title;
+        whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            title = dialog.windowTitle();
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            if (!types) {
+                ADD_FAILURE() << "the save dialog has no file types";
+                dialog.reject();
+                return;
+            }
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Home); // RTF
+            typeFileNameAndAccept(dialog, QDir(chosen).filePath(QStringLiteral("picked.rtf")));
+        });
+        QTest::mouseClick(form.MMButton1, Qt::LeftButton);
+        EXPECT_EQ(title, QStringLiteral("Save as..."));
+        EXPECT_EQ(form.ListBox1->currentRow(), int(ExportRtf));
+        EXPECT_EQ(form.ComboBox1->Text(), chosen);
+        EXPECT_EQ(form.ComboBox2->Text(), QStringLiteral("picked.rtf"));
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    const QByteArray written = readFileBytes(QDir(chosen).filePath(QStringLiteral("picked.rtf")));
+    EXPECT_TRUE(written.startsWith("{\\rtf")) << written.left(40).constData();
+    EXPECT_TRUE(written.contains("Gamma text"));
+}
+
+// A path typed into the one-file box is where the file goes: an absolute one anywhere, a relative one below the
+// chosen folder.
+TEST_F(ExportJoinMenuTest, APathTypedIntoTheOneFileBoxIsWhereTheFileGoes)
+{
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir(out()).mkpath(QStringLiteral("sub")));
+    const struct
+    {
+        int row;
+        QString typed;
+        QString written;
+    } cases[] = {
+        { ExportRtf, elsewhere + QStringLiteral("/typed"), QDir(elsewhere).filePath(QStringLiteral("typed.rtf")) },
+        { ExportText, QStringLiteral("sub/inner"), outFile(QStringLiteral("sub/inner.txt")) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        answerOneFile(c.row, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, c.typed);
+        pressCtrlShiftEOnTheOutline();
+        EXPECT_TRUE(readFileBytes(c.written).contains("Beta text")) << c.written.toStdString();
+        EXPECT_TRUE(QDir(out()).entryList(QDir::Files).isEmpty())
+            << QDir(out()).entryList(QDir::Files).join(' ').toStdString();
+    }
+}
+
+// The export dialog left partly off the work area comes back whole inside it.
+TEST_F(ExportMenuTest, TheExportDialogLeftPartlyOffTheScreenOpensWholeInsideTheWorkArea)
+{
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    whenModal<TExportForm>([&](TExportForm &form) {
+        form.move(workArea.right() - 40, workArea.bottom() - 30);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    pressCtrlShiftEOnTheOutline();
+    QRect shown;
+    whenModal<TExportForm>([&](TExportForm &form) {
+        shown = form.frameGeometry();
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    pressCtrlShiftEOnTheOutline();
+    EXPECT_TRUE(workArea.contains(shown)) << shown.x() << "," << shown.y();
+}
+
+// Export Outline Tree's own save dialog; a folder typed there that does not exist ends the command without a word;
+// a page that cannot be written is named in a box, and the command works again afterwards.
+TEST_F(ExportMenuTest, ExportOutlineTreeEndsSilentlyForAMissingFolderAndNamesAPageItCannotWrite)
+{
+    QString title;
+    whenModal<QFileDialog>([&title, this](QFileDialog &dialog) {
+        title = dialog.windowTitle();
+        typeFileNameAndAccept(dialog, outFile(QStringLiteral("missing/tree")));
+    });
+    QStringList boxes;
+    {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+            if (auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget())) {
+                boxes << box->MessageLabel->text();
+                box->reject();
+            }
+        });
+        watch.start(10);
+        chooseExportOutlineTree();
+    }
+    EXPECT_EQ(title, QStringLiteral("Save Outline Tree"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outFile(QStringLiteral("missing"))));
+
+    // The frameset's outline page stands where a folder of its name is.
+    const QString blocked = outFile(QStringLiteral("frames_outline.html"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    QString asked;
+    QString told;
+    answerSaveDialog(outFile(QStringLiteral("frames")), 2);
+    whenModal<TteDynaMess>([&](TteDynaMess &box) {
+        asked = box.MessageLabel->text();
+        answerBox(QStringLiteral("&OK"), &told);
+        QTest::mouseClick(buttonCaptioned(box, QStringLiteral("&Yes")), Qt::LeftButton);
+    });
+    chooseExportOutlineTree();
+    EXPECT_TRUE(asked.contains(blocked)) << asked.toStdString();
+    EXPECT_TRUE(told.contains(blocked)) << told.toStdString();
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+
+    answerSaveDialog(outFile(QStringLiteral("after")), 0);
+    chooseExportOutlineTree();
+    EXPECT_TRUE(readFileBytes(outFile(QStringLiteral("after.txt"))).contains("Alpha")) << "the command works again";
+}
+
+// With the folder left empty the publication goes into the program's Data/Publications folder, which the folder box
+// then shows; texts typed longer than the publication keeps are stored cut to its lengths.
+TEST_F(ExportMenuTest, PublishWithNoFolderGoesIntoThePublicationsFolderAndLongTextsAreKeptCut)
+{
+    const QString publications = QDir(ProgramFolder().overlayRoot()).filePath(QStringLiteral("Data/Publications"));
+    QString shownFolder;
+    QString result;
+    whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+        form.RzMultiEdit1->setFocus();
+        form.RzMultiEdit1->selectAll();
+        QTest::keyClick(form.RzMultiEdit1, Qt::Key_Delete);
+        typeInto(form.RzMultiEdit4, QString(100, u't'));
+        typeInto(form.RzMultiEdit2, QString(90, u'a'));
+        typeInto(form.RzMultiEdit3, QString(300, u'c'));
+        clickChoice(form.RadioButton8);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Publish")), Qt::LeftButton);
+        result = form.Label20->text();
+        shownFolder = form.RzMultiEdit1->text();
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+    EXPECT_EQ(result, QStringLiteral("Publishing Complete"));
+    EXPECT_EQ(QDir(shownFolder).absolutePath(), QDir(publications).absolutePath());
+    EXPECT_EQ(
+        readFileBytes(QDir(publications).filePath(QStringLiteral("tools.qbe"))), readFileBytes(window->OpenFilename()));
+    const TPublicationSettings &stored = document().PublicationSettings;
+    EXPECT_EQ(stored.Title(), QString(79, u't'));
+    EXPECT_EQ(stored.AuthorName(), QString(79, u'a'));
+    EXPECT_EQ(stored.Copyright(), QString(254, u'c'));
 }
 
 TEST_F(ExportMenuTest, ThePublishDialogClosedByItsCloseBoxKeepsNothingTypedButItsPlace)

@@ -1,6 +1,7 @@
 // Printing as a user does it: the File menu's commands chosen on the menu bar, the page setup, print and preview
 // dialogs worked with the mouse and the keys, and the pages printed to a PDF file. Also the Help buttons and the
 // placement on the screen of the File menu's dialogs, and the print commands of no menu put on a toolbar.
+#include "core/printing/dateformats.h"
 #include "dialogs/notesprint.h"
 #include "dialogs/pagesetupform.h"
 #include "dialogs/previewthumbnails.h"
@@ -9,9 +10,13 @@
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "dialogs/toolbareditform.h"
 #include "editor/export/exportarea.h"
+#include "editor/note/notepage.h"
 #include "editor/window/windowframe.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/eventwaiting.h"
+#include "support/filebytes.h"
+#include "support/fileflags.h"
 #include "support/pdfpages.h"
 #include "support/pdftext.h"
 #include "support/qtprinters.h"
@@ -21,6 +26,8 @@
 #include "ui/colorbutton.h"
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
+#include "ui/notebullets.h"
+#include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
 #include "ui/zarnedit.h"
@@ -29,6 +36,7 @@
 #include "windowdriving.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -36,6 +44,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
@@ -115,6 +124,15 @@ protected:
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setOutputFileName(pdf);
         return pdf;
+    }
+
+    // Opens the document in a new window, the item shown.
+    void reopenWith(const DataFileFixture::Document &content, const QString &shown)
+    {
+        window.reset();
+        openControllerWindow(true, content);
+        focus(shown);
+        settle();
     }
 
     // The next print dialog: the page typed into its range box when given, then its Print button clicked.
@@ -942,6 +960,410 @@ TEST_F(PrintMenuTest, TheDialogsOfTheFileMenuOpenWhereTheyWereMovedOnTheScreenX1
         });
         ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(c.command) }));
         EXPECT_EQ(reopened, left);
+    }
+}
+
+namespace {
+
+// Whether the page holds a long dark horizontal line; its right end in rightEnd.
+bool findLine(const QImage &page, int &rightEnd)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+            if (run > page.width() / 2) {
+                while (x + 1 < page.width() && qGray(page.pixel(x + 1, y)) < 160)
+                    ++x;
+                rightEnd = x;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The bullet picture's most colourful pixel: a page shows that colour only where the bullet is drawn.
+QColor markOf(const QImage &bullet)
+{
+    QColor mark = Qt::white;
+    for (int y = 0; y < bullet.height(); ++y)
+        for (int x = 0; x < bullet.width(); ++x) {
+            const QColor colour = bullet.pixelColor(x, y);
+            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
+                mark = colour;
+        }
+    return mark;
+}
+
+bool shows(const QImage &picture, const QColor &colour)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < 30)
+                return true;
+        }
+    return false;
+}
+
+// Notes as the fixture writes them: "Alpha" links to "Beta", "Beta" says one line.
+DataFileFixture::Document linkedNotes()
+{
+    DataFileFixture::Document content;
+    auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    auto alpha = EditorFixture::item(1, 2, "Alpha", 2, 16);
+    alpha.content = RvfFixture::linkParagraph(QStringLiteral("quillbox://id.3"), QStringLiteral("See Beta"));
+    auto beta = EditorFixture::item(1, 3, "Beta", 2, 16);
+    beta.content = RvfFixture::oneParagraph();
+    content.items = { notebook, alpha, beta };
+    content.focusedId = 2;
+    return content;
+}
+
+} // namespace
+
+// Alpha, a note link to Beta, gets a Quick Bullet (F11), a web address marked by Quick Scan from the menu and a line
+// (Ctrl+2) typed into it. Every print command of the File menu prints it whole: the bullet drawn, the text kept and
+// the line ending inside the right margin; the preview draws the bullet too and changes nothing.
+TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPreviewsWhole)
+{
+    reopenWith(linkedNotes(), QStringLiteral("Alpha"));
+    QApplication::setActiveWindow(window.get());
+    window->notePage()->rve()->setFocus();
+    QWidget *note = QApplication::focusWidget();
+    ASSERT_EQ(note, window->notePage()->rve());
+    window->updateActions();
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClick(note, Qt::Key_F11);
+    QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
+    ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral("After the line"));
+    ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(QByteArray(
+        reinterpret_cast<const char *>(NoteBullets::listName().utf16()), NoteBullets::listName().size() * 2)))
+        << "F11 put a Quick Bullet into the note";
+
+    const char *commands[] = { "Print...", "Print All", "Print Selected" };
+    int run = 0;
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        const QString pdf = printToPdf(QStringLiteral("menu-bullets-%1.pdf").arg(run++));
+        answerPrintDialog();
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(command) }));
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        const QString text = pages[0].simplified();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Alpha - "))) << text.toStdString();
+        for (const char *part : { "See Beta", "Visit www.example.com today", "After the line" })
+            EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
+        const QList<int> pictures = pdfPicturesPerPage(pdf);
+        ASSERT_FALSE(pictures.isEmpty());
+        EXPECT_GE(pictures[0], 1) << "the Quick Bullet is drawn on Alpha's page";
+        // A4 at 100 dpi: 827 dots wide, the right margin of 20 mm 79 dots.
+        const QImage page = pdfPageImage(pdf, 1, 100);
+        int rightEnd = 0;
+        ASSERT_TRUE(findLine(page, rightEnd));
+        EXPECT_LE(rightEnd, page.width() - 79 + 1);
+    }
+
+    QApplication::setActiveWindow(window.get());
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->IsModified());
+    const QColor mark = markOf(NoteBullets::picture(window->programSettings().LastQuickBullet));
+    ASSERT_GT(mark.hsvSaturation(), 100);
+    bool drawn = false;
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        preview.resize(900, 900);
+        QApplication::setActiveWindow(&preview);
+        QWidget *view = preview.rvpp();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); // 100 %
+        drawn = shows(preview.rvpp()->viewport()->grab().toImage(), mark);
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview Selected...") }));
+    EXPECT_TRUE(drawn) << "the preview draws the Quick Bullet";
+    EXPECT_FALSE(window->IsModified()) << "preview and close change nothing";
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+namespace {
+
+// Takes every modal dialog and pop-up that comes up while it lives: its class noted, then closed.
+class UnwantedDialogs
+{
+public:
+    UnwantedDialogs()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                seen << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        m_poll.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+// Nothing to print: the shown notebook is no printable item, and the only note is locked by a password that was not
+// given. No command opens the preview or the print dialog, and nothing is said.
+TEST_F(PrintMenuTest, WithNothingPrintableNoPreviewOrPrintDialogOpensAndNothingIsSaid)
+{
+    DataFileFixture::Document content;
+    auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    auto locked = EditorFixture::item(1, 2, "Locked", 2, 16);
+    locked.content = RvfFixture::oneParagraph();
+    locked.password = QByteArray("x");
+    content.items = { notebook, locked, EditorFixture::item(0, 3, "Empty", 0, 0) };
+    content.focusedId = 3;
+    reopenWith(content, QStringLiteral("Empty"));
+    const QString pdf = printToPdf(QStringLiteral("menu-nothing.pdf"));
+    for (const char *command : { "Preview Selected...", "Preview All...", "Preview Same Level...", "Print...",
+             "Print Selected", "Print All", "Print Same Level" }) {
+        SCOPED_TRACE(command);
+        UnwantedDialogs dialogs;
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QString::fromLatin1(command) }));
+        QTest::qWait(50);
+        EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The PDF printer's file may only grow (the file system's append-only flag, which binds root too): the print dialog
+// takes it once its own question to overwrite it is answered Yes, and then printing cannot start. The box says where,
+// and the file keeps its bytes.
+TEST_F(PrintMenuTest, APrintThatCannotStartSaysWhereItWouldHaveGoneAndTheFileKeepsItsBytes)
+{
+    const QString pdf = printToPdf(QStringLiteral("menu-append-only.pdf"));
+    ASSERT_TRUE(writeFileBytes(pdf, "an earlier print"));
+    FileFlag appendOnly(pdf, FileFlag::AppendOnly);
+    if (!appendOnly.isSet())
+        GTEST_SKIP() << "this file system or process cannot mark a file append-only";
+    bool asked = false;
+    whenModal<QPrintDialog>([&asked](QPrintDialog &dialog) {
+        whenModal<QMessageBox>([&asked](QMessageBox &question) {
+            asked = true;
+            QTest::mouseClick(question.button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        clickAccept(dialog);
+    });
+    QString told;
+    answerBox(QStringLiteral("&OK"), &told);
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print All") }));
+    EXPECT_TRUE(asked) << "the print dialog asked before taking the file";
+    EXPECT_EQ(told, QStringLiteral("Printing could not start on \"%1\".").arg(pdf));
+    EXPECT_EQ(readFileBytes(pdf), QByteArray("an earlier print"));
+}
+
+// The divider lines between items printed one after another: grey, and thicker from Thin to Thick; "Nothing" draws
+// none.
+TEST_F(PrintMenuTest, TheDividerLinesBetweenItemsArePrintedGreyInTheirThickness)
+{
+    DataFileFixture::Document content = linkedNotes();
+    content.items[1].content = RvfFixture::oneParagraph();
+    reopenWith(content, QStringLiteral("Beta"));
+    const QStringList separators = { QStringLiteral("Nothing"), QStringLiteral("Thin divider line"),
+        QStringLiteral("Medium divider line"), QStringLiteral("Thick divider line") };
+    QList<int> thickness;
+    int run = 0;
+    for (const QString &separator : separators) {
+        SCOPED_TRACE(separator.toStdString());
+        whenModal<TPageSetupForm>([&separator](TPageSetupForm &form) {
+            clickChoice(form.RzRadioButton10); // one after another
+            form.ComboBox1->setFocus();
+            QTest::keyClick(form.ComboBox1, Qt::Key_Home);
+            while (form.ComboBox1->Text() != separator && form.ComboBox1->ItemIndex() < 5)
+                QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+        const QString pdf = printToPdf(QStringLiteral("menu-divider-%1.pdf").arg(run++));
+        answerPrintDialog();
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print All") }));
+        const QImage page = pdfPageImage(pdf, 1, 300);
+        ASSERT_FALSE(page.isNull());
+        // The rows crossed by a grey run over half the page wide.
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            int longest = 0;
+            for (int x = 0, grey = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                grey = std::abs(pixel.red() - 0x80) < 40 && std::abs(pixel.green() - 0x80) < 40
+                        && std::abs(pixel.blue() - 0x80) < 40
+                    ? grey + 1
+                    : 0;
+                longest = std::max(longest, grey);
+            }
+            rows += longest > page.width() / 2;
+        }
+        thickness << rows;
+    }
+    ASSERT_EQ(thickness.size(), 4);
+    EXPECT_EQ(thickness[0], 0) << "no line without a divider";
+    EXPECT_GT(thickness[1], 0);
+    EXPECT_GT(thickness[2], thickness[1]);
+    EXPECT_GT(thickness[3], thickness[2]);
+}
+
+// The page setup as the File menu opens it: the samples on the notes' background, the font button's dialog, margins
+// clamped and turned from inches back into millimetres, and the header's tokens shown as samples.
+TEST_F(PrintMenuTest, PageSetupsSamplesFontButtonUnitsAndTokensAnswerTheMouseAndKeys)
+{
+    window->programSettings().DefScribNoteBackColor = 0x00CCEEFF;
+    const TProgramSettings &program = window->programSettings();
+    const QString date = DateFormats::FormatDate(program.LastDateFormatIndex, Delphi::Now());
+    const struct
+    {
+        const char *typed;
+        QString shown;
+    } tokens[] = {
+        { "[PageNumber] of [PageCount]", QStringLiteral("0 of 0") },
+        { "[NoteTitle], version [VersionNumber]", QStringLiteral("Sample Title Of Item, version 2.5") },
+        { "[CurrentDate]", date },
+    };
+    whenModal<TPageSetupForm>([&](TPageSetupForm &form) {
+        for (TzarnPanel *sample : { form.header.sample, form.footer.sample })
+            EXPECT_EQ(sample->Color(), TColor(0x00CCEEFF)) << "the samples show the notes' background";
+        for (const auto &t : tokens) {
+            typeInto(form.header.text, QString::fromLatin1(t.typed));
+            EXPECT_EQ(form.header.sample->Caption(), t.shown) << t.typed;
+        }
+        typeInto(form.header.text, QStringLiteral("[CurrentDateTime]"));
+        const QString dateTime = form.header.sample->Caption();
+        EXPECT_TRUE(dateTime.startsWith(date + QLatin1Char(' ')) && dateTime.size() > date.size() + 1)
+            << dateTime.toStdString();
+
+        whenModal<QFontDialog>([](QFontDialog &fonts) {
+            QLineEdit *size = editableLineEdit(fonts, [](const QLineEdit &edit) { return edit.text().toInt() > 0; });
+            if (!size) {
+                ADD_FAILURE() << "the font dialog has no size box";
+                fonts.reject();
+                return;
+            }
+            typeInto(size, QStringLiteral("13"));
+            clickAccept(fonts);
+        });
+        QTest::mouseClick(form.footer.fontButton, Qt::LeftButton);
+        EXPECT_EQ(form.footer.sample->font().pointSize(), 13);
+
+        typeInto(form.marginEdits[2], QStringLiteral("-5"));
+        EXPECT_EQ(form.marginEdits[2]->text(), QStringLiteral("0"));
+        clickChoice(form.rbInches);
+        typeInto(form.marginEdits[3], QStringLiteral("0.79"));
+        clickChoice(form.rbMillimeters);
+        EXPECT_EQ(form.unitLabels[3]->text(), QStringLiteral("mm"));
+        EXPECT_EQ(form.marginEdits[3]->text(), QStringLiteral("20")) << "0.79 inches";
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+    EXPECT_EQ(program.footer_FontSize, 13);
+    EXPECT_EQ(program.header_text, QStringLiteral("[CurrentDateTime]"));
+    EXPECT_EQ(program.TopMarginMM, 0);
+    EXPECT_EQ(program.BottomMarginMM, 20);
+}
+
+// The preview's Print (Ctrl+P): the copies and their order chosen in the print dialog are what comes out, under the
+// job title "Quillbox Pro Printing".
+TEST_F(PrintMenuTest, ThePreviewsPrintMakesTheCopiesInTheOrderChosenUnderItsJobTitle)
+{
+    const struct
+    {
+        bool collate;
+        QStringList titles; // of the sheets printed
+    } cases[] = {
+        { true, { "Beta", "Picture", "Beta", "Picture" } },
+        { false, { "Beta", "Beta", "Picture", "Picture" } },
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.collate ? "collated" : "not collated");
+        const QString pdf = printToPdf(QStringLiteral("menu-preview-copies-%1.pdf").arg(run++));
+        whenModal<TPrintPrev>([&c](TPrintPrev &preview) {
+            QApplication::setActiveWindow(&preview);
+            whenModal<QPrintDialog>([&c](QPrintDialog &dialog) {
+                auto *copies = dialog.findChild<QSpinBox *>(QStringLiteral("copies"));
+                auto *collate = dialog.findChild<QCheckBox *>(QStringLiteral("collate"));
+                if (!copies || !collate) {
+                    ADD_FAILURE() << "the print dialog has no copies";
+                    dialog.reject();
+                    return;
+                }
+                if (!typePageRange(dialog, 2, 3))
+                    return;
+                copies->setFocus();
+                copies->selectAll();
+                QTest::keyClicks(copies, QStringLiteral("2"));
+                if (collate->isChecked() != c.collate)
+                    clickChoice(collate);
+                clickAccept(dialog);
+            });
+            QWidget *view = preview.rvpp();
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+            QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+        const QStringList pages = pdfPages(pdf);
+        QStringList titles;
+        for (const QString &page : pages)
+            titles << page.simplified().section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(titles, c.titles) << titles.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pdfTitle(pdf), QStringLiteral("Quillbox Pro Printing"));
+    }
+}
+
+// "Set Width to Match Printer" and "Set Width to Match Edit Window" are hidden, so no menu, toolbar or key reaches
+// them (Qt keeps a hidden command disabled, and Customize Toolbars cannot show its button): their handlers, run on
+// the window's shown note, set its text width to the paper's width inside the page setup's margins and back to the
+// window's, and the window's update pass checks the one that applies.
+TEST_F(PrintMenuTest, TheHiddenWidthCommandsGiveTheNoteThePrintableWidthAndTheWindowsWidthBack)
+{
+    printToPdf(QStringLiteral("menu-width.pdf")); // A4: 210 mm wide
+    RichViewEdit &note = *window->notePage()->rve();
+    QAction &toPrinter = action("qbaNoteWidthToPrinter");
+    QAction &toWindow = action("qbaNoteWidthToWindow");
+    TPrintCommands &printing = window->exportArea().printing();
+    const struct
+    {
+        const char *margin; // typed into the left and right margins of the page setup
+        double textMm;
+    } cases[] = { { "20", 170 }, { "35", 140 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.margin);
+        whenModal<TPageSetupForm>([&c](TPageSetupForm &form) {
+            typeInto(form.marginEdits[0], QString::fromLatin1(c.margin));
+            typeInto(form.marginEdits[1], QString::fromLatin1(c.margin));
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Print Page Setup...") }));
+        printing.qbaNoteWidthToPrinterExecute();
+        window->updateActions();
+        EXPECT_TRUE(toPrinter.isChecked());
+        EXPECT_FALSE(toWindow.isChecked());
+        EXPECT_NEAR(note.document()->textWidth(), c.textMm / 25.4 * note.logicalDpiX(), 1.0);
+        printing.qbaNoteWidthToWindowExecute();
+        window->updateActions();
+        EXPECT_FALSE(toPrinter.isChecked());
+        EXPECT_TRUE(toWindow.isChecked());
+        EXPECT_NEAR(note.document()->textWidth(), note.viewport()->width(), 1.0);
     }
 }
 

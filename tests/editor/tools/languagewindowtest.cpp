@@ -9,8 +9,8 @@
 #include "dialogs/settingsform.h"
 #include "editor/note/notepage.h"
 #include "platform/richtext/richviewedit.h"
-#include "support/languagefixtures.h"
 #include "realdialogswindow.h"
+#include "support/languagefixtures.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -151,7 +151,8 @@ TEST_F(LanguageWindowTest, AFileNamingEveryControlOfADialogTranslatesEachOneAsTh
                 QTest::mouseClick(chooser, Qt::LeftButton, {}, chooser->rect().center());
             },
             LanguageFixtures::ChooseNodeData,
-            { QStringLiteral("Label3"), QStringLiteral("Choose an Item or a NoteBook that you wish to search under.") } },
+            { QStringLiteral("Label3"),
+                QStringLiteral("Choose an Item or a NoteBook that you wish to search under.") } },
     };
     for (const auto &dialog : dialogs) {
         SCOPED_TRACE(dialog.section);
@@ -180,6 +181,43 @@ TEST_F(LanguageWindowTest, AFileNamingEveryControlOfADialogTranslatesEachOneAsTh
             if (!text.hint.isEmpty())
                 EXPECT_EQ(text.hint, QStringLiteral("Tr hint ") + name);
         }
+    }
+}
+
+// The file's header gives the dialog its font as the window opens it: the face named, and the size given (a size that
+// is no number gives 8; "0" keeps the dialog's own size).
+TEST_F(LanguageWindowTest, TheFontOfTheFilesHeaderIsTheFontOfTheDialogTheWindowOpens)
+{
+    openRealWindow();
+    const auto exportDialogFont = [this](const QByteArray &header) {
+        chooseLanguage("[Zarn Application Language Def]\r\n" + header + "[ExportForm]\r\nTExportForm.Caption=Tr\r\n");
+        QFont font;
+        bool seen = false;
+        whenModal<TExportForm>([&](TExportForm &form) {
+            seen = true;
+            font = form.font();
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        chooseFromMenu({ QStringLiteral("&File") }, "qbaExportMultipleItems");
+        EXPECT_TRUE(seen);
+        return font;
+    };
+    const QFont own = exportDialogFont({});
+    const struct
+    {
+        const char *header;
+        QString family;
+        int size;
+    } cases[] = {
+        { "LangFont=Testish Serif\r\nLangFontSize=14\r\n", QStringLiteral("Testish Serif"), 14 },
+        { "LangFontSize=abc\r\n", own.family(), 8 },
+        { "LangFontSize=0\r\n", own.family(), own.pointSize() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header);
+        const QFont font = exportDialogFont(QByteArray(c.header));
+        EXPECT_EQ(font.family(), c.family);
+        EXPECT_EQ(font.pointSize(), c.size);
     }
 }
 

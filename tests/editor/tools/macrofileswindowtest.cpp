@@ -17,8 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
-#include <QWindow>
 #include <QWidgetAction>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,9 +157,8 @@ TEST_F(MacroFilesWindowTest, CreateAndRecordNamesTheFileInTheSaveDialogAndRecord
         EXPECT_TRUE(recorded.contains("KEYDOWN=256,ParamL=k,")) << recorded.constData();
 
         // The recent macros sub-menu lists it first and plays it (its last event, the key release, stays unplayed).
-        ASSERT_TRUE(WindowDriving::chooseFromMenu(
-            *window, MacroMenu + QStringList { QStringLiteral("Open and Play Macro"), made },
-            WindowDriving::MenuWay::Mouse));
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
+            MacroMenu + QStringList { QStringLiteral("Open and Play Macro"), made }, WindowDriving::MenuWay::Mouse));
         playToTheEnd();
         EXPECT_EQ(noteText(), QStringLiteral("okok"));
     }
@@ -227,7 +226,8 @@ TEST_F(MacroFilesWindowTest, ACellClickedInThePaletteOfTheRealMenuPlacesTheStatu
     for (const auto &cell : cells) {
         SCOPED_TRACE(cell.code);
         QMenu *positions = openMenuPath(MacroMenu
-            + QStringList { QStringLiteral("Advanced Macro Options"), QStringLiteral("Position of Macro Info Window") });
+            + QStringList {
+                QStringLiteral("Advanced Macro Options"), QStringLiteral("Position of Macro Info Window") });
         ASSERT_NE(positions, nullptr);
         auto *palette = positions->findChild<TMacroPositionPalette *>();
         ASSERT_NE(palette, nullptr);
@@ -241,8 +241,8 @@ TEST_F(MacroFilesWindowTest, ACellClickedInThePaletteOfTheRealMenuPlacesTheStatu
         EXPECT_EQ(programSettings().MacroInfoWindowPos, cell.code);
 
         writeMacro(window->macroArea().quickMacroFile(), TypeTwoAs);
-        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
-            MacroMenu + QStringList { QStringLiteral("Play Last Macro") }, WindowDriving::MenuWay::Mouse));
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, MacroMenu + QStringList { QStringLiteral("Play Last Macro") }, WindowDriving::MenuWay::Mouse));
         ASSERT_TRUE(recorder().isPlaying());
         // The platform may move a window at the work area's edge by its frame's width.
         const QMargins frame = controller->windowHandle()->frameMargins();
@@ -307,5 +307,78 @@ TEST_F(MacroFilesWindowTest, AMacroFileOfMoreLinesThanAreReadPlaysTheLinesReadBu
     ASSERT_FALSE(recorder().isPlaying());
     // Lines 1 to 9,999 are read; the last of them, the "b" pressed, stays unplayed as every macro's last event.
     EXPECT_EQ(noteText(), QString(4999, QLatin1Char('a'))) << noteText().size() << " characters";
+    EXPECT_TRUE(recorderMessages.isEmpty()) << recorderMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Open and Play a Macro..." from the menu: its dialog's title and start folder; a file with a number that cannot be
+// read is refused in a box and plays nothing; a good file plays at the speed chosen in the menu, fast at once and
+// normal with the recorded pauses.
+TEST_F(MacroFilesWindowTest, OpenAndPlayStartsInTheMacrosFolderRefusesAnUnreadableFileAndPlaysAtTheChosenSpeed)
+{
+    if (!openNoteWindow())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    programSettings().ShowMacroPlayConfirm = false;
+    const QStringList openAndPlay = MacroMenu + QStringList { QStringLiteral("Open and Play a Macro...") };
+    const struct
+    {
+        const char *file;
+        QByteArray text;
+    } unreadable[] = {
+        { "count.qbm", "MessageCount=x\r\nKEYDOWN=256,ParamL=a,ParamH=1,Time=0,hwnd=0\r\n" },
+        { "line.qbm",
+            "MessageCount=3\r\nKEYDOWN=256,ParamL=a,ParamH=1,Time=0,hwnd=0\r\nKEYUP=257,ParamL=a,ParamH=one,Time=50,"
+            "hwnd=0\r\nKEYDOWN=256,ParamL=a,ParamH=1,Time=60,hwnd=0\r\n" },
+    };
+    bool first = true;
+    for (const auto &u : unreadable) {
+        SCOPED_TRACE(u.file);
+        const QString named = path(QString::fromLatin1(u.file));
+        writeMacro(named, u.text);
+        QString title;
+        QString folder;
+        QString told;
+        WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            title = dialog.windowTitle();
+            folder = dialog.directory().absolutePath();
+            WindowDriving::answerBox(QStringLiteral("&OK"), &told);
+            WindowDriving::typeFileNameAndAccept(dialog, named);
+        });
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, openAndPlay, WindowDriving::MenuWay::Mouse));
+        EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Open and Play Quillbox Macro"));
+        if (first)
+            EXPECT_EQ(folder, QDir(window->macroArea().macrosFolder()).absolutePath()) << "the Macros folder";
+        first = false;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Unable to open and play this macro file."))) << told.toStdString();
+        EXPECT_FALSE(recorder().isBusy());
+        EXPECT_EQ(controller->statusKind(), 0);
+        refocusNote();
+        clock.tick(1000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(noteText().isEmpty()) << noteText().toStdString();
+    }
+
+    const QString good = path(QStringLiteral("two.qbm"));
+    writeMacro(good, TypeTwoAs);
+    const struct
+    {
+        const char *speed;
+        const char *atOnce; // the note when the playback has just started
+    } speeds[] = { { "Fast Playback Speed", "aA" }, { "Normal Playback Speed", "a" } };
+    for (const auto &s : speeds) {
+        SCOPED_TRACE(s.speed);
+        note().clear();
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window,
+            MacroMenu + QStringList { QStringLiteral("Advanced Macro Options"), QString::fromLatin1(s.speed) },
+            WindowDriving::MenuWay::Mouse));
+        WindowDriving::whenModal<QFileDialog>(
+            [good](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, good); });
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, openAndPlay, WindowDriving::MenuWay::Mouse));
+        refocusNote();
+        clock.tick(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(noteText(), QString::fromLatin1(s.atOnce));
+        playToTheEnd();
+        EXPECT_EQ(noteText(), QStringLiteral("aA"));
+    }
     EXPECT_TRUE(recorderMessages.isEmpty()) << recorderMessages.join(QLatin1Char('\n')).toStdString();
 }

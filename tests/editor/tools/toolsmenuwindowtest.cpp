@@ -1,31 +1,41 @@
 // The "T&ools" menu chosen with the mouse in the editor window, each command answered in its own dialog: the word
 // statistics of the note and of the joined items, the version check's three answers, and the clipboard tools.
+#include "core/capture/asgscreencapture.h"
+#include "core/capture/capturerectform.h"
 #include "core/versioncheck/versioncheck.h"
+#include "dialogs/paste/frmrvlist.h"
 #include "dialogs/statistics/commonwords.h"
 #include "dialogs/statistics/documentstatisticsform.h"
 #include "editor/note/notepage.h"
 #include "editor/spelling/spellchecker.h"
 #include "editor/spelling/spellingarea.h"
 #include "editor/window/windowframe.h"
+#include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "support/cannedhttpserver.h"
+#include "support/filebytes.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
+#include "windowdriving.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <map>
@@ -180,6 +190,83 @@ TEST_F(ToolsMenuWindowTest, WordCountAndStatisticsCountsTheTypedNoteAndWorksItsW
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
+namespace {
+
+// The bar beside a caption of the statistics' Analysis group.
+QProgressBar *barBeside(const TDocumentStatisticsForm &form, const QString &caption)
+{
+    for (auto *grid : form.findChildren<QGridLayout *>())
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            auto *label = grid->itemAtPosition(row, 0) ? qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget())
+                                                       : nullptr;
+            if (label && label->text() == caption && grid->itemAtPosition(row, 2))
+                return qobject_cast<QProgressBar *>(grid->itemAtPosition(row, 2)->widget());
+        }
+    return nullptr;
+}
+
+} // namespace
+
+// The Analysis group scores the typed text, each bar showing its score held to its own scale; the objects typed into
+// the note (a Quick Bullet, a pasted picture, a line and a marked web address) are counted.
+TEST_F(ToolsMenuWindowTest, TheStatisticsScoreTheTypedTextAndCountTheObjectsTypedIntoTheNote)
+{
+    openRealWindow();
+    typeIntoNote(QStringLiteral("The cat sat. The dog ran far away"));
+    const struct
+    {
+        const char *caption;
+        int maximum;
+    } scores[] = { { "Lexical Density", 100 }, { "Gunning-Fog Index", 22 }, { "Flesch-Kincaid grade level", 12 },
+        { "Flesch Reading Ease", 100 } };
+    bool seen = false;
+    whenStatistics([&](TDocumentStatisticsForm &form) {
+        seen = true;
+        // 7 words of 8 are unique; 8 words a sentence and none of three syllables.
+        EXPECT_EQ(countBeside(form, QStringLiteral("Lexical Density")), QStringLiteral("87.50 % "));
+        EXPECT_EQ(countBeside(form, QStringLiteral("Gunning-Fog Index")), QStringLiteral("3.20 "));
+        for (const auto &score : scores) {
+            SCOPED_TRACE(score.caption);
+            QProgressBar *bar = barBeside(form, QString::fromLatin1(score.caption));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->maximum(), score.maximum);
+            const double shown = countBeside(form, QString::fromLatin1(score.caption)).section(u' ', 0, 0).toDouble();
+            EXPECT_EQ(bar->value(), int(std::clamp(std::trunc(shown), 0.0, double(score.maximum))));
+        }
+    });
+    chooseFromMenu(Tools, "qbaDocumentStatistics");
+    ASSERT_TRUE(seen);
+
+    // The window is active again with its note focused, and its idle update has enabled the note's commands and
+    // shown the Insert menu, as before the user's next key.
+    RichViewEdit &note = *window->notePage()->rve();
+    QApplication::setActiveWindow(window.get());
+    note.setFocus();
+    settle();
+    QImage picture(12, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QApplication::clipboard()->setImage(picture);
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&note, Qt::Key_Return);
+    QTest::keyClick(&note, Qt::Key_F11);
+    QTest::keyClicks(&note, QStringLiteral(" see www.example.com"));
+    QTest::keyClick(&note, Qt::Key_Return);
+    QTest::keyClick(&note, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&note, Qt::Key_Return);
+    QTest::keyClick(&note, Qt::Key_2, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, action("qbaScanAndMarkURLs")));
+    seen = false;
+    whenStatistics([&](TDocumentStatisticsForm &form) {
+        seen = true;
+        EXPECT_EQ(countBeside(form, QStringLiteral("Images")), QStringLiteral("2 ")) << "the bullet and the picture";
+        EXPECT_EQ(countBeside(form, QStringLiteral("Horizontal Lines")), QStringLiteral("1 "));
+        EXPECT_EQ(countBeside(form, QStringLiteral("Hyperlinks")), QStringLiteral("1 "));
+    });
+    chooseFromMenu(Tools, "qbaDocumentStatistics");
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(ToolsMenuWindowTest, AMisspelledWordTypedIntoTheNoteIsMarkedInTheStatisticsAndCanBeHidden)
 {
     openRealWindow();
@@ -236,8 +323,9 @@ TEST_F(ToolsMenuWindowTest, TheStatisticsOfEachScopeCountTheirItemsWithTheTypedC
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.command);
         QString counted;
-        whenStatistics(
-            [&counted](TDocumentStatisticsForm &form) { counted = countBeside(form, QStringLiteral("Total Word Count")); });
+        whenStatistics([&counted](TDocumentStatisticsForm &form) {
+            counted = countBeside(form, QStringLiteral("Total Word Count"));
+        });
         chooseFromMenu(Tools, testCase.command);
         EXPECT_EQ(counted, QString::fromLatin1(testCase.words));
     }
@@ -249,6 +337,10 @@ TEST_F(ToolsMenuWindowTest, CheckForUpdatesAnswersInItsBoxesAndGoesToTheDownload
     OpenedAddresses opened;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &opened, "open");
     const QString own = QStringLiteral("Quillbox Pro 4.3 (18 October 2005)");
+    // The server's answer is kept in the program folder until the next check.
+    const QString answerFile = QDir(ProgramFolder().overlayRoot()).filePath(QStringLiteral("tmp.$$$"));
+    QDir().mkpath(ProgramFolder().overlayRoot());
+    ASSERT_TRUE(writeFileBytes(answerFile, "left over from an earlier check"));
     const struct
     {
         const char *what;
@@ -256,18 +348,19 @@ TEST_F(ToolsMenuWindowTest, CheckForUpdatesAnswersInItsBoxesAndGoesToTheDownload
         const char *button; // the button clicked in the box
         QString message;
         bool opensDownloadPage;
+        QByteArray kept; // the answer file afterwards
     } cases[] = {
-        { "refused", {}, "&OK", TVersionCheck::connectionErrorText(), false },
+        { "refused", {}, "&OK", TVersionCheck::connectionErrorText(), false, "" },
         { "not found", CannedHttpServer::response("404 Not Found", "Quillbox Pro 4.4"), "&OK",
-            TVersionCheck::connectionErrorText(), false },
-        { "the same, with blanks after", CannedHttpServer::response("200 OK", own.toLatin1() + "  \r\n"),
-            "&OK", TVersionCheck::noNewVersionText(), false },
+            TVersionCheck::connectionErrorText(), false, "" },
+        { "the same, with blanks after", CannedHttpServer::response("200 OK", own.toLatin1() + "  \r\n"), "&OK",
+            TVersionCheck::noNewVersionText(), false, own.toLatin1() + "  \r\n" },
         { "another, cancelled", CannedHttpServer::response("200 OK", "Quillbox Pro 4.4"), "&Cancel",
-            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), false },
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), false, "Quillbox Pro 4.4" },
         { "another, moved", CannedHttpServer::response("302 Found", "Quillbox Pro 4.4"), "&Go to Update",
-            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), true },
+            TVersionCheck::differentVersionText(QStringLiteral("Quillbox Pro 4.4")), true, "Quillbox Pro 4.4" },
         { "empty", CannedHttpServer::response("200 OK", ""), "&Go to Update",
-            TVersionCheck::differentVersionText(QString()), true },
+            TVersionCheck::differentVersionText(QString()), true, "" },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.what);
@@ -298,8 +391,81 @@ TEST_F(ToolsMenuWindowTest, CheckForUpdatesAnswersInItsBoxesAndGoesToTheDownload
         EXPECT_EQ(opened.urls,
             testCase.opensDownloadPage ? QStringList { base.toString() + QStringLiteral("/quillboxpro_download.php") }
                                        : QStringList());
+        EXPECT_TRUE(QFileInfo::exists(answerFile));
+        EXPECT_EQ(readFileBytes(answerFile), testCase.kept);
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+// An answer file that cannot be made (a folder of that name stands there) ends the check with a box naming it,
+// before the server is asked.
+TEST_F(ToolsMenuWindowTest, CheckForUpdatesWhoseAnswerFileCannotBeMadeSaysWhichFileAndAsksNoServer)
+{
+    openRealWindow();
+    const QString answerFile = QDir(ProgramFolder().overlayRoot()).filePath(QStringLiteral("tmp.$$$"));
+    QFile::remove(answerFile);
+    ASSERT_TRUE(QDir().mkpath(answerFile + QStringLiteral("/inside")));
+    CannedHttpServer server;
+    server.respond("/checkversion.php?gapp=QBP&gver=4.3", CannedHttpServer::response("200 OK", "Quillbox Pro 4.4"));
+    pointVersionCheckAt(server.base());
+    QString shown;
+    bool answered = false;
+    whenModal<TteDynaMess>([&](TteDynaMess &box) {
+        shown = box.MessageLabel->text();
+        answered = true;
+        click(buttonOf(box, QStringLiteral("&OK")));
+    });
+    chooseFromMenu(Tools, "qbaCheckForUpdates");
+    EXPECT_TRUE(processEventsUntil([&answered] { return answered; }, 10000));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\"%1\"").arg(answerFile))) << shown.toStdString();
+    EXPECT_TRUE(server.lastRequest.isEmpty()) << "no request was sent";
+    EXPECT_TRUE(QDir(answerFile).removeRecursively());
+}
+
+// On an X display: a click on the frozen screen without a drag, and an area one pixel wide, capture nothing worth
+// pasting: the clipboard stays empty, no Paste-As dialog opens and the note is unchanged.
+TEST_F(ToolsMenuWindowTest, ACaptureOfNoAreaOrOfOnePixelsWidthPastesNothingX11)
+{
+    if (!TASGScreenCapture::canGrabScreen())
+        GTEST_SKIP() << "capturing needs an X display";
+    openRealWindow();
+    const struct
+    {
+        const char *what;
+        QPoint from, to;
+    } cases[] = { { "a click without a drag", { 50, 40 }, { 50, 40 } }, { "one pixel wide", { 50, 40 }, { 51, 120 } } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::clipboard()->clear();
+        RichViewEdit &note = *window->notePage()->rve();
+        const QByteArray before = note.saveRvf();
+        bool dragged = false;
+        whenModal<TteDynaMess>([&](TteDynaMess &box) {
+            click(buttonOf(box, QStringLiteral("&Capture")));
+            whenModal<TCaptureRectForm>([&](TCaptureRectForm &form) {
+                dragged = true;
+                QTest::mousePress(&form, Qt::LeftButton, {}, c.from);
+                QTest::mouseMove(&form, c.to);
+                QTest::mouseRelease(&form, Qt::LeftButton, {}, c.to);
+            });
+        });
+        QStringList opened;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&opened] {
+            if (auto *paste = qobject_cast<TfrmRVList *>(QApplication::activeModalWidget())) {
+                opened << QStringLiteral("Paste As");
+                paste->reject();
+            }
+        });
+        watch.start(10);
+        chooseFromMenu(Tools, "qbaCaptureAreaOfScreen");
+        processEventsUntil([this] { return !window->isMinimized(); }, 3000);
+        watch.stop();
+        EXPECT_TRUE(dragged);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
+        EXPECT_EQ(note.saveRvf(), before);
+    }
 }
 
 TEST_F(ToolsMenuWindowTest, CopyFilenameAndOutlineIdPutsTheCommandLineOfTheShownItemOnTheClipboard)
@@ -307,8 +473,7 @@ TEST_F(ToolsMenuWindowTest, CopyFilenameAndOutlineIdPutsTheCommandLineOfTheShown
     openRealWindow();
     QApplication::clipboard()->clear();
     chooseFromMenu(Tools, "tbiCopyFilenameAndId");
-    EXPECT_EQ(
-        QApplication::clipboard()->text(), QStringLiteral("\"%1\" -id 3").arg(path(QStringLiteral("tools.qbx"))));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\"%1\" -id 3").arg(path(QStringLiteral("tools.qbx"))));
 }
 
 // The maker's other programs are registered under the settings store's maker key; the program here is a script

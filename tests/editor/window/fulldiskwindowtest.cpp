@@ -1,7 +1,8 @@
 // A save onto a disk that takes no more bytes, as a user meets it: Ctrl+S in the note, the program's message box,
 // and both the open document and the file on disk kept. The disk is full for this process alone: the limit on the
-// size of the files it writes is lowered for the time of the save.
+// size of the files it writes is lowered for the time of the save. Also a save into a folder that takes no file.
 #include "support/filebytes.h"
+#include "support/fileflags.h"
 #include "support/filesizelimit.h"
 #include "tools/toolstestwindow.h"
 #include "windowdriving.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <iostream>
 
 using namespace WindowDriving;
 
@@ -47,8 +50,8 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
         answerBox(QStringLiteral("&OK"), &told);
         QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
     }
-    EXPECT_TRUE(told.startsWith(
-        QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(fileName))))
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(fileName))))
         << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder.absolutePath()))))
         << "the message names the folder";
@@ -67,4 +70,81 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
     QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(window->IsModified());
     EXPECT_TRUE(readFileBytes(fileName) != before) << "the work is in the file";
+}
+
+// A folder that takes no new file, as root meets it too: a file standing where the folder was, or a folder the file
+// system marks unchangeable. Ctrl+S names the file and the folder, and the work and the file on disk are kept.
+TEST_F(FullDiskWindowTest, ASaveIntoAFolderThatTakesNoFileNamesTheFolderAndKeepsTheWork)
+{
+    openControllerWindow(true);
+    const QString folder = path(QStringLiteral("docs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString fileName = QDir(folder).filePath(QStringLiteral("notes.qbx"));
+    ASSERT_TRUE(QFile::copy(window->OpenFilename(), fileName));
+    ASSERT_TRUE(window->OpenFile(fileName));
+    window->setOpenFilename(fileName);
+    const QByteArray before = readFileBytes(fileName);
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Beta"));
+    settle();
+    window->notePage()->rve()->setFocus();
+    QWidget *note = QApplication::focusWidget();
+    ASSERT_EQ(note, window->notePage()->rve());
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral(" kept"));
+    ASSERT_TRUE(window->IsModified());
+    window->updateActions();
+
+    const QString moved = path(QStringLiteral("docs moved"));
+    const struct
+    {
+        const char *what;
+        const char *says;
+        std::function<bool()> block; // false: this machine cannot block the folder so
+        std::function<void()> unblock;
+    } cases[] = {
+        { "a file stands where the folder was", "The folder \"%1\" does not exist.",
+            [&] { return QDir().rename(folder, moved) && writeFileBytes(folder, "a file, not a folder"); },
+            [&] { EXPECT_TRUE(QFile::remove(folder) && QDir().rename(moved, folder)); } },
+        { "the folder is marked unchangeable", "No file can be written in the folder \"%1\" (", {}, {} },
+    };
+    std::unique_ptr<FileFlag> unchangeable;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool blocked = false;
+        if (c.block) {
+            blocked = c.block();
+        } else {
+            unchangeable = std::make_unique<FileFlag>(folder, FileFlag::Unchangeable);
+            blocked = unchangeable->isSet();
+        }
+        if (!blocked) {
+            std::cerr << "This machine cannot do it: " << c.what << "\n";
+            continue;
+        }
+        QString told;
+        answerBox(QStringLiteral("&OK"), &told);
+        QApplication::setActiveWindow(window.get());
+        note->setFocus();
+        QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+        if (c.unblock)
+            c.unblock();
+        unchangeable.reset();
+        EXPECT_TRUE(told.startsWith(
+            QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(fileName))))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.says).arg(QDir::toNativeSeparators(folder))))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Your work is still open"))) << told.toStdString();
+        EXPECT_EQ(readFileBytes(fileName), before) << "the file on disk is unchanged";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("notes.qbx") });
+        EXPECT_TRUE(window->IsModified());
+        EXPECT_TRUE(noteText().endsWith(QStringLiteral(" kept")));
+    }
+
+    QApplication::setActiveWindow(window.get());
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFileBytes(fileName), before) << "the work is in the file";
 }
