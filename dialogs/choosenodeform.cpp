@@ -4,6 +4,7 @@
 #include "core/language/applylanguagefile.h"
 #include "core/utils/itemkinds.h"
 #include "core/utils/numbertext.h"
+#include "dialogs/chooserrowdelegate.h"
 #include "dialogs/dialogplacement.h"
 #include "document/outlinenode.h"
 #include "pagecontent/drawingview/blockviewer.h"
@@ -65,13 +66,6 @@ public:
         return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
     }
 };
-
-QString rowText(const TChooserNode &node)
-{
-    if (node.kind != ItemKind::Notebook || node.notesAmongChildren == 0)
-        return node.name;
-    return QStringLiteral("%1 (%2)").arg(node.name).arg(node.notesAmongChildren);
-}
 
 QLineEdit *readOnlyEdit()
 {
@@ -137,6 +131,7 @@ QWidget *TChooseNodeForm::createListSide()
     vstCateg->setHeaderLabels({ QStringLiteral("Name") });
     vstCateg->header()->setSectionsClickable(true);
     vstCateg->setDragEnabled(false);
+    vstCateg->setItemDelegate(new TChooserRowDelegate(vstCateg));
     if (m_request.icons)
         vstCateg->setIconSize(m_request.flagImageIndex ? FlagAndIconSize : QSize(16, 16));
     vstMarkers = new QTreeWidget;
@@ -337,7 +332,9 @@ void TChooseNodeForm::fill()
         const TChooserNode &node = m_tree.nodes()[row];
         QTreeWidgetItem *item
             = node.parent < 0 ? new ChooserRow(vstCateg) : new ChooserRow(m_rows[size_t(node.parent)]);
-        item->setText(0, rowText(node));
+        item->setText(0, node.name);
+        if (node.kind == ItemKind::Notebook)
+            item->setData(0, TChooserRowDelegate::NotesCountRole, node.notesAmongChildren);
         item->setData(0, RowRole, int(row));
         m_rows.push_back(item);
     }

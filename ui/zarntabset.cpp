@@ -14,6 +14,7 @@ namespace {
 // Room around a caption, the gap between tabs, and the strip's height.
 constexpr int CaptionPadding = 10;
 constexpr int TabGap = 1;
+constexpr int PicturePadding = 4;
 constexpr int StripHeight = 22;
 constexpr int ArrowWidth = 16;
 // How far from the strip a tab must be let go to count as dragged out of it.
@@ -121,7 +122,14 @@ int TzarnTabset::tabWidth(const TzarnTab &tab) const
 {
     if (tab.Width > 0)
         return tab.Width;
-    return fontMetrics().horizontalAdvance(tab.Caption) + 2 * CaptionPadding;
+    const QPixmap picture = tabPicture(tab);
+    const int pictureWidth = picture.isNull() ? 0 : int(picture.deviceIndependentSize().width()) + PicturePadding;
+    return pictureWidth + fontMetrics().horizontalAdvance(tab.Caption) + 2 * CaptionPadding;
+}
+
+QPixmap TzarnTabset::tabPicture(const TzarnTab &tab) const
+{
+    return tab.ImageIndex >= 0 && TabPicture ? TabPicture(tab.ImageIndex) : QPixmap();
 }
 
 int TzarnTabset::tabsWidth() const
@@ -220,7 +228,17 @@ void TzarnTabset::paintTab(QImage &strip, int index) const
     painter.setFont(font());
     painter.setPen(colorToQColor(t.TextColor));
     painter.setClipRect(rect);
-    painter.drawText(rect, Qt::AlignCenter, t.Caption);
+    const QPixmap picture = tabPicture(t);
+    if (picture.isNull()) {
+        painter.drawText(rect, Qt::AlignCenter, t.Caption);
+        return;
+    }
+    // A tab with a picture shows it at its left, the caption after it.
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const int left = rect.left() + PicturePadding;
+    painter.drawPixmap(left, rect.top() + (rect.height() - size.height()) / 2 - PictureRaise, picture);
+    painter.drawText(rect.adjusted(left - rect.left() + size.width() + PicturePadding, 0, 0, 0),
+        Qt::AlignLeft | Qt::AlignVCenter, t.Caption);
 }
 
 void TzarnTabset::paintEvent(QPaintEvent *)

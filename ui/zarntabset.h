@@ -73,6 +73,11 @@ public:
     TColor TabHoverColor = clNone;
     TColor TabHoverBorder = clNone;
 
+    // The picture of a tab's ImageIndex, drawn before its caption; none without it or for a null picture.
+    std::function<QPixmap(int imageIndex)> TabPicture;
+    // How many pixels above its middle a tab's picture is drawn.
+    int PictureRaise = 0;
+
     // The pictures of the scroll arrows, shown at the strip's right end while its tabs do not fit.
     void setScrollPictures(const QPixmap &left, const QPixmap &right);
     bool scrollArrowsShown() const;
@@ -103,6 +108,7 @@ protected:
 
 private:
     int tabWidth(const TzarnTab &tab) const;
+    QPixmap tabPicture(const TzarnTab &tab) const;
     // The strip's length along its tabs and its thickness across them.
     int stripLength() const;
     int stripThickness() const;

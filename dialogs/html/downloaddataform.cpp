@@ -60,10 +60,7 @@ constexpr int RowRole = Qt::UserRole + 1;
 class TDownloadItem : public QTreeWidgetItem
 {
 public:
-    explicit TDownloadItem(int row)
-    {
-        setData(TDownloadQueue::Number, RowRole, row);
-    }
+    explicit TDownloadItem(int row) { setData(TDownloadQueue::Number, RowRole, row); }
     int row() const { return data(TDownloadQueue::Number, RowRole).toInt(); }
 
     bool operator<(const QTreeWidgetItem &other) const override
@@ -80,13 +77,11 @@ public:
 TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistry *registry, QWidget *owner)
     : TWinMagnetDialog(owner, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_registry(registry)
-    , m_network(new QNetworkAccessManager(this))
     , m_transferTimeoutMs(TlcURLConnection::TransferTimeoutMs)
 {
     setObjectName(QStringLiteral("DownloadDataForm"));
     setWindowTitle(Texts::Caption);
     setMinimumSize(546, 400);
-    m_network->setProxyFactory(new SystemProxyFactory);
     if (QDir().mkpath(cacheFolder))
         m_cacheFolder = cacheFolder;
 
@@ -235,7 +230,13 @@ void TDownloadDataForm::startNext()
         Timer1->setEnabled(true);
     }
     if (!*freeSlot) {
-        *freeSlot = new TlcURLConnection(*m_network, int(freeSlot - m_slots.begin()) + 1, this);
+        // A client of its own for each slot: one shared client would hold back transfers to the same server
+        // beyond its own limit of connections per server.
+        auto *network = new QNetworkAccessManager;
+        network->setProxyFactory(new SystemProxyFactory);
+        *freeSlot = new TlcURLConnection(*network, int(freeSlot - m_slots.begin()) + 1, this);
+        // Goes with its connection, after the connection has let go of its transfer.
+        network->setParent(*freeSlot);
         (*freeSlot)->onProgress = [this](TlcURLConnection &connection) { connectionProgress(connection); };
         (*freeSlot)->onFinished = [this](TlcURLConnection &connection) { connectionFinished(connection); };
     }

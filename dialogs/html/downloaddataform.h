@@ -13,7 +13,6 @@
 class AbstractRegistry;
 class ClockTimer;
 class QLabel;
-class QNetworkAccessManager;
 class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -80,7 +79,6 @@ private:
 
     QString m_cacheFolder;
     AbstractRegistry *m_registry;
-    QNetworkAccessManager *m_network;
     std::array<TlcURLConnection *, TDownloadQueue::MaxActive> m_slots {};
     TDownloadQueue m_queue;
     bool m_automatic = false;

@@ -26,6 +26,7 @@ namespace {
 using When = TEnabledWhen;
 
 const QString FileGone = QStringLiteral("Unable to open this file, it no longer exists.");
+constexpr int BottomPictureRaise = 3;
 
 // "ShowExtendedDocTabHint".
 enum TabHintMode { NoHint = 0, ExtendedHint = 1, TitleHint = 2, FileNameHint = 3 };
@@ -64,6 +65,17 @@ void THistoryArea::attachTabs(THistoryTabsContext context)
         m_strip, &THistoryTabsStrip::tabActivated, m_strip, [this](int index) { HistoryTabsActiveTabChange(index); });
     QObject::connect(
         m_strip, &THistoryTabsStrip::menuRequested, m_strip, [this](QPoint position) { popUpTabsMenu(position); });
+    m_tabsContext->strip.TabPicture = [this](int imageIndex) {
+        return m_context.treeIcon ? m_context.treeIcon(imageIndex).pixmap(16, 16) : QPixmap();
+    };
+    placeTabPictures();
+}
+
+void THistoryArea::placeTabPictures()
+{
+    // Below the document the pictures sit higher, clear of the strip's lower edge.
+    m_tabsContext->strip.PictureRaise = m_tabsContext->position == 0 ? BottomPictureRaise : 0;
+    m_tabsContext->strip.update();
 }
 
 void THistoryArea::registerActions(TActionRegistry &actions)
@@ -287,6 +299,7 @@ void THistoryArea::showTabsAt(int position)
         return;
     m_tabsContext->position = position;
     m_tabsContext->placeStrip();
+    placeTabPictures();
     m_tabsContext->strip.show();
     m_context.historyChanged();
 }

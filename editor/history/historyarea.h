@@ -108,6 +108,7 @@ private:
     void activateTabOf(int32_t itemId);
     void fillMenu(QMenu &menu, const std::vector<int> &entries);
     void showTabsAt(int position);
+    void placeTabPictures();
     void tabsChanged();
     void popUpTabsMenu(QPoint globalPosition);
     QString itemHint(const TOutlineItem &item) const;

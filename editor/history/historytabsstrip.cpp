@@ -6,7 +6,6 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QToolButton>
 #include <QToolTip>
 
 THistoryTabsStrip::THistoryTabsStrip(TzarnTabset &strip, const THistoryTabs &tabs, HintText hintText)
@@ -14,15 +13,7 @@ THistoryTabsStrip::THistoryTabsStrip(TzarnTabset &strip, const THistoryTabs &tab
     , m_strip(strip)
     , m_tabs(tabs)
     , m_hintText(std::move(hintText))
-    , m_menuButton(new QToolButton(&strip))
 {
-    m_menuButton->setObjectName(QStringLiteral("HistoryTabsMenu"));
-    m_menuButton->setArrowType(Qt::DownArrow);
-    m_menuButton->setAutoRaise(true);
-    m_menuButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_menuButton, &QToolButton::clicked, this,
-        [this] { emit menuRequested(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height()))); });
-    placeMenuButton();
     m_strip.setChangeHandler([this](int) { return !m_showing; });
     connect(&m_strip, &TzarnTabset::tabClicked, this, [this](int index) {
         if (!m_showing)
@@ -49,8 +40,6 @@ bool THistoryTabsStrip::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &m_strip)
         return false;
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        placeMenuButton();
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int index = m_strip.tabAt(help->pos());
@@ -67,12 +56,4 @@ bool THistoryTabsStrip::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
-}
-
-void THistoryTabsStrip::placeMenuButton()
-{
-    const int side = qMax(12, m_strip.height() - 2);
-    m_menuButton->setFixedSize(side, side);
-    m_menuButton->move(m_strip.width() - side - 1, (m_strip.height() - side) / 2);
-    m_menuButton->raise();
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QToolButton;
 class THistoryTabs;
 struct THistoryTab;
 class TzarnTabset;
@@ -24,8 +23,6 @@ public:
     THistoryTabsStrip(TzarnTabset &strip, const THistoryTabs &tabs, HintText hintText);
 
     TzarnTabset &strip() const { return m_strip; }
-    // The drop-down button at the strip's right end: it opens the strip's menu below itself.
-    QToolButton &menuButton() const { return *m_menuButton; }
     void show();
 
 signals:
@@ -36,10 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placeMenuButton();
-
     TzarnTabset &m_strip;
-    QToolButton *m_menuButton;
     const THistoryTabs &m_tabs;
     HintText m_hintText;
     bool m_showing = false;

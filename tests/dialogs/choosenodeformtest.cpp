@@ -73,7 +73,7 @@ TEST_F(ChooseNodeFormTest, TheItemChosenLastIsPreselectedNextTime)
         TChooseNodeForm form(request(), m_registry);
         EXPECT_EQ(form.chosenId(), -1);
         EXPECT_FALSE(form.MMButton8->isEnabled());
-        EXPECT_EQ(topLevelNames(*form.vstCateg), QStringList({ QStringLiteral("alpha (2)"), QStringLiteral("Beta") }));
+        EXPECT_EQ(topLevelNames(*form.vstCateg), QStringList({ QStringLiteral("alpha"), QStringLiteral("Beta") }));
         form.focusRow(3);
         EXPECT_EQ(form.chosenId(), 4);
         form.MMButton8->click();

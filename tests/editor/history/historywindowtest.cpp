@@ -2,24 +2,34 @@
 // skip deleted items, and are enabled only when there is somewhere to go. The document tabs: one per item shown,
 // across files, following renames and deletions, and placed by their commands.
 #include "../editortesthelpers.h"
+#include "../windowdriving.h"
+#include "dialogs/settingsform.h"
 #include "editor/history/historyarea.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -123,22 +133,63 @@ TEST_F(HistoryWindowTest, TheDropDownMenusListTheWayBackAndForwardNearestFirstWi
     trigger("qbaShowFullHistoryPath");
 }
 
+// The button's arrow on the main toolbar opens its drop-down; the entry chosen with the keys.
+void chooseFromDropDown(TMainEditor &window, QAction &command, const QStringList &captions)
+{
+    QCoreApplication::processEvents();
+    auto *button
+        = qobject_cast<QToolButton *>(window.frame().toolBar(QStringLiteral("tbMain"))->widgetForAction(&command));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    const QRect arrow
+        = button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
+    WindowDriving::chooseInNextPopup(captions);
+    QApplication::setActiveWindow(&window);
+    QTest::mousePress(button, Qt::LeftButton, {}, arrow.center());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, arrow.center());
+    QCoreApplication::processEvents();
+}
+
 TEST_F(HistoryWindowTest, ADropDownEntryShowsItsItemWithoutRecordingIt)
 {
     show("Alpha");
     show("Picture");
-    THistoryArea &area = window->historyArea();
-    QMenu menu;
-    menuTexts(&THistoryArea::fillBackMenu, area, menu);
-    menu.actions().value(1)->trigger(); // "Beta", two back
+    chooseFromDropDown(*window, action("qbaHistoryBackOne"), { "Beta" }); // two back
     updateCommands();
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
     EXPECT_EQ(historyNames(), (QStringList { "[Beta]", "Alpha", "Picture" }));
     EXPECT_FALSE(action("qbaHistoryBackOne").isEnabled());
-    menuTexts(&THistoryArea::fillForwardMenu, area, menu);
-    menu.actions().value(1)->trigger(); // "Picture", two forward
+    chooseFromDropDown(*window, action("qbaHistoryForwardOne"), { "Picture" }); // two forward
+    updateCommands();
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "[Picture]" }));
+}
+
+// "Show Full Outline Path" chosen in a drop-down names the entries by their paths in the next one; "History Clear
+// All" chosen there empties the history.
+TEST_F(HistoryWindowTest, TheDropDownsOwnCommandsSwitchThePathsAndClearTheHistory)
+{
+    show("Alpha");
+    show("Picture");
+    const bool fullPath = action("qbaShowFullHistoryPath").isChecked();
+    chooseFromDropDown(*window, action("qbaHistoryBackOne"), { "Show Full Outline Path" });
+    EXPECT_NE(action("qbaShowFullHistoryPath").isChecked(), fullPath);
+    if (fullPath)
+        chooseFromDropDown(*window, action("qbaHistoryBackOne"), { "Show Full Outline Path" });
+    ASSERT_TRUE(action("qbaShowFullHistoryPath").isChecked());
+    chooseFromDropDown(*window, action("qbaHistoryBackOne"), { "1. Notebook\\1. Alpha" });
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
+    chooseFromDropDown(*window, action("qbaHistoryBackOne"), { "Show Full Outline Path" });
+    EXPECT_FALSE(action("qbaShowFullHistoryPath").isChecked());
+    chooseFromDropDown(*window, action("qbaHistoryForwardOne"), { "History Clear All" });
+    updateCommands();
+    EXPECT_TRUE(historyNames().isEmpty());
+    EXPECT_FALSE(action("qbaHistoryBackOne").isEnabled());
+    EXPECT_FALSE(action("qbaHistoryForwardOne").isEnabled());
 }
 
 // The buttons keep their click and get an arrow for the menu, also after the toolbar is filled anew.
@@ -188,9 +239,20 @@ protected:
         return second;
     }
 
+    // A click with the mouse on the tab.
     void click(int index) const
     {
-        strip().setTabIndex(index);
+        ASSERT_FALSE(strip().tabRect(index).isEmpty()) << "tab " << index << " is out of sight";
+        QTest::mouseClick(&strip(), Qt::LeftButton, {}, strip().tabRect(index).center());
+        updateCommands();
+    }
+    QToolButton &stripMenuButton() const
+    {
+        return *window->findChild<QToolButton *>(QStringLiteral("tbHistoryTabsMenu"));
+    }
+    void chooseFromStripMenu(const QString &caption) const
+    {
+        ASSERT_TRUE(WindowDriving::chooseFromButtonMenu(stripMenuButton(), { caption }));
         updateCommands();
     }
 };
@@ -289,8 +351,9 @@ TEST_F(DocumentTabsTest, ClearTabsKeepsOnlyTheActiveTab)
     show("Alpha");
     show("Picture");
     click(1);
-    window->historyArea().clearTabs();
+    chooseFromStripMenu(QStringLiteral("Clear Tabs"));
     EXPECT_EQ(tabCaptions(), (QStringList { "[Alpha]" }));
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
 }
 
 TEST_F(DocumentTabsTest, BackAndForwardHighlightTheShownItemsTab)
@@ -305,7 +368,9 @@ TEST_F(DocumentTabsTest, BackAndForwardHighlightTheShownItemsTab)
     updateCommands();
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
     EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "[Alpha]", "Picture" }));
-    trigger("qbaHistoryForwardOne");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+    updateCommands();
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
     EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "Alpha", "[Picture]" }));
 }
 
@@ -318,14 +383,83 @@ TEST_F(DocumentTabsTest, TheCustomTabWidthSizesEveryTab)
         EXPECT_EQ(strip().tabRect(index).width(), 30);
 }
 
+// Scripted answers, except that the settings dialog is the real one for the test to work.
+class RealSettingsPrompts : public ScriptedPrompts
+{
+public:
+    QWidget *parent = nullptr;
+    std::optional<TSettingsRequest> askSettings(const TSettingsRequest &request, const TSettingsHotkey &hotkey) override
+    {
+        settingsRequests.push_back(request);
+        return TWindowPrompts(parent).askSettings(request, hotkey);
+    }
+};
+
+class TabWidthSettingTest : public DocumentTabsTest
+{
+protected:
+    RealSettingsPrompts realPrompts;
+    void SetUp() override
+    {
+        window = std::make_unique<TMainEditor>(settings, &realPrompts);
+        realPrompts.parent = window.get();
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("history.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+    }
+    // The window goes before the prompts it was given.
+    void TearDown() override { window.reset(); }
+};
+
+// "Custom Tab Width (pixels):" ticked and typed in the settings dialog (Ctrl+T) sizes the next tab made.
+TEST_F(TabWidthSettingTest, TheWidthTypedInTheSettingsDialogSizesTheTabsShown)
+{
+    show("Alpha");
+    show("Picture");
+    ASSERT_NE(strip().tabRect(1).width(), 44);
+    bool typed = false;
+    WindowDriving::whenModal<TSettingsForm>([&typed](TSettingsForm &form) {
+        for (QTreeWidgetItemIterator row(form.tvPages);
+             *row && !form.pages->currentWidget()->isAncestorOf(form.spTabWidth); ++row) {
+            form.tvPages->scrollToItem(*row);
+            QTest::mouseClick(
+                form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(*row).center());
+        }
+        ASSERT_TRUE(form.spTabWidth->isVisible());
+        if (!form.cbCustomTabWidth->isChecked())
+            QTest::mouseClick(
+                form.cbCustomTabWidth, Qt::LeftButton, {}, QPoint(6, form.cbCustomTabWidth->height() / 2));
+        ASSERT_TRUE(form.spTabWidth->isEnabled());
+        form.spTabWidth->setFocus();
+        QTest::keyClick(form.spTabWidth, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.spTabWidth, QStringLiteral("44"));
+        typed = true;
+        QTest::mouseClick(form.btnApply, Qt::LeftButton);
+    });
+    window->activateWindow();
+    window->vst()->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    WindowDriving::dropWaitingSteps();
+    updateCommands();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(window->programSettings().MaxCharsOfDocTabsTitle, 44);
+    show("Doodle");
+    ASSERT_EQ(tabCaptions().constLast(), QStringLiteral("[Doodle]"));
+    EXPECT_EQ(strip().tabRect(strip().count() - 1).width(), 44) << "a tab made after the change";
+}
+
+// The drop-down button stands right of the strip, clear of the strip's own scroll arrows.
 TEST_F(DocumentTabsTest, TheStripsDropDownButtonOpensItsMenu)
 {
     show("Alpha");
-    auto *button = strip().findChild<QToolButton *>(QStringLiteral("HistoryTabsMenu"));
-    ASSERT_NE(button, nullptr);
+    QToolButton &button = stripMenuButton();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(button->isVisible());
-    EXPECT_GE(button->geometry().right(), strip().width() - 2) << "at the strip's right end";
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_GE(button.mapTo(window.get(), QPoint(0, 0)).x(), strip().mapTo(window.get(), QPoint(strip().width(), 0)).x())
+        << "right of the strip";
     QStringList entries;
     QTimer::singleShot(0, [&entries] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -335,7 +469,7 @@ TEST_F(DocumentTabsTest, TheStripsDropDownButtonOpensItsMenu)
                 entries << entry->text();
         menu->close();
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries.first(), QStringLiteral("Clear Tabs"));
     EXPECT_EQ(entries.size(), 4);
@@ -366,6 +500,90 @@ TEST_F(DocumentTabsTest, APicturesTabHintShowsItsPreviewBesideTheText)
             << QToolTip::text().left(80).toStdString();
         QToolTip::hideText();
     }
+}
+
+// More tabs than the strip holds: the arrows at its right end scroll them by one tab, and a tab scrolled back into
+// sight is clicked.
+TEST_F(DocumentTabsTest, TheScrollArrowsBringHiddenTabsIntoSight)
+{
+    for (const char *name : { "Alpha", "Picture", "Doodle", "Sketch", "Empty", "Notebook" }) {
+        TOutlineNode *shown = node(QString::fromLatin1(name));
+        shown->item.Name += QStringLiteral(" with a caption long enough to crowd the strip");
+        window->vst()->focusNode(shown);
+        updateCommands();
+    }
+    ASSERT_TRUE(strip().scrollArrowsShown()) << "the strip is " << strip().width() << " wide";
+    EXPECT_EQ(strip().scrolledTabs(), 0);
+    const QRect right = strip().scrollArrowRect(false);
+    QTest::mouseClick(&strip(), Qt::LeftButton, {}, right.center());
+    QTest::mouseClick(&strip(), Qt::LeftButton, {}, right.center());
+    EXPECT_EQ(strip().scrolledTabs(), 2);
+    EXPECT_TRUE(strip().tabRect(0).isEmpty());
+    QTest::mouseClick(&strip(), Qt::LeftButton, {}, strip().scrollArrowRect(true).center());
+    EXPECT_EQ(strip().scrolledTabs(), 1);
+    QTest::mouseClick(&strip(), Qt::LeftButton, {}, strip().scrollArrowRect(true).center());
+    EXPECT_EQ(strip().scrolledTabs(), 0);
+    click(0);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+}
+
+// A user's rename (F2 on the outline, a typed name) renames the item's tab; a deletion chosen from the menu removes
+// its tab.
+TEST_F(DocumentTabsTest, TheUsersRenamesAndDeletionsReachTheTabs)
+{
+    show("Alpha");
+    show("Picture");
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    window->vst()->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(window->vst(), Qt::Key_F2);
+    auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Renamed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(50);
+    ASSERT_EQ(document().findItemById(2)->item.Name, QStringLiteral("Renamed"));
+    EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "[Renamed]", "Picture" }));
+
+    focus(QStringLiteral("Picture"));
+    updateCommands();
+    prompts.answers = { mrYes };
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, action("qbaDeleteNavItem")));
+    updateCommands();
+    EXPECT_EQ(tabCaptions().join(QLatin1Char(',')).remove(QRegularExpression(QStringLiteral("[\\[\\]]"))),
+        QStringLiteral("Beta,Renamed"));
+}
+
+// The tabs show their items' pictures before the captions; below the document the picture sits 3 pixels higher
+// than on top of it.
+TEST_F(DocumentTabsTest, ATabShowsItsItemsPictureHigherBelowTheDocument)
+{
+    show("Alpha");
+    show("Picture");
+    // The topmost row of the tab's picture: the first row where the picture's columns differ from the tab's
+    // own face left of the picture.
+    const auto pictureTop = [this](int tab) {
+        QCoreApplication::processEvents();
+        const QRect rect = strip().tabRect(tab);
+        const QImage face = strip().grab(rect).toImage();
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 4; x < 20; ++x) {
+                if (face.pixel(x, y) != face.pixel(2, y))
+                    return y;
+            }
+        }
+        return -1;
+    };
+    chooseFromStripMenu(QStringLiteral("Show on Top of Document"));
+    ASSERT_TRUE(action("qbaDocTabsTop").isChecked());
+    const int onTop = pictureTop(1);
+    chooseFromStripMenu(QStringLiteral("Show on Bottom of Document"));
+    ASSERT_TRUE(action("qbaDocTabsBottom").isChecked());
+    const int atBottom = pictureTop(1);
+    ASSERT_GT(onTop, 0) << "a picture is drawn";
+    EXPECT_EQ(atBottom, onTop - 3);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Importing files as outline items: the outline files of TreePad and KeyNote, text in its encodings, and each
-// import filter in a window with scripted prompts.
+// import filter chosen in the real open dialog of the window's "Import File..." (other answers scripted).
 #include "editor/imports/fileimport.h"
 #include "document/outlinefilereader.h"
 #include "document/outlineitem.h"
 #include "editor/imports/importsarea.h"
+#include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/drawingfixtures.h"
@@ -12,6 +13,7 @@
 #include "support/testoutput.h"
 #include "windowdriving.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -115,18 +117,59 @@ TEST(FileImportText, EachFilterDecodesItsEncoding)
 
 namespace {
 
+// Scripted answers, except that file choices go through the real open dialog for the test to work.
+class RealFileDialogPrompts : public ScriptedPrompts
+{
+public:
+    QWidget *parent = nullptr;
+    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override
+    {
+        fileRequests.push_back(request);
+        return TWindowPrompts(parent).chooseFile(request);
+    }
+};
+
 class FileImportWindowTest : public EditorWindowTest
 {
 protected:
-    void SetUp() override { openWindow(writeDataFile(QStringLiteral("imports.qbx"), EditorFixture::everyKind())); }
+    // Stands for the fixture's own scripted prompts in this window.
+    RealFileDialogPrompts prompts;
 
-    // Chooses the files with the filter in the open dialog, and runs the command.
+    void SetUp() override
+    {
+        window = std::make_unique<TMainEditor>(settings, &prompts);
+        prompts.parent = window.get();
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("imports.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+    }
+    // The window goes before the prompts it was given.
+    void TearDown() override { window.reset(); }
+
+    // "Import File..." chosen from the window's menu; in the open dialog the filter picked with the keys on its
+    // list and the files' names typed.
     void import(const QStringList &files, int filter)
     {
-        TFileChoice choice { files.constFirst(), filter, files };
-        prompts.files = { choice };
-        trigger("qbaImportFile");
-        EXPECT_TRUE(prompts.files.empty());
+        WindowDriving::whenModal<QFileDialog>([files, filter](QFileDialog &dialog) {
+            auto *filters = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(filters, nullptr);
+            filters->setFocus();
+            QTest::keyClick(filters, Qt::Key_Home);
+            for (int step = 1; step < filter; ++step)
+                QTest::keyClick(filters, Qt::Key_Down);
+            QString typed = files.constFirst();
+            if (files.size() > 1)
+                typed = QLatin1Char('"') + files.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+            WindowDriving::typeFileNameAndAccept(dialog, typed);
+        });
+        window->activateWindow();
+        window->updateActions();
+        const size_t asked = prompts.fileRequests.size();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaImportFile"))));
+        WindowDriving::dropWaitingSteps();
+        EXPECT_EQ(prompts.fileRequests.size(), asked + 1);
     }
     QString shown() const { return window->notePage()->rve()->toPlainText(); }
     TOutlineNode *focused() const { return window->vst()->focusedNode(); }
@@ -302,13 +345,60 @@ TEST_F(FileImportWindowTest, AnImportedPageKeepsItsRaisedTableAndLitCells)
         EXPECT_NE(cell.leftBorderBrush().color(), QColor(Qt::yellow));
         if (QLatin1String(round) == QLatin1String("imported")) {
             const QString fileName = window->OpenFilename();
-            trigger("qbaSaveQbxFile");
+            window->updateActions();
+            ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaSaveQbxFile"))));
             ASSERT_FALSE(window->IsModified());
             window.reset();
             openWindow(fileName);
             focus(QStringLiteral("table"));
         }
     }
+}
+
+// An imported page's headings come in their sizes, bold; the body's text and link colours colour the text and the
+// link, and its background picture lies behind the note.
+TEST_F(FileImportWindowTest, AnImportedPagesHeadingsAndBodyColoursComeWithIt)
+{
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(QColor(250, 240, 200));
+    tile.save(path(QStringLiteral("tile.png")), "PNG");
+    const QString page = writeFile(QStringLiteral("colours.html"),
+        "<html><body text=\"#008000\" link=\"#800080\" background=\"tile.png\"><h1>First</h1><h2>Second</h2>"
+        "<h3>Third</h3><h6>Sixth</h6><p>Plain <a href=\"https://e.invalid/\">linked</a></p></body></html>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("colours"));
+    const RichContent content = window->notePage()->rve()->richDocument().content();
+    QMap<QString, TFontInfo> styles;
+    for (const RichContentItem &item : content.items) {
+        if (item.kind == RichItemKind::Text)
+            styles[item.text.trimmed()] = content.sheet.TextStyles[item.styleNo];
+    }
+    const struct
+    {
+        const char *text;
+        int size;
+        bool bold;
+        const char *colour;
+    } cases[] = {
+        { "First", 36, true, "#008000" },
+        { "Second", 36, true, "#008000" },
+        { "Third", 24, true, "#008000" },
+        { "Sixth", 12, true, "#008000" },
+        { "Plain", -1, false, "#008000" },
+        { "linked", -1, false, "#800080" },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.text);
+        ASSERT_TRUE(styles.contains(QString::fromLatin1(entry.text)));
+        const TFontInfo &style = styles[QString::fromLatin1(entry.text)];
+        if (entry.size > 0)
+            EXPECT_EQ(style.Size, entry.size);
+        EXPECT_EQ(style.bold(), entry.bold);
+        EXPECT_EQ(colorToQColor(style.Color), QColor(QString::fromLatin1(entry.colour)));
+    }
+    EXPECT_EQ(content.background.style, RichBackgroundStyle::Tiled);
+    EXPECT_FALSE(content.background.picture.isEmpty());
 }
 
 // A file dragged from a file manager onto an outline row: the outline takes items only, so the user is told how to

@@ -8,6 +8,7 @@
 #include "editor/outline/outlineadding.h"
 #include "editor/window/editortrayicon.h"
 #include "editortesthelpers.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -165,7 +166,8 @@ TEST_F(ImportsWindowTest, PasteAsKeepsTheColoursOfAPagesInlineStyles)
     window->activateWindow();
     note().setFocus();
     QCoreApplication::processEvents();
-    trigger("rvActionPasteSpecial1");
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("rvActionPasteSpecial1"))));
     EXPECT_TRUE(prompts.pasteChoices.empty());
     EXPECT_EQ(note().toPlainText(), QStringLiteral("Red and Blue"));
     const RichContent content = note().richDocument().content();
@@ -248,7 +250,10 @@ TEST_F(ImportsWindowTest, PlainPasteTakesHtmlOnlyWhenNoRichTextOrPictureComesWit
         if (entry.withPicture)
             data->setImageData(picture());
         QGuiApplication::clipboard()->setMimeData(data);
-        note().pasteFromClipboard();
+        window->activateWindow();
+        note().setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&note(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(note().toPlainText(), QString::fromUtf8(entry.text));
         bool boldFound = false;
         const RichContent content = note().richDocument().content();

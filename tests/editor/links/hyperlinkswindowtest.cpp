@@ -1,6 +1,8 @@
 // The hyperlink commands in the window: "Hyperlink..." with "Go", launching the link at the caret, the scans and
 // their check mark, where the commands sit, and the item chooser that the dialog opens.
+#include "core/utils/numbertext.h"
 #include "dialogs/choosenodeform.h"
+#include "dialogs/chooserrowdelegate.h"
 #include "dialogs/hyperlinktarget.h"
 #include "dialogs/shapehyperlinkform.h"
 #include "editor/links/notehyperlinks.h"
@@ -9,21 +11,29 @@
 #include "editortesthelpers.h"
 #include "pagecontent/drawingview/blockviewer.h"
 #include "platform/graphics/imageformat.h"
+#include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/drawingfixtures.h"
+#include "ui/exsplitter.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnradiogroup.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -312,3 +322,254 @@ TEST_F(HyperlinkDialogWindowTest, TheItemChooserShowsIconsFlagsAndPicturePreview
     EXPECT_EQ(realPrompts.hyperlinkRequests.size(), 1u);
     EXPECT_TRUE(inspected);
 }
+
+namespace {
+
+// Takes the local pages the program hands to the desktop, instead of a browser.
+class OpenedPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+QStringList topLevelNames(const QTreeWidget &tree)
+{
+    QStringList names;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        names << tree.topLevelItem(row)->text(0);
+    return names;
+}
+
+// How many pixels of the row are near the colour (anti-aliased text strokes included).
+int pixelsNear(QTreeWidget *tree, QTreeWidgetItem *row, const QColor &colour)
+{
+    const QRect area = tree->visualItemRect(row);
+    const QImage shot = tree->viewport()->grab(area).toImage();
+    int near = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < 60)
+                ++near;
+        }
+    }
+    return near;
+}
+
+void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
+{
+    ASSERT_NE(row, nullptr);
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    QCoreApplication::processEvents();
+}
+
+void clickHeader(QTreeWidget *tree)
+{
+    QTest::mouseClick(tree->header()->viewport(), Qt::LeftButton, {}, QPoint(20, tree->header()->height() / 2));
+    QCoreApplication::processEvents();
+}
+
+// Types the text into the widget, clicked first to take the keyboard.
+void typeInto(QWidget *widget, const QString &text)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+}
+
+class ItemChooserWindowTest : public HyperlinkDialogWindowTest
+{
+protected:
+    // "Alpha" holds two anchors and a header of its own.
+    void openChooserDocument()
+    {
+        DataFileFixture::Document document = EditorFixture::everyKind();
+        document.items[1].content = RvfFixture::everyItemKind(); // Alpha
+        document.items[1].author = QStringLiteral("Ann Author");
+        document.items[1].keywords = QStringLiteral("plans");
+        document.items[1].comments = QStringLiteral("first draft");
+        openWithRealDialog(writeDataFile(QStringLiteral("chooser.qbx"), document));
+        window->activateWindow();
+        focus(QStringLiteral("Beta"));
+        rve()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    // F12, then "Quillbox Item" (or the item button once the type is chosen) opens the chooser for the step;
+    // the dialog's target afterwards, the hyperlink dialog cancelled.
+    QString chooseThrough(const std::vector<std::function<void(TChooseNodeForm &)>> &steps)
+    {
+        QString target;
+        bool reached = false;
+        const auto driveDialog = [&] {
+            auto *form = qobject_cast<TShapeHyperlinkForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            for (size_t n = 0; n < steps.size(); ++n) {
+                WindowDriving::whenModal<TChooseNodeForm>(steps[n]);
+                QAbstractButton *opener = form->btnQuillboxLink;
+                if (n == 0) {
+                    for (QAbstractButton *type : form->rgType->findChildren<QAbstractButton *>()) {
+                        if (type->text() == QLatin1String("Quillbox Item"))
+                            opener = type;
+                    }
+                }
+                ASSERT_TRUE(opener->isEnabled());
+                QTest::mouseClick(opener, Qt::LeftButton, {}, QPoint(6, opener->height() / 2));
+            }
+            target = form->txtTarget->currentText();
+            reached = true;
+            QTest::mouseClick(form->btnCancel, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, driveDialog);
+        EXPECT_EQ(QApplication::focusWidget(), rve());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        EXPECT_TRUE(reached);
+        return target;
+    }
+    QString idOf(const char *name) const { return QString::number(node(QString::fromLatin1(name))->item.Id); }
+};
+
+} // namespace
+
+// The notebook's count is a text of its own after the name: navy, and the highlight's text colour on the focused
+// row; typed letters go to the item whose name starts with them; the flat index sorts by a header click and turns
+// round on the next; Find wraps round and tells when nothing matches; the summary and the note's own content show;
+// the anchor chosen goes into the link; Help opens the hyperlink page.
+TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenAnchor)
+{
+    openChooserDocument();
+    QString notFound;
+    const QString target = chooseThrough({ [&](TChooseNodeForm &items) {
+        QTreeWidget *tree = items.vstCateg;
+        QTreeWidgetItem *notebook = rowNamed(tree, QStringLiteral("Notebook"));
+        ASSERT_NE(notebook, nullptr);
+        EXPECT_EQ(notebook->text(0), QStringLiteral("Notebook"));
+        clickRow(tree, rowNamed(tree, QStringLiteral("Alpha")));
+        ASSERT_TRUE(tree->hasFocus());
+        const QColor highlightText = tree->palette().color(QPalette::Active, QPalette::HighlightedText);
+        EXPECT_GT(pixelsNear(tree, notebook, TChooserRowDelegate::countColour()), 0) << "(2) in navy";
+        QTest::keyClick(tree, Qt::Key_Up);
+        ASSERT_EQ(tree->currentItem(), notebook);
+        EXPECT_EQ(pixelsNear(tree, notebook, TChooserRowDelegate::countColour()), 0);
+        EXPECT_GT(pixelsNear(tree, notebook, highlightText), 0);
+        EXPECT_EQ(items.chosenId(), node(QStringLiteral("Notebook"))->item.Id);
+
+        // Type-ahead by the start of names, in any letter case.
+        QTest::keyClicks(tree, QStringLiteral("dO"));
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Doodle"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(tree, QStringLiteral("be"));
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Beta"));
+
+        // Flat index, then sorted by name and reversed.
+        QTest::mouseClick(items.tabs, Qt::LeftButton, {}, items.tabs->tabRect(1).center());
+        EXPECT_FALSE(items.treeMode());
+        EXPECT_EQ(
+            topLevelNames(*tree), QStringList({ "Notebook", "Alpha", "Beta", "Picture", "Doodle", "Sketch", "Empty" }));
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Beta")) << "the chosen item stays focused";
+        clickHeader(tree);
+        EXPECT_EQ(
+            topLevelNames(*tree), QStringList({ "Alpha", "Beta", "Doodle", "Empty", "Notebook", "Picture", "Sketch" }));
+        clickHeader(tree);
+        EXPECT_EQ(
+            topLevelNames(*tree), QStringList({ "Sketch", "Picture", "Notebook", "Empty", "Doodle", "Beta", "Alpha" }));
+        QTest::mouseClick(items.tabs, Qt::LeftButton, {}, items.tabs->tabRect(0).center());
+        EXPECT_TRUE(items.treeMode());
+
+        // Find: from Beta on, round past the end to Alpha; a name nobody has leaves the focus where it was.
+        clickRow(tree, rowNamed(tree, QStringLiteral("Beta")));
+        typeInto(items.TntEdit1, QStringLiteral("ALP"));
+        QTest::mouseClick(items.btnFind, Qt::LeftButton);
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Alpha"));
+        typeInto(items.TntEdit1, QStringLiteral("zebra"));
+        WindowDriving::whenModal<QMessageBox>([&](QMessageBox &box) {
+            notFound = box.text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::mouseClick(items.btnFind, Qt::LeftButton);
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Alpha"));
+
+        // The summary of the note, then its content.
+        if (!items.cbShowPreview->isChecked())
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+        QTest::mouseClick(
+            items.rbSummaryComments, Qt::LeftButton, {}, QPoint(6, items.rbSummaryComments->height() / 2));
+        EXPECT_FALSE(items.PanelDocHeader->isHidden());
+        EXPECT_EQ(items.lblDocTitle->text(), QStringLiteral("Alpha"));
+        EXPECT_EQ(items.lblDocType->text(), QStringLiteral("Note - Rich Format Text Document"));
+        EXPECT_EQ(items.lblDocModified->text(), ByteSizeText(RvfFixture::everyItemKind().size()));
+        EXPECT_FALSE(items.lblDocCreatedOn->text().isEmpty());
+        EXPECT_EQ(items.edAuthor->text(), QStringLiteral("Ann Author"));
+        EXPECT_EQ(items.edKeywords->text(), QStringLiteral("plans"));
+        EXPECT_EQ(items.edComments->text(), QStringLiteral("first draft"));
+        EXPECT_TRUE(items.rv->isHidden());
+        QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
+        EXPECT_TRUE(items.PanelDocHeader->isHidden());
+        EXPECT_FALSE(items.rv->isHidden());
+        EXPECT_TRUE(items.rv->richDocument().toPlainText().contains(QStringLiteral("Anchored")));
+
+        {
+            OpenedPages during;
+            QTest::mouseClick(items.MMButton4, Qt::LeftButton);
+            ASSERT_EQ(during.urls.size(), 1);
+            EXPECT_TRUE(
+                during.urls[0].toLocalFile().endsWith(QStringLiteral("/Formatting and Inserting Hyperlinks.html")))
+                << during.urls[0].toString().toStdString();
+            EXPECT_TRUE(items.isVisible());
+        }
+
+        // The second anchor goes with the item.
+        ASSERT_EQ(topLevelNames(*items.vstMarkers), QStringList({ "top", "inner" }));
+        clickRow(items.vstMarkers, items.vstMarkers->topLevelItem(1));
+        QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+    } });
+    EXPECT_EQ(notFound, QStringLiteral("An item wasn't found that includes the text of your criteria."));
+    EXPECT_TRUE(target.endsWith(QStringLiteral("id.") + idOf("Alpha") + QStringLiteral("#inner")))
+        << target.toStdString();
+}
+
+// The next opening preselects the item chosen last and keeps the preview options and the size; an item chosen
+// without an anchor gives a link without one.
+TEST_F(ItemChooserWindowTest, TheChooserOpensAgainWithTheLastChoiceItsOptionsAndItsSize)
+{
+    openChooserDocument();
+    QSize sizeLeft;
+    const QString target = chooseThrough({
+        [&](TChooseNodeForm &items) {
+            clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Sketch")));
+            if (!items.cbShowPreview->isChecked())
+                QTest::mouseClick(
+                    items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+            EXPECT_FALSE(items.cbShowPreview->isChecked());
+            EXPECT_FALSE(items.rbActualContent->isEnabled());
+            items.resize(items.minimumSize() + QSize(61, 43));
+            QCoreApplication::processEvents();
+            sizeLeft = items.size();
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+        [&](TChooseNodeForm &items) {
+            ASSERT_NE(items.vstCateg->currentItem(), nullptr);
+            EXPECT_EQ(items.vstCateg->currentItem()->text(0), QStringLiteral("Sketch"));
+            EXPECT_TRUE(items.MMButton8->isEnabled());
+            EXPECT_FALSE(items.cbShowPreview->isChecked());
+            EXPECT_FALSE(items.rbSummaryComments->isEnabled());
+            EXPECT_EQ(items.size(), sizeLeft);
+            // Put back as other tests expect it.
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+    });
+    EXPECT_TRUE(target.endsWith(QStringLiteral("id.") + idOf("Sketch"))) << target.toStdString();
+}
+
+#include "hyperlinkswindowtest.moc"

@@ -221,6 +221,46 @@ TEST_F(PasteAsWindowTest, PasteSpecialPastesCopiedTextInTheChosenTextRowAsItsPre
     }
 }
 
+// Every row shows the picture of its kind, no two alike; a double click on a row pastes that kind at once.
+TEST_F(PasteAsWindowTest, EachRowShowsItsKindsPictureAndADoubleClickPastesThatKind)
+{
+    openRealWindow();
+    auto *copied = new QMimeData;
+    copied->setText(QStringLiteral("Plain words"));
+    copied->setHtml(QStringLiteral("<html><body><p><b>Bold</b> words</p></body></html>"));
+    copied->setImageData(solid(30, 20, QColor(10, 200, 90)));
+    QApplication::clipboard()->setMimeData(copied);
+    note().clear();
+    focusNoteEnd();
+    std::vector<QImage> pictures;
+    bool closedByDoubleClick = false;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        for (int row = 0; row < form.vst->topLevelItemCount(); ++row)
+            pictures.push_back(form.vst->topLevelItem(row)->icon(0).pixmap(16, 16).toImage());
+        QTreeWidgetItem *plain = nullptr;
+        for (int row = 0; row < form.vst->topLevelItemCount(); ++row)
+            if (form.vst->topLevelItem(row)->text(0) == QLatin1String("Plain Text"))
+                plain = form.vst->topLevelItem(row);
+        ASSERT_NE(plain, nullptr);
+        const QPoint at = form.vst->visualItemRect(plain).center();
+        QTest::mouseClick(form.vst->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(form.vst->viewport(), Qt::LeftButton, {}, at);
+        closedByDoubleClick = !form.isVisible();
+        if (form.isVisible())
+            click(form.btnCancel);
+    });
+    pasteSpecial();
+    ASSERT_GE(pictures.size(), 4u);
+    for (size_t row = 0; row < pictures.size(); ++row) {
+        EXPECT_FALSE(pictures[row].isNull()) << row;
+        for (size_t other = 0; other < row; ++other)
+            EXPECT_NE(pictures[row], pictures[other]) << other << " and " << row;
+    }
+    EXPECT_TRUE(closedByDoubleClick);
+    EXPECT_EQ(note().toPlainText().trimmed(), QStringLiteral("Plain words"));
+    EXPECT_TRUE(picturesIn(note().richDocument()).empty());
+}
+
 TEST_F(PasteAsWindowTest, TheDialogKeepsItsPlacePreviewSwitchAndJpegOptionsForTheNextPaste)
 {
     openRealWindow();

@@ -3,6 +3,7 @@
 // a backup that may close the window, the picture at the caret saved through the real save dialog, and the
 // settings saved and restored through their own boxes.
 #include "core/settings/programsettings.h"
+#include "core/utils/numbertext.h"
 #include "dialogs/backup/backupform.h"
 #include "dialogs/html/downloaddataform.h"
 #include "dialogs/html/htmlpicturecache.h"
@@ -12,6 +13,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "support/cannedhttpserver.h"
+#include "ui/modalresult.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 
@@ -19,12 +21,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -247,7 +254,8 @@ TEST_F(ToolsCommandsWindowTest, BackupWritesTheArchiveAndClosesTheWindowOnlyWhen
         processEventsUntil([&] { return !outcome.isEmpty(); }, 20000);
         EXPECT_EQ(told.isEmpty(), !testCase.changedNote) << told.toStdString();
         if (testCase.changedNote)
-            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path(QStringLiteral("tools.qbx"))))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path(QStringLiteral("tools.qbx")))))
+                << told.toStdString();
         EXPECT_EQ(outcome, QStringLiteral("Backup completed successfully"));
         EXPECT_TRUE(archive.endsWith(QStringLiteral(".zip"))) << archive.toStdString();
         EXPECT_TRUE(QFile::exists(QDir(destination).filePath(archive))) << archive.toStdString();
@@ -326,3 +334,270 @@ TEST_F(ToolsCommandsWindowTest, SavedSettingsComeBackOnlyWhenTheRestoreIsConfirm
 }
 
 } // namespace
+
+namespace {
+
+// HTML copied from a page whose pictures are on the web, pasted with Ctrl+V into the note: the real download dialog
+// fetches them from the local server.
+class PastedWebPicturesWindowTest : public ToolsCommandsWindowTest
+{
+protected:
+    CannedHttpServer server;
+    // A folder of its own on the server for each test run, so that no picture is fresh in the cache already.
+    const QByteArray folder = "/run" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "/";
+
+    QString address(const QByteArray &name) const { return server.address(QString::fromLatin1(folder + name)); }
+    void serve(const QByteArray &name, const QByteArray &response) { server.respond(folder + name, response); }
+
+    // The fragment: a word, then a picture of each address.
+    void copyPage(const QStringList &addresses)
+    {
+        QByteArray html = "<html><body><!--StartFragment-->Pictures";
+        for (const QString &picture : addresses)
+            html += "<img src=\"" + picture.toLatin1() + "\" width=10 height=10>";
+        html += "<!--EndFragment--></body></html>";
+        auto *copied = new QMimeData;
+        copied->setData(QStringLiteral("text/html"), html);
+        QApplication::clipboard()->setMimeData(copied);
+    }
+    void pasteWithKeys()
+    {
+        focusNoteEnd();
+        QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&note(), Qt::Key_Delete);
+        QTest::keyClick(&note(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    static QStringList column(const TDownloadDataForm &form, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < form.vstDownloads->topLevelItemCount(); ++row)
+            texts << form.vstDownloads->topLevelItem(row)->text(column);
+        return texts;
+    }
+    static QColor colourOf(int n) { return QColor(20 * n, 255 - 20 * n, 90); }
+};
+
+} // namespace
+
+// Twelve pictures: ten transfers run at once and the other two wait; the totals and the clock show it; once the
+// last arrives the dialog closes by itself and every picture takes its placeholder's place.
+TEST_F(PastedWebPicturesWindowTest, TenPicturesComeAtOnceAndTheDialogClosesByItselfWithThePicturesInPlace)
+{
+    openRealWindow();
+    QStringList addresses;
+    for (int n = 1; n <= 12; ++n) {
+        const QByteArray name = "p" + QByteArray::number(n) + ".png";
+        serve(name, CannedHttpServer::response("200 OK", pngOf(6, 4, colourOf(n)), "Content-Type: image/png\r\n"));
+        addresses << address(name);
+    }
+    copyPage(addresses);
+    server.hold();
+    int heldAtOnce = 0;
+    QStringList progressWhileHeld, totalsWhileHeld;
+    QString duration, remaining;
+    bool startOff = false, stopOn = false, closedByItself = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([this] { return server.waitingCount() >= 10; }, 10000);
+        QTest::qWait(300); // no eleventh request comes while ten wait
+        heldAtOnce = server.waitingCount();
+        progressWhileHeld = column(form, TDownloadQueue::Progress);
+        totalsWhileHeld
+            = { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(), form.labTotNumOfItemsToDo->text() };
+        duration = form.labDuration->text();
+        remaining = form.labRemainingTime->text();
+        startOff = !form.btnStart->isEnabled();
+        stopOn = form.btnStop->isEnabled();
+        server.release();
+        closedByItself = processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+        if (!closedByItself)
+            click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_EQ(heldAtOnce, 10);
+    EXPECT_EQ(progressWhileHeld.count(QStringLiteral("Downloading")), 10);
+    EXPECT_EQ(progressWhileHeld.count(QString()), 2);
+    EXPECT_EQ(totalsWhileHeld, (QStringList { "12", "0", "12" }));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^00:00:0\\d$")).match(duration).hasMatch())
+        << duration.toStdString();
+    EXPECT_EQ(remaining, QStringLiteral("Unknown"));
+    EXPECT_TRUE(startOff);
+    EXPECT_TRUE(stopOn);
+    EXPECT_TRUE(closedByItself);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 12u);
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        const QImage shown = QImage::fromData(pictures[size_t(n - 1)].bytes);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.size(), QSize(6, 4)) << "the downloaded picture, not the placeholder";
+        EXPECT_EQ(shown.pixelColor(1, 1), colourOf(n));
+    }
+    EXPECT_TRUE(note().toPlainText().startsWith(QStringLiteral("Pictures")));
+}
+
+// Each answer's status: the size of a picture that came, the code of a refused or failed one, and the reason of an
+// address nobody answers; a server error is not done, so the dialog waits; "&Close" then pastes the text with every
+// placeholder, even that of the picture that came.
+TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsTheTextWithItsPlaceholders)
+{
+    openRealWindow();
+    const QByteArray good = pngOf(5, 5, Qt::red);
+    serve("good.png", CannedHttpServer::response("200 OK", good, "Content-Type: image/png\r\n"));
+    serve("missing.png", CannedHttpServer::response("404 Not Found", "gone"));
+    serve("broken.png", CannedHttpServer::response("500 Internal Server Error", "oops"));
+    const QString unreachable = QStringLiteral("http://127.0.0.1:1/nobody.png");
+    copyPage({ address("good.png"), address("missing.png"), address("broken.png"), unreachable });
+    QStringList statuses, totals;
+    QString bytes;
+    bool stayedOpen = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("3"); }, 15000);
+        QTest::qWait(400);
+        stayedOpen = form.isVisible();
+        statuses = column(form, TDownloadQueue::Status);
+        totals
+            = { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(), form.labTotNumOfItemsToDo->text() };
+        bytes = form.labBytesRecd->text();
+        click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(totals, (QStringList { "4", "3", "1" }));
+    // The list holds the page's pictures from the last to the first.
+    ASSERT_EQ(statuses.size(), 4);
+    EXPECT_TRUE(statuses[0].startsWith(QStringLiteral("Unable to connect ("))) << statuses[0].toStdString();
+    EXPECT_EQ(statuses[1], QStringLiteral("Unable to download (500)"));
+    EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (404)"));
+    EXPECT_EQ(statuses[3], ByteSizeText(good.size()));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+  +\\d+\\.\\dkbs$")).match(bytes).hasMatch())
+        << bytes.toStdString();
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(4, QChar(0xFFFC)));
+    for (const RichPicture &picture : picturesIn(note().richDocument()))
+        EXPECT_NE(QImage::fromData(picture.bytes).size(), QSize(5, 5)) << "no placeholder was replaced";
+}
+
+// "&Stop Download" leaves the rows as they were, and their late answers change nothing; the list's sort and the
+// dialog's size chosen in one paste come back in the next.
+TEST_F(PastedWebPicturesWindowTest, StopKeepsTheRowsAndTheNextDialogKeepsTheSortAndSize)
+{
+    openRealWindow();
+    for (const QByteArray &name : { QByteArray("b.png"), QByteArray("a.png") })
+        serve(name, CannedHttpServer::response("200 OK", pngOf(3, 3, Qt::blue), "Content-Type: image/png\r\n"));
+    copyPage({ address("b.png"), address("a.png") });
+    server.hold();
+    QStringList progressAfterStop, totalsAfterLateAnswers, sortedUrls;
+    bool startOn = false, stopOff = false;
+    QSize sizeLeft;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([this] { return server.waitingCount() == 2; }, 10000);
+        click(form.btnStop);
+        startOn = form.btnStart->isEnabled();
+        stopOff = !form.btnStop->isEnabled();
+        server.release();
+        QTest::qWait(500);
+        progressAfterStop = column(form, TDownloadQueue::Progress);
+        totalsAfterLateAnswers
+            = { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(), form.labTotNumOfItemsToDo->text() };
+        QHeaderView *header = form.vstDownloads->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(TDownloadQueue::Url) + 10, header->height() / 2));
+        sortedUrls = column(form, TDownloadQueue::Url);
+        form.resize(form.minimumSize() + QSize(37, 29));
+        QCoreApplication::processEvents();
+        sizeLeft = form.size();
+        click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_TRUE(startOn);
+    EXPECT_TRUE(stopOff);
+    EXPECT_EQ(progressAfterStop, (QStringList { "Downloading", "Downloading" }));
+    EXPECT_EQ(totalsAfterLateAnswers, (QStringList { "2", "0", "2" }));
+    EXPECT_EQ(sortedUrls, (QStringList { address("a.png"), address("b.png") }));
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(2, QChar(0xFFFC)));
+
+    serve("d.png", CannedHttpServer::response("200 OK", pngOf(3, 3, Qt::blue)));
+    serve("c.png", CannedHttpServer::response("200 OK", pngOf(3, 3, Qt::blue)));
+    copyPage({ address("d.png"), address("c.png") });
+    server.hold();
+    int sortColumn = -1;
+    QStringList urlsNextTime;
+    QSize sizeNextTime;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        sortColumn = form.vstDownloads->header()->sortIndicatorSection();
+        urlsNextTime = column(form, TDownloadQueue::Url);
+        sizeNextTime = form.size();
+        click(form.btnClose);
+        server.release();
+    });
+    pasteWithKeys();
+    EXPECT_EQ(sortColumn, int(TDownloadQueue::Url));
+    EXPECT_EQ(urlsNextTime, (QStringList { address("c.png"), address("d.png") }));
+    EXPECT_EQ(sizeNextTime, sizeLeft);
+}
+
+// With a proxy named in the environment, the pictures are asked of the proxy, by their whole addresses.
+TEST_F(PastedWebPicturesWindowTest, PicturesAreFetchedThroughTheProxyTheEnvironmentNames)
+{
+    openRealWindow();
+    const QByteArray remote = "http://pictures.invalid" + folder + "far.png";
+    server.respond(remote, CannedHttpServer::response("200 OK", pngOf(7, 3, Qt::green), "Content-Type: image/png\r\n"));
+    const QByteArray before = qgetenv("http_proxy");
+    qputenv("http_proxy", server.base().toString().toLatin1());
+    copyPage({ QString::fromLatin1(remote) });
+    bool closedByItself = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        closedByItself = processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+        if (!closedByItself)
+            click(form.btnClose);
+    });
+    pasteWithKeys();
+    if (before.isEmpty())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", before);
+    EXPECT_EQ(server.requestCount(remote), 1);
+    EXPECT_TRUE(closedByItself);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(QImage::fromData(pictures[0].bytes).size(), QSize(7, 3));
+}
+
+// A cache folder that cannot be made ends the dialog at once; the text comes with its placeholder.
+TEST_F(PastedWebPicturesWindowTest, ACacheFolderThatCannotBeMadeEndsTheDialogAndKeepsTheText)
+{
+    openRealWindow();
+    serve("first.png", CannedHttpServer::response("200 OK", pngOf(3, 3, Qt::blue)));
+    copyPage({ address("first.png") });
+    QString cache;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        cache = form.cacheFolder();
+        processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+    });
+    pasteWithKeys();
+    ASSERT_FALSE(cache.isEmpty());
+    const QString aside = cache + QStringLiteral(".aside");
+    ASSERT_TRUE(QDir().rename(cache, aside));
+    {
+        QFile blocker(cache);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    serve("second.png", CannedHttpServer::response("200 OK", pngOf(3, 3, Qt::blue)));
+    copyPage({ address("second.png") });
+    // The dialog may be gone before anyone sees it; one still up after a while is closed, and that is a failure.
+    bool endedAtOnce = true;
+    QTimer::singleShot(3000, [&endedAtOnce] {
+        if (auto *form = qobject_cast<TDownloadDataForm *>(QApplication::activeModalWidget())) {
+            endedAtOnce = false;
+            form->btnClose->click();
+        }
+    });
+    pasteWithKeys();
+    QFile::remove(cache);
+    QDir().rename(aside, cache);
+    EXPECT_TRUE(endedAtOnce);
+    EXPECT_EQ(server.requestCount(folder + "second.png"), 0);
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QChar(0xFFFC));
+    ASSERT_EQ(picturesIn(note().richDocument()).size(), 1u);
+    EXPECT_NE(QImage::fromData(picturesIn(note().richDocument())[0].bytes).size(), QSize(3, 3));
+}
