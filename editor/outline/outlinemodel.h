@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,10 @@ public:
     // The tree's expanded state: an expanded notebook shows its opened icon.
     void setExpanded(const QModelIndex &index, bool expanded);
 
+    // Whether the node's row, and those of all nodes below it, have the height of the tree font's rows; null: the
+    // whole outline.
+    bool rowsHaveTreeHeight(const TOutlineNode *node = nullptr) const;
+
     // The name of the flag marker with the id; empty for 0 or an unknown id.
     QString FlagName(int32_t flagId) const;
     // The flag picture of an item's marker: the "None" picture for 0 or an unknown id.
@@ -106,6 +111,7 @@ private:
     QVariant fontOf(const TOutlineItem &item) const;
     QVariant foregroundOf(const TOutlineItem &item) const;
     int rowHeightOf(const TOutlineItem &item) const;
+    int rowHeightOfFont(const QFont &font) const;
 
     TOutlineIcons &m_icons;
     TOutlineDocument *m_document = nullptr;
@@ -115,4 +121,8 @@ private:
     bool m_showIcons = true;
     bool m_showFlags = true;
     const TOutlineNode *m_editedNode = nullptr;
+    // Row heights by font: the tree asks for every row's height whenever it lays its rows out, and measuring a
+    // font each time made opening a large outline take seconds.
+    mutable int m_treeRowHeight = -1;
+    mutable QHash<QString, int> m_rowHeightsByFont;
 };

@@ -39,10 +39,11 @@ bool hasNextSibling(const QModelIndex &index)
 TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent)
     : TzarnScrollableControl(parent)
     , m_model(model)
+    , m_delegate(new TOutlineItemDelegate(icons, this))
 {
     setObjectName(QStringLiteral("vst"));
     setModel(&model);
-    setItemDelegate(new TOutlineItemDelegate(icons, this));
+    setItemDelegate(m_delegate);
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
     // F2, and a click on the name of the item already selected, rename it; a double click opens or closes it.
@@ -127,6 +128,46 @@ void TOutlineTreeView::nodeCollapsed(const QModelIndex &index)
     const TOutlineNode *focused = focusedNode();
     if (focused && focused != collapsedNode && focused->isInside(collapsedNode))
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TOutlineTreeView::sizeHintForColumn(int column) const
+{
+    m_delegate->setMeasuringWidths(true);
+    const int width = QTreeView::sizeHintForColumn(column);
+    m_delegate->setMeasuringWidths(false);
+    return width;
+}
+
+void TOutlineTreeView::doItemsLayout()
+{
+    setUniformRowHeights(m_model.rowsHaveTreeHeight());
+    QTreeView::doItemsLayout();
+}
+
+void TOutlineTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    leaveOneRowHeightFor(topLeft.parent(), topLeft.row(), bottomRight.row());
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void TOutlineTreeView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    leaveOneRowHeightFor(parent, start, end);
+    QTreeView::rowsInserted(parent, start, end);
+}
+
+void TOutlineTreeView::leaveOneRowHeightFor(const QModelIndex &parent, int start, int end)
+{
+    if (!uniformRowHeights())
+        return;
+    for (int row = start; row <= end; ++row) {
+        const TOutlineNode *node = m_model.nodeOf(m_model.index(row, 0, parent));
+        if (node && !m_model.rowsHaveTreeHeight(node)) {
+            setUniformRowHeights(false);
+            scheduleDelayedItemsLayout();
+            return;
+        }
+    }
 }
 
 void TOutlineTreeView::keyboardSearch(const QString &search)

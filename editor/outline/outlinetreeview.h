@@ -8,6 +8,7 @@
 class TOutlineBackground;
 class TOutlineDragHandler;
 class TOutlineIcons;
+class TOutlineItemDelegate;
 class TOutlineModel;
 class TOutlineNode;
 
@@ -31,6 +32,9 @@ public:
     void applyExpandedStates();
 
     void keyboardSearch(const QString &search) override;
+    int sizeHintForColumn(int column) const override;
+    // While every row has the tree font's height the rows are laid out as one height, without asking each row.
+    void doItemsLayout() override;
     // Brings the row into view vertically; the columns stay where the user scrolled them, so that the names and
     // their tree lines do not slide out of sight when a wide row is focused.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -62,6 +66,8 @@ signals:
     void mouseReleased(TOutlineNode *flagNode, QPoint globalPos);
 
 protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -76,6 +82,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A row of another height came in: from now on each row is asked for its height.
+    void leaveOneRowHeightFor(const QModelIndex &parent, int start, int end);
     void nodeExpanded(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
 
@@ -85,6 +93,7 @@ private:
     TAttachMode attachModeAt(const QModelIndex &target) const;
 
     TOutlineModel &m_model;
+    TOutlineItemDelegate *m_delegate;
     TOutlineDragHandler *m_dragHandler = nullptr;
     QPersistentModelIndex m_editedIndex;
     QString m_searchText;
