@@ -140,7 +140,6 @@ int TOutlineTreeView::sizeHintForColumn(int column) const
 
 void TOutlineTreeView::doItemsLayout()
 {
-    setUniformRowHeights(m_model.rowsHaveTreeHeight());
     QTreeView::doItemsLayout();
 }
 
