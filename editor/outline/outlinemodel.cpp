@@ -302,25 +302,6 @@ int TOutlineModel::rowHeightOfFont(const QFont &font) const
     return height;
 }
 
-bool TOutlineModel::rowsHaveTreeHeight(const TOutlineNode *node) const
-{
-    if (!m_document)
-        return true;
-    const int treeHeight = rowHeightOf(TOutlineItem());
-    const std::function<bool(const TOutlineNode &)> allOfTreeHeight = [&](const TOutlineNode &below) {
-        for (const auto &child : below.children()) {
-            if (child->item.FontSize > 0 && rowHeightOf(child->item) != treeHeight)
-                return false;
-            if (!allOfTreeHeight(*child))
-                return false;
-        }
-        return true;
-    };
-    if (!node)
-        return allOfTreeHeight(m_document->root());
-    return (node->item.FontSize <= 0 || rowHeightOf(node->item) == treeHeight) && allOfTreeHeight(*node);
-}
-
 QVariant TOutlineModel::data(const QModelIndex &index, int role) const
 {
     const TOutlineNode *node = nodeOf(index);

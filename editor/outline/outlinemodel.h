@@ -60,10 +60,6 @@ public:
     // The tree's expanded state: an expanded notebook shows its opened icon.
     void setExpanded(const QModelIndex &index, bool expanded);
 
-    // Whether the node's row, and those of all nodes below it, have the height of the tree font's rows; null: the
-    // whole outline.
-    bool rowsHaveTreeHeight(const TOutlineNode *node = nullptr) const;
-
     // The name of the flag marker with the id; empty for 0 or an unknown id.
     QString FlagName(int32_t flagId) const;
     // The flag picture of an item's marker: the "None" picture for 0 or an unknown id.

@@ -138,37 +138,6 @@ int TOutlineTreeView::sizeHintForColumn(int column) const
     return width;
 }
 
-void TOutlineTreeView::doItemsLayout()
-{
-    QTreeView::doItemsLayout();
-}
-
-void TOutlineTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
-{
-    leaveOneRowHeightFor(topLeft.parent(), topLeft.row(), bottomRight.row());
-    QTreeView::dataChanged(topLeft, bottomRight, roles);
-}
-
-void TOutlineTreeView::rowsInserted(const QModelIndex &parent, int start, int end)
-{
-    leaveOneRowHeightFor(parent, start, end);
-    QTreeView::rowsInserted(parent, start, end);
-}
-
-void TOutlineTreeView::leaveOneRowHeightFor(const QModelIndex &parent, int start, int end)
-{
-    if (!uniformRowHeights())
-        return;
-    for (int row = start; row <= end; ++row) {
-        const TOutlineNode *node = m_model.nodeOf(m_model.index(row, 0, parent));
-        if (node && !m_model.rowsHaveTreeHeight(node)) {
-            setUniformRowHeights(false);
-            scheduleDelayedItemsLayout();
-            return;
-        }
-    }
-}
-
 void TOutlineTreeView::keyboardSearch(const QString &search)
 {
     const qint64 now = Clock::current().tickCount();

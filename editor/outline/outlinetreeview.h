@@ -33,8 +33,6 @@ public:
 
     void keyboardSearch(const QString &search) override;
     int sizeHintForColumn(int column) const override;
-    // While every row has the tree font's height the rows are laid out as one height, without asking each row.
-    void doItemsLayout() override;
     // Brings the row into view vertically; the columns stay where the user scrolled them, so that the names and
     // their tree lines do not slide out of sight when a wide row is focused.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -66,8 +64,6 @@ signals:
     void mouseReleased(TOutlineNode *flagNode, QPoint globalPos);
 
 protected:
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override;
-    void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -82,8 +78,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A row of another height came in: from now on each row is asked for its height.
-    void leaveOneRowHeightFor(const QModelIndex &parent, int start, int end);
     void nodeExpanded(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
 

@@ -299,8 +299,8 @@ TEST_F(OutlineViewTest, TreeLinesJoinRowsToTheirSiblingsAndStopAtTheLastChild)
         EXPECT_EQ(dotsIn(entry.node, entry.column, entry.below) > 0, entry.drawn) << entry.where;
 }
 
-// While every row has the tree font's height the rows are laid out as one height; a taller row, from a record's font
-// or from a node put in, makes each row take its own height again, and a new tree font reaches every row.
+// Each row takes the height of its font: a taller row, from a record's font or from a node put in, grows alone, and a
+// new tree font reaches every row.
 TEST_F(OutlineViewTest, RowsTakeTheHeightOfTheirFontAndFollowANewTreeFont)
 {
     view->resize(400, 600);
