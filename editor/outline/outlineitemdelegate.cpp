@@ -78,8 +78,11 @@ void TOutlineItemDelegate::paintStaticText(
 
 QSize TOutlineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    const int height = index.data(OutlineRole::RowHeight).toInt();
+    if (!m_measuringWidths)
+        return QSize(0, height);
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(index.data(OutlineRole::RowHeight).toInt());
+    size.setHeight(height);
     if (index.column() == OutlineColumn::Name) {
         if (index.data(OutlineRole::FlagIcon).isValid())
             size.setWidth(size.width() + PictureSize);

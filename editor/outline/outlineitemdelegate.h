@@ -14,7 +14,11 @@ public:
     TOutlineItemDelegate(TOutlineIcons &icons, QAbstractItemView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A row's height alone unless the view measures column widths: the tree asks every row for its height each
+    // time it lays its rows out, and laying out each cell's text for that is what made a large outline slow.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Set while the view measures the widths of a column's cells.
+    void setMeasuringWidths(bool measuring) { m_measuringWidths = measuring; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
@@ -27,4 +31,5 @@ private:
 
     TOutlineIcons &m_icons;
     QAbstractItemView *m_view;
+    bool m_measuringWidths = false;
 };

@@ -66,6 +66,7 @@ void TOutlineModel::setTreeFont(const QFont &font, uint32_t fontColor)
 {
     m_treeFont = font;
     m_treeFontColor = fontColor;
+    m_treeRowHeight = -1;
     allNodesChanged();
 }
 
@@ -282,8 +283,23 @@ QVariant TOutlineModel::foregroundOf(const TOutlineItem &item) const
 
 int TOutlineModel::rowHeightOf(const TOutlineItem &item) const
 {
-    const QFontMetrics metrics(fontOf(item).value<QFont>());
-    return std::max(LeastRowHeight, metrics.boundingRect(QStringLiteral("Wy")).height() + RowTextPadding);
+    if (item.FontSize > 0)
+        return rowHeightOfFont(fontOf(item).value<QFont>());
+    if (m_treeRowHeight < 0)
+        m_treeRowHeight = rowHeightOfFont(m_treeFont);
+    return m_treeRowHeight;
+}
+
+int TOutlineModel::rowHeightOfFont(const QFont &font) const
+{
+    const QString key = font.key();
+    const auto known = m_rowHeightsByFont.constFind(key);
+    if (known != m_rowHeightsByFont.constEnd())
+        return *known;
+    const QFontMetrics metrics(font);
+    const int height = std::max(LeastRowHeight, metrics.boundingRect(QStringLiteral("Wy")).height() + RowTextPadding);
+    m_rowHeightsByFont.insert(key, height);
+    return height;
 }
 
 QVariant TOutlineModel::data(const QModelIndex &index, int role) const

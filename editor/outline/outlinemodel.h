@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -106,6 +107,7 @@ private:
     QVariant fontOf(const TOutlineItem &item) const;
     QVariant foregroundOf(const TOutlineItem &item) const;
     int rowHeightOf(const TOutlineItem &item) const;
+    int rowHeightOfFont(const QFont &font) const;
 
     TOutlineIcons &m_icons;
     TOutlineDocument *m_document = nullptr;
@@ -115,4 +117,8 @@ private:
     bool m_showIcons = true;
     bool m_showFlags = true;
     const TOutlineNode *m_editedNode = nullptr;
+    // Row heights by font: the tree asks for every row's height whenever it lays its rows out, and measuring a
+    // font each time made opening a large outline take seconds.
+    mutable int m_treeRowHeight = -1;
+    mutable QHash<QString, int> m_rowHeightsByFont;
 };

@@ -39,10 +39,11 @@ bool hasNextSibling(const QModelIndex &index)
 TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, QWidget *parent)
     : TzarnScrollableControl(parent)
     , m_model(model)
+    , m_delegate(new TOutlineItemDelegate(icons, this))
 {
     setObjectName(QStringLiteral("vst"));
     setModel(&model);
-    setItemDelegate(new TOutlineItemDelegate(icons, this));
+    setItemDelegate(m_delegate);
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
     // F2, and a click on the name of the item already selected, rename it; a double click opens or closes it.
@@ -127,6 +128,14 @@ void TOutlineTreeView::nodeCollapsed(const QModelIndex &index)
     const TOutlineNode *focused = focusedNode();
     if (focused && focused != collapsedNode && focused->isInside(collapsedNode))
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TOutlineTreeView::sizeHintForColumn(int column) const
+{
+    m_delegate->setMeasuringWidths(true);
+    const int width = QTreeView::sizeHintForColumn(column);
+    m_delegate->setMeasuringWidths(false);
+    return width;
 }
 
 void TOutlineTreeView::keyboardSearch(const QString &search)

@@ -8,6 +8,7 @@
 class TOutlineBackground;
 class TOutlineDragHandler;
 class TOutlineIcons;
+class TOutlineItemDelegate;
 class TOutlineModel;
 class TOutlineNode;
 
@@ -31,6 +32,7 @@ public:
     void applyExpandedStates();
 
     void keyboardSearch(const QString &search) override;
+    int sizeHintForColumn(int column) const override;
     // Brings the row into view vertically; the columns stay where the user scrolled them, so that the names and
     // their tree lines do not slide out of sight when a wide row is focused.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -85,6 +87,7 @@ private:
     TAttachMode attachModeAt(const QModelIndex &target) const;
 
     TOutlineModel &m_model;
+    TOutlineItemDelegate *m_delegate;
     TOutlineDragHandler *m_dragHandler = nullptr;
     QPersistentModelIndex m_editedIndex;
     QString m_searchText;

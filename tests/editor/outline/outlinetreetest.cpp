@@ -9,7 +9,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,6 +297,56 @@ TEST_F(OutlineViewTest, TreeLinesJoinRowsToTheirSiblingsAndStopAtTheLastChild)
     };
     for (const auto &entry : cases)
         EXPECT_EQ(dotsIn(entry.node, entry.column, entry.below) > 0, entry.drawn) << entry.where;
+}
+
+// Each row takes the height of its font: a taller row, from a record's font or from a node put in, grows alone, and a
+// new tree font reaches every row.
+TEST_F(OutlineViewTest, RowsTakeTheHeightOfTheirFontAndFollowANewTreeFont)
+{
+    view->resize(400, 600);
+    view->expandAll();
+    const auto heightOf = [&](const TOutlineNode *node) { return view->visualRect(model.indexOf(node)).height(); };
+    TOutlineNode *budget = notebook->children()[1].get();
+    const int plainHeight = heightOf(budget);
+    const auto grownRecord = [&] {
+        TOutlineNode *plan = notebook->children().front().get();
+        plan->item.FontSize = 30;
+        model.nodeChanged(plan);
+        return plan;
+    };
+    const auto largeNodePutIn = [&] {
+        auto node = std::make_unique<TOutlineNode>();
+        node->item = item("Large", ItemKind::Note);
+        node->item.FontSize = 30;
+        return model.insertNode(notebook, 0, std::move(node));
+    };
+    using TallerRow = std::function<TOutlineNode *()>;
+    for (const TallerRow &taller : { TallerRow(grownRecord), TallerRow(largeNodePutIn) }) {
+        const TOutlineNode *tall = taller();
+        EXPECT_GT(heightOf(tall), plainHeight);
+        EXPECT_EQ(heightOf(tall), data(tall, OutlineRole::RowHeight).toInt());
+        EXPECT_EQ(heightOf(budget), plainHeight);
+        EXPECT_EQ(heightOf(grandchild), plainHeight);
+    }
+    model.setTreeFont(QFont(QStringLiteral("Verdana"), 24), 0x80000008);
+    EXPECT_GT(heightOf(budget), plainHeight);
+    EXPECT_EQ(heightOf(budget), data(budget, OutlineRole::RowHeight).toInt());
+}
+
+// A double click on the header's divider after a column fits the column to the longest text in it.
+TEST_F(OutlineViewTest, DoubleClickOnTheColumnDividerFitsTheColumnToItsNames)
+{
+    view->resize(600, 300);
+    TOutlineNode *plan = notebook->children().front().get();
+    plan->item.Name = QStringLiteral("A plan with a name much longer than the column is wide at the start");
+    view->expandAll();
+    QHeaderView *header = view->header();
+    const QPoint divider(
+        header->sectionViewportPosition(OutlineColumn::Name) + header->sectionSize(OutlineColumn::Name) - 1,
+        header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, divider);
+    const int nameWidth = QFontMetrics(model.treeFont()).horizontalAdvance(data(plan, Qt::DisplayRole).toString());
+    EXPECT_GT(header->sectionSize(OutlineColumn::Name), nameWidth);
 }
 
 TEST_F(OutlineViewTest, EnterAndCtrlTabAskForThePageDeleteForTheDeleteCommand)
