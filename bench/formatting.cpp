@@ -318,7 +318,7 @@ void SaveNoteWithTheLongCsvTable(benchmark::State &state)
     qint64 longestGap = 0;
     for (auto _ : state) {
         GapWatch gaps;
-        bytes = editor.saveRvf().size();
+        bytes = editor.saveRvf([&gaps](qint64 done, qint64 total) { return gaps.step({}, done, total); })->size();
         longestGap = std::max(longestGap, gaps.finish());
     }
     state.counters["longest_unanswered_ms"] = double(longestGap);

@@ -1,6 +1,7 @@
 // The note page: a note's content in the editor, its selection and scroll position kept in its record.
 #include "editor/note/notepage.h"
 
+#include "core/utils/workprogress.h"
 #include "document/outlineitem.h"
 #include "editor/note/noteclicks.h"
 #include "editor/note/notecontent.h"
@@ -138,12 +139,23 @@ void TNotePage::restoreSelection(const TOutlineItem &item)
     m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
 }
 
-void TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn)
+bool TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn, TWorkProgress *progress)
 {
     // A note behind the notice shows the notice, not the note: nothing of it belongs in the record.
     if (m_keptAsIs)
-        return;
+        return true;
     m_typing->dropSuggestion();
+    std::optional<QByteArray> content;
+    if (m_edited) {
+        RichProgress saving;
+        if (progress)
+            saving = [progress](qint64 done, qint64 total) {
+                return progress->step(QStringLiteral("Saving..."), done, total);
+            };
+        content = m_editor->saveRvf(saving);
+        if (!content)
+            return false;
+    }
     const ViewPlace place = viewPlace();
     if (place != m_shownPlace || m_edited) {
         item.SelStart = place.selStart;
@@ -153,11 +165,12 @@ void TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn)
         item.HScrollPos = place.hScroll;
         m_shownPlace = place;
     }
-    if (m_edited) {
-        item.ContentStream = m_editor->saveRvf();
+    if (content) {
+        item.ContentStream = std::move(*content);
         item.ContentFormat = ContentFormat::RichText;
     }
     if (item.SummaryLength > 0 && (m_edited || autoCommentsTurnedOn))
         item.Comments = m_document->plainText().left(AutoCommentsLength).trimmed();
     m_edited = false;
+    return true;
 }

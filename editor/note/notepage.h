@@ -15,6 +15,7 @@ class TPageObjectWiring;
 class TPopupEditorFocus;
 class TNoteTyping;
 class TWordLexicon;
+class TWorkProgress;
 struct TEditorSettings;
 struct TOutlineItem;
 
@@ -42,7 +43,8 @@ public:
     // as RVF once it was edited (a compressed or RTF note is converted then). Content kept as it is (shown behind
     // the notice) is never written. With "Auto" comments (autoCommentsTurnedOn: the user just ticked the box) the
     // comments become the start of the text. A completion still offered and never accepted is dropped first.
-    void storeItem(TOutlineItem &item, bool autoCommentsTurnedOn = false);
+    // The progress hears of a long note's saving; its Cancel leaves the record as it was (false).
+    bool storeItem(TOutlineItem &item, bool autoCommentsTurnedOn = false, TWorkProgress *progress = nullptr);
     // The user changed the note since it was shown.
     bool edited() const { return m_edited; }
     // Empties the page (no note shown).

@@ -364,8 +364,7 @@ bool TDocumentLifecycle::openSingleItemFile(const QString &fileName)
 bool TDocumentLifecycle::qbaSaveQbxFileExecute()
 {
     SetAutosaveTimer(false);
-    m_view.StoreCurrentItem();
-    const bool saved = SaveToFile(m_openFilename, 1);
+    const bool saved = m_view.StoreCurrentItemShowingProgress() && SaveToFile(m_openFilename, 1);
     SetAutosaveTimer(true);
     return saved;
 }
@@ -408,7 +407,8 @@ bool TDocumentLifecycle::saveSingleItemFile(const QString &fileName)
 
 bool TDocumentLifecycle::qbaSaveAsExecute()
 {
-    m_view.StoreCurrentItem();
+    if (!m_view.StoreCurrentItemShowingProgress())
+        return false;
     const QString extension = extensionOf(m_openFilename);
     std::optional<TFileChoice> choice;
     if (extension == DocumentNames::DataFileExtension) {
@@ -567,8 +567,9 @@ void TDocumentLifecycle::autosave()
         m_view.setHintCaption(Texts::AutosaveChangedOnDisk);
     } else {
         m_view.setHintCaption(Texts::Autosaving);
-        m_view.StoreCurrentItem();
-        const DataFileSave save = writeDataFile(m_openFilename, TDataFileLayout::Version40);
+        const DataFileSave save = m_view.StoreCurrentItemShowingProgress()
+            ? writeDataFile(m_openFilename, TDataFileLayout::Version40)
+            : DataFileSave { SaveOutcome::Declined, {} };
         if (save.outcome == SaveOutcome::Saved) {
             noteSaved(m_openFilename);
             m_view.setHintCaption(Texts::Autosaved);

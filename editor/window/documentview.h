@@ -14,6 +14,9 @@ public:
 
     // Copies the shown page and the item header back into the focused item's record.
     virtual void StoreCurrentItem() = 0;
+    // The same before a save: a long note shows its progress, whose Cancel leaves the note unstored (false) and
+    // so the save is not to go on.
+    virtual bool StoreCurrentItemShowingProgress() = 0;
     // The document was replaced (new, opened, reset): rebuild the outline and show its focused item.
     virtual void showDocument() = 0;
     // The window runs in that mode now (TEditorMode): only a data file shows the navigation panel.

@@ -1832,26 +1832,33 @@ QWidget *TMainEditor::shownPage() const
     return m_pages->currentWidget();
 }
 
-void TMainEditor::StoreCurrentItem(TOutlineNode *node)
+bool TMainEditor::StoreCurrentItem(TOutlineNode *node, TWorkProgress *progress)
 {
     if (!node)
         node = focusedNode();
     if (!node || node != m_shownNode || unlockPanelShown() || m_destroying)
-        return;
+        return true;
     TOutlineItem &item = node->item;
     const bool autoCommentsTurnedOn = m_header->autoCommentsTurnedOn();
     m_header->storeItem(item);
     // Images keep their records as read: nothing of their view is ever written back.
     if (item.Kind == ItemKind::Notebook)
         m_boardPage->storeItem(item, boardStoreOptions());
-    else if (item.Kind == ItemKind::Note)
-        m_notePage->storeItem(item, autoCommentsTurnedOn);
+    else if (item.Kind == ItemKind::Note && !m_notePage->storeItem(item, autoCommentsTurnedOn, progress))
+        return false;
     else if (item.Kind == ItemKind::Drawing)
         m_drawingPage->storeItem(item);
     else if (item.Kind == ItemKind::Painting)
         m_imagePage->storePainting(item);
     m_header->showContentSize(item.ContentStream.size());
     m_model->nodeChanged(node);
+    return true;
+}
+
+bool TMainEditor::StoreCurrentItemShowingProgress()
+{
+    const std::unique_ptr<TWorkProgress> progress = startProgress(QStringLiteral("Save"));
+    return StoreCurrentItem(nullptr, progress.get());
 }
 
 void TMainEditor::focusPage()

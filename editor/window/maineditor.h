@@ -237,8 +237,9 @@ public:
     // The rows of the recent-files panel, as RefreshRecentFiles made them.
     const std::vector<TRecentFileRow> &recentFileRows() const { return m_recentFileRows; }
 
-    // Copies the shown page and the header back into the node's record (the focused node without one).
-    void StoreCurrentItem(TOutlineNode *node);
+    // Copies the shown page and the header back into the node's record (the focused node without one). The
+    // progress hears of a long note's saving; false when its Cancel left the note's content unstored.
+    bool StoreCurrentItem(TOutlineNode *node, TWorkProgress *progress = nullptr);
     TOutlineNode *focusedNode() const;
     std::vector<TOutlineNode *> selectedNodes() const;
     bool unlockPanelShown() const;
@@ -271,6 +272,7 @@ public:
 
     // --- TDocumentView ---
     void StoreCurrentItem() override { StoreCurrentItem(nullptr); }
+    bool StoreCurrentItemShowingProgress() override;
     void showDocument() override;
     void editorModeChanged(int mode) override;
     int32_t focusedItemId() const override;

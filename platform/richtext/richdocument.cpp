@@ -8,6 +8,7 @@
 #include "platform/richtext/richobjectrenderer.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richwords.h"
+#include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
 #include "platform/richtext/rvfreader.h"
@@ -85,9 +86,10 @@ int positionInBlock(const QTextBlock &block, int linear)
     }
 }
 
-RichContentItems extractList(const RichDocument &document, const RichItemList &list);
+RichContentItems extractList(const RichDocument &document, const RichItemList &list, RichWorkSteps *steps = nullptr);
 
-std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table)
+// Null when the steps were stopped.
+std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTextTable *table, RichWorkSteps *steps)
 {
     auto content = std::make_shared<RichContentTable>();
     content->rows = table->rows();
@@ -99,8 +101,11 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     // their own, not kept: a table of many cells would keep them all.
     const std::vector<const RichItemList *> kept = document.currentCellLists(table, places);
     std::vector<std::vector<RichItem>> items;
-    if (kept.empty())
-        items = RichItemList::cellItems(table, RichTableEditing::cellsOf(places));
+    if (kept.empty()) {
+        items = RichItemList::cellItems(table, RichTableEditing::cellsOf(places), steps);
+        if (steps && steps->stopped())
+            return nullptr;
+    }
     content->cells.reserve(places.size());
     // The stored values of each cell format, read once: Qt copies a cell's format for each question.
     std::unordered_map<int, RichContentCell> formatValues;
@@ -122,16 +127,19 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
         if (kept.empty()) {
             RichItemList list(&document, table, place.row, place.column);
             list.assign(std::move(items[index]));
-            entry.items = extractList(document, list);
+            entry.items = extractList(document, list, steps);
         } else {
-            entry.items = extractList(document, *kept[index]);
+            entry.items = extractList(document, *kept[index], steps);
         }
         content->cells.push_back(std::move(entry));
+        if (steps && !steps->advance())
+            return nullptr;
     }
     return content;
 }
 
-RichContentItems extractRange(const RichDocument &document, const RichItemList &list, int from, int to)
+RichContentItems extractRange(
+    const RichDocument &document, const RichItemList &list, int from, int to, RichWorkSteps *steps = nullptr)
 {
     RichContentItems items;
     items.reserve(size_t(std::max(0, to - from)));
@@ -151,15 +159,17 @@ RichContentItems extractRange(const RichDocument &document, const RichItemList &
         if (item.kind == RichItemKind::Text)
             entry.text = list.text(index);
         else if (item.kind == RichItemKind::Table)
-            entry.table = extractTable(document, item.table);
+            entry.table = extractTable(document, item.table, steps);
+        if (steps && steps->stopped())
+            return {};
         items.push_back(std::move(entry));
     }
     return items;
 }
 
-RichContentItems extractList(const RichDocument &document, const RichItemList &list)
+RichContentItems extractList(const RichDocument &document, const RichItemList &list, RichWorkSteps *steps)
 {
-    return extractRange(document, list, 0, list.count());
+    return extractRange(document, list, 0, list.count(), steps);
 }
 
 template <typename Style>
@@ -378,6 +388,15 @@ int RichDocument::positionOfItemOffset(const RichItemList &list, int index, int 
     return item.position + qBound(0, offset, 1);
 }
 
+bool RichDocument::mayHoldControls() const
+{
+    const QList<QTextFormat> formats = allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat &format) {
+        const RichObjectPtr object = richObjectOf(format);
+        return object && object->kind == RichItemKind::Control;
+    });
+}
+
 // --- content ---
 
 void RichDocument::clearContent()
@@ -409,12 +428,30 @@ void RichDocument::setPage(const RichPage &page)
 
 RichContent RichDocument::content() const
 {
+    RichWorkSteps unheard({}, 0);
+    return *content(unheard);
+}
+
+std::optional<RichContent> RichDocument::content(RichWorkSteps &steps) const
+{
     RichContent content;
     content.sheet = m_style;
     content.background = background;
     content.page = m_page;
-    content.items = extractList(*this, m_topLevel);
+    content.items = extractList(*this, m_topLevel, &steps);
+    if (steps.stopped())
+        return std::nullopt;
     return content;
+}
+
+qint64 RichDocument::tableCells() const
+{
+    qint64 cells = 0;
+    for (int index = 0; index < m_topLevel.count(); ++index) {
+        if (const QTextTable *table = m_topLevel.item(index).table)
+            cells += qint64(table->rows()) * table->columns();
+    }
+    return cells;
 }
 
 RichContentItems RichDocument::topLevelItems(int from, int to) const
@@ -472,9 +509,21 @@ RichLoadResult RichDocument::loadRvf(const QByteArray &bytes)
 
 QByteArray RichDocument::saveRvf() const
 {
+    return *saveRvf(RichProgress());
+}
+
+// The cells are gathered from the document, taken out, then written: each is three units of the work.
+std::optional<QByteArray> RichDocument::saveRvf(const RichProgress &progress) const
+{
     if (m_foreign)
         return *m_foreign;
-    return RvfWriter::write(content());
+    const qint64 total = 3 * tableCells();
+    RichWorkSteps taking(progress, total);
+    const std::optional<RichContent> whole = content(taking);
+    if (!whole)
+        return std::nullopt;
+    RichWorkSteps writing(progress, total, taking.done());
+    return RvfWriter::write(*whole, writing);
 }
 
 bool RichDocument::insertRvf(QTextCursor &cursor, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "platform/richtext/richcontent.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rvstyle.h"
 
 #include <QByteArray>
@@ -71,6 +72,10 @@ public:
     // Item offsets: in a text item 1 is before its first character; in an object 0 is before it, 1 after it.
     int positionOfItemOffset(const RichItemList &list, int index, int offset) const;
 
+    // False when surely no item is a control: no format of the document carries one. (Qt keeps the formats of
+    // deleted text, so a control that was deleted may still make it true.)
+    bool mayHoldControls() const;
+
     // --- content ---
     void clearContent();
     RichContent content() const;
@@ -85,6 +90,9 @@ public:
     // --- RVF ---
     RichLoadResult loadRvf(const QByteArray &bytes);
     QByteArray saveRvf() const;
+    // The same, telling the progress of the table cells taken out and written; nothing once the progress
+    // stopped it.
+    std::optional<QByteArray> saveRvf(const RichProgress &progress) const;
     // Inserts RVF at the cursor; false (and nothing inserted) when it is not our form.
     bool insertRvf(QTextCursor &cursor, const QByteArray &bytes);
     bool isForeign() const { return m_foreign.has_value(); }
@@ -143,6 +151,10 @@ public:
         QTextTable *table, const std::vector<RichTableEditing::GridCell> &cells) const;
 
 private:
+    // Nothing once the steps were stopped (each table cell gathered and taken out is a unit).
+    std::optional<RichContent> content(RichWorkSteps &steps) const;
+    // The cells of the top level's tables (the units of saving).
+    qint64 tableCells() const;
     void bumpGeneration() { ++m_generation; }
     void showForeign(const QByteArray &bytes);
     void renumberStyles(const StyleRenumbering &renumbering);

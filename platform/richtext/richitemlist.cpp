@@ -3,6 +3,7 @@
 
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richworksteps.h"
 
 #include <QTextTable>
 #include <algorithm>
@@ -149,7 +150,8 @@ void RichItemList::assign(std::vector<RichItem> items) const
     m_generation = m_document->generation();
 }
 
-std::vector<std::vector<RichItem>> RichItemList::cellItems(QTextTable *table, const QList<QTextTableCell> &cells)
+std::vector<std::vector<RichItem>> RichItemList::cellItems(
+    QTextTable *table, const QList<QTextTableCell> &cells, RichWorkSteps *steps)
 {
     std::vector<std::vector<RichItem>> items(size_t(cells.size()));
     if (cells.isEmpty())
@@ -164,8 +166,11 @@ std::vector<std::vector<RichItem>> RichItemList::cellItems(QTextTable *table, co
     size_t next = 0;
     for (QTextFrame::iterator it = table->begin(); !it.atEnd(); ++it) {
         const int position = it.currentFrame() ? it.currentFrame()->firstPosition() : it.currentBlock().position();
-        while (next < starts.size() && starts[next].first <= position)
+        while (next < starts.size() && starts[next].first <= position) {
             ++next;
+            if (steps && !steps->advance())
+                return items;
+        }
         if (next > 0)
             addItems(it, items[starts[next - 1].second]);
     }

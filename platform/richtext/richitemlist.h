@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class RichWorkSteps;
+
 class QTextTable;
 class RichDocument;
 
@@ -62,7 +64,9 @@ public:
 
     // The items of the given cells of a table (as RichTableEditing::cellsOf gives them), gathered in one walk
     // over the table: a walk per cell first searches the table for the cell's end.
-    static std::vector<std::vector<RichItem>> cellItems(QTextTable *table, const QList<QTextTableCell> &cells);
+    // Each cell passed is a unit of the steps; the lists stop short once they were stopped.
+    static std::vector<std::vector<RichItem>> cellItems(
+        QTextTable *table, const QList<QTextTableCell> &cells, RichWorkSteps *steps = nullptr);
     // Whether the items were gathered from the document as it is now.
     bool isCurrent() const;
     // Takes items gathered for this list from the document as it is now.

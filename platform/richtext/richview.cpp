@@ -57,7 +57,10 @@ protected:
     }
 
 private:
-    void follow(QScrollBar *bar) { connect(bar, &QScrollBar::valueChanged, this, [this] { m_moved(); }); }
+    void follow(QScrollBar *bar)
+    {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { m_moved(); });
+    }
 
     std::function<void()> m_moved;
 };
@@ -90,7 +93,8 @@ RichView::RichView(RichDocument &document, QWidget *parent)
     connect(m_document, &QTextDocument::contentsChanged, m_controls, &RichControlHost::schedule);
     connect(m_document, &QTextDocument::contentsChanged, m_gifs, &RichGifAnimator::schedule);
     for (QScrollBar *bar : { verticalScrollBar(), horizontalScrollBar() })
-        new BarFollower(bar, [this] { m_controls->place(); }, m_controls);
+        new BarFollower(
+            bar, [this] { m_controls->place(); }, m_controls);
     connect(m_controls, &RichControlHost::stateChanged, this, [this] {
         m_document->setModified(true);
         if (m_quiet == 0)
@@ -147,9 +151,14 @@ bool RichView::loadRtf(const QByteArray &bytes)
 
 QByteArray RichView::saveRvf()
 {
+    return *saveRvf(RichProgress());
+}
+
+std::optional<QByteArray> RichView::saveRvf(const RichProgress &progress)
+{
     for (PageObject *object : controls())
         emit controlAction(RichControlAction::BeforeSave, object);
-    return m_document->saveRvf();
+    return m_document->saveRvf(progress);
 }
 
 QByteArray RichView::selectionRvf() const
@@ -203,6 +212,9 @@ void RichView::forEachControl(const std::function<void(PageObject *)> &found) co
 
 void RichView::forEachControlItem(const std::function<void(const RichItemRef &, PageObject *)> &found) const
 {
+    // A walk over a long table takes seconds: none when there is surely no control.
+    if (!m_document->mayHoldControls())
+        return;
     m_document->walk(RichWalkDirection::Forward, [&](const RichItemPosition &where) {
         const RichItem &item = where.list->item(where.index);
         if (item.kind == RichItemKind::Control && item.object->control.object)

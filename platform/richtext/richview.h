@@ -54,6 +54,8 @@ public:
     bool loadRtf(const QByteArray &bytes);
     // Reports every control as about to be saved, then writes the document.
     QByteArray saveRvf();
+    // The same, telling the progress of the table cells saved; nothing once the progress stopped it.
+    std::optional<QByteArray> saveRvf(const RichProgress &progress);
     // The selection written as RVF with this view's sheet (empty without a selection).
     QByteArray selectionRvf() const;
     // The selection as a document of its own with this view's sheet; null without a selection.

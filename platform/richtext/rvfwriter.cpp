@@ -2,6 +2,7 @@
 #include "rvfwriter.h"
 
 #include "platform/richtext/pageobject.h"
+#include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rvfformat.h"
 
 #include <QSysInfo>
@@ -94,7 +95,13 @@ QString cleanText(const QString &text)
 class RvfComposer
 {
 public:
-    QByteArray compose(const RichContent &content)
+    explicit RvfComposer(RichWorkSteps *steps = nullptr)
+        : m_steps(steps)
+    {
+    }
+
+    // Nothing once the steps were stopped.
+    std::optional<QByteArray> compose(const RichContent &content)
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
@@ -116,8 +123,11 @@ public:
         background(content.background);
         if (m_version >= Rvf::PageVersion)
             page(content.page);
-        for (const RichContentItem &item : content.items)
+        for (const RichContentItem &item : content.items) {
             record(item);
+            if (m_steps && m_steps->stopped())
+                return std::nullopt;
+        }
         return m_out.take();
     }
 
@@ -296,8 +306,11 @@ private:
         QList<int> heights = p.rowBestHeights;
         heights.resize(table.rows, 0);
         m_out.numbers(heights.begin(), heights.end());
-        for (const RichContentCell &cell : table.cells)
+        for (const RichContentCell &cell : table.cells) {
             this->cell(cell);
+            if (m_steps && !m_steps->advance())
+                return;
+        }
     }
 
     void cell(const RichContentCell &cell)
@@ -312,6 +325,7 @@ private:
             record(item);
     }
 
+    RichWorkSteps *m_steps;
     RvfOutput m_out;
     int m_version = Rvf::FirstVersion;
 };
@@ -320,5 +334,10 @@ private:
 
 QByteArray RvfWriter::write(const RichContent &content)
 {
-    return RvfComposer().compose(content);
+    return *RvfComposer().compose(content);
+}
+
+std::optional<QByteArray> RvfWriter::write(const RichContent &content, RichWorkSteps &steps)
+{
+    return RvfComposer(&steps).compose(content);
 }

@@ -460,3 +460,54 @@ TEST(RichDocument, CheckpointsAreSetReplacedAndRemoved)
     document.undo();
     EXPECT_TRUE(document.checkpoint(1)) << "each change is one undo step";
 }
+
+// Saving a long table tells how far it is, cell by cell taken out and written, and stops at once when the progress
+// asks: a stopped save gives nothing, and the next one is whole.
+TEST(RichDocument, SavingATableTellsHowFarItIsAndStopsWhenAsked)
+{
+    constexpr int Rows = 300;
+    constexpr int Columns = 4;
+    std::vector<RichContentCell> cells;
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column)
+            cells.push_back(cellAt(row, column, QStringLiteral("%1-%2").arg(row).arg(column)));
+    }
+    RichContent content;
+    content.items = { textItem(0, QStringLiteral("before"), true), tableItem(Rows, Columns, cells) };
+    RichDocument document;
+    document.setContent(content);
+    const QByteArray whole = document.saveRvf();
+
+    constexpr qint64 Cells = Rows * Columns;
+    struct Case
+    {
+        const char *what;
+        qint64 stopPast; // the progress asks to stop once this many units are done; -1 never
+    };
+    for (const Case &test : { Case { "to the end", -1 }, Case { "stopped while gathering the cells", 0 },
+             Case { "stopped while taking them out", Cells }, Case { "stopped while writing them", 2 * Cells } }) {
+        std::vector<std::pair<qint64, qint64>> heard;
+        const std::optional<QByteArray> saved = document.saveRvf([&](qint64 done, qint64 total) {
+            heard.emplace_back(done, total);
+            return test.stopPast < 0 || done <= test.stopPast;
+        });
+        ASSERT_FALSE(heard.empty()) << test.what;
+        for (size_t step = 0; step < heard.size(); ++step) {
+            EXPECT_EQ(heard[step].second, 3 * Cells) << test.what << ": each cell gathered, taken out and written";
+            if (step > 0)
+                EXPECT_GT(heard[step].first, heard[step - 1].first) << test.what;
+        }
+        if (test.stopPast < 0) {
+            ASSERT_TRUE(saved) << test.what;
+            EXPECT_TRUE(sameBytes(*saved, whole)) << test.what;
+            EXPECT_GT(heard.back().first, 2 * Cells) << test.what << ": the writing is heard too";
+        } else {
+            EXPECT_FALSE(saved) << test.what;
+            EXPECT_GT(heard.back().first, test.stopPast) << test.what;
+            EXPECT_LE(heard.back().first, test.stopPast + Cells) << test.what << ": nothing is heard after the stop";
+            if (heard.size() > 1)
+                EXPECT_LE(heard[heard.size() - 2].first, test.stopPast) << test.what;
+        }
+    }
+    EXPECT_TRUE(sameBytes(document.saveRvf(), whole)) << "a stopped save leaves the document as it was";
+}

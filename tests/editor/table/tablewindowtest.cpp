@@ -8,14 +8,15 @@
 #include "editor/window/windowframe.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
-#include "support/picturefixtures.h"
-#include "windowdriving.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/filebytes.h"
+#include "support/picturefixtures.h"
 #include "ui/colorbutton.h"
 #include "ui/colorpaletteitem.h"
 #include "ui/modalanswer.h"
+#include "windowdriving.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -189,7 +190,7 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
     EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
 }
 
-TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedAndOpensAgainEditable)
+TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedWithProgressAndOpensAgainEditable)
 {
     openAlpha();
     QByteArray lines;
@@ -199,10 +200,41 @@ TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedAndOpensAgainEditable
     prompts.csvAnswers.push_back(TCsvImportResult {});
     trigger("qbaImportCSVasTable");
     ASSERT_TRUE(noteText().contains(QStringLiteral("value 244993")));
-    trigger("qbaSaveQbxFile");
+
+    // Saving shows its progress while the note's table is stored, and answers: Cancel there stops the save with
+    // the note's record and the file as they were.
+    const QString fileName = window->OpenFilename();
+    const QByteArray fileBefore = readFileBytes(fileName);
+    const QByteArray recordBefore = window->focusedNode()->item.ContentStream;
+    window->updateActions();
+    const int showAfter = TProgressWindow::showAfterMs;
+    TProgressWindow::showAfterMs = 0;
+    QString shownText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = window->findChild<TProgressWindow *>();
+        if (!progress || !progress->isVisible() || !shownText.isEmpty())
+            return;
+        shownText = progress->findChild<QLabel *>()->text();
+        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    watch.start(5);
+    QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
+    watch.stop();
+    TProgressWindow::showAfterMs = showAfter;
+    EXPECT_EQ(shownText, QStringLiteral("Saving..."));
+    EXPECT_EQ(window->focusedNode()->item.ContentStream, recordBefore) << "the note's record is as it was";
+    EXPECT_EQ(readFileBytes(fileName), fileBefore) << "the file is as it was";
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+
+    // The same key saves it (the window active again once the progress is gone, as the window manager makes it).
+    QApplication::setActiveWindow(window.get());
+    rve()->setFocus();
+    window->updateActions();
+    QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(window->IsModified());
 
-    const QString fileName = window->OpenFilename();
     openWindow(fileName);
     focus(QStringLiteral("Alpha"));
     EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
@@ -575,7 +607,8 @@ TEST_F(TableWindowTest, BackgroundPicturesAreLoadedStyledSavedAndClearedFromTheP
     prompts.files.push_back(TFileChoice { writeFile(QStringLiteral("broken.png"), "not a picture") });
     choose(tableButton, "Load Table Background Image...");
     ASSERT_FALSE(prompts.messages.empty());
-    EXPECT_EQ(prompts.messages.back(), QStringLiteral("The picture \"broken.png\" cannot be read; the table stays as it was."));
+    EXPECT_EQ(prompts.messages.back(),
+        QStringLiteral("The picture \"broken.png\" cannot be read; the table stays as it was."));
     EXPECT_EQ(*NoteTables::PanelValues(*rve()), before);
     EXPECT_TRUE(window->IsModified());
 }
