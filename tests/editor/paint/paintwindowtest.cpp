@@ -393,9 +393,12 @@ TEST_F(PaintWindowTest, ThePaintingsEdgeShowsAgainstWhatIsAroundIt)
     stroke(QPoint(10, 5), QPoint(40, 5));
     EXPECT_EQ(canvas().picture().size(), QSize(20, 10));
     EXPECT_EQ(pixel(19, 5), QColor(Qt::black));
+    // The pen's tool panel may have narrowed the view, which places the picture anew.
+    QCoreApplication::processEvents();
+    const QPoint originAfter = canvas().offset();
     const QImage after = view.viewport()->grab().toImage();
-    EXPECT_EQ(after.pixelColor(origin + QPoint(19, 5)), QColor(Qt::black));
-    EXPECT_EQ(after.pixelColor(origin + QPoint(30, 5)), shown.pixelColor(origin + QPoint(30, 5)))
+    EXPECT_EQ(after.pixelColor(originAfter + QPoint(19, 5)), QColor(Qt::black));
+    EXPECT_EQ(after.pixelColor(originAfter + QPoint(30, 5)), after.pixelColor(originAfter + QPoint(-10, 5)))
         << "nothing painted beyond the edge";
 }
 

@@ -3,6 +3,7 @@
 // over an arrow makes it the hovered part until it leaves the bar; the wheel turned over the bar scrolls the rows.
 #include "editor/outline/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
+#include "support/eventwaiting.h"
 #include "themededitorwindow.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/zarnscrollablecontrol.h"
@@ -26,7 +27,8 @@ protected:
         outline = window.vst();
         bar = qobject_cast<RangeBarScrollBar *>(outline->verticalScrollBar());
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(bar->isVisible());
+        // The docks settle their widths in a later layout pass; the bar shows once the outline has its height.
+        ASSERT_TRUE(processEventsUntil([this] { return bar->isVisible(); }, 2000));
         ASSERT_GT(bar->maximum(), 10 * TzarnScrollableControl::ArrowStepPixels);
     }
 

@@ -17,6 +17,7 @@
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
+#include "support/eventwaiting.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "themededitorwindow.h"
@@ -262,7 +263,8 @@ TEST_F(ThemedEditorWindow, TheOutlinesRangeBarScrollsByItsArrowsPageAreasAndHand
     QTreeView &outline = *window.vst();
     auto *bar = qobject_cast<RangeBarScrollBar *>(outline.verticalScrollBar());
     ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(bar->isVisible());
+    // The docks settle their widths in a later layout pass; the bar shows once the outline has its height.
+    ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible(); }, 2000));
     ASSERT_GT(bar->maximum(), bar->pageStep());
     const auto topRow = [&outline] { return outline.indexAt(QPoint(4, 2)).row(); };
     const auto click = [bar](TRBHitZone zone) {
@@ -445,8 +447,8 @@ TEST_F(ThemedEditorWindow, AThemePickedFromTheMenuRecoloursTheOutlinesBarsAndCor
         notes(80, QStringLiteral("A note whose name is far longer than the outline is wide, number %1")));
     QCoreApplication::processEvents();
     auto &outline = dynamic_cast<TzarnScrollableControl &>(*window.vst());
+    ASSERT_TRUE(processEventsUntil([&outline] { return outline.verticalScrollBar()->isVisible(); }, 2000));
     ASSERT_TRUE(outline.horizontalScrollBar()->isVisible()) << "the names are wider than the outline";
-    ASSERT_TRUE(outline.verticalScrollBar()->isVisible());
     ASSERT_TRUE(outline.cornerPanel()->isVisible());
 
     QMenu *view = openMenu(*window.menuBar(), QStringLiteral("&View"));
@@ -569,7 +571,8 @@ TEST_F(ThemedEditorWindow, TheOutlinesBarPaintsTheFlatLookUnderATintAndTheRaised
     QCoreApplication::processEvents();
     auto *bar = qobject_cast<RangeBarScrollBar *>(window.vst()->verticalScrollBar());
     ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(bar->isVisible());
+    // The docks settle their widths in a later layout pass; the bar shows once the outline has its height.
+    ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible(); }, 2000));
     ASSERT_EQ(bar->core().style(), rbsMac);
     const BarPixels flat = barPixels(*bar);
     EXPECT_EQ(flat.buttonTop, entry(ThemeColors.BtnShadow));
