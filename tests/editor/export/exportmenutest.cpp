@@ -1,5 +1,6 @@
 // Exporting and publishing as a user does it: the outline tree through the File menu and the save dialog, items
 // through Ctrl+Shift+E and the export dialog, the eBook through the publish dialog, each worked with mouse and keys.
+#include "bulletednote.h"
 #include "dialogs/coverpictureview.h"
 #include "dialogs/exportform.h"
 #include "dialogs/exportsettings.h"
@@ -622,36 +623,11 @@ TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
 
 namespace {
 
-// The text as the note format stores it (UTF-16, little-endian).
-QByteArray utf16Bytes(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 class ExportedNoteMenuTest : public ExportJoinMenuTest
 {
 protected:
-    // Typed into the shown Beta: a Quick Bullet (F11), a web address that Quick Scan (from the menu) marks, and a
-    // line (Ctrl+2).
-    void typeBulletAddressAndLine()
-    {
-        QApplication::setActiveWindow(window.get());
-        window->notePage()->rve()->setFocus();
-        QWidget *note = QApplication::focusWidget();
-        ASSERT_EQ(note, window->notePage()->rve());
-        window->updateActions();
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        QTest::keyClick(note, Qt::Key_F11);
-        QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
-        ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
-        note->setFocus();
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
-        QTest::keyClicks(note, QStringLiteral("After the line"));
-        ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(utf16Bytes(NoteBullets::listName())));
-    }
+    // Typed into the shown Beta: a Quick Bullet, a web address and a line.
+    void typeBulletAddressAndLine() { BulletedNote::typeBulletAddressAndLine(*window); }
 };
 
 // The start of a picture file in that format.
@@ -667,44 +643,14 @@ bool isPicture(const QByteArray &bytes, const QString &extension)
 TEST_F(ExportedNoteMenuTest, EveryOneFileFormatKeepsTheBulletTheLinksAndTheLine)
 {
     typeBulletAddressAndLine();
-    const struct
-    {
-        int row;
-        const char *file;
-        std::vector<const char *> holds;
-    } cases[] = {
-        { ExportQbp, "joined.qbp", {} },
-        { ExportRtf, "joined.rtf", { "{\\rtf", "\\pict", "www.example.com" } },
-        { ExportText, "joined.txt", { "Alpha text", "Visit www.example.com today", "After the line" } },
-        { ExportUnicodeText, "joined.txt", {} },
-        { ExportHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<a name=\"item3\">",
-                "<hr" } },
-        { ExportCssHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<hr" } },
-    };
-    for (const auto &c : cases) {
+    for (const BulletedNote::OneFileCase &c : BulletedNote::oneFileCases("Alpha text")) {
         SCOPED_TRACE(c.file);
         const QString folder = outFile(QStringLiteral("row-%1").arg(c.row));
         ASSERT_TRUE(QDir().mkpath(folder));
         answerOneFile(
             c.row, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, QStringLiteral("joined"), folder);
         pressCtrlShiftEOnTheOutline();
-        const QByteArray written = readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file)));
-        ASSERT_FALSE(written.isEmpty());
-        for (const char *part : c.holds)
-            EXPECT_TRUE(written.contains(part)) << part;
-        if (c.row == ExportQbp)
-            EXPECT_TRUE(written.contains(utf16Bytes(NoteBullets::listName()))) << "the bullet item";
-        if (c.row == ExportUnicodeText)
-            EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
-                            .contains(QStringLiteral("Visit www.example.com today")));
-        if (c.row == ExportHtml || c.row == ExportCssHtml) {
-            static const QRegularExpression bullet(QStringLiteral("src=\"(bullet_\\d+\\.png)\""));
-            const QRegularExpressionMatch match = bullet.match(QString::fromUtf8(written));
-            ASSERT_TRUE(match.hasMatch());
-            EXPECT_FALSE(QImage(QDir(folder).filePath(match.captured(1))).isNull()) << "the bullet's picture";
-        }
+        BulletedNote::expectHolds(c, readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file))), folder);
     }
 }
 

@@ -1,6 +1,7 @@
 // Printing as a user does it: the File menu's commands chosen on the menu bar, the page setup, print and preview
 // dialogs worked with the mouse and the keys, and the pages printed to a PDF file. Also the Help buttons and the
 // placement on the screen of the File menu's dialogs, and the print commands of no menu put on a toolbar.
+#include "bulletednote.h"
 #include "core/printing/dateformats.h"
 #include "dialogs/notesprint.h"
 #include "dialogs/pagesetupform.h"
@@ -965,50 +966,6 @@ TEST_F(PrintMenuTest, TheDialogsOfTheFileMenuOpenWhereTheyWereMovedOnTheScreenX1
 
 namespace {
 
-// Whether the page holds a long dark horizontal line; its right end in rightEnd.
-bool findLine(const QImage &page, int &rightEnd)
-{
-    for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
-            if (run > page.width() / 2) {
-                while (x + 1 < page.width() && qGray(page.pixel(x + 1, y)) < 160)
-                    ++x;
-                rightEnd = x;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The bullet picture's most colourful pixel: a page shows that colour only where the bullet is drawn.
-QColor markOf(const QImage &bullet)
-{
-    QColor mark = Qt::white;
-    for (int y = 0; y < bullet.height(); ++y)
-        for (int x = 0; x < bullet.width(); ++x) {
-            const QColor colour = bullet.pixelColor(x, y);
-            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
-                mark = colour;
-        }
-    return mark;
-}
-
-bool shows(const QImage &picture, const QColor &colour)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue())
-                < 30)
-                return true;
-        }
-    return false;
-}
-
 // Notes as the fixture writes them: "Alpha" links to "Beta", "Beta" says one line.
 DataFileFixture::Document linkedNotes()
 {
@@ -1032,24 +989,8 @@ DataFileFixture::Document linkedNotes()
 TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPreviewsWhole)
 {
     reopenWith(linkedNotes(), QStringLiteral("Alpha"));
-    QApplication::setActiveWindow(window.get());
-    window->notePage()->rve()->setFocus();
+    BulletedNote::typeBulletAddressAndLine(*window);
     QWidget *note = QApplication::focusWidget();
-    ASSERT_EQ(note, window->notePage()->rve());
-    window->updateActions();
-    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(note, Qt::Key_Return);
-    QTest::keyClick(note, Qt::Key_F11);
-    QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
-    ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
-    note->setFocus();
-    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(note, Qt::Key_Return);
-    QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
-    QTest::keyClicks(note, QStringLiteral("After the line"));
-    ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(QByteArray(
-        reinterpret_cast<const char *>(NoteBullets::listName().utf16()), NoteBullets::listName().size() * 2)))
-        << "F11 put a Quick Bullet into the note";
 
     const char *commands[] = { "Print...", "Print All", "Print Selected" };
     int run = 0;
@@ -1070,7 +1011,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
         // A4 at 100 dpi: 827 dots wide, the right margin of 20 mm 79 dots.
         const QImage page = pdfPageImage(pdf, 1, 100);
         int rightEnd = 0;
-        ASSERT_TRUE(findLine(page, rightEnd));
+        ASSERT_TRUE(BulletedNote::findLine(page, rightEnd));
         EXPECT_LE(rightEnd, page.width() - 79 + 1);
     }
 
@@ -1078,7 +1019,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
     note->setFocus();
     QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(window->IsModified());
-    const QColor mark = markOf(NoteBullets::picture(window->programSettings().LastQuickBullet));
+    const QColor mark = BulletedNote::markOf(NoteBullets::picture(window->programSettings().LastQuickBullet));
     ASSERT_GT(mark.hsvSaturation(), 100);
     bool drawn = false;
     whenModal<TPrintPrev>([&](TPrintPrev &preview) {
@@ -1087,7 +1028,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
         QWidget *view = preview.rvpp();
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); // 100 %
-        drawn = shows(preview.rvpp()->viewport()->grab().toImage(), mark);
+        drawn = BulletedNote::shows(preview.rvpp()->viewport()->grab().toImage(), mark);
         QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
     });
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview Selected...") }));
