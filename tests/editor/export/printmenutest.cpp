@@ -359,6 +359,20 @@ TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
         TPreviewThumbnails *strip = preview.thumbnails();
         const std::vector<PrintPreviewModel::Thumbnail> thumbnails = strip->layout();
         ASSERT_GE(thumbnails.size(), 3u);
+        // The page under the mouse is framed in the highlight colour, the others in black.
+        const QPoint frameOfThird(thumbnails[2].rect.left(), thumbnails[2].rect.center().y());
+        const auto frameColour = [strip, frameOfThird] { return strip->grab().toImage().pixelColor(frameOfThird); };
+        // The mouse moved with no button held, as the window system reports it to the preview's window.
+        const auto hover = [strip](QPoint at) {
+            QWidget *top = strip->window();
+            QTest::mouseMove(top->windowHandle(), strip->mapTo(top, at));
+            QCoreApplication::processEvents();
+        };
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
+        hover(thumbnails[2].rect.center());
+        EXPECT_EQ(frameColour(), strip->palette().color(QPalette::Highlight));
+        hover(thumbnails[1].rect.center());
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
         QTest::mouseClick(strip, Qt::LeftButton, {}, thumbnails[2].rect.center());
         pagesShown << preview.Label2()->text();
         clickedPage = preview.rvpp()->currentPage();
