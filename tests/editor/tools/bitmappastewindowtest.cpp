@@ -1,6 +1,6 @@
 // A picture pasted as "Bitmap Image" from the "Paste Content As..." dialog, opened with the mouse by Edit > Paste
-// Special and by Tools > "Capture Area of Screen..." (a real drag over the frozen screen on an X display), and the
-// capture command offered only while a note is shown.
+// Special and by Tools > "Capture Area of Screen..." (a real drag over the frozen screen on an X display); the
+// capture command offered only while a note is shown, and its question shown whole.
 #include "core/capture/asgscreencapture.h"
 #include "core/capture/capturerectform.h"
 #include "dialogs/paste/frmrvlist.h"
@@ -8,12 +8,15 @@
 #include "document/outlinenode.h"
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/tools/toolsarea.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -192,6 +195,39 @@ TEST_F(BitmapPasteWindowTest, CaptureAreaOfScreenIsOfferedOnlyWhileANoteIsShown)
         EXPECT_EQ(window->focusedNode()->item.Name, QString::fromLatin1(testCase.item));
         EXPECT_EQ(enabledInToolsMenu("qbaCaptureAreaOfScreen"), testCase.offered);
     }
+}
+
+// The question's every line lies inside its label, and the label above the buttons; "&Cancel" captures nothing.
+TEST_F(BitmapPasteWindowTest, TheCaptureQuestionShowsItsWholeTextAndCancelCapturesNothing)
+{
+    openRealWindow();
+    focusNoteEnd();
+    QString said;
+    int labelHeight = 0, textHeight = 0, labelBottom = 0, buttonsTop = 0;
+    whenModal<TteDynaMess>([&](TteDynaMess &box) {
+        QLabel &label = *box.MessageLabel;
+        said = label.text();
+        labelHeight = label.height();
+        textHeight = label.heightForWidth(label.width());
+        labelBottom = label.geometry().bottom();
+        buttonsTop = box.height();
+        for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
+            if (button->isVisible())
+                buttonsTop = std::min(buttonsTop, button->geometry().top());
+        for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
+            if (button->isVisible() && button->text() == QLatin1String("&Cancel")) {
+                click(button);
+                return;
+            }
+        ADD_FAILURE() << "the question has no Cancel button";
+        box.reject();
+    });
+    chooseFromMenu(ToolsMenu, "qbaCaptureAreaOfScreen");
+    EXPECT_EQ(said, TToolsArea::captureQuestion());
+    EXPECT_GE(labelHeight, textHeight) << "the text is cut";
+    EXPECT_LT(labelBottom, buttonsTop) << "the text runs under the buttons";
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(picturesIn(note().richDocument()).empty());
 }
 
 } // namespace
