@@ -22,6 +22,7 @@
 #include "ui/zarncombobox.h"
 #include "windowdriving.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -114,19 +115,24 @@ TEST_F(ExportMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
         int typeRow;
         const char *typed;
         const char *written;
-        const char *holds;
+        QList<QByteArray> holds;
     } cases[] = {
-        { 0, "tree", "tree.txt", "Alpha" },
-        { 1, "page", "page.html", "<a href=\"Alpha.html\"" },
-        { 2, "frames", "frames.html", "<frameset" },
-        { 3, "contents", "contents.hhc", "<param name=\"Local\" value=\"Alpha.html\">" },
+        { 0, "tree", "tree.txt", { "Notebook", "\tAlpha", "\tSketch" } },
+        { 1, "page", "page.html",
+            { "<body bgcolor=", "<a href=\"Alpha.html\"", "<img src=\"treeicon_", "<font size=\"2\" color=\"#" } },
+        { 2, "frames", "frames.html", { "<frameset", "frames_outline.html" } },
+        { 3, "contents", "contents.hhc",
+            { "<param name=\"Name\" value=\"Notebook\">", "<param name=\"Local\" value=\"Alpha.html\">" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         answerSaveDialog(outFile(QString::fromLatin1(c.typed)), c.typeRow);
         chooseExportOutlineTree();
         const QByteArray written = readFileBytes(outFile(QString::fromLatin1(c.written)));
-        EXPECT_TRUE(written.contains(c.holds)) << written.left(400).constData();
+        for (const QByteArray &part : c.holds)
+            EXPECT_TRUE(written.contains(part)) << part.constData() << " in " << written.left(600).constData();
+        // Every level of the contents opened is closed again.
+        EXPECT_EQ(written.count("<ul>"), written.count("</ul>"));
     }
     EXPECT_TRUE(QFileInfo::exists(outFile(QStringLiteral("frames_outline.html"))));
 }
@@ -910,6 +916,57 @@ void dragWith(QWidget *widget, Qt::MouseButton button, QPoint from, QPoint to)
 }
 
 } // namespace
+
+// A document whose eBook settings were never confirmed (a zero record, as a file of an older version loads): the
+// dialog shows every switch off and only a JPEG cover; OK marks the settings confirmed, keeps the switches off and
+// keeps only a cover it showed.
+TEST_F(ExportMenuTest, ConfirmingTheUnconfirmedSettingsMarksThemAndKeepsOnlyACoverTheDialogShowed)
+{
+    QBuffer jpegBuffer;
+    jpegBuffer.open(QIODevice::WriteOnly);
+    QImage(40, 30, QImage::Format_RGB32).save(&jpegBuffer, "JPEG");
+    const QByteArray jpeg = jpegBuffer.data();
+    const QByteArray png = readFileBytes(writePicture(path(QStringLiteral("cover.png")), QSize(40, 30), "PNG"));
+    const struct
+    {
+        const char *what;
+        QByteArray cover;
+        bool shown;
+    } cases[] = {
+        { "a JPEG cover", jpeg, true },
+        { "a PNG cover", png, false },
+        { "the two bytes that begin a JPEG", QByteArray("\xFF\xD8"), false },
+        { "no cover", QByteArray(), false },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        document().PublicationSettings = TPublicationSettings();
+        document().coverPicture = testCase.cover;
+        bool coverShown = !testCase.shown;
+        QList<bool> switchesOn;
+        whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+            coverShown = !form.iv->picture().isNull();
+            for (TzarnCheckBox *choice : form.switches)
+                switchesOn << choice->isChecked();
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+        EXPECT_EQ(coverShown, testCase.shown);
+        EXPECT_EQ(switchesOn, QList<bool>(8, false));
+        const TPublicationSettings &stored = document().PublicationSettings;
+        EXPECT_EQ(stored.HasPublicationSettings(), 1);
+        EXPECT_EQ(stored.Reserved1(), 0);
+        EXPECT_EQ(stored.Reserved2(), 300);
+        for (int32_t value : { stored.ShowMainToolbar(), stored.ShowNavigator(), stored.AllowCopy(),
+                 stored.AllowPrinting(), stored.AllowHideNavigator(), stored.AllowSearch(),
+                 stored.AllowBookmarkEditing(), stored.AllowFontResizing() })
+            EXPECT_EQ(value, 0);
+        if (testCase.shown)
+            EXPECT_TRUE(document().coverPicture.startsWith("\xFF\xD8"));
+        else
+            EXPECT_TRUE(document().coverPicture.isEmpty());
+    }
+}
 
 TEST_F(ExportMenuTest, TheCoverIsLoadedThroughItsButtonPannedAndZoomedWithTheMouseAndCleared)
 {

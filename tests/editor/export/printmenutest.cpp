@@ -57,6 +57,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace WindowDriving;
@@ -359,6 +360,20 @@ TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
         TPreviewThumbnails *strip = preview.thumbnails();
         const std::vector<PrintPreviewModel::Thumbnail> thumbnails = strip->layout();
         ASSERT_GE(thumbnails.size(), 3u);
+        // The page under the mouse is framed in the highlight colour, the others in black.
+        const QPoint frameOfThird(thumbnails[2].rect.left(), thumbnails[2].rect.center().y());
+        const auto frameColour = [strip, frameOfThird] { return strip->grab().toImage().pixelColor(frameOfThird); };
+        // The mouse moved with no button held, as the window system reports it to the preview's window.
+        const auto hover = [strip](QPoint at) {
+            QWidget *top = strip->window();
+            QTest::mouseMove(top->windowHandle(), strip->mapTo(top, at));
+            QCoreApplication::processEvents();
+        };
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
+        hover(thumbnails[2].rect.center());
+        EXPECT_EQ(frameColour(), strip->palette().color(QPalette::Highlight));
+        hover(thumbnails[1].rect.center());
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
         QTest::mouseClick(strip, Qt::LeftButton, {}, thumbnails[2].rect.center());
         pagesShown << preview.Label2()->text();
         clickedPage = preview.rvpp()->currentPage();
@@ -379,6 +394,76 @@ TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
     const QStringList printed = pdfPages(pdf);
     ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed[0].simplified().startsWith(QStringLiteral("Picture - "))) << printed[0].toStdString();
+    EXPECT_FALSE(window->IsModified());
+}
+
+// Each button of the preview's toolbar clicked with the mouse, after its hint was asked for by resting the mouse on
+// it; the printing buttons open their dialogs, which are cancelled.
+TEST_F(PrintMenuTest, ThePreviewsToolbarButtonsShowTheirHintsAndDoWhatTheirKeysDo)
+{
+    enum Opens { Nothing, PrintDialog, PrinterSetup };
+    const struct
+    {
+        const char *item;
+        const char *hint;
+        const char *page; // the page text after the click
+        const char *zoom; // the zoom text after the click; none: any zoom but 100 % (Best Fit)
+        Opens opens = Nothing;
+    } cases[] = {
+        { "TBItem2", "Last page", "Page 5 of 5", "Zoom: 100% " },
+        { "TBItem3", "Previous page", "Page 4 of 5", "Zoom: 100% " },
+        { "TBItem1", "First page", "Page 1 of 5", "Zoom: 100% " },
+        { "TBItem4", "Next page", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem7", "Zoom in", "Page 2 of 5", "Zoom: 105% " },
+        { "TBItem6", "Zoom out", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem5", "Fit to window", "Page 2 of 5", nullptr },
+        { "TBItem11", "Zoom to 100%", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem9", "Printer setup", "Page 2 of 5", "Zoom: 100% ", PrinterSetup },
+        { "TBItem12", "Print this page", "Page 2 of 5", "Zoom: 100% ", PrintDialog },
+        { "TBItem8", "Print", "Page 2 of 5", "Zoom: 100% ", PrintDialog },
+    };
+    const QString pdf = printToPdf(QStringLiteral("menu-preview-buttons.pdf"));
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        preview.resize(900, 800);
+        QApplication::setActiveWindow(&preview);
+        auto *toolBar = preview.findChild<QToolBar *>();
+        ASSERT_NE(toolBar, nullptr);
+        // Start at 100 %, as the key Ctrl+pad + gives it.
+        preview.rvpp()->setFocus();
+        QTest::keyClick(preview.rvpp(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        for (const auto &testCase : cases) {
+            SCOPED_TRACE(testCase.item);
+            QWidget *button = toolBar->widgetForAction(preview.command(testCase.item));
+            ASSERT_NE(button, nullptr);
+            const QPoint centre = button->rect().center();
+            QTest::mouseMove(button, centre);
+            QHelpEvent rest(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+            QApplication::sendEvent(button, &rest);
+            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(testCase.hint));
+            QToolTip::hideText();
+            bool opened = false;
+            if (testCase.opens == PrintDialog)
+                whenModal<QPrintDialog>([&opened](QPrintDialog &dialog) {
+                    opened = true;
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                });
+            else if (testCase.opens == PrinterSetup)
+                whenModal<QPageSetupDialog>([&opened](QPageSetupDialog &dialog) {
+                    opened = true;
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                });
+            QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+            EXPECT_EQ(opened, testCase.opens != Nothing);
+            EXPECT_EQ(preview.Label2()->text(), QString::fromLatin1(testCase.page));
+            if (testCase.zoom)
+                EXPECT_EQ(preview.Label1()->text(), QString::fromLatin1(testCase.zoom));
+            else
+                EXPECT_NE(preview.Label1()->text(), QStringLiteral("Zoom: 100% "));
+        }
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_FALSE(QFile::exists(pdf)) << "every print was cancelled";
     EXPECT_FALSE(window->IsModified());
 }
 
