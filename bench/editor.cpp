@@ -1,10 +1,11 @@
 // Speed of the editor window: opening a 20,000-item data file until its outline is shown, against loading the
 // document alone; a new window opening 20,000 notes (about 105 MB of note text in our RVF) until its first paint,
-// against the data-file reader's load of the same file, and the peak memory of doing so against the file's size; a
-// window showing a file of one 5 MB RTF note at start (shown, then opened at once, as the program's start does),
-// against opening it in a window that runs already, with the longest time the window leaves keys unanswered while
-// the note is laid out; switching between two 1 MB notes, against storing one note and loading the other; typing
-// 1,000 characters into a 1 MB note with the window's update pass on, against the same typing with it off.
+// against the data-file reader's load of the same file, and the peak memory of doing so against the file's size,
+// beside that of a new window that opened nothing; a window showing a file of one 5 MB RTF note at start (shown,
+// then opened at once, as the program's start does), against opening it in a window that runs already, with the
+// longest time the window leaves keys unanswered while the note is laid out; switching between two 1 MB notes,
+// against storing one note and loading the other; typing 1,000 characters into a 1 MB note with the window's update
+// pass on, against the same typing with it off.
 #include "benchsupport.h"
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
@@ -184,7 +185,8 @@ QByteArray hugeRtfNote()
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
     for (int line = 0; line < HugeNoteLines; ++line)
-        rtf += "Line " + QByteArray::number(line) + " of a long note, with enough words to fill most of a line\\par\r\n";
+        rtf += "Line " + QByteArray::number(line)
+            + " of a long note, with enough words to fill most of a line\\par\r\n";
     return rtf + "}";
 }
 
@@ -293,27 +295,48 @@ void NewWindowOpens20000NotesToFirstPaint(benchmark::State &state)
     state.counters["file_MB"] = double(fileSize(textNotesFile())) / 1e6;
 }
 
-// The window of the row above in a process of its own, for that process's peak memory.
+// The peak memory of a new window in a process of its own, with the file opened, or none when file is empty; 0 when
+// the window did not open it.
+double peakBytesOfNewWindow(const QString &file)
+{
+    QProcess process;
+    QStringList arguments { QStringLiteral("--peak-open") };
+    if (!file.isEmpty())
+        arguments << file;
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.waitForFinished(-1);
+    return process.exitCode() == 0 ? process.readAllStandardOutput().trimmed().toDouble() * 1024 : 0;
+}
+
+// The window of the row above, for its peak memory; beside it the peak of a new window that opened nothing (the
+// program itself: Qt, fonts, the window's areas and panels).
 void PeakMemoryOfNewWindowWith20000Notes(benchmark::State &state)
 {
     double peakBytes = 0;
+    double emptyWindowBytes = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-open"), textNotesFile() });
-        process.waitForFinished(-1);
-        peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
-        if (process.exitCode() != 0)
-            state.SkipWithError("the window did not open the file");
+        peakBytes = peakBytesOfNewWindow(textNotesFile());
+        emptyWindowBytes = peakBytesOfNewWindow({});
+        if (peakBytes == 0 || emptyWindowBytes == 0)
+            state.SkipWithError("the window did not open");
     }
     state.counters["peak_MB"] = peakBytes / 1e6;
     state.counters["peak_per_file_size"] = peakBytes / double(fileSize(textNotesFile()));
+    state.counters["empty_window_peak_MB"] = emptyWindowBytes / 1e6;
 }
 
-int printPeakOfNewWindow(const char *path)
+// The peak of a new window that opened the file at path, or of one that opened nothing when path is empty.
+int printPeakOfNewWindow(const QString &path)
 {
     SilentPrompts prompts;
     std::unique_ptr<TMainEditor> window;
-    openNewWindowAndPaint(QString::fromLocal8Bit(path), prompts, window);
+    if (path.isEmpty()) {
+        window = std::make_unique<TMainEditor>(TEditorSettings {}, &prompts);
+        window->show();
+        window->repaint();
+    } else {
+        openNewWindowAndPaint(path, prompts, window);
+    }
     QCoreApplication::processEvents();
     printOwnPeakKilobytes();
     return 0;
@@ -456,9 +479,9 @@ BENCHMARK(TypeThousandCharactersInto1MBNote)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0) {
+    if (argc >= 2 && std::strcmp(argv[1], "--peak-open") == 0) {
         QApplication app(argc, argv);
-        return printPeakOfNewWindow(argv[2]);
+        return printPeakOfNewWindow(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 // Bounded reading from the data file's device.
 #include "datafileinput.h"
 
+#include "platform/io/mappedfilecopy.h"
+
 #include <QtEndian>
 
 TDataFileInput::TDataFileInput(QIODevice &device, qint64 length)
@@ -34,4 +36,18 @@ QByteArray TDataFileInput::readBlock()
 {
     const int32_t count = readInt32();
     return count > 0 ? readBytes(count) : QByteArray();
+}
+
+QByteArray TDataFileInput::readBlockFrom(const TMappedFileCopy &copy)
+{
+    const int32_t count = readInt32();
+    if (m_failed || count <= 0)
+        return {};
+    const qint64 start = m_position;
+    if (count > remaining() || start + count > copy.size() || !m_device.seek(m_device.pos() + count)) {
+        m_failed = true;
+        return {};
+    }
+    m_position += count;
+    return copy.bytes(start, count);
 }

@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <cstdint>
 
+class TMappedFileCopy;
+
 // Reads at most length bytes from the device's current position. A read that needs more than is left fails
 // before anything is allocated and sets the sticky failure flag.
 class TDataFileInput
@@ -22,6 +24,9 @@ public:
     int32_t readInt32();
     // An int32 count and that many bytes; a count of 0 or less is an empty block.
     QByteArray readBlock();
+    // A block whose bytes are left where they are: read past, and taken from the copy of what is being read (the
+    // copy starts where this reading started).
+    QByteArray readBlockFrom(const TMappedFileCopy &copy);
 
 private:
     QIODevice &m_device;

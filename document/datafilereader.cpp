@@ -11,6 +11,7 @@
 #include "platform/delphi/tdatetime.h"
 #include "platform/io/binaryreader.h"
 #include "platform/io/cp1252.h"
+#include "platform/io/mappedfilecopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ constexpr qsizetype ItemTextRoom = ItemShortStringRoom;
 constexpr qsizetype LegacyNameRoom = 80;
 constexpr int32_t PublicationSettingsLength = TPublicationSettings::Size;
 constexpr int32_t FlagMarkerMinimumSize = 12;
+// Smaller files are read into memory whole: a copy on disk would save little.
+constexpr qint64 SmallestFileToCopy = 1 << 20;
 
 TDataFileLoadResult failure(const QString &message, const QString &helpTopic = {})
 {
@@ -55,12 +58,14 @@ enum class ItemRead { Read, Cut, ContentCut };
 class DataFileReading
 {
 public:
-    DataFileReading(
-        QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host, const TDataFileReadRules &rules)
+    // With a copy of what device reads, the items' contents are taken from the copy rather than read.
+    DataFileReading(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host,
+        const TDataFileReadRules &rules, const TMappedFileCopy *contentCopy = nullptr)
         : m_input(device, length)
         , m_fileName(fileName)
         , m_host(host)
         , m_rules(rules)
+        , m_contentCopy(contentCopy)
     {
     }
 
@@ -80,6 +85,7 @@ private:
     QString m_fileName;
     TDataFileHost &m_host;
     const TDataFileReadRules &m_rules;
+    const TMappedFileCopy *m_contentCopy;
     bool m_itemsCut = false;
     bool m_lastItemWithoutContent = false;
     TDataFileVersion m_version = TDataFileVersion::V40;
@@ -210,7 +216,7 @@ ItemRead DataFileReading::readItem40(TOutlineBuilder &builder)
     item.PreviewStream = m_input.readBlock();
     if (!m_input.ok())
         return ItemRead::Cut;
-    item.ContentStream = m_input.readBlock();
+    item.ContentStream = m_contentCopy ? m_input.readBlockFrom(*m_contentCopy) : m_input.readBlock();
     const ItemRead read = m_input.ok() ? ItemRead::Read : ItemRead::ContentCut;
     if (read == ItemRead::ContentCut && !m_rules.keepItemsReadSoFar)
         return ItemRead::Cut;
@@ -293,22 +299,40 @@ void DataFileReading::finishItem(TOutlineItem &item)
     m_idCounter = std::max(m_idCounter, item.Id);
 }
 
-} // namespace
-
-TDataFileLoadResult ReadDataFile(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host,
-    TOutlineDocument &document, const TDataFileReadRules &rules)
+// The document is replaced only on success.
+TDataFileLoadResult runInto(DataFileReading &&reading, TOutlineDocument &document)
 {
     TOutlineDocument read;
-    const TDataFileLoadResult result = DataFileReading(device, length, fileName, host, rules).run(read);
+    const TDataFileLoadResult result = reading.run(read);
     if (result.ok)
         document = std::move(read);
     return result;
 }
 
+} // namespace
+
+TDataFileLoadResult ReadDataFile(QIODevice &device, qint64 length, const QString &fileName, TDataFileHost &host,
+    TOutlineDocument &document, const TDataFileReadRules &rules)
+{
+    return runInto(DataFileReading(device, length, fileName, host, rules), document);
+}
+
+// A large file is read from a copy of it, and the notes' contents stay in the copy until they are used: the
+// document holds no more of them in memory than the user has looked at.
 TDataFileLoadResult LoadDataFile(const QString &fileName, TDataFileHost &host, TOutlineDocument &document)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return failure(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
-    return ReadDataFile(file, file.size(), fileName, host, document);
+    const qint64 length = file.size();
+    const std::unique_ptr<TMappedFileCopy> copy
+        = length >= SmallestFileToCopy ? TMappedFileCopy::make(file, length) : nullptr;
+    if (!copy)
+        return ReadDataFile(file, length, fileName, host, document);
+    const TDataFileReadRules rules;
+    const TDataFileLoadResult result
+        = runInto(DataFileReading(*copy, length, fileName, host, rules, copy.get()), document);
+    if (result.ok)
+        copy->keepMapped();
+    return result;
 }

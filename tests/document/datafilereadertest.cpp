@@ -1,4 +1,5 @@
 // The data-file reader on files of every version written from their layouts.
+#include "document/datafilewriter.h"
 #include "document/passwordscrambler.h"
 #include "documenttesthost.h"
 #include "platform/clock/fakeclock.h"
@@ -6,6 +7,8 @@
 #include "support/datafilefixtures.h"
 #include "support/testoutput.h"
 
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fx = DataFileFixture;
@@ -525,4 +528,93 @@ TEST(DataFileReader, LoadDataFileReadsFromDisk)
     const TDataFileLoadResult missing = LoadDataFile(path + QStringLiteral(".missing"), host, document);
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(missing.message.isEmpty());
+}
+
+namespace {
+
+// A file large enough that its notes are left in a copy of it rather than read: notes of distinct bytes, one
+// empty, the last one the largest.
+TOutlineDocument largeDocument()
+{
+    TOutlineDocument document;
+    for (int index = 0; index < 300; ++index) {
+        TOutlineItem item;
+        item.Id = document.NextItemId();
+        item.Kind = ItemKind::Note;
+        item.Name = QStringLiteral("Note %1").arg(index);
+        item.Created = 45000;
+        if (index != 7)
+            item.ContentStream = QByteArray::number(index).repeated(index == 299 ? 40000 : 1200);
+        document.root().appendChild(std::move(item));
+    }
+    return document;
+}
+
+std::vector<QByteArray> contentsOf(const TOutlineDocument &document)
+{
+    std::vector<QByteArray> contents;
+    for (const TOutlineNode *node : nodesInOrder(document))
+        contents.push_back(node->item.ContentStream);
+    return contents;
+}
+
+void overwrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+// Whatever happens to the file on disk once it is open (written over in place by another program, cut short, deleted,
+// replaced by a save of the same document), the notes keep their bytes and a save writes every one of them.
+TEST(DataFileReader, LargeFilesKeepEveryNoteWhateverHappensToTheFileOnDisk)
+{
+    const TOutlineDocument original = largeDocument();
+    const std::vector<QByteArray> expected = contentsOf(original);
+    const QString path = testOutputPath(QStringLiteral("reader-large.qbx"));
+    const std::function<void()> happenings[] = {
+        [&] { overwrite(path, QByteArray(QFileInfo(path).size(), 'z')); },
+        [&] { overwrite(path, "short"); },
+        [&] { QFile::remove(path); },
+        [&] {},
+    };
+    for (const std::function<void()> &happening : happenings) {
+        ASSERT_TRUE(SaveDataFile(path, original, TDataFileLayout::Version40).ok);
+        ASSERT_GE(QFileInfo(path).size(), 1 << 20);
+        TestHost host;
+        TOutlineDocument document;
+        ASSERT_TRUE(LoadDataFile(path, host, document).ok);
+        happening();
+        EXPECT_TRUE(contentsOf(document) == expected);
+        ASSERT_TRUE(SaveDataFile(path, document, TDataFileLayout::Version40).ok);
+        TOutlineDocument reopened;
+        ASSERT_TRUE(LoadDataFile(path, host, reopened).ok);
+        EXPECT_TRUE(contentsOf(reopened) == expected);
+    }
+}
+
+TEST(DataFileReader, LargeFilesCutShortGiveTheDamagedFileMessageAndChangeNothing)
+{
+    const QString path = testOutputPath(QStringLiteral("reader-large-cut.qbx"));
+    ASSERT_TRUE(SaveDataFile(path, largeDocument(), TDataFileLayout::Version40).ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const qsizetype lastContent = whole.size() - 40000 * 3;
+    // Inside the last note's content, inside its length, and one byte short.
+    for (const qsizetype cut : { lastContent + 1000, lastContent - 2, whole.size() - 1 }) {
+        SCOPED_TRACE(cut);
+        overwrite(path, whole.left(cut));
+        TestHost host;
+        TOutlineDocument document;
+        document.root().appendChild(TOutlineItem());
+        const TDataFileLoadResult result = LoadDataFile(path, host, document);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(
+            result.message, QStringLiteral("The data file is damaged: it ends or breaks off inside an outline item."));
+        EXPECT_EQ(document.itemCount(), 1);
+    }
 }
