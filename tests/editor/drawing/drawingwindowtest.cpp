@@ -789,6 +789,31 @@ TBlockEditor *firstDrawingIn(RichViewEdit &note)
     return nullptr;
 }
 
+// A drawing in a note whose stored value holds nothing or does not read shows as an empty drawing; the note's text
+// is shown all the same, and only looking at it changes nothing.
+TEST_F(DrawingWindowTest, ADrawingInANoteThatDoesNotReadIsShownEmptyUnderTheNotesText)
+{
+    const struct
+    {
+        const char *value;
+        QByteArray document;
+    } values[] = { { "no bytes", QByteArray() }, { "bytes that do not read", QByteArray("drawing bytes") } };
+    for (const auto &value : values) {
+        SCOPED_TRACE(value.value);
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        file.items[1].content = PageObjectFixtures::noteWithDrawing(value.document);
+        openWindow(writeDataFile(QStringLiteral("damaged.qbx"), file));
+        window->activateWindow();
+        clickItemRow(QStringLiteral("Alpha"));
+        RichViewEdit &note = *window->notePage()->rve();
+        EXPECT_TRUE(note.toPlainText().contains(QStringLiteral("Hello")));
+        TBlockEditor *drawing = firstDrawingIn(note);
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->Document()->root()->childCount(), 0);
+        EXPECT_FALSE(window->IsModified());
+    }
+}
+
 TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
 {
     const QString fileName = writeDataFile(QStringLiteral("zoomed.qbx"), EditorFixture::everyKind());
