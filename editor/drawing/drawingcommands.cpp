@@ -123,7 +123,9 @@ bool TDrawingCommands::canZoom() const
 
 bool TDrawingCommands::canZoomOut() const
 {
-    return zoomScale() > SmallestZoomOutScale;
+    // Steps of 0.1 leave a trace of rounding: three steps down from 0.5 give a hair above 0.2, which is 0.2.
+    constexpr double Rounding = 1e-9;
+    return zoomScale() > SmallestZoomOutScale + Rounding;
 }
 
 bool TDrawingCommands::zoomNot100() const

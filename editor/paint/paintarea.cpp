@@ -132,9 +132,18 @@ void TPaintArea::buildPopupMenu(TActionRegistry &actions)
         "qbaImgBrushMode", "qbaImgSprayMode", "qbaImgEraserMode", "qbaImgStampMode", "-" };
     actions.fill(*m_popup, Tools);
     m_popup->addAction(QStringLiteral("Color"))->setEnabled(false);
-    constexpr const char *Canvas[] = { "qbaImgClearAll", "qbaImgProperties", "qbaImgFitToPainting", "-",
-        "qbaImgUnusedBackgroundColor", "qbaImgCopySelectionToClipboard", "qbaImgStampFromSelection", "-" };
+    constexpr const char *Canvas[] = { "qbaImgClearAll", "qbaImgProperties", "qbaImgFitToPainting", "-" };
     actions.fill(*m_popup, Canvas);
+    // Two sub-menus kept hidden and disabled: nothing of the canvas is chosen through them.
+    for (const QString &title : { QStringLiteral("Color"), QStringLiteral("Brush Size") }) {
+        QAction *sub = m_popup->addMenu(new QMenu(title, m_popup));
+        sub->setEnabled(false);
+        sub->setVisible(false);
+    }
+    m_popup->addSeparator();
+    constexpr const char *Selection[]
+        = { "qbaImgUnusedBackgroundColor", "qbaImgCopySelectionToClipboard", "qbaImgStampFromSelection", "-" };
+    actions.fill(*m_popup, Selection);
     m_popup->addAction(QStringLiteral("Cancel"));
 }
 

@@ -206,6 +206,10 @@ public:
     virtual void mouseDown(MouseButton button, ShiftState shift, double x, double y, QPoint pixel);
     virtual void mouseMove(ShiftState shift, double x, double y, QPoint pixel);
     virtual void mouseUp(MouseButton button, ShiftState shift, double x, double y, QPoint pixel);
+    // Hover: whether a grip of this block is lit, and every lit grip of this block and of the blocks inside it,
+    // except those of the kept block, put out.
+    bool hasHotGrip() const;
+    void coolGrips(const Block *kept);
 
     // Copies look, box, children and points of another block (not its name, rotation or links).
     virtual void copyFrom(const Block &source);

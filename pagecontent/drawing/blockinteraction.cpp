@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace drawing {
 
@@ -322,6 +323,20 @@ void Block::hoverGrip(BlockPoint *grip)
 {
     grip->hot = true;
     sendHoverPoint(grip);
+}
+
+bool Block::hasHotGrip() const
+{
+    return std::any_of(
+        m_points.begin(), m_points.end(), [](const auto &point) { return point->enabled && point->hot; });
+}
+
+void Block::coolGrips(const Block *kept)
+{
+    if (this != kept)
+        coolHotPoints();
+    for (const auto &child : m_children)
+        child->coolGrips(kept);
 }
 
 void Block::coolHotPoints()

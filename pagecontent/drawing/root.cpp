@@ -333,9 +333,14 @@ void Root::mouseMove(ShiftState shift, double x, double y, QPoint pixel)
     if (!captured) {
         Block *focused = focusedBlock();
         Block *target = (focused && focused != this && isInGripOf(focused, x, y)) ? focused : blockAt(x, y);
+        // Only the grips under the pointer stay lit: those of a block it has left go out.
+        if (m_gripsHot)
+            coolGrips(target);
+        m_gripsHot = false;
         if (target && target != this) {
             const QPointF local = target->pageToLocal(QPointF(x, y));
             target->mouseMove(shift, local.x(), local.y(), pixel);
+            m_gripsHot = target->hasHotGrip();
         }
         return;
     }
@@ -346,6 +351,14 @@ void Root::mouseMove(ShiftState shift, double x, double y, QPoint pixel)
     }
     const QPointF local = captured->pageToLocal(QPointF(x, y));
     captured->mouseMove(shift, local.x(), local.y(), pixel);
+    m_gripsHot = m_gripsHot || captured->hasHotGrip();
+}
+
+void Root::mouseLeave()
+{
+    if (m_gripsHot)
+        coolGrips(nullptr);
+    m_gripsHot = false;
 }
 
 void Root::moveInsert(double x, double y)

@@ -53,6 +53,8 @@ public:
     void mouseDown(MouseButton button, ShiftState shift, double x, double y, QPoint pixel) override;
     void mouseMove(ShiftState shift, double x, double y, QPoint pixel) override;
     void mouseUp(MouseButton button, ShiftState shift, double x, double y, QPoint pixel) override;
+    // The pointer has left the view: no grip stays lit.
+    void mouseLeave();
 
     // Host callbacks; an empty one leaves only the tree's own reaction.
     std::function<void()> onInvalidate;
@@ -106,6 +108,8 @@ private:
     double m_collectedMinX = 0, m_collectedMinY = 0, m_collectedMaxX = 0, m_collectedMaxY = 0;
     Block *m_template = nullptr;
     QPoint m_pressPixel;
+    // A grip may be lit somewhere in the tree; the blocks are searched only then.
+    bool m_gripsHot = false;
 };
 
 } // namespace drawing

@@ -461,6 +461,13 @@ void TBlockEditor::mouseReleaseEvent(QMouseEvent *event)
         buttonOf(event->button()), shiftOf(event), page.x(), page.y(), event->position().toPoint());
 }
 
+bool TBlockEditor::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        Document()->root()->mouseLeave();
+    return TBlockViewer::viewportEvent(event);
+}
+
 void TBlockEditor::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy))

@@ -75,6 +75,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The pointer leaving the paper puts out the grip it lit.
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void installEditCallbacks();

@@ -8,7 +8,10 @@
 #include "ui/themechoice.h"
 #include "windowdriving.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
@@ -94,7 +97,7 @@ TEST_F(BoardWindowTest, BoardCommandsFollowTheShownItemAndTheSelection)
     EXPECT_TRUE(enabled("qbaNBGoToItem"));
     EXPECT_TRUE(enabled("qbaNBShadow"));
 
-    trigger("qbaNBScatterAll");
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("Noteboo&k"), QStringLiteral("Scatter All") }));
     EXPECT_FALSE(board().AutoArrange);
     EXPECT_TRUE(enabled("qbaNBArrangeInColumns"));
     EXPECT_TRUE(window->IsModified());
@@ -103,6 +106,84 @@ TEST_F(BoardWindowTest, BoardCommandsFollowTheShownItemAndTheSelection)
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Sketch")));
     EXPECT_FALSE(enabled("qbaNBScatterAll")) << "a drawing is shown now";
     EXPECT_FALSE(window->action(QStringLiteral("qbaNBExportCanvas"))->isVisible());
+}
+
+// "Scatter All", "Arrange Cells Now" and "Select All" of the Notebook menu act on the board's cards; "Export Notebook
+// Canvas" writes the board in the file type chosen in the save dialog.
+TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[0].boardAutoArrange = 0;
+    const QString fileName = writeDataFile(QStringLiteral("board.qbx"), file);
+    // The window's own dialogs, which the test works with the keys.
+    window = std::make_unique<TMainEditor>(settings, nullptr);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(fileName));
+    window->activateWindow();
+    focus(QStringLiteral("Notebook"));
+    const auto choose = [this](const char *entry) {
+        return WindowDriving::chooseFromMenu(*window, { QStringLiteral("Noteboo&k"), QString::fromLatin1(entry) });
+    };
+    const auto places = [this] {
+        QList<QRect> boxes;
+        for (const auto &cell : board().Cells())
+            boxes << QRect(cell->Left, cell->Top, cell->Width, cell->Height);
+        return boxes;
+    };
+    const QList<QRect> before = places();
+    ASSERT_TRUE(choose("Scatter All"));
+    EXPECT_NE(places(), before);
+    EXPECT_TRUE(window->IsModified());
+
+    ASSERT_TRUE(choose("Arrange Cells Now"));
+    const QList<QRect> arranged = places();
+    ASSERT_FALSE(arranged.isEmpty());
+    EXPECT_EQ(arranged.first().topLeft(), QPoint(board().Margins.Left, board().Margins.Top));
+    for (qsizetype one = 0; one < arranged.size(); ++one)
+        for (qsizetype other = one + 1; other < arranged.size(); ++other)
+            EXPECT_FALSE(arranged[one].intersects(arranged[other])) << one << " and " << other;
+
+    ASSERT_TRUE(choose("Select All"));
+    for (const auto &cell : board().Cells())
+        EXPECT_TRUE(cell->Selected) << cell->Title.toStdString();
+    EXPECT_EQ(board().FocusedCell(), nullptr);
+
+    const struct
+    {
+        const char *file;
+        int typeRow;
+        QByteArray start;
+    } exports[] = {
+        { "canvas.jpg", 0, QByteArray("\xFF\xD8") },
+        { "canvas.bmp", 1, QByteArray("BM") },
+        { "canvas.png", 4, QByteArray("\x89PNG") },
+        { "page.html", 7, QByteArray("<HTML>") },
+    };
+    for (const auto &exported : exports) {
+        SCOPED_TRACE(exported.file);
+        const QString target = path(QString::fromLatin1(exported.file));
+        QString title;
+        WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            title = dialog.windowTitle();
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Home);
+            for (int row = 0; row < exported.typeRow; ++row)
+                QTest::keyClick(types, Qt::Key_Down);
+            WindowDriving::typeFileNameAndAccept(dialog, target);
+        });
+        ASSERT_TRUE(choose("Export Notebook Canvas"));
+        EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Export Notebook Canvas"));
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith(exported.start));
+    }
+    QFile picture(path(QStringLiteral("page.jpg")));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << "the HTML page's picture";
+    EXPECT_TRUE(picture.readAll().startsWith(QByteArray("\xFF\xD8")));
+    WindowDriving::dropWaitingSteps();
 }
 
 TEST_F(BoardWindowTest, KeysMoveTheSelectedCardAndTheMoveIsStoredAndSaved)

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace WindowDriving;
 
@@ -82,15 +83,23 @@ protected:
     // "Export Content..." of all items into the one file "joined" in the format of the row: the format's row
     // clicked, the folder and the file's name typed, all content and one file chosen, "Show Title" as asked, then
     // "Export".
-    QString exportIntoOneFile(int row, bool showTitles = false)
+    QString exportIntoOneFile(int row, bool showTitles = false, const QString &separator = {})
     {
-        whenModal<TExportForm>([this, row, showTitles](TExportForm &form) {
+        whenModal<TExportForm>([this, row, showTitles, separator](TExportForm &form) {
             QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {},
                 form.ListBox1->visualItemRect(form.ListBox1->item(row)).center());
             typeInto(form.ComboBox1, out());
             clickChoice(form.RadioButton1);
             clickChoice(form.RadioButton7);
             typeInto(form.ComboBox2, QStringLiteral("joined"));
+            if (!separator.isEmpty()) {
+                form.ComboBox3->setFocus();
+                QTest::keyClick(form.ComboBox3, Qt::Key_Home);
+                for (qsizetype press = 0; press < form.ComboBox3->Items().size() && form.ComboBox3->Text() != separator;
+                     ++press)
+                    QTest::keyClick(form.ComboBox3, Qt::Key_Down);
+                EXPECT_EQ(form.ComboBox3->Text(), separator);
+            }
             if (form.CheckBox4->isChecked() != showTitles)
                 clickChoice(form.CheckBox4);
             QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
@@ -200,35 +209,54 @@ TEST_F(DrawingJoinTest, APrintedDrawingShowsOnPaperAndInThePreview)
 TEST_F(DrawingJoinTest, EachOneFileExportHoldsTheDrawing)
 {
     openWithRedDrawing();
-    // Note format: the drawing goes in as the drawing object of a note.
-    const QString qbp = exportIntoOneFile(0);
-    EXPECT_TRUE(readFileBytes(qbp).contains("TZarnDTP")) << qbp.toStdString();
-
-    // RTF: an embedded PNG picture of the drawing.
-    QDir(out()).removeRecursively();
-    const QByteArray rtf = readFileBytes(exportIntoOneFile(1));
-    const QRegularExpression picture(QStringLiteral("\\{\\\\pict\\\\pngblip[^ \\r\\n]*\\s+([0-9a-f\\s]+)\\}"));
-    bool embedded = false;
-    for (const QRegularExpressionMatch &match : picture.globalMatch(QString::fromLatin1(rtf))) {
-        QString hex = match.captured(1);
-        hex.remove(QRegularExpression(QStringLiteral("\\s")));
-        embedded = embedded || holdsTheDrawingsRed(QImage::fromData(QByteArray::fromHex(hex.toLatin1()), "PNG"));
+    // An HTML page shows the drawing as a picture file beside it.
+    const auto pagePictures = [this](const QString &html) {
+        const QString page = QString::fromUtf8(readFileBytes(html));
+        const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (const QRegularExpressionMatch &match : image.globalMatch(page))
+            if (holdsTheDrawingsRed(QImage(QDir(out()).filePath(match.captured(1)))))
+                return true;
+        ADD_FAILURE() << page.toStdString();
+        return false;
+    };
+    const struct
+    {
+        int row;
+        const char *format;
+        std::function<bool(const QString &)> holdsIt;
+    } formats[] = {
+        { 0, "note format", [](const QString &file) { return readFileBytes(file).contains("TZarnDTP"); } },
+        { 1, "RTF, an embedded PNG picture",
+            [](const QString &file) {
+                const QByteArray rtf = readFileBytes(file);
+                const QRegularExpression picture(
+                    QStringLiteral("\\{\\\\pict\\\\pngblip[^ \\r\\n]*\\s+([0-9a-f\\s]+)\\}"));
+                for (const QRegularExpressionMatch &match : picture.globalMatch(QString::fromLatin1(rtf))) {
+                    QString hex = match.captured(1);
+                    hex.remove(QRegularExpression(QStringLiteral("\\s")));
+                    if (holdsTheDrawingsRed(QImage::fromData(QByteArray::fromHex(hex.toLatin1()), "PNG")))
+                        return true;
+                }
+                return false;
+            } },
+        // Text has no pictures: the other items' text is there all the same.
+        { 2, "ANSI text", [](const QString &file) { return readFileBytes(file).contains("Hello"); } },
+        { 3, "Unicode text",
+            [](const QString &file) {
+                const QByteArray bytes = readFileBytes(file);
+                return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                    .contains(QStringLiteral("Hello"));
+            } },
+        { 4, "HTML", pagePictures },
+        { 5, "HTML with a style sheet", pagePictures },
+    };
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.format);
+        QDir(out()).removeRecursively();
+        const QString joined = exportIntoOneFile(format.row);
+        ASSERT_FALSE(joined.isEmpty());
+        EXPECT_TRUE(format.holdsIt(joined)) << joined.toStdString();
     }
-    EXPECT_TRUE(embedded) << "the RTF's pictures";
-
-    // Text has no pictures: the other items' text is there all the same.
-    QDir(out()).removeRecursively();
-    EXPECT_TRUE(readFileBytes(exportIntoOneFile(2)).contains("Hello"));
-
-    // HTML: a picture file beside the page.
-    QDir(out()).removeRecursively();
-    const QString html = exportIntoOneFile(4);
-    const QString page = QString::fromUtf8(readFileBytes(html));
-    bool shown = false;
-    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
-    for (const QRegularExpressionMatch &match : image.globalMatch(page))
-        shown = shown || holdsTheDrawingsRed(QImage(QDir(out()).filePath(match.captured(1))));
-    EXPECT_TRUE(shown) << page.toStdString();
 }
 
 // On paper a drawing is joined as the other items are, under its title; in an export it goes in without a title,
@@ -250,6 +278,13 @@ TEST_F(DrawingJoinTest, APrintedDrawingHasItsTitleAndAnExportedOneHasNone)
     EXPECT_TRUE(text.contains("Doodle")) << text.constData();
     EXPECT_TRUE(text.contains("Alpha"));
     EXPECT_FALSE(text.contains("Sketch")) << text.constData();
+
+    // Nor a separator: of the five items joined (Alpha, Beta, Picture, Doodle, Sketch) the drawing alone comes
+    // after no divider line.
+    QDir(out()).removeRecursively();
+    const QString page
+        = QString::fromUtf8(readFileBytes(exportIntoOneFile(4, false, QStringLiteral("Thin divider line"))));
+    EXPECT_EQ(page.count(QStringLiteral("<hr")), 4) << page.toStdString();
 }
 
 // A drawing whose bytes do not read still goes into the joined file, as an empty drawing.

@@ -214,14 +214,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-
-    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(&view(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QCoreApplication::sendEvent(&view(), &release);
-    }
 };
 
 TEST_F(DrawingWindowTest, AShownDrawingThatIsOnlyLookedAtIsStoredUnchanged)
@@ -376,10 +368,25 @@ TEST_F(DrawingWindowTest, ZoomStepsAndFixedScales)
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(window.get());
     EXPECT_DOUBLE_EQ(view().Scale(), 0.5);
-    view().SetScale(0.2);
-    EXPECT_FALSE(command("beaZoomOut").isEnabled());
-    window->drawingArea().commands().beaZoomOutExecute();
-    EXPECT_DOUBLE_EQ(view().Scale(), 0.2);
+    // "Zoom Out" steps down while the scale is above 0.2, then its entry is grey.
+    const struct
+    {
+        const char *from;
+        int steps;
+        double last;
+    } outs[] = { { "50%", 3, 0.2 }, { "25%", 1, 0.15 } };
+    for (const auto &out : outs) {
+        SCOPED_TRACE(out.from);
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, { QStringLiteral("&Drawing"), QStringLiteral("Zoom"), QString::fromLatin1(out.from) }));
+        for (int step = 0; step < out.steps; ++step) {
+            ASSERT_TRUE(command("beaZoomOut").isEnabled()) << step;
+            ASSERT_TRUE(
+                WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Drawing"), QStringLiteral("Zoom Out") }));
+        }
+        EXPECT_NEAR(view().Scale(), out.last, 1e-9);
+        EXPECT_FALSE(command("beaZoomOut").isEnabled());
+    }
 }
 
 TEST_F(DrawingWindowTest, SnapToGridTogglesTheDrawingWhileItsCheckShowsTheSetting)
@@ -416,19 +423,59 @@ TEST_F(DrawingWindowTest, KeysRunTheirCommandsAndAreTakenEvenWhenTheCommandCanno
         EXPECT_NEAR(rect().left(), nudge.left, 1e-9) << nudge.key;
         EXPECT_NEAR(rect().top(), nudge.top, 1e-9) << nudge.key;
     }
+    ASSERT_EQ(QApplication::focusWidget(), &view());
     prompts.shapeTexts = { QStringLiteral("Hello") };
-    pressKey(Qt::Key_Return);
+    QTest::keyClick(&view(), Qt::Key_Return);
     EXPECT_EQ(prompts.shapeTextRequests, (std::vector<QString> { QStringLiteral("Hi") }));
     EXPECT_EQ(rect().getText(), QStringLiteral("Hello"));
     // The inner text block has no text block of its own: Delete does nothing to it.
     focusBlock(*rect().child(0));
-    pressKey(Qt::Key_Delete);
+    QTest::keyClick(&view(), Qt::Key_Delete);
     EXPECT_EQ(root().childCount(), 1);
     focusBlock(rect());
-    pressKey(Qt::Key_Delete);
+    QTest::keyClick(&view(), Qt::Key_Delete);
     EXPECT_EQ(root().childCount(), 0);
-    pressKey(Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(&view(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(window->vst()->hasFocus());
+}
+
+// Cut, Copy and Paste of the drawing's pop-up menu act on the focused shape through the clipboard.
+TEST_F(DrawingWindowTest, ThePopUpMenuCutsCopiesAndPastesTheFocusedShape)
+{
+    openWithDrawing();
+    window->resize(1200, 900);
+    clickItemRow(QStringLiteral("Sketch"));
+    clickRect();
+    ASSERT_TRUE(rect().isFocused());
+    const QPoint at = view().DocumentToScreen(rect().localToPage(QPointF(rect().width() * 0.1, rect().height() / 2)));
+    const QString original = rect().name();
+    const struct
+    {
+        const char *entry;
+        int shapes;
+        bool modified;
+    } steps[] = { { "Copy", 1, false }, { "Paste", 2, true }, { "Cut", 1, true }, { "Paste", 2, true } };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.entry);
+        clock.tick(SnapshotUndo::kGapMs);
+        WindowDriving::chooseInNextPopup(QString::fromLatin1(step.entry));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view().viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view().viewport(), &menuEvent);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(root().childCount(), step.shapes);
+        EXPECT_EQ(window->IsModified(), step.modified);
+        EXPECT_EQ(rect().name(), original) << "the first shape stays";
+        if (step.shapes == 2) {
+            Block &pasted = *root().child(1);
+            EXPECT_TRUE(pasted.isFocused());
+            EXPECT_NE(pasted.name(), original);
+            EXPECT_EQ(pasted.getText(), rect().getText());
+            EXPECT_EQ(pasted.getBoundsRect(), rect().getBoundsRect());
+        }
+    }
+    WindowDriving::dropWaitingSteps();
 }
 
 TEST_F(DrawingWindowTest, CtrlClickOnAShapeFollowsItsInternalLink)
@@ -609,10 +656,26 @@ TEST_F(DrawingWindowTest, TheClickedShapesGripsAreArrowPicturesThatLightUpUnderT
     // The grip's picture lies right of and below the corner.
     const QPoint onGrip = view().DocumentToScreen(
         rect().localToPage(QPointF(rect().width(), rect().height()) + QPointF(5, 5) * view().PixelsToUnits(1)));
-    QTest::mouseMove(&area, onGrip);
-    QCoreApplication::processEvents();
-    const QImage hot = around();
-    EXPECT_NE(hot, cold) << "the grip under the mouse lights up";
+    // Wherever the pointer goes from the grip, to the paper or out of the drawing, the grip is dark again.
+    QWidget &outline = *window->vst()->viewport();
+    const struct
+    {
+        const char *to;
+        QWidget *widget;
+        QPoint at;
+    } leavings[] = {
+        { "the paper", &area, corner + QPoint(200, 200) },
+        { "the outline", &outline, QPoint(20, 20) },
+        { "the rectangle's inside", &area, corner - QPoint(30, 30) },
+    };
+    for (const auto &leaving : leavings) {
+        QTest::mouseMove(&area, onGrip);
+        QCoreApplication::processEvents();
+        EXPECT_NE(around(), cold) << "the grip under the mouse lights up";
+        QTest::mouseMove(leaving.widget, leaving.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(around(), cold) << leaving.to;
+    }
 }
 
 TEST_F(DrawingWindowTest, ADrawingInANoteIsCurrentWhileTheCaretStandsOnIt)
@@ -726,6 +789,31 @@ TBlockEditor *firstDrawingIn(RichViewEdit &note)
     return nullptr;
 }
 
+// A drawing in a note whose stored value holds nothing or does not read shows as an empty drawing; the note's text
+// is shown all the same, and only looking at it changes nothing.
+TEST_F(DrawingWindowTest, ADrawingInANoteThatDoesNotReadIsShownEmptyUnderTheNotesText)
+{
+    const struct
+    {
+        const char *value;
+        QByteArray document;
+    } values[] = { { "no bytes", QByteArray() }, { "bytes that do not read", QByteArray("drawing bytes") } };
+    for (const auto &value : values) {
+        SCOPED_TRACE(value.value);
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        file.items[1].content = PageObjectFixtures::noteWithDrawing(value.document);
+        openWindow(writeDataFile(QStringLiteral("damaged.qbx"), file));
+        window->activateWindow();
+        clickItemRow(QStringLiteral("Alpha"));
+        RichViewEdit &note = *window->notePage()->rve();
+        EXPECT_TRUE(note.toPlainText().contains(QStringLiteral("Hello")));
+        TBlockEditor *drawing = firstDrawingIn(note);
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->Document()->root()->childCount(), 0);
+        EXPECT_FALSE(window->IsModified());
+    }
+}
+
 TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
 {
     const QString fileName = writeDataFile(QStringLiteral("zoomed.qbx"), EditorFixture::everyKind());
@@ -776,6 +864,35 @@ TEST_F(DrawingWindowTest, ADrawingInANoteKeepsItsZoomGridAndRulersThroughSaving)
     const QImage shown = reopened->viewport()->grab().toImage();
     const int x = shown.width() / 2;
     EXPECT_NE(shown.pixelColor(x, 5), shown.pixelColor(x, 40));
+}
+
+// Ctrl+Z takes back up to 31 changes; the change after that drops the whole history and is the only one to undo.
+TEST_F(DrawingWindowTest, CtrlZTakesBackAtMostThirtyOneChanges)
+{
+    openWithDrawing();
+    showSketchWithRectFocused();
+    const double step = view().PixelsToUnits(TDrawingCommands::NudgePixels);
+    const struct
+    {
+        int nudges;
+        int undone;
+    } cases[] = { { 31, 31 }, { 32, 1 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nudges);
+        clickItemRow(QStringLiteral("Alpha"));
+        clickItemRow(QStringLiteral("Sketch"));
+        clickRect();
+        ASSERT_EQ(QApplication::focusWidget(), &view());
+        const double start = rect().left();
+        for (int nudge = 0; nudge < c.nudges; ++nudge) {
+            clock.tick(SnapshotUndo::kGapMs);
+            QTest::keyClick(&view(), Qt::Key_Right);
+        }
+        ASSERT_NEAR(rect().left(), start + c.nudges * step, 1e-6);
+        for (int undo = 0; undo <= c.undone; ++undo)
+            QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NEAR(rect().left(), start + (c.nudges - c.undone) * step, 1e-6);
+    }
 }
 
 TEST_F(DrawingWindowTest, RedoAndUngroupAreOfferedAtOnceAfterTheirKeysAndCommands)
@@ -1348,7 +1465,7 @@ TEST_F(DrawingWindowTest, ALineEndDraggedOntoAConnectorPointFollowsTheShape)
     const QPointF snapBefore = rect().localToPage(snap->position());
     clock.tick(SnapshotUndo::kGapMs);
     for (int step = 0; step < 5; ++step)
-        pressKey(Qt::Key_Right);
+        QTest::keyClick(&view(), Qt::Key_Right);
     const QPointF shift = rect().localToPage(snap->position()) - snapBefore;
     EXPECT_GT(shift.x(), 0);
     const QPointF endShift = line.localToPage(end->position()) - endBefore;
@@ -1530,6 +1647,18 @@ TEST_F(DrawingWindowTest, InSegmentEditModeAPolygonsCornerIsDraggedAlone)
     EXPECT_TRUE(command("beaSegmentMode").isChecked());
     EXPECT_FALSE(command("beaSelectMode").isChecked());
     ASSERT_TRUE(polygon->state() & Block::kFocused) << "the polygon just drawn";
+    {
+        // A corner's grip is a circle of grip size 8 round the corner: green inside its black ring.
+        QCoreApplication::processEvents();
+        const QImage page = view().viewport()->grab().toImage();
+        const qreal ratio = page.devicePixelRatio();
+        QRect green;
+        for (int y = -10; y <= 10; ++y)
+            for (int x = -10; x <= 10; ++x)
+                if (page.pixelColor(((drawn[0] + QPoint(x, y)) * ratio)) == QColor(Qt::green))
+                    green |= QRect(x, y, 1, 1);
+        EXPECT_EQ(green, QRect(QPoint(-3, -3), QPoint(4, 4)));
+    }
     clock.tick(SnapshotUndo::kGapMs);
     const QPoint to = drawn[2] + QPoint(40, 30);
     dragOnView(drawn[2], to);

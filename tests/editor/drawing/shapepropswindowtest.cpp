@@ -5,6 +5,7 @@
 #include "editor/drawing/drawingarea.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/drawing/shapepropspanel.h"
+#include "editor/outline/outlinetreeview.h"
 #include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/windowframe.h"
@@ -60,6 +61,15 @@ protected:
         window->settings().AutoShowDrawingProps = autoShow;
         window->activateWindow();
         focus(QStringLiteral("Sketch"));
+    }
+    // The item chosen with a click on its row of the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
     }
     TBlockEditor &view() const { return window->drawingPage()->BlockDraw(); }
     Block &rect() const { return *view().Document()->root()->child(0); }
@@ -348,13 +358,13 @@ TEST_F(ShapePropsWindowTest, TheFillStyleMenuAppliesItsStyleByTagAndChecksTheBlo
 TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)
 {
     openSketch(false);
-    focus(QStringLiteral("Alpha"));
-    focus(QStringLiteral("Sketch"));
-    EXPECT_FALSE(panelShown());
-    window->settings().AutoShowDrawingProps = true;
-    focus(QStringLiteral("Alpha"));
-    focus(QStringLiteral("Sketch"));
-    EXPECT_TRUE(panelShown());
+    for (const bool autoShow : { false, true }) {
+        SCOPED_TRACE(autoShow);
+        window->settings().AutoShowDrawingProps = autoShow;
+        clickItemRow(QStringLiteral("Alpha"));
+        clickItemRow(QStringLiteral("Sketch"));
+        EXPECT_EQ(panelShown(), autoShow);
+    }
 }
 
 TEST_F(ShapePropsWindowTest, DrawPropertiesOfTheViewMenuShowsThePanelAndItsCloseButtonHidesIt)

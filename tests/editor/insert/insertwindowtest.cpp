@@ -108,9 +108,11 @@ protected:
         window.reset();
     }
 
+    QString fileName;
+
     void openNoteWithOwnDialogs(const char *name)
     {
-        const QString fileName = writeDataFile(QStringLiteral("insert.qbx"), EditorFixture::everyKind());
+        fileName = writeDataFile(QStringLiteral("insert.qbx"), EditorFixture::everyKind());
         window = std::make_unique<TMainEditor>(settings, nullptr);
         window->show();
         QCoreApplication::processEvents();
@@ -181,6 +183,33 @@ TEST_F(InsertDialogsTest, AFlashMovieChosenInTheOpenDialogGoesInWithItsFrameSize
         EXPECT_EQ(QSize(flash->width, flash->height), c.size);
         EXPECT_TRUE(window->IsModified());
     }
+
+    // Saved with Ctrl+S and opened again with Ctrl+O, the note holds each movie byte for byte, in its box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->IsModified()) << "saved";
+    window.reset();
+    window = std::make_unique<TMainEditor>(settings, nullptr);
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    WindowDriving::whenModal<QFileDialog>(
+        [this](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, fileName); });
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window->OpenFilename(), fileName);
+    focus(QStringLiteral("Alpha"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const RichControl *flash = nullptr;
+        for (const RichItem &item : rve()->richDocument().topLevel().items())
+            if (item.kind == RichItemKind::Control)
+                if (auto object = std::dynamic_pointer_cast<FlashMovieObject>(item.object->control.object))
+                    if (object->movie() == c.bytes)
+                        flash = &item.object->control;
+        ASSERT_NE(flash, nullptr) << "the movie's bytes read back";
+        EXPECT_EQ(QSize(flash->width, flash->height), c.size);
+    }
+    EXPECT_FALSE(window->IsModified());
 }
 
 // A movie file that is gone by the time it is read (taken away after it was chosen in the open dialog) gives the

@@ -161,6 +161,16 @@ protected:
     }
     QColor pixel(int x, int y) const { return QColor::fromRgba(canvas().picture().pixel(x, y)); }
     // The item chosen as the user chooses it: a click on its row in the outline.
+    // The note takes the keys: Ctrl+Home, then the Right key along "Hello" and past the painting after it.
+    static void moveCaretPastHello(RichViewEdit &note)
+    {
+        note.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&note, Qt::Key_Home, Qt::ControlModifier);
+        for (int press = 0; press <= QStringLiteral("Hello").size(); ++press)
+            QTest::keyClick(&note, Qt::Key_Right);
+        ASSERT_EQ(note.caretPosition(), QStringLiteral("Hello").size() + 1);
+    }
     void clickItemRow(const QString &name) const
     {
         TOutlineTreeView &tree = *window->vst();
@@ -503,8 +513,7 @@ TEST_F(PaintWindowTest, TheColourButtonShowsTheToolsColourAndAPaletteCellClicked
 TEST_F(PaintWindowTest, ThePaintColourComesFromTheSpectrumAndFromTheColourBar)
 {
     openPaintings();
-    focus(QStringLiteral("Doodle"));
-    QCoreApplication::processEvents();
+    clickItemRow(QStringLiteral("Doodle"));
     EXPECT_TRUE(window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpPaintingProps"))));
     auto *spectrum = window->findChild<TRGBPanel *>(QStringLiteral("RGBPanelPaintingColor"));
     ASSERT_NE(spectrum, nullptr);
@@ -836,6 +845,20 @@ TEST_F(PaintWindowTest, ARightClickOnTheCanvasOpensItsMenu)
              "Eraser", "Stamp", "Clear All", "Picture Canvas Size and Unused Background Color",
              "Change Unused Background Color", "Copy Selection to Clipboard", "Make Stamp From Selection", "Cancel" })
         EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    // "Color" and "Brush Size" are sub-menus there, but hidden and disabled; the one shown "Color" is a grey entry.
+    QStringList hiddenMenus;
+    for (QAction *item : popup->actions()) {
+        if (item->menu()) {
+            EXPECT_FALSE(item->isVisible()) << qPrintable(item->text());
+            EXPECT_FALSE(item->isEnabled()) << qPrintable(item->text());
+            EXPECT_TRUE(popup->actionGeometry(item).isEmpty()) << qPrintable(item->text());
+            hiddenMenus << item->text();
+        } else if (item->text() == QStringLiteral("Color")) {
+            EXPECT_FALSE(popup->actionGeometry(item).isEmpty()) << "the grey entry shows";
+            EXPECT_FALSE(item->isEnabled());
+        }
+    }
+    EXPECT_EQ(hiddenMenus, QStringList({ QStringLiteral("Color"), QStringLiteral("Brush Size") }));
     popup->close();
     chooseFromPopUp("Spray");
     EXPECT_EQ(canvas().Tool, PaintCanvas::ToolSpray);
@@ -1156,7 +1179,7 @@ TEST_F(CanvasSizeFormTest, ResizeToFitCanvasGivesAPaintingInANoteItsNewSize)
     RichViewEdit &note = *window->notePage()->rve();
     note.placeControls();
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     TZarnPaint *embedded = window->CurrentDoodle();
     ASSERT_NE(embedded, nullptr);
     EXPECT_EQ(embedded->size(), QSize(120, 90));
@@ -1509,7 +1532,7 @@ TEST_F(PaintDialogsTest, SaveAsWritesAPaintingInANoteAsABitmapFile)
     RichViewEdit &note = *window->notePage()->rve();
     note.placeControls();
     QCoreApplication::processEvents();
-    note.setCaretPosition(QStringLiteral("Hello").size() + 1);
+    moveCaretPastHello(note);
     ASSERT_NE(window->CurrentDoodle(), nullptr);
     const QString bmp = path(QStringLiteral("embedded.bmp"));
     FileDialogSeen seen;
