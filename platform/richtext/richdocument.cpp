@@ -22,6 +22,9 @@
 
 namespace {
 
+// The units of a save's work that each table cell is (RichDocument::saveRvf).
+constexpr qint64 UnitsPerSavedCell = 6;
+
 // Whether the cursor's block is the first block of a table cell.
 bool startsTableCell(const QTextCursor &cursor)
 {
@@ -170,6 +173,19 @@ RichContentItems extractRange(
 RichContentItems extractList(const RichDocument &document, const RichItemList &list, RichWorkSteps *steps)
 {
     return extractRange(document, list, 0, list.count(), steps);
+}
+
+// Lets the cells of the content's tables go one by one, a unit of the steps each (freeing many cells at once takes
+// long), until the steps are stopped. A table shared with anything else is left whole.
+void releaseTableCells(RichContent &content, RichWorkSteps &steps)
+{
+    for (RichContentItem &item : content.items) {
+        if (!item.table || item.table.use_count() != 1)
+            continue;
+        std::vector<RichContentCell> &cells = item.table->cells;
+        while (!cells.empty() && steps.advance())
+            cells.pop_back();
+    }
 }
 
 template <typename Style>
@@ -512,18 +528,22 @@ QByteArray RichDocument::saveRvf() const
     return *saveRvf(RichProgress());
 }
 
-// The cells are gathered from the document, taken out, then written: each is three units of the work.
+// Each cell is six units of the work, so that the window answers between any two of them: found in the document,
+// gathered, taken out, looked into for the form's version, written, and let go. A stop while the cells are let go
+// stops the save too.
 std::optional<QByteArray> RichDocument::saveRvf(const RichProgress &progress) const
 {
     if (m_foreign)
         return *m_foreign;
-    const qint64 total = 3 * tableCells();
+    const qint64 total = UnitsPerSavedCell * tableCells();
     RichWorkSteps taking(progress, total);
-    const std::optional<RichContent> whole = content(taking);
+    std::optional<RichContent> whole = content(taking);
     if (!whole)
         return std::nullopt;
     RichWorkSteps writing(progress, total, taking.done());
-    return RvfWriter::write(*whole, writing);
+    std::optional<QByteArray> bytes = RvfWriter::write(*whole, writing);
+    releaseTableCells(*whole, writing);
+    return writing.stopped() ? std::nullopt : bytes;
 }
 
 bool RichDocument::insertRvf(QTextCursor &cursor, const QByteArray &bytes)

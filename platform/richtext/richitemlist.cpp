@@ -160,9 +160,14 @@ std::vector<std::vector<RichItem>> RichItemList::cellItems(
     // before it.
     std::vector<std::pair<int, size_t>> starts;
     starts.reserve(size_t(cells.size()));
-    for (qsizetype index = 0; index < cells.size(); ++index)
+    for (qsizetype index = 0; index < cells.size(); ++index) {
         starts.emplace_back(cells[index].firstPosition(), size_t(index));
-    std::sort(starts.begin(), starts.end());
+        if (steps && !steps->advance())
+            return items;
+    }
+    // Cells of one row and column start in the order of the grid.
+    if (!std::is_sorted(starts.begin(), starts.end()))
+        std::sort(starts.begin(), starts.end());
     size_t next = 0;
     for (QTextFrame::iterator it = table->begin(); !it.atEnd(); ++it) {
         const int position = it.currentFrame() ? it.currentFrame()->firstPosition() : it.currentBlock().position();

@@ -105,9 +105,13 @@ public:
     {
         m_out.raw(Rvf::VersionLine);
         m_out.raw(Rvf::LineEnd);
+        Survey found;
+        survey(content.items, found);
+        if (m_steps && m_steps->stopped())
+            return std::nullopt;
         m_version = !content.page.isPlain() ? Rvf::PageVersion
-            : shadesATable(content.items)   ? Rvf::TableBordersVersion
-            : namesAPicture(content.items)  ? Rvf::PictureNamesVersion
+            : found.shadesATable            ? Rvf::TableBordersVersion
+            : found.namesAPicture           ? Rvf::PictureNamesVersion
                                             : Rvf::FirstVersion;
         m_out.raw(Rvf::FormLineStart);
         m_out.raw(QByteArray::number(m_version) + ' ');
@@ -140,34 +144,29 @@ public:
     }
 
 private:
-    // Whether an item, or one inside a table's cells at any depth, is what the test asks for.
-    static bool anyItem(const RichContentItems &items, const std::function<bool(const RichContentItem &)> &test)
+    // What decides the form's version, found at any depth: a shaded table, a picture with a file name or
+    // alternative text. Each cell looked into is a unit of the steps.
+    struct Survey
+    {
+        bool shadesATable = false;
+        bool namesAPicture = false;
+    };
+
+    void survey(const RichContentItems &items, Survey &found)
     {
         for (const RichContentItem &item : items) {
-            if (test(item))
-                return true;
             if (item.table) {
+                found.shadesATable = found.shadesATable || item.table->props.shaded();
                 for (const RichContentCell &cell : item.table->cells) {
-                    if (anyItem(cell.items, test))
-                        return true;
+                    survey(cell.items, found);
+                    if (m_steps && !m_steps->advance())
+                        return;
                 }
+            } else if (item.object && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
+                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty())) {
+                found.namesAPicture = true;
             }
         }
-        return false;
-    }
-
-    static bool shadesATable(const RichContentItems &items)
-    {
-        return anyItem(items, [](const RichContentItem &item) { return item.table && item.table->props.shaded(); });
-    }
-
-    static bool namesAPicture(const RichContentItems &items)
-    {
-        return anyItem(items, [](const RichContentItem &item) {
-            return !item.table && item.object
-                && (item.kind == RichItemKind::Picture || item.kind == RichItemKind::HotPicture)
-                && !(item.object->picture.fileName.isEmpty() && item.object->picture.altText.isEmpty());
-        });
     }
 
     void textStyle(const TFontInfo &s)

@@ -461,7 +461,7 @@ TEST(RichDocument, CheckpointsAreSetReplacedAndRemoved)
     EXPECT_TRUE(document.checkpoint(1)) << "each change is one undo step";
 }
 
-// Saving a long table tells how far it is, cell by cell taken out and written, and stops at once when the progress
+// Saving a long table tells how far it is, cell by cell, and stops at once when the progress
 // asks: a stopped save gives nothing, and the next one is whole.
 TEST(RichDocument, SavingATableTellsHowFarItIsAndStopsWhenAsked)
 {
@@ -484,8 +484,10 @@ TEST(RichDocument, SavingATableTellsHowFarItIsAndStopsWhenAsked)
         const char *what;
         qint64 stopPast; // the progress asks to stop once this many units are done; -1 never
     };
-    for (const Case &test : { Case { "to the end", -1 }, Case { "stopped while gathering the cells", 0 },
-             Case { "stopped while taking them out", Cells }, Case { "stopped while writing them", 2 * Cells } }) {
+    for (const Case &test : { Case { "to the end", -1 }, Case { "stopped while finding the cells", 0 },
+             Case { "stopped while gathering them", Cells }, Case { "stopped while taking them out", 2 * Cells },
+             Case { "stopped while looking into them", 3 * Cells }, Case { "stopped while writing them", 4 * Cells },
+             Case { "stopped while letting them go", 5 * Cells } }) {
         std::vector<std::pair<qint64, qint64>> heard;
         const std::optional<QByteArray> saved = document.saveRvf([&](qint64 done, qint64 total) {
             heard.emplace_back(done, total);
@@ -493,14 +495,15 @@ TEST(RichDocument, SavingATableTellsHowFarItIsAndStopsWhenAsked)
         });
         ASSERT_FALSE(heard.empty()) << test.what;
         for (size_t step = 0; step < heard.size(); ++step) {
-            EXPECT_EQ(heard[step].second, 3 * Cells) << test.what << ": each cell gathered, taken out and written";
+            EXPECT_EQ(heard[step].second, 6 * Cells)
+                << test.what << ": each cell found, gathered, taken out, looked into, written and let go";
             if (step > 0)
                 EXPECT_GT(heard[step].first, heard[step - 1].first) << test.what;
         }
         if (test.stopPast < 0) {
             ASSERT_TRUE(saved) << test.what;
             EXPECT_TRUE(sameBytes(*saved, whole)) << test.what;
-            EXPECT_GT(heard.back().first, 2 * Cells) << test.what << ": the writing is heard too";
+            EXPECT_GT(heard.back().first, 5 * Cells) << test.what << ": the letting go is heard too";
         } else {
             EXPECT_FALSE(saved) << test.what;
             EXPECT_GT(heard.back().first, test.stopPast) << test.what;
