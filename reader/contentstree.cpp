@@ -7,6 +7,7 @@
 
 TContentsTree::TContentsTree(QWidget *parent)
     : TzarnScrollableControl(parent)
+    , m_typed(QApplication::keyboardInputInterval())
 {
 }
 
@@ -20,17 +21,14 @@ void TContentsTree::keyboardSearch(const QString &search)
 {
     if (!model() || model()->rowCount() == 0)
         return;
-    const bool continuing = !m_typed.isEmpty() && m_lastTyped.isValid()
-        && m_lastTyped.elapsed() <= QApplication::keyboardInputInterval() && !search.isEmpty();
-    m_typed = continuing ? m_typed + search : search;
-    m_lastTyped.start();
-    if (m_typed.isEmpty())
+    const bool continuing = m_typed.add(search);
+    if (m_typed.text().isEmpty())
         return;
     const QModelIndex current = currentIndex();
     const QModelIndex start = !current.isValid() ? model()->index(0, 0) : continuing ? current : rowAfter(current);
     QModelIndex row = start;
     do {
-        if (IncrementalMatch::matches(m_typed, row.data(Qt::DisplayRole).toString())) {
+        if (IncrementalMatch::matches(m_typed.text(), row.data(Qt::DisplayRole).toString())) {
             if (row != current)
                 selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
             scrollTo(row);

@@ -3,7 +3,7 @@
 
 #include "ui/zarnscrollablecontrol.h"
 
-#include <QElapsedTimer>
+#include "ui/typedletters.h"
 
 class TContentsTree : public TzarnScrollableControl
 {
@@ -20,6 +20,5 @@ public:
 private:
     QModelIndex rowAfter(const QModelIndex &index) const;
 
-    QString m_typed;
-    QElapsedTimer m_lastTyped;
+    TypedLetters m_typed;
 };

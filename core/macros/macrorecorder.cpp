@@ -9,11 +9,14 @@
 #include "platform/clock/clocktimer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -123,6 +126,18 @@ bool TMacroRecorder::setFileName(const QString &fileName)
     }
     m_fileName = fileName;
     return true;
+}
+
+bool TMacroRecorder::canSaveTo(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    QTemporaryFile beside(info.absoluteDir().filePath(QStringLiteral(".macro-XXXXXX")));
+    if (!beside.open())
+        return false;
+    if (!info.exists())
+        return true;
+    QFile file(fileName);
+    return file.open(QIODevice::ReadWrite);
 }
 
 bool TMacroRecorder::setRecordingRange(TRecordingRange range)

@@ -54,6 +54,10 @@ public:
     bool isPlaying() const { return m_playing; }
     bool isBusy() const { return m_recording || m_playing; }
 
+    // Whether a recording can be saved under the name: its folder takes a new file (the save writes one beside it
+    // first) and a file already there may be changed.
+    static bool canSaveTo(const QString &fileName);
+
     // Each returns false when nothing started; a reason, where there is one, went to showMessage.
     bool Record();
     void Stop();

@@ -4,7 +4,6 @@
 #include "editor/outline/outlinebackground.h"
 #include "editor/outline/outlineitemdelegate.h"
 #include "editor/outline/outlinemodel.h"
-#include "platform/clock/clock.h"
 #include "platform/graphics/color.h"
 
 #include <QDrag>
@@ -140,12 +139,9 @@ int TOutlineTreeView::sizeHintForColumn(int column) const
 
 void TOutlineTreeView::keyboardSearch(const QString &search)
 {
-    const qint64 now = Clock::current().tickCount();
-    const bool continuing = !m_searchText.isEmpty() && now - m_lastSearchTick <= IncrementalSearchTimeoutMs;
-    m_searchText = continuing ? m_searchText + search : search;
-    m_lastSearchTick = now;
+    const bool continuing = m_typed.add(search);
     // A new search starts after the focused node; a longer text first tries the node found so far.
-    if (TOutlineNode *found = m_model.findIncremental(m_searchText, focusedNode(), continuing))
+    if (TOutlineNode *found = m_model.findIncremental(m_typed.text(), focusedNode(), continuing))
         focusNode(found);
 }
 

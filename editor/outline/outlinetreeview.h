@@ -3,6 +3,7 @@
 
 #include "editor/outline/outlinedraghandler.h"
 #include "editor/outline/outlineviewoptions.h"
+#include "ui/typedletters.h"
 #include "ui/zarnscrollablecontrol.h"
 
 class TOutlineBackground;
@@ -90,8 +91,7 @@ private:
     TOutlineItemDelegate *m_delegate;
     TOutlineDragHandler *m_dragHandler = nullptr;
     QPersistentModelIndex m_editedIndex;
-    QString m_searchText;
-    qint64 m_lastSearchTick = 0;
+    TypedLetters m_typed { IncrementalSearchTimeoutMs };
     TOutlineViewOptions m_viewOptions;
     const TOutlineBackground *m_background = nullptr;
 };

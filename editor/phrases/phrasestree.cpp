@@ -3,6 +3,7 @@
 #include "editor/phrases/phrasestree.h"
 
 #include "document/phrasesfile.h"
+#include "ui/incrementalmatch.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,19 +25,6 @@ bool isCopyOrPaste(const QKeyEvent &key)
     return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste);
 }
 
-// A name and the typed letters compared over the shorter of the two.
-bool beginsAlike(const QString &name, const QString &typed)
-{
-    const qsizetype length = std::min(name.size(), typed.size());
-    return name.left(length).compare(typed.left(length), Qt::CaseInsensitive) == 0;
-}
-
-// The same letter typed again steps on to the next row that begins with it.
-bool oneLetterRepeated(const QString &typed)
-{
-    return typed.size() > 1 && typed.count(typed.back()) == typed.size();
-}
-
 } // namespace
 
 TPhrasesTree::TPhrasesTree(QWidget *parent)
@@ -52,21 +40,20 @@ void TPhrasesTree::keyboardSearch(const QString &search)
 {
     if (search.isEmpty())
         return;
-    const bool fresh = !m_lastTyped.isValid() || m_lastTyped.elapsed() > TypedSearchTimeoutMs;
-    m_lastTyped.start();
-    m_typed = fresh ? search : m_typed + search;
+    const bool fresh = !m_typed.add(search);
     QList<QTreeWidgetItem *> rows;
     for (QTreeWidgetItemIterator row(this); *row; ++row)
         rows << *row;
     if (rows.isEmpty())
         return;
-    const bool stepOn = fresh || oneLetterRepeated(m_typed);
-    const QString wanted = oneLetterRepeated(m_typed) ? QString(m_typed.back()) : m_typed;
+    // The same letter typed again steps on to the next row that begins with it.
+    const bool stepOn = fresh || m_typed.oneLetterRepeated();
+    const QString wanted = m_typed.oneLetterRepeated() ? QString(m_typed.text().back()) : m_typed.text();
     const qsizetype current = rows.indexOf(currentItem());
     const qsizetype start = current < 0 ? 0 : (stepOn ? current + 1 : current);
     for (qsizetype step = 0; step < rows.size(); ++step) {
         QTreeWidgetItem *row = rows[(start + step) % rows.size()];
-        if (beginsAlike(row->text(0), wanted)) {
+        if (IncrementalMatch::matches(wanted, row->text(0))) {
             setCurrentItem(row);
             scrollToItem(row, QAbstractItemView::PositionAtCenter);
             return;

@@ -2,7 +2,8 @@
 // format.
 #pragma once
 
-#include <QElapsedTimer>
+#include "ui/typedletters.h"
+
 #include <QTreeWidget>
 
 #include <functional>
@@ -66,6 +67,5 @@ private:
     TPhraseDropPlace placeAt(const QTreeWidgetItem &target, QPoint point) const;
 
     Nodes m_nodes;
-    QString m_typed;
-    QElapsedTimer m_lastTyped;
+    TypedLetters m_typed { TypedSearchTimeoutMs };
 };

@@ -302,7 +302,8 @@ void TMacroArea::qbaMacroCreateAndRecordExecute()
     if (fileName.isEmpty())
         return;
     m_context.settings.MRUMacro.add(fileName);
-    if (!recorder->setFileName(fileName)) {
+    // A file that could not be saved would lose the whole recording at its end.
+    if (!recorder->setFileName(fileName) || !TMacroRecorder::canSaveTo(fileName)) {
         m_context.prompts.showMessage(TMessageKind::Error, CannotRecord);
         return;
     }

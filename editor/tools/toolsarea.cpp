@@ -116,7 +116,7 @@ void TToolsArea::registerActions(TActionRegistry &actions)
         { "qbaCheckForUpdates", "Check For Quillbox Pro Updates", {}, When::Always, "tools" },
         [this] { qbaCheckForUpdatesExecute(); },
         [this](QAction &action, const TEditorState &) { action.setEnabled(!versionCheckRunning()); });
-    // The original keeps these two out of sight in the menu; they stay there, hidden.
+    // These two are kept hidden in the menu.
     QAction &save = actions.add(
         { "tbiSaveSettings", "Save Settings...", {}, When::Always, "tools" }, [this] { saveSettingsExecute(); },
         withRegistry);

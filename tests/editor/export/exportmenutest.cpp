@@ -1,5 +1,6 @@
 // Exporting and publishing as a user does it: the outline tree through the File menu and the save dialog, items
 // through Ctrl+Shift+E and the export dialog, the eBook through the publish dialog, each worked with mouse and keys.
+#include "bulletednote.h"
 #include "dialogs/coverpictureview.h"
 #include "dialogs/exportform.h"
 #include "dialogs/exportsettings.h"
@@ -21,6 +22,7 @@
 #include "ui/zarncombobox.h"
 #include "windowdriving.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -113,19 +115,24 @@ TEST_F(ExportMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
         int typeRow;
         const char *typed;
         const char *written;
-        const char *holds;
+        QList<QByteArray> holds;
     } cases[] = {
-        { 0, "tree", "tree.txt", "Alpha" },
-        { 1, "page", "page.html", "<a href=\"Alpha.html\"" },
-        { 2, "frames", "frames.html", "<frameset" },
-        { 3, "contents", "contents.hhc", "<param name=\"Local\" value=\"Alpha.html\">" },
+        { 0, "tree", "tree.txt", { "Notebook", "\tAlpha", "\tSketch" } },
+        { 1, "page", "page.html",
+            { "<body bgcolor=", "<a href=\"Alpha.html\"", "<img src=\"treeicon_", "<font size=\"2\" color=\"#" } },
+        { 2, "frames", "frames.html", { "<frameset", "frames_outline.html" } },
+        { 3, "contents", "contents.hhc",
+            { "<param name=\"Name\" value=\"Notebook\">", "<param name=\"Local\" value=\"Alpha.html\">" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         answerSaveDialog(outFile(QString::fromLatin1(c.typed)), c.typeRow);
         chooseExportOutlineTree();
         const QByteArray written = readFileBytes(outFile(QString::fromLatin1(c.written)));
-        EXPECT_TRUE(written.contains(c.holds)) << written.left(400).constData();
+        for (const QByteArray &part : c.holds)
+            EXPECT_TRUE(written.contains(part)) << part.constData() << " in " << written.left(600).constData();
+        // Every level of the contents opened is closed again.
+        EXPECT_EQ(written.count("<ul>"), written.count("</ul>"));
     }
     EXPECT_TRUE(QFileInfo::exists(outFile(QStringLiteral("frames_outline.html"))));
 }
@@ -622,36 +629,11 @@ TEST_F(ExportJoinMenuTest, TheFolderChosenThroughItsButtonIsWhereTheItemsGo)
 
 namespace {
 
-// The text as the note format stores it (UTF-16, little-endian).
-QByteArray utf16Bytes(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 class ExportedNoteMenuTest : public ExportJoinMenuTest
 {
 protected:
-    // Typed into the shown Beta: a Quick Bullet (F11), a web address that Quick Scan (from the menu) marks, and a
-    // line (Ctrl+2).
-    void typeBulletAddressAndLine()
-    {
-        QApplication::setActiveWindow(window.get());
-        window->notePage()->rve()->setFocus();
-        QWidget *note = QApplication::focusWidget();
-        ASSERT_EQ(note, window->notePage()->rve());
-        window->updateActions();
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        QTest::keyClick(note, Qt::Key_F11);
-        QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
-        ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
-        note->setFocus();
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
-        QTest::keyClicks(note, QStringLiteral("After the line"));
-        ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(utf16Bytes(NoteBullets::listName())));
-    }
+    // Typed into the shown Beta: a Quick Bullet, a web address and a line.
+    void typeBulletAddressAndLine() { BulletedNote::typeBulletAddressAndLine(*window); }
 };
 
 // The start of a picture file in that format.
@@ -667,44 +649,14 @@ bool isPicture(const QByteArray &bytes, const QString &extension)
 TEST_F(ExportedNoteMenuTest, EveryOneFileFormatKeepsTheBulletTheLinksAndTheLine)
 {
     typeBulletAddressAndLine();
-    const struct
-    {
-        int row;
-        const char *file;
-        std::vector<const char *> holds;
-    } cases[] = {
-        { ExportQbp, "joined.qbp", {} },
-        { ExportRtf, "joined.rtf", { "{\\rtf", "\\pict", "www.example.com" } },
-        { ExportText, "joined.txt", { "Alpha text", "Visit www.example.com today", "After the line" } },
-        { ExportUnicodeText, "joined.txt", {} },
-        { ExportHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<a name=\"item3\">",
-                "<hr" } },
-        { ExportCssHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<hr" } },
-    };
-    for (const auto &c : cases) {
+    for (const BulletedNote::OneFileCase &c : BulletedNote::oneFileCases("Alpha text")) {
         SCOPED_TRACE(c.file);
         const QString folder = outFile(QStringLiteral("row-%1").arg(c.row));
         ASSERT_TRUE(QDir().mkpath(folder));
         answerOneFile(
             c.row, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, QStringLiteral("joined"), folder);
         pressCtrlShiftEOnTheOutline();
-        const QByteArray written = readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file)));
-        ASSERT_FALSE(written.isEmpty());
-        for (const char *part : c.holds)
-            EXPECT_TRUE(written.contains(part)) << part;
-        if (c.row == ExportQbp)
-            EXPECT_TRUE(written.contains(utf16Bytes(NoteBullets::listName()))) << "the bullet item";
-        if (c.row == ExportUnicodeText)
-            EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
-                            .contains(QStringLiteral("Visit www.example.com today")));
-        if (c.row == ExportHtml || c.row == ExportCssHtml) {
-            static const QRegularExpression bullet(QStringLiteral("src=\"(bullet_\\d+\\.png)\""));
-            const QRegularExpressionMatch match = bullet.match(QString::fromUtf8(written));
-            ASSERT_TRUE(match.hasMatch());
-            EXPECT_FALSE(QImage(QDir(folder).filePath(match.captured(1))).isNull()) << "the bullet's picture";
-        }
+        BulletedNote::expectHolds(c, readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file))), folder);
     }
 }
 
@@ -964,6 +916,57 @@ void dragWith(QWidget *widget, Qt::MouseButton button, QPoint from, QPoint to)
 }
 
 } // namespace
+
+// A document whose eBook settings were never confirmed (a zero record, as a file of an older version loads): the
+// dialog shows every switch off and only a JPEG cover; OK marks the settings confirmed, keeps the switches off and
+// keeps only a cover it showed.
+TEST_F(ExportMenuTest, ConfirmingTheUnconfirmedSettingsMarksThemAndKeepsOnlyACoverTheDialogShowed)
+{
+    QBuffer jpegBuffer;
+    jpegBuffer.open(QIODevice::WriteOnly);
+    QImage(40, 30, QImage::Format_RGB32).save(&jpegBuffer, "JPEG");
+    const QByteArray jpeg = jpegBuffer.data();
+    const QByteArray png = readFileBytes(writePicture(path(QStringLiteral("cover.png")), QSize(40, 30), "PNG"));
+    const struct
+    {
+        const char *what;
+        QByteArray cover;
+        bool shown;
+    } cases[] = {
+        { "a JPEG cover", jpeg, true },
+        { "a PNG cover", png, false },
+        { "the two bytes that begin a JPEG", QByteArray("\xFF\xD8"), false },
+        { "no cover", QByteArray(), false },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        document().PublicationSettings = TPublicationSettings();
+        document().coverPicture = testCase.cover;
+        bool coverShown = !testCase.shown;
+        QList<bool> switchesOn;
+        whenModal<TPublishEBookForm>([&](TPublishEBookForm &form) {
+            coverShown = !form.iv->picture().isNull();
+            for (TzarnCheckBox *choice : form.switches)
+                switchesOn << choice->isChecked();
+            QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Publish to EBook...") }));
+        EXPECT_EQ(coverShown, testCase.shown);
+        EXPECT_EQ(switchesOn, QList<bool>(8, false));
+        const TPublicationSettings &stored = document().PublicationSettings;
+        EXPECT_EQ(stored.HasPublicationSettings(), 1);
+        EXPECT_EQ(stored.Reserved1(), 0);
+        EXPECT_EQ(stored.Reserved2(), 300);
+        for (int32_t value : { stored.ShowMainToolbar(), stored.ShowNavigator(), stored.AllowCopy(),
+                 stored.AllowPrinting(), stored.AllowHideNavigator(), stored.AllowSearch(),
+                 stored.AllowBookmarkEditing(), stored.AllowFontResizing() })
+            EXPECT_EQ(value, 0);
+        if (testCase.shown)
+            EXPECT_TRUE(document().coverPicture.startsWith("\xFF\xD8"));
+        else
+            EXPECT_TRUE(document().coverPicture.isEmpty());
+    }
+}
 
 TEST_F(ExportMenuTest, TheCoverIsLoadedThroughItsButtonPannedAndZoomedWithTheMouseAndCleared)
 {

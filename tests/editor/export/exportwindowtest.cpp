@@ -1,5 +1,6 @@
 // The export, printing and publishing commands as the window wires them: the File menu, the dialogs they open
 // and the files they write.
+#include "bulletednote.h"
 #include "dialogs/notesprint.h"
 #include "dialogs/printpreviewmodel.h"
 #include "document/ebooktail.h"
@@ -47,12 +48,6 @@
 
 namespace {
 
-// The text as the note format stores it (UTF-16, little-endian).
-QByteArray utf16Bytes(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 class ExportWindowTest : public EditorWindowTest
 {
 protected:
@@ -92,24 +87,7 @@ protected:
         openWindow(writeDataFile(QStringLiteral("Bullets.qbx"), fixture));
         QApplication::setActiveWindow(window.get());
         focus(QStringLiteral("Alpha"));
-        window->notePage()->rve()->setFocus();
-        QWidget *note = QApplication::focusWidget();
-        ASSERT_EQ(note, window->notePage()->rve());
-        // The window's idle update enables the note's commands, as it does before the user's next key.
-        window->updateActions();
-        QCoreApplication::processEvents();
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        QTest::keyClick(note, Qt::Key_F11);
-        QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
-        trigger("qbaScanAndMarkURLs");
-        QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(note, Qt::Key_Return);
-        trigger("rvActionInsertHLine1");
-        QTest::keyClicks(note, QStringLiteral("After the line"));
-        ASSERT_TRUE(noteText().contains(QStringLiteral("Visit www.example.com today")));
-        ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(utf16Bytes(NoteBullets::listName())))
-            << "F11 put a Quick Bullet into the note";
+        BulletedNote::typeBulletAddressAndLine(*window);
     }
 
     // The export dialog shown, with the one-file choice clicked, the name typed and "&Export" clicked.
@@ -256,27 +234,6 @@ TEST_F(ExportWindowTest, PrintAllPrintsEveryItemOnItsOwnPageWithHeaderAndFooter)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-namespace {
-
-// Whether the picture holds a long dark horizontal line; its right end in rightEnd.
-bool findLine(const QImage &page, int &rightEnd)
-{
-    for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
-            if (run > page.width() / 2) {
-                while (x + 1 < page.width() && qGray(page.pixel(x + 1, y)) < 160)
-                    ++x;
-                rightEnd = x;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 TEST_F(ExportWindowTest, PrintingANoteWithQuickBulletsDrawsThemAndKeepsTheLineInsideTheMargins)
 {
@@ -304,7 +261,7 @@ TEST_F(ExportWindowTest, PrintingANoteWithQuickBulletsDrawsThemAndKeepsTheLineIn
         // A4 at 100 dpi: 827 dots wide, the right margin of 20 mm 79 dots.
         const QImage page = pdfPageImage(pdf, 1, 100);
         int rightEnd = 0;
-        ASSERT_TRUE(findLine(page, rightEnd));
+        ASSERT_TRUE(BulletedNote::findLine(page, rightEnd));
         EXPECT_LE(rightEnd, page.width() - 79 + 1);
     }
     EXPECT_TRUE(prompts.messages.empty());
@@ -317,28 +274,15 @@ TEST_F(ExportWindowTest, PreviewOfANoteWithQuickBulletsDrawsThemAndCloseLeavesTh
     ASSERT_FALSE(window->IsModified());
     const QImage bullet = NoteBullets::picture(window->programSettings().LastQuickBullet);
     ASSERT_FALSE(bullet.isNull());
-    // The bullet's most colourful pixel: the page shows that colour only where the bullet is drawn.
-    QColor mark = Qt::white;
-    for (int y = 0; y < bullet.height(); ++y)
-        for (int x = 0; x < bullet.width(); ++x) {
-            const QColor colour = bullet.pixelColor(x, y);
-            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
-                mark = colour;
-        }
+    const QColor mark = BulletedNote::markOf(bullet);
     ASSERT_GT(mark.hsvSaturation(), 100);
     bool drawn = false;
     prompts.previewSteps.push_back([&](TPrintPrev &preview) {
         preview.resize(900, 900);
         preview.show();
         preview.command("TBItem11")->trigger();
-        const QImage shown = preview.rvpp()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < shown.height() && !drawn; ++y)
-            for (int x = 0; x < shown.width() && !drawn; ++x) {
-                const QColor colour = shown.pixelColor(x, y);
-                drawn = std::abs(colour.red() - mark.red()) + std::abs(colour.green() - mark.green())
-                        + std::abs(colour.blue() - mark.blue())
-                    < 30;
-            }
+        drawn = BulletedNote::shows(
+            preview.rvpp()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), mark);
         auto *close = preview.findChild<QPushButton *>(QStringLiteral("MMButton3"));
         ASSERT_NE(close, nullptr);
         QTest::mouseClick(close, Qt::LeftButton);
@@ -351,42 +295,13 @@ TEST_F(ExportWindowTest, PreviewOfANoteWithQuickBulletsDrawsThemAndCloseLeavesTh
 TEST_F(ExportWindowTest, EveryOneFileExportKeepsBulletsLinksAndTheLine)
 {
     openNoteWithBulletLinksAndLine();
-    struct Case
-    {
-        int row;
-        const char *file;
-        std::vector<const char *> contains;
-    } cases[] = {
-        { ExportQbp, "joined.qbp", {} },
-        { ExportRtf, "joined.rtf", { "{\\rtf", "\\pict", "www.example.com" } },
-        { ExportText, "joined.txt", { "See Beta", "Visit www.example.com today", "After the line" } },
-        { ExportUnicodeText, "joined.txt", {} },
-        { ExportHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<a name=\"item3\">",
-                "<hr" } },
-        { ExportCssHtml, "joined.htm",
-            { "<img src=\"bullet_", "<a href=\"www.example.com\">", "<a href=\"#item3\">", "<hr" } },
-    };
-    for (const Case &c : cases) {
+    for (const BulletedNote::OneFileCase &c : BulletedNote::oneFileCases("See Beta")) {
         SCOPED_TRACE(c.file);
         const QString folder = path(QStringLiteral("joined-%1").arg(c.row));
         QDir().mkpath(folder);
         answerOneFileExport(folder, c.row, QStringLiteral("joined"));
         trigger("qbaExportMultipleItems");
-        const QByteArray written = readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file)));
-        ASSERT_FALSE(written.isEmpty());
-        for (const char *part : c.contains)
-            EXPECT_TRUE(written.contains(part)) << part;
-        if (c.row == ExportQbp)
-            EXPECT_TRUE(written.contains(utf16Bytes(NoteBullets::listName()))) << "the bullet item";
-        if (c.row == ExportUnicodeText)
-            EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData()), written.size() / 2)
-                            .contains(QStringLiteral("Visit www.example.com today")));
-        if (c.row == ExportHtml || c.row == ExportCssHtml) {
-            const qsizetype at = written.indexOf("<img src=\"bullet_");
-            const QByteArray picture = written.mid(at + 10, written.indexOf('"', at + 10) - at - 10);
-            EXPECT_FALSE(QImage(QDir(folder).filePath(QString::fromLatin1(picture))).isNull()) << picture.constData();
-        }
+        BulletedNote::expectHolds(c, readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file))), folder);
     }
     EXPECT_TRUE(prompts.messages.empty());
 }

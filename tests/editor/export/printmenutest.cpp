@@ -1,6 +1,7 @@
 // Printing as a user does it: the File menu's commands chosen on the menu bar, the page setup, print and preview
 // dialogs worked with the mouse and the keys, and the pages printed to a PDF file. Also the Help buttons and the
 // placement on the screen of the File menu's dialogs, and the print commands of no menu put on a toolbar.
+#include "bulletednote.h"
 #include "core/printing/dateformats.h"
 #include "dialogs/notesprint.h"
 #include "dialogs/pagesetupform.h"
@@ -56,6 +57,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace WindowDriving;
@@ -358,6 +360,20 @@ TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
         TPreviewThumbnails *strip = preview.thumbnails();
         const std::vector<PrintPreviewModel::Thumbnail> thumbnails = strip->layout();
         ASSERT_GE(thumbnails.size(), 3u);
+        // The page under the mouse is framed in the highlight colour, the others in black.
+        const QPoint frameOfThird(thumbnails[2].rect.left(), thumbnails[2].rect.center().y());
+        const auto frameColour = [strip, frameOfThird] { return strip->grab().toImage().pixelColor(frameOfThird); };
+        // The mouse moved with no button held, as the window system reports it to the preview's window.
+        const auto hover = [strip](QPoint at) {
+            QWidget *top = strip->window();
+            QTest::mouseMove(top->windowHandle(), strip->mapTo(top, at));
+            QCoreApplication::processEvents();
+        };
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
+        hover(thumbnails[2].rect.center());
+        EXPECT_EQ(frameColour(), strip->palette().color(QPalette::Highlight));
+        hover(thumbnails[1].rect.center());
+        EXPECT_EQ(frameColour(), QColor(Qt::black));
         QTest::mouseClick(strip, Qt::LeftButton, {}, thumbnails[2].rect.center());
         pagesShown << preview.Label2()->text();
         clickedPage = preview.rvpp()->currentPage();
@@ -378,6 +394,76 @@ TEST_F(PrintMenuTest, ThePreviewsOfTheFileMenuShowTheirItemsAndAnswerTheirKeys)
     const QStringList printed = pdfPages(pdf);
     ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(printed[0].simplified().startsWith(QStringLiteral("Picture - "))) << printed[0].toStdString();
+    EXPECT_FALSE(window->IsModified());
+}
+
+// Each button of the preview's toolbar clicked with the mouse, after its hint was asked for by resting the mouse on
+// it; the printing buttons open their dialogs, which are cancelled.
+TEST_F(PrintMenuTest, ThePreviewsToolbarButtonsShowTheirHintsAndDoWhatTheirKeysDo)
+{
+    enum Opens { Nothing, PrintDialog, PrinterSetup };
+    const struct
+    {
+        const char *item;
+        const char *hint;
+        const char *page; // the page text after the click
+        const char *zoom; // the zoom text after the click; none: any zoom but 100 % (Best Fit)
+        Opens opens = Nothing;
+    } cases[] = {
+        { "TBItem2", "Last page", "Page 5 of 5", "Zoom: 100% " },
+        { "TBItem3", "Previous page", "Page 4 of 5", "Zoom: 100% " },
+        { "TBItem1", "First page", "Page 1 of 5", "Zoom: 100% " },
+        { "TBItem4", "Next page", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem7", "Zoom in", "Page 2 of 5", "Zoom: 105% " },
+        { "TBItem6", "Zoom out", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem5", "Fit to window", "Page 2 of 5", nullptr },
+        { "TBItem11", "Zoom to 100%", "Page 2 of 5", "Zoom: 100% " },
+        { "TBItem9", "Printer setup", "Page 2 of 5", "Zoom: 100% ", PrinterSetup },
+        { "TBItem12", "Print this page", "Page 2 of 5", "Zoom: 100% ", PrintDialog },
+        { "TBItem8", "Print", "Page 2 of 5", "Zoom: 100% ", PrintDialog },
+    };
+    const QString pdf = printToPdf(QStringLiteral("menu-preview-buttons.pdf"));
+    whenModal<TPrintPrev>([&](TPrintPrev &preview) {
+        preview.resize(900, 800);
+        QApplication::setActiveWindow(&preview);
+        auto *toolBar = preview.findChild<QToolBar *>();
+        ASSERT_NE(toolBar, nullptr);
+        // Start at 100 %, as the key Ctrl+pad + gives it.
+        preview.rvpp()->setFocus();
+        QTest::keyClick(preview.rvpp(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        for (const auto &testCase : cases) {
+            SCOPED_TRACE(testCase.item);
+            QWidget *button = toolBar->widgetForAction(preview.command(testCase.item));
+            ASSERT_NE(button, nullptr);
+            const QPoint centre = button->rect().center();
+            QTest::mouseMove(button, centre);
+            QHelpEvent rest(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+            QApplication::sendEvent(button, &rest);
+            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(testCase.hint));
+            QToolTip::hideText();
+            bool opened = false;
+            if (testCase.opens == PrintDialog)
+                whenModal<QPrintDialog>([&opened](QPrintDialog &dialog) {
+                    opened = true;
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                });
+            else if (testCase.opens == PrinterSetup)
+                whenModal<QPageSetupDialog>([&opened](QPageSetupDialog &dialog) {
+                    opened = true;
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                });
+            QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+            EXPECT_EQ(opened, testCase.opens != Nothing);
+            EXPECT_EQ(preview.Label2()->text(), QString::fromLatin1(testCase.page));
+            if (testCase.zoom)
+                EXPECT_EQ(preview.Label1()->text(), QString::fromLatin1(testCase.zoom));
+            else
+                EXPECT_NE(preview.Label1()->text(), QStringLiteral("Zoom: 100% "));
+        }
+        QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_FALSE(QFile::exists(pdf)) << "every print was cancelled";
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -965,50 +1051,6 @@ TEST_F(PrintMenuTest, TheDialogsOfTheFileMenuOpenWhereTheyWereMovedOnTheScreenX1
 
 namespace {
 
-// Whether the page holds a long dark horizontal line; its right end in rightEnd.
-bool findLine(const QImage &page, int &rightEnd)
-{
-    for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
-            if (run > page.width() / 2) {
-                while (x + 1 < page.width() && qGray(page.pixel(x + 1, y)) < 160)
-                    ++x;
-                rightEnd = x;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The bullet picture's most colourful pixel: a page shows that colour only where the bullet is drawn.
-QColor markOf(const QImage &bullet)
-{
-    QColor mark = Qt::white;
-    for (int y = 0; y < bullet.height(); ++y)
-        for (int x = 0; x < bullet.width(); ++x) {
-            const QColor colour = bullet.pixelColor(x, y);
-            if (colour.alpha() == 255 && colour.hsvSaturation() > mark.hsvSaturation())
-                mark = colour;
-        }
-    return mark;
-}
-
-bool shows(const QImage &picture, const QColor &colour)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue())
-                < 30)
-                return true;
-        }
-    return false;
-}
-
 // Notes as the fixture writes them: "Alpha" links to "Beta", "Beta" says one line.
 DataFileFixture::Document linkedNotes()
 {
@@ -1032,24 +1074,8 @@ DataFileFixture::Document linkedNotes()
 TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPreviewsWhole)
 {
     reopenWith(linkedNotes(), QStringLiteral("Alpha"));
-    QApplication::setActiveWindow(window.get());
-    window->notePage()->rve()->setFocus();
+    BulletedNote::typeBulletAddressAndLine(*window);
     QWidget *note = QApplication::focusWidget();
-    ASSERT_EQ(note, window->notePage()->rve());
-    window->updateActions();
-    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(note, Qt::Key_Return);
-    QTest::keyClick(note, Qt::Key_F11);
-    QTest::keyClicks(note, QStringLiteral(" Visit www.example.com today"));
-    ASSERT_TRUE(chooseCommand(*window, action("qbaScanAndMarkURLs")));
-    note->setFocus();
-    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(note, Qt::Key_Return);
-    QTest::keyClick(note, Qt::Key_2, Qt::ControlModifier);
-    QTest::keyClicks(note, QStringLiteral("After the line"));
-    ASSERT_TRUE(window->notePage()->rve()->saveRvf().contains(QByteArray(
-        reinterpret_cast<const char *>(NoteBullets::listName().utf16()), NoteBullets::listName().size() * 2)))
-        << "F11 put a Quick Bullet into the note";
 
     const char *commands[] = { "Print...", "Print All", "Print Selected" };
     int run = 0;
@@ -1070,7 +1096,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
         // A4 at 100 dpi: 827 dots wide, the right margin of 20 mm 79 dots.
         const QImage page = pdfPageImage(pdf, 1, 100);
         int rightEnd = 0;
-        ASSERT_TRUE(findLine(page, rightEnd));
+        ASSERT_TRUE(BulletedNote::findLine(page, rightEnd));
         EXPECT_LE(rightEnd, page.width() - 79 + 1);
     }
 
@@ -1078,7 +1104,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
     note->setFocus();
     QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(window->IsModified());
-    const QColor mark = markOf(NoteBullets::picture(window->programSettings().LastQuickBullet));
+    const QColor mark = BulletedNote::markOf(NoteBullets::picture(window->programSettings().LastQuickBullet));
     ASSERT_GT(mark.hsvSaturation(), 100);
     bool drawn = false;
     whenModal<TPrintPrev>([&](TPrintPrev &preview) {
@@ -1087,7 +1113,7 @@ TEST_F(PrintMenuTest, ANoteWithAQuickBulletAWebLinkANoteLinkAndALinePrintsAndPre
         QWidget *view = preview.rvpp();
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); // 100 %
-        drawn = shows(preview.rvpp()->viewport()->grab().toImage(), mark);
+        drawn = BulletedNote::shows(preview.rvpp()->viewport()->grab().toImage(), mark);
         QTest::mouseClick(buttonCaptioned(preview, QStringLiteral("&Close")), Qt::LeftButton);
     });
     ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview Selected...") }));

@@ -11,11 +11,13 @@
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
+#include "support/fileflags.h"
 #include "ui/tedynamess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidgetAction>
 #include <QWindow>
@@ -161,6 +163,55 @@ TEST_F(MacroFilesWindowTest, CreateAndRecordNamesTheFileInTheSaveDialogAndRecord
             MacroMenu + QStringList { QStringLiteral("Open and Play Macro"), made }, WindowDriving::MenuWay::Mouse));
         playToTheEnd();
         EXPECT_EQ(noteText(), QStringLiteral("okok"));
+    }
+    EXPECT_TRUE(recorderMessages.isEmpty()) << recorderMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A macro that could not be saved at the end of its recording is refused at its start, before anything is recorded
+// (the file system's unchangeable flag binds root too).
+TEST_F(MacroFilesWindowTest, CreateAndRecordRefusesAFileThatCouldNotBeSavedBeforeRecording)
+{
+    if (!openNoteWindow())
+        GTEST_SKIP() << "the platform gives the test window no focus";
+    programSettings().ShowMacroRecordConfirm = true;
+    const struct
+    {
+        const char *what;
+        const char *folder;
+        bool fileThere; // the chosen file exists and is the unchangeable one; else its folder is
+    } cases[] = {
+        { "a new file in a folder that takes no file", "shut folder", false },
+        { "a file that may not be changed", "open folder", true },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        const QString folder = path(QString::fromLatin1(testCase.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString chosen = QDir(folder).filePath(QStringLiteral("kept.qbm"));
+        if (testCase.fileThere)
+            writeMacro(chosen, TypeTwoAs);
+        FileFlag unchangeable(testCase.fileThere ? chosen : folder, FileFlag::Unchangeable);
+        if (!unchangeable.isSet())
+            GTEST_SKIP() << "this file system or process cannot mark a file unchangeable";
+        QString said;
+        WindowDriving::whenModal<QFileDialog>([&](QFileDialog &dialog) {
+            if (testCase.fileThere)
+                WindowDriving::whenModal<QMessageBox>([](QMessageBox &question) {
+                    QTest::mouseClick(question.button(QMessageBox::Yes), Qt::LeftButton);
+                });
+            WindowDriving::typeFileNameAndAccept(dialog, chosen);
+            WindowDriving::answerBox(QStringLiteral("&OK"), &said);
+        });
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            *window, MacroMenu + QStringList { QStringLiteral("Create and Record New Macro") }));
+        processEventsUntil([&] { return !said.isEmpty(); }, 5000);
+        EXPECT_EQ(said, QStringLiteral("Unable to create and record this macro."));
+        refocusNote();
+        clock.tick(TMacroArea::RecordDelayMs);
+        EXPECT_FALSE(recorder().isRecording()) << "no confirmation, no recording";
+        EXPECT_EQ(contentsOf(chosen), testCase.fileThere ? TypeTwoAs : QByteArray());
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            testCase.fileThere ? QStringList { QStringLiteral("kept.qbm") } : QStringList());
     }
     EXPECT_TRUE(recorderMessages.isEmpty()) << recorderMessages.join(QLatin1Char('\n')).toStdString();
 }

@@ -115,6 +115,27 @@ void chooseCommand(TMainEditor &window, const char *command)
     EXPECT_TRUE(WindowDriving::chooseCommand(window, *entry)) << command;
 }
 
+// File > "Close This Window" chosen as a user does: the menu's title clicked, the entry reached with the keys and
+// Return pressed. The window and its menus go then, and nothing of them is touched again; the controller, left
+// without windows, shuts down.
+void exitThroughTheMenu(TMainEditor &window, TAppController &controller)
+{
+    window.updateActions();
+    QAction *exit = window.action(QStringLiteral("qbaExit"));
+    QMenu *file = window.frame().menu(QStringLiteral("&File"));
+    ASSERT_TRUE(exit && file);
+    QMenuBar *bar = window.menuBar();
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000)) << "the File menu opens";
+    for (qsizetype press = 0; press <= file->actions().size() && file->activeAction() != exit; ++press)
+        QTest::keyClick(file, Qt::Key_Down);
+    ASSERT_EQ(file->activeAction(), exit) << "the keys reach Close This Window";
+    QTest::keyClick(file, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(&controller);
+}
+
 class ControllerWindows : public ::testing::Test
 {
 protected:
@@ -506,6 +527,74 @@ void pressKeys(QWidget &window, int key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::sendEvent(target, &release);
 }
 
+void clickOn(QWidget &widget)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+}
+
+// A check box or radio button takes clicks on its box and caption only, at its left end.
+void clickCheckBox(QAbstractButton &box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
+}
+
+// A page of the settings dialog, chosen by a click on its name in the page tree.
+void clickPage(TSettingsForm &form, const char *page)
+{
+    const QList<QTreeWidgetItem *> found
+        = form.tvPages->findItems(QString::fromLatin1(page), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << page;
+    QTest::mouseClick(
+        form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(found.front()).center());
+}
+
+// "Settings and Preferences" by its keys; the user works the dialog's own controls, then clicks "Apply".
+void workSettingsDialog(TMainEditor &window, const std::function<void(TSettingsForm &)> &work)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, &work] {
+        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        shown = true;
+        work(*form);
+        clickOn(*form->btnApply);
+    });
+    QApplication::setActiveWindow(&window);
+    window.vst()->setFocus();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
+}
+
+// The page that holds the control, chosen with a click on its node in the page tree.
+void clickPageOf(TSettingsForm &form, const QWidget &control)
+{
+    int page = -1;
+    for (const QWidget *part = &control; part && page < 0; part = part->parentWidget())
+        page = form.pages->indexOf(const_cast<QWidget *>(part));
+    QTreeWidgetItem *node = form.pageNode(page);
+    ASSERT_NE(node, nullptr) << control.objectName().toStdString();
+    QTest::mouseClick(form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(node).center());
+}
+
+// The check box or radio button on its page brought to the state by a click on it.
+void tick(TSettingsForm &form, QAbstractButton &box, bool on = true)
+{
+    clickPageOf(form, box);
+    if (box.isChecked() != on)
+        clickCheckBox(box);
+    EXPECT_EQ(box.isChecked(), on) << box.text().toStdString();
+}
+
+// The text typed over what the box on its page holds: a click into the box, Ctrl+A, then the keys.
+void typeInto(TSettingsForm &form, QWidget &box, const QString &text)
+{
+    clickPageOf(form, box);
+    clickOn(box);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&box, text);
+}
+
 // "Settings and Preferences" by its keys: the dialog changed as the user changes it, then "Apply" clicked.
 void changeSettings(TMainEditor &window, const std::function<void(TSettingsForm &)> &change)
 {
@@ -583,87 +672,87 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         std::function<void(TSettingsForm &)> change;
         std::function<bool(TMainEditor &)> holds;
     } effects[] = {
-        { "minimise to the tray", [](TSettingsForm &f) { f.rbMinimizeToTray->setChecked(true); },
+        { "minimise to the tray", [](TSettingsForm &f) { tick(f, *f.rbMinimizeToTray); },
             [](TMainEditor &w) { return w.trayIconShown(); } },
-        { "no tooltips", [](TSettingsForm &f) { f.cbShowHints->setChecked(false); },
+        { "no tooltips", [](TSettingsForm &f) { tick(f, *f.cbShowHints, false); },
             [](TMainEditor &) { return !TTooltipSwitch::shown(); } },
         { "snapping",
             [](TSettingsForm &f) {
-                f.cbSnapToDesk->setChecked(true);
-                f.edThreshold->setText(QStringLiteral("33"));
+                tick(f, *f.cbSnapToDesk);
+                typeInto(f, *f.edThreshold, QStringLiteral("33"));
             },
             [](TMainEditor &w) { return w.magnet().SnapToWorkArea && w.magnet().MagnetThreshold == 33; } },
-        { "allowed outside the desktop", [](TSettingsForm &f) { f.rbAllowOutsideDesktop->setChecked(true); },
+        { "allowed outside the desktop", [](TSettingsForm &f) { tick(f, *f.rbAllowOutsideDesktop); },
             [](TMainEditor &w) { return !w.magnet().KeepInsideWorkArea; } },
-        { "recent files kept", [](TSettingsForm &f) { f.edRecentFiles->setText(QStringLiteral("7")); },
+        { "recent files kept", [](TSettingsForm &f) { typeInto(f, *f.edRecentFiles, QStringLiteral("7")); },
             [](TMainEditor &w) { return w.controller()->settings().MRUList.maxItems() == 7; } },
-        { "addresses not marked", [](TSettingsForm &f) { f.cbAutoMarkURLs->setChecked(false); },
+        { "addresses not marked", [](TSettingsForm &f) { tick(f, *f.cbAutoMarkURLs, false); },
             [](TMainEditor &w) { return !w.action(QStringLiteral("qbaAutoScanForURLs"))->isChecked(); } },
-        { "pasted as first child", [](TSettingsForm &f) { f.rbPasteFirstChild->setChecked(true); },
+        { "pasted as first child", [](TSettingsForm &f) { tick(f, *f.rbPasteFirstChild); },
             [](TMainEditor &w) { return w.windowSettings().OutlineDefaultPasteMode == 3; } },
         // The values of the other pages; what each changes is shown by the tests of its own area.
-        { "document tabs kept", [](TSettingsForm &f) { f.cbKeepTabs->setChecked(true); },
+        { "document tabs kept", [](TSettingsForm &f) { tick(f, *f.cbKeepTabs); },
             [](TMainEditor &w) { return w.controller()->settings().KeepHistoryTabs; } },
-        { "tab tooltips name the file", [](TSettingsForm &f) { f.rbTabHintFilename->setChecked(true); },
+        { "tab tooltips name the file", [](TSettingsForm &f) { tick(f, *f.rbTabHintFilename); },
             [](TMainEditor &w) { return w.controller()->settings().ShowExtendedDocTabHint == 3; } },
         { "tab count and width",
             [](TSettingsForm &f) {
-                f.spMaxTabs->setValue(9);
-                f.cbCustomTabWidth->setChecked(true);
-                f.spTabWidth->setValue(120);
+                typeInto(f, *f.spMaxTabs, QStringLiteral("9"));
+                tick(f, *f.cbCustomTabWidth);
+                typeInto(f, *f.spTabWidth, QStringLiteral("120"));
             },
             [](TMainEditor &w) {
                 const TProgramSettings &s = w.controller()->settings();
                 return s.MaxNumOfDocTabs == 9 && s.MaxCharsOfDocTabsTitle == 120;
             } },
-        { "links launched by a double click", [](TSettingsForm &f) { f.rbClickDouble->setChecked(true); },
+        { "links launched by a double click", [](TSettingsForm &f) { tick(f, *f.rbClickDouble); },
             [](TMainEditor &w) { return w.controller()->settings().HyperlinkClickMode == 3; } },
-        { "any address is a link", [](TSettingsForm &f) { f.rbAnyAddress->setChecked(true); },
+        { "any address is a link", [](TSettingsForm &f) { tick(f, *f.rbAnyAddress); },
             [](TMainEditor &w) { return !w.controller()->settings().WantStrictDomains; } },
-        { "hyperlinks list refreshed", [](TSettingsForm &f) { f.cbAutoRefreshLinks->setChecked(true); },
+        { "hyperlinks list refreshed", [](TSettingsForm &f) { tick(f, *f.cbAutoRefreshLinks); },
             [](TMainEditor &w) { return w.controller()->settings().AutoRefreshHyperlinksList; } },
-        { "saved when minimised", [](TSettingsForm &f) { f.cbSaveOnMinimize->setChecked(true); },
+        { "saved when minimised", [](TSettingsForm &f) { tick(f, *f.cbSaveOnMinimize); },
             [](TMainEditor &w) { return w.controller()->settings().SaveFileOnMinimize; } },
-        { "no backup copy", [](TSettingsForm &f) { f.cbMakeBak->setChecked(false); },
+        { "no backup copy", [](TSettingsForm &f) { tick(f, *f.cbMakeBak, false); },
             [](TMainEditor &w) { return !w.controller()->settings().AlwaysMakeBak; } },
         { "autosave every 5 minutes",
             [](TSettingsForm &f) {
-                f.cbAutoSave->setChecked(true);
-                f.edAutoSaveMinutes->setText(QStringLiteral("5"));
+                tick(f, *f.cbAutoSave);
+                typeInto(f, *f.edAutoSaveMinutes, QStringLiteral("5"));
             },
             [](TMainEditor &w) {
                 return w.controller()->settings().EnableAutoSave && w.controller()->settings().AutoSaveMinutes == 5;
             } },
-        { "no splash", [](TSettingsForm &f) { f.cbShowSplash->setChecked(false); },
+        { "no splash", [](TSettingsForm &f) { tick(f, *f.cbShowSplash, false); },
             [](TMainEditor &w) { return !w.controller()->settings().WantSplashGraphic; } },
-        { "started minimised", [](TSettingsForm &f) { f.cbStartMinimized->setChecked(true); },
+        { "started minimised", [](TSettingsForm &f) { tick(f, *f.cbStartMinimized); },
             [](TMainEditor &w) { return w.controller()->settings().StartMinimized; } },
-        { "password asked every time", [](TSettingsForm &f) { f.rbAskPassAlways->setChecked(true); },
+        { "password asked every time", [](TSettingsForm &f) { tick(f, *f.rbAskPassAlways); },
             [](TMainEditor &w) { return !w.controller()->settings().AskPassOnlyOnce; } },
-        { "not saved at exit", [](TSettingsForm &f) { f.rbExitDiscard->setChecked(true); },
+        { "not saved at exit", [](TSettingsForm &f) { tick(f, *f.rbExitDiscard); },
             [](TMainEditor &w) { return w.controller()->settings().AskUserIfModified == 2; } },
         { "pictures converted at a lower quality",
             [](TSettingsForm &f) {
-                f.spJPGQuality->setValue(40);
-                f.cbJPGProgressive->setChecked(false);
+                typeInto(f, *f.spJPGQuality, QStringLiteral("40"));
+                tick(f, *f.cbJPGProgressive, false);
             },
             [](TMainEditor &w) {
                 const TProgramSettings &s = w.controller()->settings();
                 return s.PasteImagesAsJPGQuality == 40 && !s.PasteImagesAsJPGProg;
             } },
-        { "pictures pasted as they are", [](TSettingsForm &f) { f.rbPasteOriginal->setChecked(true); },
+        { "pictures pasted as they are", [](TSettingsForm &f) { tick(f, *f.rbPasteOriginal); },
             [](TMainEditor &w) { return !w.controller()->settings().PasteImagesAsJPG; } },
         { "notebooks named by the pattern",
-            [](TSettingsForm &f) { f.edNameNotebooks->setText(QStringLiteral("Folder ii")); },
+            [](TSettingsForm &f) { typeInto(f, *f.edNameNotebooks, QStringLiteral("Folder ii")); },
             [](TMainEditor &w) {
                 return w.controller()->settings().DefNavName_NOTEBOOK_DOC == QLatin1String("Folder ii");
             } },
-        { "notes named by the pattern", [](TSettingsForm &f) { f.edNameNotes->setText(QStringLiteral("\"Page\" ii")); },
+        { "notes named by the pattern", [](TSettingsForm &f) { typeInto(f, *f.edNameNotes, QStringLiteral("\"Page\" ii")); },
             [](TMainEditor &w) { return addItem(w, "qbaAddNote").startsWith(QLatin1String("Page ")); } },
         { "drawings named, no shape tab shown by itself",
             [](TSettingsForm &f) {
-                f.edNameDrawings->setText(QStringLiteral("\"Sketch\" ii"));
-                f.cbAutoShowShapeTab->setChecked(false);
+                typeInto(f, *f.edNameDrawings, QStringLiteral("\"Sketch\" ii"));
+                tick(f, *f.cbAutoShowShapeTab, false);
             },
             [](TMainEditor &w) {
                 return addItem(w, "qbaAddDrawing").startsWith(QLatin1String("Sketch "))
@@ -671,32 +760,32 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
             } },
         { "paintings named, no painting tab shown by itself",
             [](TSettingsForm &f) {
-                f.edNamePaintings->setText(QStringLiteral("\"Canvas\" ii"));
-                f.cbAutoShowPaintingTab->setChecked(false);
+                typeInto(f, *f.edNamePaintings, QStringLiteral("\"Canvas\" ii"));
+                tick(f, *f.cbAutoShowPaintingTab, false);
             },
             [](TMainEditor &w) {
                 return addItem(w, "qbaAddPainting").startsWith(QLatin1String("Canvas "))
                     && !panelShown(w, "dpPaintingProps");
             } },
-        { "minimised instead of closed", [](TSettingsForm &f) { f.cbMinimizeInsteadOfClose->setChecked(true); },
+        { "minimised instead of closed", [](TSettingsForm &f) { tick(f, *f.cbMinimizeInsteadOfClose); },
             [](TMainEditor &w) {
                 const bool closed = w.close();
                 const bool minimised = w.isMinimized();
                 w.showNormal();
                 return !closed && minimised;
             } },
-        { "links launched without asking", [](TSettingsForm &f) { f.cbAskBeforeLaunchingURL->setChecked(false); },
+        { "links launched without asking", [](TSettingsForm &f) { tick(f, *f.cbAskBeforeLaunchingURL, false); },
             [](TMainEditor &w) { return !w.controller()->settings().AskBeforeLaunchingURL; } },
         { "files opened from the default folder",
             [folder](TSettingsForm &f) {
-                f.rbUseDefaultFolder->setChecked(true);
-                f.edDefaultFolder->setText(folder);
+                tick(f, *f.rbUseDefaultFolder);
+                typeInto(f, *f.edDefaultFolder, folder);
             },
             [folder](TMainEditor &w) { return openDialogFolder(w) == folder; } },
         { "backups in their own folder",
             [folder](TSettingsForm &f) {
-                f.cbBakInOtherFolder->setChecked(true);
-                f.edBakFolder->setText(folder);
+                tick(f, *f.cbBakInOtherFolder);
+                typeInto(f, *f.edBakFolder, folder);
             },
             [folder](TMainEditor &w) {
                 const TProgramSettings &s = w.controller()->settings();
@@ -710,7 +799,7 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         std::function<void(TSettingsForm &)> change;
         std::function<bool(TMainEditor &)> holds;
     } atOnce[] = {
-        { "the table tab comes forward in a table", [](TSettingsForm &f) { f.cbAutoShowTableTab->setChecked(true); },
+        { "the table tab comes forward in a table", [](TSettingsForm &f) { tick(f, *f.cbAutoShowTableTab); },
             [](TMainEditor &w) {
                 focusNote(w);
                 chooseCommand(w, "qbaShowPanelHyperlinks");
@@ -736,11 +825,11 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         std::function<void(TSettingsForm &)> change;
         std::function<bool(TAppController &)> changed;
     } forTheRun[] = {
-        { "no question before dialling", [](TSettingsForm &f) { f.cbAskBeforeDialling->setChecked(false); },
+        { "no question before dialling", [](TSettingsForm &f) { tick(f, *f.cbAskBeforeDialling, false); },
             [](TAppController &c) { return !c.AskBeforeDialling; } },
-        { "no question before a new window", [](TSettingsForm &f) { f.cbAskBeforeNewWindow->setChecked(false); },
+        { "no question before a new window", [](TSettingsForm &f) { tick(f, *f.cbAskBeforeNewWindow, false); },
             [](TAppController &c) { return !c.AskWhereToOpenFile; } },
-        { "files from outside open here", [](TSettingsForm &f) { f.rbOpenInSameWindow->setChecked(true); },
+        { "files from outside open here", [](TSettingsForm &f) { tick(f, *f.rbOpenInSameWindow); },
             [](TAppController &c) { return !c.OpenFileInNewWindow; } },
     };
     {
@@ -754,9 +843,9 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
                 flag.change(form);
             for (const auto &effect : atOnce)
                 effect.change(form);
-            form.cbLoadLastTime->setChecked(false);
-            form.cbRunAtStartup->setChecked(true);
-            form.cbShowLayoutChooser->setChecked(true);
+            tick(form, *form.cbLoadLastTime, false);
+            tick(form, *form.cbRunAtStartup);
+            tick(form, *form.cbShowLayoutChooser);
         });
         window.updateActions();
         for (const auto &effect : atOnce)
@@ -766,9 +855,7 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
         for (const auto &flag : forTheRun)
             EXPECT_TRUE(flag.changed(*controller)) << flag.what << ", after Apply";
         // "Close This Window" closes for good, while the close box only minimises now.
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        exitThroughTheMenu(window, *controller);
     }
     EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("QuillboxPro.desktop")))) << "Load at startup";
     ModalAnswer<TLayoutChooserForm> chooser([](TLayoutChooserForm &form) {
@@ -798,13 +885,11 @@ TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileB
         TMainEditor &window = current(*controller);
         controller->MRUListClick(notes);
         changeSettings(window, [](TSettingsForm &form) {
-            form.cbStartMinimized->setChecked(true);
-            form.rbExitDiscard->setChecked(true);
+            tick(form, *form.cbStartMinimized);
+            tick(form, *form.rbExitDiscard);
         });
         EXPECT_FALSE(window.isMinimized()) << "only a start minimises";
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        exitThroughTheMenu(window, *controller);
     }
     {
         auto controller = start();
@@ -814,9 +899,7 @@ TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileB
         // Without a file to come back to, the window shows.
         window.showNormal();
         chooseCommand(window, "qbaNew");
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        exitThroughTheMenu(window, *controller);
     }
     auto controller = start();
     TMainEditor &window = current(*controller);
@@ -825,45 +908,6 @@ TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileB
 }
 
 namespace {
-
-void clickOn(QWidget &widget)
-{
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
-}
-
-// A check box or radio button takes clicks on its box and caption only, at its left end.
-void clickCheckBox(QAbstractButton &box)
-{
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2));
-}
-
-// A page of the settings dialog, chosen by a click on its name in the page tree.
-void clickPage(TSettingsForm &form, const char *page)
-{
-    const QList<QTreeWidgetItem *> found
-        = form.tvPages->findItems(QString::fromLatin1(page), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << page;
-    QTest::mouseClick(
-        form.tvPages->viewport(), Qt::LeftButton, {}, form.tvPages->visualItemRect(found.front()).center());
-}
-
-// "Settings and Preferences" by its keys; the user works the dialog's own controls, then clicks "Apply".
-void workSettingsDialog(TMainEditor &window, const std::function<void(TSettingsForm &)> &work)
-{
-    bool shown = false;
-    QTimer::singleShot(0, [&shown, &work] {
-        auto *form = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        shown = true;
-        work(*form);
-        clickOn(*form->btnApply);
-    });
-    QApplication::setActiveWindow(&window);
-    window.vst()->setFocus();
-    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
-}
 
 // Types into the note and waits for the address scan that follows typing; gives the look of the text at the
 // position.
@@ -906,9 +950,7 @@ TEST_F(ControllerWindows, TheTableTabChosenInTheSettingsDialogComesForwardInATab
             clickCheckBox(*form.rbExitDiscard);
         });
         EXPECT_TRUE(tableTabComesForward(window)) << "after Apply";
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        exitThroughTheMenu(window, *controller);
     }
     auto controller = start();
     TMainEditor &window = current(*controller);
@@ -954,10 +996,9 @@ TEST_F(ControllerWindows, TheLinkFontAndColourChosenInTheSettingsDialogMarkAddre
         EXPECT_TRUE(look.Jump) << "the typed address is marked";
         EXPECT_EQ(look.Color, chosen);
         EXPECT_EQ(look.Style, RichFontStyle::StrikeOut);
-        answerNextBox(1); // "Do Not Save"
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        ModalAnswer<TteDynaMess> doNotSave(
+            [](TteDynaMess &box) { QTest::mouseClick(box.MMButton1, Qt::LeftButton); }); // "Do Not Save"
+        exitThroughTheMenu(window, *controller);
     }
     auto controller = start();
     TMainEditor &window = current(*controller);
@@ -992,9 +1033,7 @@ TEST_F(ControllerWindows, TheHotKeySetInTheSettingsDialogIsHeldOnTheDisplayAtOnc
         });
         EXPECT_EQ(controller->settings().Quillbox_hotkeytext, QStringLiteral("Ctrl+Alt+F9"));
         EXPECT_TRUE(controller->globalHotkey().isRegistered()) << "the display gives the key to the program at once";
-        window.action(QStringLiteral("qbaExit"))->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(controller.get());
+        exitThroughTheMenu(window, *controller);
     }
     auto controller = start();
     EXPECT_TRUE(controller->globalHotkey().isRegistered()) << "after a restart";
@@ -1628,6 +1667,52 @@ TEST_F(ControllerWindows, ALayoutIsSavedAndOpenedThroughTheViewMenuAndTheFileDia
     EXPECT_FALSE(window.HistoryTabs()->isHidden()) << "the opened layout's document tabs";
 }
 
+// A layout file that cannot be read, or a place that takes no file, is named in the program's message box; the
+// window keeps its layout and the recent layouts stay as they were.
+TEST_F(ControllerWindows, ALayoutThatCannotBeOpenedOrSavedIsToldInTheMessageBox)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    const QString damaged = writeFile(QStringLiteral("damaged.qbw"), QByteArray("PK\x03\x04\0\0[Main]", 12));
+    // A file stands where the layout's folder would be.
+    const QString blocked = writeFile(QStringLiteral("blocker"), QByteArray("a file")) + QStringLiteral("/mine.qbw");
+    const struct
+    {
+        const char *command;
+        QString typed;
+        QString message;
+    } cases[] = {
+        { "qbaOpenLayout", damaged, QStringLiteral("Unable to load and apply this layout file.") },
+        { "qbaSaveLayoutAs", blocked, blocked + QStringLiteral("\n\nUnable to save this layout file.") },
+    };
+    for (const auto &failing : cases) {
+        SCOPED_TRACE(failing.command);
+        const QString layoutBefore = controller->settings().CurrentLayoutFileName;
+        ModalAnswer<QFileDialog> dialog(
+            [&failing](QFileDialog &shown) { WindowDriving::typeFileNameAndAccept(shown, failing.typed); });
+        QString message;
+        ModalAnswer<TteDynaMess> box([&message](TteDynaMess &shown) {
+            message = shown.MessageLabel->text();
+            for (TzarnButton *button : { shown.Button2, shown.MMButton1, shown.Button3 })
+                if (button->isVisible()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            shown.reject();
+        });
+        chooseFromMenu(window, "&View", failing.command);
+        EXPECT_TRUE(dialog.shown());
+        ASSERT_TRUE(box.shown());
+        EXPECT_EQ(message, failing.message);
+        EXPECT_FALSE(controller->settings().MRULayoutsList.items().contains(failing.typed));
+        if (QString(failing.command) == QLatin1String("qbaOpenLayout"))
+            EXPECT_EQ(controller->settings().CurrentLayoutFileName, layoutBefore);
+        EXPECT_FALSE(window.HistoryTabs()->isHidden());
+    }
+    EXPECT_FALSE(QFile::exists(blocked));
+}
+
 TEST_F(ControllerWindows, TheThemeMenuAndTheColourBarWorkThroughTheMenuAndTheMouse)
 {
     auto controller = start();
@@ -1688,7 +1773,7 @@ TEST_F(ControllerWindows, ApplyWithAddressMarkingOnMarksTheShownNotesAddressesAt
     auto controller = start();
     TMainEditor &window = current(*controller);
     controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
-    changeSettings(window, [](TSettingsForm &form) { form.cbAutoMarkURLs->setChecked(false); });
+    changeSettings(window, [](TSettingsForm &form) { tick(form, *form.cbAutoMarkURLs, false); });
     RichViewEdit &note = focusNote(window);
     QTest::keyClicks(&note, QStringLiteral(" see www.example.com"));
     QCoreApplication::processEvents();
@@ -1697,7 +1782,7 @@ TEST_F(ControllerWindows, ApplyWithAddressMarkingOnMarksTheShownNotesAddressesAt
         return HyperlinkTargetAtCaret(note);
     };
     ASSERT_TRUE(targetInAddress().isEmpty());
-    changeSettings(window, [](TSettingsForm &form) { form.cbAutoMarkURLs->setChecked(true); });
+    changeSettings(window, [](TSettingsForm &form) { tick(form, *form.cbAutoMarkURLs, true); });
     EXPECT_EQ(targetInAddress(), QLatin1String("www.example.com"));
 }
 
