@@ -13,10 +13,12 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -287,7 +289,8 @@ TEST_F(KeepingWork, ASaveThatFailsSaysWhereAndKeepsTheWork)
     const QString gone = path(QStringLiteral("gone"));
     prompts.files = { TFileChoice { gone + QStringLiteral("/notes.qbx"), 1 } };
     window->updateActions();
-    ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { "&File", window->action(QStringLiteral("qbaSaveAs"))->text() }));
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(*window, { "&File", window->action(QStringLiteral("qbaSaveAs"))->text() }));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("The folder \"%1\" does not exist.").arg(gone)))
         << prompts.messages[0].toStdString();
@@ -295,4 +298,42 @@ TEST_F(KeepingWork, ASaveThatFailsSaysWhereAndKeepsTheWork)
     EXPECT_TRUE(window->IsModified());
     EXPECT_TRUE(noteText().endsWith(QStringLiteral(" kept")));
     EXPECT_EQ(window->OpenFilename(), path(QStringLiteral("notes.qbx")));
+}
+
+// A file of a megabyte or more keeps its notes' bytes outside the window's memory until they are used: shown,
+// edited by keys, saved by Ctrl+S and reopened, every note is whole.
+TEST_F(KeepingWork, ALargeFileShowsEditsAndSavesEveryNote)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].content = RvfFixture::oneParagraph();
+    auto bulk = EditorFixture::item(1, 8, "Bulk", 2, 16);
+    bulk.content = "-8 1 3\r\n" + QByteArray("bulk of a note in a form we do not read ").repeated(30000);
+    file.items.insert(file.items.begin() + 3, bulk);
+    const QString fileName = writeDataFile(QStringLiteral("large.qbx"), file);
+    ASSERT_GE(QFileInfo(fileName).size(), 1 << 20);
+    const std::vector<TOutlineItem> before = itemsOf(fileName);
+
+    openWindow(fileName);
+    focus(QStringLiteral("Bulk"));
+    focus(QStringLiteral("Alpha"));
+    EXPECT_TRUE(noteText().startsWith(QStringLiteral("Hello")));
+    auto *note = window->notePage()->rve();
+    note->setFocus();
+    QTextCursor end = note->textCursor();
+    end.movePosition(QTextCursor::End);
+    note->setTextCursor(end);
+    QTest::keyClicks(note, QStringLiteral("!"));
+    window->updateActions();
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->IsModified());
+
+    const std::vector<TOutlineItem> after = itemsOf(fileName);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t index = 0; index < before.size(); ++index) {
+        if (before[index].Name != QStringLiteral("Alpha"))
+            EXPECT_TRUE(after[index].ContentStream == before[index].ContentStream) << before[index].Name.toStdString();
+    }
+    openWindow(fileName);
+    focus(QStringLiteral("Alpha"));
+    EXPECT_TRUE(noteText().startsWith(QStringLiteral("Hello!")));
 }
