@@ -13,6 +13,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
+#include "support/picturefixtures.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
 #include "tools/toolstestwindow.h"
@@ -478,6 +479,65 @@ TEST_F(ExportJoinMenuTest, HtmlPagesOfEachItemLinkToTheirPagesAndAddressesAndKee
     ASSERT_TRUE(bullet.hasMatch()) << beta.toStdString();
     EXPECT_FALSE(QImage(outFile(bullet.captured(1))).isNull()) << "the bullet's picture is written beside the page";
     EXPECT_TRUE(beta.contains(QStringLiteral("bulleted")));
+}
+
+namespace {
+
+// "Notebook" holding the note "Alpha", the PNG image "Photo", the painting "Doodle", the note "Locked" behind an item
+// password and the empty note "Blank"; Alpha is shown.
+DataFileFixture::Document notesPicturesLockedAndEmpty()
+{
+    DataFileFixture::Document document;
+    auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+    notebook.expanded = 1;
+    auto alpha = EditorFixture::item(1, 2, "Alpha", 2, 16);
+    alpha.content = noteSaying(QStringLiteral("Alpha text"));
+    auto photo = EditorFixture::item(1, 3, "Photo", 3, 183);
+    photo.content = PictureFixtures::flatPictureFile(QSize(30, 20), Qt::red);
+    photo.imageFormat = 102;
+    auto doodle = EditorFixture::item(1, 4, "Doodle", 4, 182);
+    doodle.content = PictureFixtures::flatPictureFile(QSize(20, 10), Qt::green);
+    auto locked = EditorFixture::item(1, 5, "Locked", 2, 16);
+    locked.content = noteSaying(QStringLiteral("Locked text"));
+    locked.password = QByteArray("x");
+    auto blank = EditorFixture::item(1, 6, "Blank", 2, 16);
+    document.items = { notebook, alpha, photo, doodle, locked, blank };
+    document.focusedId = 2;
+    return document;
+}
+
+class ExportJoinKindsTest : public ExportJoinMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        openControllerWindow(true, notesPicturesLockedAndEmpty());
+        settle();
+        QDir().mkpath(out());
+    }
+};
+
+} // namespace
+
+// One file of all the content: the image and the painting follow their titles as pictures; the locked note and the
+// empty one are left out.
+TEST_F(ExportJoinKindsTest, OneFileTakesImagesAndPaintingsAsPicturesAndLeavesOutLockedAndEmptyItems)
+{
+    answerOneFile(ExportHtml, QStringLiteral("All Content"), QStringLiteral("Nothing"), true, QStringLiteral("joined"));
+    pressCtrlShiftEOnTheOutline();
+    const QString written = outFile(QStringLiteral("joined.htm"));
+    ASSERT_TRUE(QFileInfo::exists(written));
+    const QString html = QString::fromUtf8(readFileBytes(written));
+    const qsizetype alpha = html.indexOf(QStringLiteral(">Alpha<"));
+    const qsizetype photo = html.indexOf(QStringLiteral(">Photo<"));
+    const qsizetype doodle = html.indexOf(QStringLiteral(">Doodle<"));
+    EXPECT_TRUE(alpha > 0 && alpha < photo && photo < doodle) << html.toStdString();
+    EXPECT_EQ(html.count(QStringLiteral("<img")), 2) << html.toStdString();
+    EXPECT_GT(html.indexOf(QStringLiteral("<img"), photo), photo);
+    EXPECT_GT(html.indexOf(QStringLiteral("<img"), doodle), doodle);
+    EXPECT_TRUE(html.contains(QStringLiteral("Alpha text")));
+    for (const char *left : { "Locked", "Blank" })
+        EXPECT_FALSE(html.contains(QString::fromLatin1(left))) << left;
 }
 
 TEST_F(ExportJoinMenuTest, AFileTheExportCannotWriteIsNamedInAMessageAndNothingIsLost)

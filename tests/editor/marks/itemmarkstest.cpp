@@ -16,6 +16,7 @@
 #include "support/testoutput.h"
 #include "ui/iconpalette.h"
 #include "ui/outlineicons.h"
+#include "windowdriving.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -50,6 +51,13 @@ QStringList captionsOf(const QMenu &menu)
 class ItemMarksTest : public EditorWindowTest
 {
 protected:
+    // "Create Icon from File..." chosen from the window's menu.
+    void chooseIconFromFile() const
+    {
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaNavIconFromFile"))));
+    }
+
     void SetUp() override { fileName = writeDataFile(QStringLiteral("marks.qbx"), EditorFixture::everyKind()); }
 
     TItemMarksArea &area() const { return window->itemMarksArea(); }
@@ -196,7 +204,7 @@ TEST_F(ItemMarksTest, AnIconFromAFileIsMadeFromIconsAndKnownPicturesOnly)
         const QString picture = writeFile(QString::fromLatin1(step.file), step.bytes);
         prompts.files = { TFileChoice { picture } };
         prompts.messages.clear();
-        trigger("qbaNavIconFromFile");
+        chooseIconFromFile();
         EXPECT_EQ(alpha.ImageIndex != 16, step.iconChanged) << step.file;
         EXPECT_EQ(!alpha.IconStream.isEmpty(), step.iconChanged) << step.file;
         ASSERT_EQ(prompts.messages.size(), step.message ? 1u : 0u) << step.file;
@@ -214,10 +222,10 @@ TEST_F(ItemMarksTest, AnIconFromAFileIsMadeFromIconsAndKnownPicturesOnly)
     EXPECT_EQ(alpha.IconStream, ico);
     focus(QStringLiteral("Alpha"));
     prompts.files = { TFileChoice { path(QStringLiteral("large.png")) } };
-    trigger("qbaNavIconFromFile");
+    chooseIconFromFile();
     EXPECT_EQ(QImage::fromData(alpha.IconStream, "ICO").size(), QSize(16, 16));
     prompts.files = { std::nullopt };
-    trigger("qbaNavIconFromFile"); // cancelled: the icon stays
+    chooseIconFromFile(); // cancelled: the icon stays
     EXPECT_EQ(QImage::fromData(alpha.IconStream, "ICO").size(), QSize(16, 16));
     saveAndReopen();
     EXPECT_EQ(QImage::fromData(node(QStringLiteral("Alpha"))->item.IconStream, "ICO").size(), QSize(16, 16));

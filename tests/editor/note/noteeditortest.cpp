@@ -16,6 +16,7 @@
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
 #include "ui/rangebarscrollbar.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,16 @@ protected:
 
     QColor selectionColour() const { return rve()->palette().color(QPalette::Active, QPalette::Highlight); }
     void trigger(const char *action) const { window->action(QString::fromLatin1(action))->trigger(); }
+
+    // The command's entry in the Edit menu, chosen with the menu's keys; the keyboard focus comes back to where it
+    // was.
+    void chooseFromEdit(const char *action) const
+    {
+        window->updateActions();
+        QAction *command = window->action(QString::fromLatin1(action));
+        ASSERT_NE(command, nullptr) << action;
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&Edit"), command->text() })) << action;
+    }
 };
 
 } // namespace
@@ -310,7 +321,7 @@ TEST_F(NoteEditorTest, PlayAnimatedGifsInTheViewMenuFlipsTheSettingAndTheNotesAn
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->actions().contains(gifs));
     for (const bool playing : { true, false }) {
-        gifs->trigger();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *gifs));
         window->updateActions();
         EXPECT_EQ(gifs->isChecked(), playing);
         EXPECT_EQ(rve()->animateGifs(), playing);
@@ -748,7 +759,7 @@ TEST_F(NoteEditorTest, ClipboardCommandsActOnTheFocusedNote)
     trigger("rvaDuplicate");
     EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));
 
-    trigger("qbaSelectAllAndCopy");
+    chooseFromEdit("qbaSelectAllAndCopy");
     EXPECT_EQ(clipboard->text(), QStringLiteral("HeHello!"));
 
     window->action(QStringLiteral("qbaAutoCopyonSelect"))->setChecked(true);
@@ -760,7 +771,7 @@ TEST_F(NoteEditorTest, ClipboardCommandsActOnTheFocusedNote)
     // Without the focus in a note the commands leave everything alone.
     window->vst()->setFocus();
     clipboard->setText(QStringLiteral("kept"));
-    trigger("qbaSelectAllAndCopy");
+    chooseFromEdit("qbaSelectAllAndCopy");
     trigger("rvaDuplicate");
     EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
     EXPECT_EQ(noteText(), QStringLiteral("HeHello!"));

@@ -3,6 +3,7 @@
 #include "editor/note/noteruler.h"
 #include "editor/note/tablecolumns.h"
 #include "editortesthelpers.h"
+#include "windowdriving.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -214,7 +215,8 @@ TEST_F(NoteRulerTest, TheUnitsMenuChecksTheShownUnits)
     QMenu &units = ruler.unitsMenu();
     ASSERT_EQ(units.actions().size(), 6);
     EXPECT_EQ(units.actions()[1]->text(), QStringLiteral("Centimeters"));
-    units.actions()[5]->trigger();
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("&View"), units.title(), units.actions()[5]->text() }));
     EXPECT_EQ(ruler.unitsDisplay(), TNoteRuler::Points);
     emit units.aboutToShow();
     for (QAction *item : units.actions())

@@ -6,10 +6,12 @@
 #include "platform/graphics/imageformat.h"
 #include "support/picturefixtures.h"
 #include "support/testoutput.h"
+#include "windowdriving.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,16 @@ protected:
     void unfocus() const
     {
         window->vst()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    }
+
+    // The item chosen as the user chooses it: a click on its row in the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
     }
 
     QString templatePath() const
@@ -213,64 +225,100 @@ TEST_F(OutlineAddingTest, ACancelledOrVanishedPictureAddsNothing)
     EXPECT_FALSE(window->IsModified());
 }
 
-TEST_F(OutlineAddingTest, APictureThatCannotBeReadIsRefusedAndOneCutShortIsAddedWithAWarning)
+namespace {
+
+QByteArray pngOf(const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, "PNG"));
+    return png;
+}
+
+// Qt's limit on a decoded picture's bytes, in megabytes, for as long as it lives; the old limit comes back after.
+class PictureLimit
+{
+public:
+    explicit PictureLimit(int megabytes)
+        : m_before(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~PictureLimit() { QImageReader::setAllocationLimit(m_before); }
+
+private:
+    int m_before;
+};
+
+} // namespace
+
+// "Add Sub Image" chosen from the menu with the Inbox's row clicked: a file that is no picture is refused, a cut
+// JPEG is added with a warning, a 12,000 x 12,000 PNG (576 MB decoded, above what Qt reads by default) is shown
+// whole, and one above the reader's limit is shown as a scaled copy; an added item keeps the file's bytes.
+TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAndKeepTheirBytes)
 {
     const QByteArray jpeg = PictureFixtures::jpegOf(PictureFixtures::squaresPicture().scaled(200, 120), 95);
+    const QColor blue(30, 90, 160);
     struct Case
     {
         const char *file;
         QByteArray bytes;
-        const char *message; // how the message starts
+        const char *message; // how the message starts; none for a picture read as it is
         bool added;
+        QSize size; // the picture's own
+        QColor colour; // of its flat pictures
+        int limitMegabytes; // 0: the program's own limit, which holds every picture here whole
     };
+    // The large picture comes before the lowered limit: the program raises Qt's limit at its first picture.
     const Case cases[] = {
-        { "letter.png", "Dear Ann,\nthis is no picture.\n", "letter.png is not added", false },
-        { "cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is damaged or ends before the picture does", true },
+        { "letter.png", "Dear Ann,\nthis is no picture.\n", "letter.png is not added", false, {}, {}, 0 },
+        { "cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is damaged or ends before the picture does", true,
+            QSize(200, 120), {}, 0 },
+        { "wall.png", pngOf(QSize(12000, 12000), blue), nullptr, true, QSize(12000, 12000), blue, 0 },
+        { "poster.png", pngOf(QSize(4000, 2000), blue), nullptr, true, QSize(4000, 2000), blue, 20 },
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.file);
         openProjects();
         window->outlineActions().adding().editNameOfNewItems = false;
-        focus(QStringLiteral("Inbox"));
+        window->activateWindow();
+        clickItemRow(QStringLiteral("Inbox"));
         const size_t before = childNames(QStringLiteral("Inbox")).size();
         const size_t messages = prompts.messages.size();
         prompts.files.push_back(TFileChoice { writeFile(QString::fromLatin1(test.file), test.bytes), 1 });
-        trigger("qbaAddSubImage");
-        ASSERT_EQ(prompts.messages.size(), messages + 1);
-        EXPECT_TRUE(prompts.messages.back().startsWith(QString::fromLatin1(test.message)))
-            << prompts.messages.back().toStdString();
+        std::optional<PictureLimit> limit;
+        if (test.limitMegabytes > 0)
+            limit.emplace(test.limitMegabytes);
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaAddSubImage"))));
+        if (test.message) {
+            ASSERT_EQ(prompts.messages.size(), messages + 1);
+            EXPECT_TRUE(prompts.messages.back().startsWith(QString::fromLatin1(test.message)))
+                << prompts.messages.back().toStdString();
+        } else {
+            EXPECT_EQ(prompts.messages.size(), messages)
+                << (prompts.messages.empty() ? std::string() : prompts.messages.back().toStdString());
+        }
         EXPECT_EQ(childNames(QStringLiteral("Inbox")).size(), before + (test.added ? 1 : 0));
         EXPECT_EQ(window->IsModified(), test.added);
-        if (test.added) {
-            EXPECT_EQ(window->focusedNode()->item.ContentStream, test.bytes) << "the bytes are kept as they are";
-            EXPECT_EQ(window->imagePage()->picture().size(), QSize(200, 120));
+        if (!test.added)
+            continue;
+        EXPECT_EQ(window->focusedNode()->item.ContentStream, test.bytes) << "the bytes are kept as they are";
+        EXPECT_FALSE(window->focusedNode()->item.PreviewStream.isEmpty());
+        const QImage &shown = window->imagePage()->picture();
+        if (test.limitMegabytes == 0) {
+            EXPECT_EQ(shown.size(), test.size);
+        } else {
+            // A scaled copy within the limit, of the picture's proportions.
+            EXPECT_LT(shown.width(), test.size.width());
+            EXPECT_LE(shown.sizeInBytes(), qint64(test.limitMegabytes) * 1024 * 1024);
+            EXPECT_NEAR(double(shown.width()) / shown.height(), double(test.size.width()) / test.size.height(), 0.01);
         }
+        if (test.colour.isValid())
+            EXPECT_EQ(shown.pixelColor(shown.width() / 3, shown.height() * 4 / 5), test.colour);
     }
-}
-
-TEST_F(OutlineAddingTest, APictureLargerThanQtReadsByDefaultIsShown)
-{
-    // 8,500 x 8,500 pixels take 289 MB decoded, above the 256 MB Qt's readers allow unless told otherwise.
-    QImage huge(8500, 8500, QImage::Format_RGB32);
-    huge.fill(QColor(30, 90, 160));
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(huge.save(&buffer, "PNG"));
-    }
-    huge = QImage();
-    const QString file = writeFile(QStringLiteral("wall.png"), png);
-    openProjects();
-    focus(QStringLiteral("Inbox"));
-    const size_t messages = prompts.messages.size();
-    prompts.files.push_back(TFileChoice { file, 1 });
-    trigger("qbaAddSubImage");
-    EXPECT_EQ(prompts.messages.size(), messages) << prompts.messages.back().toStdString();
-    EXPECT_EQ(window->focusedNode()->item.ContentStream, png);
-    EXPECT_EQ(window->imagePage()->picture().size(), QSize(8500, 8500));
-    EXPECT_EQ(window->imagePage()->picture().pixelColor(4000, 7000), QColor(30, 90, 160));
-    EXPECT_FALSE(window->focusedNode()->item.PreviewStream.isEmpty());
 }
 
 TEST_F(OutlineAddingTest, ANewItemUnderASortedParentIsPlacedByTheSort)

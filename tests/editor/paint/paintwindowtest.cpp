@@ -183,6 +183,37 @@ protected:
 
 } // namespace
 
+// "Save Painting/Image As..." from the menu writes the shown item's stored bytes as they are, offered under the
+// item's name.
+TEST_F(PaintWindowTest, SavePaintingImageAsWritesTheStoredBytes)
+{
+    const QByteArray painting = pngOf(flatPicture(QSize(20, 10), Qt::green));
+    const QByteArray image = pngOf(quadrantPicture());
+    openWindow(writePaintings(painting, image));
+    window->activateWindow();
+    const struct
+    {
+        const char *item;
+        QByteArray stored;
+        const char *title;
+    } cases[] = {
+        { "Picture", image, "Zarn Quillbox Pro - Save Image" },
+        { "Doodle", painting, "Zarn Quillbox Pro - Save Painting" },
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.item);
+        clickItemRow(QString::fromLatin1(test.item));
+        const QString saved = path(QString::fromLatin1(test.item) + QStringLiteral("-saved.png"));
+        prompts.files = { TFileChoice { saved, 1 } };
+        choose("qbaSavePaintingAs");
+        ASSERT_FALSE(prompts.fileRequests.empty());
+        EXPECT_EQ(prompts.fileRequests.back().title, QString::fromLatin1(test.title));
+        EXPECT_EQ(prompts.fileRequests.back().proposedName, QString::fromLatin1(test.item) + QStringLiteral(".png"));
+        EXPECT_EQ(readFile(saved), test.stored);
+    }
+    EXPECT_FALSE(window->IsModified());
+}
+
 TEST_F(PaintWindowTest, APaintingIsPaintedStoredAndReadAgain)
 {
     const QString fileName = path(QStringLiteral("paint.qbx"));

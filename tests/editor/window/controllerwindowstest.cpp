@@ -75,6 +75,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -97,7 +98,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -243,6 +246,58 @@ TEST_F(ControllerWindows, TheFileOpenWhenTheWindowClosedOpensAtTheNextStart)
     auto controller = start();
     EXPECT_EQ(current(*controller).OpenFilename(), notes);
     EXPECT_EQ(current(*controller).lifecycle().document().root().children().size(), 1u);
+}
+
+// A file of one note of 60,000 RTF lines (about 5 MB) named at start: the window shows the note's beginning and
+// answers keys typed into it while Qt still lays out the rest. The keys come from a timer, as they come from the
+// window system: each waits for the event loop, so a long layout step would leave them waiting.
+TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+    for (int line = 0; line < 60000; ++line)
+        rtf += "Line " + QByteArray::number(line) + " of a long note, with enough words to fill most of a line\\par\r\n";
+    rtf += "}";
+    DataFileFixture::Document document;
+    DataFileFixture::Item huge;
+    huge.name = QStringLiteral("Huge");
+    huge.contentFormat = 35;
+    huge.content = rtf;
+    document.items = { huge };
+    document.focusedId = 1;
+    const QString file = writeFile(QStringLiteral("huge.qbx"), DataFileFixture::dataFile("4.0", document));
+
+    auto controller = start({ file });
+    TMainEditor &window = current(*controller);
+    RichViewEdit &note = *window.notePage()->rve();
+    ASSERT_TRUE(note.isVisible());
+    QTextLayout &end = *note.document()->lastBlock().layout();
+    ASSERT_EQ(end.lineCount(), 0) << "the note's end is laid out before the window answers anything";
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(QApplication::focusWidget(), &note);
+
+    const QString typed = QStringLiteral("Typed while the rest is laid out. ");
+    constexpr int KeyEveryMs = 40;
+    qsizetype next = 0;
+    bool typedBeforeTheEndWasLaidOut = false;
+    qint64 longestWait = 0;
+    QElapsedTimer sinceLastKey;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, sinceLastKey.restart() - KeyEveryMs);
+        typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
+        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
+        if (next == typed.size())
+            keys.stop();
+    });
+    sinceLastKey.start();
+    keys.start(KeyEveryMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
+    EXPECT_TRUE(typedBeforeTheEndWasLaidOut);
+    EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
+        << note.document()->firstBlock().text().toStdString();
+    // A frozen window left keys waiting for minutes; a busy test machine may hold one up for a moment.
+    EXPECT_LT(longestWait, 1000);
 }
 
 TEST_F(ControllerWindows, WithoutLoadingSettingsTheLastFileIsNeitherReadNorWritten)

@@ -3,9 +3,13 @@
 #include "core/startup/splashform.h"
 #include "document/datafilewriter.h"
 #include "editortesthelpers.h"
+#include "platform/richtext/richviewedit.h"
 #include "platform/clock/fakeclock.h"
+#include "windowdriving.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTest>
 
 namespace {
 
@@ -23,6 +27,23 @@ protected:
         typeIntoNote(QStringLiteral(" changed"));
         EXPECT_TRUE(window->IsModified());
         return file;
+    }
+
+    // Ctrl+S pressed in the note, which has the keyboard focus.
+    void pressSave() const
+    {
+        QApplication::setActiveWindow(window.get());
+        window->notePage()->rve()->setFocus();
+        window->updateActions();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    // "Save As..." chosen from the File menu, the save dialog answered with the file and the filter.
+    void saveAs(const QString &file, int filterIndex)
+    {
+        prompts.files = { TFileChoice { file, filterIndex } };
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaSaveAs"))));
     }
 };
 
@@ -86,15 +107,13 @@ TEST_F(DocumentLifecycleTest, SaveAsTheOlderLayoutWritesACopyAndKeepsTheWindowOn
 {
     const QString file = openModified();
     const QString copy = path(QStringLiteral("copy36.qbx"));
-    prompts.files = { TFileChoice { copy, 2 } };
-    EXPECT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    saveAs(copy, 2);
     EXPECT_TRUE(readFile(copy).startsWith(Signature36));
     EXPECT_EQ(window->OpenFilename(), file);
     EXPECT_TRUE(window->IsModified());
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("doc.qbx")));
 
-    prompts.files = { TFileChoice { path(QStringLiteral("copy40.qbx")), 1 } };
-    EXPECT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    saveAs(path(QStringLiteral("copy40.qbx")), 1);
     EXPECT_EQ(window->OpenFilename(), path(QStringLiteral("copy40.qbx")));
     EXPECT_FALSE(window->IsModified());
     EXPECT_EQ(window->recentFiles().front(), path(QStringLiteral("copy40.qbx")));
@@ -124,7 +143,7 @@ TEST_F(DocumentLifecycleTest, WritersAskBeforeReplacingAFileOfTheOtherLayout)
         prompts.questions.clear();
         if (save.asked)
             prompts.answers = { save.answer };
-        window->lifecycle().SaveToFile(target, save.filterIndex);
+        saveAs(target, save.filterIndex);
         EXPECT_EQ(prompts.questions.size(), save.asked ? 1u : 0u);
         EXPECT_TRUE(readFile(target).startsWith(save.signatureAfter));
     }
@@ -136,7 +155,8 @@ TEST_F(DocumentLifecycleTest, BackupCopiesFollowTheSettings)
     const QString file = openModified();
     const QByteArray original = readFile(file);
     writeFile(QStringLiteral("doc.bak"), "older backup");
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    pressSave();
+    ASSERT_FALSE(window->IsModified());
     EXPECT_EQ(readFile(path(QStringLiteral("doc.bak"))), original);
 
     QDir(folder.path()).mkdir(QStringLiteral("backups"));
@@ -144,12 +164,14 @@ TEST_F(DocumentLifecycleTest, BackupCopiesFollowTheSettings)
     window->settings().OtherBakFolder = path(QStringLiteral("backups"));
     const QByteArray saved = readFile(file);
     typeIntoNote(QStringLiteral(" again"));
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    pressSave();
+    ASSERT_FALSE(window->IsModified());
     EXPECT_EQ(readFile(path(QStringLiteral("backups/doc.bak"))), saved);
 
     window->settings().OtherBakFolder = path(QStringLiteral("missing"));
     typeIntoNote(QStringLiteral(" and again"));
-    ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
+    pressSave();
+    ASSERT_FALSE(window->IsModified());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing/doc.bak"))));
 }
 

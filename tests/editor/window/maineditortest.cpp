@@ -1,6 +1,7 @@
 // The editor window with data files: opening every version, walking the outline, showing and storing items.
 #include "editor/pages/itemheader.h"
 #include "editortesthelpers.h"
+#include "platform/richtext/richviewedit.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/delphi/tdatetime.h"
 #include "support/compressionfixtures.h"
@@ -12,10 +13,47 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
+
+// The window as a user works its item header and outline: rows clicked, fields typed into, boxes and buttons
+// clicked.
+class ItemShowingTest : public EditorWindowTest
+{
+protected:
+    void show(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
+    // Typed into the field after a click in it, over what it held.
+    static void typeInto(QWidget &field, const QString &text)
+    {
+        QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (line > 0)
+                QTest::keyClick(&field, Qt::Key_Return);
+            QTest::keyClicks(&field, lines[line]);
+        }
+    }
+
+    // A check box takes clicks on its box and caption, at its left end.
+    static void clickBox(QCheckBox &box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.height() / 2, box.height() / 2)); }
+    static void clickButton(QPushButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
+};
 
 std::vector<QString> namesInOrder(const TOutlineDocument &document)
 {
@@ -87,16 +125,16 @@ TEST_F(EditorWindowTest, EachItemKindShowsItsPageAndKeepsItsRecord)
     EXPECT_FALSE(window->IsModified());
 }
 
-TEST_F(EditorWindowTest, EditedNoteAndHeaderSurviveSwitchingSavingAndReopening)
+TEST_F(ItemShowingTest, EditedNoteAndHeaderSurviveSwitchingSavingAndReopening)
 {
     const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
     openWindow(file);
-    focus(QStringLiteral("Alpha"));
+    show(QStringLiteral("Alpha"));
     typeIntoNote(QStringLiteral(" world"));
-    window->PanelDocHeader()->edAuthor->setText(QStringLiteral("Ann"));
+    typeInto(*window->PanelDocHeader()->edAuthor, QStringLiteral("Ann"));
     EXPECT_TRUE(window->IsModified());
-    focus(QStringLiteral("Beta"));
-    focus(QStringLiteral("Alpha"));
+    show(QStringLiteral("Beta"));
+    show(QStringLiteral("Alpha"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello world"));
 
     // Typed on the shown note and saved without leaving it: Save stores the shown item first.
@@ -116,19 +154,41 @@ TEST_F(EditorWindowTest, EditedNoteAndHeaderSurviveSwitchingSavingAndReopening)
     EXPECT_EQ(node(QStringLiteral("Notebook"))->item.ContentStream, QByteArray("board bytes"));
 }
 
-TEST_F(EditorWindowTest, NoteLeftWithItsSelectionComesBackWithIt)
+TEST_F(ItemShowingTest, NoteLeftWithItsSelectionAndScrollComesBackWithThem)
 {
-    openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
-    focus(QStringLiteral("Alpha"));
-    QTextCursor cursor(&window->notePage()->document());
-    cursor.setPosition(1);
-    cursor.setPosition(4, QTextCursor::KeepAnchor);
-    window->notePage()->rve()->setTextCursor(cursor);
-    focus(QStringLiteral("Notebook"));
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    openWindow(writeDataFile(QStringLiteral("notes.qbx"), file));
+    show(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    typeIntoNote(QString(200, QLatin1Char('\n')));
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&note, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&note, Qt::Key_Right);
+    for (int letter = 0; letter < 3; ++letter)
+        QTest::keyClick(&note, Qt::Key_Right, Qt::ShiftModifier);
+    QScrollBar &bar = *note.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 40);
+    // A click on the bar below its handle pages down.
+    QStyleOptionSlider handle;
+    handle.initFrom(&bar);
+    handle.orientation = bar.orientation();
+    handle.minimum = bar.minimum();
+    handle.maximum = bar.maximum();
+    handle.sliderPosition = bar.sliderPosition();
+    handle.sliderValue = bar.value();
+    handle.singleStep = bar.singleStep();
+    handle.pageStep = bar.pageStep();
+    const QRect below = bar.style()->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarAddPage, &bar);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, below.center());
+    const int scrolled = bar.value();
+    EXPECT_GT(scrolled, 0);
+    show(QStringLiteral("Notebook"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelStart, 1);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelLength, 3);
-    focus(QStringLiteral("Alpha"));
-    EXPECT_EQ(window->notePage()->rve()->textCursor().selectedText(), QStringLiteral("ell"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ScrollPos, scrolled);
+    show(QStringLiteral("Alpha"));
+    EXPECT_EQ(note.textCursor().selectedText(), QStringLiteral("ell"));
+    EXPECT_EQ(bar.value(), scrolled);
 }
 
 TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited)
@@ -180,24 +240,24 @@ TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
     EXPECT_EQ(reread.plainText(), QStringLiteral("Rich text!"));
 }
 
-TEST_F(EditorWindowTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
+TEST_F(ItemShowingTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
 {
     openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
-    focus(QStringLiteral("Alpha"));
-    window->PanelDocHeader()->cbAutoComments->setChecked(true);
-    focus(QStringLiteral("Beta"));
+    show(QStringLiteral("Alpha"));
+    clickBox(*window->PanelDocHeader()->cbAutoComments);
+    show(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SummaryLength, 300);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Hello"));
-    window->PanelDocHeader()->edComments->setPlainText(QStringLiteral("typed\nby hand"));
-    focus(QStringLiteral("Alpha"));
+    typeInto(*window->PanelDocHeader()->edComments, QStringLiteral("typed\nby hand"));
+    show(QStringLiteral("Alpha"));
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.SummaryLength, 0);
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.Comments, QStringLiteral("typed\nby hand"));
 }
 
-TEST_F(EditorWindowTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclickingFreesTheComments)
+TEST_F(ItemShowingTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclickingFreesTheComments)
 {
     openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
-    focus(QStringLiteral("Alpha"));
+    show(QStringLiteral("Alpha"));
     TItemHeader &header = *window->PanelDocHeader();
     const struct
     {
@@ -210,16 +270,16 @@ TEST_F(EditorWindowTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclic
     };
     for (const auto &test : cases) {
         window->notePage()->rve()->setPlainText(test.note);
-        header.edComments->setPlainText(QStringLiteral("typed"));
-        header.cbAutoComments->click();
+        typeInto(*header.edComments, QStringLiteral("typed"));
+        clickBox(*header.cbAutoComments);
         EXPECT_EQ(header.edComments->toPlainText(), test.comments);
         EXPECT_TRUE(header.edComments->isReadOnly());
-        header.cbAutoComments->click();
+        clickBox(*header.cbAutoComments);
         EXPECT_FALSE(header.edComments->isReadOnly());
     }
-    focus(QStringLiteral("Notebook"));
-    header.edComments->setPlainText(QStringLiteral("typed"));
-    header.cbAutoComments->click();
+    show(QStringLiteral("Notebook"));
+    typeInto(*header.edComments, QStringLiteral("typed"));
+    clickBox(*header.cbAutoComments);
     EXPECT_EQ(header.edComments->toPlainText(), QStringLiteral("typed")) << "only a note gives its text";
 }
 
@@ -275,23 +335,23 @@ TEST_F(EditorWindowTest, TitleNamesTheFileAndItsChangedState)
 
 namespace {
 
-TEST_F(EditorWindowTest, DayButtonsMoveTheCustomDateStartingFromNowWithoutOne)
+TEST_F(ItemShowingTest, DayButtonsMoveTheCustomDateStartingFromNowWithoutOne)
 {
     FakeClock clock(QDateTime(QDate(2024, 3, 10), QTime(9, 30)));
     openWindow(writeDataFile(QStringLiteral("dates.qbx"), EditorFixture::everyKind()));
     TItemHeader &header = *window->PanelDocHeader();
     const double now = Delphi::Now();
-    header.btnNextDay->click();
+    clickButton(*header.btnNextDay);
     EXPECT_DOUBLE_EQ(header.userDate(), now + 1);
-    header.btnPreviousDay->click();
-    header.btnPreviousDay->click();
+    clickButton(*header.btnPreviousDay);
+    clickButton(*header.btnPreviousDay);
     EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
     header.setUserDate(0);
-    header.btnPreviousDay->click();
+    clickButton(*header.btnPreviousDay);
     EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
-    header.btnTodayAndNow->click();
+    clickButton(*header.btnTodayAndNow);
     EXPECT_DOUBLE_EQ(header.userDate(), now);
-    focus(QStringLiteral("Alpha"));
+    show(QStringLiteral("Alpha"));
     EXPECT_DOUBLE_EQ(node(QStringLiteral("Beta"))->item.CustomDate, now);
     EXPECT_TRUE(window->IsModified());
 }

@@ -6,6 +6,9 @@
 #include "editortesthelpers.h"
 #include "ui/zarnedit.h"
 
+#include <QPushButton>
+#include <QTest>
+
 namespace {
 
 class PasswordTest : public EditorWindowTest
@@ -20,6 +23,30 @@ protected:
         ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
         window.reset();
         openWindow(file);
+    }
+
+    // The item shown as the user shows it: a click on its row in the outline.
+    void show(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
+    // The password typed into the unlock panel's box over what it held, then Return or a click on its OK button.
+    void unlock(const QString &typed, bool byReturn) const
+    {
+        TPasswordPanel &panel = *window->PanelPasswd();
+        QTest::mouseClick(panel.eItemPasswd, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(panel.eItemPasswd, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(panel.eItemPasswd, Qt::Key_Delete);
+        QTest::keyClicks(panel.eItemPasswd, typed);
+        if (byReturn)
+            QTest::keyClick(panel.eItemPasswd, Qt::Key_Return);
+        else
+            QTest::mouseClick(panel.SpTBXButton5, Qt::LeftButton);
     }
 
     void protect(const char *name, const QString &password)
@@ -99,13 +126,14 @@ TEST_F(PasswordTest, ProtectedItemShowsTheUnlockPanelUntilTheRightPasswordIsGive
     saveAndReopen();
 
     // Reading the file forgets the remembered password.
-    focus(QStringLiteral("Alpha"));
+    window->activateWindow();
+    show(QStringLiteral("Alpha"));
     EXPECT_TRUE(window->unlockPanelShown());
     EXPECT_TRUE(window->PanelPasswd()->eItemPasswd->text().isEmpty());
-    window->SpTBXButton5Click(QStringLiteral("KEY"));
+    unlock(QStringLiteral("KEY"), true);
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("The password you entered was incorrect."));
     EXPECT_TRUE(window->unlockPanelShown());
-    window->SpTBXButton5Click(QStringLiteral("key"));
+    unlock(QStringLiteral("key"), false);
     EXPECT_FALSE(window->unlockPanelShown());
     EXPECT_EQ(noteText(), QStringLiteral("Hello secret"));
 }
@@ -116,9 +144,10 @@ TEST_F(PasswordTest, LockedItemIsNotStoredWhenLeft)
     protect("Alpha", QStringLiteral("key"));
     saveAndReopen();
     const TOutlineItem before = node(QStringLiteral("Alpha"))->item;
-    focus(QStringLiteral("Alpha"));
-    window->PanelDocHeader()->edAuthor->setText(QStringLiteral("not stored"));
-    focus(QStringLiteral("Beta"));
+    show(QStringLiteral("Alpha"));
+    ASSERT_TRUE(window->unlockPanelShown());
+    QTest::keyClicks(window->PanelDocHeader()->edAuthor, QStringLiteral("not stored"));
+    show(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item, before);
 }
 
@@ -127,11 +156,11 @@ TEST_F(PasswordTest, WithoutAskingOnlyOnceEveryVisitLocksAgain)
     settings.AskPassOnlyOnce = false;
     openWindow(file);
     protect("Alpha", QStringLiteral("key"));
-    for (int visit = 0; visit < 2; ++visit) {
-        focus(QStringLiteral("Beta"));
-        focus(QStringLiteral("Alpha"));
+    for (const bool byReturn : { true, false }) {
+        show(QStringLiteral("Beta"));
+        show(QStringLiteral("Alpha"));
         EXPECT_TRUE(window->unlockPanelShown());
-        window->SpTBXButton5Click(QStringLiteral("key"));
+        unlock(QStringLiteral("key"), byReturn);
         EXPECT_FALSE(window->unlockPanelShown());
     }
 }

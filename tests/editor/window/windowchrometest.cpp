@@ -3,6 +3,7 @@
 #include "core/controller/namedcolors.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
+#include "editor/note/noteoverlay.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
 #include "editor/window/actionupdater.h"
@@ -395,8 +396,12 @@ TEST_F(WindowChromeTest, NoteMarksShowWhileTheirSwitchesAreOn)
     const bool markersShown = note.showCheckpoints();
     trigger("qbaShowAnchorsInNote");
     EXPECT_NE(note.showCheckpoints(), markersShown);
-    trigger("tbaShowHelperNoteMargins");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("tbaShowHelperNoteMargins"))));
     EXPECT_TRUE(window->settings().ShowHelperNoteMargins);
+    EXPECT_TRUE(window->notePage()->overlay().guidesShown());
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("tbaShowHelperNoteMargins"))));
+    EXPECT_FALSE(window->settings().ShowHelperNoteMargins);
+    EXPECT_FALSE(window->notePage()->overlay().guidesShown());
 }
 
 TEST_F(WindowChromeTest, TheShippedShortcutsPageListsEveryCommandWithAKey)

@@ -1,12 +1,15 @@
 // The editor window's own lifecycle: first show, the notification-area icon, the window commands, recent files.
+#include "editor/format/fontboxes.h"
 #include "editor/window/filearea.h"
 #include "editor/window/editortrayicon.h"
 #include "editor/window/screenupdate.h"
 #include "editortesthelpers.h"
+#include "platform/richtext/richviewedit.h"
 #include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 
 namespace {
@@ -20,6 +23,26 @@ TEST_F(EditorWindowTest, FirstShowRunsOnceAndTheDeferredStartMakesTheWindowReady
     window->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->Ready());
+}
+
+// The first show readies what the first paint shows: the font-name box lists the screen's fonts and the note plays
+// animated pictures as the setting says; a new document chosen from the File menu takes the settings' outline font
+// and starts unchanged.
+TEST_F(EditorWindowTest, TheFirstShowFillsTheFontNamesAndFollowsTheSettings)
+{
+    for (const bool gifs : { true, false }) {
+        SCOPED_TRACE(gifs);
+        settings.ShowAnimatedGIFs = gifs;
+        settings.DefTreeFont.Name = QStringLiteral("Serif");
+        settings.DefTreeFont.FontSize = 13;
+        showWindow();
+        EXPECT_GT(window->fontBoxes().lstFonts().count(), 0);
+        EXPECT_EQ(window->notePage()->rve()->animateGifs(), gifs);
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaNew"))));
+        EXPECT_EQ(document().outlineFont.Name, QStringLiteral("Serif"));
+        EXPECT_EQ(document().outlineFont.FontSize, 13);
+        EXPECT_FALSE(window->IsModified());
+    }
 }
 
 TEST_F(EditorWindowTest, TrayIconFollowsTheSettingAndItsTipIsTheCaptionCutTo63Characters)
