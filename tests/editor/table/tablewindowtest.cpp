@@ -30,10 +30,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTextFrame>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -241,7 +241,6 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
     for (const auto &c : cases) {
         SCOPED_TRACE(c.when);
         const QByteArray before = rve()->saveRvf();
-        const qsizetype tablesBefore = rve()->document()->rootFrame()->childFrames().size();
         const QString caption = window->windowTitle();
         prompts.files.push_back(TFileChoice { csv });
         prompts.csvAnswers.push_back(TCsvImportResult {});
@@ -249,18 +248,17 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
         TProgressWindow::showAfterMs = 0;
         QString shownText;
         QString shownCaption;
-        int rowsShown = 0;
+        int barShown = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto *progress = window->findChild<TProgressWindow *>();
             if (!progress || !progress->isVisible() || !shownText.isEmpty())
                 return;
-            const QList<QTextFrame *> tables = rve()->document()->rootFrame()->childFrames();
-            if (c.inserting != (tables.size() > tablesBefore))
+            // The bar runs busy while the file is read and counts the rows while they go in.
+            const QProgressBar *bar = progress->findChild<QProgressBar *>();
+            if (c.inserting != (bar->maximum() > 0))
                 return;
-            if (c.inserting)
-                rowsShown
-                    = qobject_cast<QTextTable *>(tables.back()) ? qobject_cast<QTextTable *>(tables.back())->rows() : 0;
+            barShown = bar->value();
             shownText = progress->findChild<QLabel *>()->text();
             shownCaption = window->windowTitle();
             if (c.inserting) {
@@ -277,10 +275,8 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
         TProgressWindow::showAfterMs = showAfter;
         EXPECT_TRUE(shownText.startsWith(QStringLiteral("Importing..."))) << shownText.toStdString();
         EXPECT_EQ(shownCaption, shownText) << "the caption shows the progress too";
-        if (c.inserting) {
-            EXPECT_GT(rowsShown, 0) << "the rows went in while the window answered";
-            EXPECT_LT(rowsShown, 400000);
-        }
+        if (c.inserting)
+            EXPECT_GT(barShown, 0) << "the bar shows the rows gone in";
         EXPECT_EQ(rve()->saveRvf(), before) << "Cancel leaves the note as it was";
         EXPECT_FALSE(rve()->document()->isRedoAvailable()) << "nothing of the import is left to redo";
         EXPECT_EQ(window->windowTitle(), caption);
@@ -298,6 +294,9 @@ TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedWithProgressAndOpensA
     prompts.csvAnswers.push_back(TCsvImportResult {});
     trigger("qbaImportCSVasTable");
     ASSERT_TRUE(noteText().contains(QStringLiteral("value 244993")));
+    // The window active again once the import's progress is gone, as the window manager makes it.
+    QApplication::setActiveWindow(window.get());
+    rve()->setFocus();
 
     // Saving shows its progress while the note's table is stored, and answers: Cancel there stops the save with
     // the note's record and the file as they were.
