@@ -8,13 +8,15 @@
 // with each cell filled afterwards. A 200,000-line file of three short fields (6 MB, as an address list) is
 // imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
-// window without an answer, and the saving the bytes one cell costs in the saved note.
+// window without an answer, and the saving the bytes one cell costs in the saved note. The import's peak memory
+// (in a process of its own) and Ctrl+End typed into the note after it are measured too.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
 #include "editor/insert/contentslist.h"
 #include "editor/table/csvtable.h"
+#include "peakmemory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableformat.h"
@@ -24,6 +26,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -326,6 +331,44 @@ void SaveNoteWithTheLongCsvTable(benchmark::State &state)
     state.counters["saved_MB"] = double(bytes) / 1e6;
 }
 
+// Ctrl+End typed into the note right after the import: the caret goes to the end of the long table's note.
+void CtrlEndAfterTheLongImport(benchmark::State &state)
+{
+    NoteEditor editor;
+    CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.moveCursor(QTextCursor::Start);
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&editor, &press);
+        benchmark::DoNotOptimize(editor.textCursor().position());
+    }
+}
+
+// The import in a process of its own, which reports its peak resident memory.
+void PeakMemoryOfTheLongImport(benchmark::State &state)
+{
+    double peakBytes = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-long-import") });
+        process.waitForFinished(-1);
+        peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
+    }
+    state.counters["peak_MB"] = peakBytes / 1e6;
+    state.counters["file_MB"] = double(QFileInfo(longCsvPath()).size()) / 1e6;
+}
+
+int printPeakOfTheLongImport()
+{
+    NoteEditor editor;
+    if (CsvTable::Import(editor, longCsvPath(), TCsvImportResult()).outcome != CsvTable::TImportOutcome::Inserted)
+        return 1;
+    printOwnPeakKilobytes();
+    return 0;
+}
+
 void SaveTheSameTextAsPlainParagraphs(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(longCsvPath(), {});
@@ -397,6 +440,8 @@ BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->It
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PeakMemoryOfTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveNoteWithTheLongCsvTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveTheSameTextAsPlainParagraphs)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -408,6 +453,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--peak-long-import") == 0)
+        return printPeakOfTheLongImport();
     writeCsv();
     writeLongCsv();
     warmUp();

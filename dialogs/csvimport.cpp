@@ -64,8 +64,8 @@ std::optional<std::vector<QStringList>> ReadLines(const QString &fileName, const
     bool quoted = false;
     while (!file.atEnd()) {
         const qint64 length = file.readLine(buffer.data(), buffer.size());
-        if (length < 0)
-            break;
+        if (length < 0 || file.error() != QFileDevice::NoError)
+            return std::nullopt; // a part of the file would be taken for all of it
         const QString text = decodedLine(QByteArray(buffer.constData(), length), lines.empty() && !quoted);
         if (quoted)
             line += QLatin1Char('\n') + text;

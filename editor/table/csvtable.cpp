@@ -2,10 +2,19 @@
 #include "editor/table/csvtable.h"
 
 #include "core/utils/workprogress.h"
+#include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richeditblock.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace CsvTable {
 
@@ -49,13 +58,18 @@ RichContentItems fieldItems(const QString &text)
 
 RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImportResult &options)
 {
+    return RowsOf(lines, 0, int(lines.size()), options);
+}
+
+RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options)
+{
     RichContentTable table;
-    table.rows = int(lines.size());
+    table.rows = to - from;
     table.columns = CsvImport::ColumnCount(lines);
     table.props = tableProps(options.options, table.rows);
     table.cells.reserve(size_t(table.rows) * size_t(table.columns));
     for (int row = 0; row < table.rows; ++row) {
-        const QStringList &fields = lines[size_t(row)];
+        const QStringList &fields = lines[size_t(from + row)];
         for (int column = 0; column < table.columns; ++column) {
             RichContentCell cell;
             cell.row = row;
@@ -70,39 +84,113 @@ RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImport
     return table;
 }
 
+namespace {
+
+// The table's first rows go in at the caret, in the editor's own styles; the cursor ends just after the table.
+QTextTable *insertFirstRows(RichViewEdit &editor, QTextCursor &cursor, RichContentTable rows)
+{
+    RichContentItem item;
+    item.kind = RichItemKind::Table;
+    item.paraStart = true;
+    item.table = std::make_shared<RichContentTable>(std::move(rows));
+    RichContentItems items;
+    items.push_back(std::move(item));
+    cursor.removeSelectedText();
+    RichBuilder builder(editor.richDocument(), StyleMapping());
+    builder.insert(cursor, items, RichInsertMode::ContinueParagraph);
+    return builder.lastTable();
+}
+
+// While a long table goes in, the note shows nothing of it: the edit is one step, laid out once when it ends.
+class TQuietNote
+{
+public:
+    explicit TQuietNote(RichViewEdit &editor)
+        : m_viewport(editor.viewport())
+    {
+        m_viewport->setUpdatesEnabled(false);
+    }
+    ~TQuietNote()
+    {
+        if (m_viewport) {
+            m_viewport->setUpdatesEnabled(true);
+            m_viewport->update();
+        }
+    }
+    TQuietNote(const TQuietNote &) = delete;
+    TQuietNote &operator=(const TQuietNote &) = delete;
+
+private:
+    QPointer<QWidget> m_viewport;
+};
+
+} // namespace
+
+std::optional<QString> OpenError(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.errorString();
+}
+
+QString UnreadableText(const QString &fileName, const QString &reason)
+{
+    const QString text = QStringLiteral("The file \"%1\" cannot be read").arg(QDir::toNativeSeparators(fileName));
+    return reason.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + reason;
+}
+
 TImportResult Import(
     RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options, TWorkProgress *progress)
 {
     bool cancelled = false;
-    const auto report = [&](int line) {
-        cancelled = progress && !progress->step(QStringLiteral("Importing...") + QString::number(line), line, 0);
+    const auto report = [&](int line, int total) {
+        cancelled = progress && !progress->step(QStringLiteral("Importing...") + QString::number(line), line, total);
         return !cancelled;
     };
-    std::optional<std::vector<QStringList>> lines = CsvImport::ReadLines(fileName, report);
+    std::optional<std::vector<QStringList>> lines
+        = CsvImport::ReadLines(fileName, [&report](int line) { return report(line, 0); });
     if (cancelled)
-        return { TImportOutcome::Cancelled };
+        return { TImportOutcome::Cancelled, 0, 0, {} };
+    if (!lines && QFileInfo(fileName).isFile())
+        return { TImportOutcome::Unreadable, 0, 0, OpenError(fileName).value_or(QString()) };
     if (!lines)
-        return { TImportOutcome::NoFile };
-    TImportResult result { TImportOutcome::Inserted, qint64(lines->size()), CsvImport::ColumnCount(*lines) };
+        return { TImportOutcome::NoFile, 0, 0, {} };
+    TImportResult result { TImportOutcome::Inserted, qint64(lines->size()), CsvImport::ColumnCount(*lines), {} };
     if (result.columns == 0)
         result.outcome = TImportOutcome::NoColumns;
     else if (!Rvf::holdsTableCells(result.rows, result.columns))
         result.outcome = TImportOutcome::TooManyCells;
     if (result.outcome != TImportOutcome::Inserted)
         return result;
-    RichContentItem item;
-    item.kind = RichItemKind::Table;
-    item.paraStart = true;
-    item.table = std::make_shared<RichContentTable>(TableOf(*lines, options));
-    lines.reset(); // the table holds the fields now
-    RichContent content;
-    content.sheet = editor.style();
-    content.items.push_back(std::move(item));
+    // Part by part inside one edit step, with the window answering in between.
+    const int rows = int(lines->size());
     RichDocument &document = editor.richDocument();
-    RichEditBlock step(document);
     QTextCursor cursor = editor.textCursor();
-    cursor.removeSelectedText();
-    document.insertContent(cursor, content);
+    {
+        const TQuietNote quiet(editor);
+        RichEditBlock step(document);
+        int done = std::min(rows, RowsPerStep);
+        QTextTable *table = insertFirstRows(editor, cursor, RowsOf(*lines, 0, done, options));
+        for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
+            if (!report(done, rows))
+                break;
+            RichBuilder(document, StyleMapping())
+                .appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+        }
+        if (cancelled && table) {
+            // Out again in the same step, which is then undone: the note is as it was, with nothing to redo.
+            QTextCursor whole(&document);
+            whole.setPosition(table->firstPosition() - 1);
+            whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+            whole.removeSelectedText();
+        }
+    }
+    if (cancelled) {
+        document.undo();
+        document.clearUndoRedoStacks(QTextDocument::RedoStack);
+        return { TImportOutcome::Cancelled, result.rows, result.columns, {} };
+    }
     editor.setTextCursor(cursor);
     return result;
 }

@@ -13,8 +13,13 @@ namespace CsvTable {
 // cell in the table colour, as wide as its preview column, holding its whole field in text style 0 (a line break
 // in the field starts a paragraph of the cell).
 RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImportResult &options);
+// The same for the lines from `from` up to before `to`: a part of that table, its rows counted from `from`.
+RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options);
 
-enum class TImportOutcome { Inserted, NoColumns, NoFile, TooManyCells, Cancelled };
+// Rows that go into the note in one step between two answers of the window.
+constexpr int RowsPerStep = 500;
+
+enum class TImportOutcome { Inserted, NoColumns, NoFile, Unreadable, TooManyCells, Cancelled };
 
 struct TImportResult
 {
@@ -22,12 +27,21 @@ struct TImportResult
     // The size of the table the file makes (once it was read).
     qint64 rows = 0;
     int columns = 0;
+    // Why the file could not be opened or read (Unreadable).
+    QString error;
 };
 
+// The system's reason why a file that is there cannot be opened for reading; nothing when it opens or is missing.
+std::optional<QString> OpenError(const QString &fileName);
+
+// The message of a file that is there but cannot be opened or read.
+QString UnreadableText(const QString &fileName, const QString &reason);
+
 // Reads the file again and inserts its table at the caret as one undo step. progress gets "Importing..." and the
-// line number every 250 lines while the file is read; Cancel there leaves the note as it was. A table of more
-// than Rvf::MaxTableCells cells is not inserted.
-TImportResult Import(RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options,
-    TWorkProgress *progress = nullptr);
+// line number every 250 lines while the file is read, then with the row number and the rows while the table goes
+// in, RowsPerStep rows at a time; Cancel at any step leaves the note as it was. A table of more than
+// Rvf::MaxTableCells cells is not inserted.
+TImportResult Import(
+    RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options, TWorkProgress *progress = nullptr);
 
 } // namespace CsvTable

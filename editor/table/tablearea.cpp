@@ -379,6 +379,10 @@ void TTableArea::qbaImportCSVasTableExecute()
         return;
     settings.LastImportTextPath = QFileInfo(chosen->fileName).absolutePath();
     m_context.settingsChanged();
+    if (const std::optional<QString> error = CsvTable::OpenError(chosen->fileName)) {
+        m_context.prompts.showMessage(TMessageKind::Error, CsvTable::UnreadableText(chosen->fileName, *error));
+        return;
+    }
     const std::optional<TCsvImportResult> options = m_context.tablePrompts.importCsv({ chosen->fileName });
     if (!options)
         return;
@@ -392,6 +396,9 @@ void TTableArea::qbaImportCSVasTableExecute()
     case CsvTable::TImportOutcome::TooManyCells:
         m_context.prompts.showMessage(
             TMessageKind::Warning, CsvImport::TooManyCellsText(imported.rows, imported.columns));
+        break;
+    case CsvTable::TImportOutcome::Unreadable:
+        m_context.prompts.showMessage(TMessageKind::Error, CsvTable::UnreadableText(chosen->fileName, imported.error));
         break;
     case CsvTable::TImportOutcome::Inserted:
         UpdateTablePanel();

@@ -153,6 +153,7 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     if (!item.tag.isEmpty())
         format.setProperty(RichProperty::Tag, item.tag);
     QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
+    m_lastTable = table;
     // One builder for every cell: the cells share the formats it derives.
     RichBuilder cells(m_document, m_mapping);
     if (RichContentText::isPlainGrid(content)) {
@@ -166,7 +167,7 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
                 table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
         }
         for (const RichContentCell &cell : content.cells)
-            cells.fillCell(table, cell, false);
+            cells.fillCell(table->cellAt(cell.row, cell.column), cell, false);
         RichTableEditing::applyColumnWidths(table);
     }
     cursor = table->lastCursorPosition();
@@ -181,20 +182,35 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
 // cell when the paragraph starts; the column widths come from the content instead of being read back cell by cell.
 void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &content)
 {
-    RichCellFormats formats(content.props);
+    fillGridRows(table, content, 0);
     QList<QTextLength> widths(content.columns);
     std::vector<int> widthRows(size_t(content.columns), content.rows);
     for (const RichContentCell &cell : content.cells) {
-        const int styleNo = firstParagraphStyle(cell.items);
-        const QTextCharFormat &chars = styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat();
-        table->cellAt(cell.row, cell.column).setFormat(formats.format(cell.column, cell.props, styleNo, chars));
-        fillCell(table, cell, styleNo >= 0);
         if (cell.props.bestWidth != 0 && cell.row < widthRows[size_t(cell.column)]) {
             widthRows[size_t(cell.column)] = cell.row;
             widths[cell.column] = RichTableFormat::bestWidthLength(cell.props.bestWidth);
         }
     }
     RichTableEditing::setColumnWidths(table, widths);
+}
+
+void RichBuilder::appendRows(QTextTable *table, const RichContentTable &rows)
+{
+    const int first = table->rows();
+    table->appendRows(rows.rows);
+    fillGridRows(table, rows, first);
+}
+
+void RichBuilder::fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow)
+{
+    RichCellFormats formats(content.props);
+    for (const RichContentCell &cell : content.cells) {
+        const int styleNo = firstParagraphStyle(cell.items);
+        const QTextCharFormat &chars = styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat();
+        QTextTableCell target = table->cellAt(firstRow + cell.row, cell.column);
+        target.setFormat(formats.format(cell.column, cell.props, styleNo, chars));
+        fillCell(target, cell, styleNo >= 0);
+    }
 }
 
 int RichBuilder::firstParagraphStyle(const RichContentItems &items)
@@ -205,9 +221,9 @@ int RichBuilder::firstParagraphStyle(const RichContentItems &items)
     return m_document.style().validTextStyle(m_mapping.textStyle(first.kind == RichItemKind::Text ? first.styleNo : 0));
 }
 
-void RichBuilder::fillCell(QTextTable *table, const RichContentCell &cell, bool holdsChars)
+void RichBuilder::fillCell(const QTextTableCell &target, const RichContentCell &cell, bool holdsChars)
 {
-    QTextCursor cellCursor = table->cellAt(cell.row, cell.column).firstCursorPosition();
+    QTextCursor cellCursor = target.firstCursorPosition();
     m_cellHoldsChars = holdsChars;
     insert(cellCursor, cell.items, RichInsertMode::FreshBlock);
     m_cellHoldsChars = false;

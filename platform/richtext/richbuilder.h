@@ -5,6 +5,7 @@
 
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTableCell>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     RichBuilder(RichDocument &document, const StyleMapping &mapping);
 
     void insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode);
+    // Rows of a table without merged or doubled cells appended to table, their cells filled; the cells' row numbers
+    // count from the first appended row. The table's column widths stay as they are.
+    void appendRows(QTextTable *table, const RichContentTable &rows);
+    // The table the builder put in last (Qt lists a new table among the document's frames only once the edit that
+    // holds it ends); null before any.
+    QTextTable *lastTable() const { return m_lastTable; }
 
 private:
     // Untagged tabs of one style that follow each other go in as one run of characters; the number of them
@@ -50,10 +57,11 @@ private:
     void insertTable(QTextCursor &cursor, const RichContentItem &item);
     // Tables without merged or doubled cells take the quicker way in.
     void fillPlainGrid(QTextTable *table, const RichContentTable &content);
+    void fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow);
     // The document's text style of the paragraph the items start with; -1 when they start none.
     int firstParagraphStyle(const RichContentItems &items);
     // holdsChars: the cell's format already has the text style of its first paragraph.
-    void fillCell(QTextTable *table, const RichContentCell &cell, bool holdsChars);
+    void fillCell(const QTextTableCell &target, const RichContentCell &cell, bool holdsChars);
     void markFiller(QTextCursor &cursor);
     const QTextCharFormat &styleFormat(int styleNo);
     // Derived once per style and builder: thousands of paragraphs and tabs share them.
@@ -69,6 +77,7 @@ private:
     std::vector<std::optional<QTextBlockFormat>> m_paraFormats;
     std::map<int, RichObjectPtr> m_tabs; // one shared tab object per text style
     std::map<int, QTextCharFormat> m_tabFormats;
+    QTextTable *m_lastTable = nullptr;
     bool m_fresh = false;
     bool m_continueFirst = false;
     bool m_afterTable = false;

@@ -152,22 +152,41 @@ F4 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2
 F5 = type 2: 0=1 820=#ffeeff00/1 821=#ff000000/1 1fe7=[Arial] 2001=10 2003=400 2004=false 2006=false 2007=false 2021=4 2023=0 2030=false 2f00=3 4812=6 4813=6 4814=6 4815=6 4816=2 4817=2 4818=2 4819=2 481e=#ff665544/1 481f=#ff665544/1 4820=#ff665544/1 4821=#ff665544/1 100001=0 100007={colour 65518 border 536870911 width 0 height 0 align 0 picture 0})");
 }
 
+// The file is read with a step every 250 lines, then the table goes in RowsPerStep rows a step; Cancel at a step
+// of either leaves the note as it was, with nothing to undo or redo.
 TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
 {
     QByteArray lines;
-    for (int line = 0; line < 520; ++line)
-        lines += "a,b\n";
+    for (int line = 0; line < 2 * CsvTable::RowsPerStep + 20; ++line)
+        lines += "a" + QByteArray::number(line) + ",b\n";
     const QString file = fixture("long.csv", lines);
     ASSERT_EQ(import(file), CsvTable::TImportOutcome::Inserted);
-    EXPECT_EQ(progress.texts, (QStringList { QStringLiteral("Importing...250"), QStringLiteral("Importing...500") }));
+    QStringList expected;
+    for (int line = 250; line <= 2 * CsvTable::RowsPerStep; line += 250)
+        expected << QStringLiteral("Importing...%1").arg(line);
+    for (int row = CsvTable::RowsPerStep; row <= 2 * CsvTable::RowsPerStep; row += CsvTable::RowsPerStep)
+        expected << QStringLiteral("Importing...%1").arg(row);
+    EXPECT_EQ(progress.texts, expected);
+    const RichItemList &items = editor.richDocument().topLevel();
+    EXPECT_EQ(items.table(items.count() - 1)->rows(), 2 * CsvTable::RowsPerStep + 20) << "the parts make one table";
+    EXPECT_EQ(cell(2 * CsvTable::RowsPerStep + 19, 0), QStringLiteral("a%1").arg(2 * CsvTable::RowsPerStep + 19));
 
-    const QByteArray before = editor.saveRvf();
-    const int undoSteps = editor.document()->availableUndoSteps();
-    progress.texts.clear();
-    progress.stopAt = 2;
-    EXPECT_EQ(import(file), CsvTable::TImportOutcome::Cancelled);
-    EXPECT_EQ(editor.saveRvf(), before);
-    EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
+    const struct
+    {
+        const char *when;
+        qsizetype stopAt;
+    } cases[] = { { "reading", 2 }, { "first rows in", expected.size() - 1 }, { "more rows in", expected.size() } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        const QByteArray before = editor.saveRvf();
+        const int undoSteps = editor.document()->availableUndoSteps();
+        progress.texts.clear();
+        progress.stopAt = c.stopAt;
+        EXPECT_EQ(import(file), CsvTable::TImportOutcome::Cancelled);
+        EXPECT_EQ(editor.saveRvf(), before);
+        EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
+        EXPECT_FALSE(editor.document()->isRedoAvailable()) << "nothing to redo";
+    }
 }
 
 TEST_F(CsvTableTest, FilesWithoutFieldsOrMissingInsertNothing)
@@ -215,21 +234,27 @@ void expectCellsOf(const RichContentTable &table, const std::vector<QStringList>
 
 } // namespace
 
-TEST(CsvTableRoundTrip, TablesUpToTheMostCellsAreWrittenAndReadBackEqual)
+// A file imported into a note in parts, the note saved and reopened, gives the file's cells back; the most cells
+// a table holds are written and read back.
+TEST_F(CsvTableTest, TablesUpToTheMostCellsAreImportedSavedAndReadBackEqual)
 {
     for (const int cells : { 1000, 70000, Rvf::MaxTableCells }) {
+        SCOPED_TRACE(cells);
         const std::vector<QStringList> lines = twoColumnLines(cells / 2);
-        const QByteArray written = RvfWriter::write(contentWithTableOf(lines));
-        const RvfReadResult read = RvfReader::read(written);
-        ASSERT_TRUE(read.content) << cells << " cells: " << read.error.toStdString();
-        expectCellsOf(*read.content->items.back().table, lines, "read back");
-        if (cells > 70000)
-            continue; // a document of a million cells is the window test's, through the note
-        RichDocument note;
-        QTextCursor cursor(&note);
-        note.insertContent(cursor, contentWithTableOf(lines));
+        if (cells > 70000) {
+            const RvfReadResult read = RvfReader::read(RvfWriter::write(contentWithTableOf(lines)));
+            ASSERT_TRUE(read.content) << read.error.toStdString();
+            expectCellsOf(*read.content->items.back().table, lines, "read back");
+            continue;
+        }
+        QByteArray csv;
+        for (const QStringList &fields : lines)
+            csv += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        RichViewEdit note;
+        ASSERT_EQ(
+            CsvTable::Import(note, fixture("cells.csv", csv), options).outcome, CsvTable::TImportOutcome::Inserted);
         RichDocument reopened;
-        ASSERT_EQ(reopened.loadRvf(note.saveRvf()), RichLoadResult::Loaded) << cells;
+        ASSERT_EQ(reopened.loadRvf(note.saveRvf()), RichLoadResult::Loaded);
         expectCellsOf(*reopened.content().items.back().table, lines, "the note saved and reopened");
     }
 }
@@ -241,8 +266,7 @@ TEST_F(CsvTableTest, AFileOfMoreCellsThanATableHoldsIsRefusedAndTheNoteStays)
     for (int row = 0; row <= Rvf::MaxTableCells / 2; ++row)
         lines += "a,b\n";
     const QByteArray before = editor.saveRvf();
-    const CsvTable::TImportResult result
-        = CsvTable::Import(editor, fixture("huge.csv", lines), options, &progress);
+    const CsvTable::TImportResult result = CsvTable::Import(editor, fixture("huge.csv", lines), options, &progress);
     EXPECT_EQ(result.outcome, CsvTable::TImportOutcome::TooManyCells);
     EXPECT_EQ(result.rows * result.columns, Rvf::MaxTableCells + 2);
     EXPECT_EQ(editor.saveRvf(), before);

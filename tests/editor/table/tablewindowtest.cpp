@@ -23,11 +23,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -86,7 +89,7 @@ TEST_F(TableWindowTest, AnInsertedTableFillsThePanelAndEnablesTheTableCommands)
     openAlpha();
     EXPECT_FALSE(action("rvActionTableInsertRowsBelow1")->isEnabled());
     prompts.tableSizes.push_back(TTableSize { 2, 3 });
-    action("rvActionInsertTable1")->trigger();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionInsertTable1")));
     ASSERT_EQ(prompts.tableSizeGrids, std::vector<bool> { false });
     ASSERT_TRUE(rve()->textCursor().currentTable());
     EXPECT_EQ(rve()->textCursor().currentTable()->columns(), 3);
@@ -102,38 +105,104 @@ TEST_F(TableWindowTest, AnInsertedTableFillsThePanelAndEnablesTheTableCommands)
     border->setValue(6);
     EXPECT_EQ(rve()->tableProps()->borderWidth, 6);
 
-    action("rvActionTableInsertRowsBelow1")->trigger();
+    // The panel follows the caret moved by a key out of the table and by a click back into it.
+    QTextTable *inserted = rve()->textCursor().currentTable();
+    QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_FALSE(rve()->textCursor().currentTable());
+    EXPECT_FALSE(border->isEnabled()) << "the caret is after the table";
+    QTest::mouseClick(rve()->viewport(), Qt::LeftButton, {},
+        rve()->cursorRect(inserted->cellAt(1, 1).firstCursorPosition()).center());
+    ASSERT_EQ(rve()->textCursor().currentTable(), inserted);
+    EXPECT_TRUE(border->isEnabled()) << "the caret is in the table again";
+    EXPECT_EQ(border->value(), 6);
+
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionTableInsertRowsBelow1")));
     EXPECT_EQ(rve()->textCursor().currentTable()->rows(), 3);
-    action("qbaRVTableToText")->trigger();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaRVTableToText")));
     EXPECT_FALSE(rve()->textCursor().currentTable());
     EXPECT_FALSE(border->isEnabled()) << "the panel follows the caret out of the table";
 }
 
+namespace {
+
+// A file that is there but cannot be opened for reading: one without read permission, or for a user whom
+// permissions do not stop, a write-only system attribute; empty when the system offers neither.
+QString unreadableFile(const QString &folder)
+{
+    const QString denied = folder + QStringLiteral("/denied.csv");
+    QFile file(denied);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("name,town\n");
+    file.close();
+    file.setPermissions(QFileDevice::WriteOwner);
+    if (!file.open(QIODevice::ReadOnly))
+        return denied;
+    file.close();
+    const QString attribute = folder + QStringLiteral("/attribute.csv");
+    if (QFile::link(QStringLiteral("/sys/bus/pci/rescan"), attribute) && !QFile(attribute).open(QIODevice::ReadOnly)
+        && QFileInfo(attribute).isFile())
+        return attribute;
+    return {};
+}
+
+} // namespace
+
+// The Table menu's command: a table from a file, the warning of a file without columns, and the file error of a
+// file that cannot be read (nothing inserted, no form opened).
 TEST_F(TableWindowTest, ACsvFileChosenFromTheMenuBecomesATable)
 {
     openAlpha();
-    const QString csv = writeFile(QStringLiteral("people.csv"), "name,town\nAnn,\"Bath, UK\"\n");
-    prompts.files.push_back(TFileChoice { csv });
-    prompts.csvAnswers.push_back(TCsvImportResult {});
-    action("qbaImportCSVasTable")->trigger();
-    ASSERT_EQ(prompts.csvFiles, std::vector<QString> { csv });
-    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Import CSV file as a Table"));
-    EXPECT_TRUE(rve()->richDocument().plainText().contains(QStringLiteral("Bath, UK")));
-
-    const QString empty = writeFile(QStringLiteral("empty.csv"), "");
-    prompts.files.push_back(TFileChoice { empty });
-    prompts.csvAnswers.push_back(TCsvImportResult {});
-    action("qbaImportCSVasTable")->trigger();
-    ASSERT_FALSE(prompts.messages.empty());
-    EXPECT_EQ(prompts.messages.back(),
-        QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."));
+    const struct
+    {
+        const char *name;
+        QString file;
+        QString inserted; // text the note gains; none: the note stays as it was
+        QString message; // the start of the message shown
+        bool formOpened;
+    } cases[] = {
+        { "table", writeFile(QStringLiteral("people.csv"), "name,town\nAnn,\"Bath, UK\"\n"), QStringLiteral("Bath, UK"),
+            {}, true },
+        { "no columns", writeFile(QStringLiteral("empty.csv"), ""), {},
+            QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."),
+            true },
+        { "unreadable", unreadableFile(QFileInfo(writeFile(QStringLiteral("seed.csv"), "")).absolutePath()), {},
+            QStringLiteral("The file \""), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file.isEmpty()) {
+            ADD_FAILURE() << "no unreadable file can be made here";
+            continue;
+        }
+        const QString before = noteText();
+        const size_t messages = prompts.messages.size();
+        const size_t forms = prompts.csvFiles.size();
+        prompts.files.push_back(TFileChoice { c.file });
+        prompts.csvAnswers.push_back(TCsvImportResult {});
+        rve()->setFocus();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaImportCSVasTable")));
+        EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Import CSV file as a Table"));
+        EXPECT_EQ(prompts.csvFiles.size(), forms + (c.formOpened ? 1 : 0));
+        if (!c.formOpened)
+            prompts.csvAnswers.pop_back();
+        if (c.inserted.isEmpty())
+            EXPECT_EQ(noteText(), before);
+        else
+            EXPECT_TRUE(noteText().contains(c.inserted));
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(prompts.messages.size(), messages);
+        } else {
+            ASSERT_EQ(prompts.messages.size(), messages + 1);
+            EXPECT_TRUE(prompts.messages.back().startsWith(c.message)) << prompts.messages.back().toStdString();
+        }
+    }
 }
 
 TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
 {
     openAlpha();
     prompts.tableSizes.push_back(TTableSize { 2, 3 });
-    trigger("rvActionInsertTable1");
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionInsertTable1")));
     QTextTable *table = rve()->textCursor().currentTable();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->cellAt(rve()->textCursor()).column(), 0) << "the caret starts in the first cell";
@@ -155,6 +224,8 @@ TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
     EXPECT_FALSE(rve()->richDocument().plainText().contains(QLatin1Char('\t'))) << "no tab was typed";
 }
 
+// The import answers while the file is read and while the table goes in part by part: a click on Cancel while
+// it reads, and Esc typed while the rows go in, each leave the note as it was, with nothing of it left to redo.
 TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas)
 {
     openAlpha();
@@ -162,32 +233,55 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
     for (int line = 0; line < 400000; ++line)
         lines += "name " + QByteArray::number(line) + ",town\n";
     const QString csv = writeFile(QStringLiteral("long.csv"), lines);
-    const QByteArray before = rve()->saveRvf();
-    const QString caption = window->windowTitle();
-    prompts.files.push_back(TFileChoice { csv });
-    prompts.csvAnswers.push_back(TCsvImportResult {});
-    const int showAfter = TProgressWindow::showAfterMs;
-    TProgressWindow::showAfterMs = 0;
-    QString shownText;
-    QString shownCaption;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *progress = window->findChild<TProgressWindow *>();
-        if (!progress || !progress->isVisible() || !shownText.isEmpty())
-            return;
-        shownText = progress->findChild<QLabel *>()->text();
-        shownCaption = window->windowTitle();
-        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
-    });
-    watch.start(5);
-    trigger("qbaImportCSVasTable");
-    watch.stop();
-    TProgressWindow::showAfterMs = showAfter;
-    EXPECT_TRUE(shownText.startsWith(QStringLiteral("Importing..."))) << shownText.toStdString();
-    EXPECT_EQ(shownCaption, shownText) << "the caption shows the progress too";
-    EXPECT_EQ(rve()->saveRvf(), before) << "Cancel leaves the note as it was";
-    EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+    const struct
+    {
+        const char *when;
+        bool inserting;
+    } cases[] = { { "reading", false }, { "inserting", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        const QByteArray before = rve()->saveRvf();
+        const QString caption = window->windowTitle();
+        prompts.files.push_back(TFileChoice { csv });
+        prompts.csvAnswers.push_back(TCsvImportResult {});
+        const int showAfter = TProgressWindow::showAfterMs;
+        TProgressWindow::showAfterMs = 0;
+        QString shownText;
+        QString shownCaption;
+        int barShown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *progress = window->findChild<TProgressWindow *>();
+            if (!progress || !progress->isVisible() || !shownText.isEmpty())
+                return;
+            // The bar runs busy while the file is read and counts the rows while they go in.
+            const QProgressBar *bar = progress->findChild<QProgressBar *>();
+            if (c.inserting != (bar->maximum() > 0))
+                return;
+            barShown = bar->value();
+            shownText = progress->findChild<QLabel *>()->text();
+            shownCaption = window->windowTitle();
+            if (c.inserting) {
+                QWidget *focused = QApplication::focusWidget();
+                QTest::keyClick(focused && progress->isAncestorOf(focused) ? focused : progress, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            }
+        });
+        watch.start(5);
+        rve()->setFocus();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaImportCSVasTable")));
+        watch.stop();
+        TProgressWindow::showAfterMs = showAfter;
+        EXPECT_TRUE(shownText.startsWith(QStringLiteral("Importing..."))) << shownText.toStdString();
+        EXPECT_EQ(shownCaption, shownText) << "the caption shows the progress too";
+        if (c.inserting)
+            EXPECT_GT(barShown, 0) << "the bar shows the rows gone in";
+        EXPECT_EQ(rve()->saveRvf(), before) << "Cancel leaves the note as it was";
+        EXPECT_FALSE(rve()->document()->isRedoAvailable()) << "nothing of the import is left to redo";
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+    }
 }
 
 TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedWithProgressAndOpensAgainEditable)
@@ -200,6 +294,9 @@ TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedWithProgressAndOpensA
     prompts.csvAnswers.push_back(TCsvImportResult {});
     trigger("qbaImportCSVasTable");
     ASSERT_TRUE(noteText().contains(QStringLiteral("value 244993")));
+    // The window active again once the import's progress is gone, as the window manager makes it.
+    QApplication::setActiveWindow(window.get());
+    rve()->setFocus();
 
     // Saving shows its progress while the note's table is stored, and answers: Cancel there stops the save with
     // the note's record and the file as they were.
