@@ -219,20 +219,27 @@ TEST_F(ReaderWindowLook, TreeEditBoxMenusAndToolbarsTakeTheThemeColoursChosenFro
     {
         const char *picture;
         std::function<void(TMainReaderForm &)> choose;
+        TColor face;
     } cases[] = {
-        { "reader-theme-default.png", [](TMainReaderForm &w) { w.ThemeMenu->miZarnDefault->trigger(); } },
+        { "reader-theme-default.png",
+            [](TMainReaderForm &w) { clickEntry(popUpThemeMenu(w), w.ThemeMenu->miZarnDefault); },
+            TReaderThemeMenu::ZarnDefault },
         { "reader-theme-dark.png",
             [this](TMainReaderForm &w) {
                 prompts->colors = { TColor(0x303030) };
-                w.ThemeMenu->miOtherColor->trigger();
-            } },
-        { "reader-theme-system.png", [](TMainReaderForm &w) { w.ThemeMenu->miWindowsStyle->trigger(); } },
+                clickEntry(popUpThemeMenu(w), w.ThemeMenu->miOtherColor);
+            },
+            0x303030 },
+        { "reader-theme-system.png",
+            [](TMainReaderForm &w) { clickEntry(popUpThemeMenu(w), w.ThemeMenu->miWindowsStyle); }, clBtnFace },
     };
     auto window = showBook();
     for (const auto &theme : cases) {
         SCOPED_TRACE(theme.picture);
         theme.choose(*window);
         QApplication::processEvents();
+        ASSERT_FALSE(window->ThemeMenu->isVisible());
+        ASSERT_EQ(ThemeColors.BtnFace, theme.face);
         const QImage contents = window->grab().toImage();
         contents.save(testOutputPath(QString::fromLatin1(theme.picture)));
         window->NavTabs->setCurrentIndex(2);
