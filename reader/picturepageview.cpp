@@ -26,9 +26,7 @@ TPicturePageView::TPicturePageView(QWidget *parent)
 {
     // The page's picture view keeps the middle of what it shows when the page changes size.
     installRangeBars(m_view);
-    for (QScrollBar *bar : { m_view->horizontalScrollBar(), m_view->verticalScrollBar() })
-        if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
-            rangeBar->controller().core().setCentring(true);
+    m_view->setKeepsMiddle(true);
     m_emptyName->setAlignment(Qt::AlignCenter);
     m_emptyName->setTextFormat(Qt::PlainText);
     m_emptyName->setAttribute(Qt::WA_TransparentForMouseEvents);

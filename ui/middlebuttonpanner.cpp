@@ -13,26 +13,6 @@ constexpr int StillRadius = 7;
 // Beyond this many pixels an offset counts in a diagonal's second direction.
 constexpr int DiagonalThreshold = 8;
 
-Qt::CursorShape shapeOf(PanCursor cursor)
-{
-    switch (cursor) {
-    case PanCursor::MoveN:
-    case PanCursor::MoveS:
-        return Qt::SizeVerCursor;
-    case PanCursor::MoveE:
-    case PanCursor::MoveW:
-        return Qt::SizeHorCursor;
-    case PanCursor::MoveNW:
-    case PanCursor::MoveSE:
-        return Qt::SizeFDiagCursor;
-    case PanCursor::MoveNE:
-    case PanCursor::MoveSW:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::SizeAllCursor;
-    }
-}
-
 } // namespace
 
 PanCursor panCursorFor(int dx, int dy)
@@ -75,8 +55,10 @@ bool MiddleButtonPanner::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove:
         m_last = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (m_panning)
+        if (m_panning) {
             showCursor();
+            return true; // the view would put its own cursor (a link's hand, the I-beam) over the pan cursor
+        }
         break;
     case QEvent::MouseButtonRelease:
         if (m_panning) {
@@ -103,7 +85,7 @@ void MiddleButtonPanner::panStep()
 void MiddleButtonPanner::showCursor()
 {
     const QPoint offset = m_last - m_anchor;
-    m_area->viewport()->setCursor(shapeOf(panCursorFor(offset.x(), offset.y())));
+    m_area->viewport()->setCursor(PanCursorPictures::cursor(panCursorFor(offset.x(), offset.y())));
 }
 
 void MiddleButtonPanner::rememberCursor()

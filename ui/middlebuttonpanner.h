@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/clock/clocktimer.h"
+#include "ui/pancursorpictures.h"
 
 #include <QCursor>
 #include <QObject>
@@ -9,9 +10,6 @@
 #include <optional>
 
 class QAbstractScrollArea;
-
-// The pan cursors, named after the direction the view moves in.
-enum class PanCursor { MoveAll, MoveN, MoveS, MoveE, MoveW, MoveNE, MoveNW, MoveSE, MoveSW };
 
 // The cursor for a pointer offset (dx, dy) from where panning began: all directions within 7 pixels,
 // otherwise the compass direction of the offset.

@@ -23,6 +23,8 @@ TPaintingPage::TPaintingPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("PanelImage"));
     m_canvas->setObjectName(QStringLiteral("ZarnPaint"));
+    // Images and paintings larger than the page keep the middle of what they show when the window changes size.
+    m_canvas->setKeepsMiddle(true);
     m_problem->setObjectName(QStringLiteral("PaintingProblem"));
     m_problem->setWordWrap(true);
     m_problem->hide();

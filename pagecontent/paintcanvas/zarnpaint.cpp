@@ -98,6 +98,7 @@ void TZarnPaint::paintSelection(QPainter &painter)
 
 void TZarnPaint::resizeEvent(QResizeEvent *event)
 {
+    connectBarActions();
     QAbstractScrollArea::resizeEvent(event);
     m_canvas->setViewSize(viewport()->size());
 }
@@ -138,9 +139,19 @@ void TZarnPaint::connectBarActions()
         if (connected == bar)
             continue;
         connected = bar;
+        if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
+            rangeBar->controller().core().setCentring(m_keepsMiddle);
         connect(bar, &QScrollBar::actionTriggered, this,
             [this, orientation = orientation](int action) { barAction(orientation, action); });
     }
+}
+
+void TZarnPaint::setKeepsMiddle(bool keeps)
+{
+    m_keepsMiddle = keeps;
+    for (QScrollBar *bar : { horizontalScrollBar(), verticalScrollBar() })
+        if (auto *rangeBar = qobject_cast<RangeBarScrollBar *>(bar))
+            rangeBar->controller().core().setCentring(keeps);
 }
 
 void TZarnPaint::barAction(Qt::Orientation orientation, int action)

@@ -28,6 +28,9 @@ public:
     void UpdateScrollBars();
     // The look of the two range bars the view scrolls with: read from the horizontal bar, written to both.
     TArrowBarAccess ScrollBars();
+    // A picture view keeps the middle of what it shows when it changes size (its range bars keep their centre).
+    void setKeepsMiddle(bool keeps);
+    bool keepsMiddle() const { return m_keepsMiddle; }
 
 signals:
     void colorPicked();
@@ -56,6 +59,7 @@ private:
     std::function<void()> m_hostColorPicked;
     std::function<void()> m_hostPaintChange;
     bool m_updatingBars = false;
+    bool m_keepsMiddle = false;
     // The bars whose line and page actions step the picture; the theme may put other bars in their place.
     QPointer<QScrollBar> m_actionBars[2];
 };

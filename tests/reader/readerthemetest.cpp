@@ -3,18 +3,22 @@
 // named parts in the theme's colours (each look also saved for review).
 #include "modalanswer.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
+#include "platform/clock/fakeclock.h"
 #include "platform/richtext/richview.h"
 #include "reader/contentsmodel.h"
 #include "reader/mainreaderform.h"
 #include "reader/picturepageview.h"
 #include "reader/readerthememenu.h"
 #include "readerwindowfixture.h"
+#include "support/notefixtures.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
 #include "ui/controlsbuild.h"
+#include "ui/cursordirection.h"
 #include "ui/drawroutines.h"
 #include "ui/exsplitter.h"
+#include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
 #include "ui/outlineicons.h"
 #include "ui/pixelsampling.h"
@@ -215,20 +219,27 @@ TEST_F(ReaderWindowLook, TreeEditBoxMenusAndToolbarsTakeTheThemeColoursChosenFro
     {
         const char *picture;
         std::function<void(TMainReaderForm &)> choose;
+        TColor face;
     } cases[] = {
-        { "reader-theme-default.png", [](TMainReaderForm &w) { w.ThemeMenu->miZarnDefault->trigger(); } },
+        { "reader-theme-default.png",
+            [](TMainReaderForm &w) { clickEntry(popUpThemeMenu(w), w.ThemeMenu->miZarnDefault); },
+            TReaderThemeMenu::ZarnDefault },
         { "reader-theme-dark.png",
             [this](TMainReaderForm &w) {
                 prompts->colors = { TColor(0x303030) };
-                w.ThemeMenu->miOtherColor->trigger();
-            } },
-        { "reader-theme-system.png", [](TMainReaderForm &w) { w.ThemeMenu->miWindowsStyle->trigger(); } },
+                clickEntry(popUpThemeMenu(w), w.ThemeMenu->miOtherColor);
+            },
+            0x303030 },
+        { "reader-theme-system.png",
+            [](TMainReaderForm &w) { clickEntry(popUpThemeMenu(w), w.ThemeMenu->miWindowsStyle); }, clBtnFace },
     };
     auto window = showBook();
     for (const auto &theme : cases) {
         SCOPED_TRACE(theme.picture);
         theme.choose(*window);
         QApplication::processEvents();
+        ASSERT_FALSE(window->ThemeMenu->isVisible());
+        ASSERT_EQ(ThemeColors.BtnFace, theme.face);
         const QImage contents = window->grab().toImage();
         contents.save(testOutputPath(QString::fromLatin1(theme.picture)));
         window->NavTabs->setCurrentIndex(2);
@@ -357,6 +368,56 @@ TEST_F(ReaderWindowLook, ThePagesRangeBarScrollsByItsArrowsPageAreasAndHandle)
     releaseAt(*bar, handle + QPoint(0, bar->height()));
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A long note shown on the page: the middle button held down on it pans the page every 100 ms by the pointer's
+// distance from where it was pressed, under a cursor that points the way the page moves; the release ends panning.
+TEST_F(ReaderWindowLook, TheMiddleButtonHeldOnThePagePansItUnderADirectionCursor)
+{
+    FakeClock clock;
+    DataFileFixture::Document book;
+    DataFileFixture::Item note;
+    note.id = 1;
+    note.name = QStringLiteral("A long note");
+    QStringList lines;
+    for (int line = 1; line <= 200; ++line)
+        lines << QStringLiteral("Line %1 of a long note").arg(line);
+    note.content = NoteFixture::paragraphs(lines);
+    book.items.push_back(note);
+    book.focusedId = 1;
+    auto window = openBook(book);
+    window->resize(1000, 700);
+    window->show();
+    QApplication::processEvents();
+    QWidget *page = window->rv->viewport();
+    QScrollBar *down = window->rv->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 400) << "the note is far taller than the page";
+    const QCursor own = page->cursor();
+    const struct
+    {
+        QPoint offset;
+        int ticks;
+        QPoint cursorSide;
+    } cases[] = {
+        { QPoint(0, 30), 3, QPoint(0, 1) },
+        { QPoint(-20, -20), 2, QPoint(-1, -1) },
+        { QPoint(3, -4), 1, QPoint(0, 0) },
+        { QPoint(30, 40), 1, QPoint(1, 1) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x() << ", " << c.offset.y());
+        const int top = down->value();
+        const QPoint anchor(300, 200);
+        sendMouse(*page, QEvent::MouseButtonPress, anchor, Qt::MiddleButton, Qt::MiddleButton);
+        sendMouse(*page, QEvent::MouseMove, anchor + c.offset, Qt::NoButton, Qt::MiddleButton);
+        EXPECT_EQ(cursorDirection(page->cursor()), c.cursorSide) << "the cursor points the way the page moves";
+        clock.tick(MiddleButtonPanner::PanInterval * c.ticks);
+        EXPECT_EQ(down->value(), top + c.ticks * c.offset.y());
+        sendMouse(*page, QEvent::MouseButtonRelease, anchor + c.offset, Qt::MiddleButton, Qt::NoButton);
+        clock.tick(MiddleButtonPanner::PanInterval * 3);
+        EXPECT_EQ(down->value(), top + c.ticks * c.offset.y()) << "panning ends with the release";
+        EXPECT_EQ(page->cursor().shape(), own.shape()) << "the page's own cursor comes back";
+    }
 }
 
 TEST_F(ReaderWindowLook, TheContentsTreeStepsEightPixelsAndTheBookmarksAPageByTheirArrows)

@@ -1,5 +1,6 @@
 // Middle-button panning: the cursor by offset, and scrolling every 100 ms while the button is held.
 #include "ui/middlebuttonpanner.h"
+#include "cursordirection.h"
 #include "mouseevents.h"
 #include "platform/clock/fakeclock.h"
 #include "ui/rangebarscrollbar.h"
@@ -23,6 +24,28 @@ TEST(PanCursor, ShowsTheDirectionOfThePointersOffset)
         EXPECT_EQ(panCursorFor(c.dx, c.dy), c.cursor) << c.dx << "," << c.dy;
 }
 
+// Each cursor's arrow heads lie on the side of the hot spot the view moves to; the all-ways cursor's balance.
+TEST(PanCursor, EachPicturePointsTheWayTheViewMoves)
+{
+    const struct
+    {
+        PanCursor cursor;
+        QPoint side;
+    } cases[] = { { PanCursor::MoveAll, QPoint(0, 0) }, { PanCursor::MoveN, QPoint(0, -1) },
+        { PanCursor::MoveS, QPoint(0, 1) }, { PanCursor::MoveE, QPoint(1, 0) }, { PanCursor::MoveW, QPoint(-1, 0) },
+        { PanCursor::MoveNE, QPoint(1, -1) }, { PanCursor::MoveNW, QPoint(-1, -1) },
+        { PanCursor::MoveSE, QPoint(1, 1) }, { PanCursor::MoveSW, QPoint(-1, 1) } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.cursor));
+        const QCursor cursor = PanCursorPictures::cursor(c.cursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(PanCursorPictures::Side / 2, PanCursorPictures::Side / 2));
+        EXPECT_EQ(cursorDirection(cursor), c.side);
+        const QImage picture = PanCursorPictures::picture(c.cursor);
+        EXPECT_EQ(qAlpha(picture.pixel(PanCursorPictures::Side / 2, PanCursorPictures::Side / 2)), 0)
+            << "the ring is open at the hot spot, so the page under it shows";
+    }
+}
+
 TEST(MiddleButtonPanner, ScrollsByTheOffsetEveryIntervalWhileHeld)
 {
     FakeClock clock;
@@ -43,12 +66,12 @@ TEST(MiddleButtonPanner, ScrollsByTheOffsetEveryIntervalWhileHeld)
     clock.tick(MiddleButtonPanner::PanInterval * 3);
     EXPECT_EQ(area.horizontalScrollBar()->value(), 15);
     EXPECT_EQ(area.verticalScrollBar()->value(), 0) << "less than one vertical step above the anchor";
-    EXPECT_EQ(viewport->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(cursorDirection(viewport->cursor()), QPoint(0, 0));
 
     sendMouse(*viewport, QEvent::MouseMove, QPoint(100, 130), Qt::NoButton, Qt::MiddleButton);
     clock.tick(MiddleButtonPanner::PanInterval);
     EXPECT_EQ(area.verticalScrollBar()->value(), 10);
-    EXPECT_EQ(viewport->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(cursorDirection(viewport->cursor()), QPoint(0, 1));
 
     sendMouse(*viewport, QEvent::MouseButtonRelease, QPoint(100, 130), Qt::MiddleButton, Qt::NoButton);
     EXPECT_FALSE(panner->isPanning());

@@ -25,6 +25,7 @@
 #include "support/testoutput.h"
 #include "tools/toolstestwindow.h"
 #include "ui/colorbutton.h"
+#include "ui/cursordirection.h"
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
 #include "ui/notebullets.h"
@@ -764,13 +765,14 @@ TEST_F(PrintMenuTest, TheMiddleButtonHeldInThePreviewPansTowardsThePointerUnderA
     const struct
     {
         QPoint offset;
-        Qt::CursorShape cursor;
+        QPoint cursorSide;
     } cases[] = {
-        { QPoint(0, 20), Qt::SizeVerCursor },
-        { QPoint(20, 0), Qt::SizeHorCursor },
-        { QPoint(20, 20), Qt::SizeFDiagCursor },
-        { QPoint(30, -20), Qt::SizeBDiagCursor },
-        { QPoint(5, 4), Qt::SizeAllCursor },
+        { QPoint(0, 20), QPoint(0, 1) },
+        { QPoint(-20, 0), QPoint(-1, 0) },
+        { QPoint(20, 20), QPoint(1, 1) },
+        { QPoint(30, -20), QPoint(1, -1) },
+        { QPoint(-20, -20), QPoint(-1, -1) },
+        { QPoint(5, 4), QPoint(0, 0) },
     };
     FakeClock clock;
     ASSERT_TRUE(registry->openKey(PreviewPlacementKey, true));
@@ -796,7 +798,7 @@ TEST_F(PrintMenuTest, TheMiddleButtonHeldInThePreviewPansTowardsThePointerUnderA
             const QPoint anchor(200, 150);
             sendMouse(*pages, QEvent::MouseButtonPress, anchor, Qt::MiddleButton, Qt::MiddleButton);
             sendMouse(*pages, QEvent::MouseMove, anchor + c.offset, Qt::NoButton, Qt::MiddleButton);
-            EXPECT_EQ(pages->cursor().shape(), c.cursor);
+            EXPECT_EQ(cursorDirection(pages->cursor()), c.cursorSide) << "the cursor points the way the pages move";
             clock.tick(MiddleButtonPanner::PanInterval * 2);
             EXPECT_EQ(down->value(), top + 2 * c.offset.y());
             EXPECT_EQ(across->value(), left + 2 * c.offset.x());

@@ -572,4 +572,61 @@ TEST_F(ItemChooserWindowTest, TheChooserOpensAgainWithTheLastChoiceItsOptionsAnd
     EXPECT_TRUE(target.endsWith(QStringLiteral("id.") + idOf("Sketch"))) << target.toStdString();
 }
 
+// A click on the shrink button of each of the chooser's splitters collapses its panel beside the rest and a second
+// click gives the panel its size back; left collapsed, the panels are collapsed when the chooser opens again, and a
+// click there opens them.
+TEST_F(ItemChooserWindowTest, TheChoosersSplittersCollapseByTheirButtonsAndStaySoWhenItOpensAgain)
+{
+    const struct
+    {
+        const char *panel;
+        TExSplitter *TChooseNodeForm::*splitter;
+    } splitters[] = { { "list side", &TChooseNodeForm::ExSplitter2 }, { "anchors", &TChooseNodeForm::ExSplitter1 } };
+    // No assertion stops a step: the chooser must be closed for the test to go on.
+    const auto clickButton = [](TExSplitter &splitter) {
+        QWidget *handle = splitter.splitterHandle();
+        if (!handle || !handle->isVisible()) {
+            ADD_FAILURE() << "the splitter shows no handle";
+            return;
+        }
+        QTest::mouseClick(handle, Qt::LeftButton, {}, splitter.ButtonRect().center());
+        QCoreApplication::processEvents();
+    };
+    openChooserDocument();
+    chooseThrough({
+        [&](TChooseNodeForm &items) {
+            clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Alpha")));
+            QCoreApplication::processEvents();
+            for (const auto &s : splitters) {
+                SCOPED_TRACE(s.panel);
+                TExSplitter &splitter = *(items.*s.splitter);
+                const int open = splitter.neighbourSize();
+                EXPECT_GT(open, splitter.CollapsedSize());
+                clickButton(splitter);
+                EXPECT_TRUE(splitter.Shrunk());
+                EXPECT_EQ(splitter.neighbourSize(), splitter.CollapsedSize());
+                clickButton(splitter);
+                EXPECT_FALSE(splitter.Shrunk());
+                EXPECT_EQ(splitter.neighbourSize(), open) << "the second click gives the panel its size back";
+                clickButton(splitter);
+                EXPECT_TRUE(splitter.Shrunk());
+            }
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+        [&](TChooseNodeForm &items) {
+            QCoreApplication::processEvents();
+            for (const auto &s : splitters) {
+                SCOPED_TRACE(s.panel);
+                TExSplitter &splitter = *(items.*s.splitter);
+                EXPECT_TRUE(splitter.Shrunk()) << "the chooser opens with the panel collapsed";
+                EXPECT_EQ(splitter.neighbourSize(), splitter.CollapsedSize());
+                clickButton(splitter);
+                EXPECT_FALSE(splitter.Shrunk());
+                EXPECT_GT(splitter.neighbourSize(), splitter.CollapsedSize());
+            }
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+    });
+}
+
 #include "hyperlinkswindowtest.moc"

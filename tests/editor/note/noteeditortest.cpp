@@ -13,6 +13,7 @@
 #include "pagecontent/pageobjects/paintpageobject.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/rvfformat.h"
+#include "ui/cursordirection.h"
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
 #include "ui/rangebarscrollbar.h"
@@ -346,7 +347,7 @@ TEST_F(NoteEditorTest, TheMiddleButtonPansTheNoteAndPastesNothing)
     sendMouse(*page, QEvent::MouseMove, anchor + QPoint(0, 30), Qt::NoButton, Qt::MiddleButton);
     clock.tick(MiddleButtonPanner::PanInterval * 3);
     EXPECT_EQ(bar->value(), 3 * 30);
-    EXPECT_EQ(page->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(cursorDirection(page->cursor()), QPoint(0, 1)) << "the cursor points down the note";
     sendMouse(*page, QEvent::MouseMove, anchor + QPoint(0, -10), Qt::NoButton, Qt::MiddleButton);
     clock.tick(MiddleButtonPanner::PanInterval);
     EXPECT_EQ(bar->value(), 3 * 30 - 10);

@@ -1304,6 +1304,83 @@ TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArro
     EXPECT_FALSE(down->controller().showHandleGrip());
 }
 
+// A painting or an image item chosen in the outline, and the window made smaller and larger: a picture larger than
+// its view keeps the same place of itself in the middle of the view (after a click on each bar's track has moved it
+// from its corner), and a picture smaller than the view stays in the view's middle.
+TEST_F(PaintWindowTest, ThePictureViewKeepsItsMiddleWhenTheWindowIsResized)
+{
+    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
+    const auto plainStyle = qScopeGuard([] {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    });
+    const QByteArray large = pngOf(flatPicture(QSize(2400, 1800), Qt::green));
+    const QByteArray small = pngOf(flatPicture(QSize(120, 80), Qt::green));
+    const struct
+    {
+        const char *item;
+        QByteArray painting;
+        QByteArray image;
+        bool scrolls;
+    } cases[] = {
+        { "Doodle", large, small, true },
+        { "Picture", small, large, true },
+        { "Doodle", small, large, false },
+        { "Picture", large, small, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << (c.scrolls ? " larger" : " smaller") << " than the view");
+        openWindow(writePaintings(c.painting, c.image));
+        window->resize(1000, 720);
+        QCoreApplication::processEvents();
+        clickItemRow(QString::fromLatin1(c.item));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->vst()->focusedNode(), node(QString::fromLatin1(c.item)));
+        TZarnPaint &view = window->imagePage()->canvas();
+        ASSERT_TRUE(view.isVisible());
+        auto *across = qobject_cast<RangeBarScrollBar *>(view.horizontalScrollBar());
+        auto *down = qobject_cast<RangeBarScrollBar *>(view.verticalScrollBar());
+        ASSERT_TRUE(across && down) << "the picture view scrolls with range bars";
+        EXPECT_EQ(across->isVisible(), c.scrolls);
+        EXPECT_EQ(down->isVisible(), c.scrolls);
+        if (c.scrolls)
+            for (RangeBarScrollBar *bar : { across, down }) {
+                const QPoint track = zoneCentre(*bar, hzNextTrack);
+                pressAt(*bar, track);
+                releaseAt(*bar, track);
+            }
+        QCoreApplication::processEvents();
+        // The place of the picture at the middle of the view.
+        const auto middle = [&view] {
+            const QSize seen = view.viewport()->size();
+            return QPointF(QPoint(seen.width() / 2, seen.height() / 2) - view.canvas().offset()) / view.canvas().Scale();
+        };
+        for (const QSize size : { QSize(820, 600), QSize(1400, 950) }) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+            const QPointF before = middle();
+            const QSize seenBefore = surface().size();
+            window->resize(size);
+            QCoreApplication::processEvents();
+            ASSERT_NE(surface().size(), seenBefore) << "the view follows the window";
+            if (c.scrolls) {
+                // The bars count whole pixels: the middle may move by a pixel for each of their two changes.
+                EXPECT_NEAR(middle().x(), before.x(), 2.0);
+                EXPECT_NEAR(middle().y(), before.y(), 2.0);
+                EXPECT_EQ(across->value(), canvas().scrollPosition().x()) << "the bars show where the view is";
+                EXPECT_EQ(down->value(), canvas().scrollPosition().y());
+            } else {
+                const QSize seen = surface().size();
+                const QSize shown = canvas().onScreenSize();
+                EXPECT_EQ(canvas().offset(),
+                    QPoint((seen.width() - shown.width()) / 2, (seen.height() - shown.height()) / 2));
+            }
+            const QImage onScreen = surface().grab().toImage();
+            const QPoint centre(onScreen.width() / 2, onScreen.height() / 2);
+            EXPECT_EQ(QColor(onScreen.pixel(centre)), QColor(Qt::green)) << "the picture shows in the middle";
+        }
+    }
+}
+
 // The "Painting Tools" bar stands on the right of the shown painting, its buttons standing one below the other,
 // and a click on one of them chooses its tool.
 TEST_F(PaintWindowTest, ThePaintingToolsBarStandsOnTheRightOfThePainting)

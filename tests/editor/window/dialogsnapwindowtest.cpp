@@ -11,6 +11,7 @@
 #include "ui/zarnedit.h"
 
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -38,8 +39,8 @@ bool dragOnScreen(QPoint from, QPoint to)
 }
 
 // The snapping settings as the user sets them: Ctrl+T, the "General" page clicked, the check box clicked to the state
-// wanted, the distance typed over the old one, and "Apply" clicked.
-void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance)
+// wanted, the distance typed over the old one, the desktop choice clicked, and "Apply" clicked.
+void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance, bool keepInside)
 {
     bool shown = false;
     WindowDriving::whenModal<TSettingsForm>([&](TSettingsForm &form) {
@@ -57,6 +58,9 @@ void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance)
             form.edThreshold->selectAll();
             QTest::keyClicks(form.edThreshold, distance);
         }
+        QRadioButton *desktop = keepInside ? form.rbKeepInsideDesktop : form.rbAllowOutsideDesktop;
+        QTest::mouseClick(desktop, Qt::LeftButton, {}, QPoint(desktop->height() / 2, desktop->height() / 2));
+        EXPECT_TRUE(desktop->isChecked());
         QTest::mouseClick(form.btnApply, Qt::LeftButton);
     });
     window.activateWindow();
@@ -91,7 +95,8 @@ std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap
 } // namespace
 
 // What is typed and clicked in the settings dialog decides where the editor window ends when it is dragged near the
-// work area's edge: within the typed distance it snaps onto the edge; with snapping switched off it stays.
+// work area's edge: within the typed distance it snaps onto the edge; with snapping switched off it stays; kept
+// inside the desktop, a window dragged partly past the edge comes back onto it.
 TEST_F(DialogSnapWindow, TheSnapSettingsOfTheSettingsDialogDecideWhereTheDraggedWindowEndsX11)
 {
     if (!WindowMagnet::snappingSupported())
@@ -110,15 +115,19 @@ TEST_F(DialogSnapWindow, TheSnapSettingsOfTheSettingsDialogDecideWhereTheDragged
         const char *distance;
         int gap;
         int expectedGap;
+        bool keepInside = false;
     } cases[] = {
         { "20 typed, dropped 15 pixels from the edge: snapped", true, "20", 15, 0 },
         { "20 typed, dropped 30 pixels away: left there", true, "20", 30, 30 },
         { "snapping off, dropped 5 pixels from the edge: left there", false, "20", 5, 5 },
+        { "snapping off, dropped 60 pixels past the edge: left there", false, "20", -60, -60 },
+        { "kept inside, dropped 60 pixels past the edge: brought back onto it", false, "20", -60, 0, true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        typeSnapSettings(window, c.snap, QString::fromLatin1(c.distance));
+        typeSnapSettings(window, c.snap, QString::fromLatin1(c.distance), c.keepInside);
         ASSERT_EQ(window.magnet().SnapToWorkArea, c.snap);
+        ASSERT_EQ(window.magnet().KeepInsideWorkArea, c.keepInside);
         const std::optional<int> ended = dragTitleBarToGap(window, window.magnet().WorkArea, c.gap, c.expectedGap);
         ASSERT_TRUE(ended.has_value());
         EXPECT_EQ(*ended, c.expectedGap);

@@ -16,6 +16,7 @@
 #include "editor/window/windowframe.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/sound/systemsound.h"
 #include "support/datafilefixtures.h"
 #include "support/eventwaiting.h"
 #include "support/screensettle.h"
@@ -47,6 +48,7 @@
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -508,6 +510,9 @@ TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBord
             box->reject();
         });
         poll.start(20);
+        QStringList played;
+        SystemSound::setOutput([&played](const QString &alias) { played << alias; });
+        const auto silent = qScopeGuard([] { SystemSound::setOutput({}); });
         // "Open..." from the File menu, the file's name typed into the open dialog.
         WindowDriving::whenModal<QFileDialog>(
             [&file](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, file.fileName()); });
@@ -519,6 +524,7 @@ TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBord
         EXPECT_EQ(title, QStringLiteral("Error"));
         pictures.removeAll(QString());
         EXPECT_EQ(pictures, QStringList { QStringLiteral("error") }) << "the error picture alone";
+        EXPECT_EQ(played, QStringList { QStringLiteral("SystemHand") }) << "the error's sound";
         bool orangeTitle = false;
         for (int y = titlePlace.top(); y <= titlePlace.bottom() && !orangeTitle; ++y)
             for (int x = titlePlace.left(); x <= titlePlace.right() && !orangeTitle; ++x)
