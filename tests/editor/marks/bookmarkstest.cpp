@@ -325,6 +325,7 @@ TEST_F(BookmarksWindowTest, TheBookmarksMenuShowsOnlyWithItsPanel)
     ASSERT_TRUE(show && show->isVisible());
     QTest::mouseClick(show, Qt::LeftButton);
     EXPECT_TRUE(menuShown());
+    EXPECT_EQ(window->focusWidget(), &list()) << "the command gives the list the keyboard";
 }
 
 } // namespace
