@@ -30,6 +30,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,17 @@ protected:
 
     // The window's update pass runs from the event loop.
     void updateCommands() const { QCoreApplication::processEvents(); }
+
+    // Ctrl+Alt with the arrow ("Back" or "Forward") pressed in the outline.
+    void go(Qt::Key arrow) const
+    {
+        window->activateWindow();
+        window->vst()->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), arrow, Qt::ControlModifier | Qt::AltModifier);
+        updateCommands();
+    }
 };
 
 TEST_F(HistoryWindowTest, BackTwiceThenShowingAnotherItemForgetsTheWayForward)
@@ -75,14 +88,17 @@ TEST_F(HistoryWindowTest, BackTwiceThenShowingAnotherItemForgetsTheWayForward)
     show("Alpha");
     show("Picture");
     show("Doodle");
-    trigger("qbaHistoryBackOne");
-    trigger("qbaHistoryBackOne");
+    go(Qt::Key_Left);
+    go(Qt::Key_Left);
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "[Alpha]", "Picture", "Doodle" }));
     show("Sketch");
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "[Sketch]" }));
     EXPECT_TRUE(action("qbaHistoryBackOne").isEnabled());
     EXPECT_FALSE(action("qbaHistoryForwardOne").isEnabled());
+    go(Qt::Key_Right); // no way forward: nothing changes
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Sketch")));
+    EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "[Sketch]" }));
 }
 
 TEST_F(HistoryWindowTest, BackAndForwardSkipItemsDeletedSinceTheyWereShown)
@@ -91,9 +107,9 @@ TEST_F(HistoryWindowTest, BackAndForwardSkipItemsDeletedSinceTheyWereShown)
     show("Picture");
     show("Doodle");
     document().findItemById(4)->item.Id = 99; // "Picture" as if it had gone
-    trigger("qbaHistoryBackOne");
+    go(Qt::Key_Left);
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
-    trigger("qbaHistoryForwardOne");
+    go(Qt::Key_Right);
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Doodle")));
     trigger("qbaHistoryClearAll");
     EXPECT_TRUE(historyNames().isEmpty());
@@ -269,13 +285,37 @@ TEST_F(DocumentTabsTest, EachShownItemGetsOneTabAndAClickShowsItsItemAgain)
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "Picture", "Alpha", "[Picture]" }));
 }
 
+// The strip keeps fifteen tabs: the sixteenth item shown takes the oldest tab's place.
+TEST_F(DocumentTabsTest, TheSixteenthItemShownRemovesTheOldestTab)
+{
+    DataFileFixture::Document document;
+    std::vector<std::string> names;
+    for (uint32_t id = 1; id <= 16; ++id)
+        names.push_back("Note" + std::to_string(id));
+    for (uint32_t id = 1; id <= 16; ++id) {
+        auto note = EditorFixture::item(0, id, names[id - 1].c_str(), 2, 16);
+        note.content = RvfFixture::oneParagraph();
+        document.items.push_back(note);
+    }
+    document.focusedId = 1;
+    openWindow(writeDataFile(QStringLiteral("many.qbx"), document));
+    for (uint32_t id = 2; id <= 16; ++id)
+        show(names[id - 1].c_str());
+    QStringList expected;
+    for (uint32_t id = 2; id <= 15; ++id)
+        expected << QString::fromStdString(names[id - 1]);
+    expected << QStringLiteral("[Note16]");
+    EXPECT_EQ(tabCaptions(), expected);
+}
+
 TEST_F(DocumentTabsTest, SaveAsMovesTheTabsOfTheDocumentToItsNewFile)
 {
     show("Alpha");
     show("Picture");
     const QString copy = path(QStringLiteral("renamed.qbx"));
     prompts.files = { TFileChoice { copy, 1 } };
-    ASSERT_TRUE(window->lifecycle().qbaSaveAsExecute());
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, action("qbaSaveAs")));
+    ASSERT_TRUE(prompts.files.empty()) << "the file was chosen";
     for (const THistoryTab &tab : window->historyArea().tabs().tabs())
         EXPECT_EQ(tab.FileName, copy) << tab.Caption.toStdString();
     click(1);
@@ -332,12 +372,12 @@ TEST_F(DocumentTabsTest, TheTabCommandsPlaceHideAndCheck)
     QWidget *bar = strip().parentWidget();
     auto *layout = qobject_cast<QBoxLayout *>(bar->parentWidget()->layout());
     ASSERT_NE(layout, nullptr);
-    trigger("qbaDocTabsBottom");
+    chooseFromStripMenu(QStringLiteral("Show on Bottom of Document"));
     EXPECT_GT(layout->indexOf(bar), 0);
     EXPECT_FALSE(strip().isHidden());
     EXPECT_TRUE(action("qbaDocTabsBottom").isChecked());
     EXPECT_FALSE(action("qbaDocTabsTop").isChecked());
-    trigger("qbaDocTabsHidden");
+    chooseFromStripMenu(QStringLiteral("Hide Document Tabs"));
     EXPECT_TRUE(strip().isHidden());
     EXPECT_TRUE(action("qbaDocTabsHidden").isChecked());
     EXPECT_FALSE(action("qbaDocTabsBottom").isChecked());

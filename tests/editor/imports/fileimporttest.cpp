@@ -17,11 +17,13 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +175,13 @@ protected:
     }
     QString shown() const { return window->notePage()->rve()->toPlainText(); }
     TOutlineNode *focused() const { return window->vst()->focusedNode(); }
+    // Whether the outline shows its in-place name editor.
+    bool nameBeingEdited() const
+    {
+        QCoreApplication::processEvents();
+        const QList<QLineEdit *> editors = window->vst()->viewport()->findChildren<QLineEdit *>();
+        return std::any_of(editors.begin(), editors.end(), [](const QLineEdit *editor) { return editor->isVisible(); });
+    }
 };
 
 } // namespace
@@ -197,6 +206,9 @@ TEST_F(FileImportWindowTest, EachFilterMakesAnItemOfItsKind)
             "Hello" },
         { "drawing", writeFile(QStringLiteral("sketch.qbd"), drawingfixtures::rectDrawing()), ifDrawing, 5, "" },
         { "text", writeFile(QStringLiteral("plain.txt"), "Line one\r\nLine two"), ifTextAutodetect, 2, "Line one" },
+        { "ANSI text", writeFile(QStringLiteral("ansi.txt"), "\x80 caf\xE9"), ifAnsiText, 2, "€ café" },
+        { "Unicode text", writeFile(QStringLiteral("wide.txt"), QByteArray("O\0K\0", 4)), ifUnicodeText, 2, "OK" },
+        { "OEM text", writeFile(QStringLiteral("oem.txt"), "\x82t\x82 \xC9\xCD\xBB"), ifOemText, 2, "été ╔═╗" },
         { "HTML", html, ifHtml, 2, "Café" },
     };
     for (const auto &entry : cases) {
@@ -209,13 +221,16 @@ TEST_F(FileImportWindowTest, EachFilterMakesAnItemOfItsKind)
         EXPECT_EQ(added->item.Kind, entry.kind);
         EXPECT_EQ(added->item.ImageIndex, entry.kind == 5 ? 181 : 16);
         EXPECT_EQ(added->parent(), node(QStringLiteral("Notebook"))) << "under the focused notebook";
+        EXPECT_TRUE(nameBeingEdited()) << "one file's name is open for editing";
         if (entry.kind == 2)
             EXPECT_TRUE(shown().contains(QString::fromUtf8(entry.text))) << shown().toStdString();
         EXPECT_TRUE(prompts.messages.empty());
     }
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Import a file into Outline"));
     EXPECT_TRUE(prompts.fileRequests.back().multiple);
-    EXPECT_EQ(prompts.fileRequests.back().filterIndex, ifTextAutodetect) << "the filter chosen last is offered";
+    EXPECT_EQ(prompts.fileRequests.back().filterIndex, ifOemText) << "the filter chosen last is offered";
+    EXPECT_EQ(QDir(prompts.fileRequests.back().initialFolder).canonicalPath(), QDir(folder.path()).canonicalPath())
+        << "the folder of the file chosen last is offered";
     // The HTML page, shown last, read its picture from its own folder ("%20" decoded).
     const RichContent content = window->notePage()->rve()->richDocument().content();
     bool picture = false;
@@ -235,6 +250,7 @@ TEST_F(FileImportWindowTest, SeveralFilesGoTogetherAndOneThatDoesNotReadIsNamed)
     import({ good, bad, other }, ifRtf);
     EXPECT_EQ(int(document().root().children().size()), topLevel + 2) << "a focused note sends them to the top level";
     EXPECT_EQ(document().root().children().back()->item.Name, QStringLiteral("other"));
+    EXPECT_FALSE(nameBeingEdited()) << "several files: no name is edited";
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("bad.rtf")));
     EXPECT_FALSE(prompts.messages[0].contains(QStringLiteral("good.rtf")));

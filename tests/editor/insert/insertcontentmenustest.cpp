@@ -16,11 +16,13 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextTable>
 #include <QToolTip>
+#include <QWidgetAction>
 #include <QWindow>
 
 namespace {
@@ -350,6 +352,37 @@ TEST_F(InsertContentMenusWindowTest, APhraseGoesInWithItsFormattingOrWithCtrlAsP
     const qsizetype formatted = noteText().lastIndexOf(QStringLiteral("Bold one"));
     ASSERT_GT(formatted, plain);
     EXPECT_TRUE(boldAt(formatted));
+}
+
+// "Insert Common Phrase" opens with the navy hint about Ctrl and a separator; each entry's hint is its name.
+TEST_F(InsertContentMenusWindowTest, ThePhraseMenuStartsWithTheNavyCtrlLabelAndHintsEachEntry)
+{
+    QString label;
+    bool navy = false;
+    bool separator = false;
+    QStringList hints;
+    chooseFromContextMenu(note(), { "Insert Common Phrase" }, {}, [&](QMenu &menu) {
+        const QList<QAction *> entries = menu.actions();
+        ASSERT_GE(entries.size(), 3);
+        auto *labelEntry = qobject_cast<QWidgetAction *>(entries[0]);
+        ASSERT_NE(labelEntry, nullptr);
+        auto *text = qobject_cast<QLabel *>(labelEntry->defaultWidget());
+        ASSERT_NE(text, nullptr);
+        label = text->text();
+        const QImage shot = text->grab().toImage();
+        for (int y = 0; y < shot.height() && !navy; ++y)
+            for (int x = 0; x < shot.width() && !navy; ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                navy = pixel.blue() > 90 && pixel.red() < 60 && pixel.green() < 60;
+            }
+        separator = entries[1]->isSeparator();
+        for (QAction *entry : entries.mid(2))
+            hints << entry->toolTip();
+    });
+    EXPECT_EQ(label, QStringLiteral("Hold down CTRL to insert phrase as plain text"));
+    EXPECT_TRUE(navy) << "the label is drawn in navy";
+    EXPECT_TRUE(separator);
+    EXPECT_EQ(hints, QStringList { QStringLiteral("Letters") });
 }
 
 // Another note's content from the note's menu, from the phrase editor's menu, into a table cell, and from the

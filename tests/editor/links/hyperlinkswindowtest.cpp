@@ -255,7 +255,7 @@ TEST_F(HyperlinkDialogWindowTest, TheItemChooserShowsIconsFlagsAndPicturePreview
     document.items[5].content = drawingfixtures::rectDrawing(); // Sketch
     openWithRealDialog(writeDataFile(QStringLiteral("chooser.qbx"), document));
     if (!window->viewOptions().flagNextToName)
-        trigger("qbaFlagNextToIcon");
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaFlagNextToIcon")));
     ASSERT_TRUE(window->viewOptions().flagNextToName);
     window->activateWindow();
     focus(QStringLiteral("Alpha"));

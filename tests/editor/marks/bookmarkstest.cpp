@@ -6,13 +6,16 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/dockpanel.h"
+#include "support/eventwaiting.h"
 #include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -227,8 +230,13 @@ TEST_F(BookmarksWindowTest, F2RenamesTheFocusedRowInPlace)
 // (File > Save) and comes back when it is opened again.
 TEST_F(BookmarksWindowTest, RowCommandsWaitForAFocusedRowAndTheListIsKeptWithTheFile)
 {
+    // With no row, Ctrl+G does nothing.
+    list().setFocus();
     window->updateActions();
     EXPECT_FALSE(window->actions().get("qbaGoToBookmark").isEnabled());
+    const TOutlineNode *shownBefore = window->vst()->focusedNode();
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(window->vst()->focusedNode(), shownBefore);
     for (const char *name : { "Sketch", "Notebook", "Picture" })
         addBookmarkOf(name);
     const auto outline = [this] {
@@ -261,6 +269,35 @@ TEST_F(BookmarksWindowTest, RowCommandsWaitForAFocusedRowAndTheListIsKeptWithThe
     window.reset();
     openWindow(fileName);
     EXPECT_EQ(rows(), (QStringList { "Sketch [0]", "Picture [0]", "Notebook [0]" }));
+    // A new document starts with an empty list.
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaNew")));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// A note's bookmark keeps where the note was scrolled to, and going to it scrolls there again.
+TEST_F(BookmarksWindowTest, GoingToANotesBookmarkScrollsBackToWhereItWasAdded)
+{
+    focus(QStringLiteral("Alpha"));
+    QTextEdit &note = *window->notePage()->rve();
+    QTextCursor cursor = note.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    for (int line = 0; line < 200; ++line)
+        cursor.insertText(QStringLiteral("\nline %1").arg(line));
+    QCoreApplication::processEvents();
+    QScrollBar &bar = *note.verticalScrollBar();
+    bar.setValue(bar.maximum() / 2);
+    const int scrolled = bar.value();
+    ASSERT_GT(scrolled, 0);
+    note.setFocus();
+    press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(rows().size(), 1);
+
+    focus(QStringLiteral("Beta"));
+    clickRow(0);
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
+    EXPECT_TRUE(processEventsUntil([&] { return window->notePage()->rve()->verticalScrollBar()->value() == scrolled; }))
+        << window->notePage()->rve()->verticalScrollBar()->value() << " in place of " << scrolled;
 }
 
 // The Bookmarks menu is on the menu bar only while the panel is shown: it goes when the panel's close button is
@@ -288,6 +325,7 @@ TEST_F(BookmarksWindowTest, TheBookmarksMenuShowsOnlyWithItsPanel)
     ASSERT_TRUE(show && show->isVisible());
     QTest::mouseClick(show, Qt::LeftButton);
     EXPECT_TRUE(menuShown());
+    EXPECT_EQ(window->focusWidget(), &list()) << "the command gives the list the keyboard";
 }
 
 } // namespace

@@ -226,6 +226,18 @@ QString shape(const QTreeWidget &tree)
     return rows.join(QLatin1Char(' '));
 }
 
+// A window started without a phrases file has one "Empty Phrase"; choosing "Common Phrases" shows the panel with
+// the keyboard in its tree.
+TEST_F(PhrasesWindowTest, AFirstStartHasOneEmptyPhraseAndShowingThePanelFocusesItsTree)
+{
+    QFile::remove(ProgramFolder().writePath(QStringLiteral("CommonPhrases/Default.qbxphrases")).value_or(QString()));
+    openWindow(writeDataFile(QStringLiteral("first.qbx"), EditorFixture::everyKind()));
+    EXPECT_EQ(shape(panel().tree()), QStringLiteral("Empty Phrase"));
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
+    ASSERT_TRUE(panel().tree().isVisible());
+    EXPECT_EQ(window->focusWidget(), &panel().tree());
+}
+
 TPhraseNode phraseNode(const char *name, const char *text = "", std::vector<TPhraseNode> children = {})
 {
     TPhraseNode node;

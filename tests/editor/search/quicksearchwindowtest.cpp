@@ -190,6 +190,71 @@ TEST_F(QuickSearchWindowTest, ShowQuickSearchShowsTheToolbarWithItsBox)
     }
 }
 
+// Every entry of the toolbar's "Quick Search" menu, chosen there: the options that only keep their mark switch it
+// each time, the two find commands search the box's text, and "Advanced Search" puts the keyboard into the panel.
+TEST_F(QuickSearchWindowTest, TheToolbarsMenuSwitchesItsMarksAndRunsItsCommands)
+{
+    openWithBudgetInBeta();
+    const struct
+    {
+        const char *caption;
+        const char *command;
+        bool checkedAtFirst;
+    } marks[] = {
+        { "Start From Current Item", "soaStartFromCurrentItem", true },
+        { "Search In Content", "soaSearchInContent", true },
+        { "Search In Keywords", "soaSearchInKeywords", true },
+        { "Search In Author", "soaSearchInAuthor", true },
+        { "Search In Title", "soaSearchInTitle", true },
+    };
+    for (const auto &mark : marks) {
+        window->updateActions();
+        EXPECT_EQ(window->actions().get(mark.command).isChecked(), mark.checkedAtFirst) << mark.caption;
+        for (const bool checked : { !mark.checkedAtFirst, mark.checkedAtFirst }) {
+            chooseOption(mark.caption);
+            window->updateActions();
+            EXPECT_EQ(window->actions().get(mark.command).isChecked(), checked) << mark.caption;
+        }
+    }
+
+    typeIntoBox(QStringLiteral("budget"));
+    chooseOption("Find First Match");
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
+    chooseOption("Find Next Match");
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("Budget")));
+    chooseOption("Find First Match");
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("budget")));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    chooseOption("Advanced Search");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QApplication::focusWidget()
+                && QApplication::focusWidget()->objectName() == QStringLiteral("edSearch");
+        },
+        2000));
+}
+
+// The history keeps the newest twenty terms, newest first; a term searched again moves to the top.
+TEST_F(QuickSearchWindowTest, TheHistoryKeepsTheNewestTwentyTermsAndARepeatMovesToTheTop)
+{
+    openWithBudgetInBeta();
+    QStringList typed;
+    for (int term = 1; term <= 21; ++term) {
+        typed.prepend(QStringLiteral("term%1").arg(term));
+        typeIntoBox(typed.first());
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(window->searchArea().searchHistory(), typed.mid(0, 20)) << "the first term is gone";
+    typeIntoBox(QStringLiteral("term5"));
+    press(Qt::Key_Return);
+    const QStringList history = window->searchArea().searchHistory();
+    EXPECT_EQ(history.size(), 20);
+    EXPECT_EQ(history.value(0), QStringLiteral("term5"));
+    EXPECT_EQ(history.count(QStringLiteral("term5")), 1);
+    EXPECT_EQ(history.value(1), QStringLiteral("term21"));
+}
+
 } // namespace
 
 // Typed terms go into the history; one picked from the box's history menu (Alt+Down) is what F3 looks for next.

@@ -225,6 +225,62 @@ TEST_F(SearchFormatsWindowTest, GoingToAHeaderMatchOpensTheHeaderAndSelectsTheWo
     choose("Auto Open Header on Search Result");
 }
 
+// The kind and field boxes clicked before "Find" decide what is searched; a match in the keywords is selected in
+// the header's field, and a search without results has the plain caption.
+TEST_F(SearchFormatsWindowTest, TheKindAndFieldBoxesClickedBeforeFindDecideWhatIsSearched)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    for (const int index : { 0, 1, 3, 4, 5 })
+        document.items[index].keywords = QStringLiteral("striped zebra");
+    document.items[2].content = NoteFixture::paragraphs({ QStringLiteral("a zebra in the note") });
+    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), document));
+    choose("Advanced Search");
+    choose("Show Search Fields");
+    const struct
+    {
+        const char *clicked;
+        QStringList found;
+    } steps[] = {
+        { "cbSearchInKeywords", { "Alpha", "Beta", "Doodle", "Notebook", "Picture", "Sketch" } },
+        { "cbSearchInContent", { "Alpha", "Doodle", "Notebook", "Picture", "Sketch" } },
+        { "cbSearchForNotes", { "Doodle", "Notebook", "Picture", "Sketch" } },
+        { "cbSearchForNotebooks", { "Doodle", "Picture", "Sketch" } },
+        { "cbSearchForDrawings", { "Doodle", "Picture" } }, // a painting counts as an image
+        { "cbSearchForImages", {} },
+    };
+    for (const auto &step : steps) {
+        auto *box = search().panel().findChild<QWidget *>(QString::fromLatin1(step.clicked));
+        ASSERT_TRUE(box && box->isVisible()) << step.clicked;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        choose("Advanced Search");
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier); // over the last search's text
+        typeAndPress(QStringLiteral("zebra"), Qt::Key_Return);
+        search().waitForSearch();
+        const auto sortedNames = [this] {
+            QStringList names = resultNames();
+            names.sort();
+            return names;
+        };
+        processEventsUntil([&] { return sortedNames() == step.found; }, 5000);
+        EXPECT_EQ(sortedNames(), step.found) << "after a click on " << step.clicked;
+        if (step.found.contains(QStringLiteral("Alpha"))) {
+            QTreeWidget &results = search().panel().results();
+            const int alpha = int(resultNames().indexOf(QStringLiteral("Alpha")));
+            ASSERT_GE(alpha, 0);
+            const QPoint at = results.visualItemRect(results.topLevelItem(alpha)).center();
+            QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(results.viewport(), Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shownName(), QStringLiteral("Alpha"));
+            EXPECT_EQ(window->PanelDocHeader()->edKeywords->selectedText(), QStringLiteral("zebra"));
+        }
+    }
+    EXPECT_TRUE(processEventsUntil([this] { return search().panel().caption() == QLatin1String("Results"); }, 5000))
+        << search().panel().caption().toStdString();
+    EXPECT_TRUE(resultNames().isEmpty());
+}
+
 TEST_F(SearchFormatsWindowTest, ResultRowsShowTheirItemsPictureAndTheGroupsHideByTheirButtons)
 {
     openWindow(writeDataFile(QStringLiteral("pictures.qbx"), EditorFixture::everyKind()));
@@ -311,6 +367,26 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
     formatFromPanelMenu();
     EXPECT_EQ(prompts.messages,
         std::vector<QString> { QStringLiteral("No matching text was found in this current document.") });
+
+    // One match has its own wording; a malformed expression is reported after the question and formats nothing.
+    const struct
+    {
+        const char *typed;
+        QString message;
+    } answers[] = {
+        { "a cat", QStringLiteral("1 item was formatted with ") + style->text(0) },
+        { "regex:(cat", QStringLiteral("There is an error in the regular expression search syntax.") },
+    };
+    for (const auto &answer : answers) {
+        typeIntoQuickSearch(QString::fromLatin1(answer.typed));
+        prompts.messages.clear();
+        prompts.answers = { mrYes };
+        const int undoStepsBefore = window->notePage()->rve()->document()->availableUndoSteps();
+        formatFromPanelMenu();
+        EXPECT_EQ(prompts.messages, std::vector<QString> { answer.message }) << answer.typed;
+        if (answer.message.startsWith(QStringLiteral("There")))
+            EXPECT_EQ(window->notePage()->rve()->document()->availableUndoSteps(), undoStepsBefore) << "unformatted";
+    }
 }
 
 TEST_F(SearchFormatsWindowTest, TheBookmarksMenuShowsOnlyWithItsPanel)

@@ -299,6 +299,36 @@ TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
     EXPECT_TRUE(area().searchHistory().isEmpty());
 }
 
+// The word modes, clicked in the options group, decide whether a note matches: all its words, any of them, or the
+// phrase; two blanks in a row make an empty word, which matches nothing.
+TEST_F(SearchWindowTest, TheWordModesClickedInTheOptionsDecideWhatMatches)
+{
+    openWithBetaText(QStringLiteral(" quokka ate a wombat"));
+    choose("Advanced Search");
+    choose("Show Search Options");
+    const struct
+    {
+        const char *mode;
+        const char *text;
+        bool found;
+    } cases[] = {
+        { "rbSearchExact", "quokka ate", true },
+        { "rbSearchExact", "wombat quokka", false },
+        { "rbSearchAllWords", "wombat quokka", true },
+        { "rbSearchAllWords", "wombat emu", false },
+        { "rbSearchAllWords", "wombat  quokka", false },
+        { "rbSearchAnyWords", "emu wombat", true },
+        { "rbSearchAnyWords", "emu dingo", false },
+    };
+    for (const auto &mode : cases) {
+        click(mode.mode);
+        ASSERT_TRUE(control<QRadioButton>(mode.mode)->isChecked()) << mode.mode;
+        findAndWait(QString::fromLatin1(mode.text));
+        EXPECT_EQ(itemRows(), mode.found ? QStringList { QStringLiteral("1 Beta") } : QStringList())
+            << mode.mode << " " << mode.text;
+    }
+}
+
 // The Search menu, opened on the menu bar and worked with the keys, folds and opens every result row; with "Always
 // Expand Results after Search" turned off there, the next search leaves its rows folded.
 TEST_F(SearchWindowTest, TheSearchMenuFoldsAndOpensTheResults)
@@ -384,6 +414,13 @@ TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberTh
     EXPECT_EQ(results().topLevelItem(1)->childCount(), 3);
     findAndWait(QStringLiteral("zz"));
     EXPECT_EQ(itemRows(), (QStringList { "1 Beta", "2 alpha" }));
+
+    // Letters typed into the result tree go to the next row whose name starts with them.
+    QTest::mouseClick(
+        results().viewport(), Qt::LeftButton, {}, results().visualItemRect(results().topLevelItem(1)).center());
+    ASSERT_EQ(results().currentItem(), results().topLevelItem(1));
+    QTest::keyClicks(&results(), QStringLiteral("b"));
+    EXPECT_EQ(results().currentItem(), results().topLevelItem(0));
 }
 
 TEST_F(SearchWindowTest, OptionsGroupsAndSortOrderGoIntoTheWindowSettingsAndComeBack)

@@ -221,6 +221,36 @@ TEST_F(PasteAsWindowTest, PasteSpecialPastesCopiedTextInTheChosenTextRowAsItsPre
     }
 }
 
+// Text copied in a note is offered first as the note's own content and as RTF; either row pastes it.
+TEST_F(PasteAsWindowTest, TextCopiedInANoteIsOfferedAsNoteContentAndRtfAndEitherPastesIt)
+{
+    openRealWindow();
+    const struct
+    {
+        const char *row;
+        int kind;
+    } cases[] = { { "Quillbox Note Content", pkNative }, { "Rich Text Format (RTF)", pkRtf } };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.row);
+        note().clear();
+        note().setFocus();
+        QTest::keyClicks(&note(), QStringLiteral("Bold words"));
+        QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&note(), Qt::Key_C, Qt::ControlModifier);
+        focusNoteEnd();
+        QStringList offered;
+        whenModal<TfrmRVList>([&](TfrmRVList &form) {
+            offered = rowLabels(form);
+            keyToKind(form, testCase.kind);
+            click(form.btnOk);
+        });
+        pasteSpecial();
+        EXPECT_EQ(offered.mid(0, 2),
+            (QStringList { QStringLiteral("Quillbox Note Content"), QStringLiteral("Rich Text Format (RTF)") }));
+        EXPECT_EQ(note().toPlainText().count(QStringLiteral("Bold words")), 2) << note().toPlainText().toStdString();
+    }
+}
+
 // Every row shows the picture of its kind, no two alike; a double click on a row pastes that kind at once.
 TEST_F(PasteAsWindowTest, EachRowShowsItsKindsPictureAndADoubleClickPastesThatKind)
 {

@@ -563,6 +563,44 @@ TEST_F(PastedWebPicturesWindowTest, PicturesAreFetchedThroughTheProxyTheEnvironm
     EXPECT_EQ(QImage::fromData(pictures[0].bytes).size(), QSize(7, 3));
 }
 
+// A picture fetched by one paste is fresh in the cache for the next, which opens no dialog and asks the server
+// nothing; an address of a page script is never fetched and keeps its placeholder.
+TEST_F(PastedWebPicturesWindowTest, AFreshPictureComesFromTheCacheAndAScriptAddressIsNeverFetched)
+{
+    openRealWindow();
+    serve("kept.png", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::magenta), "Content-Type: image/png\r\n"));
+    serve("picture.php", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::cyan), "Content-Type: image/png\r\n"));
+    copyPage({ address("kept.png"), address("picture.php") });
+    bool closedByItself = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        closedByItself = processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+        if (!closedByItself)
+            click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_TRUE(closedByItself);
+
+    // A dialog would hold the paste in its own loop, where the watch closes it; the watch goes with the test.
+    bool dialogShown = false;
+    QTimer watch;
+    watch.setSingleShot(true);
+    QObject::connect(&watch, &QTimer::timeout, [&dialogShown] {
+        if (auto *form = qobject_cast<TDownloadDataForm *>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            form->btnClose->click();
+        }
+    });
+    watch.start(3000);
+    pasteWithKeys();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(server.requestCount(folder + "kept.png"), 1);
+    EXPECT_EQ(server.requestCount(folder + "picture.php"), 0);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(QImage::fromData(pictures[0].bytes).pixelColor(1, 1), QColor(Qt::magenta)) << "from the cache";
+    EXPECT_NE(QImage::fromData(pictures[1].bytes).pixelColor(1, 1), QColor(Qt::cyan)) << "the placeholder stays";
+}
+
 // A cache folder that cannot be made ends the dialog at once; the text comes with its placeholder.
 TEST_F(PastedWebPicturesWindowTest, ACacheFolderThatCannotBeMadeEndsTheDialogAndKeepsTheText)
 {

@@ -1421,6 +1421,16 @@ TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCl
         clickControl(panel.findChild<QRadioButton *>(QStringLiteral("rbSearchAnyWords")));
         clickControl(panel.findChild<QCheckBox *>(QStringLiteral("rbSearchCase")));
         ASSERT_EQ(panel.optionChecked(QStringLiteral("rbSearchAnyWords")), std::optional(true));
+        // Two clicks on the "Count" header sort by it in descending order.
+        QHeaderView &header = *panel.results().header();
+        ASSERT_TRUE(header.isVisible());
+        const int count = TSearchPanel::CountColumn;
+        const QPoint countHeader(
+            header.sectionViewportPosition(count) + header.sectionSize(count) / 2, header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, countHeader);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, countHeader);
+        ASSERT_EQ(panel.order().column(), count);
+        ASSERT_TRUE(panel.order().descending());
 
         ASSERT_TRUE(WindowDriving::chooseCommand(window, window.actions().get("qbaShowPanelCommons")));
         auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
@@ -1441,6 +1451,8 @@ TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCl
     EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchAnyWords")), std::optional(true));
     EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchCase")), std::optional(false));
     EXPECT_FALSE(panel.optionsGroup().isHidden());
+    EXPECT_EQ(panel.order().column(), TSearchPanel::CountColumn);
+    EXPECT_TRUE(panel.order().descending());
     const QTreeWidget &phrases = window.phrasesArea().panel().tree();
     EXPECT_EQ(phrases.findItems(QStringLiteral("Closing words"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
