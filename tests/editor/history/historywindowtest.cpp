@@ -542,6 +542,43 @@ TEST_F(DocumentTabsTest, APicturesTabHintShowsItsPreviewBesideTheText)
     }
 }
 
+// A tab's hint by "ShowExtendedDocTabHint": none (0), title, type and date (1), the caption (2) or the file (3).
+TEST_F(DocumentTabsTest, TabHintsFollowTheExtendedHintSetting)
+{
+    show("Alpha");
+    show("Notebook");
+    const struct
+    {
+        int setting;
+        int tab;
+        const char *hintStart; // null: no hint
+    } cases[] = {
+        { 0, 1, nullptr }, // first, while no earlier tip is fading out
+        { 1, 1, "Title: \tAlpha\nType: \t" },
+        { 1, 2, "Title: \tNotebook\nType: \tNotebook\nAdded: \t" },
+        { 2, 1, "Alpha" },
+        { 3, 1, "" },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.setting);
+        window->programSettings().ShowExtendedDocTabHint = entry.setting;
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, strip().tabRect(entry.tab).center(),
+            strip().mapToGlobal(strip().tabRect(entry.tab).center()));
+        QCoreApplication::sendEvent(&strip(), &help);
+        const QString hint = QToolTip::text();
+        if (!entry.hintStart)
+            EXPECT_TRUE(hint.isEmpty()) << hint.toStdString();
+        else
+            EXPECT_TRUE(hint.startsWith(QString::fromUtf8(entry.hintStart))) << hint.toStdString();
+        if (entry.setting == 3)
+            EXPECT_TRUE(hint.contains(QStringLiteral("history.qbx"))) << hint.toStdString();
+        if (entry.setting == 2)
+            EXPECT_EQ(hint, QStringLiteral("Alpha"));
+    }
+    QToolTip::hideText();
+}
+
 // More tabs than the strip holds: the arrows at its right end scroll them by one tab, and a tab scrolled back into
 // sight is clicked.
 TEST_F(DocumentTabsTest, TheScrollArrowsBringHiddenTabsIntoSight)
