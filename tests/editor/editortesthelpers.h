@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <memory>
 
@@ -133,6 +134,16 @@ protected:
     }
 
     void focus(const QString &name) const { window->vst()->focusNode(node(name)); }
+
+    // The item shown as the user shows it: a click on its row in the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
 
     // Runs the window's command as a menu click does: after the update pass, and only when it is enabled.
     void trigger(const char *name) const

@@ -159,16 +159,6 @@ protected:
         ASSERT_FALSE(root().snapToGrid());
     }
 
-    // The item chosen as the user chooses it: a click on its row in the outline.
-    void clickItemRow(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
-
     // The editor takes the keys; Ctrl+Home, then the Right key along "Hello" and past the object after it.
     static void moveCaretPastHello(RichViewEdit &editor)
     {

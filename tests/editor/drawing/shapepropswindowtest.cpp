@@ -62,15 +62,6 @@ protected:
         window->activateWindow();
         focus(QStringLiteral("Sketch"));
     }
-    // The item chosen with a click on its row of the outline.
-    void clickItemRow(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
     TBlockEditor &view() const { return window->drawingPage()->BlockDraw(); }
     Block &rect() const { return *view().Document()->root()->child(0); }
     TShapePropsPanel &panel() const { return *window->drawingArea().shapePanel(); }

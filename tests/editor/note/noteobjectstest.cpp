@@ -27,13 +27,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <functional>
-
-// QtGui's own entry for its test library: offers a key press to the shortcuts of the active window, as the window
-// system's key events are offered, and tells whether one took it.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-    const QString &text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 

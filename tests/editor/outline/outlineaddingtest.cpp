@@ -29,16 +29,6 @@ protected:
         window->vst()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
     }
 
-    // The item chosen as the user chooses it: a click on its row in the outline.
-    void clickItemRow(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
-
     QString templatePath() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

@@ -171,14 +171,6 @@ protected:
             QTest::keyClick(&note, Qt::Key_Right);
         ASSERT_EQ(note.caretPosition(), QStringLiteral("Hello").size() + 1);
     }
-    void clickItemRow(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
 };
 
 } // namespace

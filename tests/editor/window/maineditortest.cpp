@@ -27,15 +27,6 @@ namespace {
 class ItemShowingTest : public EditorWindowTest
 {
 protected:
-    void show(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
-
     // Typed into the field after a click in it, over what it held.
     static void typeInto(QWidget &field, const QString &text)
     {
@@ -129,12 +120,12 @@ TEST_F(ItemShowingTest, EditedNoteAndHeaderSurviveSwitchingSavingAndReopening)
 {
     const QString file = writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind());
     openWindow(file);
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     typeIntoNote(QStringLiteral(" world"));
     typeInto(*window->PanelDocHeader()->edAuthor, QStringLiteral("Ann"));
     EXPECT_TRUE(window->IsModified());
-    show(QStringLiteral("Beta"));
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello world"));
 
     // Typed on the shown note and saved without leaving it: Save stores the shown item first.
@@ -158,7 +149,7 @@ TEST_F(ItemShowingTest, NoteLeftWithItsSelectionAndScrollComesBackWithThem)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
     openWindow(writeDataFile(QStringLiteral("notes.qbx"), file));
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     RichViewEdit &note = *window->notePage()->rve();
     typeIntoNote(QString(200, QLatin1Char('\n')));
     QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
@@ -182,11 +173,11 @@ TEST_F(ItemShowingTest, NoteLeftWithItsSelectionAndScrollComesBackWithThem)
     QTest::mouseClick(&bar, Qt::LeftButton, {}, below.center());
     const int scrolled = bar.value();
     EXPECT_GT(scrolled, 0);
-    show(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelStart, 1);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SelLength, 3);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ScrollPos, scrolled);
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(note.textCursor().selectedText(), QStringLiteral("ell"));
     EXPECT_EQ(bar.value(), scrolled);
 }
@@ -243,13 +234,13 @@ TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
 TEST_F(ItemShowingTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
 {
     openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     clickBox(*window->PanelDocHeader()->cbAutoComments);
-    show(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.SummaryLength, 300);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Hello"));
     typeInto(*window->PanelDocHeader()->edComments, QStringLiteral("typed\nby hand"));
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.SummaryLength, 0);
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.Comments, QStringLiteral("typed\nby hand"));
 }
@@ -257,7 +248,7 @@ TEST_F(ItemShowingTest, AutoCommentsTakeTheStartOfTheNoteWhenItIsLeft)
 TEST_F(ItemShowingTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclickingFreesTheComments)
 {
     openWindow(writeDataFile(QStringLiteral("notes.qbx"), EditorFixture::everyKind()));
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     TItemHeader &header = *window->PanelDocHeader();
     const struct
     {
@@ -277,7 +268,7 @@ TEST_F(ItemShowingTest, ClickingAutoShowsTheFirst300CharactersReadOnlyAndUnclick
         clickBox(*header.cbAutoComments);
         EXPECT_FALSE(header.edComments->isReadOnly());
     }
-    show(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     typeInto(*header.edComments, QStringLiteral("typed"));
     clickBox(*header.cbAutoComments);
     EXPECT_EQ(header.edComments->toPlainText(), QStringLiteral("typed")) << "only a note gives its text";
@@ -351,7 +342,7 @@ TEST_F(ItemShowingTest, DayButtonsMoveTheCustomDateStartingFromNowWithoutOne)
     EXPECT_DOUBLE_EQ(header.userDate(), now - 1);
     clickButton(*header.btnTodayAndNow);
     EXPECT_DOUBLE_EQ(header.userDate(), now);
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_DOUBLE_EQ(node(QStringLiteral("Beta"))->item.CustomDate, now);
     EXPECT_TRUE(window->IsModified());
 }

@@ -25,16 +25,6 @@ protected:
         openWindow(file);
     }
 
-    // The item shown as the user shows it: a click on its row in the outline.
-    void show(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
-
     // The password typed into the unlock panel's box over what it held, then Return or a click on its OK button.
     void unlock(const QString &typed, bool byReturn) const
     {
@@ -127,7 +117,7 @@ TEST_F(PasswordTest, ProtectedItemShowsTheUnlockPanelUntilTheRightPasswordIsGive
 
     // Reading the file forgets the remembered password.
     window->activateWindow();
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_TRUE(window->unlockPanelShown());
     EXPECT_TRUE(window->PanelPasswd()->eItemPasswd->text().isEmpty());
     unlock(QStringLiteral("KEY"), true);
@@ -144,10 +134,10 @@ TEST_F(PasswordTest, LockedItemIsNotStoredWhenLeft)
     protect("Alpha", QStringLiteral("key"));
     saveAndReopen();
     const TOutlineItem before = node(QStringLiteral("Alpha"))->item;
-    show(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     ASSERT_TRUE(window->unlockPanelShown());
     QTest::keyClicks(window->PanelDocHeader()->edAuthor, QStringLiteral("not stored"));
-    show(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item, before);
 }
 
@@ -157,8 +147,8 @@ TEST_F(PasswordTest, WithoutAskingOnlyOnceEveryVisitLocksAgain)
     openWindow(file);
     protect("Alpha", QStringLiteral("key"));
     for (const bool byReturn : { true, false }) {
-        show(QStringLiteral("Beta"));
-        show(QStringLiteral("Alpha"));
+        clickItemRow(QStringLiteral("Beta"));
+        clickItemRow(QStringLiteral("Alpha"));
         EXPECT_TRUE(window->unlockPanelShown());
         unlock(QStringLiteral("key"), byReturn);
         EXPECT_FALSE(window->unlockPanelShown());
