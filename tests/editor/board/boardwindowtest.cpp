@@ -5,6 +5,7 @@
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/color32.h"
+#include "platform/graphics/picturedecoder.h"
 #include "ui/textcolorbar.h"
 #include "ui/themechoice.h"
 #include "windowdriving.h"
@@ -236,17 +237,26 @@ TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards
         EXPECT_TRUE(cell->Selected) << cell->Title.toStdString();
     EXPECT_EQ(board().FocusedCell(), nullptr);
 
+    // What each kind's file holds: JPEG and HTML's picture a JPEG, the bitmaps their bits per pixel, the PNGs their
+    // colour type (6: colours with alpha, 2: colours, 3: a palette) and bit depth.
     const struct
     {
         const char *file;
         int typeRow;
         QByteArray start;
+        int headerOffset;
+        QByteArray header;
     } exports[] = {
-        { "canvas.jpg", 0, QByteArray("\xFF\xD8") },
-        { "canvas.bmp", 1, QByteArray("BM") },
-        { "canvas.png", 4, QByteArray("\x89PNG") },
-        { "page.html", 7, QByteArray("<HTML>") },
+        { "canvas.jpg", 0, QByteArray("\xFF\xD8"), 0, QByteArray("\xFF\xD8") },
+        { "canvas24.bmp", 1, QByteArray("BM"), 28, QByteArray("\x18\x00", 2) },
+        { "canvas8.bmp", 2, QByteArray("BM"), 28, QByteArray("\x08\x00", 2) },
+        { "canvas4.bmp", 3, QByteArray("BM"), 28, QByteArray("\x04\x00", 2) },
+        { "alpha.png", 4, QByteArray("\x89PNG"), 24, QByteArray("\x08\x06", 2) },
+        { "colours.png", 5, QByteArray("\x89PNG"), 24, QByteArray("\x08\x02", 2) },
+        { "palette.png", 6, QByteArray("\x89PNG"), 24, QByteArray("\x08\x03", 2) },
+        { "page.html", 7, QByteArray("<HTML>"), 0, QByteArray("<HTML>") },
     };
+    QSize boardSize;
     for (const auto &exported : exports) {
         SCOPED_TRACE(exported.file);
         const QString target = path(QString::fromLatin1(exported.file));
@@ -265,7 +275,16 @@ TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards
         EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Export Notebook Canvas"));
         QFile written(target);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readAll().startsWith(exported.start));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(exported.start));
+        EXPECT_EQ(bytes.mid(exported.headerOffset, exported.header.size()).toHex(), exported.header.toHex());
+        if (exported.start != "<HTML>") {
+            const QImage picture = PictureDecoder::decodeAny(bytes).image;
+            ASSERT_FALSE(picture.isNull()) << "the file reads back as a picture";
+            if (boardSize.isEmpty())
+                boardSize = picture.size();
+            EXPECT_EQ(picture.size(), boardSize) << "every kind holds the same board";
+        }
     }
     QFile picture(path(QStringLiteral("page.jpg")));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << "the HTML page's picture";
