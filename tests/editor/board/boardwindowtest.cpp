@@ -1,19 +1,24 @@
 // The notebook board in the editor window: showing and storing a notebook, the board commands' enabling and keys.
 #include "editor/board/boardarea.h"
 #include "editor/board/notebookpage.h"
+#include "editor/outline/outlinetreeview.h"
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/color32.h"
+#include "platform/graphics/picturedecoder.h"
 #include "ui/textcolorbar.h"
 #include "ui/themechoice.h"
 #include "windowdriving.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,8 +32,30 @@ protected:
         DataFileFixture::Document file = EditorFixture::everyKind();
         file.items[0].boardAutoArrange = autoArrange ? 1 : 0;
         openWindow(writeDataFile(QStringLiteral("board.qbx"), file));
-        focus(QStringLiteral("Notebook"));
+        clickItemRow(QStringLiteral("Notebook"));
         return *window;
+    }
+    // A click with the mouse on the item's row in the outline.
+    void clickItemRow(const QString &name) const
+    {
+        TOutlineTreeView &tree = *window->vst();
+        const QModelIndex index = window->outlineModel().indexOf(node(name));
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
+    // Text dragged from elsewhere and dropped on the board.
+    void dropText(QPoint at, const QString &text) const
+    {
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&mm(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&mm(), &move);
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&mm(), &drop);
     }
     TMindscape &mm() const { return window->boardPage()->mm(); }
     MindscapeModel &board() const { return window->boardPage()->board(); }
@@ -82,6 +109,67 @@ TEST_F(BoardWindowTest, ANotebookShowsItsChildrenAsCardsAndKeepsItsRecordWhenOnl
     EXPECT_FALSE(window->IsModified());
 }
 
+// Text dropped on the board's background becomes a new note whose card has the window's card defaults: 100 x 90, a
+// light yellow title band, a white body, a black border one pixel wide and no shadow.
+TEST_F(BoardWindowTest, ACardAddedToTheShownNotebookHasTheWindowsCardDefaults)
+{
+    openNotebook();
+    ASSERT_EQ(window->shownPage()->objectName(), QStringLiteral("PanelNotebook"));
+    ASSERT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Notebook")));
+    const std::size_t cardsBefore = board().Cells().size();
+    const QPoint at(std::max(250, mm().width() / 2), 40);
+    ASSERT_TRUE(mm().rect().contains(at + QPoint(100 + 20, 90 + 20))) << "the whole card shows";
+    ASSERT_EQ(board().CellAt(mm().boardPoint(at).x(), mm().boardPoint(at).y()), nullptr) << "dropped on the background";
+    const QImage before = mm().grab().toImage();
+
+    dropText(at, QStringLiteral("a new thought"));
+    ASSERT_EQ(board().Cells().size(), cardsBefore + 1);
+    const TmmObjectBase &added = *board().Cells().back();
+    EXPECT_EQ(added.Text, QStringLiteral("a new thought"));
+    EXPECT_EQ(QRect(added.Left, added.Top, added.Width, added.Height), QRect(mm().boardPoint(at), QSize(100, 90)));
+    EXPECT_EQ(added.TitleColor, 0xFFFFFFAAu);
+    EXPECT_EQ(added.BodyColor, 0xFFFFFFFFu);
+    EXPECT_EQ(added.BorderColor, 0xFF000000u);
+    EXPECT_EQ(added.BorderWidth, 1);
+    EXPECT_TRUE(added.HasBorder);
+    EXPECT_FALSE(added.HasShadow);
+    EXPECT_EQ(QPoint(added.ShadowOffsetX, added.ShadowOffsetY), QPoint(5, 5));
+    EXPECT_EQ(added.TitleFont, window->vst()->font()) << "the title in the outline's font";
+    EXPECT_EQ(added.TextFont.pointSize(), 8);
+    EXPECT_TRUE(window->IsModified());
+
+    // As the board draws it: the card at the drop point, framed by its border, with nothing drawn around it.
+    const QImage shown = mm().grab().toImage();
+    const int left = at.x();
+    const int top = at.y();
+    const int right = left + 100 - 1;
+    const int bottom = top + 90 - 1;
+    ASSERT_GT(added.TitleHeight, 0);
+    const struct
+    {
+        const char *where;
+        QPoint pixel;
+        QColor colour;
+    } drawn[] = {
+        { "title band", { right - 3, top + 2 }, QColor(0xFF, 0xFF, 0xAA) },
+        { "body", { right - 3, bottom - 3 }, Qt::white },
+        { "left border", { left - 1, top + 45 }, Qt::black },
+        { "right border", { right + 1, top + 45 }, Qt::black },
+        { "bottom border", { left + 50, bottom + 1 }, Qt::black },
+    };
+    for (const auto &d : drawn)
+        EXPECT_EQ(shown.pixelColor(d.pixel), d.colour) << d.where;
+    bool titleWritten = false;
+    for (int x = left + 2; x < right - 2 && !titleWritten; ++x)
+        for (int y = top + 1; y < top + added.TitleHeight - 1 && !titleWritten; ++y)
+            titleWritten = shown.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(titleWritten) << "the title is written in its band";
+    for (const QPoint around : { QPoint(left - 3, top + 45), QPoint(right + 3, top + 45), QPoint(right + 6, bottom + 6),
+             QPoint(left + 50, bottom + 4), QPoint(left + 50, top - 3) })
+        EXPECT_EQ(shown.pixelColor(around), before.pixelColor(around))
+            << around.x() << "," << around.y() << ": a one-pixel border and no shadow";
+}
+
 TEST_F(BoardWindowTest, BoardCommandsFollowTheShownItemAndTheSelection)
 {
     openNotebook(true);
@@ -121,7 +209,7 @@ TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->OpenFile(fileName));
     window->activateWindow();
-    focus(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     const auto choose = [this](const char *entry) {
         return WindowDriving::chooseFromMenu(*window, { QStringLiteral("Noteboo&k"), QString::fromLatin1(entry) });
     };
@@ -149,17 +237,26 @@ TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards
         EXPECT_TRUE(cell->Selected) << cell->Title.toStdString();
     EXPECT_EQ(board().FocusedCell(), nullptr);
 
+    // What each kind's file holds: JPEG and HTML's picture a JPEG, the bitmaps their bits per pixel, the PNGs their
+    // colour type (6: colours with alpha, 2: colours, 3: a palette) and bit depth.
     const struct
     {
         const char *file;
         int typeRow;
         QByteArray start;
+        int headerOffset;
+        QByteArray header;
     } exports[] = {
-        { "canvas.jpg", 0, QByteArray("\xFF\xD8") },
-        { "canvas.bmp", 1, QByteArray("BM") },
-        { "canvas.png", 4, QByteArray("\x89PNG") },
-        { "page.html", 7, QByteArray("<HTML>") },
+        { "canvas.jpg", 0, QByteArray("\xFF\xD8"), 0, QByteArray("\xFF\xD8") },
+        { "canvas24.bmp", 1, QByteArray("BM"), 28, QByteArray("\x18\x00", 2) },
+        { "canvas8.bmp", 2, QByteArray("BM"), 28, QByteArray("\x08\x00", 2) },
+        { "canvas4.bmp", 3, QByteArray("BM"), 28, QByteArray("\x04\x00", 2) },
+        { "alpha.png", 4, QByteArray("\x89PNG"), 24, QByteArray("\x08\x06", 2) },
+        { "colours.png", 5, QByteArray("\x89PNG"), 24, QByteArray("\x08\x02", 2) },
+        { "palette.png", 6, QByteArray("\x89PNG"), 24, QByteArray("\x08\x03", 2) },
+        { "page.html", 7, QByteArray("<HTML>"), 0, QByteArray("<HTML>") },
     };
+    QSize boardSize;
     for (const auto &exported : exports) {
         SCOPED_TRACE(exported.file);
         const QString target = path(QString::fromLatin1(exported.file));
@@ -178,7 +275,16 @@ TEST_F(BoardWindowTest, TheNotebookMenuScattersArrangesSelectsAndExportsTheCards
         EXPECT_EQ(title, QStringLiteral("Zarn Quillbox Pro - Export Notebook Canvas"));
         QFile written(target);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readAll().startsWith(exported.start));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(exported.start));
+        EXPECT_EQ(bytes.mid(exported.headerOffset, exported.header.size()).toHex(), exported.header.toHex());
+        if (exported.start != "<HTML>") {
+            const QImage picture = PictureDecoder::decodeAny(bytes).image;
+            ASSERT_FALSE(picture.isNull()) << "the file reads back as a picture";
+            if (boardSize.isEmpty())
+                boardSize = picture.size();
+            EXPECT_EQ(picture.size(), boardSize) << "every kind holds the same board";
+        }
     }
     QFile picture(path(QStringLiteral("page.jpg")));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << "the HTML page's picture";
@@ -205,7 +311,7 @@ TEST_F(BoardWindowTest, KeysMoveTheSelectedCardAndTheMoveIsStoredAndSaved)
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardLeft, 75);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardTop, 55);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.FontSize, 0) << "the title font still follows the outline";
-    focus(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     EXPECT_EQ(QPoint(card(QStringLiteral("Alpha")).Left, card(QStringLiteral("Alpha")).Top), QPoint(75, 55));
 }
 
@@ -216,7 +322,7 @@ TEST_F(BoardWindowTest, AProtectedChildsCardKeepsItsCommentsToItself)
     file.items[1].comments = QStringLiteral("hidden words");
     file.items[1].password = QByteArray("x");
     openWindow(writeDataFile(QStringLiteral("locked.qbx"), file));
-    focus(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     EXPECT_TRUE(card(QStringLiteral("Alpha")).Text.isEmpty());
     selectOnly(QStringLiteral("Alpha"));
     press(Qt::Key_Down);
@@ -326,7 +432,7 @@ TEST_F(BoardWindowTest, ARightClickOnTheColourBarColoursTheSelectedCardsAndTheCo
     openWindow(fileName);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.CardBackColor, colorToColor32(first));
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.CardBackColor, betaBefore);
-    focus(QStringLiteral("Notebook"));
+    clickItemRow(QStringLiteral("Notebook"));
     EXPECT_EQ(card(QStringLiteral("Alpha")).BodyColor, colorToColor32(first));
 }
 
