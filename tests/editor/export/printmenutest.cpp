@@ -712,8 +712,9 @@ void expectTickLabelsDrawn(TTickLabelledSlider &bar)
     QStringList looked;
     for (size_t tick = 0; tick + 1 < labels.size(); ++tick) {
         const TTickLabelledSlider::Label &label = labels[tick];
+        // The columns of the number, over the bar's whole height: a taller font is not cut off.
         const QRect box
-            = QRect(label.topLeft, QSize(metrics.horizontalAdvance(label.text), metrics.height())) & painted.rect();
+            = QRect(label.topLeft.x(), 0, metrics.horizontalAdvance(label.text), painted.height()) & painted.rect();
         if (box.intersects(thumb))
             continue;
         looked << label.text;
@@ -728,7 +729,7 @@ void expectTickLabelsDrawn(TTickLabelledSlider &bar)
             }
         }
         ASSERT_GE(inkBottom, 0) << "no number drawn at tick " << label.text.toStdString();
-        EXPECT_NEAR(inkBottom - inkTop + 1, metrics.tightBoundingRect(label.text).height(), 1)
+        EXPECT_EQ(inkBottom - inkTop + 1, metrics.tightBoundingRect(label.text).height())
             << "tick " << label.text.toStdString();
     }
     EXPECT_FALSE(looked.isEmpty()) << "every label stands over the thumb";
