@@ -102,6 +102,8 @@ TMacroRecorder::TMacroRecorder(QWidget *statusWindow, QObject *parent)
     m_playTimer->setSingleShot(true);
     connect(m_playTimer, &ClockTimer::timeout, this, &TMacroRecorder::playNext);
     showMessage = [](const QString &message) { ShowMessageBox(0, message); };
+    if (statusWindow && !statusWindow->isWindow())
+        report(QStringLiteral("Control parent must be a form!"));
 }
 
 TMacroRecorder::~TMacroRecorder()

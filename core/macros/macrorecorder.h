@@ -33,6 +33,8 @@ public:
     static constexpr int StatusWidth = 307;
     static constexpr int StatusHeight = 81;
 
+    // The status window is the recorder's owner and must be a window of its own; a child control as owner is
+    // reported with a message box.
     explicit TMacroRecorder(QWidget *statusWindow, QObject *parent = nullptr);
     ~TMacroRecorder() override;
 

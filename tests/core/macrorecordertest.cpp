@@ -5,14 +5,18 @@
 #include "platform/clock/fakeclock.h"
 #include "support/eventwaiting.h"
 #include "support/testoutput.h"
+#include "ui/tedynamess.h"
+#include "ui/zarnbutton.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -258,6 +262,38 @@ TEST_F(Macros, CtrlBreakStopsARecordingWhoseBufferIsFull)
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_TRUE(savedMacro().startsWith("MessageCount=10001\r\n"));
     EXPECT_EQ(savedMacro().count("\r\n"), TMacroFile::MaxEvents + 1);
+}
+
+// The owner is checked as the recorder is made, before a caller can take its messages: the message box is read.
+TEST_F(Macros, AnOwnerThatIsNotAWindowIsSaidToBeNoForm)
+{
+    QWidget form;
+    QWidget control(&form);
+    const struct
+    {
+        const char *owner;
+        QWidget *widget;
+        QStringList boxes;
+    } cases[] = {
+        { "a control on a form", &control, { QStringLiteral("Control parent must be a form!") } },
+        { "a form", &form, {} },
+        { "none", nullptr, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        QStringList boxes;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            if (auto *box = qobject_cast<TteDynaMess *>(QApplication::activeModalWidget())) {
+                boxes << box->MessageLabel->text();
+                box->Button2->click();
+            }
+        });
+        TMacroRecorder made(c.widget);
+        processEventsUntil([&looked] { return looked; });
+        EXPECT_EQ(boxes, c.boxes);
+    }
 }
 
 TEST_F(Macros, OneJournalAtATime)

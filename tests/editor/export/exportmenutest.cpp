@@ -48,10 +48,12 @@ class ExportMenuTest : public ToolsWindowTest
 protected:
     void SetUp() override
     {
-        openControllerWindow(true);
+        openControllerWindow(true, opened());
         settle();
         QDir().mkpath(out());
     }
+
+    virtual DataFileFixture::Document opened() const { return EditorFixture::everyKind(); }
 
     QString out() const { return path(QStringLiteral("out")); }
     QString outFile(const QString &name) const { return QDir(out()).filePath(name); }
@@ -107,9 +109,45 @@ void clickRow(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
+// The outline with a background picture, "Alpha" bold, italic and underlined, and the note "Deep" below "Sketch",
+// so that the tree goes down to a third level and back to the first.
+class ExportTreeMenuTest : public ExportMenuTest
+{
+protected:
+    DataFileFixture::Document opened() const override
+    {
+        DataFileFixture::Document outline = EditorFixture::everyKind();
+        outline.background = PictureFixtures::flatPictureFile(QSize(8, 8), Qt::blue, "BMP");
+        DataFileFixture::Item &alpha = outline.items[1];
+        alpha.bold = alpha.italic = alpha.underline = 1;
+        DataFileFixture::Item deep = EditorFixture::item(2, 8, "Deep", 2, 16);
+        deep.content = RvfFixture::oneParagraph();
+        outline.items.insert(outline.items.end() - 1, deep);
+        return outline;
+    }
+};
+
+// Each name of a help contents file with the depth of the lists it stands in, the outermost list 0.
+QStringList contentsLevels(const QByteArray &hhc)
+{
+    static const QRegularExpression name(QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\">"));
+    QStringList levels;
+    int depth = -1;
+    for (const QByteArray &line : hhc.split('\n')) {
+        const QString text = QString::fromLatin1(line).trimmed();
+        if (text == QStringLiteral("<ul>"))
+            ++depth;
+        else if (text == QStringLiteral("</ul>"))
+            --depth;
+        else if (const QRegularExpressionMatch match = name.match(text); match.hasMatch())
+            levels << QStringLiteral("%1 %2").arg(match.captured(1)).arg(depth);
+    }
+    return levels;
+}
+
 } // namespace
 
-TEST_F(ExportMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
+TEST_F(ExportTreeMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
 {
     const struct
     {
@@ -120,7 +158,9 @@ TEST_F(ExportMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
     } cases[] = {
         { 0, "tree", "tree.txt", { "Notebook", "\tAlpha", "\tSketch" } },
         { 1, "page", "page.html",
-            { "<body bgcolor=", "<a href=\"Alpha.html\"", "<img src=\"treeicon_", "<font size=\"2\" color=\"#" } },
+            { "background=\"background.jpg\">", "<a href=\"Alpha.html\"", "<img src=\"treeicon_",
+                "<font size=\"2\" color=\"#", "<b><i><u>Alpha</u></i></b></font>", "\">Beta</font>",
+                "<a href=\"Deep.html\"" } },
         { 2, "frames", "frames.html", { "<frameset", "frames_outline.html" } },
         { 3, "contents", "contents.hhc",
             { "<param name=\"Name\" value=\"Notebook\">", "<param name=\"Local\" value=\"Alpha.html\">" } },
@@ -136,6 +176,15 @@ TEST_F(ExportMenuTest, TheOutlineTreeIsWrittenInTheTypeChosenInTheSaveDialog)
         EXPECT_EQ(written.count("<ul>"), written.count("</ul>"));
     }
     EXPECT_TRUE(QFileInfo::exists(outFile(QStringLiteral("frames_outline.html"))));
+    EXPECT_TRUE(
+        readFileBytes(outFile(QStringLiteral("frames_outline.html"))).contains("background=\"background.jpg\">"));
+    const QImage background(outFile(QStringLiteral("background.jpg")), "JPEG");
+    ASSERT_FALSE(background.isNull()) << "the page's background picture is written beside it";
+    EXPECT_EQ(background.size(), QSize(8, 8));
+    EXPECT_EQ(contentsLevels(readFileBytes(outFile(QStringLiteral("contents.hhc")))),
+        QStringList({ QStringLiteral("Notebook 0"), QStringLiteral("Alpha 1"), QStringLiteral("Beta 1"),
+            QStringLiteral("Picture 1"), QStringLiteral("Doodle 1"), QStringLiteral("Sketch 1"),
+            QStringLiteral("Deep 2"), QStringLiteral("Empty 0") }));
 }
 
 TEST_F(ExportMenuTest, TheOutlineTreeReplacesAFileOnlyAfterTheQuestionNamingItIsAnsweredYes)

@@ -9,6 +9,7 @@
 #include "dialogs/printprevform.h"
 #include "dialogs/printpreviewmodel.h"
 #include "dialogs/statistics/documentstatisticsform.h"
+#include "dialogs/ticklabelledslider.h"
 #include "dialogs/toolbareditform.h"
 #include "editor/export/exportarea.h"
 #include "editor/note/notepage.h"
@@ -684,6 +685,56 @@ void dragThumbTo(QSlider &slider, QPoint to)
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, to);
 }
 
+// Each tick's number is drawn where the bar says it stands, in 6 point: the bar's picture differs there from that
+// of a plain bar set alike, by ink as tall as the number's in a 6 point font. Labels over the thumb, which is
+// drawn in its own states, are not looked at.
+void expectTickLabelsDrawn(TTickLabelledSlider &bar)
+{
+    const QImage painted = bar.grab().toImage();
+    QSlider bare(Qt::Horizontal);
+    bare.setStyle(bar.style());
+    bare.setPalette(bar.palette());
+    bare.setRange(bar.minimum(), bar.maximum());
+    bare.setTickPosition(bar.tickPosition());
+    bare.setTickInterval(bar.tickInterval());
+    bare.setPageStep(bar.pageStep());
+    bare.setValue(bar.value());
+    bare.resize(bar.size());
+    const QImage plain = bare.grab().toImage();
+    ASSERT_EQ(painted.size(), plain.size());
+
+    QFont sixPoint(QStringLiteral("Tahoma"));
+    sixPoint.setPointSize(6);
+    const QFontMetrics metrics(sixPoint);
+    const std::vector<TTickLabelledSlider::Label> labels = bar.labels();
+    ASSERT_EQ(labels.size(), size_t(bar.maximum() - bar.minimum() + 2)) << "a label per tick and the thumb's";
+    const QRect thumb = sliderHandle(bar);
+    QStringList looked;
+    for (size_t tick = 0; tick + 1 < labels.size(); ++tick) {
+        const TTickLabelledSlider::Label &label = labels[tick];
+        // The columns of the number, over the bar's whole height: a taller font is not cut off.
+        const QRect box
+            = QRect(label.topLeft.x(), 0, metrics.horizontalAdvance(label.text), painted.height()) & painted.rect();
+        if (box.intersects(thumb))
+            continue;
+        looked << label.text;
+        int inkTop = painted.height();
+        int inkBottom = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (painted.pixel(x, y) != plain.pixel(x, y)) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+            }
+        }
+        ASSERT_GE(inkBottom, 0) << "no number drawn at tick " << label.text.toStdString();
+        EXPECT_EQ(inkBottom - inkTop + 1, metrics.tightBoundingRect(label.text).height())
+            << "tick " << label.text.toStdString();
+    }
+    EXPECT_FALSE(looked.isEmpty()) << "every label stands over the thumb";
+}
+
 // The next print dialog: a page range typed into it, then Print.
 void answerPrintDialogWithRange(int from, int to)
 {
@@ -828,6 +879,10 @@ TEST_F(PrintMenuTest, ThePreviewsTrackBarDraggedAndItsPrinterAndPrintKeysWorkOnT
         dragThumbTo(track, QPoint(track.width() / 2, middle));
         pagesShown << preview.Label2()->text();
         EXPECT_EQ(preview.rvpp()->currentPage(), 3);
+        auto *labelled = qobject_cast<TTickLabelledSlider *>(&track);
+        EXPECT_TRUE(labelled) << "the preview's track bar numbers no ticks";
+        if (labelled)
+            expectTickLabelsDrawn(*labelled);
 
         // Ctrl+T: the printer set-up turns the paper; the pages are laid out again and page 1 is shown.
         whenModal<QPageSetupDialog>([](QPageSetupDialog &dialog) {
