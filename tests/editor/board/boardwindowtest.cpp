@@ -35,15 +35,6 @@ protected:
         clickItemRow(QStringLiteral("Notebook"));
         return *window;
     }
-    // A click with the mouse on the item's row in the outline.
-    void clickItemRow(const QString &name) const
-    {
-        TOutlineTreeView &tree = *window->vst();
-        const QModelIndex index = window->outlineModel().indexOf(node(name));
-        tree.scrollTo(index);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
-        QCoreApplication::processEvents();
-    }
     // Text dragged from elsewhere and dropped on the board.
     void dropText(QPoint at, const QString &text) const
     {

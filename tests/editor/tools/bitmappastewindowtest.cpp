@@ -9,6 +9,7 @@
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/tools/toolsarea.h"
+#include "notepictures.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "ui/tedynamess.h"
@@ -26,17 +27,6 @@ namespace {
 
 const QStringList EditMenu { QStringLiteral("&Edit") };
 const QStringList ToolsMenu { QStringLiteral("T&ools") };
-
-std::vector<RichPicture> picturesIn(const RichDocument &document)
-{
-    std::vector<RichPicture> pictures;
-    document.walk(RichWalkDirection::Forward, [&pictures](const RichItemPosition &position) {
-        if (position.list->kind(position.index) == RichItemKind::Picture)
-            pictures.push_back(position.list->object(position.index)->picture);
-        return true;
-    });
-    return pictures;
-}
 
 void click(QWidget *widget)
 {

@@ -8,6 +8,7 @@
 #include "editor/note/notepage.h"
 #include "editor/tools/toolsarea.h"
 #include "editor/window/editortrayicon.h"
+#include "notepictures.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "ui/tedynamess.h"
@@ -34,17 +35,6 @@ QImage solid(int width, int height, QColor color)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-std::vector<RichPicture> picturesIn(const RichDocument &document)
-{
-    std::vector<RichPicture> pictures;
-    document.walk(RichWalkDirection::Forward, [&pictures](const RichItemPosition &position) {
-        if (position.list->kind(position.index) == RichItemKind::Picture)
-            pictures.push_back(position.list->object(position.index)->picture);
-        return true;
-    });
-    return pictures;
 }
 
 QStringList rowLabels(const TfrmRVList &form)

@@ -10,6 +10,7 @@
 #include "dialogs/requesturlform.h"
 #include "editor/note/notepage.h"
 #include "editor/tools/toolsarea.h"
+#include "notepictures.h"
 #include "platform/richtext/richviewedit.h"
 #include "realdialogswindow.h"
 #include "support/cannedhttpserver.h"
@@ -48,17 +49,6 @@ QByteArray pngOf(int width, int height, QColor color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-std::vector<RichPicture> picturesIn(const RichDocument &document)
-{
-    std::vector<RichPicture> pictures;
-    document.walk(RichWalkDirection::Forward, [&pictures](const RichItemPosition &position) {
-        if (position.list->kind(position.index) == RichItemKind::Picture)
-            pictures.push_back(position.list->object(position.index)->picture);
-        return true;
-    });
-    return pictures;
 }
 
 // A click apart from the one before, so that the two are not taken for a double click.
