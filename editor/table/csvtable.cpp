@@ -87,7 +87,7 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
 namespace {
 
 // The table's first rows go in at the caret, in the editor's own styles; the cursor ends just after the table.
-QTextTable *insertFirstRows(RichViewEdit &editor, QTextCursor &cursor, RichContentTable rows)
+QTextTable *insertFirstRows(RichBuilder &builder, QTextCursor &cursor, RichContentTable rows)
 {
     RichContentItem item;
     item.kind = RichItemKind::Table;
@@ -96,7 +96,6 @@ QTextTable *insertFirstRows(RichViewEdit &editor, QTextCursor &cursor, RichConte
     RichContentItems items;
     items.push_back(std::move(item));
     cursor.removeSelectedText();
-    RichBuilder builder(editor.richDocument(), StyleMapping());
     builder.insert(cursor, items, RichInsertMode::ContinueParagraph);
     return builder.lastTable();
 }
@@ -170,13 +169,15 @@ TImportResult Import(
     {
         const TQuietNote quiet(editor);
         RichEditBlock step(document);
+        // One builder for every part: the cells share the formats it derives.
+        const StyleMapping mapping;
+        RichBuilder builder(document, mapping);
         int done = std::min(rows, RowsPerStep);
-        QTextTable *table = insertFirstRows(editor, cursor, RowsOf(*lines, 0, done, options));
+        QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options));
         for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
             if (!report(done, rows))
                 break;
-            RichBuilder(document, StyleMapping())
-                .appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+            builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
         }
         if (cancelled && table) {
             // Out again in the same step, which is then undone: the note is as it was, with nothing to redo.

@@ -30,7 +30,6 @@ public:
     TArrowBarAccess ScrollBars();
     // A picture view keeps the middle of what it shows when it changes size (its range bars keep their centre).
     void setKeepsMiddle(bool keeps);
-    bool keepsMiddle() const { return m_keepsMiddle; }
 
 signals:
     void colorPicked();
