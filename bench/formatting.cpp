@@ -9,7 +9,8 @@
 // imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
 // window without an answer, and the saving the bytes one cell costs in the saved note. The import's peak memory
-// (in a process of its own) and Ctrl+End typed into the note after it are measured too.
+// (in a process of its own), Ctrl+End typed into the note after it and the time Cancel takes half-way through it
+// are measured too.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
@@ -301,6 +302,36 @@ void ImportLongCsvIntoANote(benchmark::State &state)
     state.counters["cells"] = double(LongCsvLines) * LongCsvFields;
 }
 
+// Cancels the import once half the rows are in, as a click on Cancel does.
+class CancelHalfWay : public TWorkProgress
+{
+public:
+    bool step(const QString &, qint64 done, qint64 total) override
+    {
+        if (total == 0 || done * 2 < total)
+            return true;
+        if (!m_cancelled.isValid())
+            m_cancelled.start();
+        return false;
+    }
+    qint64 sinceCancel() const { return m_cancelled.isValid() ? m_cancelled.elapsed() : -1; }
+
+private:
+    QElapsedTimer m_cancelled;
+};
+
+// The long import cancelled half-way: how long the note takes to be as it was again once Cancel is clicked.
+void CancelTheLongImportHalfWay(benchmark::State &state)
+{
+    qint64 answered = 0;
+    timeInsertsIntoFresh<NoteEditor>(state, [&answered](RichViewEdit &editor) {
+        CancelHalfWay cancel;
+        CsvTable::Import(editor, longCsvPath(), TCsvImportResult(), &cancel);
+        answered = cancel.sinceCancel();
+    });
+    state.counters["cancel_answered_ms"] = double(answered);
+}
+
 void BuildLongCsvCellsByPlainQtCalls(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(longCsvPath(), {});
@@ -439,6 +470,7 @@ BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
