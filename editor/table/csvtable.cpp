@@ -100,9 +100,10 @@ QTextTable *insertFirstRows(RichBuilder &builder, QTextCursor &cursor, RichConte
     return builder.lastTable();
 }
 
-// While a table goes in, the note shows nothing of it. Qt lays a table out whole on every change of it, so while a
-// table of several parts goes in Qt lays none of the note out: it is laid out once, at its width, when the
-// edit ends.
+// While a table goes in, the note shows nothing of it. Qt lays a table out whole on every change of it, some tens
+// of microseconds a cell: while a table of several parts goes in, nothing of the note is laid out, neither while the
+// window answers in between nor while a cancelled import's note is put back, and the note is laid out once, at its
+// width, when the import ends.
 class TQuietNote
 {
 public:
