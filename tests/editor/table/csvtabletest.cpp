@@ -184,24 +184,25 @@ TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
         qsizetype stopAt;
     } cases[] = { { "reading", file, 2 }, { "first rows in", file, expected.size() - 1 },
         { "more rows in", file, expected.size() }, { "a longer table's rows in", longFile, longSteps + 3 } };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.when);
-        editor.document()->setModified(false);
-        QTextCursor caret = editor.textCursor();
-        caret.setPosition(1);
-        editor.setTextCursor(caret);
-        const QByteArray before = editor.saveRvf();
-        const int undoSteps = editor.document()->availableUndoSteps();
-        progress.texts.clear();
-        progress.stopAt = c.stopAt;
-        EXPECT_EQ(import(c.file), CsvTable::TImportOutcome::Cancelled);
-        EXPECT_EQ(editor.saveRvf(), before);
-        if (&c.file == &file)
-            EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
-        EXPECT_FALSE(editor.document()->isRedoAvailable()) << "nothing to redo";
-        EXPECT_FALSE(editor.document()->isModified());
-        EXPECT_EQ(editor.textCursor().position(), 1) << "the caret where it was";
-    }
+    for (const auto &c : cases)
+        for (const bool modified : { false, true }) {
+            SCOPED_TRACE(std::string(c.when) + (modified ? ", modified note" : ", saved note"));
+            editor.document()->setModified(modified);
+            QTextCursor caret = editor.textCursor();
+            caret.setPosition(1);
+            editor.setTextCursor(caret);
+            const QByteArray before = editor.saveRvf();
+            const int undoSteps = editor.document()->availableUndoSteps();
+            progress.texts.clear();
+            progress.stopAt = c.stopAt;
+            EXPECT_EQ(import(c.file), CsvTable::TImportOutcome::Cancelled);
+            EXPECT_EQ(editor.saveRvf(), before);
+            if (&c.file == &file)
+                EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
+            EXPECT_FALSE(editor.document()->isRedoAvailable()) << "nothing to redo";
+            EXPECT_EQ(editor.document()->isModified(), modified);
+            EXPECT_EQ(editor.textCursor().position(), 1) << "the caret where it was";
+        }
 }
 
 TEST_F(CsvTableTest, FilesWithoutFieldsOrMissingInsertNothing)
