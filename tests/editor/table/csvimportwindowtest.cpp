@@ -1,8 +1,9 @@
 // A CSV file imported as a table the whole way a user goes: "Import CSV as a new Table" chosen from the menu, the
-// file's name typed into the open dialog, the import form's OK clicked, the progress over the window; and a file
-// of more cells than a table holds refused by the form.
+// file's name typed into the open dialog, the import form's OK clicked, the progress over the window, the note
+// saved and opened again; and a file of more cells than a table holds refused by the form.
 #include "dialogs/csvimportform.h"
 #include "editor/window/maineditor.h"
+#include "editor/window/progresswindow.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
@@ -12,9 +13,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextTable>
+#include <QTimer>
 
 namespace {
 
@@ -119,22 +122,41 @@ protected:
 
 } // namespace
 
-// The table goes in at the caret as one step: Ctrl+Z takes all of it back. Imported again and saved with Ctrl+S,
-// the file opened again shows the same cells in an editable note.
-TEST_F(CsvImportWindowTest, AFileGoesInThroughTheOpenDialogAndTheFormAndIsSavedAndOpenedAgain)
+// The table goes in at the caret as one step: Ctrl+Z takes all of it back. A longer file shows its progress over
+// the window while it goes in; saved with Ctrl+S, the file opened again shows the same cells in an editable note.
+TEST_F(CsvImportWindowTest, AFileGoesInThroughTheOpenDialogTheFormAndTheProgressAndIsSavedAndOpenedAgain)
 {
     const QByteArray before = rve()->saveRvf();
     const QString csv = writeFile(QStringLiteral("people.csv"), "name,town\nAnn,\"Bath, UK\"\nBob,York\n");
     import(csv, clickOk);
     ASSERT_EQ(prompts.csvFiles, std::vector<QString> { csv }) << "the form came up on the chosen file";
-    const QStringList cells { QStringLiteral("name"), QStringLiteral("town"), QStringLiteral("Ann"),
-        QStringLiteral("Bath, UK"), QStringLiteral("Bob"), QStringLiteral("York") };
-    EXPECT_EQ(tableCells(), cells);
+    EXPECT_EQ(tableCells(),
+        (QStringList { QStringLiteral("name"), QStringLiteral("town"), QStringLiteral("Ann"),
+            QStringLiteral("Bath, UK"), QStringLiteral("Bob"), QStringLiteral("York") }));
     EXPECT_TRUE(window->IsModified());
     QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rve()->saveRvf(), before) << "one undo step takes the whole table back";
 
-    import(csv, clickOk);
+    const int rows = 20000;
+    const int showAfter = TProgressWindow::showAfterMs;
+    TProgressWindow::showAfterMs = 0;
+    QString shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto *progress = window->findChild<TProgressWindow *>();
+        if (progress && progress->isVisible() && shown.isEmpty())
+            shown = progress->findChild<QLabel *>()->text();
+    });
+    watch.start(5);
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(rows)), clickOk);
+    watch.stop();
+    TProgressWindow::showAfterMs = showAfter;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Importing..."))) << shown.toStdString();
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 2 * rows);
+    EXPECT_EQ(cells.constLast(), QStringLiteral("town %1").arg(rows - 1));
+
     QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(window->IsModified()) << "saved";
     open();
