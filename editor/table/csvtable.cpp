@@ -144,9 +144,8 @@ struct TNoteBefore
     bool modified = false;
 };
 
-void putBack(RichViewEdit &editor, const TNoteBefore &before)
+void putBack(RichDocument &document, const TNoteBefore &before)
 {
-    RichDocument &document = editor.richDocument();
     if (before.content) {
         document.setContent(*before.content);
         document.setModified(before.modified);
@@ -154,8 +153,13 @@ void putBack(RichViewEdit &editor, const TNoteBefore &before)
         document.undo();
         document.clearUndoRedoStacks(QTextDocument::RedoStack);
     }
-    QTextCursor caret(&document);
-    caret.setPosition(std::min(before.caret, document.characterCount() - 1));
+}
+
+// Once the note is laid out again: the caret tells the editor where to scroll.
+void putCaretBack(RichViewEdit &editor, const TNoteBefore &before)
+{
+    QTextCursor caret(editor.document());
+    caret.setPosition(std::min(before.caret, editor.document()->characterCount() - 1));
     editor.setTextCursor(caret);
 }
 
@@ -223,10 +227,12 @@ TImportResult Import(
             }
         }
         if (cancelled)
-            putBack(editor, before);
+            putBack(document, before);
     }
-    if (cancelled)
+    if (cancelled) {
+        putCaretBack(editor, before);
         return { TImportOutcome::Cancelled, result.rows, result.columns, {} };
+    }
     editor.setTextCursor(cursor);
     return result;
 }
