@@ -9,7 +9,8 @@
 // imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
 // window without an answer, and the saving the bytes one cell costs in the saved note. The import's peak memory
-// (in a process of its own) and Ctrl+End typed into the note after it are measured too.
+// (in a process of its own), Ctrl+End typed into the note after it and the time Cancel takes half-way through it
+// are measured too; and the most cells a table holds are imported, saved and read back.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
@@ -21,6 +22,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableformat.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rvfformat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -301,6 +303,36 @@ void ImportLongCsvIntoANote(benchmark::State &state)
     state.counters["cells"] = double(LongCsvLines) * LongCsvFields;
 }
 
+// Cancels the import once half the rows are in, as a click on Cancel does.
+class CancelHalfWay : public TWorkProgress
+{
+public:
+    bool step(const QString &, qint64 done, qint64 total) override
+    {
+        if (total == 0 || done * 2 < total)
+            return true;
+        if (!m_cancelled.isValid())
+            m_cancelled.start();
+        return false;
+    }
+    qint64 sinceCancel() const { return m_cancelled.isValid() ? m_cancelled.elapsed() : -1; }
+
+private:
+    QElapsedTimer m_cancelled;
+};
+
+// The long import cancelled half-way: how long the note takes to be as it was again once Cancel is clicked.
+void CancelTheLongImportHalfWay(benchmark::State &state)
+{
+    qint64 answered = 0;
+    timeInsertsIntoFresh<NoteEditor>(state, [&answered](RichViewEdit &editor) {
+        CancelHalfWay cancel;
+        CsvTable::Import(editor, longCsvPath(), TCsvImportResult(), &cancel);
+        answered = cancel.sinceCancel();
+    });
+    state.counters["cancel_answered_ms"] = double(answered);
+}
+
 void BuildLongCsvCellsByPlainQtCalls(benchmark::State &state)
 {
     const std::vector<QStringList> lines = *CsvImport::ReadLines(longCsvPath(), {});
@@ -367,6 +399,41 @@ int printPeakOfTheLongImport()
         return 1;
     printOwnPeakKilobytes();
     return 0;
+}
+
+// The most cells a table holds (two fields a line) imported into a note, the note saved and read back into a
+// document of its own: the time of the whole round trip, and whether every cell came back.
+void ImportSaveAndReadBackTheMostCells(benchmark::State &state)
+{
+    const QString fileName = QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-most.csv");
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        QByteArray bytes;
+        for (int line = 0; line < Rvf::MaxTableCells / 2; ++line)
+            bytes += "Name " + QByteArray::number(line) + ",Town " + QByteArray::number(line) + "\r\n";
+        file.write(bytes);
+    }
+    const std::vector<QStringList> lines = *CsvImport::ReadLines(fileName, {});
+    bool equal = false;
+    for (auto _ : state) {
+        NoteEditor editor;
+        if (CsvTable::Import(editor, fileName, TCsvImportResult()).outcome != CsvTable::TImportOutcome::Inserted)
+            break;
+        RichDocument reopened;
+        if (reopened.loadRvf(editor.saveRvf()) != RichLoadResult::Loaded)
+            break;
+        const RichContent content = reopened.content();
+        const RichContentTable &table = *content.items.back().table;
+        equal = table.cells.size() == size_t(Rvf::MaxTableCells)
+            && std::all_of(table.cells.begin(), table.cells.end(), [&lines](const RichContentCell &cell) {
+                   return cell.items.size() == 1 && cell.items[0].text == lines[size_t(cell.row)][cell.column];
+               });
+    }
+    QFile::remove(fileName);
+    state.counters["cells"] = Rvf::MaxTableCells;
+    state.counters["read_back_equal"] = equal ? 1 : 0;
 }
 
 void SaveTheSameTextAsPlainParagraphs(benchmark::State &state)
@@ -439,10 +506,12 @@ BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveNoteWithTheLongCsvTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportSaveAndReadBackTheMostCells)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveTheSameTextAsPlainParagraphs)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(InsertIndentedContents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertTabbedLinkedLines)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -100,17 +100,28 @@ QTextTable *insertFirstRows(RichBuilder &builder, QTextCursor &cursor, RichConte
     return builder.lastTable();
 }
 
-// While a long table goes in, the note shows nothing of it: the edit is one step, laid out once when it ends.
+// While a table goes in, the note shows nothing of it. Qt lays a table out whole on every change of it, some tens
+// of microseconds a cell: while a table of several parts goes in, nothing of the note is laid out, neither while the
+// window answers in between nor while a cancelled import's note is put back, and the note is laid out once, at its
+// width, when the import ends.
 class TQuietNote
 {
 public:
-    explicit TQuietNote(RichViewEdit &editor)
+    TQuietNote(RichViewEdit &editor, bool severalParts)
         : m_viewport(editor.viewport())
+        , m_document(editor.document())
+        , m_pageSize(editor.document()->pageSize())
     {
         m_viewport->setUpdatesEnabled(false);
+        // A document without a page size is never laid out.
+        if (severalParts)
+            m_document->setPageSize(QSizeF(0, 0));
     }
     ~TQuietNote()
     {
+        // The editor gives the document the width of a resized note itself.
+        if (m_document && m_document->pageSize().isNull())
+            m_document->setPageSize(m_pageSize);
         if (m_viewport) {
             m_viewport->setUpdatesEnabled(true);
             m_viewport->update();
@@ -121,7 +132,36 @@ public:
 
 private:
     QPointer<QWidget> m_viewport;
+    QPointer<QTextDocument> m_document;
+    QSizeF m_pageSize;
 };
+
+// The note as it was before a long import, to put back when the import is cancelled.
+struct TNoteBefore
+{
+    std::optional<RichContent> content;
+    int caret = 0;
+    bool modified = false;
+};
+
+void putBack(RichDocument &document, const TNoteBefore &before)
+{
+    if (before.content) {
+        document.setContent(*before.content);
+        document.setModified(before.modified);
+    } else {
+        document.undo();
+        document.clearUndoRedoStacks(QTextDocument::RedoStack);
+    }
+}
+
+// Once the note is laid out again: the caret tells the editor where to scroll.
+void putCaretBack(RichViewEdit &editor, const TNoteBefore &before)
+{
+    QTextCursor caret(editor.document());
+    caret.setPosition(std::min(before.caret, editor.document()->characterCount() - 1));
+    editor.setTextCursor(caret);
+}
 
 } // namespace
 
@@ -166,30 +206,31 @@ TImportResult Import(
     const int rows = int(lines->size());
     RichDocument &document = editor.richDocument();
     QTextCursor cursor = editor.textCursor();
+    TNoteBefore before;
+    before.caret = cursor.position();
+    before.modified = document.isModified();
     {
-        const TQuietNote quiet(editor);
-        RichEditBlock step(document);
-        // One builder for every part: the cells share the formats it derives.
-        const StyleMapping mapping;
-        RichBuilder builder(document, mapping);
-        int done = std::min(rows, RowsPerStep);
-        QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options));
-        for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
-            if (!report(done, rows))
-                break;
-            builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+        const TQuietNote quiet(editor, rows > RowsPerStep);
+        if (rows > RowsUndoneQuickly)
+            before.content = document.content();
+        {
+            RichEditBlock step(document);
+            // One builder for every part: the cells share the formats it derives.
+            const StyleMapping mapping;
+            RichBuilder builder(document, mapping);
+            int done = std::min(rows, RowsPerStep);
+            QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options));
+            for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
+                if (!report(done, rows))
+                    break;
+                builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+            }
         }
-        if (cancelled && table) {
-            // Out again in the same step, which is then undone: the note is as it was, with nothing to redo.
-            QTextCursor whole(&document);
-            whole.setPosition(table->firstPosition() - 1);
-            whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
-            whole.removeSelectedText();
-        }
+        if (cancelled)
+            putBack(document, before);
     }
     if (cancelled) {
-        document.undo();
-        document.clearUndoRedoStacks(QTextDocument::RedoStack);
+        putCaretBack(editor, before);
         return { TImportOutcome::Cancelled, result.rows, result.columns, {} };
     }
     editor.setTextCursor(cursor);

@@ -18,6 +18,10 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
 
 // Rows that go into the note in one step between two answers of the window.
 constexpr int RowsPerStep = 500;
+// Undoing a table costs Qt time that grows with the square of its cells (some 8 s for 60,000 rows of three cells,
+// minutes for the longest tables). A cancelled import of up to this many rows is undone; a longer one puts the
+// note's content back.
+constexpr int RowsUndoneQuickly = 5000;
 
 enum class TImportOutcome { Inserted, NoColumns, NoFile, Unreadable, TooManyCells, Cancelled };
 
@@ -39,8 +43,9 @@ QString UnreadableText(const QString &fileName, const QString &reason);
 
 // Reads the file again and inserts its table at the caret as one undo step. progress gets "Importing..." and the
 // line number every 250 lines while the file is read, then with the row number and the rows while the table goes
-// in, RowsPerStep rows at a time; Cancel at any step leaves the note as it was. A table of more than
-// Rvf::MaxTableCells cells is not inserted.
+// in, RowsPerStep rows at a time; Cancel at any step leaves the note as it was (after a long table had begun to go
+// in, the note's earlier steps can no longer be undone). A table of more than Rvf::MaxTableCells cells is not
+// inserted.
 TImportResult Import(
     RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options, TWorkProgress *progress = nullptr);
 

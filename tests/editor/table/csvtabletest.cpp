@@ -171,22 +171,38 @@ TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
     EXPECT_EQ(items.table(items.count() - 1)->rows(), 2 * CsvTable::RowsPerStep + 20) << "the parts make one table";
     EXPECT_EQ(cell(2 * CsvTable::RowsPerStep + 19, 0), QStringLiteral("a%1").arg(2 * CsvTable::RowsPerStep + 19));
 
+    // A longer table is not undone but the note's content put back: the caret and the note's modified state too.
+    QByteArray longer;
+    for (int line = 0; line <= CsvTable::RowsUndoneQuickly; ++line)
+        longer += "c" + QByteArray::number(line) + ",d\n";
+    const QString longFile = fixture("longer.csv", longer);
+    const qsizetype longSteps = (CsvTable::RowsUndoneQuickly + 1) / 250 + 1;
     const struct
     {
         const char *when;
+        const QString &file;
         qsizetype stopAt;
-    } cases[] = { { "reading", 2 }, { "first rows in", expected.size() - 1 }, { "more rows in", expected.size() } };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.when);
-        const QByteArray before = editor.saveRvf();
-        const int undoSteps = editor.document()->availableUndoSteps();
-        progress.texts.clear();
-        progress.stopAt = c.stopAt;
-        EXPECT_EQ(import(file), CsvTable::TImportOutcome::Cancelled);
-        EXPECT_EQ(editor.saveRvf(), before);
-        EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
-        EXPECT_FALSE(editor.document()->isRedoAvailable()) << "nothing to redo";
-    }
+    } cases[] = { { "reading", file, 2 }, { "first rows in", file, expected.size() - 1 },
+        { "more rows in", file, expected.size() }, { "a longer table's rows in", longFile, longSteps + 3 } };
+    for (const auto &c : cases)
+        for (const bool modified : { false, true }) {
+            SCOPED_TRACE(std::string(c.when) + (modified ? ", modified note" : ", saved note"));
+            editor.document()->setModified(modified);
+            QTextCursor caret = editor.textCursor();
+            caret.setPosition(1);
+            editor.setTextCursor(caret);
+            const QByteArray before = editor.saveRvf();
+            const int undoSteps = editor.document()->availableUndoSteps();
+            progress.texts.clear();
+            progress.stopAt = c.stopAt;
+            EXPECT_EQ(import(c.file), CsvTable::TImportOutcome::Cancelled);
+            EXPECT_EQ(editor.saveRvf(), before);
+            if (&c.file == &file)
+                EXPECT_EQ(editor.document()->availableUndoSteps(), undoSteps) << "no step to undo";
+            EXPECT_FALSE(editor.document()->isRedoAvailable()) << "nothing to redo";
+            EXPECT_EQ(editor.document()->isModified(), modified);
+            EXPECT_EQ(editor.textCursor().position(), 1) << "the caret where it was";
+        }
 }
 
 TEST_F(CsvTableTest, FilesWithoutFieldsOrMissingInsertNothing)

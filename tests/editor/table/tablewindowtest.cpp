@@ -225,7 +225,8 @@ TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
 }
 
 // The import answers while the file is read and while the table goes in part by part: a click on Cancel while
-// it reads, and Esc typed while the rows go in, each leave the note as it was, with nothing of it left to redo.
+// it reads, and a click on Cancel or Esc typed while the rows go in, each leave the note as it was, with nothing of
+// it left to redo.
 TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas)
 {
     openAlpha();
@@ -237,7 +238,8 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
     {
         const char *when;
         bool inserting;
-    } cases[] = { { "reading", false }, { "inserting", true } };
+        bool click; // a click on Cancel; else Esc
+    } cases[] = { { "reading", false, true }, { "inserting", true, true }, { "inserting, Esc", true, false } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.when);
         const QByteArray before = rve()->saveRvf();
@@ -261,11 +263,11 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
             barShown = bar->value();
             shownText = progress->findChild<QLabel *>()->text();
             shownCaption = window->windowTitle();
-            if (c.inserting) {
+            if (c.click) {
+                QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            } else {
                 QWidget *focused = QApplication::focusWidget();
                 QTest::keyClick(focused && progress->isAncestorOf(focused) ? focused : progress, Qt::Key_Escape);
-            } else {
-                QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
             }
         });
         watch.start(5);
