@@ -2,7 +2,11 @@
 #include "desktopwindows.h"
 #include "platform/clock/fakeclock.h"
 #include "reader/controls/acformmagnet.h"
+#include "platform/richtext/richview.h"
+#include "reader/esearchform.h"
 #include "readerwindowfixture.h"
+#include "searchbook.h"
+#include "support/samplebook.h"
 #include "support/screensettle.h"
 #include "ui/controlsbuild.h"
 #include "ui/windowmagnet.h"
@@ -433,3 +437,43 @@ TEST_F(ReaderMagnetOnX11, TheReaderWindowSnapsToTheWorkAreaLeftByADockNotToTheSc
 }
 
 } // namespace
+
+// The reader's page search window, opened with Ctrl+F, dragged by its title bar until its edges lie a few pixels from
+// the work area's left and top edges: unlike the editor's dialogs it does not snap, it stays where it is let go.
+TEST_F(ReaderMagnetOnX11, ThePageSearchWindowDraggedNearTheWorkAreaEdgesStaysWhereItIsLetGo)
+{
+    SKIP_UNLESS_THE_DESKTOP_SERVES(true);
+    FakeClock clock;
+    DataFileFixture::Document book
+        = SearchBook::document({ { 1, QStringLiteral("Foxes"), { QStringLiteral("The fox met a Fox.") } } });
+    book.focusedId = 1;
+    book.settings = SampleBook::settings("Foxes"); // the page search is offered
+    const QString path = writeFile(QStringLiteral("foxes.qbe"), DataFileFixture::dataFile("4.0", book));
+    TMainReaderForm window(QStringList { path }, plainProgram());
+    showStarted(window);
+    window.rv->setFocus();
+    UserInput::keyClick(UserInput::focusedIn(window), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window.eSearchForm && window.eSearchForm->isVisible()) << "Ctrl+F opens the page search";
+    TeSearchForm &search = *window.eSearchForm;
+    ASSERT_TRUE(waitForTitleBars({ &search }));
+    settleMoves(clock, { &search });
+    const QRect area = search.magnet().WorkArea;
+    moveSettled(clock, search, area.topLeft() + QPoint(200, 200));
+    const struct
+    {
+        const char *where;
+        QPoint letGo;
+    } drops[] = {
+        { "5 from the left", area.topLeft() + QPoint(5, 150) },
+        { "4 from the top", area.topLeft() + QPoint(120, 4) },
+        { "3 from the left and the top", area.topLeft() + QPoint(3, 3) },
+    };
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.where);
+        ASSERT_TRUE(dragByTitleBar(search, drop.letGo - search.frameGeometry().topLeft()))
+            << "the window manager moved the window to " << search.frameGeometry().left() << ","
+            << search.frameGeometry().top();
+        settleMoves(clock, { &search });
+        EXPECT_EQ(search.frameGeometry().topLeft(), drop.letGo);
+    }
+}

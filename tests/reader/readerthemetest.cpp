@@ -10,6 +10,7 @@
 #include "reader/picturepageview.h"
 #include "reader/readerthememenu.h"
 #include "readerwindowfixture.h"
+#include "searchbook.h"
 #include "support/notefixtures.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
@@ -25,6 +26,7 @@
 #include "ui/rangebarscrollbar.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
+#include "ui/themefont.h"
 #include "ui/zarnpanel.h"
 #include "ui/zarnpngimagelist.h"
 #include "userinput.h"
@@ -37,12 +39,15 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTest>
+#include <QToolTip>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -739,4 +744,161 @@ TEST_F(ReaderWindowLook, TheContentsTreeShowsEachItemsIconFromTheTreesImageList)
         EXPECT_TRUE(found) << "the icon at the start of the row";
     }
     EXPECT_GT(entries.size(), 1u) << "rows of different icons";
+}
+
+namespace {
+
+// Whether the picture shows the icon's opaque pixels somewhere, each within the pixel tolerance.
+bool showsPicture(const QImage &shown, const QImage &icon)
+{
+    const QImage picture = shown.convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = icon.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QPoint> opaque;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) == 255)
+                opaque.emplace_back(x, y);
+    if (opaque.size() < 16)
+        return false;
+    const auto close = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= PixelTolerance && std::abs(qGreen(a) - qGreen(b)) <= PixelTolerance
+            && std::abs(qBlue(a) - qBlue(b)) <= PixelTolerance;
+    };
+    for (int top = 0; top + drawn.height() <= picture.height(); ++top)
+        for (int left = 0; left + drawn.width() <= picture.width(); ++left) {
+            const bool all = std::all_of(opaque.begin(), opaque.end(), [&](QPoint p) {
+                return close(picture.pixel(left + p.x(), top + p.y()), drawn.pixel(p));
+            });
+            if (all)
+                return true;
+        }
+    return false;
+}
+
+// The colour most pixels of the picture have.
+QColor commonestColour(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    const auto most = std::max_element(
+        counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+// The reader's window, its toolbar and status bar are written in the theme font, and each button of the main toolbar
+// that stands for a command with a picture shows that picture.
+TEST_F(ReaderWindowLook, TheWindowIsWrittenInTheThemeFontAndItsToolbarButtonsShowTheirPictures)
+{
+    auto window = showBook();
+    const std::pair<const char *, const QWidget *> parts[]
+        = { { "window", window.get() }, { "main toolbar", window->tbMainToolbar }, { "status bar", window->StatusBar } };
+    for (const auto &[part, widget] : parts) {
+        EXPECT_EQ(widget->font().family(), ThemeFont().Name) << part;
+        EXPECT_EQ(widget->font().pointSize(), ThemeFont().Size) << part;
+    }
+
+    QToolBar &toolbar = *window->tbMainToolbar;
+    int compared = 0;
+    for (const char *name :
+        { "actOpen", "actHistoryBack", "actHistoryForward", "tbPrint", "tbShowNavigator", "actFullScreen", "tbSearch" }) {
+        SCOPED_TRACE(name);
+        QAction *action = window->findChild<QAction *>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr);
+        ASSERT_FALSE(action->icon().isNull());
+        auto *button = qobject_cast<QToolButton *>(toolbar.widgetForAction(action));
+        ASSERT_NE(button, nullptr) << "on the main toolbar";
+        EXPECT_TRUE(button->isVisible());
+        // A disabled button shows its picture faded.
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        const QImage icon = action->icon().pixmap(toolbar.iconSize()).toImage();
+        EXPECT_TRUE(showsPicture(button->grab().toImage(), icon));
+        ++compared;
+    }
+    EXPECT_GE(compared, 4) << "enabled buttons with pictures";
+}
+
+// Under a dark theme a hint shows white text on the theme's info background, the base lightened by 32.
+TEST_F(ReaderWindowLook, UnderADarkThemeAHintShowsWhiteTextOnTheBaseLightenedBy32)
+{
+    DataFileFixture::Document book = DataFileFixture::sampleDocument("4.0");
+    book.settings = SampleBook::settings("Tips");
+    book.cover.clear();
+    auto window = openBook(book);
+    window->ApplyBookSettings();
+    showStarted(*window);
+    prompts->colors = { TColor(0x282828) };
+    clickEntry(popUpThemeMenu(*window), window->ThemeMenu->miOtherColor);
+    QApplication::processEvents();
+    ASSERT_EQ(ThemeColors.BtnFace, TColor(0x282828));
+    QToolTip::hideText();
+
+    auto *button = qobject_cast<QToolButton *>(window->tbMainToolbar->widgetForAction(window->actOpen));
+    ASSERT_TRUE(button && button->isVisible());
+    // The pointer comes from the page onto the button and rests there.
+    QTest::mouseMove(window->rv, window->rv->rect().center());
+    QApplication::processEvents();
+    QTest::mouseMove(button, button->rect().center());
+    ASSERT_TRUE(processEventsUntil([] { return shownToolTip() != nullptr; }, 3000)) << "the hint shows";
+    QApplication::processEvents();
+    const QImage hint = shownToolTip()->grab().toImage();
+    hint.save(testOutputPath(QStringLiteral("reader-hint-dark.png")));
+    EXPECT_EQ(commonestColour(hint), QColor(0x48, 0x48, 0x48)) << "the hint's background";
+    EXPECT_EQ(lightestIn(hint, hint.rect()), QColor(Qt::white)) << "the hint's text";
+    QToolTip::hideText();
+}
+
+// The flat handle of the page's range bar under the tinted theme: its outline runs square into each corner.
+TEST_F(ReaderWindowLook, ThePagesRangeBarHandleHasSquareCorners)
+{
+    QStringList lines;
+    for (int line = 1; line <= 200; ++line)
+        lines << QStringLiteral("Line %1 of a long page").arg(line);
+    DataFileFixture::Document book = SearchBook::document({ { 1, QStringLiteral("Long"), lines } });
+    book.focusedId = 1;
+    auto window = openBook(book);
+    window->resize(1000, 700);
+    showStarted(*window);
+    auto *bar = qobject_cast<RangeBarScrollBar *>(window->rv->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible()) << "the long note scrolls";
+    ASSERT_EQ(bar->core().style(), rbsMac) << "a tinted theme draws flat bars";
+    const int frame = bar->core().FrameWidth();
+    const QRect handle = bar->core().HandleRect().translated(frame, frame);
+    ASSERT_GT(handle.height(), 6);
+    const QImage shown = bar->grab().toImage();
+    shown.save(testOutputPath(QStringLiteral("reader-range-bar-handle.png")));
+    const int right = handle.x() + handle.width() - 1;
+    const int bottom = handle.y() + handle.height() - 1;
+    const struct
+    {
+        const char *corner;
+        QPoint at;
+        QPoint alongX;
+        QPoint alongY;
+    } corners[] = {
+        { "top left", { handle.x(), handle.y() }, { 1, 0 }, { 0, 1 } },
+        { "top right", { right, handle.y() }, { -1, 0 }, { 0, 1 } },
+        { "bottom left", { handle.x(), bottom }, { 1, 0 }, { 0, -1 } },
+        { "bottom right", { right, bottom }, { -1, 0 }, { 0, -1 } },
+    };
+    for (const auto &c : corners) {
+        SCOPED_TRACE(c.corner);
+        // The outline's colour on the corner pixel and on its neighbours along both edges.
+        const QColor outline = shown.pixelColor(c.at + c.alongX);
+        EXPECT_TRUE(pixelIs(shown, c.at, outline));
+        EXPECT_TRUE(pixelIs(shown, c.at + c.alongY, outline));
+    }
 }

@@ -92,6 +92,33 @@ std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap
     return window.frameGeometry().left() - area.left();
 }
 
+// The window dragged by its title bar so that its frame's top-left corner would end at the point; where the corner is
+// once the drag and any correction have settled (nothing when the drag could not be made).
+std::optional<QPoint> dragFrameTo(QWidget &window, QPoint frameTopLeft, QPoint expected)
+{
+    QTest::qWait(300);
+    const QRect frame = window.frameGeometry();
+    const int captionHeight = window.geometry().top() - frame.top();
+    if (captionHeight <= 0) {
+        ADD_FAILURE() << "the window manager shows no title bar";
+        return std::nullopt;
+    }
+    const QPoint grab(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
+    if (!dragOnScreen(grab, grab + (frameTopLeft - frame.topLeft()))) {
+        ADD_FAILURE() << "xdotool failed";
+        return std::nullopt;
+    }
+    QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 3000);
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    return window.frameGeometry().topLeft();
+}
+
+// Runs xdotool with the arguments; false when it failed.
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
 } // namespace
 
 // What is typed and clicked in the settings dialog decides where the editor window ends when it is dragged near the
@@ -241,4 +268,88 @@ TEST_F(DialogSnapWindow, TheExportDialogDraggedPartlyOffTheScreenOpensAgainWholl
     openExport();
     EXPECT_TRUE(area.contains(opened)) << opened.x() << "," << opened.y() << " " << opened.width() << "x"
                                        << opened.height();
+}
+
+// The editor window as it starts, with the snapping the settings give a new user (8 pixels, snapping on, free to
+// leave the desktop), dragged by its title bar towards each edge of the work area: an edge let go up to 7 pixels from
+// the work area's edge lies on it; one let go 8 pixels away stays. Maximised by a double click
+// on its title bar, or minimised, it is left where the window manager puts it, and comes back to its place.
+TEST_F(DialogSnapWindow, TheStartingWindowSnapsWithinEightPixelsOfEachWorkAreaEdgeButNotMaximisedOrMinimisedX11)
+{
+    if (!WindowMagnet::snappingSupported())
+        GTEST_SKIP() << "this window system places windows itself";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    TMainEditor &window = start(0xE0D0C8);
+    window.resize(800, 560);
+    window.move(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.magnet().MagnetThreshold, 8);
+    ASSERT_TRUE(window.magnet().SnapToWorkArea);
+    ASSERT_FALSE(window.magnet().KeepInsideWorkArea);
+    const QRect area = window.magnet().WorkArea;
+    QTest::qWait(300);
+    const QSize frame = window.frameGeometry().size();
+    const int rightStop = area.right() + 1 - frame.width();
+    const int bottomStop = area.bottom() + 1 - frame.height();
+    const int middleX = area.left() + 150;
+    const int middleY = area.top() + 120;
+    const struct
+    {
+        const char *where;
+        QPoint letGo;
+        QPoint ended;
+    } drops[] = {
+        { "7 from the left", { area.left() + 7, middleY }, { area.left(), middleY } },
+        { "8 from the left", { area.left() + 8, middleY }, { area.left() + 8, middleY } },
+        { "7 from the top", { middleX, area.top() + 7 }, { middleX, area.top() } },
+        { "7 from the right", { rightStop - 7, middleY }, { rightStop, middleY } },
+        { "8 from the right", { rightStop - 8, middleY }, { rightStop - 8, middleY } },
+        { "6 from the bottom", { middleX, bottomStop - 6 }, { middleX, bottomStop } },
+        { "30 from the left and 30 from the top", { area.left() + 30, area.top() + 30 },
+            { area.left() + 30, area.top() + 30 } },
+    };
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.where);
+        const std::optional<QPoint> ended = dragFrameTo(window, drop.letGo, drop.ended);
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_EQ(*ended, drop.ended);
+    }
+
+    // Left 30 pixels from the left and the top, where no edge snaps.
+    const QPoint normalPlace = window.frameGeometry().topLeft();
+    const QRect frameBefore = window.frameGeometry();
+    const int captionHeight = window.geometry().top() - frameBefore.top();
+    const QPoint caption(frameBefore.center().x(), frameBefore.top() + captionHeight / 2);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(caption.x()),
+        QString::number(caption.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+        QStringLiteral("1") }));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isMaximized(); }, 3000))
+        << "a double click on the title bar maximises the window";
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    const QRect maximised = window.frameGeometry();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(maximised.contains(area)) << "the maximised window covers the work area";
+    const QPoint maximisedCaption(maximised.center().x(), maximised.top() + (window.geometry().top() - maximised.top()) / 2);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"),
+        QString::number(maximisedCaption.x()), QString::number(maximisedCaption.y()), QStringLiteral("click"),
+        QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1") }));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.isMaximized(); }, 3000));
+    QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == normalPlace; }, 3000);
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    EXPECT_EQ(window.frameGeometry().topLeft(), normalPlace) << "restored to its place";
+
+    ASSERT_TRUE(xdotool({ QStringLiteral("windowminimize"), QStringLiteral("--sync"),
+        QStringLiteral("%1").arg(window.windowHandle()->winId()) }));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isMinimized(); }, 3000));
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    EXPECT_TRUE(window.isMinimized()) << "the magnet leaves a minimised window alone";
+    // Brought back as a task bar does it, through the window manager.
+    ASSERT_TRUE(xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+        QStringLiteral("%1").arg(window.windowHandle()->winId()) }));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.isMinimized() && window.isVisible(); }, 3000));
+    QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == normalPlace; }, 3000);
+    QTest::qWait(WindowMagnet::SettleDelay * 3);
+    EXPECT_EQ(window.frameGeometry().topLeft(), normalPlace) << "shown again at its place";
 }

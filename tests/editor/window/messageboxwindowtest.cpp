@@ -5,8 +5,10 @@
 #include "editor/files/explorerlistmodel.h"
 #include "editor/files/filesarea.h"
 #include "editor/files/filesexplorerpanel.h"
+#include "editor/search/quicksearcharea.h"
 #include "platform/sound/systemsound.h"
 #include "ui/tedynamess.h"
+#include "ui/dropevents.h"
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +234,87 @@ TEST_F(MessageBoxWindow, TheAnswerButtonsSitFromTheRightEdgeTenPixelsApartEachAs
     }
     EXPECT_LT(box.buttons[3].second.right(), saveAt.left()) << "Help stays at the left";
     EXPECT_EQ(shown.OpenFilename(), fileName);
+}
+
+// A message that only tells the user something, met in the window: the Information of a quick search that finds
+// nothing, and the Warning of a file dropped on the note that cannot go into it. Each box shows its kind's caption,
+// title word in the kind's colour and picture, plays the kind's sound, and offers one "&OK" at the right of the
+// 393-pixel box (its left edge at 305), which Enter answers.
+TEST_F(MessageBoxWindow, AWarningAndAnInformationShowTheirKindAndSoundWithOneOkButtonAtTheRight)
+{
+    const QString fileName = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString archive = folder.filePath(QStringLiteral("archive.zip"));
+    {
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04");
+    }
+    TMainEditor &shown = showWindow();
+    ASSERT_TRUE(shown.OpenFile(fileName));
+    RichViewEdit *note = shown.notePage()->rve();
+    const struct
+    {
+        const char *kind;
+        std::function<void()> userAction;
+        const char *caption;
+        QColor titleColour;
+        QLabel *TteDynaMess::*picture;
+        const char *sound;
+        const char *textStart;
+    } cases[] = {
+        { "Information",
+            [&shown, note] {
+                note->setFocus();
+                QTest::keyClick(note, Qt::Key_F, Qt::ControlModifier);
+                QLineEdit *box = &shown.quickSearchArea().box();
+                ASSERT_EQ(QApplication::focusWidget(), box) << "Ctrl+F puts the keyboard into the search box";
+                QTest::keyClicks(box, QStringLiteral("zqxjzq"));
+                QTest::keyClick(box, Qt::Key_F3, Qt::ControlModifier);
+            },
+            "Quillbox Pro - Information", QColor(0x2F, 0xAF, 0x1D), &TteDynaMess::ImageInformation, "SystemAsterisk",
+            "No results were found" },
+        { "Warning",
+            [note, &archive] {
+                ASSERT_TRUE(dropFiles(*note->viewport(), note->viewport()->rect().center(), { archive }));
+            },
+            "Quillbox Pro - Warning", QColor(0xFF, 0, 0), &TteDynaMess::ImageExclamation, "SystemExclamation",
+            "These files could not be inserted into the note:" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        played.clear();
+        QString title;
+        QColor titleColour;
+        QStringList pictures;
+        const SeenBox box = answeringTheBox(c.userAction, [&](TteDynaMess &shownBox) {
+            title = shownBox.LargeLabel->text();
+            titleColour = shownBox.LargeLabel->palette().color(QPalette::WindowText);
+            const std::pair<const char *, QLabel *> all[] = { { "information", shownBox.ImageInformation },
+                { "error", shownBox.ImageError }, { "exclamation", shownBox.ImageExclamation },
+                { "question", shownBox.ImageQuestion } };
+            for (const auto &[name, picture] : all)
+                if (picture->isVisible())
+                    pictures << QString::fromLatin1(name);
+            EXPECT_TRUE((shownBox.*c.picture)->isVisible());
+            EXPECT_FALSE((shownBox.*c.picture)->pixmap().isNull()) << "the kind's picture";
+            typeInBox(shownBox, Qt::Key_Return);
+        });
+        ASSERT_TRUE(box.shown);
+        EXPECT_TRUE(box.leftOver.isEmpty()) << box.leftOver.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(box.caption, QString::fromLatin1(c.caption));
+        EXPECT_TRUE(box.text.startsWith(QString::fromLatin1(c.textStart))) << box.text.toStdString();
+        EXPECT_EQ(title, QString::fromLatin1(c.kind));
+        EXPECT_EQ(titleColour, c.titleColour);
+        EXPECT_EQ(pictures.size(), 1) << pictures.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(played, QStringList { QString::fromLatin1(c.sound) }) << "the kind's sound, once";
+        EXPECT_EQ(box.width, 393);
+        // The OK button, and Help at the left.
+        ASSERT_EQ(box.buttons.size(), 2u);
+        EXPECT_EQ(box.buttons[0].first, QStringLiteral("&OK"));
+        EXPECT_EQ(box.buttons[0].second.left(), 305);
+        EXPECT_EQ(box.buttons[1].first, QStringLiteral("&Help"));
+    }
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "Enter closed each box";
 }
 
 namespace {
