@@ -2135,11 +2135,13 @@ void clickLink(QWidget &dialog, const QString &caption)
     ADD_FAILURE() << "no link " << caption.toStdString();
 }
 
-// The folder typed into the next folder chooser, which is then closed with its OK button.
-void chooseFolderNext(const QString &folder, bool *shown)
+// The folder typed into the next folder chooser, which is then closed with its OK button; the chooser's caption is
+// noted.
+void chooseFolderNext(const QString &folder, bool *shown, QString *caption)
 {
-    WindowDriving::whenModal<QFileDialog>([folder, shown](QFileDialog &chooser) {
+    WindowDriving::whenModal<QFileDialog>([folder, shown, caption](QFileDialog &chooser) {
         *shown = chooser.fileMode() == QFileDialog::Directory;
+        *caption = chooser.windowTitle();
         WindowDriving::typeFileNameAndAccept(chooser, folder);
     });
 }
@@ -2161,6 +2163,8 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     QString associated;
     bool backupChooser = false;
     bool documentsChooser = false;
+    QString backupCaption;
+    QString documentsCaption;
     workSettingsDialog(window, [&](TSettingsForm &form) {
         QApplication::setActiveWindow(&form);
         clickPage(form, "Outline");
@@ -2199,17 +2203,38 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
             EXPECT_EQ(n.edit->text(), QString::fromLatin1(n.shown));
         }
 
+        // Each switch enables the controls it governs as it is clicked, and disables them again.
+        const struct
+        {
+            QAbstractButton *on;
+            QAbstractButton *off;
+            std::vector<QWidget *> governed;
+        } switches[] = {
+            { form.cbUseHotkey, form.cbUseHotkey, { form.edHotkey } },
+            { form.cbCustomTabWidth, form.cbCustomTabWidth, { form.spTabWidth } },
+            { form.rbPasteAsJPG, form.rbPasteOriginal, { form.spJPGQuality, form.cbJPGProgressive } },
+        };
+        for (const auto &sw : switches) {
+            SCOPED_TRACE(sw.on->text().toStdString());
+            tick(form, *sw.on, true);
+            for (QWidget *control : sw.governed)
+                EXPECT_TRUE(control->isEnabled());
+            tick(form, *sw.off, sw.off != sw.on);
+            for (QWidget *control : sw.governed)
+                EXPECT_FALSE(control->isEnabled());
+        }
+
         // The folder buttons.
         clickPage(form, "Saving");
         if (!form.cbBakInOtherFolder->isChecked())
             clickCheckBox(*form.cbBakInOtherFolder);
-        chooseFolderNext(backups, &backupChooser);
+        chooseFolderNext(backups, &backupChooser, &backupCaption);
         clickOn(*form.btnBakFolder);
         EXPECT_EQ(form.edBakFolder->text(), backups);
         clickPage(form, "Files and Folders");
         clickCheckBox(*form.rbUseDefaultFolder);
         ASSERT_TRUE(form.btnDefaultFolder->isEnabled());
-        chooseFolderNext(documents, &documentsChooser);
+        chooseFolderNext(documents, &documentsChooser, &documentsCaption);
         clickOn(*form.btnDefaultFolder);
         EXPECT_EQ(form.edDefaultFolder->text(), documents);
 
@@ -2218,6 +2243,8 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     });
     EXPECT_TRUE(backupChooser);
     EXPECT_TRUE(documentsChooser);
+    EXPECT_EQ(backupCaption, QStringLiteral("Choose a folder to store bak files in"));
+    EXPECT_EQ(documentsCaption, QStringLiteral("Choose a default folder to store files in"));
     EXPECT_EQ(help.pages, (QStringList { "Guide to Automatic Folder Naming.html", "Settings.html" }));
     EXPECT_EQ(associated, TSettingsForm::AssociatedText);
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages")))
