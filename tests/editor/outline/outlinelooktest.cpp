@@ -1,11 +1,13 @@
 // The outline's default font and row-colour commands in a window.
 #include "editor/outline/outlinelookcommands.h"
+#include "editor/format/fontboxes.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editortesthelpers.h"
 #include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -127,6 +129,27 @@ TEST_F(OutlineLookTest, TheNavigatorMenusRowColoursSelectAllAndDefaultFontReachT
         EXPECT_EQ(item->FontSize, 0) << item->Name.toStdString();
         EXPECT_EQ(item->FontColor, NoItemFontColor) << item->Name.toStdString();
     }
+}
+
+// The outline entered with a click on an item shows that item's font in the font boxes, and changes no font.
+TEST_F(OutlineLookTest, AnItemClickedInTheOutlineShowsItsFontInTheFontBoxes)
+{
+    TOutlineItem &alpha = node(QStringLiteral("Alpha"))->item;
+    alpha.FontName = QStringLiteral("Courier New");
+    alpha.FontSize = 14;
+    const TOutlineItem before = alpha;
+    QApplication::setActiveWindow(window.get());
+    clickItemRow(QStringLiteral("Beta"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    window->updateActions();
+    ASSERT_NE(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier New"));
+    clickItemRow(QStringLiteral("Alpha"));
+    window->vst()->setFocus();
+    window->updateActions();
+    EXPECT_EQ(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier New"));
+    EXPECT_EQ(window->fontBoxes().cmbFontSize().currentText(), QStringLiteral("14"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item, before);
 }
 
 } // namespace

@@ -2585,4 +2585,58 @@ TEST_F(ControllerWindows, TheAdvancedToolbarSetChosenInTheHelpMenuIsKeptForTheNe
     EXPECT_TRUE(window.action(QStringLiteral("qbaAdvanced"))->isChecked());
 }
 
+// Started with a file and "-id N", the window opens the file at item N, as the address "quillbox://id.N" does.
+TEST_F(ControllerWindows, AFileAndAnItemIdNamedAtStartOpenTheFileAtThatItem)
+{
+    DataFileFixture::Document document;
+    for (const auto &[id, name] : { std::pair(1u, "First"), std::pair(2u, "Second") }) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QString::fromLatin1(name);
+        note.kind = 2;
+        document.items.push_back(note);
+    }
+    document.focusedId = 1;
+    const QString file = writeFile(QStringLiteral("notes.qbx"), DataFileFixture::dataFile("4.0", document));
+    auto controller = start({ file, QStringLiteral("-id"), QStringLiteral("2") });
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(window.OpenFilename(), file);
+    ASSERT_NE(window.vst()->focusedNode(), nullptr);
+    EXPECT_EQ(window.vst()->focusedNode()->item.Name, QStringLiteral("Second"));
+    EXPECT_EQ(controller->settings().MRUList.items().value(0), file);
+}
+
+// A file saved under a new name through File > "Save As..." heads the recent-files panel of the other window too.
+TEST_F(ControllerWindows, AFileSavedAsInOneWindowHeadsTheOtherWindowsRecentFilesPanel)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    controller->NewEditorWindow();
+    TMainEditor &second = newest(*controller);
+    const QString copy = m_folder.filePath(QStringLiteral("copy.qbx"));
+    ModalAnswer<QFileDialog> save([&copy](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, copy); });
+    controller->setCurrentMainEditor(&first);
+    chooseCommand(first, "qbaSaveAs");
+    EXPECT_TRUE(save.shown());
+    ASSERT_TRUE(QFile::exists(copy));
+    ASSERT_FALSE(second.recentFileRows().empty());
+    EXPECT_EQ(second.recentFileRows().front().fileName, copy);
+}
+
+// The pictures downloaded during the run go when the last window is closed through File > "Close This Window";
+// other files of that folder stay.
+TEST_F(ControllerWindows, DownloadedPicturesAreDeletedWhenTheLastWindowCloses)
+{
+    const QString cache = ProgramFolder().overlayRoot() + QStringLiteral("/downloadcache");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    for (const char *name : { "a.png", "b.JPG", "notes.txt" }) {
+        QFile file(cache + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto controller = start();
+    exitThroughTheMenu(current(*controller), *controller);
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList { QStringLiteral("notes.txt") });
+}
+
 #include "controllerwindowstest.moc"
