@@ -6,6 +6,7 @@
 #include "windowdriving.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QTest>
 
@@ -74,6 +75,25 @@ TEST_F(OutlineDrawingTest, TheFocusedItemIsDrawnBoldWhileSeveralItemsAreSelected
     clickItemRow(QStringLiteral("Sketch"));
     ASSERT_EQ(tree().selectionModel()->selectedRows().size(), 1);
     EXPECT_GT(amongSeveral, inkOf(nameCell("Sketch"))) << "bold text covers more of the cell";
+}
+
+// The header above the rows: 19 pixels high in Verdana 8, the eight column titles in order, "Name" 150 wide, the
+// sizes right-aligned.
+TEST_F(OutlineDrawingTest, TheHeaderShowsTheEightColumnTitlesAtItsHeight)
+{
+    QHeaderView &header = *tree().header();
+    ASSERT_TRUE(header.isVisible());
+    EXPECT_EQ(header.height(), 19);
+    EXPECT_EQ(header.font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(header.font().pointSize(), 8);
+    QStringList titles;
+    for (int visual = 0; visual < header.count(); ++visual)
+        titles << window->outlineModel().headerData(header.logicalIndex(visual), Qt::Horizontal).toString();
+    EXPECT_EQ(titles,
+        (QStringList { "Name", "Created on", "Size", "Custom Date", "Author", "Keywords", "Flag Marker", "Comments" }));
+    EXPECT_EQ(header.sectionSize(header.logicalIndex(0)), 150);
+    const QModelIndex size = window->outlineModel().index(0, 2);
+    EXPECT_TRUE(Qt::Alignment(size.data(Qt::TextAlignmentRole).toInt()).testFlag(Qt::AlignRight));
 }
 
 } // namespace
