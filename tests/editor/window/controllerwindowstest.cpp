@@ -8,6 +8,7 @@
 #include "core/macros/macrorecorder.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
+#include "core/startup/instancecheck.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/canvassizeform.h"
 #include "dialogs/layoutchooserform.h"
@@ -2637,6 +2638,31 @@ TEST_F(ControllerWindows, DownloadedPicturesAreDeletedWhenTheLastWindowCloses)
     auto controller = start();
     exitThroughTheMenu(current(*controller), *controller);
     EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList { QStringLiteral("notes.txt") });
+}
+
+// A second start of the program with a file hands it to the running one, which asks where to open it; "&New
+// Window" opens it in a window of its own and leaves the first window as it was.
+TEST_F(ControllerWindows, AFileHandedOverByASecondStartOpensInANewWindowWhenTheUserSaysSo)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString instanceName = QStringLiteral("QuillboxTest") + QFileInfo(m_folder.path()).fileName();
+    TInstanceCheck running(*m_registry, instanceName);
+    ASSERT_TRUE(running.CheckSingleInstance(TCommandLine(QStringList {})));
+    auto controller = start();
+    QObject::connect(&running, &TInstanceCheck::fileHandedOver, controller.get(),
+        &TAppController::WMOpenFromOtherInstance, Qt::QueuedConnection);
+    TMainEditor &first = current(*controller);
+    QString question;
+    WindowDriving::answerBox(QStringLiteral("&New Window"), &question);
+    TInstanceCheck second(*m_registry, instanceName);
+    EXPECT_FALSE(second.CheckSingleInstance(TCommandLine(QStringList { notes })));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->editorWindows().size() == 2; }, 5000));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Would you like to open the file in this Quillbox window?")))
+        << question.toStdString();
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(newest(*controller).OpenFilename(), notes);
+    EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
+    running.ReleaseInstanceMutex();
 }
 
 #include "controllerwindowstest.moc"
