@@ -15,6 +15,8 @@
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "platform/programfolder/programfolder.h"
+#include "ui/hinttiming.h"
+#include "ui/sharedcolordialog.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/themecolors.h"
 #include "ui/themedforms.h"
@@ -31,6 +33,10 @@
 #include <QStatusTipEvent>
 
 namespace {
+
+// How long the mouse rests before a tool tip shows, and how long the tip stays.
+constexpr int HintPauseMs = 50;
+constexpr int HintHidePauseMs = 5000;
 
 void showError(const QString &text)
 {
@@ -73,6 +79,7 @@ void TAppController::FormCreate()
     // The hidden controller is never pulled back inside the work area.
     magnet().KeepInsideSuspended = true;
     setWindowTitle(QLatin1String(ControllerCaption));
+    THintTiming::Apply(HintPauseMs, HintHidePauseMs);
     createStatusPanel();
     createMacroRecorder();
     createDataFolder();
@@ -139,6 +146,7 @@ void TAppController::LoadSettings()
     if (m_commandLine.noLoadSettings())
         return;
     ::LoadSettings(m_settings, m_registry);
+    TSharedColorDialog::setCustomColors(m_settings.CustomColors);
 }
 
 void TAppController::SettingsChanged()
@@ -151,6 +159,7 @@ void TAppController::SaveSettings()
 {
     if (m_commandLine.noLoadSettings())
         return;
+    m_settings.CustomColors = TSharedColorDialog::customColors();
     ::SaveSettings(m_settings, m_registry, m_autostart);
 }
 

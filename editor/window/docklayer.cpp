@@ -506,8 +506,14 @@ void TDockLayer::fillToolsPanelMenu(QMenu &menu)
         extendToolsMenu(menu);
     }
     addHostPlaces(menu, *m_tools);
+    // The tools panel's menu offers no move to where the panel already is.
+    const QList<QAction *> places = menu.actions().mid(menu.actions().size() - 3);
+    places[0]->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::LeftDockWidgetArea);
+    places[1]->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::RightDockWidgetArea);
+    places[2]->setEnabled(!m_tools->isFloating());
 }
 
+// Ends the menu with "Dock on Left", "Dock on Right" and "Undock", in that order.
 void TDockLayer::addHostPlaces(QMenu &menu, THostPanel &host)
 {
     menu.addSeparator();

@@ -41,7 +41,8 @@ void TFileArea::registerActions(TActionRegistry &actions)
     actions.add({ "qbaSetDocumentPassword", "Set or Change Outline Document Password", {}, When::DataFile, "file",
                     "Set or change password for the selected Outline items" },
         [this] { qbaSetDocumentPasswordExecute(); });
-    actions.add({ "qbaMinimize", "Minimize", {}, When::Always, "file" }, [this] { m_context.minimize(); });
+    actions.add({ "qbaMinimize", "Minimize", {}, When::Always, "file", "Minimize Quillbox Pro" },
+        [this] { m_context.minimize(); });
     actions.add({ "qbaExit", "Close This Window", {}, When::Always, "file" }, [this] { m_context.close(); });
     actions.add(
         { "qbaClearFilesHistory", "Clear Files History", {}, When::Always, "file" },

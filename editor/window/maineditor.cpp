@@ -2502,6 +2502,14 @@ void TMainEditor::takeSnapSettings()
 void TMainEditor::applyViewOptions()
 {
     TTooltipSwitch::setShown(programSettings().ShowHint);
+    // "AlwaysOnTop" keeps the window above other programs' windows. A shown window is shown again after its flags
+    // change, as the window system makes it anew.
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != programSettings().AlwaysOnTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, programSettings().AlwaysOnTop);
+        if (shown)
+            show();
+    }
     m_model->setShowItemNumbers(m_settings.ShowOutlineItemNumber);
     m_model->setShowIcons(m_viewOptions.showIcons);
     m_model->setShowFlags(m_viewOptions.flagNextToName);

@@ -2,14 +2,18 @@
 #include "editor/board/boardarea.h"
 #include "editor/board/notebookpage.h"
 #include "editor/outline/outlinetreeview.h"
+#include "dialogs/memotextform.h"
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/color32.h"
 #include "platform/graphics/picturedecoder.h"
 #include "ui/textcolorbar.h"
+#include "ui/zarnbutton.h"
+#include "ui/zarnmemo.h"
 #include "ui/themechoice.h"
 #include "windowdriving.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -472,3 +476,43 @@ TEST_F(BoardWindowTest, ThePopUpsColourPalettesColourTheClickedCard)
         window.reset();
     }
 }
+
+namespace {
+
+// "Edit Comments/Description" from the Notebook menu opens the window's own text dialog on the clicked card's
+// comments: the text typed there and "OK" become the item's comments and the card's text; Esc keeps them.
+TEST_F(BoardWindowTest, TheCardsCommentsAreTypedIntoTheTextDialogTheNotebookMenuOpens)
+{
+    const QString file = writeDataFile(QStringLiteral("board.qbx"), EditorFixture::everyKind());
+    window = std::make_unique<TMainEditor>(settings, nullptr);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(file));
+    window->setOpenFilename(file);
+    QApplication::setActiveWindow(window.get());
+    clickItemRow(QStringLiteral("Notebook"));
+    clickCard(QStringLiteral("Alpha"));
+    const QStringList editComments { QStringLiteral("Noteboo&k"), QStringLiteral("Edit Comments/Description") };
+    WindowDriving::whenModal<TMemoTextForm>([](TMemoTextForm &form) {
+        QTest::mouseClick(form.ObjectText->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(form.ObjectText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.ObjectText, QStringLiteral("Typed comments"));
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    window->updateActions();
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, editComments));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Typed comments"));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).Text, QStringLiteral("Typed comments"));
+    EXPECT_TRUE(window->IsModified());
+
+    WindowDriving::whenModal<TMemoTextForm>([](TMemoTextForm &form) {
+        QTest::keyClicks(form.ObjectText, QStringLiteral(" and more"));
+        QTest::keyClick(form.ObjectText, Qt::Key_Escape);
+    });
+    window->updateActions();
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, editComments));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Typed comments"));
+    EXPECT_EQ(card(QStringLiteral("Alpha")).Text, QStringLiteral("Typed comments"));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "core/macros/macrorecorder.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
+#include "core/startup/instancecheck.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/canvassizeform.h"
 #include "dialogs/layoutchooserform.h"
@@ -19,6 +20,7 @@
 #include "editor/files/filesarea.h"
 #include "editor/files/filesexplorerpanel.h"
 #include "editor/files/recentfilesarea.h"
+#include "editor/files/recentfilesmodel.h"
 #include "editor/files/recentfilespanel.h"
 #include "editor/format/themearea.h"
 #include "editor/links/notehyperlinks.h"
@@ -46,6 +48,7 @@
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/graphics/color.h"
+#include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
@@ -87,6 +90,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -103,6 +107,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -411,23 +416,181 @@ TEST_F(ControllerWindows, ASettingChangedInOneWindowReachesTheControllerAndEvery
     EXPECT_FALSE(controller->settings().ShowOutlineItemNumber);
 }
 
-TEST_F(ControllerWindows, ARecentFileOpenedOverChangesAsksTheWindowsSaveQuestionFirst)
+// File > "Reopen..." lists the recent files; one chosen over changes asks the window's save question first, and
+// one deleted since is reported and left unopened.
+TEST_F(ControllerWindows, ARecentFileChosenFromReopenAsksTheSaveQuestionFirstAndAFileGoneIsReported)
 {
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString gone = writeDataFile(QStringLiteral("gone.qbx"));
     auto controller = start();
     TMainEditor &window = current(*controller);
+    window.addRecentFile(gone);
+    window.addRecentFile(notes);
+    ASSERT_TRUE(QFile::remove(gone));
     window.setIsModified(true);
     QString question;
-    answerNextBox(2, &question);
-    controller->MRUListClick(notes);
+    WindowDriving::answerBox(QStringLiteral("&Cancel"), &question);
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Reopen..."), notes }));
     EXPECT_EQ(question, QStringLiteral("Do you want to save changes to: untitled.qbx"));
     EXPECT_EQ(window.OpenFilename(), QStringLiteral("untitled.qbx"));
     EXPECT_TRUE(window.IsModified());
 
-    answerNextBox(1, &question);
-    controller->MRUListClick(notes);
+    WindowDriving::answerBox(QStringLiteral("Do &Not Save"));
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Reopen..."), notes }));
     EXPECT_EQ(window.OpenFilename(), notes);
     EXPECT_FALSE(window.IsModified());
+
+    QString told;
+    WindowDriving::answerBox(QStringLiteral("&OK"), &told);
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Reopen..."), gone }));
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Unable to open this file, it no longer exists."))) << told.toStdString();
+    EXPECT_EQ(window.OpenFilename(), notes);
+}
+
+// File > "Clear Files History" asks first; "Clear All" empties the list, the Reopen submenu and the panel.
+TEST_F(ControllerWindows, ClearFilesHistoryAsksFirstAndEmptiesTheRecentFilesOfEveryWindow)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->NewEditorWindow();
+    TMainEditor &other = newest(*controller);
+    window.addRecentFile(notes);
+    const QStringList clear { QStringLiteral("&File"), QStringLiteral("Clear Files History") };
+    QString question;
+    WindowDriving::answerBox(QStringLiteral("Do &Not Clear"), &question);
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, clear));
+    EXPECT_EQ(question, QStringLiteral("Are you sure you want to clear the history of recently opened files?"));
+    EXPECT_EQ(controller->settings().MRUList.items(), QStringList { notes });
+
+    WindowDriving::answerBox(QStringLiteral("Clear &All"));
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(window, clear));
+    EXPECT_TRUE(controller->settings().MRUList.items().isEmpty());
+    EXPECT_TRUE(window.recentFileRows().empty());
+    EXPECT_TRUE(other.recentFileRows().empty()) << "the other window's panel follows";
+    window.updateActions();
+    EXPECT_FALSE(window.action(QStringLiteral("qbaClearFilesHistory"))->isEnabled());
+    QMenu *reopen = recentListMenu(window, "&File", "sbmiReopen");
+    ASSERT_NE(reopen, nullptr);
+    EXPECT_FALSE(reopen->isEnabled());
+}
+
+// The window chosen by its file's name in another window's Window menu comes back from minimised and forward.
+TEST_F(ControllerWindows, AWindowChosenInTheWindowMenuIsRestoredAndBecomesTheCurrentOne)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    first.show();
+    controller->MRUListClick(notes);
+    chooseCommand(first, "qbaCreateNewEditor");
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    TMainEditor &second = newest(*controller);
+    second.show();
+    first.showMinimized();
+    QCoreApplication::processEvents();
+    // The menu opened with a click on its title, the entry reached with the keys and chosen with Return.
+    QApplication::setActiveWindow(&second);
+    QMenuBar *bar = second.menuBar();
+    QMenu *windows = second.frame().menu(QStringLiteral("&Window"));
+    ASSERT_NE(windows, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(windows->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([windows] { return windows->isVisible(); }, 2000));
+    QAction *entry = WindowDriving::entryCaptioned(windows->actions(), QStringLiteral("notes.qbx"));
+    ASSERT_NE(entry, nullptr);
+    for (qsizetype press = 0; press <= windows->actions().size() && windows->activeAction() != entry; ++press)
+        QTest::keyClick(windows, Qt::Key_Down);
+    ASSERT_EQ(windows->activeAction(), entry);
+    QTest::keyClick(windows, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first.isMinimized());
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->CurrentMainEditor() == &first; }, 2000));
+}
+
+namespace {
+
+// The command's button on the panel's toolbar clicked with the mouse; a button the toolbar has no room for is
+// reached through the toolbar's extension button first, which lays the hidden buttons out.
+void clickToolBarButton(TMainEditor &window, const char *toolBar, const char *command)
+{
+    window.updateActions();
+    QToolBar *bar = window.frame().toolBar(QString::fromLatin1(toolBar));
+    ASSERT_TRUE(bar && bar->isVisible()) << toolBar;
+    QWidget *button = bar->widgetForAction(window.action(QString::fromLatin1(command)));
+    ASSERT_NE(button, nullptr) << command;
+    QApplication::setActiveWindow(&window);
+    if (!button->isVisible()) {
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_TRUE(more && more->isVisible()) << command;
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); }, 2000)) << command;
+    }
+    ASSERT_TRUE(button->isEnabled()) << command;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The recent-files panel: a row clicked, then its bar's buttons open that file here or in a new window, or take
+// it off the list after asking; a double click opens the row's file.
+TEST_F(ControllerWindows, TheRecentFilesPanelsButtonsActOnTheClickedRow)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString other = writeDataFile(QStringLiteral("other.qbx"));
+    const QString third = writeDataFile(QStringLiteral("third.qbx"));
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    for (const QString &file : { third, other, notes })
+        window.addRecentFile(file);
+    // The advanced toolbar set shows the panel's toolbar "Recent Files".
+    chooseCommand(window, "qbaAdvanced");
+    chooseCommand(window, "qbaShowPanelFiles");
+    TRecentFilesPanel &panel = window.recentFilesArea().panel();
+    const auto clickRow = [&window, &panel](const QString &file, bool twice = false) {
+        QApplication::setActiveWindow(&window);
+        const auto &rows = window.recentFilesArea().model().rows();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&file](const auto &r) { return r.fileName == file; });
+        ASSERT_NE(row, rows.end()) << file.toStdString();
+        const QModelIndex index = window.recentFilesArea().model().index(int(row - rows.begin()), 0);
+        panel.scrollTo(index);
+        const QPoint at = panel.visualRect(index).center();
+        // A double click comes as a click, then the second press as the double click.
+        QTest::mouseClick(panel.viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(panel.viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        window.updateActions();
+    };
+    ASSERT_TRUE(panel.isVisible());
+    clickRow(other);
+    clickToolBarButton(window, "tbFilesBar", "qbaMRUFileOpen");
+    EXPECT_EQ(window.OpenFilename(), other);
+
+    clickRow(notes);
+    clickToolBarButton(window, "tbFilesBar", "qbaMRUFileOpenNewWindow");
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(newest(*controller).OpenFilename(), notes);
+    EXPECT_EQ(window.OpenFilename(), other);
+
+    clickRow(notes);
+    QString question;
+    WindowDriving::answerBox(QStringLiteral("Do &Not Clear"), &question);
+    clickToolBarButton(window, "tbFilesBar", "qbaMRURemoveEntry");
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Are you sure you want to remove this file from the history")));
+    EXPECT_TRUE(controller->settings().MRUList.items().contains(notes));
+    WindowDriving::answerBox(QStringLiteral("Clear &File"));
+    clickToolBarButton(window, "tbFilesBar", "qbaMRURemoveEntry");
+    EXPECT_FALSE(controller->settings().MRUList.items().contains(notes));
+    for (const TRecentFileRow &row : newest(*controller).recentFileRows())
+        EXPECT_NE(row.fileName, notes) << "the other window's panel follows";
+
+    clickRow(third, true);
+    EXPECT_EQ(window.OpenFilename().toStdString(), third.toStdString())
+        << "the other window holds " << newest(*controller).OpenFilename().toStdString();
 }
 
 TEST_F(ControllerWindows, ARecentFileOpensInANewWindowUnlessItIsGone)
@@ -1645,6 +1808,26 @@ TEST_F(ControllerWindows, TheSettingsAboutAndSmallDialogsOpenFromTheWindowsMenus
                     && dialog.nameFilters() == QStringList { QStringLiteral("Quillbox Window Layout (*.qbw)") }
                 && dialog.defaultSuffix() == QLatin1String("qbw");
             } },
+        { "&File", "qbaFileOpen", {}, "Zarn Quillbox Pro - Open a file",
+            [](QDialog &d) {
+                auto &dialog = dynamic_cast<QFileDialog &>(d);
+                return dialog.acceptMode() == QFileDialog::AcceptOpen
+                    && dialog.nameFilters()
+                    == QStringList { QStringLiteral("Quillbox Data files (*.qbx)"),
+                           QStringLiteral("Template Note files (*.qbp)"), QStringLiteral("Rich Text Format files (*.rtf)"),
+                           QStringLiteral("Quillbox Drawing files (*.qbd)") }
+                    && dialog.selectedNameFilter() == QLatin1String("Quillbox Data files (*.qbx)")
+                    && dialog.defaultSuffix() == QLatin1String("qbx");
+            } },
+        { "&File", "qbaSaveAs", {}, "Zarn Quillbox Pro - Save file",
+            [](QDialog &d) {
+                auto &dialog = dynamic_cast<QFileDialog &>(d);
+                return dialog.acceptMode() == QFileDialog::AcceptSave
+                    && dialog.nameFilters()
+                    == QStringList { QStringLiteral("QuillboxPro v4 files (*.qbx)"),
+                           QStringLiteral("Quillbox v3.6 files (*.qbx)") }
+                    && dialog.defaultSuffix() == QLatin1String("qbx");
+            } },
         { "T&ools", "qbaInsertImageFromURL", noteInFront, "QuillboxPro - Enter URL",
             [](QDialog &d) { return dynamic_cast<TRequestURLForm *>(&d) != nullptr; } },
         { "&Painting", "qbaImgProperties", paintingInFront, "Adjust Canvas Size",
@@ -1953,11 +2136,13 @@ void clickLink(QWidget &dialog, const QString &caption)
     ADD_FAILURE() << "no link " << caption.toStdString();
 }
 
-// The folder typed into the next folder chooser, which is then closed with its OK button.
-void chooseFolderNext(const QString &folder, bool *shown)
+// The folder typed into the next folder chooser, which is then closed with its OK button; the chooser's caption is
+// noted.
+void chooseFolderNext(const QString &folder, bool *shown, QString *caption)
 {
-    WindowDriving::whenModal<QFileDialog>([folder, shown](QFileDialog &chooser) {
+    WindowDriving::whenModal<QFileDialog>([folder, shown, caption](QFileDialog &chooser) {
         *shown = chooser.fileMode() == QFileDialog::Directory;
+        *caption = chooser.windowTitle();
         WindowDriving::typeFileNameAndAccept(chooser, folder);
     });
 }
@@ -1979,6 +2164,8 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     QString associated;
     bool backupChooser = false;
     bool documentsChooser = false;
+    QString backupCaption;
+    QString documentsCaption;
     workSettingsDialog(window, [&](TSettingsForm &form) {
         QApplication::setActiveWindow(&form);
         clickPage(form, "Outline");
@@ -2017,17 +2204,38 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
             EXPECT_EQ(n.edit->text(), QString::fromLatin1(n.shown));
         }
 
+        // Each switch enables the controls it governs as it is clicked, and disables them again.
+        const struct
+        {
+            QAbstractButton *on;
+            QAbstractButton *off;
+            std::vector<QWidget *> governed;
+        } switches[] = {
+            { form.cbUseHotkey, form.cbUseHotkey, { form.edHotkey } },
+            { form.cbCustomTabWidth, form.cbCustomTabWidth, { form.spTabWidth } },
+            { form.rbPasteAsJPG, form.rbPasteOriginal, { form.spJPGQuality, form.cbJPGProgressive } },
+        };
+        for (const auto &sw : switches) {
+            SCOPED_TRACE(sw.on->text().toStdString());
+            tick(form, *sw.on, true);
+            for (QWidget *control : sw.governed)
+                EXPECT_TRUE(control->isEnabled());
+            tick(form, *sw.off, sw.off != sw.on);
+            for (QWidget *control : sw.governed)
+                EXPECT_FALSE(control->isEnabled());
+        }
+
         // The folder buttons.
         clickPage(form, "Saving");
         if (!form.cbBakInOtherFolder->isChecked())
             clickCheckBox(*form.cbBakInOtherFolder);
-        chooseFolderNext(backups, &backupChooser);
+        chooseFolderNext(backups, &backupChooser, &backupCaption);
         clickOn(*form.btnBakFolder);
         EXPECT_EQ(form.edBakFolder->text(), backups);
         clickPage(form, "Files and Folders");
         clickCheckBox(*form.rbUseDefaultFolder);
         ASSERT_TRUE(form.btnDefaultFolder->isEnabled());
-        chooseFolderNext(documents, &documentsChooser);
+        chooseFolderNext(documents, &documentsChooser, &documentsCaption);
         clickOn(*form.btnDefaultFolder);
         EXPECT_EQ(form.edDefaultFolder->text(), documents);
 
@@ -2036,6 +2244,8 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     });
     EXPECT_TRUE(backupChooser);
     EXPECT_TRUE(documentsChooser);
+    EXPECT_EQ(backupCaption, QStringLiteral("Choose a folder to store bak files in"));
+    EXPECT_EQ(documentsCaption, QStringLiteral("Choose a default folder to store files in"));
     EXPECT_EQ(help.pages, (QStringList { "Guide to Automatic Folder Naming.html", "Settings.html" }));
     EXPECT_EQ(associated, TSettingsForm::AssociatedText);
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages")))
@@ -2051,6 +2261,408 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     EXPECT_EQ(s.OtherBakFolder, backups);
     EXPECT_TRUE(s.AlwaysUseDataDefaultFolder);
     EXPECT_EQ(s.DataDefaultFolder, documents);
+}
+
+namespace {
+
+// The colour dialog's "HTML:" box, the colour typed over its text (without Return, which would close the dialog).
+void typeHtmlColour(QColorDialog &dialog, const QString &htmlName)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->text().startsWith(QLatin1Char('#')))
+            continue;
+        clickOn(*edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, htmlName);
+        return;
+    }
+    ADD_FAILURE() << "the colour dialog lacks its HTML box";
+}
+
+// The custom colours the next colour dialog offers, read while it is up; the dialog is then cancelled.
+QList<QColor> customColoursOffered(TMainEditor &window)
+{
+    QList<QColor> offered;
+    ModalAnswer<QColorDialog> colours([&offered](QColorDialog &dialog) {
+        for (int index = 0; index < QColorDialog::customCount(); ++index)
+            offered << QColorDialog::customColor(index);
+        clickOn(*dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel));
+    });
+    chooseCommand(window, "qbaThemeOtherColor");
+    EXPECT_TRUE(colours.shown());
+    return offered;
+}
+
+} // namespace
+
+// The custom colours stored as "ColorB=563412" (blue first) are those of every colour dialog of the run; a colour
+// the user adds to them is stored when the program ends and offered again at the next start.
+TEST_F(ControllerWindows, TheColourDialogsCustomColoursComeFromTheSettingsAndAreKeptForTheNextStart)
+{
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    m_registry->writeInteger(QStringLiteral("CustomColors.Count"), 2);
+    m_registry->writeString(QStringLiteral("CustomColor.0"), QStringLiteral("ColorA=FFFFFF"));
+    m_registry->writeString(QStringLiteral("CustomColor.1"), QStringLiteral("ColorB=563412"));
+    m_registry->closeKey();
+    QColorDialog::setCustomColor(2, Qt::black); // as a dialog of another run of the tests left it
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        const QList<QColor> offered = customColoursOffered(window);
+        ASSERT_EQ(offered.size(), 16);
+        EXPECT_EQ(offered[1], QColor(0x12, 0x34, 0x56));
+        EXPECT_EQ(offered[2], QColor(Qt::white)) << "entries the settings do not name start white";
+        // A colour typed as its HTML name and added to the custom colours; the dialog is cancelled.
+        ModalAnswer<QColorDialog> colours([](QColorDialog &dialog) {
+            typeHtmlColour(dialog, QStringLiteral("#a0b0c0"));
+            QAbstractButton *add = WindowDriving::buttonCaptioned(dialog, QStringLiteral("&Add to Custom Colors"));
+            ASSERT_NE(add, nullptr);
+            clickOn(*add);
+            clickOn(*dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel));
+        });
+        chooseCommand(window, "qbaThemeOtherColor");
+        EXPECT_TRUE(colours.shown());
+        exitThroughTheMenu(window, *controller);
+    }
+    m_registry->openKey(SettingsKeys::MainKey, false);
+    EXPECT_EQ(m_registry->readInteger(QStringLiteral("CustomColors.Count"), 0), 16);
+    EXPECT_EQ(m_registry->readString(QStringLiteral("CustomColor.0"), {}), QStringLiteral("ColorA=C0B0A0"));
+    EXPECT_EQ(m_registry->readString(QStringLiteral("CustomColor.1"), {}), QStringLiteral("ColorB=563412"));
+    EXPECT_EQ(m_registry->readString(QStringLiteral("CustomColor.15"), {}), QStringLiteral("ColorP=FFFFFF"));
+    m_registry->closeKey();
+
+    // A new run of the program starts with the dialog's own white entries.
+    for (int index = 0; index < QColorDialog::customCount(); ++index)
+        QColorDialog::setCustomColor(index, Qt::white);
+    auto controller = start();
+    const QList<QColor> offered = customColoursOffered(current(*controller));
+    ASSERT_EQ(offered.size(), 16);
+    EXPECT_EQ(offered[0], QColor(0xa0, 0xb0, 0xc0));
+    EXPECT_EQ(offered[1], QColor(0x12, 0x34, 0x56));
+}
+
+// "AlwaysOnTop" has no box of its own in the dialog; stored in the settings, it keeps every editor window above
+// other windows, the windows of a new window command too.
+TEST_F(ControllerWindows, AlwaysOnTopStoredInTheSettingsKeepsEveryEditorWindowOnTop)
+{
+    {
+        auto controller = start();
+        EXPECT_FALSE(current(*controller).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        exitThroughTheMenu(current(*controller), *controller);
+    }
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    m_registry->writeBool(QStringLiteral("AlwaysOnTop"), true);
+    m_registry->closeKey();
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    EXPECT_TRUE(first.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(first.isVisible()) << "the window shows after its flags changed";
+    chooseCommand(first, "qbaCreateNewEditor");
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_TRUE(newest(*controller).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The dialog hands the hidden value back unchanged.
+    changeSettings(first, [](TSettingsForm &) {});
+    EXPECT_TRUE(controller->settings().AlwaysOnTop);
+    EXPECT_TRUE(first.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The mouse rests 50 ms before a tip shows, and the tip goes after 5 s, in every window of the run.
+TEST_F(ControllerWindows, ToolTipsShowSoonAfterTheMouseRestsAndGoAfterFiveSeconds)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &window), 50);
+    QToolBar *bar = window.frame().toolBar(QStringLiteral("tbMain"));
+    ASSERT_TRUE(bar && bar->isVisible());
+    QWidget *button = bar->widgetForAction(window.action(QStringLiteral("qbaFileOpen")));
+    ASSERT_NE(button, nullptr);
+    QApplication::setActiveWindow(&window);
+    const QPoint middle = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+    QCoreApplication::sendEvent(button, &rest);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), window.action(QStringLiteral("qbaFileOpen"))->toolTip());
+    QTest::qWait(4500);
+    EXPECT_TRUE(QToolTip::isVisible()) << "still there before five seconds";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1500)) << "gone after five seconds";
+}
+
+// The hint of File > "Minimize" shows in the status bar while the entry is chosen in the menu.
+TEST_F(ControllerWindows, TheMinimizeEntrysHintShowsInTheStatusBar)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.updateActions();
+    QMenu *file = window.frame().menu(QStringLiteral("&File"));
+    QAction *minimize = window.action(QStringLiteral("qbaMinimize"));
+    ASSERT_TRUE(file && minimize);
+    QMenuBar *bar = window.menuBar();
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    QTest::mouseMove(file, file->actionGeometry(minimize).center());
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.hintCaption() == QStringLiteral("Minimize Quillbox Pro"); },
+        2000))
+        << window.hintCaption().toStdString();
+    QTest::keyClick(file, Qt::Key_Escape);
+}
+
+// "Cancel" and the Esc key close the settings dialog and leave every setting as it was.
+TEST_F(ControllerWindows, TheSettingsDialogClosedWithCancelOrEscChangesNoSetting)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    const TProgramSettings &s = controller->settings();
+    const bool marks = s.AutoScanForHyperLinks;
+    const bool autoSave = s.EnableAutoSave;
+    const int recentFiles = s.MRUList.maxItems();
+    for (const bool byEsc : { false, true }) {
+        SCOPED_TRACE(byEsc ? "Esc" : "Cancel");
+        bool shown = false;
+        QTimer::singleShot(0, [&shown, byEsc] {
+            auto *opened = qobject_cast<TSettingsForm *>(QApplication::activeModalWidget());
+            if (!opened)
+                return;
+            TSettingsForm &form = *opened;
+            shown = true;
+            tick(form, *form.cbAutoMarkURLs, !form.cbAutoMarkURLs->isChecked());
+            tick(form, *form.cbAutoSave, !form.cbAutoSave->isChecked());
+            typeInto(form, *form.edRecentFiles, QStringLiteral("7"));
+            if (byEsc)
+                QTest::keyClick(form.edRecentFiles, Qt::Key_Escape);
+            else
+                clickOn(*form.btnCancel);
+        });
+        QApplication::setActiveWindow(&window);
+        window.vst()->setFocus();
+        pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is closed";
+        EXPECT_EQ(s.AutoScanForHyperLinks, marks);
+        EXPECT_EQ(s.EnableAutoSave, autoSave);
+        EXPECT_EQ(s.MRUList.maxItems(), recentFiles);
+    }
+}
+
+// The password dialog File > "Set or Change Outline Document Password" opens: two different new passwords are
+// refused in a box and the dialog stays; the same ones protect the item, which this window remembers until the
+// settings ask for the password every time: from then on the item asks again.
+TEST_F(ControllerWindows, AnItemPasswordGivenInTheDialogIsAskedForAgainOnceTheSettingsAlwaysAsk)
+{
+    DataFileFixture::Document document;
+    for (const auto &[id, name] : { std::pair(1u, "Note"), std::pair(2u, "Other") }) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QString::fromLatin1(name);
+        note.kind = 2;
+        document.items.push_back(note);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeFile(QStringLiteral("notes.qbx"), DataFileFixture::dataFile("4.0", document)));
+    focusNote(window);
+    QString refused;
+    QString told;
+    bool stayed = false;
+    ModalAnswer<TPasswdChangeForm> passwords([&refused, &told, &stayed](TPasswdChangeForm &form) {
+        QTest::keyClicks(form.eNew, QStringLiteral("key"));
+        QTest::keyClicks(form.eNewAgain, QStringLiteral("kez"));
+        WindowDriving::answerBox(QStringLiteral("OK"), &refused);
+        clickOn(*form.btnOK);
+        stayed = form.isVisible();
+        clickOn(*form.eNewAgain);
+        form.eNewAgain->selectAll();
+        QTest::keyClicks(form.eNewAgain, QStringLiteral("key"));
+        WindowDriving::answerBox(QStringLiteral("&OK"), &told); // the item is protected now
+        clickOn(*form.btnOK);
+    });
+    chooseFromMenu(window, "&File", "qbaSetDocumentPassword");
+    EXPECT_TRUE(passwords.shown());
+    EXPECT_EQ(refused, QStringLiteral("Both of the NEW passwords must be the same."));
+    EXPECT_TRUE(stayed) << "the dialog stays after the refusal";
+    EXPECT_EQ(told, QStringLiteral("New password was set successfully."));
+    const auto visit = [&window](int row) {
+        TOutlineTreeView &tree = *window.vst();
+        const QModelIndex index = window.outlineModel().index(row, 0);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+    };
+    visit(1);
+    visit(0);
+    EXPECT_FALSE(window.unlockPanelShown()) << "the password just given is remembered";
+    changeSettings(window, [](TSettingsForm &form) { tick(form, *form.rbAskPassAlways); });
+    visit(1);
+    visit(0);
+    EXPECT_TRUE(window.unlockPanelShown()) << "the remembered password is forgotten at once";
+}
+
+namespace {
+
+// Takes the web addresses the program hands to the desktop, instead of a browser.
+class Addresses : public QObject
+{
+    Q_OBJECT
+
+public:
+    Addresses() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~Addresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QStringList addresses;
+
+public slots:
+    void open(const QUrl &url) { addresses << url.toString(); }
+};
+
+} // namespace
+
+// The About box's link and "&Quillbox website" open the maker's site; "&Close this screen" closes the box.
+TEST_F(ControllerWindows, TheAboutBoxsLinkAndButtonsWorkWithTheMouse)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    Addresses opened;
+    bool closed = false;
+    ModalAnswer<TfAbout> about([&closed](TfAbout &box) {
+        clickLink(box, TfAbout::MakerWebAddress);
+        clickOn(*box.btnWebSite);
+        clickOn(*box.btnClose);
+        closed = !box.isVisible();
+    });
+    chooseFromMenu(window, "&Help", "qbaAbout");
+    EXPECT_TRUE(about.shown());
+    EXPECT_EQ(opened.addresses, (QStringList { TfAbout::MakerWebAddress, TfAbout::MakerWebAddress }));
+    EXPECT_TRUE(closed);
+}
+
+// "Choose a Layout..." lists the layouts of the user's Layouts folder; the row clicked and "&OK" apply that layout,
+// which then heads View > "Recent Layouts".
+TEST_F(ControllerWindows, ALayoutChosenInTheChooserIsAppliedAndHeadsTheRecentLayouts)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    const QString layouts = ProgramFolder().overlayRoot() + QStringLiteral("/Layouts");
+    ASSERT_TRUE(QDir().mkpath(layouts));
+    // A layout with the document tabs hidden, saved through the View menu into that folder.
+    chooseFromMenu(window, "&View", "qbaDocTabsHidden");
+    ModalAnswer<QFileDialog> save(
+        [&](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, layouts + QStringLiteral("/No tabs")); });
+    chooseFromMenu(window, "&View", "qbaSaveLayoutAs");
+    ASSERT_TRUE(QFile::exists(layouts + QStringLiteral("/No tabs.qbw")));
+    chooseFromMenu(window, "&View", "qbaDocTabsTop");
+    ASSERT_FALSE(window.HistoryTabs()->isHidden());
+    controller->settings().MRULayoutsList.clear();
+
+    bool chosen = false;
+    ModalAnswer<TLayoutChooserForm> chooser([&chosen](TLayoutChooserForm &form) {
+        const QList<QListWidgetItem *> rows = form.lvLayouts->findItems(QStringLiteral("No tabs"), Qt::MatchContains);
+        ASSERT_EQ(rows.size(), 1);
+        form.lvLayouts->scrollToItem(rows.front());
+        QTest::mouseClick(form.lvLayouts->viewport(), Qt::LeftButton, {}, form.lvLayouts->visualItemRect(rows.front()).center());
+        chosen = form.btnOK->isEnabled();
+        clickOn(*form.btnOK);
+    });
+    chooseFromMenu(window, "&View", "qbaChooseLayout");
+    EXPECT_TRUE(chooser.shown());
+    EXPECT_TRUE(chosen) << "OK is enabled once a row is clicked";
+    EXPECT_TRUE(window.HistoryTabs()->isHidden()) << "the chosen layout is applied";
+    EXPECT_EQ(controller->settings().MRULayoutsList.items().value(0), layouts + QStringLiteral("/No tabs.qbw"));
+}
+
+// Help > "Advanced" chooses the advanced toolbar set, which the next start shows again.
+TEST_F(ControllerWindows, TheAdvancedToolbarSetChosenInTheHelpMenuIsKeptForTheNextStart)
+{
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        ASSERT_EQ(controller->settings().ToolIconMode, 0);
+        chooseFromMenu(window, "&Help", "qbaAdvanced");
+        EXPECT_EQ(controller->settings().ToolIconMode, 1);
+        exitThroughTheMenu(window, *controller);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(controller->settings().ToolIconMode, 1);
+    window.updateActions();
+    EXPECT_TRUE(window.action(QStringLiteral("qbaAdvanced"))->isChecked());
+}
+
+// Started with a file and "-id N", the window opens the file at item N, as the address "quillbox://id.N" does.
+TEST_F(ControllerWindows, AFileAndAnItemIdNamedAtStartOpenTheFileAtThatItem)
+{
+    DataFileFixture::Document document;
+    for (const auto &[id, name] : { std::pair(1u, "First"), std::pair(2u, "Second") }) {
+        DataFileFixture::Item note;
+        note.id = id;
+        note.name = QString::fromLatin1(name);
+        note.kind = 2;
+        document.items.push_back(note);
+    }
+    document.focusedId = 1;
+    const QString file = writeFile(QStringLiteral("notes.qbx"), DataFileFixture::dataFile("4.0", document));
+    auto controller = start({ file, QStringLiteral("-id"), QStringLiteral("2") });
+    TMainEditor &window = current(*controller);
+    EXPECT_EQ(window.OpenFilename(), file);
+    ASSERT_NE(window.vst()->focusedNode(), nullptr);
+    EXPECT_EQ(window.vst()->focusedNode()->item.Name, QStringLiteral("Second"));
+    EXPECT_EQ(controller->settings().MRUList.items().value(0), file);
+}
+
+// A file saved under a new name through File > "Save As..." heads the recent-files panel of the other window too.
+TEST_F(ControllerWindows, AFileSavedAsInOneWindowHeadsTheOtherWindowsRecentFilesPanel)
+{
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    controller->NewEditorWindow();
+    TMainEditor &second = newest(*controller);
+    const QString copy = m_folder.filePath(QStringLiteral("copy.qbx"));
+    ModalAnswer<QFileDialog> save([&copy](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, copy); });
+    controller->setCurrentMainEditor(&first);
+    chooseCommand(first, "qbaSaveAs");
+    EXPECT_TRUE(save.shown());
+    ASSERT_TRUE(QFile::exists(copy));
+    ASSERT_FALSE(second.recentFileRows().empty());
+    EXPECT_EQ(second.recentFileRows().front().fileName, copy);
+}
+
+// The pictures downloaded during the run go when the last window is closed through File > "Close This Window";
+// other files of that folder stay.
+TEST_F(ControllerWindows, DownloadedPicturesAreDeletedWhenTheLastWindowCloses)
+{
+    const QString cache = ProgramFolder().overlayRoot() + QStringLiteral("/downloadcache");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    for (const char *name : { "a.png", "b.JPG", "notes.txt" }) {
+        QFile file(cache + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto controller = start();
+    exitThroughTheMenu(current(*controller), *controller);
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList { QStringLiteral("notes.txt") });
+}
+
+// A second start of the program with a file hands it to the running one, which asks where to open it; "&New
+// Window" opens it in a window of its own and leaves the first window as it was.
+TEST_F(ControllerWindows, AFileHandedOverByASecondStartOpensInANewWindowWhenTheUserSaysSo)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString instanceName = QStringLiteral("QuillboxTest") + QFileInfo(m_folder.path()).fileName();
+    TInstanceCheck running(*m_registry, instanceName);
+    ASSERT_TRUE(running.CheckSingleInstance(TCommandLine(QStringList {})));
+    auto controller = start();
+    QObject::connect(&running, &TInstanceCheck::fileHandedOver, controller.get(),
+        &TAppController::WMOpenFromOtherInstance, Qt::QueuedConnection);
+    TMainEditor &first = current(*controller);
+    QString question;
+    WindowDriving::answerBox(QStringLiteral("&New Window"), &question);
+    TInstanceCheck second(*m_registry, instanceName);
+    EXPECT_FALSE(second.CheckSingleInstance(TCommandLine(QStringList { notes })));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->editorWindows().size() == 2; }, 5000));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Would you like to open the file in this Quillbox window?")))
+        << question.toStdString();
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    EXPECT_EQ(newest(*controller).OpenFilename(), notes);
+    EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
+    running.ReleaseInstanceMutex();
 }
 
 #include "controllerwindowstest.moc"

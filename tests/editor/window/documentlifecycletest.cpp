@@ -1,6 +1,7 @@
 // The document lifecycle in a shown window: the save question, saving in both layouts with backups, closing,
 // the end of the session and autosave on the fake clock.
 #include "core/startup/splashform.h"
+#include "core/utils/numbertext.h"
 #include "document/datafilewriter.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richviewedit.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -38,6 +41,15 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     }
 
+    // Ctrl+N pressed in the note, which has the keyboard focus.
+    void pressNew() const
+    {
+        QApplication::setActiveWindow(window.get());
+        window->notePage()->rve()->setFocus();
+        window->updateActions();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    }
+
     // "Save As..." chosen from the File menu, the save dialog answered with the file and the filter.
     void saveAs(const QString &file, int filterIndex)
     {
@@ -64,7 +76,7 @@ TEST_F(DocumentLifecycleTest, SaveQuestionAnswersDecideWhatNewDoes)
         const QString file = openModified();
         const QByteArray before = readFile(file);
         prompts.answers = { answer.answer };
-        window->lifecycle().qbaNewExecute();
+        pressNew();
         EXPECT_EQ(prompts.questions.back(), QStringLiteral("Do you want to save changes to: doc.qbx"));
         EXPECT_EQ(prompts.questionButtons.back(),
             (QStringList { QStringLiteral("&Save"), QStringLiteral("Do &Not Save"), QStringLiteral("&Cancel") }));
@@ -84,11 +96,18 @@ TEST_F(DocumentLifecycleTest, SaveThatWritesNothingStopsNewAndKeepsTheChanges)
 {
     // "Save" on an untitled document opens Save As; cancelling it keeps everything.
     showWindow();
-    window->lifecycle().qbaNewExecute();
+    pressNew();
     typeIntoNote(QStringLiteral("unsaved"));
+    prompts.files = { std::nullopt };
+    pressSave();
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_TRUE(prompts.fileRequests.back().save);
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Save file"));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->OpenFilename(), QStringLiteral("untitled.qbx"));
     prompts.answers = { mrYes };
     prompts.files = { std::nullopt };
-    window->lifecycle().qbaNewExecute();
+    pressNew();
     EXPECT_TRUE(window->IsModified());
     EXPECT_NE(noteText().indexOf(QStringLiteral("unsaved")), -1);
 
@@ -97,7 +116,7 @@ TEST_F(DocumentLifecycleTest, SaveThatWritesNothingStopsNewAndKeepsTheChanges)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir(folder.path()).removeRecursively());
     prompts.answers = { mrYes };
-    window->lifecycle().qbaNewExecute();
+    pressNew();
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->OpenFilename(), file);
@@ -157,6 +176,13 @@ TEST_F(DocumentLifecycleTest, BackupCopiesFollowTheSettings)
     writeFile(QStringLiteral("doc.bak"), "older backup");
     pressSave();
     ASSERT_FALSE(window->IsModified());
+    // The status bar tells the saved file's size and when it was saved.
+    QStringList status;
+    for (const QLabel *label : window->statusBar()->findChildren<QLabel *>())
+        status << label->text();
+    const QString savedStatus = ByteSizeText(QFileInfo(file).size()) + QStringLiteral("  Last saved on: ");
+    EXPECT_TRUE(std::any_of(status.begin(), status.end(), [&savedStatus](const QString &text) { return text.startsWith(savedStatus); }))
+        << status.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readFile(path(QStringLiteral("doc.bak"))), original);
 
     QDir(folder.path()).mkdir(QStringLiteral("backups"));

@@ -9,6 +9,7 @@
 
 #include "ui/zarnedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -318,8 +319,17 @@ TEST_F(EditorWindowTest, TitleNamesTheFileAndItsChangedState)
 {
     openWindow(writeDataFile(QStringLiteral("title.qbx"), EditorFixture::everyKind()));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx"));
-    window->setIsModified(true);
+    // Typed into the note, then saved with Ctrl+S.
+    QApplication::setActiveWindow(window.get());
+    clickItemRow(QStringLiteral("Beta"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(QApplication::focusWidget(), &note);
+    QTest::keyClicks(&note, QStringLiteral("typed"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx (Has Changed) "));
+    window->updateActions();
+    QTest::keyClick(&note, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarn Quillbox Pro 4.3 - title.qbx"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "editor/window/actionupdater.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/editortrayicon.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/menulayout.h"
 #include "editor/window/shortcutspage.h"
 #include "editor/window/windowframe.h"
@@ -75,6 +76,42 @@ TEST_F(WindowChromeTest, EveryMenuAndToolbarNamesACommandOfTheWindow)
             EXPECT_TRUE(std::string_view(name) == "-" || window->action(QString::fromLatin1(name))) << name;
     // The outline lives in the navigator's dock.
     EXPECT_EQ(window->docks().panel(QStringLiteral("dpOutline"))->content(), window->vst());
+}
+
+// The tools panel's own menu docks it left or right or lets it float; the entry of the place it has is disabled.
+TEST_F(WindowChromeTest, TheToolsPanelsMenuOffersEveryPlaceButTheOneThePanelHas)
+{
+    openEveryKind();
+    trigger("qbaShowPanelHyperlinks");
+    THostPanel &tools = window->docks().tools();
+    const QStringList places { QStringLiteral("Dock on Left"), QStringLiteral("Dock on Right"), QStringLiteral("Undock") };
+    const auto offered = [&tools, &places] {
+        QStringList enabled;
+        WindowDriving::whenPopup([&enabled, &places](QMenu &menu) {
+            for (const QString &place : places)
+                if (QAction *entry = WindowDriving::entryCaptioned(menu.actions(), place); entry && entry->isEnabled())
+                    enabled << place;
+            menu.close();
+        });
+        QApplication::setActiveWindow(tools.window());
+        QTest::mouseClick(&tools.menuButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return enabled;
+    };
+    for (const QString &place : { places[0], places[2], places[1], places[0] }) {
+        SCOPED_TRACE(place.toStdString());
+        ASSERT_TRUE(tools.menuButton().isVisible());
+        QApplication::setActiveWindow(tools.window());
+        ASSERT_TRUE(WindowDriving::chooseFromButtonMenu(tools.menuButton(), { place }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tools.isFloating(), place == places[2]);
+        if (!tools.isFloating())
+            EXPECT_EQ(window->dockWidgetArea(&tools),
+                place == places[0] ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+        QStringList others = places;
+        others.removeOne(place);
+        EXPECT_EQ(offered(), others);
+    }
 }
 
 TEST_F(WindowChromeTest, TheUpdatePassWaitsWhileTheWindowIsNotReadyHiddenOrMinimised)

@@ -1,0 +1,99 @@
+// The window's outline as it draws its rows: the lock mark of a protected item and the bold focused item among
+// several selected ones.
+#include "editor/outline/outlinemodel.h"
+#include "editor/outline/outlinetreeview.h"
+#include "editortesthelpers.h"
+#include "windowdriving.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+class OutlineDrawingTest : public EditorWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        openWindow(writeDataFile(QStringLiteral("drawn.qbx"), EditorFixture::everyKind()));
+        QApplication::setActiveWindow(window.get());
+    }
+
+    TOutlineTreeView &tree() const { return *window->vst(); }
+
+    // The name cell of the item as the tree draws it now.
+    QImage nameCell(const char *name) const
+    {
+        QCoreApplication::processEvents();
+        const QRect cell = tree().visualRect(window->outlineModel().indexOf(node(QString::fromLatin1(name))));
+        return tree().viewport()->grab(cell).toImage();
+    }
+
+    // The pixels of the cell that differ from its background (its right-most column, past the text).
+    static int inkOf(const QImage &cell)
+    {
+        int ink = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            const QRgb background = cell.pixel(cell.width() - 1, y);
+            for (int x = 0; x < cell.width(); ++x)
+                ink += cell.pixel(x, y) != background ? 1 : 0;
+        }
+        return ink;
+    }
+};
+
+TEST_F(OutlineDrawingTest, AProtectedItemShowsTheLockMarkAtTheTopLeftOfItsNameCell)
+{
+    window->settings().AskPassOnlyOnce = false;
+    clickItemRow(QStringLiteral("Beta"));
+    const QImage open = nameCell("Alpha");
+    clickItemRow(QStringLiteral("Alpha"));
+    prompts.newPasswords = { QStringLiteral("key") };
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaSetDocumentPassword"))));
+    clickItemRow(QStringLiteral("Beta"));
+    const QImage locked = nameCell("Alpha");
+    ASSERT_EQ(open.size(), locked.size());
+    const QRect corner(0, 0, 6, 6);
+    EXPECT_NE(open.copy(corner), locked.copy(corner)) << "the lock mark at the cell's top-left";
+    const QRect text(locked.width() / 2, 0, locked.width() / 2, locked.height());
+    EXPECT_EQ(open.copy(text), locked.copy(text)) << "the rest of the row is drawn as before";
+}
+
+TEST_F(OutlineDrawingTest, TheFocusedItemIsDrawnBoldWhileSeveralItemsAreSelected)
+{
+    clickItemRow(QStringLiteral("Alpha"));
+    const QModelIndex sketch = window->outlineModel().indexOf(node(QStringLiteral("Sketch")));
+    QTest::mouseClick(tree().viewport(), Qt::LeftButton, Qt::ControlModifier, tree().visualRect(sketch).center());
+    ASSERT_EQ(tree().selectionModel()->selectedRows().size(), 2);
+    ASSERT_EQ(tree().focusedNode(), node(QStringLiteral("Sketch")));
+    const int amongSeveral = inkOf(nameCell("Sketch"));
+    // Chosen alone with a click: the only selected item is drawn in the normal weight.
+    clickItemRow(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Sketch"));
+    ASSERT_EQ(tree().selectionModel()->selectedRows().size(), 1);
+    EXPECT_GT(amongSeveral, inkOf(nameCell("Sketch"))) << "bold text covers more of the cell";
+}
+
+// The header above the rows: 19 pixels high in Verdana 8, the eight column titles in order, "Name" 150 wide, the
+// sizes right-aligned.
+TEST_F(OutlineDrawingTest, TheHeaderShowsTheEightColumnTitlesAtItsHeight)
+{
+    QHeaderView &header = *tree().header();
+    ASSERT_TRUE(header.isVisible());
+    EXPECT_EQ(header.height(), 19);
+    EXPECT_EQ(header.font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(header.font().pointSize(), 8);
+    QStringList titles;
+    for (int visual = 0; visual < header.count(); ++visual)
+        titles << window->outlineModel().headerData(header.logicalIndex(visual), Qt::Horizontal).toString();
+    EXPECT_EQ(titles,
+        (QStringList { "Name", "Created on", "Size", "Custom Date", "Author", "Keywords", "Flag Marker", "Comments" }));
+    EXPECT_EQ(header.sectionSize(header.logicalIndex(0)), 150);
+    const QModelIndex size = window->outlineModel().index(0, 2);
+    EXPECT_TRUE(Qt::Alignment(size.data(Qt::TextAlignmentRole).toInt()).testFlag(Qt::AlignRight));
+}
+
+} // namespace
