@@ -6,6 +6,7 @@
 #include "core/utils/numbertext.h"
 #include "dialogs/chooserrowdelegate.h"
 #include "dialogs/dialogplacement.h"
+#include "dialogs/previewcontrols.h"
 #include "document/outlinenode.h"
 #include "pagecontent/drawingview/blockviewer.h"
 #include "platform/delphi/formatdatetime.h"
@@ -179,6 +180,7 @@ QWidget *TChooseNodeForm::createPreviewSide()
     rv = new TzarnRichView;
     rv->setObjectName(QStringLiteral("rv"));
     rv->setReadOnly(true);
+    new TPreviewControls(*rv);
     picture = new QLabel;
     picture->setObjectName(QStringLiteral("picture"));
     picture->setAlignment(Qt::AlignCenter);

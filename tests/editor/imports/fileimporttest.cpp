@@ -1,11 +1,17 @@
 // Importing files as outline items: the outline files of TreePad and KeyNote, text in its encodings, and each
 // import filter chosen in the real open dialog of the window's "Import File..." (other answers scripted).
 #include "editor/imports/fileimport.h"
+#include "dialogs/html/htmlpicturesource.h"
 #include "document/outlinefilereader.h"
 #include "document/outlineitem.h"
 #include "editor/imports/importsarea.h"
+#include "editor/links/hyperlinklistarea.h"
+#include "editor/links/hyperlinkspanel.h"
+#include "editor/marks/anchorsarea.h"
+#include "editor/marks/markslistview.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/drawingfixtures.h"
 #include "support/outlinefilefixtures.h"
@@ -529,4 +535,139 @@ TEST_F(ImportedPageOnX11, ANoteWithAnImportedPage)
     EXPECT_TRUE(
         window->grab().save(testOutputPath(QStringLiteral("imported-page-") + platform + QStringLiteral(".png"))));
     EXPECT_TRUE(shown().contains(QStringLiteral("A Day at the Lake")));
+}
+
+namespace {
+
+QStringList modelTexts(const QAbstractItemModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, 0).data().toString();
+    return texts;
+}
+
+} // namespace
+
+// With the Anchors and Hyperlinks panels shown, each page imported fills them with its own anchors and links, the
+// one before it gone.
+TEST_F(FileImportWindowTest, EachImportedPageFillsTheAnchorsAndHyperlinksPanels)
+{
+    for (const char *panel : { "qbaShowPanelAnchors", "qbaShowPanelHyperlinks" }) {
+        window->updateActions();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QString::fromLatin1(panel))));
+    }
+    const QAbstractItemModel &anchors = *window->anchorsArea().list()->model();
+    const QAbstractItemModel &links = *window->hyperlinkListArea().panel().model();
+    const struct
+    {
+        const char *file;
+        QByteArray page;
+        QStringList anchors;
+        QStringList links;
+    } pages[] = {
+        { "first.html",
+            "<html><body><p><a name=\"start\"></a>Intro with <a href=\"https://e.invalid/one\">one link</a></p>"
+            "<p><a name=\"later\"></a>Later, <a href=\"mailto:ann@e.invalid\">mail</a></p></body></html>",
+            { "start", "later" }, { "https://e.invalid/one", "ann@e.invalid" } },
+        { "second.html",
+            "<html><body><p><a name=\"only\"></a>Just <a href=\"http://e.invalid/two\">this</a></p></body></html>",
+            { "only" }, { "http://e.invalid/two" } },
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.file);
+        focus(QStringLiteral("Notebook"));
+        import({ writeFile(QString::fromLatin1(page.file), page.page) }, ifHtml);
+        ASSERT_EQ(focused()->item.Name, QFileInfo(QString::fromLatin1(page.file)).completeBaseName());
+        EXPECT_EQ(modelTexts(anchors), page.anchors);
+        EXPECT_EQ(modelTexts(links), page.links);
+    }
+}
+
+// A page's lists come in numbered and bulleted as the page has them, its table as a table, each picture in the
+// size the page gives it (the other side kept in proportion), and a picture that cannot be read, or that lies on
+// the web, as the invalid-picture graphic with the text round it kept.
+TEST_F(FileImportWindowTest, AnImportedPagesListsTablesAndPicturesComeAsThePageHasThem)
+{
+    QImage photo(20, 10, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 60));
+    ASSERT_TRUE(photo.save(path(QStringLiteral("photo.png")), "PNG"));
+    writeFile(QStringLiteral("broken.png"), "\x89PNG\r\n\x1a\nthis is no picture");
+    const QString page = writeFile(QStringLiteral("shapes.html"),
+        "<html><body><p>Before</p>"
+        "<ol start=3><li>three<li>four</ol>"
+        "<ul><li>dot<ul><li>ring</ul></ul>"
+        "<table border=1><tr><td>a1<td>b1<tr><td>a2<td>b2<td>c2</table>"
+        "<p><img src=\"photo.png\" width=40><img src=\"photo.png\" width=30 height=50><img src=\"photo.png\">"
+        "<img src=\"broken.png\" width=25 height=15>broken<img src=\"https://e.invalid/far.png\">far</p>"
+        "<p>After</p></body></html>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("shapes"));
+    QCoreApplication::processEvents();
+
+    RichViewEdit &note = *window->notePage()->rve();
+    const RichDocument &shown = note.richDocument();
+    const RichItemList &items = shown.topLevel();
+    QStringList listLines;
+    QStringList cells;
+    QSize tableSize;
+    std::vector<std::pair<QSize, QByteArray>> pictures; // shown size and bytes
+    for (int index = 0; index < items.count(); ++index) {
+        const RichItem &item = items.item(index);
+        if (item.kind == RichItemKind::ListMarker) {
+            listLines << shown.listMarkerText(item.position) + QLatin1Char(' ') + items.text(index + 1).trimmed();
+        } else if (item.kind == RichItemKind::Table) {
+            tableSize = QSize(item.table->columns(), item.table->rows());
+            for (int row = 0; row < item.table->rows(); ++row) {
+                for (int column = 0; column < item.table->columns(); ++column) {
+                    const RichItemList &cell = items.cell(index, row, column);
+                    cells << (cell.count() > 0 ? cell.text(0).trimmed() : QString());
+                }
+            }
+        } else if (item.kind == RichItemKind::Picture) {
+            // Shown as wide as it is laid out; as high as it is kept (the item's rectangle is its line's height).
+            const RichPicture &picture = item.object->picture;
+            const QSize own = QImage::fromData(picture.bytes).size();
+            pictures.emplace_back(QSize(qRound(note.itemRect({ &items, index }).width()),
+                                      picture.height > 0 ? picture.height : own.height()),
+                picture.bytes);
+        }
+    }
+    const QString bullet(QChar(0x2022));
+    EXPECT_EQ(listLines.size(), 4) << listLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(listLines.value(0), QStringLiteral("3. three"));
+    EXPECT_EQ(listLines.value(1), QStringLiteral("4. four"));
+    EXPECT_TRUE(listLines.value(2).endsWith(QStringLiteral(" dot"))) << listLines.value(2).toStdString();
+    EXPECT_TRUE(listLines.value(3).endsWith(QStringLiteral(" ring"))) << listLines.value(3).toStdString();
+    EXPECT_NE(listLines.value(2).section(QLatin1Char(' '), 0, 0), listLines.value(3).section(QLatin1Char(' '), 0, 0))
+        << "a nested list shows another bullet";
+    EXPECT_EQ(tableSize, QSize(3, 2)) << "a longer second row widens the table";
+    EXPECT_EQ(cells, (QStringList { "a1", "b1", "", "a2", "b2", "c2" }));
+
+    const QByteArray invalid = THtmlPictureSource::invalidPicture().picture.bytes;
+    ASSERT_EQ(pictures.size(), 5u);
+    const struct
+    {
+        const char *what;
+        QSize size;
+        bool readable;
+    } expected[] = {
+        { "width alone: the height follows", QSize(40, 20), true },
+        { "both sides given", QSize(30, 50), true },
+        { "no size: its own", QSize(20, 10), true },
+        { "not a picture", QSize(25, 15), false },
+        { "on the web", QSize(20, 20), false },
+    };
+    for (size_t n = 0; n < pictures.size(); ++n) {
+        SCOPED_TRACE(expected[n].what);
+        EXPECT_EQ(pictures[n].first, expected[n].size);
+        if (expected[n].readable)
+            EXPECT_EQ(QImage::fromData(pictures[n].second).pixelColor(3, 3), QColor(30, 140, 60));
+        else
+            EXPECT_EQ(pictures[n].second, invalid);
+    }
+    const QString text = note.toPlainText();
+    for (const char *kept : { "Before", "broken", "far", "After" })
+        EXPECT_TRUE(text.contains(QLatin1String(kept))) << kept;
 }

@@ -10,13 +10,22 @@
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawingview/blockviewer.h"
+#include "pagecontent/pageobjects/popuprve.h"
+#include "pagecontent/pageobjects/zarnrvannotate.h"
+#include "pagecontent/pageobjects/zarnrve.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/compressionfixtures.h"
 #include "support/drawingfixtures.h"
+#include "support/eventwaiting.h"
+#include "support/notefixtures.h"
+#include "support/pageobjectfixtures.h"
 #include "ui/exsplitter.h"
+#include "ui/mouseevents.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnedit.h"
 #include "ui/zarnradiogroup.h"
 #include "windowdriving.h"
 
@@ -37,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -627,6 +637,152 @@ TEST_F(ItemChooserWindowTest, TheChoosersSplittersCollapseByTheirButtonsAndStayS
             QTest::mouseClick(items.MMButton8, Qt::LeftButton);
         },
     });
+}
+
+// "Show Outline Icons" chosen from the menu: on, the chooser's rows show the outline's pictures; off, none.
+TEST_F(ItemChooserWindowTest, TheChooserShowsIconsOnlyWhileTheOutlineShowsThem)
+{
+    openChooserDocument();
+    if (window->viewOptions().flagNextToName)
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaFlagNextToIcon")));
+    for (const bool shown : { true, false }) {
+        SCOPED_TRACE(shown ? "icons shown" : "icons hidden");
+        if (window->viewOptions().showIcons != shown) {
+            window->updateActions();
+            ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaShowOutlineIcons")));
+        }
+        ASSERT_EQ(window->viewOptions().showIcons, shown);
+        rve()->setFocus();
+        QCoreApplication::processEvents();
+        QStringList withIcons;
+        chooseThrough({ [&](TChooseNodeForm &items) {
+            for (QTreeWidgetItemIterator row(items.vstCateg); *row; ++row) {
+                if (!(*row)->icon(0).isNull())
+                    withIcons << (*row)->text(0);
+            }
+            QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+        } });
+        if (shown)
+            EXPECT_EQ(withIcons.size(), 7) << withIcons.join(QLatin1Char(' ')).toStdString();
+        else
+            EXPECT_EQ(withIcons, QStringList());
+    }
+}
+
+// Previewed as it is, a compressed note and a note kept as RTF read as they were written, and the text box and the
+// annotation inside a note take no typing there.
+TEST_F(ItemChooserWindowTest, ThePreviewReadsCompressedAndRtfNotesAndItsEmbeddedTextTakesNoTyping)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = CompressionFixture::compressedContent(NoteFixture::paragraphs({ "Packed words" }));
+    document.items[1].contentFormat = ContentFormat::CompressedRichText; // Alpha
+    document.items[2].content = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Written as RTF\\par}";
+    document.items[2].contentFormat = ContentFormat::Rtf; // Beta
+    DataFileFixture::Item boxes = EditorFixture::item(1, 8, "Boxes", 2, 16);
+    boxes.content = PageObjectFixtures::noteWithAnnotationAndBox(NoteFixture::paragraphs({ "Inside" }));
+    document.items.insert(document.items.begin() + 3, boxes);
+    openWithRealDialog(writeDataFile(QStringLiteral("previews.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Beta"));
+    rve()->setFocus();
+    QCoreApplication::processEvents();
+
+    QString packed, rtf, boxText, titleAfter;
+    bool boxReadOnly = false, annotationReadOnly = false, titleReadOnly = false;
+    chooseThrough({ [&](TChooseNodeForm &items) {
+        if (!items.cbShowPreview->isChecked())
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+        QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
+        clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Alpha")));
+        packed = items.rv->richDocument().toPlainText();
+        clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Beta")));
+        rtf = items.rv->richDocument().toPlainText();
+        clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Boxes")));
+        QWidget *viewport = items.rv->viewport();
+        processEventsUntil(
+            [viewport] { return viewport->findChild<TZarnRVE *>() && viewport->findChild<TZarnRVAnnotate *>(); }, 3000);
+        auto *box = viewport->findChild<TZarnRVE *>();
+        auto *annotation = viewport->findChild<TZarnRVAnnotate *>();
+        if (!box || !annotation) {
+            ADD_FAILURE() << "the preview shows no live box or annotation";
+            QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+            return;
+        }
+        // Typed into the box as a user would: a click into it, then the keys.
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClicks(box->viewport(), QStringLiteral("typed"));
+        QTest::keyClick(box->viewport(), Qt::Key_Delete);
+        boxText = box->richDocument().toPlainText();
+        boxReadOnly = box->isReadOnly();
+        annotationReadOnly = annotation->popup()->editor()->isReadOnly();
+        titleReadOnly = annotation->popup()->titleEdit()->isReadOnly();
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    } });
+    EXPECT_TRUE(packed.contains(QStringLiteral("Packed words"))) << packed.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Written as RTF"))) << rtf.toStdString();
+    EXPECT_EQ(boxText.trimmed(), QStringLiteral("Inside"));
+    EXPECT_TRUE(boxReadOnly);
+    EXPECT_TRUE(annotationReadOnly);
+    EXPECT_TRUE(titleReadOnly);
+}
+
+// The chooser's splitters dragged to new places and the dialog maximised come back so when it opens again; left
+// as a normal window, it opens as one.
+TEST_F(ItemChooserWindowTest, TheChooserKeepsItsSplitterPlacesAndItsMaximisedState)
+{
+    openChooserDocument();
+    const auto dragBy = [](TExSplitter &splitter, QPoint by) {
+        QWidget *handle = splitter.splitterHandle();
+        if (!handle || splitter.Shrunk()) {
+            ADD_FAILURE() << "the splitter cannot be dragged";
+            return;
+        }
+        const QPoint from(handle->width() / 2, handle->height() / 3);
+        pressAt(*handle, from);
+        dragTo(*handle, from + by);
+        releaseAt(*handle, from + by);
+        QCoreApplication::processEvents();
+    };
+    int listSide = 0, anchors = 0;
+    bool maximisedNextTime = false, normalLastTime = false;
+    int listSideNextTime = 0, anchorsNextTime = 0;
+    chooseThrough({
+        [&](TChooseNodeForm &items) {
+            clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Alpha")));
+            // Wider and higher than its least size, so that both panels have room to take.
+            items.resize(items.minimumSize() + QSize(300, 200));
+            QCoreApplication::processEvents();
+            const int listBefore = items.ExSplitter2->neighbourSize();
+            const int anchorsBefore = items.ExSplitter1->neighbourSize();
+            dragBy(*items.ExSplitter2, QPoint(40, 0));
+            dragBy(*items.ExSplitter1, QPoint(0, -30));
+            listSide = items.ExSplitter2->neighbourSize();
+            anchors = items.ExSplitter1->neighbourSize();
+            EXPECT_EQ(listSide, listBefore + 40);
+            EXPECT_EQ(anchors, anchorsBefore + 30);
+            items.showMaximized();
+            QCoreApplication::processEvents();
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+        [&](TChooseNodeForm &items) {
+            QCoreApplication::processEvents();
+            maximisedNextTime = items.isMaximized();
+            listSideNextTime = items.ExSplitter2->neighbourSize();
+            anchorsNextTime = items.ExSplitter1->neighbourSize();
+            items.showNormal();
+            QCoreApplication::processEvents();
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+        [&](TChooseNodeForm &items) {
+            QCoreApplication::processEvents();
+            normalLastTime = !items.isMaximized();
+            QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        },
+    });
+    EXPECT_TRUE(maximisedNextTime);
+    EXPECT_EQ(listSideNextTime, listSide);
+    EXPECT_EQ(anchorsNextTime, anchors);
+    EXPECT_TRUE(normalLastTime);
 }
 
 #include "hyperlinkswindowtest.moc"

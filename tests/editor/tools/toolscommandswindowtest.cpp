@@ -196,6 +196,76 @@ TEST_F(ToolsCommandsWindowTest, DownloadFilesFetchesEveryAddressOfTheSelectedLin
     EXPECT_EQ(contentsOf(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[1]))), "second file");
 }
 
+// "&Stop Download" leaves the rows as they stood and their late answers count for nothing; "&Start Download" then
+// queues them anew and fetches both.
+TEST_F(ToolsCommandsWindowTest, StoppedDownloadsStartAgainFromTheDialog)
+{
+    openRealWindow();
+    CannedHttpServer server;
+    const QByteArray run = "/again" + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    server.respond(run + "/one.txt", CannedHttpServer::response("200 OK", "first file"));
+    server.respond(run + "/two.txt", CannedHttpServer::response("200 OK", "second file"));
+    const QStringList addresses { server.address(QString::fromLatin1(run + "/one.txt")),
+        server.address(QString::fromLatin1(run + "/two.txt")) };
+    focusNoteEnd();
+    QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&note(), addresses[0]);
+    QTest::keyClick(&note(), Qt::Key_Return);
+    QTest::keyClicks(&note(), addresses[1]);
+    QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+    server.hold();
+    const auto column = [](const TDownloadDataForm &form, int column) {
+        QStringList texts;
+        for (int row = 0; row < form.vstDownloads->topLevelItemCount(); ++row)
+            texts << form.vstDownloads->topLevelItem(row)->text(column);
+        return texts;
+    };
+    const auto totals = [](const TDownloadDataForm &form) {
+        return QStringList { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(),
+            form.labTotNumOfItemsToDo->text() };
+    };
+    QStringList progressAfterStop, totalsAfterStop, progressAgain, statusAgain, totalsAgain;
+    bool savedAfterStop = true;
+    bool startOnAfterStop = false;
+    QString cache;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        cache = form.cacheFolder();
+        form.vstDownloads->setFocus();
+        QTest::keyClick(form.vstDownloads, Qt::Key_A, Qt::ControlModifier);
+        click(form.btnStart);
+        processEventsUntil([&server] { return server.waitingCount() == 2; }, 10000);
+        click(form.btnStop);
+        startOnAfterStop = form.btnStart->isEnabled() && !form.btnStop->isEnabled();
+        server.release();
+        QTest::qWait(400);
+        progressAfterStop = column(form, TDownloadQueue::Progress);
+        totalsAfterStop = totals(form);
+        savedAfterStop = QFile::exists(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[0])))
+            || QFile::exists(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[1])));
+        click(form.btnStart);
+        processEventsUntil(
+            [&] {
+                return column(form, TDownloadQueue::Progress) == QStringList { "Finished", "Finished" };
+            },
+            15000);
+        progressAgain = column(form, TDownloadQueue::Progress);
+        statusAgain = column(form, TDownloadQueue::Status);
+        totalsAgain = totals(form);
+        click(form.btnClose);
+    });
+    chooseFromMenu(Tools, "qbaDownloadFromURLs");
+    EXPECT_TRUE(startOnAfterStop);
+    EXPECT_EQ(progressAfterStop, (QStringList { "Downloading", "Downloading" }));
+    EXPECT_EQ(totalsAfterStop, (QStringList { "2", "0", "2" }));
+    EXPECT_FALSE(savedAfterStop) << "a stopped transfer saves nothing";
+    EXPECT_EQ(progressAgain, (QStringList { "Finished", "Finished" }));
+    EXPECT_EQ(statusAgain, (QStringList { ByteSizeText(10), ByteSizeText(11) }));
+    EXPECT_EQ(totalsAgain, (QStringList { "4", "2", "2" })) << "started again, the rows count anew";
+    ASSERT_FALSE(cache.isEmpty());
+    EXPECT_EQ(contentsOf(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[0]))), "first file");
+    EXPECT_EQ(contentsOf(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[1]))), "second file");
+}
+
 TEST_F(ToolsCommandsWindowTest, BackupWritesTheArchiveAndClosesTheWindowOnlyWhenAskedTo)
 {
     const QString source = path(QStringLiteral("to keep"));
@@ -463,6 +533,41 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+  +\\d+\\.\\dkbs$")).match(bytes).hasMatch())
         << bytes.toStdString();
     EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(4, QChar(0xFFFC)));
+    for (const RichPicture &picture : picturesIn(note().richDocument()))
+        EXPECT_NE(QImage::fromData(picture.bytes).size(), QSize(5, 5)) << "no placeholder was replaced";
+}
+
+// An answer of 300 that names no other place and an answer with the code 0: neither transfer is done, so the
+// dialog waits, each row saying how it ended; "&Close" then pastes the text with every placeholder.
+TEST_F(PastedWebPicturesWindowTest, ARedirectNotFollowedAndAnAnswerWithCodeZeroAreNotDone)
+{
+    openRealWindow();
+    const QByteArray good = pngOf(5, 5, Qt::red);
+    serve("good.png", CannedHttpServer::response("200 OK", good, "Content-Type: image/png\r\n"));
+    serve("choices.png", CannedHttpServer::response("300 Multiple Choices", "pick one"));
+    serve("zero.png", CannedHttpServer::response("000 Nothing", "abc"));
+    copyPage({ address("good.png"), address("choices.png"), address("zero.png") });
+    QStringList statuses, progress, totals;
+    bool stayedOpen = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([&form] { return form.queue().active() == 0 && form.queue().total() == 3; }, 15000);
+        QTest::qWait(400);
+        stayedOpen = form.isVisible();
+        statuses = column(form, TDownloadQueue::Status);
+        progress = column(form, TDownloadQueue::Progress);
+        totals
+            = { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(), form.labTotNumOfItemsToDo->text() };
+        click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(totals, (QStringList { "3", "1", "2" }));
+    // The list holds the page's pictures from the last to the first.
+    EXPECT_EQ(progress, (QStringList { "Finished", "Finished", "Finished" }));
+    EXPECT_EQ(statuses,
+        (QStringList { ByteSizeText(3) + QStringLiteral(" of ") + ByteSizeText(3),
+            QStringLiteral("Unable to download (300)"), ByteSizeText(good.size()) }));
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(3, QChar(0xFFFC)));
     for (const RichPicture &picture : picturesIn(note().richDocument()))
         EXPECT_NE(QImage::fromData(picture.bytes).size(), QSize(5, 5)) << "no placeholder was replaced";
 }
