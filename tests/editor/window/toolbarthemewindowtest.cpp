@@ -341,9 +341,15 @@ template <typename Widget> Widget *firstShown(QWidget *parent)
     return nullptr;
 }
 
+QWidget *searchBox(TMainEditor &window)
+{
+    return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
+}
+
+// The Advanced Search panel, shown by its command: its search box sits in the panel's first group.
 QWidget *searchPanel(TMainEditor &window)
 {
-    QLineEdit *box = shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
+    QWidget *box = searchBox(window);
     return box ? box->parentWidget()->parentWidget() : nullptr;
 }
 
@@ -520,28 +526,15 @@ const ThemedPart ThemedParts[] = {
             return QPoint(column.center().x(), column.bottom());
         },
         [](QWidget &) { return fromEntry(&ThemeColorTable::DkShadow3D); } },
-    { "edit box, outer frame at the left",
-        [](TMainEditor &window) -> QWidget * {
-            return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
-        },
+    { "edit box, outer frame at the left", searchBox,
         [](QWidget &box, const QImage &) { return QPoint(0, box.height() / 2); },
         [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
-    { "edit box, outer frame at the right",
-        [](TMainEditor &window) -> QWidget * {
-            return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
-        },
+    { "edit box, outer frame at the right", searchBox,
         [](QWidget &box, const QImage &) { return QPoint(box.width() - 1, box.height() / 2); },
         [](QWidget &) { return fromEntry(&ThemeColorTable::BtnHighlight); } },
-    { "edit box, face ring",
-        [](TMainEditor &window) -> QWidget * {
-            return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
-        },
-        [](QWidget &box, const QImage &) { return QPoint(1, box.height() / 2); },
+    { "edit box, face ring", searchBox, [](QWidget &box, const QImage &) { return QPoint(1, box.height() / 2); },
         [](QWidget &) { return fromEntry(&ThemeColorTable::BtnFace); } },
-    { "edit box, inside",
-        [](TMainEditor &window) -> QWidget * {
-            return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
-        },
+    { "edit box, inside", searchBox,
         [](QWidget &box, const QImage &) { return QPoint(box.width() - 4, box.height() / 2); },
         [](QWidget &) { return fromEntry(&ThemeColorTable::Window); } },
     { "check box, frame at the left",
