@@ -260,6 +260,16 @@ void paintEditPanel(QPainter *p, const QStyleOption *o)
     FillSolid(*p, r, isEnabled(o) ? color(ThemeColors.Window) : face());
 }
 
+// An edit box drawn by the style as a whole (spin boxes, combo boxes): the edit frame, or without a frame only its
+// fill.
+void paintEditBox(QPainter *p, const QStyleOption *o, bool framed)
+{
+    if (framed)
+        paintEditPanel(p, o);
+    else
+        FillSolid(*p, o->rect, isEnabled(o) ? color(ThemeColors.Window) : face());
+}
+
 void paintStatusBar(QPainter *p, const QRect &r)
 {
     FillGradient(*p, r, face(), hilite(), GradientDirection::Vertical);
@@ -567,7 +577,8 @@ void paintMenuItem(QPainter *p, const QStyleOptionMenuItem *o, const QStyle *sty
     if (hovered)
         FillSolid(*p, textArea, color(ThemeColors.Highlight));
     const bool hasIcon = !o->icon.isNull();
-    if (hasIcon && (hovered || o->checked)) {
+    // A checked entry has an image column even without a picture: its check mark sits on the checked face.
+    if ((hasIcon || o->checked) && (hovered || o->checked)) {
         QStyleOption button = *o;
         button.rect = imageColumn;
         button.state = (o->state & QStyle::State_Enabled) | (hovered ? QStyle::State_MouseOver : QStyle::State_None)
@@ -783,17 +794,24 @@ void TTBXZarnGrayTheme::drawComplexControl(
         paintSplitButton(painter, button, this, widget, isInToolBar(widget) ? ButtonChamfer : 1);
         return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // The buttons of edit boxes take the theme's look over the base style's.
-    if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
-        control == CC_SpinBox && spin && spin->buttonSymbols != QAbstractSpinBox::NoButtons) {
-        const QRect up = subControlRect(control, option, SC_SpinBoxUp, widget);
-        const QRect down = subControlRect(control, option, SC_SpinBoxDown, widget);
-        paintSpinButtons(painter, spin, up.united(down));
+    // Spin boxes and combo boxes are edit boxes with their buttons at the right: the edit frame around the window
+    // colour, then the buttons in the theme's look.
+    if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option); control == CC_SpinBox && spin) {
+        paintEditBox(painter, spin, spin->frame);
+        if (spin->buttonSymbols != QAbstractSpinBox::NoButtons) {
+            const QRect up = subControlRect(control, option, SC_SpinBoxUp, widget);
+            const QRect down = subControlRect(control, option, SC_SpinBoxDown, widget);
+            paintSpinButtons(painter, spin, up.united(down));
+        }
+        return;
     }
-    if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
-        control == CC_ComboBox && combo && (combo->subControls & SC_ComboBoxArrow))
-        paintDropDownButton(painter, combo, subControlRect(control, option, SC_ComboBoxArrow, widget));
+    if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option); control == CC_ComboBox && combo) {
+        paintEditBox(painter, combo, combo->frame);
+        if (combo->subControls & SC_ComboBoxArrow)
+            paintDropDownButton(painter, combo, subControlRect(control, option, SC_ComboBoxArrow, widget));
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 int TTBXZarnGrayTheme::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

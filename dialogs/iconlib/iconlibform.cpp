@@ -6,6 +6,7 @@
 #include "platform/registry/abstractregistry.h"
 #include "ui/exsplitter.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarntreeview.h"
 
 #include <QAction>
 #include <QDir>
@@ -74,8 +75,9 @@ public:
     }
 };
 
-// The folder tree: folders are moved by dragging one onto another, through the dialog.
-class FolderTree : public QTreeWidget
+// The folder tree, a themed tree like the other dialogs' trees: folders are moved by dragging one onto another,
+// through the dialog.
+class FolderTree : public TzarnTreeView
 {
 public:
     std::function<bool(int32_t draggedId, int32_t targetId)> folderDropped;
@@ -136,6 +138,9 @@ TIconLibForm::TIconLibForm(TIconLibRequest &request, QWidget *owner)
     tvFolders = tree;
     tvFolders->setObjectName(QStringLiteral("vstFolders"));
     tvFolders->setHeaderHidden(true);
+    // A name longer than the panel is wide is not cut short: the tree scrolls sideways to its end.
+    tvFolders->header()->setStretchLastSection(false);
+    tvFolders->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvFolders->setItemDelegate(new FolderDelegate(tvFolders));
     tvFolders->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tvFolders->setDragDropMode(QAbstractItemView::DragDrop);

@@ -1,10 +1,14 @@
 // The outline's range bar worked with the real mouse in the editor window: an arrow held down steps at once, again
 // after 600 ms and then every 100 ms; the track held down pages until the handle reaches the pointer; the pointer
 // over an arrow makes it the hovered part until it leaves the bar; the wheel turned over the bar scrolls the rows.
+// The note's bar, while the page covers the whole note, is one track of full length.
+#include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/eventwaiting.h"
 #include "themededitorwindow.h"
+#include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
 #include "ui/zarnscrollablecontrol.h"
 
@@ -38,6 +42,20 @@ protected:
         return bar->core().ZoneRect(zone).center() + QPoint(frame, frame);
     }
 };
+
+class NoteRangeBarWindow : public ThemedEditorWindow
+{
+};
+
+// Counts the pixels of the picture's rectangle that are not of the colour.
+int pixelsOtherThan(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int others = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            others += pixelIs(image, { x, y }, colour) ? 0 : 1;
+    return others;
+}
 
 // Counts the paints of a widget.
 class PaintCounter : public QObject
@@ -145,4 +163,59 @@ TEST_F(OutlineRangeBarWindow, TheWheelTurnedOverTheBarScrollsTheRowsBothWays)
     EXPECT_EQ(bar->value(), 2 * down) << "each notch as far";
     turn(240);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// A note shorter than its page: its bar shows one track of the full length in the bar's colour, no handle and
+// engraved arrows, and a press on the track moves nothing. Once the lines typed into the note make it longer than
+// the page, the handle shows in its outline over a shorter stretch of the track.
+TEST_F(NoteRangeBarWindow, ANoteShorterThanItsPageShowsOneTrackOfFullLengthUntilTypingMakesItLonger)
+{
+    for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
+        SCOPED_TRACE(base);
+        TMainEditor &window = startShowingNote(base);
+        QAbstractScrollArea &note = *window.notePage()->rve();
+        auto *bar = qobject_cast<RangeBarScrollBar *>(note.verticalScrollBar());
+        ASSERT_NE(bar, nullptr);
+        // The note shows once its row of the outline is clicked; a click in its text puts the caret there.
+        QTreeView &outline = *window.vst();
+        QTest::mouseClick(
+            outline.viewport(), Qt::LeftButton, {}, outline.visualRect(outline.model()->index(0, 0)).center());
+        ASSERT_TRUE(processEventsUntil([&note] { return note.isVisible(); }, 2000));
+        QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+        ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible(); }, 2000));
+        const RangeBarCore &core = bar->core();
+        ASSERT_LE(core.Range(), core.effectiveWindow()) << "the page covers the whole note";
+        EXPECT_EQ(core.HandleRect(), core.TrackArea()) << "the handle's place is the whole track";
+        const QPoint frame(core.FrameWidth(), core.FrameWidth());
+        const QRect track = core.TrackArea().translated(frame);
+        const QRect arrows[]
+            = { core.ZoneRect(hzPrevButton).translated(frame), core.ZoneRect(hzNextButton).translated(frame) };
+        const QColor face = entry(ThemeColors.BtnFace), hilite = entry(ThemeColors.BtnHighlight);
+        const QColor shadow = entry(ThemeColors.BtnShadow);
+
+        QImage image = bar->grab().toImage();
+        EXPECT_EQ(pixelsOtherThan(image, track, face), 0) << "the track is the bar's colour from end to end";
+        for (const QRect &arrow : arrows) {
+            const int raised = arrow.width() * arrow.height() - pixelsOtherThan(image, arrow, hilite);
+            EXPECT_GT(raised, 0) << "the engraved arrow's light edge";
+            EXPECT_EQ(pixelsOtherThan(image, arrow, face), raised) << "the rest of the button is the face";
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, track.center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrows[1].center());
+        EXPECT_EQ(bar->value(), 0) << "nothing to scroll";
+
+        QWidget *typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        ASSERT_TRUE(typing == &note || note.isAncestorOf(typing)) << "the click put the caret in the note";
+        for (int line = 0; line < 200 && core.Range() <= core.effectiveWindow(); ++line) {
+            QTest::keyClick(typing, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_GT(core.Range(), core.effectiveWindow()) << "the note has outgrown its page";
+        image = bar->grab().toImage();
+        const QRect handle = core.HandleRect().translated(frame);
+        EXPECT_LT(handle.height(), track.height());
+        EXPECT_TRUE(pixelIs(image, { handle.left(), handle.center().y() }, shadow)) << "the handle's outline";
+        EXPECT_GT(pixelsOtherThan(image, track, face), 0) << "the track is drawn as an enabled one";
+    }
 }

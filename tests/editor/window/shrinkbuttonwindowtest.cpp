@@ -1,8 +1,11 @@
 // The shrink button of a side panel's splitter worked with the real mouse in the editor window: the pointer over the
 // button is the arrow, a click collapses the panel above it, a drag of the collapsed splitter moves nothing, a second
-// click gives the panel its size back and a drag of the open splitter resizes it.
+// click gives the panel its size back and a drag of the open splitter resizes it. The button is drawn in the theme's
+// colours and takes clicks up to two pixels outside itself.
+#include "../windowdriving.h"
 #include "editor/files/filesarea.h"
 #include "editor/files/filesexplorerpanel.h"
+#include "shrinkbuttonlook.h"
 #include "themededitorwindow.h"
 #include "ui/exsplitter.h"
 
@@ -73,4 +76,32 @@ TEST_F(ShrinkButtonWindow, TheExplorersSplitterCollapsesByItsButtonAndIsDraggedO
     EXPECT_FALSE(splitter.Shrunk());
     EXPECT_NE(splitter.neighbourSize(), openSize) << "the drag resized the panel";
     EXPECT_NEAR(std::abs(splitter.neighbourSize() - openSize), 30, 2);
+}
+
+TEST_F(ShrinkButtonWindow, TheExplorersButtonIsDrawnInTheThemeAndTakesClicksUpToTwoPixelsOutsideIt)
+{
+    for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
+        SCOPED_TRACE(base);
+        TMainEditor &window = start(base);
+        window.resize(1100, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WindowDriving::chooseCommand(window, *window.action(QStringLiteral("qbaShowPanelArt"))));
+        TExSplitter &splitter = window.filesArea().panel().splitter();
+        ASSERT_TRUE(splitter.splitterHandle() && splitter.splitterHandle()->isVisible());
+        {
+            SCOPED_TRACE("open");
+            ShrinkButtonLook::expectLook(window.grab().toImage(), splitter);
+        }
+        QTest::mouseClick(splitter.splitterHandle(), Qt::LeftButton, {}, splitter.ButtonRect().center());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(splitter.Shrunk());
+        {
+            SCOPED_TRACE("collapsed");
+            ShrinkButtonLook::expectLook(window.grab().toImage(), splitter);
+        }
+        QTest::mouseClick(splitter.splitterHandle(), Qt::LeftButton, {}, splitter.ButtonRect().center());
+        QCoreApplication::processEvents();
+        ShrinkButtonLook::expectClicksAroundTheButton(splitter);
+    }
 }

@@ -5,10 +5,13 @@
 #include "core/controller/appcontroller.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
+#include "editor/note/notepage.h"
 #include "editor/window/editorwindowfactory.h"
 #include "editor/window/maineditor.h"
 #include "platform/registry/registry.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/datafilefixtures.h"
+#include "support/rvffixtures.h"
 #include "ui/drawroutines.h"
 #include "ui/themecolors.h"
 
@@ -17,6 +20,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,6 +83,23 @@ protected:
         TMainEditor &window = start(base);
         m_windows->MRUListClick(file.fileName());
         window.show();
+        return window;
+    }
+
+    // The window showing a note of one paragraph, the caret in it (put there by a click), so the formatting commands
+    // are on.
+    TMainEditor &startShowingNote(TColor base)
+    {
+        DataFileFixture::Document document;
+        DataFileFixture::Item note;
+        note.name = QStringLiteral("Note");
+        note.content = RvfFixture::oneParagraph();
+        document.items.push_back(note);
+        TMainEditor &window = startWith(base, document);
+        QApplication::setActiveWindow(&window);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(window.notePage()->rve()->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+        QCoreApplication::processEvents();
         return window;
     }
 

@@ -1,6 +1,9 @@
 // The editor's toolbars and menus as the user sees them under a theme colour: the buttons' faces at rest, under the
 // mouse and pressed, a button with a drop-down part, the chevron, the separators, the menu entries under the mouse
-// and the faded pictures of disabled commands, each sampled from the real window.
+// and the faded pictures of disabled commands, each sampled from the real window; and the theme's smaller parts (menu
+// frames, submenu arrows and check marks, edit, spin and drop-down boxes, check boxes and radio buttons, the toolbar's
+// handle and the size grip) each in the colour the theme derives for it.
+#include "../windowdriving.h"
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/window/toolbuttonarrowcommand.h"
@@ -12,34 +15,29 @@
 #include "themededitorwindow.h"
 #include "ui/pixelsampling.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QSizeGrip>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace {
 
 class ThemedToolbarWindow : public ThemedEditorWindow
 {
 protected:
-    // The window showing a note, the caret in it (put there by a click), so the formatting commands are on.
-    TMainEditor &startShown(TColor base)
-    {
-        DataFileFixture::Document document;
-        DataFileFixture::Item note;
-        note.name = QStringLiteral("Note");
-        note.content = RvfFixture::oneParagraph();
-        document.items.push_back(note);
-        TMainEditor &window = startWith(base, document);
-        QApplication::setActiveWindow(&window);
-        QCoreApplication::processEvents();
-        QWidget *text = window.notePage()->rve()->viewport();
-        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(30, 10));
-        QCoreApplication::processEvents();
-        return window;
-    }
-
     static QToolButton *buttonOf(TMainEditor &window, const char *toolBar, const char *command)
     {
         QToolBar *bar = window.frame().toolBar(QString::fromLatin1(toolBar));
@@ -82,7 +80,7 @@ protected:
 
 void ThemedToolbarWindow::expectSplitButtonLook(TColor base)
 {
-    TMainEditor &window = startShown(base);
+    TMainEditor &window = startShowingNote(base);
     QToolButton *button = buttonOf(window, "tbFontFormat", "rvActionFontColor1");
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
@@ -156,7 +154,7 @@ TEST_F(ThemedToolbarWindow, CheckedButtonsSeparatorsAndTheChevronOfAToolbarTooSh
 {
     for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
         SCOPED_TRACE(base);
-        TMainEditor &window = startShown(base);
+        TMainEditor &window = startShowingNote(base);
         const QColor shadow = entry(ThemeColors.BtnShadow), hilite = entry(ThemeColors.BtnHighlight);
 
         // A toggle clicked on: the checked face in the info colour inside the dark chamfered outline.
@@ -223,7 +221,7 @@ TEST_F(ThemedToolbarWindow, CheckedButtonsSeparatorsAndTheChevronOfAToolbarTooSh
 
 void ThemedToolbarWindow::expectMenuLook(TColor base)
 {
-    TMainEditor &window = startShown(base);
+    TMainEditor &window = startShowingNote(base);
     QMenuBar &bar = *window.menuBar();
     const QColor menuColour = entry(ThemeColors.Menu);
     bool hotSeen = false;
@@ -293,4 +291,357 @@ TEST_F(ThemedToolbarWindow, AMenuEntryUnderThePointerIsHighlightedAndDisabledPic
 TEST_F(ThemedToolbarWindow, AMenuEntryUnderThePointerIsHighlightedAndDisabledPicturesAreFaintInADarkTheme)
 {
     expectMenuLook(0x303030);
+}
+
+namespace {
+
+// --- the theme's smaller parts, one case each: what the user opens, where on it the part lies, its colour
+
+QMenu *openedMenu(TMainEditor &window, const QString &title)
+{
+    QMenuBar &bar = *window.menuBar();
+    QAction *entry = WindowDriving::entryCaptioned(bar.actions(), title);
+    if (!entry || !entry->menu())
+        return nullptr;
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(entry).center());
+    QMenu *menu = entry->menu();
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) ? menu : nullptr;
+}
+
+// The first entry of the menu that the test picks, shown within the menu's visible part.
+QAction *shownEntry(const QMenu &menu, const std::function<bool(const QAction &)> &picked)
+{
+    for (QAction *entry : menu.actions())
+        if (entry->isVisible() && !entry->isSeparator() && picked(*entry)
+            && menu.rect().contains(menu.actionGeometry(entry)))
+            return entry;
+    return nullptr;
+}
+
+// The widget of that name in the window, after the command that shows its panel when it is not shown yet.
+template <typename Widget> Widget *shownInPanel(TMainEditor &window, const char *command, const char *name)
+{
+    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
+    if (widget && !widget->isVisible()) {
+        if (!WindowDriving::chooseCommand(window, *window.action(QString::fromLatin1(command))))
+            return nullptr;
+        QCoreApplication::processEvents();
+    }
+    return widget && widget->isVisible() ? widget : nullptr;
+}
+
+template <typename Widget> Widget *firstShown(QWidget *parent)
+{
+    if (!parent)
+        return nullptr;
+    for (Widget *child : parent->findChildren<Widget *>())
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
+QWidget *searchBox(TMainEditor &window)
+{
+    return shownInPanel<QLineEdit>(window, "qbaShowPanelSearch", "edSearch");
+}
+
+// The Advanced Search panel, shown by its command: its search box sits in the panel's first group.
+QWidget *searchPanel(TMainEditor &window)
+{
+    QWidget *box = searchBox(window);
+    return box ? box->parentWidget()->parentWidget() : nullptr;
+}
+
+// A dot of a grip: seven pixels of a 3 x 3 cell, each the face mixed with a darker or a lighter colour.
+struct DotCell
+{
+    int column, row;
+    bool light;
+    int weight;
+};
+using DotCells = std::array<DotCell, 7>;
+constexpr DotCells HandleDot { { { 0, 0, false, 64 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 16 },
+    { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } } };
+constexpr DotCells SizeGripDot { { { 0, 0, false, 16 }, { 1, 0, false, 48 }, { 0, 1, false, 32 }, { 1, 1, false, 64 },
+    { 2, 1, true, 96 }, { 1, 2, true, 72 }, { 2, 2, true, 128 } } };
+
+QColor dotShade(const DotCell &cell, const QColor &darker, const QColor &lighter)
+{
+    return BlendColors(entry(ThemeColors.BtnFace), cell.light ? lighter : darker, cell.weight);
+}
+
+// Where the picture shows a whole dot of these cells; outside the picture when it shows none.
+QPoint dotIn(const QImage &image, const DotCells &cells, const QColor &darker, const QColor &lighter)
+{
+    for (int y = 0; y + 2 < image.height(); ++y)
+        for (int x = 0; x + 2 < image.width(); ++x) {
+            const bool whole = std::all_of(cells.begin(), cells.end(), [&](const DotCell &cell) {
+                return pixelIs(image, { x + cell.column, y + cell.row }, dotShade(cell, darker, lighter));
+            });
+            if (whole)
+                return { x, y };
+        }
+    return { -1, -1 };
+}
+
+QColor handleDarker()
+{
+    return entry(ShiftColorChannels(ThemeColors.BtnFace, -48));
+}
+QColor handleLighter()
+{
+    return entry(ShiftColorChannels(ThemeColors.BtnFace, 32));
+}
+
+QRect imageColumn(const QMenu &menu, QAction &entry)
+{
+    const QRect place = menu.actionGeometry(&entry);
+    const int iconSize = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
+    return { place.x(), place.y(), std::max(iconSize, 16) + 6, place.height() };
+}
+
+QRect spinButtons(const QSpinBox &spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&spin);
+    option.frame = spin.hasFrame();
+    option.buttonSymbols = spin.buttonSymbols();
+    option.subControls
+        = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QStyle &style = *spin.style();
+    return style.subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &spin)
+        .united(style.subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, &spin))
+        .adjusted(1, 0, 0, 0);
+}
+
+QRect dropDownButton(const QComboBox &box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return box.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box)
+        .adjusted(1, 0, 0, 0);
+}
+
+QRect indicator(const QAbstractButton &button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+struct ThemedPart
+{
+    const char *part;
+    // Opens what shows the part and gives the widget whose picture is sampled.
+    std::function<QWidget *(TMainEditor &)> open;
+    // Where on that picture the part lies.
+    std::function<QPoint(QWidget &, const QImage &)> where;
+    // The colour the theme derives for it, read once the window has derived its colours.
+    std::function<QColor(QWidget &)> expected;
+};
+
+QWidget *navigatorMenu(TMainEditor &window)
+{
+    return openedMenu(window, QStringLiteral("&Navigator"));
+}
+QWidget *viewMenu(TMainEditor &window)
+{
+    return openedMenu(window, QStringLiteral("&View"));
+}
+QWidget *spinBox(TMainEditor &window)
+{
+    return shownInPanel<QSpinBox>(window, "qbaShowPanelTableProps", "speTableBorderWidth");
+}
+QWidget *fontNames(TMainEditor &window)
+{
+    QToolBar *bar = window.frame().toolBar(QStringLiteral("tbFontFormat"));
+    if (bar)
+        bar->show();
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("lstFonts"));
+    return box && box->isVisible() ? box : nullptr;
+}
+
+QAction *checkedEntry(QWidget &menu)
+{
+    return shownEntry(static_cast<QMenu &>(menu), [](const QAction &entry) {
+        return entry.isCheckable() && entry.isChecked() && entry.icon().isNull() && !entry.menu();
+    });
+}
+
+QColor fromEntry(TColor ThemeColorTable::*role)
+{
+    return entry(ThemeColors.*role);
+}
+
+const ThemedPart ThemedParts[] = {
+    { "popup menu frame, left edge", navigatorMenu,
+        [](QWidget &menu, const QImage &) { return QPoint(0, menu.height() / 2); },
+        [](QWidget &) { return BlendColors(entry(ThemeColors.BtnShadow), Qt::black, 127); } },
+    { "popup menu frame, bottom edge", navigatorMenu,
+        [](QWidget &menu, const QImage &) { return QPoint(menu.width() / 2, menu.height() - 1); },
+        [](QWidget &) { return BlendColors(entry(ThemeColors.BtnShadow), Qt::black, 127); } },
+    { "submenu arrow", navigatorMenu,
+        [](QWidget &widget, const QImage &) {
+            auto &menu = static_cast<QMenu &>(widget);
+            QAction *submenu = shownEntry(menu, [](const QAction &entry) { return entry.menu() && entry.isEnabled(); });
+            if (!submenu)
+                return QPoint(-1, -1);
+            const QRect place = menu.actionGeometry(submenu);
+            return QPoint(place.x() + place.width() - 13 * 2 / 3 + 1, place.y() + place.height() / 2);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::MenuText); } },
+    { "menu check mark, drawn in the menu text", viewMenu,
+        [](QWidget &menu, const QImage &image) {
+            QAction *checked = checkedEntry(menu);
+            if (!checked)
+                return QPoint(-1, -1);
+            const QRect column = imageColumn(static_cast<QMenu &>(menu), *checked);
+            const QColor text = fromEntry(&ThemeColorTable::MenuText);
+            for (int y = column.top(); y <= column.bottom(); ++y)
+                for (int x = column.left(); x <= column.right(); ++x)
+                    if (pixelIs(image, { x, y }, text))
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::MenuText); } },
+    { "menu check mark, its face", viewMenu,
+        [](QWidget &menu, const QImage &) {
+            QAction *checked = checkedEntry(menu);
+            return checked ? imageColumn(static_cast<QMenu &>(menu), *checked).topLeft() + QPoint(2, 2)
+                           : QPoint(-1, -1);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::InfoBk); } },
+    { "menu check mark, its outline below the face", viewMenu,
+        [](QWidget &menu, const QImage &) {
+            QAction *checked = checkedEntry(menu);
+            if (!checked)
+                return QPoint(-1, -1);
+            const QRect column = imageColumn(static_cast<QMenu &>(menu), *checked);
+            return QPoint(column.center().x(), column.bottom());
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::DkShadow3D); } },
+    { "edit box, outer frame at the left", searchBox,
+        [](QWidget &box, const QImage &) { return QPoint(0, box.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "edit box, outer frame at the right", searchBox,
+        [](QWidget &box, const QImage &) { return QPoint(box.width() - 1, box.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnHighlight); } },
+    { "edit box, face ring", searchBox, [](QWidget &box, const QImage &) { return QPoint(1, box.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnFace); } },
+    { "edit box, inside", searchBox,
+        [](QWidget &box, const QImage &) { return QPoint(box.width() - 4, box.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::Window); } },
+    { "check box, frame at the left",
+        [](TMainEditor &window) -> QWidget * { return firstShown<QCheckBox>(searchPanel(window)); },
+        [](QWidget &box, const QImage &) {
+            const QRect r = indicator(static_cast<QCheckBox &>(box), QStyle::SE_CheckBoxIndicator);
+            return QPoint(r.left(), r.center().y());
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "check box, frame at the bottom",
+        [](TMainEditor &window) -> QWidget * { return firstShown<QCheckBox>(searchPanel(window)); },
+        [](QWidget &box, const QImage &) {
+            const QRect r = indicator(static_cast<QCheckBox &>(box), QStyle::SE_CheckBoxIndicator);
+            return QPoint(r.center().x(), r.bottom());
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnHighlight); } },
+    { "check box, inside", [](TMainEditor &window) -> QWidget * { return firstShown<QCheckBox>(searchPanel(window)); },
+        [](QWidget &box, const QImage &) {
+            return indicator(static_cast<QCheckBox &>(box), QStyle::SE_CheckBoxIndicator).topLeft() + QPoint(2, 2);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::Window); } },
+    { "radio button, the middle of one not chosen",
+        [](TMainEditor &window) -> QWidget * {
+            return searchPanel(window) ? shownInPanel<QRadioButton>(window, "qbaASearchShowOptions", "rbSearchAllWords")
+                                       : nullptr;
+        },
+        [](QWidget &button, const QImage &) {
+            const QRect r = indicator(static_cast<QRadioButton &>(button), QStyle::SE_RadioButtonIndicator);
+            return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::Window); } },
+    { "spin box, outer frame at the left", spinBox,
+        [](QWidget &spin, const QImage &) { return QPoint(0, spin.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "spin box, up arrow", spinBox,
+        [](QWidget &spin, const QImage &) {
+            const QRect r = spinButtons(static_cast<QSpinBox &>(spin));
+            const int top = r.top(), bottom = r.bottom() + 1;
+            return QPoint((r.left() + r.right() + 1) / 2, (3 * top + bottom) / 4);
+        },
+        [](QWidget &spin) { return spin.isEnabled() ? entry(clBtnText) : fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "spin box, upper button's first row", spinBox,
+        [](QWidget &spin, const QImage &) {
+            return spinButtons(static_cast<QSpinBox &>(spin)).topLeft() + QPoint(3, 2);
+        },
+        [](QWidget &spin) {
+            return spin.isEnabled() ? fromEntry(&ThemeColorTable::BtnHighlight) : fromEntry(&ThemeColorTable::BtnFace);
+        } },
+    { "drop-down box, outer frame at the left", fontNames,
+        [](QWidget &box, const QImage &) { return QPoint(0, box.height() / 2); },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "drop-down button, its sunken edge", fontNames,
+        [](QWidget &box, const QImage &) {
+            const QRect r = dropDownButton(static_cast<QComboBox &>(box));
+            return QPoint(r.left(), r.top() + 2);
+        },
+        [](QWidget &) { return fromEntry(&ThemeColorTable::BtnShadow); } },
+    { "drop-down button, its arrow", fontNames,
+        [](QWidget &box, const QImage &) {
+            const QRect r = dropDownButton(static_cast<QComboBox &>(box));
+            return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2);
+        },
+        [](QWidget &box) { return box.isEnabled() ? entry(clBtnText) : fromEntry(&ThemeColorTable::GrayText); } },
+    { "toolbar handle, a whole dot",
+        [](TMainEditor &window) -> QWidget * { return window.frame().toolBar(QStringLiteral("tbMain")); },
+        [](QWidget &, const QImage &image) { return dotIn(image, HandleDot, handleDarker(), handleLighter()); },
+        [](QWidget &) { return dotShade(HandleDot[0], handleDarker(), handleLighter()); } },
+    { "size grip, a whole dot",
+        [](TMainEditor &window) -> QWidget * { return firstShown<QSizeGrip>(window.statusBar()); },
+        [](QWidget &, const QImage &image) {
+            return dotIn(image, SizeGripDot, entry(ThemeColors.BtnShadow), entry(ThemeColors.BtnHighlight));
+        },
+        [](QWidget &) {
+            return dotShade(SizeGripDot[0], entry(ThemeColors.BtnShadow), entry(ThemeColors.BtnHighlight));
+        } },
+};
+
+void closeMenus()
+{
+    for (int left = 0; left < 5 && QApplication::activePopupWidget(); ++left) {
+        QApplication::activePopupWidget()->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+TEST_F(ThemedToolbarWindow, MenusBoxesButtonsAndGripsTakeTheColoursTheThemeDerives)
+{
+    for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
+        SCOPED_TRACE(base);
+        TMainEditor &window = startShowingNote(base);
+        window.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (const ThemedPart &part : ThemedParts) {
+            SCOPED_TRACE(part.part);
+            QWidget *shown = part.open(window);
+            if (!shown) {
+                ADD_FAILURE() << "nothing shows the part";
+                closeMenus();
+                continue;
+            }
+            QCoreApplication::processEvents();
+            const QImage image = shown->grab().toImage();
+            const QPoint at = part.where(*shown, image);
+            EXPECT_TRUE(pixelIs(image, at, part.expected(*shown)));
+            closeMenus();
+        }
+    }
 }
