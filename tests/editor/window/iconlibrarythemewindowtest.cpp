@@ -23,15 +23,15 @@
 namespace {
 
 // The program folder, and so the icon library, lies in a data folder of the test's own.
-class IconLibraryWindow : public ThemedEditorWindow
+class IconLibraryThemeWindow : public ThemedEditorWindow
 {
 protected:
-    IconLibraryWindow()
+    IconLibraryThemeWindow()
         : m_dataHome(qgetenv("XDG_DATA_HOME"))
     {
         qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toUtf8());
     }
-    ~IconLibraryWindow() override
+    ~IconLibraryThemeWindow() override
     {
         m_windows.reset();
         for (TMainEditor *window : TMainEditor::editorWindows())
@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-TEST_F(IconLibraryWindow, ChosenFromTheNavigatorMenuItPaintsEveryPartInTheThemeAndItsSplitterCollapses)
+TEST_F(IconLibraryThemeWindow, ChosenFromTheNavigatorMenuItPaintsEveryPartInTheThemeAndItsSplitterCollapses)
 {
     writeLibrary(30);
     for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
