@@ -1,4 +1,5 @@
-// The outline's pictures: the built-in lists are rendered once per process and shared by every window.
+// The outline's pictures: each built-in picture is rendered once per process, when it is first drawn, and shared by
+// every window.
 #include "ui/outlineicons.h"
 #include "platform/graphics/picturedecoder.h"
 
@@ -12,24 +13,28 @@ namespace {
 
 constexpr int IconSize = 16;
 
-const std::vector<QByteArray> &builtInPngs(const char *prefix, int count)
+// A built-in picture, rendered at its first use in the process and shared by every window from then on.
+const QByteArray &builtInPng(const char *prefix, int index)
 {
-    static std::map<QByteArray, std::vector<QByteArray>> rendered;
-    std::vector<QByteArray> &pngs = rendered[prefix];
-    if (pngs.empty()) {
-        for (int index = 0; index < count; ++index) {
-            const QString name = QString::fromLatin1(prefix) + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0'));
-            pngs.push_back(namedIconPng(name, IconSize));
-        }
+    static std::map<QByteArray, std::vector<std::optional<QByteArray>>> rendered;
+    std::vector<std::optional<QByteArray>> &pngs = rendered[prefix];
+    if (pngs.size() <= size_t(index))
+        pngs.resize(size_t(index) + 1);
+    std::optional<QByteArray> &png = pngs[size_t(index)];
+    if (!png) {
+        const QString name = QString::fromLatin1(prefix) + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0'));
+        png = namedIconPng(name, IconSize);
     }
-    return pngs;
+    return *png;
 }
 
+// The list draws only the pictures that are shown: rendering all of them took longer than the rest of a window's
+// start.
 std::unique_ptr<TZarnPngImageList> listOf(const char *prefix, int count)
 {
     auto list = std::make_unique<TZarnPngImageList>(QSize(IconSize, IconSize));
-    for (const QByteArray &png : builtInPngs(prefix, count))
-        list->addPng(png);
+    for (int index = 0; index < count; ++index)
+        list->addPngSource([prefix, index] { return builtInPng(prefix, index); });
     return list;
 }
 

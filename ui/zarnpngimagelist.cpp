@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 // An entry of fewer bytes than this counts as empty.
 constexpr int MinimumPngBytes = 2;
@@ -32,7 +34,13 @@ int TZarnPngImageList::AddPngStream(QIODevice &source)
 
 int TZarnPngImageList::addPng(const QByteArray &png)
 {
-    m_entries.push_back({ png, -1 });
+    m_entries.push_back({ png, {}, -1 });
+    return Count() - 1;
+}
+
+int TZarnPngImageList::addPngSource(std::function<QByteArray()> source)
+{
+    m_entries.push_back({ {}, std::move(source), -1 });
     return Count() - 1;
 }
 
@@ -41,6 +49,8 @@ const QImage *TZarnPngImageList::decoded(int index)
     if (index < 0 || index >= Count())
         return nullptr;
     PngEntry &entry = m_entries[size_t(index)];
+    if (entry.source)
+        entry.data = std::exchange(entry.source, nullptr)();
     if (entry.data.size() < MinimumPngBytes)
         return nullptr;
     if (entry.cachedImage < 0) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // Appends an entry with the bytes from the source's current position to its end; returns its index.
     int AddPngStream(QIODevice &source);
     int addPng(const QByteArray &png);
+    // Appends an entry whose bytes are made by source at its first use, so that a list of hundreds of pictures
+    // costs nothing until they are drawn; returns its index.
+    int addPngSource(std::function<QByteArray()> source);
 
     // Draws entry index with its top-left at point, fully opaque when enabled and faded when not. An index
     // outside the list, or an entry of fewer than 2 bytes, draws nothing.
@@ -55,6 +59,8 @@ private:
     struct PngEntry
     {
         QByteArray data;
+        // Makes data at the first use; empty once it has.
+        std::function<QByteArray()> source;
         int cachedImage = -1; // position in m_cache, -1 until first decoded
     };
 

@@ -31,11 +31,17 @@ TPrintCommands::TPrintCommands(
     TExportContext &context, std::function<std::function<bool(const TOutlineNode &)>()> selection)
     : m_context(context)
     , m_selection(std::move(selection))
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
 
 TPrintCommands::~TPrintCommands() = default;
+
+QPrinter &TPrintCommands::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
 
 void TPrintCommands::qbaPageSetupExecute()
 {
@@ -66,7 +72,7 @@ std::shared_ptr<TNotesPrint> TPrintCommands::layOut(TPrintScope scope)
     request.rememberedItemPassword = m_context.lifecycle.RememberedItemPassword;
     RichDocument joined;
     const std::vector<TJoinedItem> items = TItemJoin(m_context.lifecycle.document(), joined).join(request);
-    return std::make_shared<TNotesPrint>(joined, items, program, *m_printer, Delphi::Now());
+    return std::make_shared<TNotesPrint>(joined, items, program, printer(), Delphi::Now());
 }
 
 void TPrintCommands::qbaPrintPreviewExecute(TPrintScope scope)
@@ -82,7 +88,7 @@ void TPrintCommands::qbaPrintPreviewExecute(TPrintScope scope)
     request.print = [this](const TNotesPrint &shown) { printWithDialog(shown); };
     request.printPage = [this](const TNotesPrint &shown, int page) { printPage(shown, page); };
     request.printerSetup = [this, scope]() -> std::shared_ptr<TNotesPrint> {
-        if (!m_context.dialogs.askPrinterSetup(*m_printer))
+        if (!m_context.dialogs.askPrinterSetup(printer()))
             return nullptr;
         return layOut(scope);
     };
@@ -100,9 +106,9 @@ void TPrintCommands::qbaPrintDocExecute(TPrintScope scope)
 
 void TPrintCommands::printWithDialog(const TNotesPrint &pages)
 {
-    if (!m_context.dialogs.askPrint(*m_printer, pages.pageCount()))
+    if (!m_context.dialogs.askPrint(printer(), pages.pageCount()))
         return;
-    if (const std::optional<TPageRange> range = pages.chosenRange(*m_printer))
+    if (const std::optional<TPageRange> range = pages.chosenRange(printer()))
         print(pages, range->from, range->to);
     else
         m_context.prompts.showMessage(TMessageKind::Information,
@@ -111,23 +117,23 @@ void TPrintCommands::printWithDialog(const TNotesPrint &pages)
 
 void TPrintCommands::printPage(const TNotesPrint &pages, int page)
 {
-    if (!m_context.dialogs.askPrint(*m_printer, pages.pageCount()))
+    if (!m_context.dialogs.askPrint(printer(), pages.pageCount()))
         return;
-    m_printer->setCopyCount(1);
-    m_printer->setCollateCopies(false);
+    printer().setCopyCount(1);
+    printer().setCollateCopies(false);
     print(pages, page, page);
 }
 
 void TPrintCommands::print(const TNotesPrint &pages, int from, int to)
 {
     HourglassCursor hourglass;
-    if (const std::optional<QString> error = pages.print(*m_printer, { from, to }))
+    if (const std::optional<QString> error = pages.print(printer(), { from, to }))
         m_context.prompts.showMessage(TMessageKind::Error, *error);
 }
 
 void TPrintCommands::qbaPrintSetupExecute()
 {
-    m_context.dialogs.askPrinterSetup(*m_printer);
+    m_context.dialogs.askPrinterSetup(printer());
 }
 
 void TPrintCommands::qbaNoteWidthToPrinterExecute()
@@ -136,7 +142,7 @@ void TPrintCommands::qbaNoteWidthToPrinterExecute()
     if (!editor)
         return;
     const TProgramSettings &program = m_context.program;
-    const qreal paperMm = m_printer->pageLayout().fullRect(QPageLayout::Millimeter).width();
+    const qreal paperMm = printer().pageLayout().fullRect(QPageLayout::Millimeter).width();
     const qreal textMm = std::max<qreal>(0, paperMm - program.LeftMarginMM - program.RightMarginMM);
     editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
     editor->setLineWrapColumnOrWidth(qRound(textMm / MillimetresPerInch * editor->logicalDpiX()));

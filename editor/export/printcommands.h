@@ -20,8 +20,9 @@ public:
     TPrintCommands(TExportContext &context, std::function<std::function<bool(const TOutlineNode &)>()> selection);
     ~TPrintCommands();
 
-    // The printer the print dialogs set up and the pages are printed on.
-    QPrinter &printer() { return *m_printer; }
+    // The printer the print dialogs set up and the pages are printed on; made at its first use, as it asks the
+    // system for its printers.
+    QPrinter &printer();
 
     void qbaPageSetupExecute();
     // The items of the scope laid out on pages; nothing more happens when there is no page.

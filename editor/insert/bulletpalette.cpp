@@ -17,9 +17,19 @@ TBulletPalette::TBulletPalette(QWidget *parent)
         auto *cell = new QToolButton(this);
         cell->setObjectName(QStringLiteral("bullet%1").arg(index));
         cell->setAutoRaise(true);
-        cell->setIcon(QPixmap::fromImage(NoteBullets::picture(index)));
         cell->setIconSize(QSize(NoteBullets::PictureSize, NoteBullets::PictureSize));
         connect(cell, &QToolButton::clicked, this, [this, index] { emit cellClicked(index); });
         grid->addWidget(cell, index / NoteBullets::PaletteColumns, index % NoteBullets::PaletteColumns);
+        m_cells.push_back(cell);
     }
+}
+
+void TBulletPalette::showEvent(QShowEvent *event)
+{
+    if (!m_picturesShown) {
+        m_picturesShown = true;
+        for (size_t index = 0; index < m_cells.size(); ++index)
+            m_cells[index]->setIcon(QPixmap::fromImage(NoteBullets::picture(int(index))));
+    }
+    QWidget::showEvent(event);
 }

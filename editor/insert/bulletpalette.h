@@ -3,7 +3,12 @@
 
 #include <QWidget>
 
-// Seven columns of picture buttons; a cell's index is columns x row + column.
+#include <vector>
+
+class QToolButton;
+
+// Seven columns of picture buttons; a cell's index is columns x row + column. The pictures are drawn when the grid
+// first shows, not when the window's menus are made.
 class TBulletPalette : public QWidget
 {
     Q_OBJECT
@@ -12,4 +17,11 @@ public:
 
 signals:
     void cellClicked(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::vector<QToolButton *> m_cells;
+    bool m_picturesShown = false;
 };

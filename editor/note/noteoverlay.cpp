@@ -29,7 +29,6 @@ TNoteOverlay::TNoteOverlay(RichView *editor)
     setObjectName(QStringLiteral("noteOverlay"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    m_anchorPicture.loadFromData(namedIconPng(AnchorPictureName, AnchorPictureSize), "PNG");
     editor->viewport()->installEventFilter(this);
     setGeometry(editor->viewport()->rect());
     const auto repaint = [this] { update(); };
@@ -102,12 +101,19 @@ bool TNoteOverlay::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+const QPixmap &TNoteOverlay::anchorPicture()
+{
+    if (m_anchorPicture.isNull())
+        m_anchorPicture.loadFromData(namedIconPng(AnchorPictureName, AnchorPictureSize), "PNG");
+    return m_anchorPicture;
+}
+
 void TNoteOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int scrolled = m_editor->scrollY();
     for (const QPoint &mark : documentMarks())
-        painter.drawPixmap(mark - QPoint(0, scrolled), m_anchorPicture);
+        painter.drawPixmap(mark - QPoint(0, scrolled), anchorPicture());
     if (!m_guidesShown)
         return;
     const auto [left, textEnd, rightEdge] = guideXs();

@@ -38,6 +38,8 @@ private:
     // that a keystroke in a long note does not walk the whole note.
     const std::vector<QPoint> &documentMarks();
     void contentsChanged(int removed, int added);
+    // Drawn at the first anchor shown: most notes have none.
+    const QPixmap &anchorPicture();
 
     RichView *m_editor;
     QPixmap m_anchorPicture;

@@ -24,7 +24,8 @@ TOutlineBackground::TOutlineBackground(TOutlineDocument &document)
 
 void TOutlineBackground::reloadFromDocument()
 {
-    m_picture = QImage::fromData(m_document.backgroundPicture);
+    // Without a picture no image reader is asked: finding that none reads nothing loads every one of them.
+    m_picture = m_document.backgroundPicture.isEmpty() ? QImage() : QImage::fromData(m_document.backgroundPicture);
     m_pictureShown = !m_picture.isNull();
 }
 

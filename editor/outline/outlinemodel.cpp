@@ -285,9 +285,28 @@ int TOutlineModel::rowHeightOf(const TOutlineItem &item) const
 {
     if (item.FontSize > 0)
         return rowHeightOfFont(fontOf(item).value<QFont>());
+    return treeRowHeight();
+}
+
+int TOutlineModel::treeRowHeight() const
+{
     if (m_treeRowHeight < 0)
         m_treeRowHeight = rowHeightOfFont(m_treeFont);
     return m_treeRowHeight;
+}
+
+bool TOutlineModel::hasOwnRowHeight(const TOutlineNode &node) const
+{
+    return node.item.FontSize > 0 && rowHeightOf(node.item) != treeRowHeight();
+}
+
+bool TOutlineModel::anyOwnRowHeight() const
+{
+    bool found = false;
+    if (m_document)
+        m_document->root().forEachDescendant(
+            [&](const TOutlineNode &node, int32_t) { found = found || hasOwnRowHeight(node); });
+    return found;
 }
 
 int TOutlineModel::rowHeightOfFont(const QFont &font) const

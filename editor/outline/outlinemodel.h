@@ -97,6 +97,11 @@ public:
     Qt::DropActions supportedDropActions() const override;
     QStringList mimeTypes() const override;
 
+    // Whether the node's row is higher or lower than a row in the tree's font: its item has a font of its own.
+    bool hasOwnRowHeight(const TOutlineNode &node) const;
+    // Whether any row of the outline is.
+    bool anyOwnRowHeight() const;
+
 signals:
     void nameTyped(TOutlineNode *node, const QString &text);
 
@@ -107,6 +112,7 @@ private:
     QVariant fontOf(const TOutlineItem &item) const;
     QVariant foregroundOf(const TOutlineItem &item) const;
     int rowHeightOf(const TOutlineItem &item) const;
+    int treeRowHeight() const;
     int rowHeightOfFont(const QFont &font) const;
 
     TOutlineIcons &m_icons;

@@ -48,7 +48,7 @@ TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, Q
     // F2, and a click on the name of the item already selected, rename it; a double click opens or closes it.
     setEditTriggers(EditKeyPressed | SelectedClicked);
     setIndentation(Indent);
-    setUniformRowHeights(false);
+    followRowHeights();
     setExpandsOnDoubleClick(true);
     setAllColumnsShowFocus(true);
     QHeaderView *columns = header();
@@ -66,6 +66,43 @@ TOutlineTreeView::TOutlineTreeView(TOutlineModel &model, TOutlineIcons &icons, Q
     columns->resizeSection(OutlineColumn::Name, NameColumnWidth);
     connect(this, &QTreeView::expanded, this, &TOutlineTreeView::nodeExpanded);
     connect(this, &QTreeView::collapsed, this, &TOutlineTreeView::nodeCollapsed);
+    connect(&model, &QAbstractItemModel::modelReset, this, &TOutlineTreeView::followRowHeights);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, &TOutlineTreeView::followRowHeights);
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &parent, int first, int last) { followRowHeightsOf(parent, first, last, true); });
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            followRowHeightsOf(topLeft.parent(), topLeft.row(), bottomRight.row(), false);
+        });
+}
+
+void TOutlineTreeView::followRowHeights()
+{
+    const bool uniform = !m_model.anyOwnRowHeight();
+    if (uniform == uniformRowHeights())
+        return;
+    setUniformRowHeights(uniform);
+    scheduleDelayedItemsLayout();
+}
+
+void TOutlineTreeView::followRowHeightsOf(const QModelIndex &parent, int first, int last, bool withDescendants)
+{
+    if (!uniformRowHeights())
+        return;
+    bool found = false;
+    const auto check = [&](const TOutlineNode &node, int32_t) { found = found || m_model.hasOwnRowHeight(node); };
+    for (int row = first; row <= last && !found; ++row) {
+        const TOutlineNode *node = m_model.nodeOf(m_model.index(row, 0, parent));
+        if (!node)
+            continue;
+        check(*node, 0);
+        if (withDescendants)
+            node->forEachDescendant(check);
+    }
+    if (!found)
+        return;
+    setUniformRowHeights(false);
+    scheduleDelayedItemsLayout();
 }
 
 TOutlineNode *TOutlineTreeView::focusedNode() const

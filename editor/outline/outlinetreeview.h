@@ -81,6 +81,10 @@ protected:
 private:
     void nodeExpanded(const QModelIndex &index);
     void nodeCollapsed(const QModelIndex &index);
+    // Rows share one height while no item has a font that changes it, so that laying out thousands of rows does
+    // not measure each of them; the first row of another height makes the tree measure them all.
+    void followRowHeights();
+    void followRowHeightsOf(const QModelIndex &parent, int first, int last, bool withDescendants);
 
     // Dotted lines join each row to its parent and its siblings; they leave the expand button free.
     void paintTreeLines(QPainter *painter, const QRect &rect, const QModelIndex &index) const;

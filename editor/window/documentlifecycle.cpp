@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -224,6 +225,13 @@ void TDocumentLifecycle::setFileStatus(qint64 fileSize, double lastSaveTime)
     emit fileStatusChanged();
 }
 
+// The checksums are read once the window has shown the file: its first paint does not wait for them.
+void TDocumentLifecycle::stampFile(const QString &fileName)
+{
+    m_fileStamp.take(fileName);
+    QTimer::singleShot(0, this, [this] { m_fileStamp.readChecksums(); });
+}
+
 std::optional<QByteArray> TDocumentLifecycle::defaultNoteContent() const
 {
     if (m_settings.WantBlankNotes)
@@ -325,7 +333,7 @@ bool TDocumentLifecycle::loadDataFile(const QString &fileName)
     m_loadedIconFiles.clear();
     RememberedItemPassword.clear();
     m_lastLoadOrSaveSeconds = nowSeconds();
-    m_fileStamp.take(fileName);
+    stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), 0);
     // The caption names the file once its document is shown.
     setOpenFilename(fileName);
@@ -354,7 +362,7 @@ bool TDocumentLifecycle::openSingleItemFile(const QString &fileName)
     setOpenFilename(fileName);
     enterMode(mode.number, std::move(document));
     m_lastLoadOrSaveSeconds = nowSeconds();
-    m_fileStamp.take(fileName);
+    stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), 0);
     return true;
 }
@@ -399,7 +407,7 @@ bool TDocumentLifecycle::saveSingleItemFile(const QString &fileName)
         return false;
     }
     m_lastLoadOrSaveSeconds = nowSeconds();
-    m_fileStamp.take(fileName);
+    stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), Delphi::Now());
     setIsModified(false);
     return true;
@@ -481,7 +489,7 @@ bool TDocumentLifecycle::reportSave(const DataFileSave &save)
 void TDocumentLifecycle::noteSaved(const QString &fileName)
 {
     m_lastLoadOrSaveSeconds = nowSeconds();
-    m_fileStamp.take(fileName);
+    stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), Delphi::Now());
     setIsModified(false);
     m_autosaveDeclinedFile.clear();
@@ -509,7 +517,7 @@ bool TDocumentLifecycle::SaveDataFileV36(const QString &fileName)
         return false;
     // A copy in the older layout under another name leaves the open file's own changes unsaved.
     if (QFileInfo(fileName) == QFileInfo(m_openFilename)) {
-        m_fileStamp.take(fileName);
+        stampFile(fileName);
         setIsModified(false);
     }
     return true;

@@ -115,6 +115,7 @@ private:
     DataFileSave writeDataFile(const QString &fileName, TDataFileLayout layout);
     bool reportSave(const DataFileSave &save);
     void noteSaved(const QString &fileName);
+    void stampFile(const QString &fileName);
     void replaceDocument(TOutlineDocument document);
     void setFileStatus(qint64 fileSize, double lastSaveTime);
     // Before the open file is written: false when someone else changed it on disk and the user did not choose

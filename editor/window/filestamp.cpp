@@ -65,7 +65,13 @@ void TFileStamp::take(const QString &fileName)
     m_fileName = canonicalName(fileName);
     m_size = file.size();
     m_modified = file.lastModified();
-    m_checksums = std::async(std::launch::async, checksumsUnchangedSince, fileName, m_size, m_modified).share();
+}
+
+void TFileStamp::readChecksums()
+{
+    if (m_fileName.isEmpty() || m_checksums.valid())
+        return;
+    m_checksums = std::async(std::launch::async, checksumsUnchangedSince, m_fileName, m_size, m_modified).share();
 }
 
 void TFileStamp::forget()
@@ -87,6 +93,7 @@ bool TFileStamp::changedOnDisk(const QString &fileName) const
         return false;
     if (file.size() == m_size && file.lastModified() == m_modified)
         return false;
-    const QByteArray stamped = m_checksums.get();
+    const QByteArray stamped
+        = m_checksums.valid() ? m_checksums.get() : checksumsUnchangedSince(m_fileName, m_size, m_modified);
     return stamped.isEmpty() || hashOf(fileName) != stamped;
 }

@@ -75,6 +75,24 @@ TEST(ZarnPngImageList, DrawsNothingForBadIndicesOrEmptyEntries)
     EXPECT_EQ(list.cachedImageCount(), 0);
 }
 
+// A window's lists hold hundreds of pictures: one made by a source is made when it is first used, and only once.
+TEST(ZarnPngImageList, MakesAnEntryFromItsSourceAtItsFirstUseOnly)
+{
+    TZarnPngImageList list(QSize(16, 16));
+    int made = 0;
+    const int index = list.addPngSource([&made] {
+        ++made;
+        return samplePng();
+    });
+    list.addPngSource([] { return QByteArray("not a picture"); });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetImageSize(index), QSize(4, 1));
+    EXPECT_TRUE(pixelIs(drawn(list, index, true), QPoint(1, 1), QColor(255, 0, 0)));
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(list.image(1).isNull());
+}
+
 TEST(ZarnPngImageList, AddsTheBytesOfAStream)
 {
     TZarnPngImageList list(QSize(16, 16));

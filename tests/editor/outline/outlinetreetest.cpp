@@ -299,15 +299,26 @@ TEST_F(OutlineViewTest, TreeLinesJoinRowsToTheirSiblingsAndStopAtTheLastChild)
         EXPECT_EQ(dotsIn(entry.node, entry.column, entry.below) > 0, entry.drawn) << entry.where;
 }
 
-// Each row takes the height of its font: a taller row, from a record's font or from a node put in, grows alone, and a
-// new tree font reaches every row.
+// Each row takes the height of its font: a taller row, from a record's font, a node put in or a document read with
+// it, grows alone, and a new tree font reaches every row, whether the rows share one height or not.
 TEST_F(OutlineViewTest, RowsTakeTheHeightOfTheirFontAndFollowANewTreeFont)
 {
     view->resize(400, 600);
     view->expandAll();
     const auto heightOf = [&](const TOutlineNode *node) { return view->visualRect(model.indexOf(node)).height(); };
     TOutlineNode *budget = notebook->children()[1].get();
+    const int startHeight = heightOf(budget);
+    model.setTreeFont(QFont(QStringLiteral("Verdana"), 20), 0x80000008);
     const int plainHeight = heightOf(budget);
+    EXPECT_GT(plainHeight, startHeight);
+    EXPECT_EQ(heightOf(grandchild), plainHeight);
+    const auto readWithALargeItem = [&] {
+        TOutlineNode *last = notebook->children().back().get();
+        last->item.FontSize = 30;
+        model.resetDocument(model.document());
+        view->expandAll();
+        return last;
+    };
     const auto grownRecord = [&] {
         TOutlineNode *plan = notebook->children().front().get();
         plan->item.FontSize = 30;
@@ -321,14 +332,15 @@ TEST_F(OutlineViewTest, RowsTakeTheHeightOfTheirFontAndFollowANewTreeFont)
         return model.insertNode(notebook, 0, std::move(node));
     };
     using TallerRow = std::function<TOutlineNode *()>;
-    for (const TallerRow &taller : { TallerRow(grownRecord), TallerRow(largeNodePutIn) }) {
+    for (const TallerRow &taller :
+        { TallerRow(readWithALargeItem), TallerRow(grownRecord), TallerRow(largeNodePutIn) }) {
         const TOutlineNode *tall = taller();
         EXPECT_GT(heightOf(tall), plainHeight);
         EXPECT_EQ(heightOf(tall), data(tall, OutlineRole::RowHeight).toInt());
         EXPECT_EQ(heightOf(budget), plainHeight);
         EXPECT_EQ(heightOf(grandchild), plainHeight);
     }
-    model.setTreeFont(QFont(QStringLiteral("Verdana"), 24), 0x80000008);
+    model.setTreeFont(QFont(QStringLiteral("Verdana"), 28), 0x80000008);
     EXPECT_GT(heightOf(budget), plainHeight);
     EXPECT_EQ(heightOf(budget), data(budget, OutlineRole::RowHeight).toInt());
 }

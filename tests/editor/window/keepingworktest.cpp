@@ -150,6 +150,31 @@ TEST_F(KeepingWork, ASaveOverAFileChangedOnDiskAsksAndNeverOverwritesSilently)
     }
 }
 
+// A file another program only touched (the same bytes at a later time) has not changed: Ctrl+S saves the work
+// without a question.
+TEST_F(KeepingWork, AFileOnlyTouchedOnDiskIsSavedWithoutAQuestion)
+{
+    const QString file = everyKindFile();
+    openWindow(file);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    QWidget *note = window->notePage()->rve();
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral(" mine"));
+    window->updateActions();
+    {
+        QFile touched(file);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    const QByteArray before = readFile(file);
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_NE(readFile(file), before) << "the work is in the file";
+}
+
 TEST_F(KeepingWork, TheFirstWindowsSaveSurvivesASecondWindowOnTheSameFile)
 {
     const QString file = everyKindFile();
