@@ -474,6 +474,16 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     // The "&Image" menu shows what an image offers.
     EXPECT_TRUE(menu("&Image").menuAction()->isVisible());
     EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
+
+    // The notification-area menu's window commands: every window shown again, then this one closed.
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMinimized());
+    chooseFromTrayMenu(QStringLiteral("Show All Windows"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    chooseFromTrayMenu(QStringLiteral("Close This Window"));
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(FrameReach, TheOutlinesBackgroundPictureAndColourComeFromTheViewMenu)
