@@ -56,8 +56,8 @@ TFontBoxes::TFontBoxes(QWidget *parent)
     m_sizes->setToolTip(QStringLiteral("Font Size"));
     for (const int size : SizeChoices)
         m_sizes->addItem(QString::number(size));
+    // A size typed stays in the box, wherever the focus goes, until it is confirmed or a size is picked.
     connect(m_sizes->lineEdit(), &QLineEdit::textEdited, this, [this] { m_sizeBeingEdited = true; });
-    connect(m_sizes->lineEdit(), &QLineEdit::editingFinished, this, [this] { m_sizeBeingEdited = false; });
 }
 
 void TFontBoxes::fillFontNames()

@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using When = TEnabledWhen;
@@ -17,6 +20,8 @@ struct TPanelCommand
 {
     TActionEntry entry;
     const char *panelName;
+    // The panel's list takes the keys once it shows; a panel without one leaves them where they were.
+    bool takesFocus = true;
 };
 
 const TPanelCommand PanelCommands[] = {
@@ -27,8 +32,8 @@ const TPanelCommand PanelCommands[] = {
     { { "qbaShowPanelBookmarks", "Bookmarks", {}, When::Always, "aapanels", "", "0251" }, "dpBookmarks" },
     { { "qbaShowPanelHyperlinks", "Hyperlinks", {}, When::Always, "aapanels", "", "0252" }, "dpHyperlinks" },
     { { "qbaShowPanelAnchors", "Anchors", {}, When::Always, "aapanels", "", "0253" }, "dpAnchors" },
-    { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles" },
-    { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps" },
+    { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles", false },
+    { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps", false },
     { { "qbaShowPanelArt", "Files Explorer", {}, When::Always, "aapanels", "", "0256" }, "dpArt" },
     { { "qbaShowPanelShapeProps", "Draw Properties", {}, When::Always, "aapanels" }, "dpShapeProps" },
     { { "qbaShowPanelPaintingProps", "Painting Properties", {}, When::Always, "aapanels" }, "dpPaintingProps" },
@@ -79,6 +84,10 @@ void TChromeArea::showPanel(const char *panelName, bool force)
     if (!panel)
         return;
     m_context.docks.ShowDockPanel(panel->caption(), *panel, force);
+    const auto command = std::find_if(std::begin(PanelCommands), std::end(PanelCommands),
+        [panelName](const TPanelCommand &c) { return qstrcmp(c.panelName, panelName) == 0; });
+    if (command != std::end(PanelCommands) && !command->takesFocus)
+        return;
     if (m_context.docks.isPanelShown(*panel) && panel->content()->focusPolicy() != Qt::NoFocus)
         panel->content()->setFocus();
     else if (QWidget *proxy = panel->content()->focusProxy(); proxy && m_context.docks.isPanelShown(*panel))

@@ -50,6 +50,13 @@ bool horizontal(Qt::ToolBarArea area)
     return area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
 }
 
+// The frame whose edges hold the toolbar: the window, or a frame inside it (the page area's).
+QMainWindow &frameOf(QToolBar &toolBar, QMainWindow &window)
+{
+    auto *own = qobject_cast<QMainWindow *>(toolBar.parentWidget());
+    return own ? *own : window;
+}
+
 } // namespace
 
 TLayoutBinding::TLayoutBinding(TLayoutTargets targets)
@@ -93,13 +100,14 @@ TWindowLayout TLayoutBinding::capture() const
 
 void TLayoutBinding::captureToolBars(TWindowLayout &layout) const
 {
-    const QMainWindow &window = m_targets.window;
+    QMainWindow &window = m_targets.window;
     for (QToolBar *toolBar : m_targets.toolBars) {
-        const Qt::ToolBarArea area = window.toolBarArea(toolBar);
+        const QMainWindow &frame = frameOf(*toolBar, window);
+        const Qt::ToolBarArea area = frame.toolBarArea(toolBar);
         // Rows are the distinct offsets across the edge; the place along the row is the offset along it.
         std::set<int> rows;
         for (QToolBar *other : m_targets.toolBars)
-            if (window.toolBarArea(other) == area)
+            if (&frameOf(*other, window) == &frame && frame.toolBarArea(other) == area)
                 rows.insert(horizontal(area) ? other->y() : other->x());
         const int across = horizontal(area) ? toolBar->y() : toolBar->x();
         TBarPlace place;
@@ -155,6 +163,7 @@ void TLayoutBinding::applyToolBars(const TWindowLayout &layout)
 {
     struct Placed
     {
+        QMainWindow *frame;
         QToolBar *toolBar;
         Qt::ToolBarArea area;
         int row;
@@ -171,17 +180,21 @@ void TLayoutBinding::applyToolBars(const TWindowLayout &layout)
         if (place.visible)
             toolBar->setVisible(*place.visible);
         if (place.dock)
-            placed.push_back({ toolBar, edgeOf(*place.dock), place.row.value_or(0), place.position.value_or(0) });
+            placed.push_back({ &frameOf(*toolBar, m_targets.window), toolBar, edgeOf(*place.dock),
+                place.row.value_or(0), place.position.value_or(0) });
     }
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
-        return std::tie(a.area, a.row, a.position) < std::tie(b.area, b.row, b.position);
+        return std::tie(a.frame, a.area, a.row, a.position) < std::tie(b.frame, b.area, b.row, b.position);
     });
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed &bar = placed[i];
         const bool visible = bar.toolBar->isVisibleTo(&m_targets.window);
-        if (i > 0 && placed[i - 1].area == bar.area && placed[i - 1].row != bar.row)
-            m_targets.window.addToolBarBreak(bar.area);
-        m_targets.window.addToolBar(bar.area, bar.toolBar);
+        const Placed *before = i > 0 ? &placed[i - 1] : nullptr;
+        if (before && before->frame == bar.frame && before->area == bar.area && before->row != bar.row)
+            bar.frame->addToolBarBreak(bar.area);
+        // A bar kept off an edge of its frame comes back to one it may take.
+        const Qt::ToolBarArea area = bar.toolBar->isAreaAllowed(bar.area) ? bar.area : bar.frame->toolBarArea(bar.toolBar);
+        bar.frame->addToolBar(area, bar.toolBar);
         bar.toolBar->setVisible(visible);
     }
 }

@@ -2351,6 +2351,7 @@ TLayoutTargets TMainEditor::layoutTargets()
     TLayoutTargets targets { *this, *m_docks, {} };
     for (const TToolBarLayout &layout : ToolBarLayouts)
         targets.toolBars.push_back(m_frame->toolBar(QString::fromLatin1(layout.name)));
+    targets.toolBars.push_back(m_colorBarDock);
     targets.docHeader = m_header;
     targets.historyTabs = m_historyTabs;
     targets.docRuler = m_notePage->RVRuler1();

@@ -91,6 +91,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -1095,6 +1096,84 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
     TTooltipSwitch::setShown(true);
 }
 
+// Each choice of each group of the dialog's round buttons: in round k the k-th choice of every group (counted round
+// the group), clicked, applied, then read back at once and after a restart. The dialog's hidden boxes pass their
+// settings through untouched.
+TEST_F(ControllerWindows, EveryChoiceOfTheSettingsDialogsButtonGroupsIsTakenAndKeptOverARestart)
+{
+    using Radio = QRadioButton *TSettingsForm::*;
+    const struct
+    {
+        const char *what;
+        std::vector<std::pair<Radio, qint32>> choices;
+        std::function<qint32(TMainEditor &)> value;
+    } groups[] = {
+        { "pasted outline items",
+            { { &TSettingsForm::rbPasteBefore, 1 }, { &TSettingsForm::rbPasteAfter, 2 },
+                { &TSettingsForm::rbPasteFirstChild, 3 }, { &TSettingsForm::rbPasteLastChild, 4 } },
+            [](TMainEditor &w) { return w.windowSettings().OutlineDefaultPasteMode; } },
+        { "document tab tooltips",
+            { { &TSettingsForm::rbTabHintExtended, 1 }, { &TSettingsForm::rbTabHintTitle, 2 },
+                { &TSettingsForm::rbTabHintFilename, 3 }, { &TSettingsForm::rbTabHintNone, 0 } },
+            [](TMainEditor &w) { return w.controller()->settings().ShowExtendedDocTabHint; } },
+        { "link launching",
+            { { &TSettingsForm::rbClickCtrl, 0 }, { &TSettingsForm::rbClickSingle, 1 },
+                { &TSettingsForm::rbClickDouble, 3 } },
+            [](TMainEditor &w) { return w.controller()->settings().HyperlinkClickMode; } },
+        { "saving at exit",
+            { { &TSettingsForm::rbExitAsk, 0 }, { &TSettingsForm::rbExitSave, 1 },
+                { &TSettingsForm::rbExitDiscard, 2 } },
+            [](TMainEditor &w) { return w.controller()->settings().AskUserIfModified; } },
+        { "minimising",
+            { { &TSettingsForm::rbMinimizeToTaskbar, 0 }, { &TSettingsForm::rbMinimizeToTray, 1 } },
+            [](TMainEditor &w) { return qint32(w.trayIconShown()); } },
+        { "window inside the desktop",
+            { { &TSettingsForm::rbKeepInsideDesktop, 1 }, { &TSettingsForm::rbAllowOutsideDesktop, 0 } },
+            [](TMainEditor &w) { return qint32(w.magnet().KeepInsideWorkArea); } },
+        { "strict domains",
+            { { &TSettingsForm::rbStrictDomains, 1 }, { &TSettingsForm::rbAnyAddress, 0 } },
+            [](TMainEditor &w) { return qint32(w.controller()->settings().WantStrictDomains); } },
+        { "password once",
+            { { &TSettingsForm::rbAskPassOnce, 1 }, { &TSettingsForm::rbAskPassAlways, 0 } },
+            [](TMainEditor &w) { return qint32(w.controller()->settings().AskPassOnlyOnce); } },
+        { "pictures as JPG",
+            { { &TSettingsForm::rbPasteOriginal, 0 }, { &TSettingsForm::rbPasteAsJPG, 1 } },
+            [](TMainEditor &w) { return qint32(w.controller()->settings().PasteImagesAsJPG); } },
+    };
+    // The hidden boxes' settings, away from their start values.
+    m_registry->openKey(SettingsKeys::MainKey, true);
+    m_registry->writeBool(QStringLiteral("AlwaysOnTop"), true);
+    m_registry->writeBool(QStringLiteral("AssocLex"), false);
+    m_registry->closeKey();
+    const auto hiddenKept = [](TAppController &c) { return c.settings().AlwaysOnTop && !c.settings().AssocLex; };
+
+    for (std::size_t round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const auto choice = [round](const auto &group) { return group.choices[round % group.choices.size()]; };
+        {
+            auto controller = start();
+            TMainEditor &window = current(*controller);
+            changeSettings(window, [&groups, &choice](TSettingsForm &form) {
+                for (const auto &group : groups)
+                    tick(form, *(form.*choice(group).first));
+            });
+            for (const auto &group : groups)
+                EXPECT_EQ(group.value(window), choice(group).second) << group.what << ", after Apply";
+            EXPECT_TRUE(hiddenKept(*controller)) << "after Apply";
+            // The controller, left without windows, shuts down and writes the settings.
+            closeWindow(window);
+            QCoreApplication::sendPostedEvents(controller.get());
+        }
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        for (const auto &group : groups)
+            EXPECT_EQ(group.value(window), choice(group).second) << group.what << ", after a restart";
+        EXPECT_TRUE(hiddenKept(*controller)) << "after a restart";
+        closeWindow(window);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+}
+
 TEST_F(ControllerWindows, StartMinimizedStartsTheWindowMinimisedWithTheLastFileButNotWithAnUntitledOne)
 {
     const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
@@ -1331,6 +1410,29 @@ bool checked(TMainEditor &window, const char *command)
     return window.action(QString::fromLatin1(command))->isChecked();
 }
 
+// Blanks typed at the start of the note, then the note as drawn: true when something is drawn over the blanks
+// (the marks of special characters), the caret left out.
+bool marksDrawnOverTypedBlanks(TMainEditor &window)
+{
+    RichViewEdit &note = focusNote(window);
+    note.moveCursor(QTextCursor::Start);
+    constexpr int Blanks = 8;
+    QTest::keyClicks(&note, QString(Blanks, QLatin1Char(' ')));
+    QCoreApplication::processEvents();
+    QTextCursor at(note.document());
+    const QRect first = note.cursorRect(at);
+    at.setPosition(Blanks);
+    const QRect last = note.cursorRect(at);
+    const QRect blanks(first.right() + 2, first.top(), last.left() - first.right() - 4, first.height());
+    const QImage drawn = note.viewport()->grab().toImage();
+    const QColor paper = drawn.pixelColor(drawn.width() - 2, drawn.height() - 2);
+    for (int y = blanks.top(); y <= blanks.bottom(); ++y)
+        for (int x = blanks.left(); x <= blanks.right(); ++x)
+            if (drawn.pixelColor(x, y) != paper)
+                return true;
+    return false;
+}
+
 } // namespace
 
 TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
@@ -1345,7 +1447,8 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
         { "NoteBookSnapToGrid", 1, [](TMainEditor &w) { return w.boardPage()->board().SnapToGridOn; } },
         { "NoteBookSnapSize", 7, [](TMainEditor &w) { return w.boardPage()->board().SnapDistance == 7; } },
         { "NoteBookGridSize", 24, [](TMainEditor &w) { return w.boardPage()->board().GridSize == 24; } },
-        { "ShowSpecialCharacters", 1, [](TMainEditor &w) { return w.notePage()->rve()->showSpecialCharacters(); } },
+        { "ShowSpecialCharacters", 1, marksDrawnOverTypedBlanks },
+        // The option has nothing to draw differently here: the editor keeps it for the window to store.
         { "FastFormatting", 0, [](TMainEditor &w) { return !w.notePage()->rve()->fastFormatting(); } },
         { "ShowTableGridGuides", 1, [](TMainEditor &w) { return w.notePage()->rve()->showTableGuides(); } },
         { "ShowPageBreaks", 0, [](TMainEditor &w) { return !w.notePage()->rve()->showPageBreaks(); } },
@@ -1991,6 +2094,64 @@ TEST_F(ControllerWindows, TheThemeMenuAndTheColourBarWorkThroughTheMenuAndTheMou
     start.setPosition(1);
     EXPECT_EQ(start.charFormat().foreground().color(), colorToQColor(colorToRgb(first)));
     EXPECT_TRUE(window.IsModified());
+}
+
+namespace {
+
+// The colour bar's handle pressed and dragged, as the window system delivers the moves, to the point of the page
+// frame; the moves go to the bar wherever it is by then.
+void dragColourBar(TMainEditor &window, QPoint framePoint)
+{
+    QToolBar &bar = window.colorBarDock();
+    QWidget &frame = *window.centralWidget();
+    const QPoint handle(3, bar.height() / 2);
+    const QPoint from = bar.mapToGlobal(handle);
+    const QPoint to = frame.mapToGlobal(framePoint);
+    pressAt(bar, handle);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        dragTo(bar, bar.mapFromGlobal(from + (to - from) * step / Steps));
+        QCoreApplication::processEvents();
+    }
+    releaseAt(bar, bar.mapFromGlobal(to));
+    QTest::qWait(300); // the frame moves its bars into place
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, TheColourBarDraggedToThePagesTopStaysThereAndComesBackThereAtTheNextStart)
+{
+    const auto pageFrame = [](TMainEditor &window) { return qobject_cast<QMainWindow *>(window.centralWidget()); };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+        QCoreApplication::processEvents();
+        QMainWindow *frame = pageFrame(window);
+        ASSERT_NE(frame, nullptr);
+        QToolBar &bar = window.colorBarDock();
+        ASSERT_EQ(frame->toolBarArea(&bar), Qt::BottomToolBarArea);
+        QWidget &page = *frame->centralWidget();
+        const int pageTop = page.y();
+        // Dropped onto the window's left edge, the bar is kept at the page's top or bottom.
+        dragColourBar(window, QPoint(2, frame->height() / 2));
+        EXPECT_TRUE(frame->toolBarArea(&bar) == Qt::BottomToolBarArea || frame->toolBarArea(&bar) == Qt::TopToolBarArea);
+        EXPECT_FALSE(bar.isWindow()) << "the bar does not float";
+        if (frame->toolBarArea(&bar) == Qt::BottomToolBarArea) {
+            dragColourBar(window, QPoint(frame->width() / 2, 3));
+            ASSERT_EQ(frame->toolBarArea(&bar), Qt::TopToolBarArea);
+        }
+        EXPECT_FALSE(bar.isWindow());
+        EXPECT_GE(page.y(), pageTop + bar.height()) << "the page moved down below the bar";
+        EXPECT_LT(bar.mapTo(frame, QPoint(0, 0)).y(), page.y());
+        EXPECT_TRUE(window.colorBar().isVisible());
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageFrame(window)->toolBarArea(&window.colorBarDock()), Qt::TopToolBarArea);
+    EXPECT_TRUE(window.colorBar().isVisible());
 }
 
 TEST_F(ControllerWindows, TheDrawingViewsHintShowsInTheStatusBarWithItsPicture)

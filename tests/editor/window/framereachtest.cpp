@@ -116,6 +116,30 @@ protected:
         releaseAt(widget, middle);
     }
 
+    // The notification-area icon's menu as its right click pops it up, the entry chosen with the keys.
+    void chooseFromTrayMenu(const QString &caption) const
+    {
+        window->updateActions();
+        QMenu &tray = *window->trayIcon().pmSysTray();
+        WindowDriving::chooseInNextPopup(caption);
+        tray.popup(window->geometry().center());
+        EXPECT_TRUE(QTest::qWaitFor([&tray] { return !tray.isVisible(); }, 5000)) << caption.toStdString();
+        QCoreApplication::processEvents();
+    }
+
+    // A right click on the tab of that caption; a narrow strip's right arrow scrolls the tab into sight first. A menu
+    // the click opens runs its loop inside the click.
+    static void rightClickTab(TzarnTabset &tabs, const QString &caption)
+    {
+        const int at = tabs.indexOf(caption);
+        ASSERT_GE(at, 0) << caption.toStdString();
+        for (int click = 0; click < tabs.count() && tabs.tabAt(tabs.tabRect(at).center()) != at; ++click)
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(false).center());
+        ASSERT_EQ(tabs.tabAt(tabs.tabRect(at).center()), at);
+        WindowDriving::rightClick(tabs, tabs.tabRect(at).center());
+        QCoreApplication::processEvents();
+    }
+
     // "Bookmarks" of the Navigator menu's "Show Tab Panel".
     void showBookmarks() const { choose({ "&Navigator", "Show Tab Panel", "Bookmarks" }); }
 
@@ -172,6 +196,69 @@ TEST_F(FrameReach, TheExplorerDocksAtNoEdgeAndTheSearchStartsInTheNavigator)
     EXPECT_FALSE(window->docks().moveTo(panel("dpArt"), TPanelPlace::Right));
     EXPECT_EQ(panel("dpArt").allowedAreas(), Qt::NoDockWidgetArea);
     EXPECT_TRUE(window->docks().navigator().contains(&panel("dpSearch")));
+}
+
+// Drags with the left button held, in steps as a hand does, from the widget's point to a point on the screen; the
+// moves go to the widget wherever it is by then.
+void dragOnScreen(QWidget &widget, QPoint from, QPoint screenTo)
+{
+    const QPoint screenFrom = widget.mapToGlobal(from);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        const QPoint onScreen = screenFrom + (screenTo - screenFrom) * step / Steps;
+        QMouseEvent move(QEvent::MouseMove, widget.mapFromGlobal(onScreen), onScreen, Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&widget, &move);
+        QTest::qWait(30);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, widget.mapFromGlobal(screenTo));
+    QTest::qWait(500);
+}
+
+TEST_F(FrameReach, TheExplorerDraggedByItsCaptionOntoTheWindowsEdgesStaysFloatingX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a floating panel's caption is drawn by the program only on an X display";
+    showWindow();
+    window->move(20, 20);
+    QTest::qWait(300);
+    THostPanel &navigator = window->docks().navigator();
+    // The explorer and the bookmarks, each dragged by its tab off the navigator's strip.
+    showBookmarks();
+    chooseCommand("qbaShowPanelArt");
+    for (const char *caption : { "Explorer", "Bookmarks" }) {
+        TzarnTabset &tabs = navigator.tabs();
+        const int tab = tabs.indexOf(QString::fromLatin1(caption));
+        ASSERT_GE(tab, 0) << caption;
+        for (int clicks = 0; clicks < tabs.count() && tabs.tabAt(tabs.tabRect(tab).center()) != tab; ++clicks)
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(false).center());
+        const QPoint on = tabs.tabRect(tab).center();
+        dragOnScreen(tabs, on, tabs.mapToGlobal(on) + QPoint(300, 250));
+    }
+    TDockPanel &explorer = panel("dpArt");
+    TDockPanel &bookmarks = panel("dpBookmarks");
+    ASSERT_TRUE(explorer.isFloating());
+    ASSERT_TRUE(bookmarks.isFloating());
+    // The hosts closed, so that nothing but the window's edges lies under the drop.
+    click(navigator.closeButton());
+    if (window->docks().tools().isVisible())
+        click(window->docks().tools().closeButton());
+    settle();
+
+    const auto edge = [this](bool left) {
+        return window->mapToGlobal(QPoint(left ? 12 : window->width() - 12, window->height() / 2));
+    };
+    for (const bool left : { true, false }) {
+        SCOPED_TRACE(left ? "left edge" : "right edge");
+        dragOnScreen(explorer, QPoint(explorer.width() / 2, 8), edge(left));
+        EXPECT_TRUE(explorer.isFloating());
+        EXPECT_TRUE(explorer.isVisible());
+        EXPECT_EQ(explorer.place(), TPanelPlace::Floating);
+    }
+    // A dockable panel dragged the same way docks at the edge.
+    dragOnScreen(bookmarks, QPoint(bookmarks.width() / 2, 8), edge(true));
+    EXPECT_FALSE(bookmarks.isFloating());
+    EXPECT_EQ(window->dockWidgetArea(&bookmarks), Qt::LeftDockWidgetArea);
 }
 
 TEST_F(FrameReach, TheNavigatorMenuListsItsTabsAndDocksTheNavigatorWhereTheUserChooses)
@@ -321,18 +408,35 @@ TEST_F(FrameReach, TheOutlineDisplayMenuAndTheHeadersPopUpShowTheOutlinesLook)
     EXPECT_TRUE(look.contains(QStringLiteral("qbaShowOutlineIcons")));
     EXPECT_TRUE(look.contains(QStringLiteral("qbaShowOutlineButtonDotty")));
 
+    // The outline shows its header; a right click on it pops up the columns and the display menu.
     QHeaderView &header = *window->vst()->header();
-    header.setVisible(true);
-    QCoreApplication::processEvents();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), header.mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(header.viewport(), &request);
+    ASSERT_TRUE(header.isVisible());
     auto *popUp = window->findChild<QMenu *>(QStringLiteral("pmOutlineHeader"));
     ASSERT_NE(popUp, nullptr);
-    EXPECT_TRUE(popUp->isVisible());
-    const QStringList columns = entries(*popUp);
-    EXPECT_TRUE(columns.contains(QStringLiteral("Created on")));
-    EXPECT_TRUE(popUp->actions().contains(display->menuAction()));
-    popUp->close();
+    const int created = 1;
+    ASSERT_EQ(window->vst()->model()->headerData(created, Qt::Horizontal).toString(), QStringLiteral("Created on"));
+    ASSERT_FALSE(header.isSectionHidden(created));
+    const auto chooseOnHeader = [&header, popUp](const QStringList &captions) {
+        QStringList offered;
+        WindowDriving::whenPopup([&offered, captions](QMenu &shown) {
+            for (const QAction *entry : shown.actions())
+                offered << entry->text();
+            WindowDriving::chooseInNextPopup(captions);
+        });
+        const QPoint at(header.sectionViewportPosition(0) + 5, header.height() / 2);
+        WindowDriving::rightClick(*header.viewport(), at);
+        EXPECT_TRUE(QTest::qWaitFor([popUp] { return !popUp->isVisible(); }, 5000));
+        QCoreApplication::processEvents();
+        return offered;
+    };
+    const QStringList offered = chooseOnHeader({ "Created on" });
+    EXPECT_TRUE(offered.contains(display->menuAction()->text()));
+    EXPECT_TRUE(header.isSectionHidden(created));
+    chooseOnHeader({ "Created on" });
+    EXPECT_FALSE(header.isSectionHidden(created));
+    ASSERT_TRUE(window->vst()->viewOptions().showIcons);
+    chooseOnHeader({ display->menuAction()->text(), "Show Outline Icons" });
+    EXPECT_FALSE(window->vst()->viewOptions().showIcons);
 
     // A single note file has no outline of its own to change.
     choose({ "&File", "New Note Template File" });
@@ -356,19 +460,66 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     emit menu("&File").aboutToShow();
     EXPECT_TRUE(reopen->isEnabled());
 
-    // The notification-area menu's "Help" opens the help, not "Getting Started".
-    const QStringList tray = entries(*window->trayIcon().pmSysTray());
-    EXPECT_TRUE(tray.contains(QStringLiteral("qbaHelp")));
-    EXPECT_FALSE(tray.contains(QStringLiteral("qbaGettingStarted")));
-
-    // The "Helper Bar" carries the help menu.
+    // The "Helper Bar" carries the help menu: its button clicked, an entry chosen.
     auto *help = window->frame().helperBar().findChild<QToolButton *>(QStringLiteral("tbZarnHelp"));
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->menu(), &menu("&Help"));
+    chooseOnButton(*help, { "Keyboard Shortcuts" });
+    EXPECT_EQ(prompts.helpTopics, std::vector<QString> { QStringLiteral("Keyboard Shortcuts.html") });
+
+    // The notification-area menu's "Help" opens the help's first page, not "Getting Started".
+    prompts.helpTopics.clear();
+    chooseFromTrayMenu(QStringLiteral("Help"));
+    EXPECT_EQ(prompts.helpTopics, std::vector<QString> { QString() });
 
     // The "&Image" menu shows what an image offers.
     EXPECT_TRUE(menu("&Image").menuAction()->isVisible());
     EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
+
+    // The notification-area menu's window commands: every window shown again, then this one closed.
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMinimized());
+    chooseFromTrayMenu(QStringLiteral("Show All Windows"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    chooseFromTrayMenu(QStringLiteral("Close This Window"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrameReach, TheOutlinesBackgroundPictureAndColourComeFromTheViewMenu)
+{
+    openEveryKind();
+    const QColor tileColour(0, 100, 0);
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(tileColour);
+    const QString picture = path(QStringLiteral("tile.bmp"));
+    ASSERT_TRUE(tile.save(picture, "BMP"));
+    // The outline's colour below its last row, as drawn.
+    QWidget &outline = *window->vst()->viewport();
+    const auto shown = [&outline] {
+        const QImage drawn = outline.grab().toImage();
+        return drawn.pixelColor(drawn.width() - 3, drawn.height() - 3);
+    };
+    const QColor plain = shown();
+    ASSERT_NE(plain, tileColour);
+    ASSERT_FALSE(window->IsModified());
+
+    prompts.files.push_back(TFileChoice { picture });
+    choose({ "&View", "Outline Background Image" });
+    EXPECT_EQ(shown(), tileColour);
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_EQ(prompts.fileRequests.size(), 1U);
+    EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Zarn Quillbox Pro - Outline Background Image"));
+
+    const QColor chosen(0x12, 0x34, 0x56);
+    prompts.colors.push_back(chosen);
+    choose({ "&View", "Outline Background Color" });
+    EXPECT_EQ(shown(), tileColour) << "the picture covers the colour";
+    choose({ "&View", "Remove Outline Background Image" });
+    EXPECT_EQ(shown(), plain) << "back to the window colour";
+    prompts.colors.push_back(chosen);
+    choose({ "&View", "Outline Background Color" });
+    EXPECT_EQ(shown(), chosen);
 }
 
 TEST_F(FrameReach, TheImageMenusZoomEnlargesTheShownImage)
@@ -525,17 +676,7 @@ TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheToolsAndShowsThePanelsByTheirCo
                 panelCommands << entry->objectName();
         WindowDriving::chooseInNextPopup(QStringLiteral("Add This Panel To Tools"));
     });
-    const auto rightClick = [](TzarnTabset &tabs, int at) {
-        // A narrow strip's right arrow scrolls the tab into sight first.
-        for (int click = 0; click < tabs.count() && tabs.tabAt(tabs.tabRect(at).center()) != at; ++click)
-            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(false).center());
-        ASSERT_EQ(tabs.tabAt(tabs.tabRect(at).center()), at);
-        const QPoint point = tabs.tabRect(at).center();
-        QContextMenuEvent request(QContextMenuEvent::Mouse, point, tabs.mapToGlobal(point));
-        QCoreApplication::sendEvent(&tabs, &request);
-        QCoreApplication::processEvents();
-    };
-    rightClick(navigatorTabs, tab);
+    rightClickTab(navigatorTabs, QStringLiteral("Bookmarks"));
     EXPECT_EQ(offered,
         (QStringList {
             "Close This Panel", "Add This Panel To Tools", "Always Floating, Not Dockable", "Show and Focus Panel" }));
@@ -553,11 +694,120 @@ TEST_F(FrameReach, APanelsMenuOnItsTabAddsItToTheToolsAndShowsThePanelsByTheirCo
     ASSERT_GE(toolTab, 0);
     ASSERT_FALSE(shown("dpCommonPhrases"));
     WindowDriving::chooseInNextPopup({ "Show and Focus Panel", "Common Phrases" });
-    rightClick(toolTabs, toolTab);
+    rightClickTab(toolTabs, QStringLiteral("Bookmarks"));
     settle();
     EXPECT_TRUE(shown("dpCommonPhrases"));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("vstPhrases"));
+}
+
+TEST_F(FrameReach, APanelsMenuFloatsItClosesItAndPutsItBackAmongTheNavigatorTabs)
+{
+    showWindow();
+    showBookmarks();
+    settle();
+    TDockPanel &bookmarks = panel("dpBookmarks");
+    TzarnTabset &navigatorTabs = window->docks().navigator().tabs();
+    // On its tab: "Always Floating, Not Dockable".
+    WindowDriving::chooseInNextPopup(QStringLiteral("Always Floating, Not Dockable"));
+    rightClickTab(navigatorTabs, QStringLiteral("Bookmarks"));
+    settle();
+    EXPECT_TRUE(bookmarks.isFloating());
+    EXPECT_TRUE(shown("dpBookmarks"));
+    EXPECT_EQ(bookmarks.allowedAreas(), Qt::NoDockWidgetArea);
+    EXPECT_LT(navigatorTabs.indexOf(QStringLiteral("Bookmarks")), 0);
+
+    // On the floating panel: "Close This Panel" hides it and keeps its state.
+    const auto rightClickPanel = [&bookmarks](const QString &caption) {
+        WindowDriving::chooseInNextPopup(caption);
+        WindowDriving::rightClick(bookmarks, QPoint(bookmarks.width() / 2, 5));
+        QCoreApplication::processEvents();
+    };
+    const int state = bookmarks.State;
+    rightClickPanel(QStringLiteral("Close This Panel"));
+    settle();
+    EXPECT_FALSE(shown("dpBookmarks"));
+    EXPECT_EQ(bookmarks.State, state);
+
+    // The View menu shows it again where it was; its menu puts it back among the navigator's tabs.
+    choose({ "&View", "Bookmarks" });
+    settle();
+    ASSERT_TRUE(shown("dpBookmarks"));
+    EXPECT_TRUE(bookmarks.isFloating());
+    rightClickPanel(QStringLiteral("Add This Panel To Navigator Tabs"));
+    settle();
+    EXPECT_TRUE(window->docks().navigator().contains(&bookmarks));
+    EXPECT_EQ(bookmarks.State, psListed);
+    EXPECT_GE(navigatorTabs.indexOf(QStringLiteral("Bookmarks")), 0);
+    EXPECT_TRUE(shown("dpBookmarks"));
+}
+
+TEST_F(FrameReach, TheStylesTableAndOutlineCommandsShowTheirPanelsAndFocusAsTheyShould)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    settle();
+    QApplication::setActiveWindow(window.get());
+    RichViewEdit &note = *window->notePage()->rve();
+    const struct
+    {
+        const char *menu;
+        const char *caption;
+        const char *panel;
+        const char *command;
+        // The control that takes the keys after; none leaves them where they were (the note).
+        const char *focused;
+    } cases[] = {
+        { "&View", "Text and Paragraph Styles", "dpStyles", "qbaShowPanelStyles", nullptr },
+        { "&View", "Table Properties", "dpTableProps", "qbaShowPanelTableProps", nullptr },
+        { "&View", "Outline", "dpOutline", "qbaShowPanelOutline", "vst" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(QApplication::focusWidget(), &note);
+        choose({ c.menu, c.caption });
+        settle();
+        EXPECT_TRUE(shown(c.panel));
+        EXPECT_TRUE(window->action(QString::fromLatin1(c.command))->isChecked());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused ? c.focused : "rve"));
+    }
+}
+
+TEST_F(FrameReach, ASizeTypedIntoTheFontSizeBoxStaysUntilItIsConfirmed)
+{
+    openEveryKind();
+    focus(QStringLiteral("Alpha"));
+    settle();
+    QApplication::setActiveWindow(window.get());
+    RichViewEdit &note = *window->notePage()->rve();
+    QComboBox &size = window->fontBoxes().cmbFontSize();
+    const auto clickNote = [this, &note](QPoint at) {
+        QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, at);
+        settle();
+    };
+    clickNote(QPoint(5, 5));
+    const QString noteSize = size.currentText();
+    ASSERT_FALSE(noteSize.isEmpty());
+    ASSERT_TRUE(size.isEnabled());
+    const auto typeIntoBox = [this, &size](const QString &text) {
+        QTest::mouseClick(size.lineEdit(), Qt::LeftButton, {}, size.lineEdit()->rect().center());
+        QTest::keyClick(size.lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(size.lineEdit(), text);
+        settle();
+    };
+    typeIntoBox(QStringLiteral("3"));
+    EXPECT_EQ(size.currentText(), QStringLiteral("3"));
+    // The caret moved in the note does not take back the size still being typed.
+    clickNote(QPoint(20, 5));
+    EXPECT_EQ(size.currentText(), QStringLiteral("3"));
+    // Confirmed with Return, the box follows the caret again.
+    typeIntoBox(QStringLiteral("18"));
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    settle();
+    clickNote(QPoint(5, 5));
+    EXPECT_EQ(size.currentText(), noteSize);
 }
 
 TEST_F(FrameReach, ThePaintingPanelsSizeBoxFollowsThePaintTool)

@@ -234,7 +234,9 @@ TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
         { "qbaFeedback", "Feedback.html" },
     };
     for (const auto &[command, topic] : topics) {
-        trigger(command);
+        window->updateActions();
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Help", window->action(QString::fromLatin1(command))->text() }))
+            << command;
         EXPECT_EQ(prompts.helpTopics.back(), QString::fromLatin1(topic)) << command;
     }
     // Ctrl+F1 pressed where the focus is.
@@ -247,7 +249,7 @@ TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(WindowDriving::chooseFromButtonMenu(*help, { "Feedback" }));
     EXPECT_EQ(prompts.helpTopics.back(), QStringLiteral("Feedback.html"));
-    trigger("qbaZarnWebSite");
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Help", "Zarn Online" }));
     EXPECT_EQ(prompts.openedAddresses, (std::vector<QString> { TfAbout::MakerWebAddress }));
     trigger("qbaAbout");
     EXPECT_EQ(prompts.aboutProductLines, (std::vector<QString> { TfAbout::ProductLine }));

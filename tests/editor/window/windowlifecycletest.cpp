@@ -100,7 +100,7 @@ TEST_F(EditorWindowTest, CloseAllOthersClosesEveryOtherEditorThroughItsCloseQues
     auto plain = std::make_unique<TMainEditor>(settings, &otherPrompts);
     plain->show();
     otherPrompts.answers = { mrCancel };
-    window->qbaCloseAllOtherWindowsExecute();
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Window", "Close All Editors Except Current" }));
     EXPECT_TRUE(modified->isVisible()); // its save question was cancelled
     EXPECT_FALSE(plain->isVisible());
     EXPECT_TRUE(window->isVisible());
