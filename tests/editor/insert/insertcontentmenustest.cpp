@@ -12,6 +12,7 @@
 #include "support/compressionfixtures.h"
 #include "support/rtffixtures.h"
 #include "support/rvffixtures.h"
+#include "ui/outlineicons.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -445,6 +446,25 @@ TEST_F(InsertContentMenusWindowTest, AnotherNotesContentGoesWhereTheCaretIs)
     const int before = noteText().count(QStringLiteral("Hello"));
     chooseFromContextMenu(note(), { "From Other Window", "Notebook", "Elsewhere" });
     EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before + 1);
+}
+
+// In "Insert Common Phrase" a folder shows the outline's picture 184 and a phrase its picture 16.
+TEST_F(InsertContentMenusWindowTest, ThePhraseMenuShowsTheFolderAndPhrasePictures)
+{
+    const auto pictureOf = [](const QAction *entry, const QImage &expected) {
+        return entry ? entry->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()) : QImage();
+    };
+    const QImage folder = window->icons().treeImage(184);
+    const QImage phrase = window->icons().treeImage(16);
+    ASSERT_NE(folder, phrase);
+    QImage letters;
+    QImage signature;
+    chooseFromContextMenu(note(), { "Insert Common Phrase", "Letters" }, {}, [&](QMenu &menu) {
+        letters = pictureOf(menu.menuAction(), folder);
+        signature = pictureOf(WindowDriving::entryCaptioned(menu.actions(), QStringLiteral("Signature")), phrase);
+    });
+    EXPECT_EQ(letters, folder);
+    EXPECT_EQ(signature, phrase);
 }
 
 // A note stored compressed and a note stored as RTF, chosen from the note's menu, arrive with their formatting.
