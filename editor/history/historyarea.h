@@ -49,7 +49,8 @@ struct THistoryTabsContext
     std::function<const TOutlineItem *(int32_t id)> findItem;
     // Asks to save unsaved changes before another file replaces them; false stops.
     std::function<bool()> mayReplaceDocument;
-    // Opens another data file in place of the shown one; false when it could not.
+    // Opens another data file in place of the shown one; false when it could not, and then the window names no
+    // file ("untitled.qbx") and has no unsaved changes.
     std::function<bool(const QString &fileName)> openFile;
     // "HistoryTabs.Position": 1 on top of the document, 0 below it.
     int &position;

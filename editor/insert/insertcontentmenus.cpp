@@ -157,8 +157,8 @@ void TInsertContentMenus::addPhraseEntries(
                     return;
                 QAction *self = parent->addAction(parent->icon(), parent->title());
                 QObject::connect(self, &QAction::triggered, self, [this, tree, &node, target] {
-                    if (target)
-                        insertPhrase(*target, node);
+                    if (RichViewEdit *editor = insertionTarget(target))
+                        insertPhrase(*editor, node);
                 });
                 parent->addSeparator();
                 addPhraseEntries(*parent, tree, node.Children, *target);
@@ -168,8 +168,8 @@ void TInsertContentMenus::addPhraseEntries(
         QAction *entry = parent->addAction(icon, captionOf(node.Name));
         entry->setToolTip(withoutLineBreaks(node.Name));
         QObject::connect(entry, &QAction::triggered, entry, [this, tree, &node, target] {
-            if (target)
-                insertPhrase(*target, node);
+            if (RichViewEdit *editor = insertionTarget(target))
+                insertPhrase(*editor, node);
         });
     }
 }
@@ -219,8 +219,9 @@ void TInsertContentMenus::addOutlineEntries(QMenu &menu, int64_t parentId, const
         QObject::connect(&entry, &QAction::triggered, &entry, [this, source, target, id] {
             const TOutlineNode *outline = outlineOf(source);
             const TOutlineNode *node = outline ? findFirst(*outline, id) : nullptr;
-            if (target && node)
-                insertNoteContent(*target, *node);
+            RichViewEdit *editor = insertionTarget(target);
+            if (editor && node)
+                insertNoteContent(*editor, *node);
         });
     };
     for (const auto &child : parent->children()) {
@@ -249,6 +250,13 @@ void TInsertContentMenus::addOutlineEntries(QMenu &menu, int64_t parentId, const
                 addOutlineEntries(*submenu, id, source, *target);
             });
     }
+}
+
+RichViewEdit *TInsertContentMenus::insertionTarget(const QPointer<RichViewEdit> &editor) const
+{
+    if (m_context.drawingShown && m_context.drawingShown())
+        return nullptr;
+    return editor.data();
 }
 
 void TInsertContentMenus::registerActions(TActionRegistry &actions)

@@ -41,6 +41,8 @@ struct TInsertContentContext
     // The rich-text editor with the keyboard focus, at its innermost level; none while none has it or a drawing
     // is shown.
     std::function<RichViewEdit *()> activeEditor;
+    // While a drawing is shown nothing is inserted, not even into the phrase editor.
+    std::function<bool()> drawingShown;
 };
 
 class TInsertContentMenus
@@ -93,6 +95,8 @@ private:
     // The source's outline now; null when the other window is gone or is no longer the other window.
     const TOutlineNode *outlineOf(const Source &source) const;
     void insertTaggedNote(const QAction &command, bool otherWindow);
+    // The editor a menu entry inserts into, or null when nothing may be inserted now.
+    RichViewEdit *insertionTarget(const QPointer<RichViewEdit> &editor) const;
 
     TInsertContentContext m_context;
 };

@@ -846,6 +846,7 @@ void TMainEditor::createInsertContentMenus()
         [this](int imageIndex) { return m_icons->treeIcon(imageIndex); },
         [] { return QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); },
         [this] { return ActiveRichEditor(); },
+        [this] { return m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible(); },
     });
     m_insertContentMenus->registerActions(*m_actions);
     m_spellingArea->addNoteMenuEntries([this](QMenu &menu) { m_insertContentMenus->addTo(menu, *m_notePage->rve()); });
@@ -1000,8 +1001,12 @@ void TMainEditor::createItemMarksArea()
 // A document tab of another file opens it in place of the shown one; a failed open keeps what is shown.
 bool TMainEditor::openFromHistoryTab(const QString &fileName)
 {
-    if (!m_lifecycle->OpenFile(fileName))
+    if (!m_lifecycle->OpenFile(fileName)) {
+        // The window no longer stands for the file it showed: a save asks for a name.
+        m_lifecycle->setOpenFilename(DocumentNames::UntitledDataFile);
+        m_lifecycle->setIsModified(false);
         return false;
+    }
     m_lifecycle->setOpenFilename(fileName);
     recentList().add(fileName);
     recentFilesChanged();

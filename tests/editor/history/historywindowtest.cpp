@@ -271,6 +271,24 @@ protected:
         ASSERT_TRUE(WindowDriving::chooseFromButtonMenu(stripMenuButton(), { caption }));
         updateCommands();
     }
+
+    // F2 on the item's outline row, the new name typed over the old one and Return.
+    void renameInOutline(const QString &name, const QString &newName) const
+    {
+        const int32_t id = node(name)->item.Id;
+        window->activateWindow();
+        focus(name);
+        window->vst()->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(window->vst(), Qt::Key_F2);
+        auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, newName);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50);
+        ASSERT_EQ(document().findItemById(id)->item.Name, newName);
+    }
 };
 
 TEST_F(DocumentTabsTest, EachShownItemGetsOneTabAndAClickShowsItsItemAgain)
@@ -347,6 +365,24 @@ TEST_F(DocumentTabsTest, ATabOfAFileGoneFromTheDiskSaysSoAndKeepsTheWindow)
     EXPECT_EQ(prompts.messages[0], first + QStringLiteral("\r\n\r\nUnable to open this file, it no longer exists."));
     EXPECT_EQ(window->OpenFilename(), second);
     EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Doodle")));
+}
+
+// A tab of another file that is still there but no longer reads: the reading's error, and the window names no file
+// and has nothing unsaved, so that a save asks for a name instead of writing over another file.
+TEST_F(DocumentTabsTest, ATabOfAFileThatNoLongerReadsLeavesTheWindowUntitledAndUnmodified)
+{
+    const QString first = window->OpenFilename();
+    showAlphaThenDoodleOfASecondFile();
+    writeFile(QStringLiteral("history.qbx"), "no longer a data file");
+    window->lifecycle().ShownOnce = true;
+    window->setIsModified(true);
+    prompts.answers = { mrNo };
+    prompts.messages.clear();
+    click(1); // "Alpha" of the first file
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_TRUE(prompts.messages[0].startsWith(first)) << prompts.messages[0].toStdString();
+    EXPECT_EQ(window->OpenFilename(), QStringLiteral("untitled.qbx"));
+    EXPECT_FALSE(window->IsModified());
 }
 
 TEST_F(DocumentTabsTest, ATabOfAnotherFileAsksAboutChangesAndOpensItsFileOnlyWhenAllowed)
@@ -451,6 +487,8 @@ protected:
     }
     // The window goes before the prompts it was given.
     void TearDown() override { window.reset(); }
+    // "Custom Tab Width (pixels):" ticked in the settings dialog (Ctrl+T), the width typed, then "Apply".
+    void typeTabWidth(const QString &width);
 };
 
 // "Custom Tab Width (pixels):" ticked and typed in the settings dialog (Ctrl+T) sizes the next tab made.
@@ -459,8 +497,32 @@ TEST_F(TabWidthSettingTest, TheWidthTypedInTheSettingsDialogSizesTheTabsShown)
     show("Alpha");
     show("Picture");
     ASSERT_NE(strip().tabRect(1).width(), 44);
+    typeTabWidth(QStringLiteral("44"));
+    EXPECT_EQ(window->programSettings().MaxCharsOfDocTabsTitle, 44);
+    show("Doodle");
+    ASSERT_EQ(tabCaptions().constLast(), QStringLiteral("[Doodle]"));
+    EXPECT_EQ(strip().tabRect(strip().count() - 1).width(), 44) << "a tab made after the change";
+}
+
+// With a custom width of 30 a tab's 40-character name shows as its first 30 characters and "...", on a tab 30
+// pixels wide.
+TEST_F(TabWidthSettingTest, ACustomWidthCutsALongerNameOnItsTab)
+{
+    typeTabWidth(QStringLiteral("30"));
+    show("Doodle");
+    const QString name = QStringLiteral("A name of forty characters for its tabs.");
+    ASSERT_EQ(name.size(), 40);
+    renameInOutline(QStringLiteral("Doodle"), name);
+    updateCommands();
+    EXPECT_EQ(tabCaptions().constLast(), QStringLiteral("[%1...]").arg(name.left(30)));
+    EXPECT_EQ(strip().tabRect(strip().count() - 1).width(), 30);
+    EXPECT_EQ(window->historyArea().tabs().tabs().back().Caption, name) << "only the drawing cuts it";
+}
+
+void TabWidthSettingTest::typeTabWidth(const QString &width)
+{
     bool typed = false;
-    WindowDriving::whenModal<TSettingsForm>([&typed](TSettingsForm &form) {
+    WindowDriving::whenModal<TSettingsForm>([&typed, width](TSettingsForm &form) {
         for (QTreeWidgetItemIterator row(form.tvPages);
              *row && !form.pages->currentWidget()->isAncestorOf(form.spTabWidth); ++row) {
             form.tvPages->scrollToItem(*row);
@@ -474,7 +536,7 @@ TEST_F(TabWidthSettingTest, TheWidthTypedInTheSettingsDialogSizesTheTabsShown)
         ASSERT_TRUE(form.spTabWidth->isEnabled());
         form.spTabWidth->setFocus();
         QTest::keyClick(form.spTabWidth, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form.spTabWidth, QStringLiteral("44"));
+        QTest::keyClicks(form.spTabWidth, width);
         typed = true;
         QTest::mouseClick(form.btnApply, Qt::LeftButton);
     });
@@ -485,10 +547,6 @@ TEST_F(TabWidthSettingTest, TheWidthTypedInTheSettingsDialogSizesTheTabsShown)
     WindowDriving::dropWaitingSteps();
     updateCommands();
     EXPECT_TRUE(typed);
-    EXPECT_EQ(window->programSettings().MaxCharsOfDocTabsTitle, 44);
-    show("Doodle");
-    ASSERT_EQ(tabCaptions().constLast(), QStringLiteral("[Doodle]"));
-    EXPECT_EQ(strip().tabRect(strip().count() - 1).width(), 44) << "a tab made after the change";
 }
 
 // The drop-down button stands right of the strip, clear of the strip's own scroll arrows.
@@ -610,18 +668,7 @@ TEST_F(DocumentTabsTest, TheUsersRenamesAndDeletionsReachTheTabs)
 {
     show("Alpha");
     show("Picture");
-    window->activateWindow();
-    focus(QStringLiteral("Alpha"));
-    window->vst()->setFocus();
-    QCoreApplication::processEvents();
-    QTest::keyClick(window->vst(), Qt::Key_F2);
-    auto *editor = window->vst()->viewport()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("Renamed"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(50);
-    ASSERT_EQ(document().findItemById(2)->item.Name, QStringLiteral("Renamed"));
+    renameInOutline(QStringLiteral("Alpha"), QStringLiteral("Renamed"));
     EXPECT_EQ(tabCaptions(), (QStringList { "Beta", "[Renamed]", "Picture" }));
 
     focus(QStringLiteral("Picture"));

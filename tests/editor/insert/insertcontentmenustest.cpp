@@ -7,10 +7,12 @@
 #include "editor/phrases/phrasesarea.h"
 #include "editor/phrases/phrasespanel.h"
 #include "editor/window/actionregistry.h"
+#include "platform/delphi/formatdatetime.h"
 #include "platform/richtext/fontinfo.h"
 #include "support/compressionfixtures.h"
 #include "support/rtffixtures.h"
 #include "support/rvffixtures.h"
+#include "ui/outlineicons.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,8 +24,10 @@
 #include <QTest>
 #include <QTextTable>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <QWidgetAction>
 #include <QWindow>
+#include <map>
 
 namespace {
 
@@ -265,6 +269,15 @@ protected:
     {
         DataFileFixture::Document document = EditorFixture::everyKind();
         document.items[3].preview = pngPreview(); // "Picture"
+        document.items[4].preview = pngPreview(); // "Doodle"
+        // After "Sketch": a note stored compressed and one stored as RTF, each with a bold word.
+        auto packed = EditorFixture::item(1, 8, "Packed", 2, 16);
+        packed.contentFormat = 25;
+        packed.content = CompressionFixture::compressedContent(boldParagraphs());
+        auto styled = EditorFixture::item(1, 9, "Styled", 2, 16);
+        styled.contentFormat = 35;
+        styled.content = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Plain then {\\b Strong} words\\par}";
+        document.items.insert(document.items.begin() + 6, { packed, styled });
         openWindow(writeDataFile(QStringLiteral("insert.qbx"), document));
         TPhraseNode phrase { 0, 0, TPhraseNode::PhraseKind, QStringLiteral("Signature"), boldParagraphs(), {} };
         TPhraseNode folder { 0, 0, TPhraseNode::FolderKind, QStringLiteral("Letters"), RvfFixture::oneParagraph(),
@@ -433,6 +446,107 @@ TEST_F(InsertContentMenusWindowTest, AnotherNotesContentGoesWhereTheCaretIs)
     const int before = noteText().count(QStringLiteral("Hello"));
     chooseFromContextMenu(note(), { "From Other Window", "Notebook", "Elsewhere" });
     EXPECT_EQ(noteText().count(QStringLiteral("Hello")), before + 1);
+}
+
+// In "Insert Common Phrase" a folder shows the outline's picture 184 and a phrase its picture 16.
+TEST_F(InsertContentMenusWindowTest, ThePhraseMenuShowsTheFolderAndPhrasePictures)
+{
+    const auto pictureOf = [](const QAction *entry, const QImage &expected) {
+        return entry ? entry->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()) : QImage();
+    };
+    const QImage folder = window->icons().treeImage(184);
+    const QImage phrase = window->icons().treeImage(16);
+    ASSERT_NE(folder, phrase);
+    QImage letters;
+    QImage signature;
+    chooseFromContextMenu(note(), { "Insert Common Phrase", "Letters" }, {}, [&](QMenu &menu) {
+        letters = pictureOf(menu.menuAction(), folder);
+        signature = pictureOf(WindowDriving::entryCaptioned(menu.actions(), QStringLiteral("Signature")), phrase);
+    });
+    EXPECT_EQ(letters, folder);
+    EXPECT_EQ(signature, phrase);
+}
+
+// A note stored compressed and a note stored as RTF, chosen from the note's menu, arrive with their formatting.
+TEST_F(InsertContentMenusWindowTest, CompressedAndRtfNotesChosenFromTheMenuArriveWithTheirFormatting)
+{
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook", "Packed" });
+    const qsizetype packed = noteText().indexOf(QStringLiteral("Bold one"));
+    ASSERT_GE(packed, 0) << noteText().toStdString();
+    EXPECT_TRUE(boldAt(packed));
+    EXPECT_TRUE(noteText().mid(packed).contains(QStringLiteral("Bold two")));
+
+    note().moveCursor(QTextCursor::End);
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook", "Styled" });
+    const qsizetype strong = noteText().indexOf(QStringLiteral("Strong"));
+    ASSERT_GE(strong, 0) << noteText().toStdString();
+    EXPECT_TRUE(boldAt(strong));
+    EXPECT_FALSE(boldAt(noteText().indexOf(QStringLiteral("Plain then"))));
+}
+
+// With this window the program's only editor window, "From Other Window" opens with nothing in it.
+TEST_F(InsertContentMenusWindowTest, FromOtherWindowOffersNothingWhileThisWindowIsAlone)
+{
+    bool opened = false;
+    QStringList entries;
+    chooseFromContextMenu(note(), { "From Other Window" }, {}, [&](QMenu &menu) {
+        opened = true;
+        for (const QAction *entry : menu.actions())
+            entries << entry->text();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(entries.isEmpty()) << entries.join(QLatin1Char(',')).toStdString();
+}
+
+// Resting on an entry of "Insert Content From Other Note" shows its hint: a note's name, type and date, an image's
+// and a painting's beside their preview, and the name alone for the other kinds.
+TEST_F(InsertContentMenusWindowTest, EachEntryHintsWhatItsItemIs)
+{
+    const QString added = Delphi::FormatDateTime(QStringLiteral("c"), node(QStringLiteral("Alpha"))->item.Created);
+    const struct
+    {
+        const char *entry;
+        QStringList parts;
+    } cases[] = {
+        { "Alpha", { QStringLiteral("Name: \tAlpha\nType: \tQuillbox Rich Text\nAdded: \t") + added } },
+        { "Picture", { QStringLiteral("<img"), QStringLiteral("Name: Picture"), QStringLiteral("Type: ") } },
+        { "Doodle", { QStringLiteral("<img"), QStringLiteral("Name: Doodle"), QStringLiteral("Added: ") } },
+        { "Sketch", { QStringLiteral("Sketch") } },
+    };
+    std::map<QString, QString> hints;
+    chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook" }, {}, [&](QMenu &notebook) {
+        for (const auto &c : cases) {
+            QAction *entry = WindowDriving::entryCaptioned(notebook.actions(), QString::fromLatin1(c.entry));
+            ASSERT_NE(entry, nullptr) << c.entry;
+            const QPoint at = notebook.actionGeometry(entry).center();
+            QTest::mouseMove(&notebook, at);
+            QHelpEvent rest(QEvent::ToolTip, at, notebook.mapToGlobal(at));
+            QCoreApplication::sendEvent(&notebook, &rest);
+            hints[QString::fromLatin1(c.entry)] = QToolTip::text();
+        }
+    });
+    for (const auto &c : cases)
+        for (const QString &part : c.parts)
+            EXPECT_TRUE(hints[QString::fromLatin1(c.entry)].contains(part))
+                << c.entry << ": " << hints[QString::fromLatin1(c.entry)].left(300).toStdString();
+    EXPECT_FALSE(hints[QStringLiteral("Sketch")].contains(QStringLiteral("Added"))) << "a drawing's hint is its name";
+}
+
+// While a drawing is shown the phrase editor's menus insert nothing: no note's content and no phrase.
+TEST_F(InsertContentMenusWindowTest, WhileADrawingIsShownTheMenusInsertNothing)
+{
+    clickItemRow(QStringLiteral("Sketch"));
+    ASSERT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Sketch")));
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
+    QTreeWidget &tree = window->phrasesArea().panel().tree();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.topLevelItem(0)).center());
+    RichViewEdit &phraseEditor = window->phrasesArea().panel().editor();
+    const QString before = phraseEditor.toPlainText();
+    ASSERT_FALSE(before.isEmpty()) << "the folder's own text";
+    phraseEditor.moveCursor(QTextCursor::End);
+    chooseFromContextMenu(phraseEditor, { "Insert Content From Other Note", "Notebook", "Beta" });
+    chooseFromContextMenu(phraseEditor, { "Insert Common Phrase", "Letters", "Signature" });
+    EXPECT_EQ(phraseEditor.toPlainText(), before);
 }
 
 } // namespace

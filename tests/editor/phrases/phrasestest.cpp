@@ -8,6 +8,7 @@
 #include "editor/window/dockpanel.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/outlineicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -411,9 +412,34 @@ TEST_F(PhrasesTreeWindowTest, TheFloatingPanelsMenuBarAddsAndInsertsPhrases)
     ASSERT_TRUE(WindowDriving::chooseFromMenuBar(
         *menuBar, { QStringLiteral("&Edit"), QStringLiteral("Insert Phrase Into Document Without Formatting") }));
     EXPECT_TRUE(noteText().contains(QStringLiteral("Hello there"))) << noteText().toStdString();
+    ASSERT_TRUE(WindowDriving::chooseFromMenuBar(*menuBar, { QStringLiteral("&Help"), QStringLiteral("Help") }));
+    EXPECT_EQ(prompts.helpTopics, std::vector<QString> { QString() }) << "the help opens at its first page";
     ASSERT_TRUE(window->docks().moveTo(*dock, TPanelPlace::Navigator));
     window->updateActions();
     EXPECT_FALSE(menuBar->isVisible()) << "docked again, the panel has no menu bar";
+}
+
+// Folders show the outline's picture 184, phrases its picture 16.
+TEST_F(PhrasesTreeWindowTest, FoldersAndPhrasesShowTheirOutlinePictures)
+{
+    const auto pictureOf = [](const QTreeWidgetItem *row, const QImage &expected) {
+        return row->icon(0).pixmap(expected.size()).toImage().convertToFormat(expected.format());
+    };
+    const QImage folder = window->icons().treeImage(184);
+    const QImage phrase = window->icons().treeImage(16);
+    ASSERT_NE(folder, phrase);
+    EXPECT_EQ(pictureOf(row(QStringLiteral("Letters")), folder), folder);
+    EXPECT_EQ(pictureOf(row(QStringLiteral("Greeting")), phrase), phrase);
+    EXPECT_EQ(pictureOf(row(QStringLiteral("Old")), phrase), phrase);
+    // A folder added from the toolbar shows its picture too.
+    click(QStringLiteral("Closing"));
+    pressPanelButton(*window, "qbaAddPhraseFolder");
+    QTreeWidgetItem *added = tree().currentItem();
+    ASSERT_NE(added, nullptr);
+    if (QWidget *editor = QApplication::focusWidget(); editor && tree().isAncestorOf(editor))
+        QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(added->text(0), QStringLiteral("Phrase Folder"));
+    EXPECT_EQ(pictureOf(added, folder), folder);
 }
 
 // A click on the folding mark of a folder above the focused row folds it and the folder takes the focus; a phrase

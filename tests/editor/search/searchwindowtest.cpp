@@ -4,9 +4,15 @@
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
 #include "editor/window/actionregistry.h"
+#include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
+#include "editor/window/passwordpanel.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowsettings.h"
 #include "support/eventwaiting.h"
+#include "support/notefixtures.h"
+#include "ui/mouseevents.h"
+#include "ui/zarnedit.h"
 #include "windowdriving.h"
 
 #include <QAction>
@@ -14,12 +20,16 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -457,6 +467,93 @@ TEST_F(SearchWindowTest, OptionsGroupsAndSortOrderGoIntoTheWindowSettingsAndCome
     EXPECT_TRUE(panel().order().descending());
     EXPECT_EQ(results().header()->sectionSize(TSearchPanel::NameColumn), 150);
     EXPECT_EQ(panel().chosenItemId(), -1); // the chosen item is not kept
+}
+
+// An item under its own password is searched only once the user has unlocked it in this window.
+TEST_F(SearchWindowTest, AProtectedNoteIsFoundOnlyAfterTheUserUnlockedIt)
+{
+    const QString fileName = writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind());
+    openWindow(fileName);
+    clickItemRow(QStringLiteral("Alpha"));
+    prompts.newPasswords = { QStringLiteral("key") };
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaSetDocumentPassword")));
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaSaveQbxFile")));
+    window.reset();
+    openWindow(fileName); // reading the file forgets the password
+
+    findAndWait(QStringLiteral("Hello"));
+    EXPECT_EQ(itemRows(), QStringList { QStringLiteral("1 Beta") });
+
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelOutline")));
+    clickItemRow(QStringLiteral("Alpha"));
+    ASSERT_TRUE(window->unlockPanelShown());
+    QWidget *password = window->PanelPasswd()->eItemPasswd;
+    QTest::mouseClick(password, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClicks(password, QStringLiteral("key"));
+    QTest::keyClick(password, Qt::Key_Return);
+    ASSERT_FALSE(window->unlockPanelShown());
+    findAndWait(QStringLiteral("Hello"));
+    EXPECT_EQ(itemRows(), (QStringList { QStringLiteral("1 Alpha"), QStringLiteral("2 Beta") }));
+}
+
+// A note with 500 matches gives its first 201 as excerpt rows; the caption counts them and its hint adds the
+// seconds the search took.
+TEST_F(SearchWindowTest, ANoteWithFiveHundredMatchesListsTheFirst201AndTheCaptionsHintGivesTheSeconds)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[2].content = NoteFixture::paragraphs({ QStringLiteral("zebra ").repeated(500) }); // "Beta"
+    openWindow(writeDataFile(QStringLiteral("many.qbx"), document));
+    findAndWait(QStringLiteral("zebra"));
+    ASSERT_EQ(results().topLevelItemCount(), 1);
+    QTreeWidgetItem *itemRow = results().topLevelItem(0);
+    EXPECT_EQ(itemRow->text(TSearchPanel::CountColumn), QStringLiteral("201"));
+    ASSERT_EQ(itemRow->childCount(), 201);
+    EXPECT_EQ(itemRow->child(200)->text(TSearchPanel::NumColumn), QStringLiteral("201"));
+    EXPECT_EQ(panel().caption(), QStringLiteral("201 results."));
+
+    // The hint shows when the mouse rests on the caption.
+    auto *caption = control<QLabel>("LabelSearchResults");
+    ASSERT_TRUE(caption && caption->isVisible());
+    const QPoint inside(4, caption->height() / 2);
+    QTest::mouseMove(caption, inside);
+    QHelpEvent rest(QEvent::ToolTip, inside, caption->mapToGlobal(inside));
+    QCoreApplication::sendEvent(caption, &rest);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^201 results\\. \\([1-9][0-9]* second/s\\)$"))
+                    .match(QToolTip::text())
+                    .hasMatch())
+        << QToolTip::text().toStdString();
+}
+
+// The panel closed with its close button and shown again keeps the results, the row the user was on and the
+// column widths the user dragged.
+TEST_F(SearchWindowTest, ClosingAndReopeningThePanelKeepsTheResultsTheCurrentRowAndTheColumnWidths)
+{
+    openWithBetaText(QStringLiteral(" budget one budget two"));
+    findAndWait(QStringLiteral("budget"));
+    QHeaderView &header = *results().header();
+    const int wide = header.sectionSize(TSearchPanel::NumColumn) + 20;
+    const int edge = header.sectionViewportPosition(TSearchPanel::NumColumn)
+        + header.sectionSize(TSearchPanel::NumColumn) - 1;
+    const int middle = header.height() / 2;
+    pressAt(*header.viewport(), QPoint(edge, middle));
+    dragTo(*header.viewport(), QPoint(edge + 10, middle));
+    dragTo(*header.viewport(), QPoint(edge + 20, middle));
+    releaseAt(*header.viewport(), QPoint(edge + 20, middle));
+    ASSERT_EQ(header.sectionSize(TSearchPanel::NumColumn), wide);
+    QTreeWidgetItem *second = results().topLevelItem(0)->child(1);
+    QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, results().visualItemRect(second).center());
+    ASSERT_EQ(results().currentItem(), second);
+
+    TDockPanel *dock = window->docks().panel(QStringLiteral("dpSearch"));
+    ASSERT_TRUE(dock && dock->closeButton());
+    QTest::mouseClick(dock->closeButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(results().isVisible());
+    choose("Advanced Search");
+    ASSERT_TRUE(results().isVisible());
+    EXPECT_EQ(panel().caption(), QStringLiteral("2 results."));
+    EXPECT_EQ(results().currentItem(), second);
+    EXPECT_EQ(header.sectionSize(TSearchPanel::NumColumn), wide);
 }
 
 TEST_F(SearchWindowTest, AnotherDocumentForgetsTheChosenItem)

@@ -1667,12 +1667,35 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
 
 // What the user set in the Search panel and the phrase added in the Common Phrases panel are written when the
 // window is closed, and the next window starts with them.
+// A click in the middle of the left edge of the shown control.
+void clickControl(QWidget *control)
+{
+    ASSERT_TRUE(control && control->isVisible());
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}
+
+// "Add Common Phrase" clicked on the phrases panel's toolbar, then its text typed into the phrase editor.
+void addPhrase(TMainEditor &window, const QString &text)
+{
+    ASSERT_TRUE(WindowDriving::chooseCommand(window, window.actions().get("qbaShowPanelCommons")));
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+    ASSERT_NE(toolBar, nullptr);
+    window.updateActions();
+    QWidget *add = toolBar->widgetForAction(window.action(QStringLiteral("qbaAddCommonPhrase")));
+    ASSERT_TRUE(add && add->isVisible());
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), &window.phrasesArea().panel().editor());
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+bool hasPhrase(TMainEditor &window, const QString &name)
+{
+    return !window.phrasesArea().panel().tree().findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+}
+
 TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCloses)
 {
-    const auto clickControl = [](QWidget *control) {
-        ASSERT_TRUE(control && control->isVisible());
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-    };
+    int nameWidth = 0;
     {
         auto controller = start();
         TMainEditor &window = current(*controller);
@@ -1697,16 +1720,17 @@ TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCl
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, countHeader);
         ASSERT_EQ(panel.order().column(), count);
         ASSERT_TRUE(panel.order().descending());
+        // The right edge of "Note Name / Extract" dragged 30 pixels to the left.
+        const int name = TSearchPanel::NameColumn;
+        const int edge = header.sectionViewportPosition(name) + header.sectionSize(name) - 1;
+        nameWidth = header.sectionSize(name) - 30;
+        pressAt(*header.viewport(), QPoint(edge, header.height() / 2));
+        dragTo(*header.viewport(), QPoint(edge - 15, header.height() / 2));
+        dragTo(*header.viewport(), QPoint(edge - 30, header.height() / 2));
+        releaseAt(*header.viewport(), QPoint(edge - 30, header.height() / 2));
+        ASSERT_EQ(header.sectionSize(name), nameWidth);
 
-        ASSERT_TRUE(WindowDriving::chooseCommand(window, window.actions().get("qbaShowPanelCommons")));
-        auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
-        ASSERT_NE(toolBar, nullptr);
-        window.updateActions();
-        QWidget *add = toolBar->widgetForAction(window.action(QStringLiteral("qbaAddCommonPhrase")));
-        ASSERT_TRUE(add && add->isVisible());
-        QTest::mouseClick(add, Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), &window.phrasesArea().panel().editor());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Closing words"));
+        addPhrase(window, QStringLiteral("Closing words"));
         closeWindow(window);
     }
     auto controller = start();
@@ -1719,8 +1743,64 @@ TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCl
     EXPECT_FALSE(panel.optionsGroup().isHidden());
     EXPECT_EQ(panel.order().column(), TSearchPanel::CountColumn);
     EXPECT_TRUE(panel.order().descending());
+    EXPECT_EQ(panel.results().header()->sectionSize(TSearchPanel::NameColumn), nameWidth);
     const QTreeWidget &phrases = window.phrasesArea().panel().tree();
     EXPECT_EQ(phrases.findItems(QStringLiteral("Closing words"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+// Started with "-noloadsettings" a window shows the options as they are at a first start, and its close writes
+// neither the settings nor the phrases file: the next start finds what the start before it left.
+TEST_F(ControllerWindows, WithoutLoadingSettingsAWindowReadsNoOptionsAndItsCloseWritesNothing)
+{
+    const auto showSearch = [](TMainEditor &window) -> TSearchPanel & {
+        window.resize(1100, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(
+            WindowDriving::chooseFromMenu(window, { QStringLiteral("&Search"), QStringLiteral("Advanced Search") }));
+        return window.searchArea().panel();
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        TSearchPanel &panel = showSearch(window);
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            window, { QStringLiteral("&Search"), QStringLiteral("Show Search Options") }));
+        clickControl(panel.findChild<QRadioButton *>(QStringLiteral("rbSearchAnyWords")));
+        addPhrase(window, QStringLiteral("Kept words"));
+        closeWindow(window);
+    }
+    const QString phrasesFile
+        = ProgramFolder().writePath(QStringLiteral("CommonPhrases/Default.qbxphrases")).value_or(QString());
+    const auto bytesOf = [](const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray phrasesBefore = bytesOf(phrasesFile);
+    ASSERT_FALSE(phrasesBefore.isEmpty());
+    const QByteArray settingsBefore = bytesOf(storeFile());
+    {
+        auto controller = start({ QStringLiteral("-noloadsettings") });
+        TMainEditor &window = current(*controller);
+        TSearchPanel &panel = showSearch(window);
+        EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchExact")), std::optional(true));
+        EXPECT_TRUE(panel.optionsGroup().isHidden());
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(
+            window, { QStringLiteral("&Search"), QStringLiteral("Show Search Options") }));
+        clickControl(panel.findChild<QCheckBox *>(QStringLiteral("rbSearchCase")));
+        ASSERT_EQ(panel.optionChecked(QStringLiteral("rbSearchCase")), std::optional(false));
+        addPhrase(window, QStringLiteral("Lost words"));
+        closeWindow(window);
+    }
+    EXPECT_EQ(bytesOf(phrasesFile), phrasesBefore);
+    EXPECT_EQ(bytesOf(storeFile()), settingsBefore);
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    TSearchPanel &panel = showSearch(window);
+    EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchAnyWords")), std::optional(true));
+    EXPECT_EQ(panel.optionChecked(QStringLiteral("rbSearchCase")), std::optional(true));
+    EXPECT_TRUE(hasPhrase(window, QStringLiteral("Kept words")));
+    EXPECT_FALSE(hasPhrase(window, QStringLiteral("Lost words")));
 }
 
 TEST_F(ControllerWindows, TheRecentLayoutsAndTemplatesAreReachedFromTheirMenus)
