@@ -16,8 +16,11 @@
 #include "support/drawingfixtures.h"
 #include "support/picturefixtures.h"
 #include "support/testoutput.h"
+#include "ui/mouseevents.h"
 
+#include <QApplication>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -70,9 +73,18 @@ protected:
         } else {
             canvas().Tool = PaintCanvas::ToolPen;
             canvas().PaintColor = color32(0, 0, 255);
-            canvas().mouseDown(Qt::LeftButton, canvas().offset());
-            canvas().mouseUp();
+            // A click of the pen at the picture's first pixel, with the mouse on the canvas's surface.
+            QWidget &surface = *window->imagePage()->canvas().viewport();
+            pressAt(surface, canvas().offset());
+            releaseAt(surface, canvas().offset());
+            window->imagePage()->canvas().setFocus();
         }
+    }
+    // Ctrl+S typed to the widget that has the keys.
+    static void pressSave()
+    {
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     }
     QString shown(int kind) const
     {
@@ -118,7 +130,7 @@ TEST_F(ModesWindowTest, EachSingleItemFileOpensIsEditedSavedAndReopenedEqual)
         const QString edited = shown(expected.kind);
         EXPECT_NE(edited, before);
         EXPECT_TRUE(window->IsModified());
-        trigger("qbaSaveQbxFile");
+        pressSave();
         EXPECT_FALSE(window->IsModified());
         EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.back().toStdString();
         window.reset();

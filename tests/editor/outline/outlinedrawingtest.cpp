@@ -1,5 +1,5 @@
-// The window's outline as it draws its rows: the lock mark of a protected item and the bold focused item among
-// several selected ones.
+// The window's outline as it draws its rows: the lock mark of a protected item, the bold focused item among
+// several selected ones, the header, and the colour of a notebook's child count.
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editortesthelpers.h"
@@ -97,3 +97,24 @@ TEST_F(OutlineDrawingTest, TheHeaderShowsTheEightColumnTitlesAtItsHeight)
 }
 
 } // namespace
+
+// A notebook's child count after its name is navy, and takes the highlight-text colour on the focused row while the
+// outline has the keys, where navy would not show on the highlight.
+TEST_F(OutlineDrawingTest, TheChildCountIsNavyUnlessItsRowIsFocusedInTheFocusedOutline)
+{
+    const auto navyPixels = [](const QImage &cell) {
+        int navy = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor pixel = cell.pixelColor(x, y);
+                navy += pixel.red() < 40 && pixel.green() < 40 && pixel.blue() > 90 && pixel.blue() < 170 ? 1 : 0;
+            }
+        return navy;
+    };
+    clickItemRow(QStringLiteral("Notebook"));
+    ASSERT_EQ(QApplication::focusWidget(), &tree());
+    const int focused = navyPixels(nameCell("Notebook"));
+    clickItemRow(QStringLiteral("Beta"));
+    const int elsewhere = navyPixels(nameCell("Notebook"));
+    EXPECT_GT(elsewhere, focused + 10) << "the count \"(5)\" in navy once the row is no longer focused";
+}
