@@ -16,6 +16,7 @@
 #include "editor/window/windowframe.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/openedurls.h"
 #include "support/eventwaiting.h"
 #include "support/filebytes.h"
 #include "support/fileflags.h"
@@ -924,20 +925,6 @@ TEST_F(PrintMenuTest, ThePreviewsTrackBarDraggedAndItsPrinterAndPrintKeysWorkOnT
 
 namespace {
 
-// Takes the local pages the program hands to the desktop, instead of a browser.
-class OpenedPages : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 // Moves or sizes the window on the X display as the window manager is asked to (the window's own id).
 bool xdotool(const QWidget &window, const QString &command, QPoint values)
 {
@@ -961,7 +948,7 @@ TEST_F(PrintMenuTest, TheHelpButtonOfEachPrintingAndPublishingDialogOpensItsPage
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
-        OpenedPages opened;
+        OpenedUrls opened(QStringLiteral("file"));
         bool openAfterHelp = false;
         whenModal<QDialog>([&](QDialog &dialog) {
             QTest::mouseClick(buttonCaptioned(dialog, QString::fromLatin1(c.help)), Qt::LeftButton);
@@ -1450,4 +1437,3 @@ TEST_F(PrintMenuTest, TheHiddenWidthCommandsGiveTheNoteThePrintableWidthAndTheWi
     }
 }
 
-#include "printmenutest.moc"

@@ -11,6 +11,7 @@
 #include "editor/marks/markslistview.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "realfiledialogprompts.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/drawingfixtures.h"
@@ -124,18 +125,6 @@ TEST(FileImportText, EachFilterDecodesItsEncoding)
 }
 
 namespace {
-
-// Scripted answers, except that file choices go through the real open dialog for the test to work.
-class RealFileDialogPrompts : public ScriptedPrompts
-{
-public:
-    QWidget *parent = nullptr;
-    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override
-    {
-        fileRequests.push_back(request);
-        return TWindowPrompts(parent).chooseFile(request);
-    }
-};
 
 class FileImportWindowTest : public EditorWindowTest
 {

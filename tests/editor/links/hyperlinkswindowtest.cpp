@@ -16,6 +16,7 @@
 #include "platform/graphics/imageformat.h"
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/openedurls.h"
 #include "support/compressionfixtures.h"
 #include "support/drawingfixtures.h"
 #include "support/eventwaiting.h"
@@ -335,20 +336,6 @@ TEST_F(HyperlinkDialogWindowTest, TheItemChooserShowsIconsFlagsAndPicturePreview
 
 namespace {
 
-// Takes the local pages the program hands to the desktop, instead of a browser.
-class OpenedPages : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 QStringList topLevelNames(const QTreeWidget &tree)
 {
     QStringList names;
@@ -528,7 +515,7 @@ TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenA
         EXPECT_TRUE(items.rv->richDocument().toPlainText().contains(QStringLiteral("Anchored")));
 
         {
-            OpenedPages during;
+            OpenedUrls during(QStringLiteral("file"));
             QTest::mouseClick(items.MMButton4, Qt::LeftButton);
             ASSERT_EQ(during.urls.size(), 1);
             EXPECT_TRUE(
@@ -785,4 +772,3 @@ TEST_F(ItemChooserWindowTest, TheChooserKeepsItsSplitterPlacesAndItsMaximisedSta
     EXPECT_TRUE(normalLastTime);
 }
 
-#include "hyperlinkswindowtest.moc"

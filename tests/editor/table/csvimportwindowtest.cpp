@@ -6,6 +6,7 @@
 #include "editor/window/progresswindow.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "realfiledialogprompts.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
@@ -22,15 +23,9 @@
 namespace {
 
 // Scripted answers, except that the file and the import form are the window's own dialogs.
-class RealCsvDialogsPrompts : public ScriptedPrompts
+class RealCsvDialogsPrompts : public RealFileDialogPrompts
 {
 public:
-    QWidget *parent = nullptr;
-    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override
-    {
-        fileRequests.push_back(request);
-        return TWindowPrompts(parent).chooseFile(request);
-    }
     std::optional<TCsvImportResult> importCsv(const TCsvImportRequest &request) override
     {
         csvFiles.push_back(request.fileName);

@@ -51,6 +51,7 @@
 #include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
+#include "support/openedurls.h"
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
 #include "ui/exsplitter.h"
@@ -2342,20 +2343,6 @@ TEST_F(ControllerWindows, AFileOpenedAndTheSettingsAppliedClosesWithoutASaveQues
 
 namespace {
 
-// Takes the help pages the program hands to the desktop, instead of a browser.
-class HelpPages : public QObject
-{
-    Q_OBJECT
-
-public:
-    HelpPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~HelpPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList pages;
-
-public slots:
-    void open(const QUrl &url) { pages << QFileInfo(url.toLocalFile()).fileName(); }
-};
-
 // Types the text over the edit's text, as a user does after clicking into it and selecting all.
 void typeOver(QLineEdit &edit, const QString &text)
 {
@@ -2397,7 +2384,7 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
 {
     auto controller = start();
     TMainEditor &window = current(*controller);
-    HelpPages help;
+    OpenedUrls help(QStringLiteral("file"));
     const QString backups = m_folder.filePath(QStringLiteral("backups"));
     const QString documents = m_folder.filePath(QStringLiteral("documents"));
     ASSERT_TRUE(QDir().mkpath(backups));
@@ -2487,7 +2474,7 @@ TEST_F(ControllerWindows, TheSettingsDialogsRowsAnswerTheUsersTypingAndClicks)
     EXPECT_TRUE(documentsChooser);
     EXPECT_EQ(backupCaption, QStringLiteral("Choose a folder to store bak files in"));
     EXPECT_EQ(documentsCaption, QStringLiteral("Choose a default folder to store files in"));
-    EXPECT_EQ(help.pages, (QStringList { "Guide to Automatic Folder Naming.html", "Settings.html" }));
+    EXPECT_EQ(help.fileNames(), (QStringList { "Guide to Automatic Folder Naming.html", "Settings.html" }));
     EXPECT_EQ(associated, TSettingsForm::AssociatedText);
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages")))
         << "the file types are registered for this user";
@@ -2739,20 +2726,6 @@ TEST_F(ControllerWindows, AnItemPasswordGivenInTheDialogIsAskedForAgainOnceTheSe
 
 namespace {
 
-// Takes the web addresses the program hands to the desktop, instead of a browser.
-class Addresses : public QObject
-{
-    Q_OBJECT
-
-public:
-    Addresses() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~Addresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QStringList addresses;
-
-public slots:
-    void open(const QUrl &url) { addresses << url.toString(); }
-};
-
 } // namespace
 
 // The About box's link and "&Quillbox website" open the maker's site; "&Close this screen" closes the box.
@@ -2760,7 +2733,7 @@ TEST_F(ControllerWindows, TheAboutBoxsLinkAndButtonsWorkWithTheMouse)
 {
     auto controller = start();
     TMainEditor &window = current(*controller);
-    Addresses opened;
+    OpenedUrls opened(QStringLiteral("https"));
     bool closed = false;
     ModalAnswer<TfAbout> about([&closed](TfAbout &box) {
         clickLink(box, TfAbout::MakerWebAddress);
@@ -2770,7 +2743,7 @@ TEST_F(ControllerWindows, TheAboutBoxsLinkAndButtonsWorkWithTheMouse)
     });
     chooseFromMenu(window, "&Help", "qbaAbout");
     EXPECT_TRUE(about.shown());
-    EXPECT_EQ(opened.addresses, (QStringList { TfAbout::MakerWebAddress, TfAbout::MakerWebAddress }));
+    EXPECT_EQ(opened.texts(), (QStringList { TfAbout::MakerWebAddress, TfAbout::MakerWebAddress }));
     EXPECT_TRUE(closed);
 }
 
@@ -2906,4 +2879,3 @@ TEST_F(ControllerWindows, AFileHandedOverByASecondStartOpensInANewWindowWhenTheU
     running.ReleaseInstanceMutex();
 }
 
-#include "controllerwindowstest.moc"
