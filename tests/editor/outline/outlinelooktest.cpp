@@ -145,7 +145,7 @@ TEST_F(OutlineLookTest, AnItemClickedInTheOutlineShowsItsFontInTheFontBoxes)
     window->updateActions();
     ASSERT_NE(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier New"));
     clickItemRow(QStringLiteral("Alpha"));
-    window->vst()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), window->vst()) << "the click gives the outline the keys";
     window->updateActions();
     EXPECT_EQ(window->fontBoxes().lstFonts().currentText(), QStringLiteral("Courier New"));
     EXPECT_EQ(window->fontBoxes().cmbFontSize().currentText(), QStringLiteral("14"));
