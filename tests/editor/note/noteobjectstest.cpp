@@ -283,9 +283,8 @@ TEST_F(NoteObjectsTest, ARightClickOnAnAnnotationOpensItsMenuWhosePaletteCellsAr
     };
     leftClick(menu, menu->actionGeometry(iconsEntry).center());
     QMenu *icons = iconsEntry->menu();
-    for (int wait = 0; wait < 100 && !icons->isVisible(); ++wait)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(icons->isVisible());
+    // The menu opens its submenu from a timer.
+    ASSERT_TRUE(QTest::qWaitFor([icons] { return icons->isVisible(); }, 5000));
     // The second palette holds the small icons: its third cell gives icon 2 and the small height.
     auto *small = icons->findChild<TPaletteGrid *>(QStringLiteral("TBXToolPalette7"));
     ASSERT_NE(small, nullptr);
