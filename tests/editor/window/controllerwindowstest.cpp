@@ -2672,19 +2672,30 @@ TEST_F(ControllerWindows, TheSettingsDialogClosedWithCancelOrEscChangesNoSetting
     }
 }
 
-// The password dialog File > "Set or Change Outline Document Password" opens: two different new passwords are
-// refused in a box and the dialog stays; the same ones protect the item, which this window remembers until the
-// settings ask for the password every time: from then on the item asks again.
-TEST_F(ControllerWindows, AnItemPasswordGivenInTheDialogIsAskedForAgainOnceTheSettingsAlwaysAsk)
+namespace {
+
+// A document of two notes, ids 1 and 2.
+DataFileFixture::Document twoNotes(const char *first, const char *second)
 {
     DataFileFixture::Document document;
-    for (const auto &[id, name] : { std::pair(1u, "Note"), std::pair(2u, "Other") }) {
+    for (const auto &[id, name] : { std::pair(1u, first), std::pair(2u, second) }) {
         DataFileFixture::Item note;
         note.id = id;
         note.name = QString::fromLatin1(name);
         note.kind = 2;
         document.items.push_back(note);
     }
+    return document;
+}
+
+} // namespace
+
+// The password dialog File > "Set or Change Outline Document Password" opens: two different new passwords are
+// refused in a box and the dialog stays; the same ones protect the item, which this window remembers until the
+// settings ask for the password every time: from then on the item asks again.
+TEST_F(ControllerWindows, AnItemPasswordGivenInTheDialogIsAskedForAgainOnceTheSettingsAlwaysAsk)
+{
+    DataFileFixture::Document document = twoNotes("Note", "Other");
     auto controller = start();
     TMainEditor &window = current(*controller);
     controller->MRUListClick(writeFile(QStringLiteral("notes.qbx"), DataFileFixture::dataFile("4.0", document)));
@@ -2803,14 +2814,7 @@ TEST_F(ControllerWindows, TheAdvancedToolbarSetChosenInTheHelpMenuIsKeptForTheNe
 // Started with a file and "-id N", the window opens the file at item N, as the address "quillbox://id.N" does.
 TEST_F(ControllerWindows, AFileAndAnItemIdNamedAtStartOpenTheFileAtThatItem)
 {
-    DataFileFixture::Document document;
-    for (const auto &[id, name] : { std::pair(1u, "First"), std::pair(2u, "Second") }) {
-        DataFileFixture::Item note;
-        note.id = id;
-        note.name = QString::fromLatin1(name);
-        note.kind = 2;
-        document.items.push_back(note);
-    }
+    DataFileFixture::Document document = twoNotes("First", "Second");
     document.focusedId = 1;
     const QString file = writeFile(QStringLiteral("notes.qbx"), DataFileFixture::dataFile("4.0", document));
     auto controller = start({ file, QStringLiteral("-id"), QStringLiteral("2") });
