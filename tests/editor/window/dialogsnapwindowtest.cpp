@@ -70,9 +70,18 @@ void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance, b
     EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
 }
 
-// The window dragged by its title bar so that its frame's left edge ends that far right of the work area's left edge;
-// where the frame's left edge is then, counted from the work area's edge (nothing when the drag could not be made).
-std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap, int expectedGap)
+// Why no window can be dragged on this display, or nothing when it can.
+const char *whyWindowsCannotBeDragged()
+{
+    if (!WindowMagnet::snappingSupported())
+        return "this window system places windows itself";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return "xdotool drags the pointer on the display";
+    return nullptr;
+}
+
+// The middle of the window's title bar on the screen, once the window manager has framed it (nothing without one).
+std::optional<QPoint> titleBarGrip(const QWidget &window)
 {
     QTest::qWait(300);
     const QRect frame = window.frameGeometry();
@@ -81,9 +90,19 @@ std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap
         ADD_FAILURE() << "the window manager shows no title bar";
         return std::nullopt;
     }
-    const QPoint grab(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
-    const QPoint drop(grab.x() + (area.left() + gap - frame.left()), grab.y() + 40);
-    if (!dragOnScreen(grab, drop)) {
+    return QPoint(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
+}
+
+// The window dragged by its title bar so that its frame's left edge ends that far right of the work area's left edge;
+// where the frame's left edge is then, counted from the work area's edge (nothing when the drag could not be made).
+std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap, int expectedGap)
+{
+    const std::optional<QPoint> grab = titleBarGrip(window);
+    if (!grab)
+        return std::nullopt;
+    const QRect frame = window.frameGeometry();
+    const QPoint drop(grab->x() + (area.left() + gap - frame.left()), grab->y() + 40);
+    if (!dragOnScreen(*grab, drop)) {
         ADD_FAILURE() << "xdotool failed";
         return std::nullopt;
     }
@@ -96,15 +115,11 @@ std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap
 // once the drag and any correction have settled (nothing when the drag could not be made).
 std::optional<QPoint> dragFrameTo(QWidget &window, QPoint frameTopLeft, QPoint expected)
 {
-    QTest::qWait(300);
-    const QRect frame = window.frameGeometry();
-    const int captionHeight = window.geometry().top() - frame.top();
-    if (captionHeight <= 0) {
-        ADD_FAILURE() << "the window manager shows no title bar";
+    const std::optional<QPoint> grab = titleBarGrip(window);
+    if (!grab)
         return std::nullopt;
-    }
-    const QPoint grab(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
-    if (!dragOnScreen(grab, grab + (frameTopLeft - frame.topLeft()))) {
+    const QRect frame = window.frameGeometry();
+    if (!dragOnScreen(*grab, *grab + (frameTopLeft - frame.topLeft()))) {
         ADD_FAILURE() << "xdotool failed";
         return std::nullopt;
     }
@@ -126,10 +141,8 @@ bool xdotool(const QStringList &arguments)
 // inside the desktop, a window dragged partly past the edge comes back onto it.
 TEST_F(DialogSnapWindow, TheSnapSettingsOfTheSettingsDialogDecideWhereTheDraggedWindowEndsX11)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
     TMainEditor &window = start(0xE0D0C8);
     window.resize(800, 560);
     window.move(300, 200);
@@ -163,10 +176,8 @@ TEST_F(DialogSnapWindow, TheSnapSettingsOfTheSettingsDialogDecideWhereTheDragged
 
 TEST_F(DialogSnapWindow, TheAboutBoxDraggedByItsTitleBarSnapsOntoTheWorkAreaEdgeX11)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
     TMainEditor &window = start(0xE0D0C8);
     window.move(200, 150);
     window.show();
@@ -228,10 +239,8 @@ TEST_F(DialogSnapWindow, TheAboutBoxDraggedByItsTitleBarSnapsOntoTheWorkAreaEdge
 // Ctrl+Shift+E opens it again wholly inside the work area.
 TEST_F(DialogSnapWindow, TheExportDialogDraggedPartlyOffTheScreenOpensAgainWhollyInsideTheWorkAreaX11)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
     TMainEditor &window = startWith(0xE0D0C8, notes(3));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto openExport = [&window] {
@@ -276,10 +285,8 @@ TEST_F(DialogSnapWindow, TheExportDialogDraggedPartlyOffTheScreenOpensAgainWholl
 // on its title bar, or minimised, it is left where the window manager puts it, and comes back to its place.
 TEST_F(DialogSnapWindow, TheStartingWindowSnapsWithinEightPixelsOfEachWorkAreaEdgeButNotMaximisedOrMinimisedX11)
 {
-    if (!WindowMagnet::snappingSupported())
-        GTEST_SKIP() << "this window system places windows itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool drags the pointer on the display";
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
     TMainEditor &window = start(0xE0D0C8);
     window.resize(800, 560);
     window.move(300, 200);
