@@ -1,5 +1,6 @@
 // TSharedColorDialog: the process's custom colours of the colour dialog and their stored texts.
 #include "ui/sharedcolordialog.h"
+#include "platform/graphics/color.h"
 
 #include <QColorDialog>
 
@@ -33,7 +34,7 @@ QStringList TSharedColorDialog::customColors()
 
 QString TSharedColorDialog::customColorText(int index, const QColor &color)
 {
-    const uint bgr = uint(color.blue()) << 16 | uint(color.green()) << 8 | uint(color.red());
+    const TColor bgr = rgbColor(color.red(), color.green(), color.blue());
     return QStringLiteral("Color%1=%2").arg(letterOf(index), QStringLiteral("%1").arg(bgr, 6, 16, QLatin1Char('0')).toUpper());
 }
 
@@ -46,5 +47,5 @@ QColor TSharedColorDialog::customColorOf(const QString &text)
     const uint bgr = text.mid(equals + 1).toUInt(&ok, 16);
     if (!ok || text.size() - equals - 1 > 6)
         return {};
-    return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));
+    return colorToQColor(TColor(bgr));
 }
