@@ -505,21 +505,21 @@ void TDockLayer::fillToolsPanelMenu(QMenu &menu)
         menu.addSeparator();
         extendToolsMenu(menu);
     }
-    addHostPlaces(menu, *m_tools);
     // The tools panel's menu offers no move to where the panel already is.
-    const QList<QAction *> places = menu.actions().mid(menu.actions().size() - 3);
-    places[0]->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::LeftDockWidgetArea);
-    places[1]->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::RightDockWidgetArea);
-    places[2]->setEnabled(!m_tools->isFloating());
+    const THostPlaces places = addHostPlaces(menu, *m_tools);
+    places.left->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::LeftDockWidgetArea);
+    places.right->setEnabled(m_tools->isFloating() || m_window.dockWidgetArea(m_tools) != Qt::RightDockWidgetArea);
+    places.floating->setEnabled(!m_tools->isFloating());
 }
 
-// Ends the menu with "Dock on Left", "Dock on Right" and "Undock", in that order.
-void TDockLayer::addHostPlaces(QMenu &menu, THostPanel &host)
+TDockLayer::THostPlaces TDockLayer::addHostPlaces(QMenu &menu, THostPanel &host)
 {
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Dock on Left"), this, [this, &host] { placeHost(host, TPanelPlace::Left); });
-    menu.addAction(QStringLiteral("Dock on Right"), this, [this, &host] { placeHost(host, TPanelPlace::Right); });
-    menu.addAction(QStringLiteral("Undock"), this, [this, &host] { placeHost(host, TPanelPlace::Floating); });
+    return {
+        menu.addAction(QStringLiteral("Dock on Left"), this, [this, &host] { placeHost(host, TPanelPlace::Left); }),
+        menu.addAction(QStringLiteral("Dock on Right"), this, [this, &host] { placeHost(host, TPanelPlace::Right); }),
+        menu.addAction(QStringLiteral("Undock"), this, [this, &host] { placeHost(host, TPanelPlace::Floating); }),
+    };
 }
 
 void TDockLayer::fillPanelMenu(QMenu &menu, TDockPanel &panel)

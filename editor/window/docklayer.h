@@ -104,7 +104,14 @@ private:
     void selectNextToolTabAfter(int tab);
     void finishChange();
     void popUpPanelMenu(TDockPanel &panel, QPoint globalPosition);
-    void addHostPlaces(QMenu &menu, THostPanel &host);
+    // Ends the menu with "Dock on Left", "Dock on Right" and "Undock"; the three entries, in that order.
+    struct THostPlaces
+    {
+        QAction *left;
+        QAction *right;
+        QAction *floating;
+    };
+    THostPlaces addHostPlaces(QMenu &menu, THostPanel &host);
 
     QMainWindow &m_window;
     THostPanel *m_navigator;
