@@ -108,10 +108,9 @@ int TOutlineSorting::compareByColumn(const TOutlineNode &a, const TOutlineNode &
 }
 
 // Stable, so that items comparing equal keep their order in both directions.
-void TOutlineSorting::sortChildrenOf(TOutlineNode &parent)
+void TOutlineSorting::sortChildrenOf(TOutlineNode &parent, bool descending)
 {
     const int column = m_sortColumn;
-    const bool descending = m_descending;
     parent.sortChildren([this, column, descending](const TOutlineNode &a, const TOutlineNode &b) {
         const int order = vstCompareNodes(a, b, column);
         return descending ? order > 0 : order < 0;
@@ -121,15 +120,18 @@ void TOutlineSorting::sortChildrenOf(TOutlineNode &parent)
 void TOutlineSorting::sortChildren(TOutlineNode *parent)
 {
     TOutlineNode &owner = m_context.model().parentOrRoot(parent);
-    m_context.model().reorderNodes([this, &owner] { sortChildrenOf(owner); });
+    const int32_t mode = owner.item.ChildSortMode;
+    const bool ownMode = &owner != &m_context.document().root() && columnOfMode(mode) != ChildSort::NoColumn;
+    const bool descending = ownMode ? mode >= ChildSort::Descending : m_descending;
+    m_context.model().reorderNodes([this, &owner, descending] { sortChildrenOf(owner, descending); });
 }
 
 void TOutlineSorting::sortTree()
 {
     TOutlineNode &root = m_context.document().root();
     m_context.model().reorderNodes([this, &root] {
-        sortChildrenOf(root);
-        root.forEachDescendant([this](TOutlineNode &node, int32_t) { sortChildrenOf(node); });
+        sortChildrenOf(root, m_descending);
+        root.forEachDescendant([this](TOutlineNode &node, int32_t) { sortChildrenOf(node, m_descending); });
     });
 }
 

@@ -42,7 +42,8 @@ public:
     // the order with mode 0); top-level items compare by the column given.
     int vstCompareNodes(const TOutlineNode &a, const TOutlineNode &b, int column) const;
 
-    // The children of parent (the top level for nullptr) by the header's column and direction.
+    // The children of parent (the top level for nullptr) by the header's column and direction; an item that keeps
+    // its children sorted keeps them in its own direction, whichever item the header follows.
     void sortChildren(TOutlineNode *parent);
     // Every level of the outline by the header's column and direction.
     void sortTree();
@@ -69,7 +70,7 @@ signals:
 
 private:
     int compareByColumn(const TOutlineNode &a, const TOutlineNode &b, int column) const;
-    void sortChildrenOf(TOutlineNode &parent);
+    void sortChildrenOf(TOutlineNode &parent, bool descending);
     void showHeader();
     void chooseNameWithoutColumn();
 

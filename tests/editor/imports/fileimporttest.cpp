@@ -11,9 +11,9 @@
 #include "editor/marks/markslistview.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
-#include "realfiledialogprompts.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
+#include "realfiledialogprompts.h"
 #include "support/drawingfixtures.h"
 #include "support/outlinefilefixtures.h"
 #include "support/rtffixtures.h"
@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextCursor>
@@ -659,4 +660,37 @@ TEST_F(FileImportWindowTest, AnImportedPagesListsTablesAndPicturesComeAsThePageH
     const QString text = note.toPlainText();
     for (const char *kept : { "Before", "broken", "far", "After" })
         EXPECT_TRUE(text.contains(QLatin1String(kept))) << kept;
+}
+
+// With a notebook's items sorted by a click on the Name header, an imported file takes its place among them in that
+// order, up and, after a second click, down.
+TEST_F(FileImportWindowTest, AnImportedFileTakesItsPlaceAmongItsSortedNeighbours)
+{
+    const auto children = [this] {
+        QStringList names;
+        for (const auto &child : node(QStringLiteral("Notebook"))->children())
+            names << child->item.Name;
+        return names.join(QLatin1Char(' '));
+    };
+    const struct
+    {
+        const char *file;
+        const char *order;
+    } cases[] = {
+        { "aaa.rtf", "aaa Alpha Beta Doodle Picture Sketch" },
+        { "mmm.rtf", "Sketch Picture mmm Doodle Beta Alpha aaa" },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.file);
+        focus(QStringLiteral("Notebook"));
+        QHeaderView *header = window->vst()->header();
+        ASSERT_FALSE(header->isHidden());
+        const QPoint name(
+            header->sectionViewportPosition(OutlineColumn::Name) + header->sectionSize(OutlineColumn::Name) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+        import({ writeFile(QString::fromLatin1(entry.file), RtfFixture::styledText()) }, ifRtf);
+        EXPECT_EQ(children().toStdString(), entry.order);
+        EXPECT_EQ(focused()->item.Name, QFileInfo(QString::fromLatin1(entry.file)).completeBaseName());
+    }
 }

@@ -2,10 +2,12 @@
 #include "editor/outline/outlinesorting.h"
 #include "editor/outline/outlineadding.h"
 #include "outlinetesthelpers.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -125,6 +127,39 @@ TEST_F(OutlineSortingTest, ClickingAHeaderTwiceSortsTheFocusedItemsChildrenUpThe
     EXPECT_TRUE(window->IsModified());
     saveAndReopen();
     EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
+}
+
+// A notebook kept sorted downwards stays so when a note is added to it from the menu and when the note is named,
+// although the header then follows the new note, which sorts nothing of its own.
+TEST_F(OutlineSortingTest, ANoteAddedAndNamedInANotebookSortedDownwardsTakesItsPlaceDownwards)
+{
+    openProjects();
+    focus(QStringLiteral("Projects"));
+    clickHeader(OutlineColumn::Name);
+    clickHeader(OutlineColumn::Name);
+    ASSERT_EQ(childNames(QStringLiteral("Projects")), (Names { "Plan", "Budget", "Archive" }));
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaAddNote"))));
+    Names downwards = childNames(QStringLiteral("Projects"));
+    ASSERT_EQ(downwards.size(), 4u);
+    std::stable_sort(downwards.begin(), downwards.end(),
+        [](const QString &a, const QString &b) { return TOutlineSorting::compareText(a, b) > 0; });
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), downwards);
+
+    // Named with F2 on the new, focused row.
+    QTreeView *tree = window->vst();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Escape);
+    QTest::keyClick(tree, Qt::Key_F2);
+    ASSERT_TRUE(window->vst()->editingName());
+    auto *editor = tree->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Zeta"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(childNames(QStringLiteral("Projects")), (Names { "Zeta", "Plan", "Budget", "Archive" }));
     EXPECT_EQ(node(QStringLiteral("Projects"))->item.ChildSortMode, 200);
 }
 
