@@ -47,8 +47,13 @@ THyperlinkListArea::THyperlinkListArea(THyperlinkListContext context)
 
 THyperlinkListArea::~THyperlinkListArea()
 {
-    // The panel belongs to the window once placed; unplaced it is ours.
-    if (m_panel && !m_panel->parent())
+    if (!m_panel)
+        return;
+    // The panel belongs to the window once placed; unplaced it is ours. A placed one outlives what its rows' texts
+    // and pictures are looked up in, so it keeps no rows to lay out while the window goes.
+    if (m_panel->parent())
+        m_model->setRows({});
+    else
         delete m_panel.data();
 }
 

@@ -1,16 +1,19 @@
 // Importing files as outline items: the outline files of TreePad and KeyNote, text in its encodings, and each
 // import filter chosen in the real open dialog of the window's "Import File..." (other answers scripted).
 #include "editor/imports/fileimport.h"
+#include "core/settings/programsettings.h"
 #include "dialogs/html/htmlpicturesource.h"
 #include "document/outlinefilereader.h"
 #include "document/outlineitem.h"
 #include "editor/imports/importsarea.h"
 #include "editor/links/hyperlinklistarea.h"
+#include "editor/links/hyperlinkrows.h"
 #include "editor/links/hyperlinkspanel.h"
 #include "editor/marks/anchorsarea.h"
 #include "editor/marks/markslistview.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "platform/clock/fakeclock.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
 #include "realfiledialogprompts.h"
@@ -693,4 +696,28 @@ TEST_F(FileImportWindowTest, AnImportedFileTakesItsPlaceAmongItsSortedNeighbours
         EXPECT_EQ(children().toStdString(), entry.order);
         EXPECT_EQ(focused()->item.Name, QFileInfo(QString::fromLatin1(entry.file)).completeBaseName());
     }
+}
+
+// An imported text is scanned for addresses once the scan's delay has passed, as typed text is, and the address
+// then shows in the Hyperlinks panel.
+TEST_F(FileImportWindowTest, AnImportedTextIsScannedForAddresses)
+{
+    FakeClock clock;
+    TProgramSettings &program = window->programSettings();
+    program.AutoScanForHyperLinks = true;
+    program.AutoScanHyperLinksDelay = 1000;
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaShowPanelHyperlinks"))));
+    focus(QStringLiteral("Notebook"));
+    import({ writeFile(QStringLiteral("addresses.txt"), "Write to www.example.com today") }, ifTextAutodetect);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("addresses"));
+    EXPECT_TRUE(CollectNoteHyperlinks(window->notePage()->rve()->richDocument()).empty()) << "not before the delay";
+    clock.tick(1000);
+    const std::vector<THyperlinkRow> found = CollectNoteHyperlinks(window->notePage()->rve()->richDocument());
+    ASSERT_EQ(found.size(), 1u);
+    THyperlinksPanel &panel = window->hyperlinkListArea().panel();
+    panel.setFocus();
+    QTest::keyClick(&panel, Qt::Key_F5);
+    ASSERT_EQ(panel.model()->rowCount(), 1);
+    EXPECT_EQ(panel.model()->index(0, 0).data().toString(), QStringLiteral("www.example.com"));
 }
