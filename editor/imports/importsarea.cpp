@@ -3,6 +3,7 @@
 
 #include "core/settings/programsettings.h"
 #include "core/utils/itemkinds.h"
+#include "core/utils/waitcursor.h"
 #include "dialogs/paste/pastekinds.h"
 #include "document/outlinefilereader.h"
 #include "document/outlinenode.h"
@@ -11,6 +12,7 @@
 #include "editor/outline/outlineadding.h"
 #include "editor/outline/outlinesorting.h"
 #include "editor/window/actionregistry.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "platform/delphi/tdatetime.h"
 #include "platform/io/cp1252.h"
 #include "platform/richtext/richviewedit.h"
@@ -51,6 +53,24 @@ private:
     bool &m_flag;
     bool m_old;
 };
+
+// The card of a new item looks as the board makes new cards.
+void takeCardDefaults(TOutlineItem &item, const CellDefaults &defaults)
+{
+    item.CardWidth = defaults.Width;
+    item.CardHeight = defaults.Height;
+    item.CardTitleBackColor = defaults.TitleColor;
+    item.CardBackColor = defaults.BodyColor;
+    item.CardBorderColor = defaults.BorderColor;
+    item.CardBorderWidth = defaults.BorderWidth;
+    item.CardBorderShown = defaults.HasBorder ? 1 : 0;
+    item.CardShadowShown = defaults.HasShadow ? 1 : 0;
+    item.ShadowColor = defaults.ShadowColor;
+    item.ShadowOffsetX = defaults.ShadowOffsetX;
+    item.ShadowOffsetY = defaults.ShadowOffsetY;
+    item.ShadowBlur = defaults.ShadowBlur;
+    item.ShadowOpacity = defaults.ShadowOpacity;
+}
 
 } // namespace
 
@@ -176,32 +196,41 @@ void TImportsArea::qbaImportFileExecute()
 }
 
 // Each file is read by the filter its extension names when the chosen filter does not list it; an outline file
-// of another program becomes a subtree of its own.
+// of another program becomes a subtree of its own. The files that could not be imported are named together.
 void TImportsArea::importFiles(const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row)
 {
-    QStringList failures;
-    for (const QString &file : files) {
-        const int filterIndex = TFileImport::filterOfFile(file, chosenFilter);
-        if (filterIndex == ifTreePad || filterIndex == ifKeyNote) {
-            importOutlineFile(file, filterIndex);
-            continue;
-        }
-        QString error;
-        const std::optional<TImportedItem> item
-            = filterIndex > 0 ? TFileImport::itemOf(file, filterIndex, m_importer, &error) : std::nullopt;
-        if (filterIndex <= 0)
-            error = QStringLiteral("The kind of this file is not known by its extension.");
-        if (item) {
-            addImportedItem(*item, parent, files.size() == 1, row);
-            if (row)
-                ++*row;
-        } else {
-            failures << QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(file), error);
-        }
-    }
+    const QStringList failures = readFiles(files, chosenFilter, parent, row);
     if (!failures.isEmpty())
         m_context.prompts.showMessage(TMessageKind::Error,
             QStringLiteral("These files could not be imported:\n\n") + failures.join(QStringLiteral("\n\n")));
+}
+
+QStringList TImportsArea::readFiles(
+    const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row)
+{
+    const WaitCursor hourglass;
+    QStringList failures;
+    for (const QString &file : files) {
+        const int filterIndex = TFileImport::filterOfFile(file, chosenFilter);
+        std::optional<QString> error;
+        if (filterIndex == ifTreePad || filterIndex == ifKeyNote) {
+            error = importOutlineFile(file, filterIndex);
+        } else if (filterIndex <= 0) {
+            error = QStringLiteral("The kind of this file is not known by its extension.");
+        } else {
+            QString reason;
+            if (const std::optional<TImportedItem> item = TFileImport::itemOf(file, filterIndex, m_importer, &reason)) {
+                addImportedItem(*item, parent, files.size() == 1, row);
+                if (row)
+                    ++*row;
+            } else {
+                error = reason;
+            }
+        }
+        if (error)
+            failures << QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(file), *error);
+    }
+    return failures;
 }
 
 TOutlineNode *TImportsArea::addImportedItem(
@@ -230,30 +259,23 @@ TOutlineNode *TImportsArea::addImportedItem(
     return added;
 }
 
-void TImportsArea::importOutlineFile(const QString &fileName, int filterIndex)
+std::optional<QString> TImportsArea::importOutlineFile(const QString &fileName, int filterIndex)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_context.prompts.showMessage(TMessageKind::Error,
-            QStringLiteral("The file could not be read:\n%1\n%2")
-                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file could not be read: %1").arg(file.errorString());
     const QByteArray bytes = file.readAll();
     const std::vector<TImportedNode> nodes
         = filterIndex == ifTreePad ? TOutlineFileReader::readTreePad(bytes) : TOutlineFileReader::readKeyNote(bytes);
-    if (nodes.empty()) {
-        m_context.prompts.showMessage(TMessageKind::Error,
-            QStringLiteral("The file holds no %1 outline items:\n%2")
-                .arg(filterIndex == ifTreePad ? QStringLiteral("TreePad") : QStringLiteral("KeyNote"),
-                    QDir::toNativeSeparators(fileName)));
-        return;
-    }
+    if (nodes.empty())
+        return QStringLiteral("The file holds no %1 outline items.")
+            .arg(filterIndex == ifTreePad ? QStringLiteral("TreePad") : QStringLiteral("KeyNote"));
     TOutlineNode *first = placeOutlineNodes(nodes);
     const TOutlineContext &outline = m_context.outline;
     outline.markModified();
     outline.tree.clearSelection();
     outline.tree.focusNode(first);
+    return std::nullopt;
 }
 
 TOutlineNode *TImportsArea::placeOutlineNodes(const std::vector<TImportedNode> &nodes)
@@ -286,7 +308,8 @@ TOutlineNode *TImportsArea::placeOutlineNodes(const std::vector<TImportedNode> &
         item.Kind = ItemKind::Note;
         item.ImageIndex = NoteIcon;
         item.Name = imported.name;
-        item.Created = Delphi::Now();
+        // Another program's node carries no creation date: Created stays 0.
+        takeCardDefaults(item, m_context.cardDefaults());
         if (imported.content.startsWith(QLatin1String("{\\rtf"))) {
             item.ContentFormat = ContentFormat::Rtf;
             // RTF is bytes of its code page: they go back as they were read.

@@ -19,6 +19,7 @@ class TEditorPrompts;
 class TOutlineAdding;
 class TOutlineNode;
 class TOutlineSorting;
+struct CellDefaults;
 struct TImportedItem;
 struct TImportedNode;
 struct TProgramSettings;
@@ -44,6 +45,8 @@ struct TImportsContext
     std::function<void()> storeCurrentItem;
     // "LastImportTextPath" and "LastImportFilterIndex".
     std::function<TProgramSettings &()> settings;
+    // The values the window's notebook board gives every new card.
+    std::function<const CellDefaults &()> cardDefaults;
     // The folder the program writes its files to.
     QString programFolder;
 };
@@ -73,10 +76,13 @@ private:
     // The parent of files imported while the node is focused: the top level for a note, else the node.
     TOutlineNode *importParent(TOutlineNode *focused) const;
     void importFiles(const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row);
+    // Each file as an item or a subtree; what could not be imported, with the reason, one entry per file.
+    QStringList readFiles(const QStringList &files, int chosenFilter, TOutlineNode *parent, std::optional<int> row);
     // The item as a child of parent, at the row or else last.
     TOutlineNode *addImportedItem(
         const TImportedItem &imported, TOutlineNode *parent, bool editName, std::optional<int> row = std::nullopt);
-    void importOutlineFile(const QString &fileName, int filterIndex);
+    // The outline file as a subtree; why not, when it cannot be read or holds no items.
+    std::optional<QString> importOutlineFile(const QString &fileName, int filterIndex);
     // The nodes as a subtree at the end of the top level, each placed by its level; the first one.
     TOutlineNode *placeOutlineNodes(const std::vector<TImportedNode> &nodes);
 

@@ -1086,6 +1086,7 @@ void TMainEditor::createImportsArea()
         [this]() -> TOutlineSorting & { return m_outlineActions->sorting(); },
         [this] { StoreCurrentItem(nullptr); },
         [this]() -> TProgramSettings & { return programSettings(); },
+        [this]() -> const CellDefaults & { return m_boardPage->board().Defaults; },
         m_programFolder.overlayRoot(),
     });
     m_areas.push_back(m_importsArea.get());

@@ -5,6 +5,7 @@
 #include "dialogs/html/htmlpicturesource.h"
 #include "document/outlinefilereader.h"
 #include "document/outlineitem.h"
+#include "editor/board/notebookpage.h"
 #include "editor/imports/importsarea.h"
 #include "editor/links/hyperlinklistarea.h"
 #include "editor/links/hyperlinkrows.h"
@@ -13,6 +14,7 @@
 #include "editor/marks/markslistview.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "pagecontent/board/mindscapemodel.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richviewedit.h"
@@ -130,11 +132,29 @@ TEST(FileImportText, EachFilterDecodesItsEncoding)
 
 namespace {
 
+bool hourglassShown()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Also notes whether the hourglass was up while each message was shown.
+class ImportPrompts : public RealFileDialogPrompts
+{
+public:
+    std::vector<bool> messagesUnderHourglass;
+    void showMessage(TMessageKind kind, const QString &text, const QString &topic = {}) override
+    {
+        messagesUnderHourglass.push_back(hourglassShown());
+        RealFileDialogPrompts::showMessage(kind, text, topic);
+    }
+};
+
 class FileImportWindowTest : public EditorWindowTest
 {
 protected:
     // Stands for the fixture's own scripted prompts in this window.
-    RealFileDialogPrompts prompts;
+    ImportPrompts prompts;
 
     void SetUp() override
     {
@@ -266,6 +286,13 @@ TEST_F(FileImportWindowTest, OutlineFilesBecomeASubtreeAtTheEndOfTheTopLevel)
             { "L1b", "1", {} },
             { "L0b", "0", {} },
         }));
+    // The window's board makes its new cards in these looks; an imported node's card takes them.
+    CellDefaults &cards = window->boardPage()->board().Defaults;
+    cards.Width = 140;
+    cards.Height = 60;
+    cards.TitleColor = 0xFF336699;
+    cards.HasShadow = true;
+    cards.ShadowBlur = 4;
     focus(QStringLiteral("Beta"));
     import({ treePad }, ifTreePad);
     EXPECT_EQ(shape(document().root()),
@@ -275,6 +302,21 @@ TEST_F(FileImportWindowTest, OutlineFilesBecomeASubtreeAtTheEndOfTheTopLevel)
     EXPECT_EQ(node(QStringLiteral("L1"))->item.ContentFormat, ContentFormat::RichText)
         << "text that is not RTF becomes a plain-text note";
     EXPECT_EQ(shown(), QStringLiteral("RTF text"));
+    for (const char *name : { "L0", "L2" }) {
+        SCOPED_TRACE(name);
+        const TOutlineItem &record = node(QString::fromLatin1(name))->item;
+        EXPECT_EQ(record.Created, 0.0) << "another program's node has no creation date";
+        EXPECT_EQ(record.Kind, 2);
+        EXPECT_EQ(record.ImageIndex, 16);
+        EXPECT_EQ(record.CardWidth, 140);
+        EXPECT_EQ(record.CardHeight, 60);
+        EXPECT_EQ(record.CardTitleBackColor, 0xFF336699u);
+        EXPECT_EQ(record.CardShadowShown, 1);
+        EXPECT_EQ(record.ShadowBlur, 4);
+        EXPECT_EQ(record.CardBackColor, cards.BodyColor);
+        EXPECT_EQ(record.CardBorderWidth, cards.BorderWidth);
+        EXPECT_EQ(record.FontColor, NoItemFontColor);
+    }
     focus(QStringLiteral("L1"));
     EXPECT_EQ(shown(), QStringLiteral("plain text"));
 
@@ -720,4 +762,34 @@ TEST_F(FileImportWindowTest, AnImportedTextIsScannedForAddresses)
     QTest::keyClick(&panel, Qt::Key_F5);
     ASSERT_EQ(panel.model()->rowCount(), 1);
     EXPECT_EQ(panel.model()->index(0, 0).data().toString(), QStringLiteral("www.example.com"));
+}
+
+// The hourglass is up while the chosen files are read and become items, outline files too, and is gone before the
+// files that could not be imported are named.
+TEST_F(FileImportWindowTest, TheHourglassShowsWhileFilesBecomeItems)
+{
+    std::vector<std::pair<QString, bool>> added; // each new item's name, and whether the hourglass was up
+    TOutlineModel &model = window->outlineModel();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, window.get(),
+        [&added, &model](const QModelIndex &parent, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                added.emplace_back(model.nodeOf(model.index(row, 0, parent))->item.Name, hourglassShown());
+        });
+    const QStringList files = {
+        writeFile(QStringLiteral("good.rtf"), RtfFixture::styledText()),
+        writeFile(QStringLiteral("tree.hjt"), OutlineFileFixture::treePad({ { "Pad", "0", { "text" } } })),
+        writeFile(QStringLiteral("page.html"), "<p>A page</p>"),
+        writeFile(QStringLiteral("bad.rtf"), "this is not RTF"),
+        writeFile(QStringLiteral("empty.hjt"), "nothing"),
+    };
+    focus(QStringLiteral("Notebook"));
+    import(files, ifRtf);
+    const std::vector<std::pair<QString, bool>> expected
+        = { { QStringLiteral("good"), true }, { QStringLiteral("Pad"), true }, { QStringLiteral("page"), true } };
+    EXPECT_EQ(added, expected);
+    ASSERT_EQ(prompts.messages.size(), 1u) << "the files that failed are named together";
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("bad.rtf")));
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("empty.hjt")));
+    EXPECT_EQ(prompts.messagesUnderHourglass, std::vector<bool> { false });
+    EXPECT_FALSE(hourglassShown());
 }
