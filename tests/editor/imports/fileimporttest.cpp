@@ -793,3 +793,124 @@ TEST_F(FileImportWindowTest, TheHourglassShowsWhileFilesBecomeItems)
     EXPECT_EQ(prompts.messagesUnderHourglass, std::vector<bool> { false });
     EXPECT_FALSE(hourglassShown());
 }
+
+namespace {
+
+// One run of the shown note: its text (a tab "\t", a line "<hr>"), its text style, and its paragraph's number and
+// alignment.
+struct ShownRun
+{
+    QString text;
+    int styleNo = 0;
+    TFontInfo style;
+    int paragraph = 0;
+    RichAlignment alignment = RichAlignment::Left;
+};
+
+std::vector<ShownRun> shownRuns(const RichContent &content)
+{
+    std::vector<ShownRun> runs;
+    int paragraph = -1;
+    RichAlignment alignment = RichAlignment::Left;
+    for (const RichContentItem &item : content.items) {
+        if (item.paraStart || paragraph < 0) {
+            ++paragraph;
+            alignment = content.sheet.ParaStyles.value(item.paraNo).Alignment;
+        }
+        ShownRun run { item.text, item.styleNo, content.sheet.TextStyles.value(item.styleNo), paragraph, alignment };
+        if (item.kind == RichItemKind::Tab)
+            run.text = QStringLiteral("\t");
+        else if (item.kind == RichItemKind::Break)
+            run.text = QStringLiteral("<hr>");
+        else if (item.kind != RichItemKind::Text || item.text.isEmpty())
+            continue;
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+} // namespace
+
+// A page's paragraphs, line breaks, alignments, fonts, sub- and superscripts, preformatted text, lines and tabs come
+// in as the page has them; its title, styles and scripts do not, and text in the same look shares one text style.
+TEST_F(FileImportWindowTest, AnImportedPagesTextComesInItsParagraphsAndFonts)
+{
+    const QString page = writeFile(QStringLiteral("text.html"),
+        "<html><head><title>Hidden title</title><style>p { color: red }</style><script>var hidden = 1;</script>"
+        "</head><body><p>Plain start</p>"
+        "<div align=right>Right side</div>"
+        "<center>Centred</center>"
+        "<p>Line one<br>Line two</p>"
+        "<p>H<sub>2</sub>O and x<sup>3</sup> then</p>"
+        "<p><font face=\"Georgia, serif\" size=5 color=\"#800000\">Georgia</font> <font size=+2>Bigger</font> "
+        "<font size=-1>Smaller</font></p>"
+        "<pre>  keep   spaces\nsecond  line</pre>"
+        "<hr>"
+        "<p>Left<tab>Right</p>"
+        "<p><b>Bold <span class=\"note\">four</span></b></p>"
+        "<noembed>no embed</noembed>"
+        "<p>Plain end</p></body></html>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("text"));
+    const std::vector<ShownRun> runs = shownRuns(window->notePage()->rve()->richDocument().content());
+    QMap<QString, ShownRun> byText;
+    QStringList texts;
+    for (const ShownRun &run : runs) {
+        byText[run.text.trimmed()] = run;
+        texts << run.text;
+    }
+    const QColor windowText = colorToQColor(clWindowText);
+    const struct
+    {
+        const char *text;
+        const char *font;
+        int size;
+        const char *colour; // none: the window's text colour
+        int shift;
+        bool bold;
+        RichAlignment alignment;
+    } cases[] = {
+        { "Plain start", "Verdana", 10, nullptr, 0, false, RichAlignment::Left },
+        { "Right side", "Verdana", 10, nullptr, 0, false, RichAlignment::Right },
+        { "Centred", "Verdana", 10, nullptr, 0, false, RichAlignment::Center },
+        { "Line two", "Verdana", 10, nullptr, 0, false, RichAlignment::Left },
+        { "2", "Verdana", 7, nullptr, -15, false, RichAlignment::Left },
+        { "O and x", "Verdana", 10, nullptr, 0, false, RichAlignment::Left },
+        { "3", "Verdana", 7, nullptr, 15, false, RichAlignment::Left },
+        { "Georgia", "Georgia", 18, "#800000", 0, false, RichAlignment::Left },
+        { "Bigger", "Verdana", 14, nullptr, 0, false, RichAlignment::Left },
+        { "Smaller", "Verdana", 8, nullptr, 0, false, RichAlignment::Left },
+        { "keep   spaces", "Courier New", 10, nullptr, 0, false, RichAlignment::Left },
+        { "Bold", "Verdana", 10, nullptr, 0, true, RichAlignment::Left },
+        { "four", "Verdana", 10, nullptr, 0, true, RichAlignment::Left },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.text);
+        ASSERT_TRUE(byText.contains(QString::fromLatin1(entry.text))) << texts.join(QLatin1Char('|')).toStdString();
+        const ShownRun &run = byText[QString::fromLatin1(entry.text)];
+        EXPECT_EQ(run.style.FontName, QString::fromLatin1(entry.font));
+        EXPECT_EQ(run.style.Size, entry.size);
+        EXPECT_EQ(
+            colorToQColor(run.style.Color), entry.colour ? QColor(QString::fromLatin1(entry.colour)) : windowText);
+        EXPECT_EQ(run.style.VShift, entry.shift);
+        EXPECT_EQ(run.style.bold(), entry.bold);
+        EXPECT_EQ(run.alignment, entry.alignment);
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("  keep   spaces"))) << "preformatted spaces stay";
+    EXPECT_NE(byText[QStringLiteral("Line one")].paragraph, byText[QStringLiteral("Line two")].paragraph);
+    EXPECT_NE(byText[QStringLiteral("keep   spaces")].paragraph, byText[QStringLiteral("second  line")].paragraph);
+    EXPECT_EQ(byText[QStringLiteral("H")].paragraph, byText[QStringLiteral("then")].paragraph);
+    const qsizetype tab = texts.indexOf(QStringLiteral("\t"));
+    ASSERT_GT(tab, 0);
+    EXPECT_EQ(texts.value(tab - 1), QStringLiteral("Left"));
+    EXPECT_EQ(texts.value(tab + 1), QStringLiteral("Right"));
+    EXPECT_EQ(runs[size_t(tab - 1)].paragraph, runs[size_t(tab + 1)].paragraph);
+    EXPECT_TRUE(texts.contains(QStringLiteral("<hr>")));
+    const QString shownText = shown();
+    for (const char *hidden : { "Hidden title", "color: red", "var hidden", "no embed" })
+        EXPECT_FALSE(shownText.contains(QLatin1String(hidden))) << hidden;
+    for (const char *same : { "Right side", "Centred", "O and x", "Plain end" })
+        EXPECT_EQ(byText[QLatin1String(same)].styleNo, byText[QStringLiteral("Plain start")].styleNo)
+            << same << ": the same look shares its text style";
+}
