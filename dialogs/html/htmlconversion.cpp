@@ -832,15 +832,16 @@ void THtmlConversion::tagEndFont()
     restoreStyle();
 }
 
-// Our own HTML export names its text styles "rvts" and the style's number; other classes say nothing about fonts
-// here. A text colour in the span's inline style is kept, so that coloured text copied from a browser stays
-// coloured. A span with neither changes nothing but still pairs with its end tag.
+// A class names a text style by its number after the first four letters, as our own HTML export writes them
+// ("rvts12" is style 12); a number that is missing, negative or beyond the sheet names the base style, and a class
+// of four letters or fewer names none. A text colour in the span's inline style is kept, so that coloured text
+// copied from a browser stays coloured. A span with neither changes nothing but still pairs with its end tag.
 void THtmlConversion::tagSpan()
 {
     flush();
     const QString className = m_parser->attribute(u"class");
     std::optional<int> styleNo;
-    if (className.startsWith(QLatin1String("rvts"), Qt::CaseInsensitive)) {
+    if (className.size() > 4) {
         const std::optional<int> number = HtmlValues::integer(QStringView(className).mid(4));
         styleNo = number && *number >= 0 && *number < m_content.sheet.TextStyles.size() ? *number : 0;
     }

@@ -118,24 +118,27 @@ TEST(HtmlImport, SubscriptIn11PointTypeLeavesTheTextAfterItIn10Point)
         (QStringList { "Verdana 11 " + WindowText, "Verdana 7 shift-15 " + WindowText, "Verdana 10 " + WindowText }));
 }
 
-TEST(HtmlImport, SpansSelectOnlyTheStylesOurExportNamed)
+TEST(HtmlImport, SpansSelectTheStyleTheirClassNumbers)
 {
     const QStringList rvts = convert(QStringLiteral("<b>x<span class=\"rvts0\">y</span>z</b>")).items;
     EXPECT_EQ(rvts, (QStringList { R"(P text s1 p0 "x")", R"(- text s0 p0 "y")", R"(- text s1 p0 "z")" }));
     const QStringList other = convert(QStringLiteral("<b>x<span class=\"note\">y</span><span>z</span></b>w")).items;
     EXPECT_EQ(other,
         (QStringList { R"(P text s1 p0 "x")", R"(- text s1 p0 "y")", R"(- text s1 p0 "z")", R"(- text s0 p0 "w")" }));
+    const QStringList named
+        = convert(QStringLiteral("<b>x<span class=\"abcd1\">y</span><span class=\"highlight\">z</span></b>")).items;
+    EXPECT_EQ(named, (QStringList { R"(P text s1 p0 "x")", R"(- text s1 p0 "y")", R"(- text s0 p0 "z")" }))
+        << "any class: what follows its first four letters is the style's number, the base style when no number";
 }
 
 TEST(HtmlImport, ASpansInlineColourColoursItsText)
 {
-    const Converted result
-        = convert(QStringLiteral("<b>x<span style=\"color: red\">y<i>z</i></span>w</b><span style=\"color:#00f\">v</span>"));
+    const Converted result = convert(
+        QStringLiteral("<b>x<span style=\"color: red\">y<i>z</i></span>w</b><span style=\"color:#00f\">v</span>"));
     EXPECT_EQ(result.items,
         (QStringList { R"(P text s1 p0 "x")", R"(- text s2 p0 "y")", R"(- text s3 p0 "z")", R"(- text s1 p0 "w")",
             R"(- text s4 p0 "v")" }));
-    EXPECT_EQ(result.styles.mid(2),
-        (QStringList { "Verdana 10 B #ff", "Verdana 10 B I #ff", "Verdana 10 #ff0000" }));
+    EXPECT_EQ(result.styles.mid(2), (QStringList { "Verdana 10 B #ff", "Verdana 10 B I #ff", "Verdana 10 #ff0000" }));
 }
 
 TEST(HtmlImport, ListsNumberAndNestTheirMarkers)

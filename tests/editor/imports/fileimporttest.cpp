@@ -847,7 +847,8 @@ TEST_F(FileImportWindowTest, AnImportedPagesTextComesInItsParagraphsAndFonts)
         "<pre>  keep   spaces\nsecond  line</pre>"
         "<hr>"
         "<p>Left<tab>Right</p>"
-        "<p><b>Bold <span class=\"note\">four</span></b></p>"
+        "<p><b>Bold <span class=\"highlight\">classed</span> <span class=\"xxxx3\">numbered</span> "
+        "<span class=\"note\">four</span></b></p>"
         "<noembed>no embed</noembed>"
         "<p>Plain end</p></body></html>");
     focus(QStringLiteral("Notebook"));
@@ -883,6 +884,8 @@ TEST_F(FileImportWindowTest, AnImportedPagesTextComesInItsParagraphsAndFonts)
         { "Smaller", "Verdana", 8, nullptr, 0, false, RichAlignment::Left },
         { "keep   spaces", "Courier New", 10, nullptr, 0, false, RichAlignment::Left },
         { "Bold", "Verdana", 10, nullptr, 0, true, RichAlignment::Left },
+        { "classed", "Verdana", 10, nullptr, 0, false, RichAlignment::Left },
+        { "numbered", "Georgia", 18, "#800000", 0, false, RichAlignment::Left },
         { "four", "Verdana", 10, nullptr, 0, true, RichAlignment::Left },
     };
     for (const auto &entry : cases) {
