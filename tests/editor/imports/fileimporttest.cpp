@@ -16,7 +16,10 @@
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/listinfo.h"
+#include "platform/richtext/richformat.h"
 #include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richtableprops.h"
 #include "platform/richtext/richviewedit.h"
 #include "realfiledialogprompts.h"
 #include "support/drawingfixtures.h"
@@ -916,4 +919,171 @@ TEST_F(FileImportWindowTest, AnImportedPagesTextComesInItsParagraphsAndFonts)
     for (const char *same : { "Right side", "Centred", "O and x", "Plain end" })
         EXPECT_EQ(byText[QLatin1String(same)].styleNo, byText[QStringLiteral("Plain start")].styleNo)
             << same << ": the same look shares its text style";
+}
+
+// A page's lists number and bullet their items as the page says: a start, an item's own value, the marker types,
+// bullets by depth with each level indented further, the outer list's marker again for text after a nested list,
+// and each list beside another in its own list style.
+TEST_F(FileImportWindowTest, AnImportedPagesListsNumberAndIndentAsThePageSays)
+{
+    const QString page = writeFile(QStringLiteral("lists.html"),
+        "<html><body>"
+        "<ol type=a start=3><li>c item<li value=10>j item<li>k item</ol>"
+        "<ol type=I><li>roman<ol><li>inner</ol>after inner</ol>"
+        "<ul><li>disc<ul><li>circle<ul><li>square</ul></ul></ul>"
+        "</body></html>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("lists"));
+    const RichDocument &shownDocument = window->notePage()->rve()->richDocument();
+    const RichItemList &items = shownDocument.topLevel();
+    const RichContent content = shownDocument.content();
+    QStringList lines;
+    std::vector<RichListMarker> markers;
+    for (int index = 0; index < items.count(); ++index) {
+        const RichItem &item = items.item(index);
+        if (item.kind != RichItemKind::ListMarker)
+            continue;
+        lines << shownDocument.listMarkerText(item.position) + QLatin1Char(' ') + items.text(index + 1).trimmed();
+        markers.push_back(items.object(index)->marker);
+    }
+    EXPECT_EQ(lines,
+        (QStringList { "c. c item", "j. j item", "k. k item", "I. roman", "1. inner", "I. after inner",
+            QString(QChar(0x2022)) + " disc", "o circle", QString(QChar(0x25AA)) + " square" }));
+    ASSERT_EQ(markers.size(), 9u);
+    EXPECT_NE(markers[0].listNo, markers[3].listNo) << "sibling lists have their own list styles";
+    EXPECT_NE(markers[3].listNo, markers[6].listNo);
+    EXPECT_EQ(markers[4].listNo, markers[3].listNo) << "a nested list is a level of its outer list";
+    EXPECT_EQ(markers[4].level, 1);
+    EXPECT_EQ(markers[5].level, 0);
+    const QList<TListLevel> &bullets = content.sheet.ListStyles.value(markers[8].listNo).Levels;
+    ASSERT_EQ(bullets.size(), 3);
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(bullets[level].MarkerIndent, 24 * (level + 1));
+        EXPECT_EQ(bullets[level].LeftIndent, 24 * (level + 2));
+        EXPECT_EQ(bullets[level].ListType, RichListType::Bullet);
+    }
+    const QList<TListLevel> &roman = content.sheet.ListStyles.value(markers[3].listNo).Levels;
+    ASSERT_EQ(roman.size(), 2);
+    EXPECT_EQ(roman[0].ListType, RichListType::UpperRoman);
+    EXPECT_EQ(roman[1].ListType, RichListType::Decimal);
+    EXPECT_EQ(roman[1].FormatString, QStringLiteral("%1:s."));
+}
+
+namespace {
+
+QString cellText(const QTextTableCell &cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+std::vector<QTextTable *> tablesIn(QTextFrame *frame)
+{
+    std::vector<QTextTable *> tables;
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.push_back(table);
+    }
+    return tables;
+}
+
+} // namespace
+
+// A page's tables come with their sizes, spacing, colours, background pictures, merged cells and vertical
+// alignment; a table inside a cell stays in that cell, a table never closed still comes, and cell text starts
+// plain although bold text surrounds the table.
+TEST_F(FileImportWindowTest, AnImportedPagesTablesKeepTheirCellsAndLooks)
+{
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(QColor(200, 220, 240));
+    ASSERT_TRUE(tile.save(path(QStringLiteral("tile.png")), "PNG"));
+    const QString page = writeFile(QStringLiteral("tables.html"),
+        "<html><body><p><b>Bold before"
+        "<table border=1 width=\"80%\" bgcolor=\"#FFFFCC\" background=\"tile.png\" backgroundfillstyle=stretched>"
+        "<tr valign=bottom><td colspan=2 bgcolor=\"#CCFFCC\" background=\"tile.png\">wide<td>c1"
+        "<tr><td rowspan=2 width=50 height=40 bordercolor=red>tall<td>b2<td>c2"
+        "<tr><td>b3<td><table cellspacing=5 cellpadding=4 width=120><tr><td>inner</table>after inner"
+        "</table>Bold after</b></p>"
+        "<table><tr><td>last<td>unclosed"
+        "</body></html>");
+    focus(QStringLiteral("Notebook"));
+    import({ page }, ifHtml);
+    ASSERT_EQ(focused()->item.Name, QStringLiteral("tables"));
+    RichViewEdit &note = *window->notePage()->rve();
+    const std::vector<QTextTable *> tables = tablesIn(note.document()->rootFrame());
+    ASSERT_EQ(tables.size(), 2u) << "the table never closed comes last";
+
+    QTextTable &outer = *tables[0];
+    ASSERT_EQ(outer.rows(), 3);
+    ASSERT_EQ(outer.columns(), 3);
+    const QTextTableFormat format = outer.format();
+    EXPECT_EQ(format.cellSpacing(), 2);
+    EXPECT_EQ(format.cellPadding(), 1);
+    EXPECT_EQ(format.width(), QTextLength(QTextLength::PercentageLength, 80));
+    EXPECT_EQ(format.background().color(), QColor(0xFF, 0xFF, 0xCC));
+    const RichTableProps props = format.property(RichProperty::TableProps).value<RichTableProps>();
+    EXPECT_EQ(props.background.style, RichBackgroundStyle::Stretched);
+    EXPECT_FALSE(props.background.picture.isEmpty());
+
+    const struct
+    {
+        int row;
+        int column;
+        const char *text;
+        int rowSpan;
+        int columnSpan;
+        const char *colour; // none: the table's
+        QTextCharFormat::VerticalAlignment vAlign;
+    } cells[] = {
+        { 0, 0, "wide", 1, 2, "#CCFFCC", QTextCharFormat::AlignBottom },
+        { 0, 2, "c1", 1, 1, "#FFFFCC", QTextCharFormat::AlignBottom },
+        { 1, 0, "tall", 2, 1, "#FFFFCC", QTextCharFormat::AlignMiddle },
+        { 1, 2, "c2", 1, 1, "#FFFFCC", QTextCharFormat::AlignMiddle },
+        { 2, 1, "b3", 1, 1, "#FFFFCC", QTextCharFormat::AlignMiddle },
+    };
+    for (const auto &entry : cells) {
+        SCOPED_TRACE(entry.text);
+        const QTextTableCell cell = outer.cellAt(entry.row, entry.column);
+        EXPECT_EQ(cellText(cell), QString::fromLatin1(entry.text));
+        EXPECT_EQ(cell.rowSpan(), entry.rowSpan);
+        EXPECT_EQ(cell.columnSpan(), entry.columnSpan);
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        EXPECT_EQ(cellFormat.background().color(), QColor(QString::fromLatin1(entry.colour)));
+        EXPECT_EQ(cellFormat.verticalAlignment(), entry.vAlign);
+        QTextCursor inside = cell.firstCursorPosition();
+        inside.movePosition(QTextCursor::NextCharacter);
+        EXPECT_NE(inside.charFormat().fontWeight(), QFont::Bold) << "cell text starts plain";
+    }
+    const RichCellProps wide = outer.cellAt(0, 0).format().property(RichProperty::CellProps).value<RichCellProps>();
+    EXPECT_EQ(wide.background.style, RichBackgroundStyle::Tiled);
+    const RichCellProps tall = outer.cellAt(1, 0).format().property(RichProperty::CellProps).value<RichCellProps>();
+    EXPECT_EQ(tall.bestWidth, 50);
+    EXPECT_EQ(tall.bestHeight, 40);
+    EXPECT_EQ(colorToQColor(tall.borderColor), QColor(Qt::red));
+
+    const QTextTableCell holder = outer.cellAt(2, 2);
+    EXPECT_TRUE(cellText(holder).contains(QStringLiteral("after inner")));
+    const std::vector<QTextTable *> nested = tablesIn(&outer);
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_GE(nested[0]->firstPosition(), holder.firstPosition());
+    EXPECT_LE(nested[0]->lastPosition(), holder.lastPosition());
+    EXPECT_EQ(cellText(nested[0]->cellAt(0, 0)), QStringLiteral("inner"));
+    EXPECT_EQ(nested[0]->format().cellSpacing(), 5);
+    EXPECT_EQ(nested[0]->format().cellPadding(), 4);
+    EXPECT_EQ(nested[0]->format().width(), QTextLength(QTextLength::FixedLength, 120));
+
+    QTextTable &unclosed = *tables[1];
+    ASSERT_EQ(unclosed.columns(), 2);
+    EXPECT_EQ(cellText(unclosed.cellAt(0, 0)), QStringLiteral("last"));
+    EXPECT_EQ(cellText(unclosed.cellAt(0, 1)), QStringLiteral("unclosed"));
+
+    for (const char *bold : { "Bold before", "Bold after" }) {
+        SCOPED_TRACE(bold);
+        const QTextCursor found = note.document()->find(QString::fromLatin1(bold));
+        ASSERT_FALSE(found.isNull());
+        EXPECT_EQ(found.charFormat().fontWeight(), QFont::Bold);
+    }
 }
