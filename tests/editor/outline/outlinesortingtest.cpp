@@ -151,9 +151,12 @@ TEST_F(OutlineSortingTest, ANoteAddedAndNamedInANotebookSortedDownwardsTakesItsP
     QTreeView *tree = window->vst();
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::keyClick(tree, Qt::Key_F2);
     ASSERT_TRUE(window->vst()->editingName());
-    auto *editor = tree->viewport()->findChild<QLineEdit *>();
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *shown : tree->viewport()->findChildren<QLineEdit *>())
+        editor = shown->isVisible() ? shown : editor;
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("Zeta"));
