@@ -43,6 +43,7 @@ void TlcURLConnection::start(const QString &url, const QString &savePath)
     m_url = url;
     m_redirectTarget.clear();
     m_redirects = 0;
+    m_redirectCode = 0;
     m_responseCode = -1;
     m_statusText.clear();
     m_contentType.clear();
@@ -100,6 +101,7 @@ void TlcURLConnection::redirected(const QUrl &target)
     }
     ++m_redirects;
     m_redirectTarget = target.toString();
+    m_redirectCode = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     emit m_reply->redirectAllowed();
 }
 
@@ -131,11 +133,12 @@ void TlcURLConnection::replyFinished()
         return;
     readBody();
     QNetworkReply *reply = m_reply;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    m_responseCode = status.isValid() && !isConnectionError(reply->error()) ? status.toInt() : -1;
+    m_responseCode = finalCode(*reply);
     m_contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (m_responseCode >= 0)
         m_statusText = QStringLiteral("Done");
+    else if (reply->error() == QNetworkReply::NoError)
+        m_statusText = QStringLiteral("No answer");
     else if (m_refusedRedirect)
         m_statusText = QStringLiteral("Redirected to an address that is not on the web");
     else if (reply->error() == QNetworkReply::OperationCanceledError)
@@ -158,6 +161,22 @@ void TlcURLConnection::replyFinished()
     m_busy = false;
     if (onFinished)
         onFinished(*this);
+}
+
+// The code of the server's last answer; -1 when none came. A transfer that ends while it follows redirects (past
+// the limit, or because the server stops answering an address that sends it back to itself) ends with the last
+// redirect's code.
+int TlcURLConnection::finalCode(const QNetworkReply &reply) const
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int code = status.isValid() ? status.toInt() : -1;
+    const QNetworkReply::NetworkError error = reply.error();
+    const bool redirectsEnded = m_redirectCode > 0
+        && (error == QNetworkReply::TooManyRedirectsError
+            || (error == QNetworkReply::NoError && code < FirstFinalCode));
+    if (redirectsEnded)
+        return m_redirectCode;
+    return code >= FirstFinalCode && !isConnectionError(error) ? code : -1;
 }
 
 TDownloadReport TlcURLConnection::report() const

@@ -26,6 +26,8 @@ public:
     static constexpr const char *UserAgent = "Mozilla/4.0 (Vennabin)";
     static constexpr int TransferTimeoutMs = 10000;
     static constexpr int MaxRedirects = 10;
+    // Codes below this one (1xx) only say that more is to come.
+    static constexpr int FirstFinalCode = 200;
 
     TlcURLConnection(QNetworkAccessManager &network, int slot, QObject *parent = nullptr);
     ~TlcURLConnection() override;
@@ -59,6 +61,7 @@ private:
     void readBody();
     void progressed(qint64 received, qint64 total);
     void replyFinished();
+    int finalCode(const QNetworkReply &reply) const;
     void detach();
 
     QNetworkAccessManager &m_network;
@@ -73,6 +76,7 @@ private:
     QString m_url;
     QString m_redirectTarget;
     int m_redirects = 0;
+    int m_redirectCode = 0; // the status of the last redirect followed
     int m_responseCode = -1;
     QString m_statusText;
     QString m_contentType;

@@ -5,8 +5,8 @@
 #include "core/utils/itemkinds.h"
 #include "document/outlineitem.h"
 #include "document/outlinenode.h"
+#include "editor/insert/itemhintpicture.h"
 #include "editor/note/notecontent.h"
-#include "editor/pages/picturehint.h"
 #include "editor/phrases/phrasespanel.h"
 #include "editor/window/actionregistry.h"
 #include "platform/delphi/formatdatetime.h"
@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWidgetAction>
 
 namespace {
@@ -40,22 +41,43 @@ QString withoutLineBreaks(QString text)
     return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
 }
 
-// Notes, images and paintings show what they are and when they were added.
+// Notes, images and paintings show what they are and when they were added, as a picture.
+bool hasPictureHint(const TOutlineItem &item)
+{
+    return item.Kind == ItemKind::Note || item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting;
+}
+
 QString itemHint(const TOutlineItem &item)
 {
-    if (item.Kind != ItemKind::Note && item.Kind != ItemKind::Image && item.Kind != ItemKind::Painting)
+    if (!hasPictureHint(item))
         return withoutLineBreaks(item.Name);
     const QString type = ContentFormatName(item.ImageFormat);
     const QString added = Delphi::FormatDateTime(QStringLiteral("c"), item.Created);
-    if (item.Kind != ItemKind::Note) {
-        // The preview beside the text; a preview that does not read leaves the plain hint.
-        const QString picture = PictureHint(item.PreviewStream,
-            { QStringLiteral("Name: ") + item.Name, QStringLiteral("Type: ") + type,
-                QStringLiteral("Added: ") + added });
-        if (!picture.isEmpty())
-            return picture;
+    if (item.Kind == ItemKind::Note) {
+        return ItemHintPicture::toolTip(
+            ItemHintPicture::ofNote({ QStringLiteral("Name: \t") + item.Name, QStringLiteral("Type: \t") + type,
+                                        QStringLiteral("Added: \t") + added },
+                QToolTip::font(), QToolTip::palette()));
     }
+    // A preview that does not read leaves the plain hint.
+    const std::optional<QImage> picture = ItemHintPicture::ofPreview(item.PreviewStream,
+        { QStringLiteral("Name: ") + item.Name, QStringLiteral("Type: ") + type, QStringLiteral("Added: ") + added },
+        QToolTip::font(), QToolTip::palette());
+    if (picture)
+        return ItemHintPicture::toolTip(*picture);
     return QStringLiteral("Name: \t%1\nType: \t%2\nAdded: \t%3").arg(item.Name, type, added);
+}
+
+// A picture hint is drawn when its entry is first hovered: a menu of many notes opens without drawing them all.
+void setHint(QAction &entry, const TOutlineItem &item)
+{
+    if (!hasPictureHint(item)) {
+        entry.setToolTip(itemHint(item));
+        return;
+    }
+    QObject::connect(
+        &entry, &QAction::hovered, &entry, [&entry, item] { entry.setToolTip(itemHint(item)); },
+        Qt::SingleShotConnection);
 }
 
 // Menu captions take "&" as a mnemonic mark.
@@ -229,14 +251,14 @@ void TInsertContentMenus::addOutlineEntries(QMenu &menu, int64_t parentId, const
         const QIcon icon = m_context.treeIcon(item.ImageIndex);
         if (child->children().empty()) {
             QAction *entry = menu.addAction(icon, captionOf(item.Name));
-            entry->setToolTip(itemHint(item));
+            setHint(*entry, item);
             if (item.Kind == ItemKind::Note)
                 insertOnClick(*entry, item.Id);
             continue;
         }
         QMenu *submenu = menu.addMenu(icon, captionOf(item.Name));
         submenu->setToolTipsVisible(true);
-        submenu->menuAction()->setToolTip(itemHint(item));
+        setHint(*submenu->menuAction(), item);
         const bool note = item.Kind == ItemKind::Note;
         QObject::connect(
             submenu, &QMenu::aboutToShow, submenu, [this, submenu, id = item.Id, note, source, target, insertOnClick] {

@@ -5,6 +5,7 @@
 #include "dialogs/html/downloadqueue.h"
 #include "dialogs/html/htmlpicturecache.h"
 #include "dialogs/html/rvhtmlimporter.h"
+#include "dialogs/html/urlconnection.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registryfile.h"
 #include "support/cannedhttpserver.h"
@@ -246,6 +247,14 @@ TEST_F(DownloadDialog, FailedAnswersSaveNothingAndServerErrorsKeepTheDialogOpen)
     server.respond("/moved.png", CannedHttpServer::redirect(server.address(QStringLiteral("/there.png")).toLatin1()));
     server.respond("/there.png", CannedHttpServer::response("200 OK", "arrived"));
     server.respond("/local.png", CannedHttpServer::redirect("file:///etc/hostname"));
+    server.respond("/loop.png", CannedHttpServer::redirect(server.address(QStringLiteral("/loop.png")).toLatin1()));
+    // A chain of more redirects than are followed, to an answer never reached.
+    const int hops = TlcURLConnection::MaxRedirects + 2;
+    for (int hop = 1; hop < hops; ++hop) {
+        server.respond("/hop" + QByteArray::number(hop) + ".png",
+            CannedHttpServer::redirect(server.address(QStringLiteral("/hop%1.png").arg(hop + 1)).toLatin1()));
+    }
+    server.respond("/hop" + QByteArray::number(hops) + ".png", CannedHttpServer::response("200 OK", "too far"));
     quint16 closedPort = 0;
     {
         QTcpServer probe;
@@ -253,17 +262,20 @@ TEST_F(DownloadDialog, FailedAnswersSaveNothingAndServerErrorsKeepTheDialogOpen)
         closedPort = probe.serverPort();
     }
     const QString refused = QStringLiteral("http://127.0.0.1:%1/r.png").arg(closedPort);
-    const QStringList addresses = { server.address(QStringLiteral("/missing.png")),
-        server.address(QStringLiteral("/broken.png")), server.address(QStringLiteral("/moved.png")),
-        server.address(QStringLiteral("/local.png")), refused, server.address(QStringLiteral("/silent.png")) };
+    const QStringList addresses
+        = { server.address(QStringLiteral("/missing.png")), server.address(QStringLiteral("/broken.png")),
+              server.address(QStringLiteral("/moved.png")), server.address(QStringLiteral("/local.png")), refused,
+              server.address(QStringLiteral("/silent.png")), server.address(QStringLiteral("/loop.png")),
+              server.address(QStringLiteral("/hop1.png")) };
     TDownloadDataForm form(cachePath(), nullptr);
     form.setTransferTimeoutMs(300);
     form.AddUrls(addresses);
-    EXPECT_EQ(runAutomatic(form, 3000), std::nullopt) << "a server error and an unfollowed redirect are not done";
+    EXPECT_EQ(runAutomatic(form, 3000), std::nullopt)
+        << "a server error and redirects unfollowed or never ending are not done";
     ASSERT_TRUE(processEventsUntil([&form] { return form.queue().active() == 0; }));
     EXPECT_EQ(form.queue().done(), 4);
-    EXPECT_EQ(form.queue().remaining(), 2);
-    EXPECT_EQ(form.labTotNumOfItemsToDo->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.queue().remaining(), 4);
+    EXPECT_EQ(form.labTotNumOfItemsToDo->text(), QStringLiteral("4"));
 
     const struct
     {
@@ -276,6 +288,8 @@ TEST_F(DownloadDialog, FailedAnswersSaveNothingAndServerErrorsKeepTheDialogOpen)
         { "Unable to download (302)", false },
         { "Unable to connect (", false },
         { "Unable to connect (No answer in time)", false },
+        { "Unable to download (302)", false },
+        { "Unable to download (302)", false },
     };
     for (int index = 0; index < addresses.size(); ++index) {
         SCOPED_TRACE(addresses[index].toStdString());

@@ -4,6 +4,7 @@
 #include "editor/insert/insertcontentmenus.h"
 #include "../editortesthelpers.h"
 #include "../windowdriving.h"
+#include "editor/insert/itemhintpicture.h"
 #include "editor/phrases/phrasesarea.h"
 #include "editor/phrases/phrasespanel.h"
 #include "editor/window/actionregistry.h"
@@ -419,7 +420,6 @@ TEST_F(InsertContentMenusWindowTest, AnotherNotesContentGoesWhereTheCaretIs)
         hint = QToolTip::text();
     });
     EXPECT_TRUE(hint.contains(QStringLiteral("<img"))) << hint.left(200).toStdString();
-    EXPECT_TRUE(hint.contains(QStringLiteral("Name: Picture"))) << hint.left(200).toStdString();
 
     RichViewEdit &phraseEditor = window->phrasesArea().panel().editor();
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
@@ -498,38 +498,113 @@ TEST_F(InsertContentMenusWindowTest, FromOtherWindowOffersNothingWhileThisWindow
     EXPECT_TRUE(entries.isEmpty()) << entries.join(QLatin1Char(',')).toStdString();
 }
 
-// Resting on an entry of "Insert Content From Other Note" shows its hint: a note's name, type and date, an image's
-// and a painting's beside their preview, and the name alone for the other kinds.
+// The picture a hint's rich text shows, decoded from the text.
+QImage hintPicture(const QString &hint)
+{
+    const QRegularExpression source(QStringLiteral("src=\"data:image/png;base64,([^\"]+)\""));
+    const QRegularExpressionMatch found = source.match(hint);
+    return found.hasMatch() ? QImage::fromData(QByteArray::fromBase64(found.captured(1).toLatin1()), "PNG") : QImage();
+}
+
+// Whether the picture shows unchanged somewhere in the shot.
+bool shows(const QImage &shot, const QImage &picture)
+{
+    const QImage seen = shot.convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + wanted.height() <= seen.height(); ++top)
+        for (int left = 0; left + wanted.width() <= seen.width(); ++left)
+            if (seen.copy(left, top, wanted.width(), wanted.height()) == wanted)
+                return true;
+    return false;
+}
+
+// The pixels of the picture's region that differ from its top-left pixel, the cleared background.
+int drawnPixels(const QImage &picture, const QRect &region)
+{
+    const QRgb background = picture.pixel(0, 0);
+    int drawn = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            drawn += picture.pixel(x, y) != background ? 1 : 0;
+    return drawn;
+}
+
+// The mouse moved onto the entry and resting there. A menu takes no notice of the mouse until it has moved a few
+// times or away from where it was when the menu opened, so it moves within the entry as a hand does.
+void hover(QMenu &menu, const QAction &entry)
+{
+    const QPoint centre = menu.actionGeometry(const_cast<QAction *>(&entry)).center();
+    int step = 0;
+    do
+        QTest::mouseMove(&menu, centre + QPoint(step % 3 - 1, 0));
+    while (menu.activeAction() != &entry && ++step < 10);
+    EXPECT_EQ(menu.activeAction(), &entry) << entry.text().toStdString();
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// Resting on an entry of "Insert Content From Other Note" shows its hint once the mouse stays there: a note's
+// name, type and date drawn in a picture of 165 x 64, an image's and a painting's beside their preview in a
+// picture 115 wider and 30 higher than the preview, and the name alone for the other kinds.
 TEST_F(InsertContentMenusWindowTest, EachEntryHintsWhatItsItemIs)
 {
     const QString added = Delphi::FormatDateTime(QStringLiteral("c"), node(QStringLiteral("Alpha"))->item.Created);
-    const struct
+    const QStringList alphaLines { QStringLiteral("Name: \tAlpha"), QStringLiteral("Type: \tQuillbox Rich Text"),
+        QStringLiteral("Added: \t") + added };
+    const QSize previewHint = QSize(24, 12) + ItemHintPicture::PreviewExtra;
+    struct Shown
     {
-        const char *entry;
-        QStringList parts;
-    } cases[] = {
-        { "Alpha", { QStringLiteral("Name: \tAlpha\nType: \tQuillbox Rich Text\nAdded: \t") + added } },
-        { "Picture", { QStringLiteral("<img"), QStringLiteral("Name: Picture"), QStringLiteral("Type: ") } },
-        { "Doodle", { QStringLiteral("<img"), QStringLiteral("Name: Doodle"), QStringLiteral("Added: ") } },
-        { "Sketch", { QStringLiteral("Sketch") } },
+        QString hint;
+        QImage tip;
     };
-    std::map<QString, QString> hints;
+    std::map<QString, Shown> shown;
     chooseFromContextMenu(note(), { "Insert Content From Other Note", "Notebook" }, {}, [&](QMenu &notebook) {
-        for (const auto &c : cases) {
-            QAction *entry = WindowDriving::entryCaptioned(notebook.actions(), QString::fromLatin1(c.entry));
-            ASSERT_NE(entry, nullptr) << c.entry;
-            const QPoint at = notebook.actionGeometry(entry).center();
-            QTest::mouseMove(&notebook, at);
-            QHelpEvent rest(QEvent::ToolTip, at, notebook.mapToGlobal(at));
-            QCoreApplication::sendEvent(&notebook, &rest);
-            hints[QString::fromLatin1(c.entry)] = QToolTip::text();
+        for (const char *name : { "Alpha", "Picture", "Doodle", "Sketch" }) {
+            QAction *entry = WindowDriving::entryCaptioned(notebook.actions(), QString::fromLatin1(name));
+            ASSERT_NE(entry, nullptr) << name;
+            const QString before = QToolTip::text();
+            hover(notebook, *entry);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return shownToolTip() && QToolTip::text() != before && !QToolTip::text().isEmpty(); }, 5000))
+                << name << ": no hint showed";
+            QCoreApplication::processEvents();
+            shown[QString::fromLatin1(name)] = { QToolTip::text(), shownToolTip()->grab().toImage() };
         }
     });
-    for (const auto &c : cases)
-        for (const QString &part : c.parts)
-            EXPECT_TRUE(hints[QString::fromLatin1(c.entry)].contains(part))
-                << c.entry << ": " << hints[QString::fromLatin1(c.entry)].left(300).toStdString();
-    EXPECT_FALSE(hints[QStringLiteral("Sketch")].contains(QStringLiteral("Added"))) << "a drawing's hint is its name";
+
+    const QImage alpha = hintPicture(shown[QStringLiteral("Alpha")].hint);
+    ASSERT_EQ(alpha.size(), ItemHintPicture::NoteSize);
+    EXPECT_EQ(alpha, ItemHintPicture::ofNote(alphaLines, QToolTip::font(), QToolTip::palette())) << "its three lines";
+    const QRect inside = alpha.rect().adjusted(
+        ItemHintPicture::Margin, ItemHintPicture::Margin, -ItemHintPicture::Margin, -ItemHintPicture::Margin);
+    EXPECT_GT(drawnPixels(alpha, inside), 0);
+    EXPECT_EQ(drawnPixels(alpha, alpha.rect()), drawnPixels(alpha, inside)) << "nothing in the margin";
+    EXPECT_TRUE(shows(shown[QStringLiteral("Alpha")].tip, alpha)) << "the tip shows the picture";
+
+    for (const char *name : { "Picture", "Doodle" }) {
+        SCOPED_TRACE(name);
+        const QImage hint = hintPicture(shown[QString::fromLatin1(name)].hint);
+        ASSERT_EQ(hint.size(), previewHint);
+        EXPECT_EQ(
+            hint.copy(ItemHintPicture::Margin, ItemHintPicture::Margin, 24, 12).convertToFormat(QImage::Format_RGB32),
+            QImage::fromData(pngPreview()).convertToFormat(QImage::Format_RGB32))
+            << "the preview at (5, 5)";
+        const int textLeft = ItemHintPicture::Margin + 24 + ItemHintPicture::TextGap;
+        EXPECT_GT(drawnPixels(hint, QRect(textLeft, ItemHintPicture::TextTop, hint.width() - textLeft, 20)), 0)
+            << "the text right of the preview";
+        EXPECT_EQ(drawnPixels(hint, QRect(textLeft, 0, hint.width() - textLeft, ItemHintPicture::TextTop)), 0)
+            << "and no higher";
+        EXPECT_TRUE(shows(shown[QString::fromLatin1(name)].tip, hint)) << "the tip shows the picture";
+    }
+    EXPECT_NE(hintPicture(shown[QStringLiteral("Picture")].hint), hintPicture(shown[QStringLiteral("Doodle")].hint))
+        << "each names its own item";
+    EXPECT_EQ(shown[QStringLiteral("Sketch")].hint, QStringLiteral("Sketch")) << "a drawing's hint is its name";
 }
 
 // While a drawing is shown the phrase editor's menus insert nothing: no note's content and no phrase.

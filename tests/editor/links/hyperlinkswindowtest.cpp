@@ -9,24 +9,28 @@
 #include "editor/window/maineditor.h"
 #include "editor/window/windowprompts.h"
 #include "editortesthelpers.h"
+#include "export/bulletednote.h"
 #include "pagecontent/drawingview/blockviewer.h"
+#include "pagecontent/pageobjects/annotationimages.h"
 #include "pagecontent/pageobjects/popuprve.h"
 #include "pagecontent/pageobjects/zarnrvannotate.h"
 #include "pagecontent/pageobjects/zarnrve.h"
 #include "platform/graphics/imageformat.h"
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
-#include "support/openedurls.h"
 #include "support/compressionfixtures.h"
 #include "support/drawingfixtures.h"
 #include "support/eventwaiting.h"
 #include "support/notefixtures.h"
+#include "support/openedurls.h"
 #include "support/pageobjectfixtures.h"
 #include "ui/exsplitter.h"
 #include "ui/mouseevents.h"
+#include "ui/notebullets.h"
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
+#include "ui/zarnpngimagelist.h"
 #include "ui/zarnradiogroup.h"
 #include "windowdriving.h"
 
@@ -713,6 +717,68 @@ TEST_F(ItemChooserWindowTest, ThePreviewReadsCompressedAndRtfNotesAndItsEmbedded
     EXPECT_TRUE(titleReadOnly);
 }
 
+// A note led by a Quick Bullet, as the note editor writes it.
+QByteArray bulletedNote(int bullet)
+{
+    RichViewEdit editor;
+    editor.insertBullet(NoteBullets::listName(), bullet);
+    editor.insertText(QStringLiteral(" Dotted"));
+    return editor.saveRvf();
+}
+
+// Previewed as it is, a note's bullets, and those in its text box and in its annotation's text, are drawn with
+// the note editor's bullet pictures; the annotation itself with the editor's annotation picture.
+TEST_F(ItemChooserWindowTest, ThePreviewDrawsBulletsInTheNoteItsBoxesAndAnnotationsWithTheEditorsPictures)
+{
+    constexpr int Bullet = 12;
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = bulletedNote(Bullet); // Alpha
+    DataFileFixture::Item boxes = EditorFixture::item(1, 8, "Boxes", 2, 16);
+    boxes.content = PageObjectFixtures::noteWithAnnotationAndBox(bulletedNote(Bullet));
+    document.items.insert(document.items.begin() + 3, boxes);
+    openWithRealDialog(writeDataFile(QStringLiteral("bullets.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Beta"));
+    rve()->setFocus();
+    QCoreApplication::processEvents();
+    const QColor mark = BulletedNote::markOf(NoteBullets::picture(Bullet));
+    ASSERT_GT(mark.hsvSaturation(), 100) << "a colourful bullet";
+
+    QImage note, box, annotationText, annotationIcon;
+    chooseThrough({ [&](TChooseNodeForm &items) {
+        if (!items.cbShowPreview->isChecked())
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+        QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
+        clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Alpha")));
+        QCoreApplication::processEvents();
+        note = items.rv->viewport()->grab().toImage();
+        clickRow(items.vstCateg, rowNamed(items.vstCateg, QStringLiteral("Boxes")));
+        QWidget *viewport = items.rv->viewport();
+        processEventsUntil(
+            [viewport] { return viewport->findChild<TZarnRVE *>() && viewport->findChild<TZarnRVAnnotate *>(); }, 3000);
+        auto *nested = viewport->findChild<TZarnRVE *>();
+        auto *annotation = viewport->findChild<TZarnRVAnnotate *>();
+        if (nested && annotation) {
+            box = nested->viewport()->grab().toImage();
+            annotationIcon = annotation->grab().toImage();
+            // Opened as the user opens it: a click on its picture.
+            QTest::mouseClick(annotation, Qt::LeftButton, {}, annotation->rect().center());
+            processEventsUntil([annotation] { return annotation->popup()->isVisible(); }, 3000);
+            annotationText = annotation->popup()->editor()->viewport()->grab().toImage();
+            annotation->popup()->close();
+        } else {
+            ADD_FAILURE() << "the preview shows no live box or annotation";
+        }
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    } });
+    EXPECT_TRUE(BulletedNote::shows(note, mark)) << "the note's own bullet";
+    EXPECT_TRUE(BulletedNote::shows(box, mark)) << "the text box's bullet";
+    EXPECT_TRUE(BulletedNote::shows(annotationText, mark)) << "the annotation's bullet";
+    const QImage icon = AnnotationImages::smallIcons().image(3);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(BulletedNote::shows(annotationIcon, BulletedNote::markOf(icon))) << "the annotation's picture";
+}
+
 // The chooser's splitters dragged to new places and the dialog maximised come back so when it opens again; left
 // as a normal window, it opens as one.
 TEST_F(ItemChooserWindowTest, TheChooserKeepsItsSplitterPlacesAndItsMaximisedState)
@@ -771,4 +837,3 @@ TEST_F(ItemChooserWindowTest, TheChooserKeepsItsSplitterPlacesAndItsMaximisedSta
     EXPECT_EQ(anchorsNextTime, anchors);
     EXPECT_TRUE(normalLastTime);
 }
-

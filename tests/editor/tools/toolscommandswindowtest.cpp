@@ -266,6 +266,46 @@ TEST_F(ToolsCommandsWindowTest, StoppedDownloadsStartAgainFromTheDialog)
     EXPECT_EQ(contentsOf(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[1]))), "second file");
 }
 
+// A server that keeps sending the address back to itself: the row ends as "Unable to download (302)", saves
+// nothing and stays to do, beside an address that arrives.
+TEST_F(ToolsCommandsWindowTest, AnAddressThatRedirectsToItselfCannotBeDownloaded)
+{
+    openRealWindow();
+    CannedHttpServer server;
+    server.respond(
+        "/files/loop.txt", CannedHttpServer::redirect(server.address(QStringLiteral("/files/loop.txt")).toLatin1()));
+    server.respond("/files/here.txt", CannedHttpServer::response("200 OK", "arrived"));
+    const QStringList addresses { server.address(QStringLiteral("/files/loop.txt")),
+        server.address(QStringLiteral("/files/here.txt")) };
+    focusNoteEnd();
+    QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&note(), addresses[0]);
+    QTest::keyClick(&note(), Qt::Key_Return);
+    QTest::keyClicks(&note(), addresses[1]);
+    QTest::keyClick(&note(), Qt::Key_A, Qt::ControlModifier);
+    QStringList status, totals;
+    QString cache;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        cache = form.cacheFolder();
+        form.vstDownloads->setFocus();
+        QTest::keyClick(form.vstDownloads, Qt::Key_A, Qt::ControlModifier);
+        click(form.btnStart);
+        processEventsUntil([&form] { return form.queue().active() == 0 && form.btnStart->isEnabled(); }, 15000);
+        for (int row = 0; row < form.vstDownloads->topLevelItemCount(); ++row)
+            status << form.vstDownloads->topLevelItem(row)->text(TDownloadQueue::Status);
+        totals = QStringList { form.labTotNumOfItems->text(), form.labTotNumOfItemsDone->text(),
+            form.labTotNumOfItemsToDo->text() };
+        click(form.btnClose);
+    });
+    chooseFromMenu(Tools, "qbaDownloadFromURLs");
+    EXPECT_EQ(status, (QStringList { QStringLiteral("Unable to download (302)"), ByteSizeText(7) }));
+    EXPECT_EQ(totals, (QStringList { "2", "1", "1" })) << "the redirected row is not done";
+    EXPECT_GT(server.requestCount("/files/loop.txt"), 1) << "the redirects were followed";
+    ASSERT_FALSE(cache.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[0]))));
+    EXPECT_EQ(contentsOf(QDir(cache).filePath(THtmlPictureCache::DownloadFileName(addresses[1]))), "arrived");
+}
+
 TEST_F(ToolsCommandsWindowTest, BackupWritesTheArchiveAndClosesTheWindowOnlyWhenAskedTo)
 {
     const QString source = path(QStringLiteral("to keep"));
