@@ -1,6 +1,7 @@
 // The Search side panel's widgets.
 #include "editor/search/searchpanel.h"
 
+#include "editor/search/searchresultstree.h"
 #include "ui/namedicons.h"
 
 #include <QAbstractButton>
@@ -204,7 +205,7 @@ void TSearchPanel::makeResults()
 {
     m_caption = new QLabel(QStringLiteral("Matching Results."));
     m_caption->setObjectName(QStringLiteral("LabelSearchResults"));
-    m_results = new QTreeWidget;
+    m_results = new TSearchResultsTree;
     m_results->setObjectName(QStringLiteral("vstSearch"));
     m_results->setHeaderLabels(
         { QStringLiteral("Num"), QStringLiteral("Note Name / Extract"), QStringLiteral("Count") });

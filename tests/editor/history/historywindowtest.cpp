@@ -101,6 +101,27 @@ TEST_F(HistoryWindowTest, BackTwiceThenShowingAnotherItemForgetsTheWayForward)
     EXPECT_EQ(historyNames(), (QStringList { "Beta", "Alpha", "[Sketch]" }));
 }
 
+// Up and Down pressed in the outline a thousand times between "Alpha" and "Beta" record 1001 shown items; the
+// history keeps the newest 1000, the last one current.
+TEST_F(HistoryWindowTest, TheHistoryKeepsTheNewestThousandItemsShown)
+{
+    window->activateWindow();
+    window->vst()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+    for (int press = 0; press < 1000; ++press) {
+        QTest::keyClick(window->vst(), press % 2 == 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+    const QStringList names = historyNames();
+    ASSERT_EQ(names.size(), 1000);
+    EXPECT_EQ(names.front(), QStringLiteral("Alpha")) << "the first Beta is gone";
+    EXPECT_EQ(names.back(), QStringLiteral("[Beta]"));
+    go(Qt::Key_Left);
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Alpha")));
+}
+
 TEST_F(HistoryWindowTest, BackAndForwardSkipItemsDeletedSinceTheyWereShown)
 {
     show("Alpha");
@@ -581,16 +602,26 @@ TEST_F(DocumentTabsTest, APicturesTabHintShowsItsPreviewBesideTheText)
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     preview.save(&buffer, "BMP");
-    node(QStringLiteral("Picture"))->item.PreviewStream = bmp;
-    show("Picture");
-    show("Sketch");
+    for (const char *name : { "Picture", "Doodle", "Sketch" }) {
+        node(QString::fromLatin1(name))->item.PreviewStream = bmp;
+        show(name);
+    }
     const struct
     {
         int tab;
+        const char *name;
+        QByteArray preview;
         bool picture;
-    } cases[] = { { 1, true }, { 2, false } }; // the drawing's preview does not read
+    } cases[] = {
+        { 1, "Picture", bmp, true }, // an image
+        { 2, "Doodle", bmp, true }, // a painting
+        { 3, "Sketch", bmp, true }, // a drawing
+        { 3, "Sketch", "preview bytes", false }, // a preview that does not read: the default hint
+    };
     for (const auto &entry : cases) {
-        SCOPED_TRACE(entry.tab);
+        SCOPED_TRACE(entry.name);
+        node(QString::fromLatin1(entry.name))->item.PreviewStream = entry.preview;
+        ASSERT_EQ(strip().tab(entry.tab).Caption, QString::fromLatin1(entry.name));
         QHelpEvent help(QEvent::ToolTip, strip().tabRect(entry.tab).center(),
             strip().mapToGlobal(strip().tabRect(entry.tab).center()));
         QCoreApplication::sendEvent(&strip(), &help);

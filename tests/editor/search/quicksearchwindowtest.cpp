@@ -3,6 +3,7 @@
 #include "../editortesthelpers.h"
 #include "editor/search/quicksearcharea.h"
 #include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
 #include "editor/window/actionregistry.h"
 #include "support/eventwaiting.h"
 #include "windowdriving.h"
@@ -288,6 +289,7 @@ TEST_F(QuickSearchWindowTest, F3AfterAHistoryPickFindsThePickedTerm)
     QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(offered.mid(0, 2), (QStringList { QStringLiteral("Hello"), QStringLiteral("and") }));
     EXPECT_EQ(box.text(), QStringLiteral("and"));
+    EXPECT_EQ(window->searchArea().panel().searchText(), QStringLiteral("and")); // the Search panel's box too
     // The offscreen platform leaves no window active once a pop-up has closed; a window manager would.
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);

@@ -161,6 +161,7 @@ TEST_F(SearchFormatsWindowTest, BothSearchesFindAWordInEveryFormOfNoteContent)
         { "4.0", { "Rvf", "Packed", "Unpacked", "Rtf" } },
         { "3.6", { "Packed", "Unpacked" } },
         { "1.5", { "Packed", "Unpacked" } },
+        { "1.0", { "Packed", "Unpacked" } },
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.version);

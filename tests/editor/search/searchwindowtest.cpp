@@ -279,11 +279,9 @@ TEST_F(SearchWindowTest, SelectAllResultsAddsTheFoundItemsToTheOutlinesSelection
     EXPECT_EQ(selected, (std::vector<QString> { "Alpha", "Beta", "Empty" }));
 }
 
-TEST_F(SearchWindowTest, AHistoryTermAndTheGroupCommandsReachThePanel)
+TEST_F(SearchWindowTest, TheGroupCommandsAndClearingTheHistoryReachThePanel)
 {
     openWindow(writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind()));
-    window->setSearchTerm(QStringLiteral("from history"));
-    EXPECT_EQ(panel().searchText(), QStringLiteral("from history"));
     const struct
     {
         const char *command;
@@ -431,6 +429,46 @@ TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberTh
     ASSERT_EQ(results().currentItem(), results().topLevelItem(1));
     QTest::keyClicks(&results(), QStringLiteral("b"));
     EXPECT_EQ(results().currentItem(), results().topLevelItem(0));
+}
+
+// Typed letters reach the excerpt rows of folded item rows too; the row found opens its item row.
+TEST_F(SearchWindowTest, TypedLettersReachTheExcerptsOfFoldedItemRows)
+{
+    openWithBetaText(QStringLiteral(" zz"));
+    findAndWait(QStringLiteral("zz"));
+    ASSERT_EQ(itemRows(), (QStringList { "1 Beta" }));
+    choose("Collapse All Search Results");
+    QTreeWidgetItem *beta = results().topLevelItem(0);
+    ASSERT_FALSE(beta->isExpanded());
+    QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, results().visualItemRect(beta).center());
+    ASSERT_EQ(results().currentItem(), beta);
+    QTest::keyClicks(&results(), QStringLiteral("..."));
+    ASSERT_EQ(beta->childCount(), 1);
+    EXPECT_EQ(results().currentItem(), beta->child(0));
+    EXPECT_TRUE(beta->isExpanded());
+}
+
+// The right edge of "Num" dragged far either way leaves the column between 30 and 100 pixels wide.
+TEST_F(SearchWindowTest, TheNumColumnStaysBetweenThirtyAndAHundredPixelsWide)
+{
+    openWithBetaText(QStringLiteral(" budget"));
+    findAndWait(QStringLiteral("budget"));
+    QHeaderView &header = *results().header();
+    const int middle = header.height() / 2;
+    const struct
+    {
+        int by;
+        int width;
+    } drags[] = { { 200, 100 }, { -150, 30 }, { 40, 70 } };
+    for (const auto &drag : drags) {
+        const int edge
+            = header.sectionViewportPosition(TSearchPanel::NumColumn) + header.sectionSize(TSearchPanel::NumColumn) - 1;
+        pressAt(*header.viewport(), QPoint(edge, middle));
+        dragTo(*header.viewport(), QPoint(edge + drag.by / 2, middle));
+        dragTo(*header.viewport(), QPoint(edge + drag.by, middle));
+        releaseAt(*header.viewport(), QPoint(edge + drag.by, middle));
+        EXPECT_EQ(header.sectionSize(TSearchPanel::NumColumn), drag.width) << drag.by;
+    }
 }
 
 TEST_F(SearchWindowTest, OptionsGroupsAndSortOrderGoIntoTheWindowSettingsAndComeBack)

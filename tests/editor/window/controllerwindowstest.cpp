@@ -11,6 +11,7 @@
 #include "core/startup/instancecheck.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/canvassizeform.h"
+#include "dialogs/choosenodeform.h"
 #include "dialogs/layoutchooserform.h"
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/requesturlform.h"
@@ -51,8 +52,8 @@
 #include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
-#include "support/openedurls.h"
 #include "support/datafilefixtures.h"
+#include "support/openedurls.h"
 #include "support/rvffixtures.h"
 #include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
@@ -109,6 +110,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
@@ -509,6 +511,56 @@ TEST_F(ControllerWindows, AWindowChosenInTheWindowMenuIsRestoredAndBecomesTheCur
     EXPECT_FALSE(first.isMinimized());
     EXPECT_TRUE(first.isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->CurrentMainEditor() == &first; }, 2000));
+}
+
+// The Search panel's item button makes its window the current one and opens the item chooser; the item clicked
+// there and confirmed with OK is the one searched under, and the chooser opens on it next time.
+TEST_F(ControllerWindows, TheSearchItemButtonMakesItsWindowCurrentAndTakesTheItemChosen)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    auto controller = start();
+    TMainEditor &first = current(*controller);
+    first.show();
+    controller->MRUListClick(notes);
+    chooseCommand(first, "qbaCreateNewEditor");
+    ASSERT_EQ(controller->editorWindows().size(), 2);
+    TMainEditor &second = newest(*controller);
+    second.show();
+    QCoreApplication::processEvents();
+    controller->setCurrentMainEditor(&second);
+    chooseCommand(first, "qbaShowPanelSearch");
+    chooseCommand(first, "qbaASearchShowFolders");
+    TSearchPanel &panel = first.searchArea().panel();
+    QToolButton &button = panel.chooseItemButton();
+    ASSERT_TRUE(button.isVisible());
+
+    bool chosen = false;
+    WindowDriving::whenModal<TChooseNodeForm>([&chosen](TChooseNodeForm &items) {
+        QTreeWidget &tree = *items.vstCateg;
+        const QList<QTreeWidgetItem *> rows
+            = tree.findItems(QStringLiteral("Note"), Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(rows[0]).center());
+        ASSERT_TRUE(items.MMButton8->isEnabled());
+        QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+        chosen = true;
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    WindowDriving::dropWaitingSteps();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(controller->CurrentMainEditor(), &first);
+    EXPECT_EQ(panel.chosenItemId(), 1);
+
+    QString preselected;
+    WindowDriving::whenModal<TChooseNodeForm>([&preselected](TChooseNodeForm &items) {
+        if (QTreeWidgetItem *row = items.vstCateg->currentItem())
+            preselected = row->text(0);
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton); // Cancel keeps the choice
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    WindowDriving::dropWaitingSteps();
+    EXPECT_TRUE(preselected.startsWith(QStringLiteral("Note"))) << preselected.toStdString();
+    EXPECT_EQ(panel.chosenItemId(), 1);
 }
 
 namespace {
