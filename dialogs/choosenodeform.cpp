@@ -85,6 +85,12 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     setObjectName(QStringLiteral("ChooseNodeForm"));
     setWindowTitle(Texts::Caption);
     setMinimumSize(MinimumSize);
+    Label1 = new QLabel(Texts::Caption);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = Label1->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    Label1->setFont(titleFont);
     Label3 = new QLabel(request.header.isEmpty() ? Texts::Header : request.header);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -95,6 +101,7 @@ TChooseNodeForm::TChooseNodeForm(const TChooseNodeRequest &request, AbstractRegi
     ExSplitter2->setStretchFactor(1, 1);
     ExSplitter2->setSizes({ ListSideWidth, PreviewSideWidth });
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
     layout->addWidget(Label3);
     layout->addWidget(ExSplitter2, 1);
     layout->addLayout(createButtons());
@@ -214,6 +221,12 @@ QWidget *TChooseNodeForm::createSummary()
     QFont bold = lblDocTitle->font();
     bold.setBold(true);
     lblDocTitle->setFont(bold);
+    lblDocTitleIcon = new QLabel;
+    lblDocTitleIcon->setObjectName(QStringLiteral("lblDocTitleIcon"));
+    lblDocTitleIcon->setFixedSize(16, 16);
+    auto *title = new QHBoxLayout;
+    title->addWidget(lblDocTitleIcon);
+    title->addWidget(lblDocTitle, 1);
     lblDocCreatedOn = new QLabel;
     lblDocCreatedOn->setObjectName(QStringLiteral("lblDocCreatedOn"));
     lblDocModified = new QLabel;
@@ -227,7 +240,7 @@ QWidget *TChooseNodeForm::createSummary()
     edComments = readOnlyEdit();
     edComments->setObjectName(QStringLiteral("edComments"));
     auto *form = new QFormLayout(PanelDocHeader);
-    form->addRow(lblDocTitle);
+    form->addRow(title);
     form->addRow(QStringLiteral("Created on:"), lblDocCreatedOn);
     form->addRow(QStringLiteral("Size:"), lblDocModified);
     form->addRow(QStringLiteral("Item Type:"), lblDocType);
@@ -260,9 +273,9 @@ void TChooseNodeForm::connectControls()
     connect(tabs, &QTabBar::currentChanged, this, [this](int tab) { setTreeMode(tab == 0); });
     connect(vstCateg, &QTreeWidget::currentItemChanged, this, &TChooseNodeForm::chooseFocused);
     connect(vstCateg->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_sortAscending = !m_sortAscending;
-        vstCateg->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-        vstCateg->scrollToItem(vstCateg->currentItem());
+        m_sortAscending = m_sortColumn != column || !m_sortAscending;
+        m_sortColumn = column;
+        sortRows();
     });
     connect(cbShowPreview, &QCheckBox::toggled, this, &TChooseNodeForm::updatePreview);
     connect(rbActualContent, &QRadioButton::toggled, this, &TChooseNodeForm::updatePreview);
@@ -345,12 +358,23 @@ void TChooseNodeForm::fill()
             m_rows[row]->setIcon(0, rowIcon(m_tree.nodes()[row], m_treeMode && m_rows[row]->childCount() > 0));
     }
     vstCateg->expandAll();
+    sortRows();
     const int row = m_tree.rowOfId(keep);
     blocker.unblock();
     if (row >= 0)
         focusRow(row);
     else
         updatePreview();
+}
+
+// The outline order stays until the user picks a sort column; a refill keeps the sort picked.
+void TChooseNodeForm::sortRows()
+{
+    if (m_sortColumn < 0)
+        return;
+    vstCateg->sortItems(m_sortColumn, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (vstCateg->currentItem())
+        vstCateg->scrollToItem(vstCateg->currentItem());
 }
 
 QIcon TChooseNodeForm::rowIcon(const TChooserNode &node, bool openedNotebook) const
@@ -440,6 +464,12 @@ void TChooseNodeForm::showSummary(const TChooserNode &node)
 {
     const TOutlineItem &item = node.outlineNode->item;
     lblDocTitle->setText(item.Name);
+    // The kinds the summary names have an icon; "Unknown" has none.
+    const bool named
+        = item.Kind == ItemKind::Notebook || (item.Kind >= ItemKind::Note && item.Kind <= ItemKind::Drawing);
+    const int icon = named ? DefaultKindImageIndex(item.Kind) : -1;
+    lblDocTitleIcon->setPixmap(
+        m_request.icons && icon >= 0 ? QPixmap::fromImage(m_request.icons->treeImage(icon)) : QPixmap());
     lblDocCreatedOn->setText(item.Created != 0 ? Delphi::FormatDateTime(QString(), item.Created) : QString());
     lblDocModified->setText(node.contentSize > 0 ? ByteSizeText(node.contentSize) : QString());
     lblDocType->setText(KindTypeText(item.Kind));

@@ -66,6 +66,7 @@ public:
     std::function<void(const QString &text)> tellUser;
     std::function<void(const QString &topic)> showHelp;
 
+    QLabel *Label1;
     QLabel *Label3;
     QLineEdit *TntEdit1;
     TzarnButton *btnFind;
@@ -76,6 +77,7 @@ public:
     QRadioButton *rbActualContent;
     QRadioButton *rbSummaryComments;
     QWidget *PanelDocHeader;
+    QLabel *lblDocTitleIcon; // the chosen item's kind
     QLabel *lblDocTitle;
     QLabel *lblDocCreatedOn;
     QLabel *lblDocModified;
@@ -102,6 +104,7 @@ private:
     void loadSettings();
     void saveSettings() const;
     void fill();
+    void sortRows();
     void chooseFocused();
     void showSummary(const TChooserNode &node);
     void showContent(const TChooserNode &node);
@@ -117,4 +120,5 @@ private:
     qint32 m_chosenId = -1;
     qint32 m_storedId = -1;
     bool m_sortAscending = false;
+    int m_sortColumn = -1; // none until the user clicks the header
 };

@@ -191,9 +191,9 @@ void TDownloadDataForm::showEvent(QShowEvent *event)
     if (m_automatic) {
         vstDownloads->selectAll();
         btnStartClick();
-        // Nothing to fetch: an automatic dialog would otherwise wait for ever.
+        // Nothing to fetch is all done: an automatic dialog would otherwise wait for ever.
         if (m_queue.total() == 0)
-            QTimer::singleShot(0, this, [this] { done(mrCancel); });
+            QTimer::singleShot(0, this, [this] { done(mrOk); });
     }
 }
 

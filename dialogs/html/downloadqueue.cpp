@@ -97,7 +97,8 @@ void TDownloadQueue::finished(const TDownloadReport &report)
         m_remaining = qMax(0, m_remaining - 1);
         ++m_done;
     }
-    m_bytesReceived += report.received;
+    // The size the server announced, as far as it announced one.
+    m_bytesReceived += report.size > 0 ? report.size : report.received;
     TDownloadRow *row = rowOf(report.url);
     if (!row)
         return;

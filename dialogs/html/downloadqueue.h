@@ -70,6 +70,8 @@ public:
     int done() const { return m_done; }
     int remaining() const { return m_remaining; }
     int active() const { return m_active; }
+    // The bytes of the transfers ended since the first of the running ones started: each counts with the size its
+    // server announced, or with what arrived when none was announced.
     qint64 bytesReceived() const { return m_bytesReceived; }
     bool allDone() const { return m_total > 0 && m_done >= m_total; }
 

@@ -184,10 +184,10 @@ TEST(DownloadQueue, RowsCountTheirBytesAndCountAnewWhenQueuedAgain)
     queue.started(1);
     EXPECT_FALSE(queue.nextToStart().has_value());
     queue.finished({ QStringLiteral("http://e.com/a.png"), 404, 0, 12, QStringLiteral("Done") });
-    queue.finished({ QStringLiteral("http://e.com/b.png"), 200, 30, 30, QStringLiteral("Done") });
+    queue.finished({ QStringLiteral("http://e.com/b.png"), 200, 50, 30, QStringLiteral("Done") });
     EXPECT_EQ(queue.done(), 2);
     EXPECT_EQ(queue.remaining(), 0);
-    EXPECT_EQ(queue.bytesReceived(), 42) << "the bytes that arrived, also of a failed answer";
+    EXPECT_EQ(queue.bytesReceived(), 62) << "the announced size, else the bytes that arrived, also of a failed answer";
     EXPECT_TRUE(queue.allDone());
     EXPECT_EQ(queue.cellText(1, TDownloadQueue::Number), QStringLiteral("2"));
 

@@ -1,5 +1,6 @@
 // The hyperlink commands in the window: "Hyperlink..." with "Go", launching the link at the caret, the scans and
 // their check mark, where the commands sit, and the item chooser that the dialog opens.
+#include "core/utils/itemkinds.h"
 #include "core/utils/numbertext.h"
 #include "dialogs/choosenodeform.h"
 #include "dialogs/chooserrowdelegate.h"
@@ -24,6 +25,7 @@
 #include "support/notefixtures.h"
 #include "support/openedurls.h"
 #include "support/pageobjectfixtures.h"
+#include "support/picturefixtures.h"
 #include "ui/exsplitter.h"
 #include "ui/mouseevents.h"
 #include "ui/notebullets.h"
@@ -40,6 +42,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,6 +391,12 @@ void typeInto(QWidget *widget, const QString &text)
     QTest::keyClicks(widget, text);
 }
 
+QTreeWidgetItem *notebookRow(const QTreeWidget &tree)
+{
+    const QList<QTreeWidgetItem *> found = tree.findItems(QStringLiteral("Notebook"), Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
 class ItemChooserWindowTest : public HyperlinkDialogWindowTest
 {
 protected:
@@ -483,6 +492,17 @@ TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenA
         clickHeader(tree);
         EXPECT_EQ(
             topLevelNames(*tree), QStringList({ "Sketch", "Picture", "Notebook", "Empty", "Doodle", "Beta", "Alpha" }));
+        // The sort stays through the tree and back.
+        QTest::mouseClick(items.tabs, Qt::LeftButton, {}, items.tabs->tabRect(0).center());
+        EXPECT_TRUE(items.treeMode());
+        EXPECT_EQ(topLevelNames(*tree), QStringList({ "Notebook", "Empty" }));
+        QStringList children;
+        for (int row = 0; row < notebookRow(*tree)->childCount(); ++row)
+            children << notebookRow(*tree)->child(row)->text(0);
+        EXPECT_EQ(children, QStringList({ "Sketch", "Picture", "Doodle", "Beta", "Alpha" }));
+        QTest::mouseClick(items.tabs, Qt::LeftButton, {}, items.tabs->tabRect(1).center());
+        EXPECT_EQ(
+            topLevelNames(*tree), QStringList({ "Sketch", "Picture", "Notebook", "Empty", "Doodle", "Beta", "Alpha" }));
         QTest::mouseClick(items.tabs, Qt::LeftButton, {}, items.tabs->tabRect(0).center());
         EXPECT_TRUE(items.treeMode());
 
@@ -505,8 +525,18 @@ TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenA
         QTest::mouseClick(
             items.rbSummaryComments, Qt::LeftButton, {}, QPoint(6, items.rbSummaryComments->height() / 2));
         EXPECT_FALSE(items.PanelDocHeader->isHidden());
+        EXPECT_EQ(items.Label1->text(), QStringLiteral("Choose An Item"));
+        EXPECT_FALSE(items.Label1->isHidden());
         EXPECT_EQ(items.lblDocTitle->text(), QStringLiteral("Alpha"));
         EXPECT_EQ(items.lblDocType->text(), QStringLiteral("Note - Rich Format Text Document"));
+        const TOutlineIcons icons;
+        const auto titleIcon = [&items] { return items.lblDocTitleIcon->pixmap().toImage(); };
+        EXPECT_EQ(titleIcon(), icons.treeImage(OutlineIcon::Note).convertToFormat(titleIcon().format()));
+        clickRow(tree, rowNamed(tree, QStringLiteral("Sketch")));
+        EXPECT_EQ(titleIcon(), icons.treeImage(OutlineIcon::Drawing).convertToFormat(titleIcon().format()));
+        clickRow(tree, notebookRow(*tree));
+        EXPECT_EQ(titleIcon(), icons.treeImage(0).convertToFormat(titleIcon().format()));
+        clickRow(tree, rowNamed(tree, QStringLiteral("Alpha")));
         EXPECT_EQ(items.lblDocModified->text(), ByteSizeText(RvfFixture::everyItemKind().size()));
         EXPECT_FALSE(items.lblDocCreatedOn->text().isEmpty());
         EXPECT_EQ(items.edAuthor->text(), QStringLiteral("Ann Author"));
@@ -777,6 +807,116 @@ TEST_F(ItemChooserWindowTest, ThePreviewDrawsBulletsInTheNoteItsBoxesAndAnnotati
     const QImage icon = AnnotationImages::smallIcons().image(3);
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(BulletedNote::shows(annotationIcon, BulletedNote::markOf(icon))) << "the annotation's picture";
+}
+
+// Image items of each format the chooser reads show their picture, with a PNG's transparency; a format it has no
+// reader for, an empty item and damaged bytes leave the preview empty, and the chooser goes on.
+TEST_F(ItemChooserWindowTest, ThePreviewShowsEachPictureFormatItReadsAndNothingForTheRest)
+{
+    const QImage squares = PictureFixtures::squaresPicture();
+    const struct
+    {
+        const char *name;
+        int32_t format;
+        QByteArray content;
+        QPoint at; // a pixel of the picture and its colour; no colour: an empty preview
+        QColor colour;
+    } cases[] = {
+        { "Jpeg picture", ImageFormat::Jpeg, PictureFixtures::jpegOf(squares, 95), QPoint(4, 4), QColor(220, 30, 40) },
+        { "Bitmap picture", ImageFormat::Bmp, PictureFixtures::quadrantBmp(), QPoint(1, 1), QColor(Qt::white) },
+        { "Gif picture", ImageFormat::Gif, PictureFixtures::whitePixelGif(), QPoint(0, 0), QColor(Qt::white) },
+        { "Glass picture", ImageFormat::Png, PictureFixtures::pngOf(squares), QPoint(20, 20),
+            QColor(128, 128, 128, 128) },
+        { "Tiff picture", ImageFormat::Tiff, PictureFixtures::tiffOf(squares), {}, {} },
+        { "Blank picture", ImageFormat::Png, QByteArray(), {}, {} },
+        { "Broken picture", ImageFormat::Png, QByteArray("\x89PNG\r\n\x1a\nnot a picture at all"), {}, {} },
+    };
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    uint32_t id = 20;
+    for (const auto &testCase : cases) {
+        DataFileFixture::Item image = EditorFixture::item(0, id++, testCase.name, ItemKind::Image, 183);
+        image.imageFormat = uint32_t(testCase.format);
+        image.content = testCase.content;
+        document.items.push_back(image);
+    }
+    openWithRealDialog(writeDataFile(QStringLiteral("formats.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Beta"));
+    rve()->setFocus();
+    QCoreApplication::processEvents();
+
+    std::vector<QImage> shown;
+    std::vector<bool> pictureHidden;
+    chooseThrough({ [&](TChooseNodeForm &items) {
+        if (!items.cbShowPreview->isChecked())
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+        QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
+        for (const auto &testCase : cases) {
+            clickRow(items.vstCateg, rowNamed(items.vstCateg, QString::fromLatin1(testCase.name)));
+            shown.push_back(items.picture->pixmap().toImage());
+            pictureHidden.push_back(items.picture->isHidden());
+        }
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    } });
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(cases[n].name);
+        EXPECT_FALSE(pictureHidden[n]) << "an image's preview place shows with Actual Content";
+        if (!cases[n].colour.isValid()) {
+            EXPECT_TRUE(shown[n].isNull()) << "an empty preview";
+            continue;
+        }
+        ASSERT_FALSE(shown[n].isNull());
+        const QColor pixel = shown[n].pixelColor(cases[n].at);
+        EXPECT_NEAR(pixel.red(), cases[n].colour.red(), 6);
+        EXPECT_NEAR(pixel.green(), cases[n].colour.green(), 6);
+        EXPECT_NEAR(pixel.blue(), cases[n].colour.blue(), 6);
+        EXPECT_EQ(pixel.alpha(), cases[n].colour.alpha());
+    }
+}
+
+// A row pressed and dragged down over the others with the mouse starts no drag and moves no item.
+TEST_F(ItemChooserWindowTest, ARowDraggedWithTheMouseStartsNoDragAndMovesNothing)
+{
+    openChooserDocument();
+    const auto allNames = [](QTreeWidget &tree) {
+        QStringList names;
+        for (QTreeWidgetItemIterator row(&tree); *row; ++row)
+            names << (*row)->text(0) + QLatin1Char('/') + ((*row)->parent() ? (*row)->parent()->text(0) : QString());
+        return names;
+    };
+    QStringList before, after;
+    bool dragStarted = false;
+    chooseThrough({ [&](TChooseNodeForm &items) {
+        QTreeWidget &tree = *items.vstCateg;
+        before = allNames(tree);
+        // A drag would run a loop of its own; the watch notes it and ends it with Esc.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&tree, &dragStarted] {
+            if (tree.findChild<QDrag *>()) {
+                dragStarted = true;
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &tree, Qt::Key_Escape);
+            }
+        });
+        watch.start(10);
+        QTreeWidgetItem *beta = rowNamed(&tree, QStringLiteral("Beta"));
+        const QPoint from = tree.visualItemRect(beta).center();
+        const QPoint to = tree.visualItemRect(rowNamed(&tree, QStringLiteral("Empty"))).center();
+        QWidget &viewport = *tree.viewport();
+        pressAt(viewport, from);
+        for (int step = 1; step <= 8; ++step) {
+            dragTo(viewport, from + (to - from) * step / 8);
+            QCoreApplication::processEvents();
+        }
+        releaseAt(viewport, to);
+        QCoreApplication::processEvents();
+        watch.stop();
+        after = allNames(tree);
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    } });
+    EXPECT_FALSE(dragStarted);
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(after, before);
 }
 
 // The chooser's splitters dragged to new places and the dialog maximised come back so when it opens again; left

@@ -1,6 +1,7 @@
 // The Search panel in a window: "Find" over the stored outline off the window's thread, the result rows, stepping
 // and going to results, and the commands that empty or use the results.
 #include "../editortesthelpers.h"
+#include "dialogs/choosenodeform.h"
 #include "editor/search/searcharea.h"
 #include "editor/search/searchpanel.h"
 #include "editor/window/actionregistry.h"
@@ -8,10 +9,12 @@
 #include "editor/window/dockpanel.h"
 #include "editor/window/passwordpanel.h"
 #include "editor/window/windowframe.h"
+#include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
 #include "support/eventwaiting.h"
 #include "support/notefixtures.h"
 #include "ui/mouseevents.h"
+#include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "windowdriving.h"
 
@@ -390,6 +393,104 @@ TEST_F(SearchWindowTest, TheChosenSpecificItemLimitsTheSearchToItsSubtreeAndAllI
     ASSERT_TRUE(control<QRadioButton>("rbSearchAllFolders")->isChecked());
     findAndWait(QStringLiteral("t"));
     EXPECT_EQ(itemRows(), (QStringList { "1 Notebook", "2 Beta", "3 Picture", "4 Sketch", "5 Empty" }));
+}
+
+namespace {
+
+// Scripted answers, except that the panel's folder button opens the real item chooser.
+class RealChooserPrompts : public ScriptedPrompts
+{
+public:
+    QWidget *parent = nullptr;
+    std::optional<qint32> chooseSearchItem(const TChooseNodeRequest &request) override
+    {
+        searchItemRequests.push_back(request);
+        return TWindowPrompts(parent).chooseSearchItem(request);
+    }
+};
+
+class SearchChooserWindowTest : public SearchWindowTest
+{
+protected:
+    RealChooserPrompts realPrompts;
+    // The window goes before the prompts it was given.
+    void TearDown() override { window.reset(); }
+    void openWithRealChooser()
+    {
+        window = std::make_unique<TMainEditor>(settings, &realPrompts);
+        realPrompts.parent = window.get();
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("search.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        window->setOpenFilename(fileName);
+    }
+    // The folder button clicked; the step works the chooser that opens.
+    void chooseFolderThrough(const std::function<void(TChooseNodeForm &)> &step)
+    {
+        bool reached = false;
+        WindowDriving::whenModal<TChooseNodeForm>([&](TChooseNodeForm &items) {
+            reached = true;
+            step(items);
+        });
+        QTest::mouseClick(control<QToolButton>("ButtonSearchFolder"), Qt::LeftButton);
+        EXPECT_TRUE(reached);
+    }
+    static void clickRow(TChooseNodeForm &items, const char *name)
+    {
+        const QList<QTreeWidgetItem *> found
+            = items.vstCateg->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << name;
+        items.vstCateg->scrollToItem(found.first());
+        QTest::mouseClick(
+            items.vstCateg->viewport(), Qt::LeftButton, {}, items.vstCateg->visualItemRect(found.first()).center());
+    }
+    static QString focusedName(const TChooseNodeForm &items)
+    {
+        return items.vstCateg->currentItem() ? items.vstCateg->currentItem()->text(0) : QString();
+    }
+};
+
+} // namespace
+
+// The folder button's chooser says what it is for; the notebook picked there becomes the item searched under. The
+// next opening starts at that notebook with "&OK" ready, also after a pick that was cancelled in between.
+TEST_F(SearchChooserWindowTest, TheFolderButtonsChooserPicksTheItemToSearchUnderAndStartsThereNextTime)
+{
+    openWithRealChooser();
+    choose("Advanced Search");
+    choose("Show Search Folders");
+    QString header, startedAt, startedAgainAt;
+    bool okAtStart = false, okAgain = false;
+    chooseFolderThrough([&](TChooseNodeForm &items) {
+        header = items.Label3->text();
+        clickRow(items, "Notebook");
+        QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+    });
+    EXPECT_EQ(header, QStringLiteral("Choose an Item or a NoteBook that you wish to search under."));
+    EXPECT_EQ(panel().chosenItemId(), 1);
+    EXPECT_TRUE(control<QRadioButton>("rbSearchFolder")->isChecked());
+
+    chooseFolderThrough([&](TChooseNodeForm &items) {
+        startedAt = focusedName(items);
+        okAtStart = items.MMButton8->isEnabled();
+        clickRow(items, "Alpha");
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    });
+    EXPECT_EQ(startedAt, QStringLiteral("Notebook"));
+    EXPECT_TRUE(okAtStart);
+    EXPECT_EQ(panel().chosenItemId(), 1) << "Cancel keeps the item";
+
+    chooseFolderThrough([&](TChooseNodeForm &items) {
+        startedAgainAt = focusedName(items);
+        okAgain = items.MMButton8->isEnabled();
+        QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+    });
+    EXPECT_EQ(startedAgainAt, QStringLiteral("Notebook")) << "the item searched under, not the one left last";
+    EXPECT_TRUE(okAgain);
+    EXPECT_EQ(panel().chosenItemId(), 1);
+    ASSERT_EQ(realPrompts.searchItemRequests.size(), 3u);
+    EXPECT_EQ(realPrompts.searchItemRequests[2].startId, std::optional<qint32>(1));
 }
 
 TEST_F(SearchWindowTest, HeaderClicksSortTheItemRowsWithTheirExcerptsAndNumberThemAgain)

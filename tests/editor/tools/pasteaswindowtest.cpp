@@ -4,6 +4,7 @@
 #include "core/capture/asgscreencapture.h"
 #include "core/capture/capturerectform.h"
 #include "dialogs/paste/frmrvlist.h"
+#include "dialogs/paste/pasteassettings.h"
 #include "dialogs/paste/pastekinds.h"
 #include "editor/note/notepage.h"
 #include "editor/tools/toolsarea.h"
@@ -338,6 +339,45 @@ TEST_F(PasteAsWindowTest, TheDialogKeepsItsPlacePreviewSwitchAndJpegOptionsForTh
     EXPECT_EQ(pictures[0].bytes, previewedBytes);
     EXPECT_EQ(pictures[0].bytes,
         TPasteKinds::encodePicture(solid(50, 30, QColor(200, 60, 20)), pkJpeg, 75, false).value_or(QByteArray()));
+}
+
+// Started with "-noloadsettings", Paste Special opens with the dialog's own defaults whatever was kept before, and
+// what the user leaves in it is kept all the same when it closes.
+TEST_F(PasteAsWindowTest, StartedWithoutLoadingSettingsTheDialogOpensWithItsDefaultsAndStillKeepsItsChoices)
+{
+    parameters = { QStringLiteral("-noloadsettings") };
+    openRealWindow([](Registry &store) {
+        TPasteAsSettings kept;
+        kept.showPreview = false;
+        kept.progressiveEncoding = false;
+        kept.compressionQuality = 20;
+        kept.lastChosenFormat = pkPng;
+        kept.save(store);
+    });
+    QApplication::clipboard()->setImage(solid(40, 20, QColor(90, 180, 30)));
+    focusNoteEnd();
+    bool previewOn = false, progressive = false;
+    int quality = 0, preselected = -1;
+    whenModal<TfrmRVList>([&](TfrmRVList &form) {
+        previewOn = form.cbShowPreview->isChecked();
+        progressive = form.cbProgressiveEncoding->isChecked();
+        quality = form.speQuality->value();
+        preselected = form.ChosenKind();
+        keyToKind(form, pkJpeg);
+        typeQuality(form, 40);
+        click(form.btnCancel);
+    });
+    pasteSpecial();
+    EXPECT_TRUE(previewOn);
+    EXPECT_TRUE(progressive);
+    EXPECT_EQ(quality, 75);
+    EXPECT_NE(preselected, pkPng) << "the kept choice is not read";
+    EXPECT_TRUE(picturesIn(note().richDocument()).empty());
+    const TPasteAsSettings keptNow = TPasteAsSettings::load(*registry);
+    EXPECT_EQ(keptNow.lastChosenFormat, pkJpeg);
+    EXPECT_EQ(keptNow.compressionQuality, 40);
+    EXPECT_TRUE(keptNow.showPreview);
+    EXPECT_TRUE(keptNow.progressiveEncoding);
 }
 
 TEST_F(PasteAsWindowTest, ACaptureWhereTheScreenCannotBeGrabbedSaysSoAndPastesNothing)

@@ -26,7 +26,7 @@ protected:
     TAppController &startController()
     {
         registry = std::make_unique<Registry>(std::make_shared<RegistryFile>(path(QStringLiteral("registry.json"))));
-        controller = std::make_unique<TAppController>(TCommandLine(QStringList()), factory, *registry, autostart);
+        controller = std::make_unique<TAppController>(TCommandLine(parameters), factory, *registry, autostart);
         QCoreApplication::removePostedEvents(controller.get());
         return *controller;
     }
@@ -63,6 +63,8 @@ protected:
         action(name).trigger();
     }
 
+    // The program's parameters, set before the controller starts.
+    QStringList parameters;
     std::unique_ptr<Registry> registry;
     TEditorWindowFactory factory;
     TAutostartEntry autostart { path(QStringLiteral("QuillboxPro.desktop")), QStringLiteral("/q") };
