@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -197,6 +198,44 @@ TEST_F(BookmarksWindowTest, DeletingAsksFirstAndFocusesTheNextRow)
     EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Beta"))->item.Id);
     EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
     EXPECT_EQ(list().focusedRow(), 0);
+}
+
+// A right click on a row opens the list's menu, whose entries carry their keys and act on the clicked row.
+TEST_F(BookmarksWindowTest, TheListsMenuGoesToAndMovesTheClickedRow)
+{
+    addBookmarkOf("Picture");
+    addBookmarkOf("Alpha");
+    focus(QStringLiteral("Beta"));
+    const auto fromListMenu = [this](int row, const char *caption) {
+        clickRow(row);
+        window->updateActions();
+        QStringList shortcuts;
+        WindowDriving::whenPopup([&shortcuts, caption](QMenu &menu) {
+            QAction *chosen = WindowDriving::entryCaptioned(menu.actions(), QString::fromLatin1(caption));
+            for (QAction *entry : menu.actions())
+                if (!entry->isSeparator())
+                    shortcuts << entry->text() + QLatin1Char('\t') + entry->shortcut().toString();
+            for (int press = 0; chosen && press <= menu.actions().size() && menu.activeAction() != chosen; ++press)
+                QTest::keyClick(&menu, Qt::Key_Down);
+            ASSERT_TRUE(chosen && menu.activeAction() == chosen) << caption;
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        WindowDriving::rightClick(*list().viewport(), list().visualRect(area().model().index(row)).center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        WindowDriving::dropWaitingSteps();
+        return shortcuts;
+    };
+    const QStringList entries = fromListMenu(0, "Go To Bookmark");
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Go To Bookmark\tCtrl+G"))) << entries.join(',').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Move Bookmark Down\tAlt+Down"))) << entries.join(',').toStdString();
+    fromListMenu(0, "Move Bookmark Down");
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Alpha"))->item.Id);
+    EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
+    EXPECT_EQ(list().focusedRow(), 1);
 }
 
 // F2 on the list edits the focused row's name in place: blanks keep the old name, a long name is cut to 80
