@@ -238,6 +238,48 @@ TEST_F(BookmarksWindowTest, TheListsMenuGoesToAndMovesTheClickedRow)
     EXPECT_EQ(list().focusedRow(), 1);
 }
 
+// Scripted answers that also note the help topic each question offers.
+class TopicPrompts : public ScriptedPrompts
+{
+public:
+    std::vector<QString> topics;
+    ModalResult askThreeChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override
+    {
+        topics.push_back(helpTopic);
+        return ScriptedPrompts::askThreeChoices(kind, text, captions, helpTopic);
+    }
+};
+
+class BookmarkTopicTest : public BookmarksWindowTest
+{
+protected:
+    TopicPrompts topicPrompts;
+    void SetUp() override
+    {
+        window = std::make_unique<TMainEditor>(settings, &topicPrompts);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("marks.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        choose({ "&Navigator", "Show Tab Panel", "Bookmarks" });
+    }
+    // The window goes before the prompts it was given.
+    void TearDown() override { window.reset(); }
+};
+
+// Del's question offers the help page on deleting.
+TEST_F(BookmarkTopicTest, TheDeleteQuestionOffersItsHelpTopic)
+{
+    addBookmarkOf("Alpha");
+    clickRow(0);
+    topicPrompts.answers = { mrNo };
+    press(Qt::Key_Delete);
+    EXPECT_EQ(topicPrompts.topics,
+        std::vector<QString> { QStringLiteral("::/Application Dialog Messages/Deleting notebook.htm") });
+    EXPECT_EQ(rows().size(), 1);
+}
+
 // F2 on the list edits the focused row's name in place: blanks keep the old name, a long name is cut to 80
 // characters, and a rename marks the document modified.
 TEST_F(BookmarksWindowTest, F2RenamesTheFocusedRowInPlace)
