@@ -115,6 +115,7 @@ void TPhrasesArea::registerPanels(TPanelRegistry &panels)
     TPanelEntry entry { "dpCommonPhrases", "Phrases", TPanelHost::Navigator, [this] { return createPanel(); } };
     entry.dockable = false;
     entry.closeButton = "spbPhrasesClose";
+    entry.header = "Common Phrases";
     panels.add(entry);
 }
 

@@ -108,6 +108,8 @@ void TDockLayer::createPanels(const TPanelRegistry &registry)
     for (const TPanelEntry &entry : registry.entries()) {
         TDockPanel *panel = createPanel(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
             entry.create(), entry.dockable, QString::fromLatin1(entry.closeButton));
+        if (entry.header)
+            panel->setHeaderCaption(QString::fromUtf8(entry.header));
         (entry.host == TPanelHost::Navigator ? m_navigator : m_tools)->join(*panel);
         panel->setPlace(entry.host == TPanelHost::Navigator ? TPanelPlace::Navigator : TPanelPlace::Tools);
     }

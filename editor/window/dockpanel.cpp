@@ -63,6 +63,16 @@ void TDockPanel::setShowCaptionWhenDocked(bool show)
     applyPageHeader();
 }
 
+QString TDockPanel::headerCaption() const
+{
+    return m_headerCaption->text();
+}
+
+void TDockPanel::setHeaderCaption(const QString &text)
+{
+    m_headerCaption->setText(text);
+}
+
 bool TDockPanel::pageCaptionShown() const
 {
     return !m_header->isHidden() && !m_headerCaption->isHidden();

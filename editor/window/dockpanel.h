@@ -30,6 +30,9 @@ public:
         const QString &closeButtonName = {});
 
     QString caption() const { return windowTitle(); }
+    // The text the page's header shows: the caption unless the panel gives its own.
+    QString headerCaption() const;
+    void setHeaderCaption(const QString &text);
     // The area's own widget.
     QWidget *content() const { return m_content; }
     // The header over the content, as the panel or a host's stack shows it.

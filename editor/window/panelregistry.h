@@ -22,6 +22,8 @@ struct TPanelEntry
     // The object name of the close button in the panel's header ("spbBookmarksClose"); none when the panel's
     // content brings its own.
     const char *closeButton = nullptr;
+    // The text of the panel's header when it says more than the tab ("Common Phrases"); none for the tab text.
+    const char *header = nullptr;
 };
 
 class TPanelRegistry

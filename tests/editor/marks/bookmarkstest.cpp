@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -197,6 +198,86 @@ TEST_F(BookmarksWindowTest, DeletingAsksFirstAndFocusesTheNextRow)
     EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Beta"))->item.Id);
     EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
     EXPECT_EQ(list().focusedRow(), 0);
+}
+
+// A right click on a row opens the list's menu, whose entries carry their keys and act on the clicked row.
+TEST_F(BookmarksWindowTest, TheListsMenuGoesToAndMovesTheClickedRow)
+{
+    addBookmarkOf("Picture");
+    addBookmarkOf("Alpha");
+    focus(QStringLiteral("Beta"));
+    const auto fromListMenu = [this](int row, const char *caption) {
+        clickRow(row);
+        window->updateActions();
+        QStringList shortcuts;
+        WindowDriving::whenPopup([&shortcuts, caption](QMenu &menu) {
+            QAction *chosen = WindowDriving::entryCaptioned(menu.actions(), QString::fromLatin1(caption));
+            for (QAction *entry : menu.actions())
+                if (!entry->isSeparator())
+                    shortcuts << entry->text() + QLatin1Char('\t') + entry->shortcut().toString();
+            for (int press = 0; chosen && press <= menu.actions().size() && menu.activeAction() != chosen; ++press)
+                QTest::keyClick(&menu, Qt::Key_Down);
+            ASSERT_TRUE(chosen && menu.activeAction() == chosen) << caption;
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        WindowDriving::rightClick(*list().viewport(), list().visualRect(area().model().index(row)).center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        WindowDriving::dropWaitingSteps();
+        return shortcuts;
+    };
+    const QStringList entries = fromListMenu(0, "Go To Bookmark");
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Picture")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Go To Bookmark\tCtrl+G"))) << entries.join(',').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Move Bookmark Down\tAlt+Down"))) << entries.join(',').toStdString();
+    fromListMenu(0, "Move Bookmark Down");
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(area().model().record(0)->ItemId, node(QStringLiteral("Alpha"))->item.Id);
+    EXPECT_EQ(area().model().record(1)->ItemId, node(QStringLiteral("Picture"))->item.Id);
+    EXPECT_EQ(list().focusedRow(), 1);
+}
+
+// Scripted answers that also note the help topic each question offers.
+class TopicPrompts : public ScriptedPrompts
+{
+public:
+    std::vector<QString> topics;
+    ModalResult askThreeChoices(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override
+    {
+        topics.push_back(helpTopic);
+        return ScriptedPrompts::askThreeChoices(kind, text, captions, helpTopic);
+    }
+};
+
+class BookmarkTopicTest : public BookmarksWindowTest
+{
+protected:
+    TopicPrompts topicPrompts;
+    void SetUp() override
+    {
+        window = std::make_unique<TMainEditor>(settings, &topicPrompts);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString fileName = writeDataFile(QStringLiteral("marks.qbx"), EditorFixture::everyKind());
+        ASSERT_TRUE(window->OpenFile(fileName));
+        choose({ "&Navigator", "Show Tab Panel", "Bookmarks" });
+    }
+    // The window goes before the prompts it was given.
+    void TearDown() override { window.reset(); }
+};
+
+// Del's question offers the help page on deleting.
+TEST_F(BookmarkTopicTest, TheDeleteQuestionOffersItsHelpTopic)
+{
+    addBookmarkOf("Alpha");
+    clickRow(0);
+    topicPrompts.answers = { mrNo };
+    press(Qt::Key_Delete);
+    EXPECT_EQ(topicPrompts.topics,
+        std::vector<QString> { QStringLiteral("::/Application Dialog Messages/Deleting notebook.htm") });
+    EXPECT_EQ(rows().size(), 1);
 }
 
 // F2 on the list edits the focused row's name in place: blanks keep the old name, a long name is cut to 80

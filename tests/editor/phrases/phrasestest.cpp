@@ -6,15 +6,21 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/dockpanel.h"
+#include "editor/window/hostpanel.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/mouseevents.h"
 #include "ui/outlineicons.h"
+#include "ui/zarntabset.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -239,6 +245,54 @@ TEST_F(PhrasesWindowTest, AFirstStartHasOneEmptyPhraseAndShowingThePanelFocusesI
     EXPECT_EQ(window->focusWidget(), &panel().tree());
 }
 
+// With docked panel headers shown, the panel's header says "Common Phrases" over its navigator tab "Phrases".
+TEST_F(PhrasesWindowTest, ThePanelsHeaderSaysCommonPhrasesOverItsTabPhrases)
+{
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowDockedPanelHeaders")));
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("qbaShowPanelCommons")));
+    TDockPanel *dock = window->docks().panel(QStringLiteral("dpCommonPhrases"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->pageCaptionShown());
+    QStringList shownLabels;
+    for (const QLabel *label : dock->page()->findChildren<QLabel *>())
+        if (label->isVisible())
+            shownLabels << label->text();
+    EXPECT_TRUE(shownLabels.contains(QStringLiteral("Common Phrases"))) << shownLabels.join(',').toStdString();
+    EXPECT_EQ(dock->caption(), QStringLiteral("Phrases"));
+    EXPECT_GE(window->docks().navigator().tabs().indexOf(QStringLiteral("Phrases")), 0);
+}
+
+// A phrases file too short or with another signature is set aside at the window's first showing; the window keeps
+// its one "Empty Phrase".
+TEST_F(PhrasesWindowTest, AnUnreadablePhrasesFileLeavesTheNewWindowsTree)
+{
+    const QString fileName
+        = ProgramFolder().writePath(QStringLiteral("CommonPhrases/Default.qbxphrases")).value_or(QString());
+    ASSERT_FALSE(fileName.isEmpty());
+    QDir().mkpath(QFileInfo(fileName).path());
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } files[] = {
+        { "20 bytes", QByteArray("Zarn - CPhrases v4.0").leftJustified(20) },
+        { "another signature", QByteArray("Zarn - CPhrases v3.0 - ").append(40, '\0') },
+    };
+    for (const auto &file : files) {
+        window.reset();
+        QFile written(fileName);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file.bytes);
+        written.close();
+        showWindow();
+        EXPECT_EQ(shape(panel().tree()), QStringLiteral("Empty Phrase")) << file.what;
+        EXPECT_FALSE(QFile::exists(fileName)) << "set aside: " << file.what;
+    }
+    QDir folder(QFileInfo(fileName).path());
+    for (const QString &aside : folder.entryList({ QStringLiteral("Default.qbxphrases.unreadable-*") }, QDir::Files))
+        folder.remove(aside);
+}
+
 TPhraseNode phraseNode(const char *name, const char *text = "", std::vector<TPhraseNode> children = {})
 {
     TPhraseNode node;
@@ -397,9 +451,19 @@ TEST_F(PhrasesTreeWindowTest, TheFloatingPanelsMenuBarAddsAndInsertsPhrases)
     focus(QStringLiteral("Alpha"));
     TDockPanel *dock = window->docks().panel(QStringLiteral("dpCommonPhrases"));
     ASSERT_NE(dock, nullptr);
-    ASSERT_TRUE(window->docks().moveTo(*dock, TPanelPlace::Floating));
+    // Floated as the user floats it: its tab "Phrases" pressed and let go far below the strip.
+    TzarnTabset &tabs = window->docks().navigator().tabs();
+    const int tab = tabs.indexOf(QStringLiteral("Phrases"));
+    ASSERT_GE(tab, 0);
+    for (int click = 0; click < tabs.count() && tabs.tabAt(tabs.tabRect(tab).center()) != tab; ++click)
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(false).center());
+    ASSERT_EQ(tabs.tabAt(tabs.tabRect(tab).center()), tab);
+    const QPoint on = tabs.tabRect(tab).center();
+    pressAt(tabs, on);
+    releaseAt(tabs, on + QPoint(0, 300));
     window->updateActions();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(dock->isFloating());
     auto *menuBar = window->findChild<QMenuBar *>(QStringLiteral("tbmPhrases"));
     ASSERT_NE(menuBar, nullptr);
     ASSERT_TRUE(menuBar->isVisible());
@@ -414,8 +478,14 @@ TEST_F(PhrasesTreeWindowTest, TheFloatingPanelsMenuBarAddsAndInsertsPhrases)
     EXPECT_TRUE(noteText().contains(QStringLiteral("Hello there"))) << noteText().toStdString();
     ASSERT_TRUE(WindowDriving::chooseFromMenuBar(*menuBar, { QStringLiteral("&Help"), QStringLiteral("Help") }));
     EXPECT_EQ(prompts.helpTopics, std::vector<QString> { QString() }) << "the help opens at its first page";
-    ASSERT_TRUE(window->docks().moveTo(*dock, TPanelPlace::Navigator));
+    // Back among the navigator's tabs from the floating panel's own menu.
+    WindowDriving::chooseInNextPopup(QStringLiteral("Add This Panel To Navigator Tabs"));
+    WindowDriving::rightClick(*dock, QPoint(dock->width() / 2, 5));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    WindowDriving::dropWaitingSteps();
     window->updateActions();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->docks().navigator().contains(dock));
     EXPECT_FALSE(menuBar->isVisible()) << "docked again, the panel has no menu bar";
 }
 
@@ -491,10 +561,12 @@ TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
     EXPECT_EQ(shape(tree()), QStringLiteral("Closing Letters(Old Empty Phrase) Greeting Thanks"));
     prompts.answers = { mrYes };
     press("qbaDeleteCommonPhrase");
+    EXPECT_EQ(tree().currentItem(), row(QStringLiteral("Old"))) << "the row before the deleted one";
     click(QStringLiteral("Thanks"));
     prompts.answers = { mrYes };
     press("qbaDeleteCommonPhrase");
     ASSERT_EQ(shape(tree()), QStringLiteral("Closing Letters(Old) Greeting"));
+    EXPECT_EQ(tree().currentItem(), row(QStringLiteral("Greeting")));
     click(QStringLiteral("Greeting"));
 
     press("qbaAddPhraseFolder");
@@ -515,6 +587,38 @@ TEST_F(PhrasesTreeWindowTest, TheToolbarButtonsMoveAddAndDeleteRows)
     press("qbaDeleteCommonPhrase");
     EXPECT_EQ(topNames(), (QStringList { "Closing", "Letters", "Replies" }));
     EXPECT_TRUE(prompts.questions.back().contains(QStringLiteral("Are you sure you want to delete this phrase.")));
+    EXPECT_EQ(tree().currentItem(), row(QStringLiteral("Old"))) << "the row before, inside the folder above";
+}
+
+// F2 on a phrase's row renames it in place; from then on its name stays while its text changes, and a name of
+// blanks only is refused.
+TEST_F(PhrasesTreeWindowTest, APhraseRenamedInPlaceKeepsItsNameAndBlanksAreRefused)
+{
+    click(QStringLiteral("Closing"));
+    pressPanelButton(*window, "qbaAddCommonPhrase");
+    ASSERT_EQ(QApplication::focusWidget(), &panel().editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Thanks"));
+    QTreeWidgetItem *added = tree().currentItem();
+    ASSERT_EQ(added->text(0), QStringLiteral("Thanks")) << "named after its text until renamed";
+
+    const auto renameTo = [&](const QString &name) {
+        tree().setFocus();
+        QTest::keyClick(&tree(), Qt::Key_F2);
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr) << "F2 edits the name in place";
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, name);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    renameTo(QStringLiteral("Sign-off"));
+    EXPECT_EQ(added->text(0), QStringLiteral("Sign-off"));
+    panel().editor().setFocus();
+    QTest::keyClick(&panel().editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&panel().editor(), QStringLiteral(" and goodbye"));
+    EXPECT_EQ(added->text(0), QStringLiteral("Sign-off")) << "named by the user";
+    renameTo(QStringLiteral("   "));
+    EXPECT_EQ(added->text(0), QStringLiteral("Sign-off")) << "blanks are refused";
 }
 
 // The tree's own menu, opened with a right click on a row: the clipboard commands, and the toolbar's sub-folder

@@ -55,6 +55,7 @@
 #include "support/datafilefixtures.h"
 #include "support/openedurls.h"
 #include "support/rvffixtures.h"
+#include "treedrag.h"
 #include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
 #include "ui/modalanswer.h"
@@ -1744,6 +1745,62 @@ void addPhrase(TMainEditor &window, const QString &text)
 bool hasPhrase(TMainEditor &window, const QString &name)
 {
     return !window.phrasesArea().panel().tree().findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+}
+
+// The tree as "name(child child)" in order.
+QString phrasesShape(const QTreeWidget &tree)
+{
+    const std::function<QString(const QTreeWidgetItem &)> shapeOf = [&shapeOf](const QTreeWidgetItem &row) {
+        QStringList children;
+        for (int index = 0; index < row.childCount(); ++index)
+            children << shapeOf(*row.child(index));
+        return children.isEmpty() ? row.text(0)
+                                  : row.text(0) + QLatin1Char('(') + children.join(QLatin1Char(' ')) + QLatin1Char(')');
+    };
+    QStringList rows;
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        rows << shapeOf(*tree.topLevelItem(index));
+    return rows.join(QLatin1Char(' '));
+}
+
+// Phrases dragged with the mouse in the panel's tree: onto a phrase it becomes its child; with Ctrl held, a copy
+// goes before the row let go on. The window's closing writes the phrases file and the next start reads it back.
+TEST_F(ControllerWindows, PhrasesDraggedWithTheMouseAreWrittenWhenTheWindowClosesX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag runs its own loop only on an X display";
+    const QString expected = QStringLiteral("Greeting(Closing) Empty Phrase Greeting(Closing)");
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.resize(1100, 760);
+        window.show();
+        QTest::qWait(300);
+        addPhrase(window, QStringLiteral("Greeting"));
+        addPhrase(window, QStringLiteral("Closing"));
+        QTreeWidget &tree = window.phrasesArea().panel().tree();
+        ASSERT_EQ(phrasesShape(tree), QStringLiteral("Empty Phrase Greeting Closing"));
+        const auto rowOf = [&tree](const char *name) {
+            return tree.findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        };
+        const auto clickRow = [&tree](QTreeWidgetItem *row) {
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+        };
+        clickRow(rowOf("Closing"));
+        ASSERT_TRUE(TreeDrag::dragRow(tree, *rowOf("Closing"), tree.visualItemRect(rowOf("Greeting")).center()));
+        ASSERT_EQ(phrasesShape(tree), QStringLiteral("Empty Phrase Greeting(Closing)")) << "moved under Greeting";
+        clickRow(rowOf("Greeting"));
+        const QRect emptyRow = tree.visualItemRect(rowOf("Empty Phrase"));
+        ASSERT_TRUE(TreeDrag::dragRow(
+            tree, *rowOf("Greeting"), QPoint(emptyRow.center().x(), emptyRow.top() + 1), Qt::ControlModifier));
+        ASSERT_EQ(phrasesShape(tree), expected) << "Ctrl copies";
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(phrasesShape(window.phrasesArea().panel().tree()), expected);
 }
 
 TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCloses)
