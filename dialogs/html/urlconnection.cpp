@@ -137,8 +137,6 @@ void TlcURLConnection::replyFinished()
     m_contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (m_responseCode >= 0)
         m_statusText = QStringLiteral("Done");
-    else if (reply->error() == QNetworkReply::NoError)
-        m_statusText = QStringLiteral("No answer");
     else if (m_refusedRedirect)
         m_statusText = QStringLiteral("Redirected to an address that is not on the web");
     else if (reply->error() == QNetworkReply::OperationCanceledError)
@@ -164,8 +162,8 @@ void TlcURLConnection::replyFinished()
 }
 
 // The code of the server's last answer; -1 when none came. A transfer that ends while it follows redirects (past
-// the limit, or because the server stops answering an address that sends it back to itself) ends with the last
-// redirect's code.
+// the limit, or with no final answer, as when the server stops answering an address that sends it back to itself)
+// ends with the last redirect's code.
 int TlcURLConnection::finalCode(const QNetworkReply &reply) const
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -176,7 +174,7 @@ int TlcURLConnection::finalCode(const QNetworkReply &reply) const
             || (error == QNetworkReply::NoError && code < FirstFinalCode));
     if (redirectsEnded)
         return m_redirectCode;
-    return code >= FirstFinalCode && !isConnectionError(error) ? code : -1;
+    return status.isValid() && !isConnectionError(error) ? code : -1;
 }
 
 TDownloadReport TlcURLConnection::report() const
