@@ -205,6 +205,30 @@ void ExportAllItemsToOneTextFile(benchmark::State &state)
     reportFile(state);
 }
 
+void ExportAllItemsToOneRtfFile(benchmark::State &state)
+{
+    const TOutlineDocument &document = loadedDocument();
+    const QString folder = outputFolder(QStringLiteral("one-rtf-file"));
+    for (auto _ : state) {
+        const TExportOutcome outcome = TItemExport(document, exportRequest(folder, ExportRtf, true)).exportOneFile();
+        if (outcome.error)
+            state.SkipWithError(qPrintable(*outcome.error));
+    }
+    reportFile(state);
+}
+
+void ExportAllItemsToOneNoteFormatFile(benchmark::State &state)
+{
+    const TOutlineDocument &document = loadedDocument();
+    const QString folder = outputFolder(QStringLiteral("one-qbp-file"));
+    for (auto _ : state) {
+        const TExportOutcome outcome = TItemExport(document, exportRequest(folder, ExportQbp, true)).exportOneFile();
+        if (outcome.error)
+            state.SkipWithError(qPrintable(*outcome.error));
+    }
+    reportFile(state);
+}
+
 void ExportEachItemToSimpleHtml(benchmark::State &state)
 {
     const TOutlineDocument &document = loadedDocument();
@@ -291,6 +315,16 @@ void PeakMemoryOfOneFileExport(benchmark::State &state)
 void PeakMemoryOfOneTextFileExport(benchmark::State &state)
 {
     peakMemoryOfOneFileExport(state, ExportText);
+}
+
+void PeakMemoryOfOneRtfFileExport(benchmark::State &state)
+{
+    peakMemoryOfOneFileExport(state, ExportRtf);
+}
+
+void PeakMemoryOfOneNoteFormatFileExport(benchmark::State &state)
+{
+    peakMemoryOfOneFileExport(state, ExportQbp);
 }
 
 int printPeakOfOneFileExport(const char *path, const char *folder, int formatRow)
@@ -411,10 +445,14 @@ void BaselineSaveAndCopyReaderAndFile(benchmark::State &state)
 
 BENCHMARK(ExportAllItemsToOneHtmlFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ExportAllItemsToOneTextFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportAllItemsToOneRtfFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportAllItemsToOneNoteFormatFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ExportEachItemToSimpleHtml)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BaselineReadEveryNoteAndWriteEscapedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfOneFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfOneTextFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PeakMemoryOfOneRtfFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PeakMemoryOfOneNoteFormatFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PrintThousandJoinedNotesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BaselineQTextDocumentPrintOfTheJoinedNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PublishStandaloneEBook)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,6 +12,7 @@
 #include "platform/richtext/plaintextwriter.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richplacedcontent.h"
+#include "platform/richtext/rtfwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,7 +254,11 @@ TExportOutcome TItemExport::exportOneFile() const
             = m_request.formatRow == ExportText ? PlainTextEncoding::Ansi : PlainTextEncoding::Unicode;
         outcome.error
             = ExportFile::Write(path, [&](QIODevice &file) { return PlainTextWriter::write(joined, encoding, file); });
+    } else if (m_request.formatRow == ExportRtf) {
+        const TJoinedContent joined(m_document, joinRequest());
+        outcome.error = ExportFile::Write(path, [&](QIODevice &file) { return RtfWriter::write(joined, file); });
     } else {
+        // The note format names its style and item counts before the items: the notes are joined whole first.
         RichDocument joined;
         TItemJoin(m_document, joined).join(joinRequest());
         outcome.error = ExportFile::Write(path, formatted(joined, name, true));

@@ -11,6 +11,8 @@ QString LocalizedText(int number, const QString &builtInText);
 bool IsLocalizedLanguage(const QString &language);
 
 namespace TextNumbers {
+constexpr int OpenImageAsCellBackground = 506;
+constexpr int ImportCsvAsTable = 515;
 constexpr int Cancel = 813;
 constexpr int Save = 816;
 constexpr int DoNotSave = 817;

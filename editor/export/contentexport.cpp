@@ -1,6 +1,7 @@
 // The two export commands: the outline tree through the save dialog, items through the export dialog.
 #include "editor/export/contentexport.h"
 
+#include "core/utils/waitcursor.h"
 #include "document/outlinetreeexport.h"
 #include "editor/export/exportprompts.h"
 #include "editor/window/documentlifecycle.h"
@@ -102,7 +103,13 @@ void TContentExport::runExport(const TExportRequest &request)
     exporter.focused = m_context.focusedNode();
     exporter.isSelected = selectionTest();
     exporter.rememberedItemPassword = m_context.lifecycle.RememberedItemPassword;
-    const TExportOutcome outcome = request.oneFile ? exporter.exportOneFile() : exporter.exportPerItem();
+    const TExportOutcome outcome = [&] {
+        if (!request.oneFile)
+            return exporter.exportPerItem();
+        // Joining the items into one file shows the hourglass.
+        const WaitCursor joining;
+        return exporter.exportOneFile();
+    }();
     if (outcome.error)
         m_context.prompts.showMessage(TMessageKind::Error, *outcome.error, QStringLiteral("Exporting"));
 }

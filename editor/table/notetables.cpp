@@ -337,20 +337,26 @@ bool CanJoinTables(const RichViewEdit &editor)
     return tableBefore(editor.richDocument(), editor.textCursor().currentTable()) != nullptr;
 }
 
-bool JoinTables(RichViewEdit &editor)
+QString TooManyCellsText()
+{
+    return QStringLiteral("A table in a note holds at most %L1 cells: this table cannot grow further.")
+        .arg(Rvf::MaxTableCells);
+}
+
+std::optional<QString> JoinTables(RichViewEdit &editor)
 {
     RichDocument &document = editor.richDocument();
     QTextTable *second = editor.textCursor().currentTable();
     QTextTable *first = tableBefore(document, second);
-    if (!first
-        || !Rvf::holdsTableCells(
-            qint64(first->rows()) + second->rows(), std::max(first->columns(), second->columns())))
-        return false;
+    if (!first)
+        return TablesRequiredText;
+    if (!Rvf::holdsTableCells(qint64(first->rows()) + second->rows(), std::max(first->columns(), second->columns())))
+        return TooManyCellsText();
     const QTextCursor caret = editor.textCursor();
     const std::optional<RichContentTable> moved = tableContent(editor);
     editor.setTextCursor(caret);
     if (!moved)
-        return false;
+        return TablesRequiredText;
     {
         RichEditBlock step(document);
         const int firstRow = first->rows();
@@ -368,7 +374,7 @@ bool JoinTables(RichViewEdit &editor)
         after.setPosition(first->lastPosition() + 1);
         editor.setTextCursor(after);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool ConvertTableToText(RichViewEdit &editor)

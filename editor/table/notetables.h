@@ -4,6 +4,7 @@
 
 #include "platform/richtext/richtableprops.h"
 
+#include <QString>
 #include <optional>
 
 class QTextTable;
@@ -76,9 +77,13 @@ void ApplyPanelValues(RichViewEdit &editor, const TTablePanelValues &before, con
 // The item before the table at the caret is a table too.
 bool CanJoinTables(const RichViewEdit &editor);
 // Appends the rows of the table at the caret to the table before it, adding columns to the first one when it has
-// fewer; the second table and the empty line it leaves go, text around them stays. One undo step. False, and
-// nothing changed, when the joined table would hold more than Rvf::MaxTableCells cells.
-bool JoinTables(RichViewEdit &editor);
+// fewer; the second table and the empty line it leaves go, text around them stays. One undo step. Gives the error
+// text, and changes nothing, when the caret is in no table right after a table (TablesRequiredText) or when the
+// joined table would hold more than Rvf::MaxTableCells cells (TooManyCellsText); none when joined.
+std::optional<QString> JoinTables(RichViewEdit &editor);
+inline const QString TablesRequiredText = QStringLiteral("Tables required");
+// The warning for a table that would grow past Rvf::MaxTableCells cells.
+QString TooManyCellsText();
 
 // Replaces the table at the caret by its cells' contents, each cell's in paragraphs of its own, row by row. One
 // undo step.

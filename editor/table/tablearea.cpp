@@ -1,7 +1,9 @@
 // TTableArea: the table commands, the "Table" panel and the CSV import.
 #include "editor/table/tablearea.h"
 
+#include "core/messages/localizedtext.h"
 #include "core/settings/programsettings.h"
+#include "core/utils/waitcursor.h"
 #include "core/utils/workprogress.h"
 #include "editor/table/csvtable.h"
 #include "editor/table/tablepanel.h"
@@ -298,7 +300,8 @@ void TTableArea::loadBackground(bool forTable)
 {
     RichViewEdit *editor = m_context.noteEditor();
     TFileDialogRequest request;
-    request.title = QStringLiteral("Zarn Quillbox Pro - Open Image As Cell Background");
+    request.title = QStringLiteral("Zarn Quillbox Pro - ")
+        + LocalizedText(TextNumbers::OpenImageAsCellBackground, QStringLiteral("Open Image As Cell Background"));
     request.initialFolder = m_pictureFolder;
     request.filter = PictureFilter;
     const std::optional<TFileChoice> chosen = m_context.prompts.chooseFile(request);
@@ -345,16 +348,14 @@ void TTableArea::saveBackground(bool forTable)
 
 void TTableArea::qbaJoinTablesExecute()
 {
-    RichViewEdit *editor = tableEditor();
-    if (editor && NoteTables::CanJoinTables(*editor) && !NoteTables::JoinTables(*editor))
-        tooManyCells();
+    if (RichViewEdit *editor = tableEditor())
+        if (const std::optional<QString> error = NoteTables::JoinTables(*editor))
+            m_context.prompts.showMessage(TMessageKind::Warning, *error);
 }
 
 void TTableArea::tooManyCells()
 {
-    m_context.prompts.showMessage(TMessageKind::Warning,
-        QStringLiteral("A table in a note holds at most %L1 cells: this table cannot grow further.")
-            .arg(Rvf::MaxTableCells));
+    m_context.prompts.showMessage(TMessageKind::Warning, NoteTables::TooManyCellsText());
 }
 
 void TTableArea::qbaRVTableToTextExecute()
@@ -370,7 +371,8 @@ void TTableArea::qbaImportCSVasTableExecute()
         return;
     TProgramSettings &settings = m_context.settings();
     TFileDialogRequest request;
-    request.title = QStringLiteral("Zarn Quillbox Pro - Import CSV file as a Table");
+    request.title = QStringLiteral("Zarn Quillbox Pro - ")
+        + LocalizedText(TextNumbers::ImportCsvAsTable, QStringLiteral("Import CSV file as a Table"));
     request.initialFolder = settings.LastImportTextPath;
     request.defaultExtension = QStringLiteral("csv");
     request.filter = QStringLiteral("Comma Separated Values files (*.csv)|*.csv");
@@ -386,8 +388,11 @@ void TTableArea::qbaImportCSVasTableExecute()
     const std::optional<TCsvImportResult> options = m_context.tablePrompts.importCsv({ chosen->fileName });
     if (!options)
         return;
-    const std::unique_ptr<TWorkProgress> progress = m_context.startProgress(QStringLiteral("Import CSV"));
-    const CsvTable::TImportResult imported = CsvTable::Import(*editor, chosen->fileName, *options, progress.get());
+    const CsvTable::TImportResult imported = [&] {
+        const WaitCursor waiting;
+        const std::unique_ptr<TWorkProgress> progress = m_context.startProgress(QStringLiteral("Import CSV"));
+        return CsvTable::Import(*editor, chosen->fileName, *options, progress.get());
+    }();
     switch (imported.outcome) {
     case CsvTable::TImportOutcome::NoColumns:
         m_context.prompts.showMessage(TMessageKind::Warning,

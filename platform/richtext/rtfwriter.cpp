@@ -6,8 +6,11 @@
 #include "platform/richtext/richexportsource.h"
 #include "platform/richtext/rtfunits.h"
 
+#include <QIODevice>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr int HexBytesPerLine = 64;
 constexpr quint32 PlaceableMetafileKey = 0x9AC6CDD7;
 constexpr int PlaceableHeaderSize = 22;
 constexpr QByteArrayView ParagraphEnd = "\\par\r\n";
+constexpr qint64 BodyChunk = 1 << 20;
+constexpr char DocumentEnd[] = "}";
 
 QByteArray number(qint64 value)
 {
@@ -46,6 +51,11 @@ QByteArray escapedText(const QString &text)
         }
     }
     return out;
+}
+
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 QByteArray hexLines(const QByteArray &bytes)
@@ -135,19 +145,20 @@ PictureData pictureData(const RichPicture &picture, const QImage &image)
 class RtfOutput
 {
 public:
-    explicit RtfOutput(const RichExportSource &source)
+    // The sheet holds the styles of every item written (it may grow while they are written).
+    RtfOutput(const RichItemSource &source, const RVStyle &sheet)
         : m_source(source)
-        , m_sheet(source.content().sheet)
-    {
-    }
-
-    QByteArray document()
+        , m_sheet(sheet)
     {
         // The default font is font 0 so that text without a font of its own shows in the sheet's first font.
         m_tables.font(m_sheet.TextStyles.isEmpty() ? TFontInfo().FontName : m_sheet.TextStyles.first().FontName);
-        writeList(m_source.content().items, false);
-        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n" + m_tables.header() + m_body + "}";
     }
+
+    void write(const RichContentItems &items) { writeList(items, false); }
+    // The body written since it was last taken.
+    QByteArray takeBody() { return std::exchange(m_body, QByteArray()); }
+    // What goes before the body: the font and colour tables of everything written.
+    QByteArray head() const { return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n" + m_tables.header(); }
 
 private:
     const TFontInfo &font(int styleNo) const { return m_sheet.TextStyles[m_sheet.validTextStyle(styleNo)]; }
@@ -447,7 +458,7 @@ private:
         }
     }
 
-    const RichExportSource &m_source;
+    const RichItemSource &m_source;
     const RVStyle &m_sheet;
     RtfTables m_tables;
     QByteArray m_body;
@@ -458,5 +469,30 @@ private:
 QByteArray RtfWriter::write(const RichDocument &document)
 {
     const RichExportSource source(document);
-    return RtfOutput(source).document();
+    RtfOutput output(source, source.content().sheet);
+    output.write(source.content().items);
+    return output.head() + output.takeBody() + DocumentEnd;
+}
+
+bool RtfWriter::write(const RichItemSource &source, QIODevice &device)
+{
+    // The tables name every font and colour of the body, so the body waits in a file of its own until it is whole.
+    QTemporaryFile body;
+    if (!body.open())
+        return false;
+    RtfOutput output(source, source.sheet());
+    bool written = true;
+    source.forEachPiece([&](const RichContentItems &items) {
+        output.write(items);
+        const QByteArray bytes = output.takeBody();
+        written = written && body.write(bytes) == bytes.size();
+    });
+    if (!written || !body.seek(0) || !writeAll(device, output.head()))
+        return false;
+    while (!body.atEnd()) {
+        const QByteArray chunk = body.read(BodyChunk);
+        if (chunk.isEmpty() || !writeAll(device, chunk))
+            return false;
+    }
+    return writeAll(device, DocumentEnd);
 }

@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 
+class QIODevice;
 class RichDocument;
+class RichItemSource;
 
 // Text styles become character formatting of each run (font table, colour table), paragraph styles paragraph
 // formatting; pictures are written as PNG, JPEG, device-independent bitmaps or metafiles by their class (any
@@ -15,4 +17,7 @@ class RtfWriter
 {
 public:
     static QByteArray write(const RichDocument &document);
+    // The items piece by piece to the device, never holding more than a piece of the body; false when the device
+    // or the temporary file the body waits in fails.
+    static bool write(const RichItemSource &source, QIODevice &device);
 };

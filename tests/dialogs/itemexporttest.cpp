@@ -346,6 +346,30 @@ TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
     EXPECT_EQ(joinedHtmlOfEveryItemKind(ExportCssHtml), StyleSheetPage);
 }
 
+// Written note by note, the one RTF file is the RTF of the notes joined into one document.
+TEST(ItemExport, OneRtfFileWrittenNoteByNoteIsTheRtfOfTheJoinedNotes)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
+    document.root().appendChild(testItem(ItemKind::Note, "Other sheet", RvfFixture::otherSheetFragment()));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    QTemporaryDir folder;
+    TExportRequest request = allItems(folder.path(), ExportRtf);
+    request.oneFile = true;
+    request.fileName = QStringLiteral("joined");
+    request.separator = 3;
+    request.showTitle = true;
+    ASSERT_FALSE(TItemExport(document, request).exportOneFile().error.has_value());
+    RichDocument joined;
+    TJoinRequest join;
+    join.scope = 1;
+    join.separator = 3;
+    join.showTitles = true;
+    TItemJoin(document, joined).join(join);
+    EXPECT_EQ(readFileBytes(folder.filePath("joined.rtf")), joined.saveRtf());
+}
+
 TEST(ItemExport, OneTextFileHoldsTheTextOfTheJoinedNotesWrittenNoteByNote)
 {
     TOutlineDocument document;

@@ -38,6 +38,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace WindowDriving;
 
@@ -566,7 +569,96 @@ protected:
     }
 };
 
+// Notes enough that joining them takes a while.
+class ExportJoinManyNotesTest : public ExportJoinMenuTest
+{
+protected:
+    static constexpr int Notes = 1500;
+
+    void SetUp() override
+    {
+        DataFileFixture::Document document;
+        auto notebook = EditorFixture::item(0, 1, "Notebook", 0, 3);
+        notebook.expanded = 1;
+        document.items = { notebook };
+        for (int index = 0; index < Notes; ++index) {
+            auto note = EditorFixture::item(1, uint32_t(index + 2), "Note", 2, 16);
+            note.content = noteSaying(QStringLiteral("Note %1 text").arg(index));
+            document.items.push_back(note);
+        }
+        document.focusedId = 2;
+        openControllerWindow(true, document);
+        settle();
+        QDir().mkpath(out());
+    }
+};
+
+// Notes from a thread of its own whether the program shows the hourglass at some moment while it lives: the
+// window's thread, busy with the work, runs no timer then. Only the pointer to the cursor is looked at.
+class HourglassWatch
+{
+public:
+    HourglassWatch()
+        : m_thread([this] {
+            while (!m_stop) {
+                if (QGuiApplication::overrideCursor())
+                    m_seen = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        })
+    {
+    }
+    ~HourglassWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    std::atomic<bool> m_stop { false };
+    std::atomic<bool> m_seen { false };
+    std::thread m_thread;
+};
+
 } // namespace
+
+// Joining every note into one file shows the hourglass while it works and restores the cursor; every note's text
+// is in the file once, in the order of the outline, under one header.
+TEST_F(ExportJoinManyNotesTest, TheHourglassShowsWhileTheNotesAreJoinedIntoOneFile)
+{
+    const struct
+    {
+        int formatRow;
+        const char *written;
+        const char *header; // what starts the file, once
+    } cases[] = {
+        { ExportRtf, "many.rtf", "{\\rtf1" },
+        { ExportText, "many.txt", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        answerOneFile(c.formatRow, QStringLiteral("All Content"), QStringLiteral("Nothing"), false,
+            QFileInfo(QString::fromLatin1(c.written)).completeBaseName());
+        bool shown = false;
+        {
+            const HourglassWatch watch;
+            pressCtrlShiftEOnTheOutline();
+            shown = watch.seen();
+        }
+        EXPECT_TRUE(shown) << "the hourglass while the notes are joined";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is restored";
+        const QByteArray bytes = readFileBytes(outFile(QString::fromLatin1(c.written)));
+        EXPECT_TRUE(bytes.startsWith(c.header));
+        if (*c.header)
+            EXPECT_EQ(bytes.count(c.header), 1);
+        qsizetype at = 0;
+        for (int index = 0; index < Notes && at >= 0; ++index) {
+            at = bytes.indexOf("Note " + QByteArray::number(index) + " text", at);
+            EXPECT_GE(at, 0) << "note " << index;
+        }
+    }
+}
 
 // One file of all the content: the image and the painting follow their titles as pictures; the locked note and the
 // empty one are left out.

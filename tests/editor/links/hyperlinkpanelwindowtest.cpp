@@ -112,13 +112,13 @@ TEST_F(HyperlinkPanelWindowTest, TheListFollowsTheShownItem)
     openAlphaWithLinks();
     EXPECT_EQ(rowTexts(), (QStringList { "www.example.com", "Beta" }));
 
-    focus(QStringLiteral("Sketch"));
+    clickItemRow(QStringLiteral("Sketch"));
     EXPECT_EQ(rowTexts(), (QStringList { "https://example.org" })) << "the fixture's rectangle links there";
     window->drawingPage()->BlockDraw().Document()->root()->child(0)->setHyperlink(QStringLiteral("quillbox://id.99"));
     action("qbaFillHyperlinksList").trigger();
     EXPECT_EQ(rowTexts(), (QStringList { "Broken Link" }));
 
-    focus(QStringLiteral("Picture"));
+    clickItemRow(QStringLiteral("Picture"));
     EXPECT_TRUE(rowTexts().isEmpty());
 }
 

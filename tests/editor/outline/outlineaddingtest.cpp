@@ -247,7 +247,8 @@ private:
 
 // "Add Sub Image" chosen from the menu with the Inbox's row clicked: a file that is no picture is refused, a cut
 // JPEG is added with a warning, a 12,000 x 12,000 PNG (576 MB decoded, above what Qt reads by default) is shown
-// whole, and one above the reader's limit is shown as a scaled copy; an added item keeps the file's bytes.
+// whole, and one above the reader's limit is shown as a scaled copy; a PCX file is added undecoded, with an empty
+// canvas and no preview; an added item keeps the file's bytes, and its preview fits 64 pixels.
 TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAndKeepTheirBytes)
 {
     const QByteArray jpeg = PictureFixtures::jpegOf(PictureFixtures::squaresPicture().scaled(200, 120), 95);
@@ -261,14 +262,19 @@ TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAnd
         QSize size; // the picture's own
         QColor colour; // of its flat pictures
         int limitMegabytes; // 0: the program's own limit, which holds every picture here whole
+        QSize preview; // none: no preview
     };
     // The large picture comes before the lowered limit: the program raises Qt's limit at its first picture.
     const Case cases[] = {
-        { "letter.png", "Dear Ann,\nthis is no picture.\n", "letter.png is not added", false, {}, {}, 0 },
+        { "letter.png", "Dear Ann,\nthis is no picture.\n", "letter.png is not added", false, {}, {}, 0, {} },
         { "cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is damaged or ends before the picture does", true,
-            QSize(200, 120), {}, 0 },
-        { "wall.png", pngOf(QSize(12000, 12000), blue), nullptr, true, QSize(12000, 12000), blue, 0 },
-        { "poster.png", pngOf(QSize(4000, 2000), blue), nullptr, true, QSize(4000, 2000), blue, 20 },
+            QSize(200, 120), {}, 0, QSize(64, 38) },
+        { "strip.png", pngOf(QSize(128, 60), blue), nullptr, true, QSize(128, 60), blue, 0, QSize(64, 30) },
+        { "scan.pcx", pngOf(QSize(40, 40), blue), nullptr, true, QSize(), {}, 0, QSize() },
+        { "wall.png", pngOf(QSize(12000, 12000), blue), nullptr, true, QSize(12000, 12000), blue, 0,
+            QSize(64, 64) },
+        { "poster.png", pngOf(QSize(4000, 2000), blue), nullptr, true, QSize(4000, 2000), blue, 20,
+            QSize(64, 32) },
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.file);
@@ -296,9 +302,12 @@ TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAnd
         if (!test.added)
             continue;
         EXPECT_EQ(window->focusedNode()->item.ContentStream, test.bytes) << "the bytes are kept as they are";
-        EXPECT_FALSE(window->focusedNode()->item.PreviewStream.isEmpty());
+        const QImage preview = QImage::fromData(window->focusedNode()->item.PreviewStream, "BMP");
+        EXPECT_EQ(preview.isNull() ? QSize() : preview.size(), test.preview);
         const QImage &shown = window->imagePage()->picture();
-        if (test.limitMegabytes == 0) {
+        if (!test.size.isValid()) {
+            EXPECT_TRUE(shown.isNull()) << "an empty canvas";
+        } else if (test.limitMegabytes == 0) {
             EXPECT_EQ(shown.size(), test.size);
         } else {
             // A scaled copy within the limit, of the picture's proportions.

@@ -1,6 +1,7 @@
 // A CSV file imported as a table the whole way a user goes: "Import CSV as a new Table" chosen from the menu, the
 // file's name typed into the open dialog, the import form's OK clicked, the progress over the window, the note
-// saved and opened again; and a file of more cells than a table holds refused by the form.
+// saved and opened again; a file of more cells than a table holds refused by the form; the form's preview, options,
+// colour boxes, Help and place on the screen.
 #include "dialogs/csvimportform.h"
 #include "editor/window/maineditor.h"
 #include "editor/window/progresswindow.h"
@@ -8,14 +9,22 @@
 #include "editortesthelpers.h"
 #include "realfiledialogprompts.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
+#include "support/openedurls.h"
+#include "ui/colorbutton.h"
 #include "windowdriving.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTextTable>
 #include <QTimer>
@@ -41,6 +50,50 @@ QByteArray twoColumnCsv(int rows)
     for (int row = 0; row < rows; ++row)
         csv += "name " + QByteArray::number(row) + ",town " + QByteArray::number(row) + "\r\n";
     return csv;
+}
+
+// Rows of fields that each name their row and column.
+QByteArray gridCsv(int rows, int columns)
+{
+    QByteArray csv;
+    csv.reserve(qsizetype(rows) * columns * 10);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            csv += (column ? "," : "") + QByteArray::number(row) + ':' + QByteArray::number(column);
+        csv += "\n";
+    }
+    return csv;
+}
+
+// The form's control that its caption labels.
+template <typename Control> Control *labelled(TCSVImportForm &form, const QString &caption)
+{
+    for (QLabel *label : form.findChildren<QLabel *>())
+        if (label->text() == caption)
+            if (auto *control = qobject_cast<Control *>(label->buddy()))
+                return control;
+    ADD_FAILURE() << "no control labelled " << caption.toStdString();
+    return nullptr;
+}
+
+// Types the text over a box's value and leaves the box with Tab, as the user does (RETURN would press OK).
+void typeInto(QAbstractSpinBox &box, const QString &text)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    box.selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Closes the form with its button of that caption.
+void closeWith(TCSVImportForm &form, const QString &caption)
+{
+    if (QPushButton *button = WindowDriving::buttonCaptioned<QPushButton>(form, caption))
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (form.isVisible()) {
+        ADD_FAILURE() << caption.toStdString() << " left the form open";
+        form.reject();
+    }
 }
 
 class CsvImportWindowTest : public EditorWindowTest
@@ -93,14 +146,19 @@ protected:
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("bSaveQ")), Qt::LeftButton);
     }
 
+    QTextTable *lastTable() const
+    {
+        const RichItemList &items = rve()->richDocument().topLevel();
+        for (int index = items.count() - 1; index >= 0; --index)
+            if (QTextTable *table = items.item(index).table)
+                return table;
+        return nullptr;
+    }
+
     // The cells of the note's last table, row by row.
     QStringList tableCells() const
     {
-        const RichItemList &items = rve()->richDocument().topLevel();
-        for (int index = items.count() - 1; index >= 0; --index) {
-            const QTextTable *table = items.item(index).table;
-            if (!table)
-                continue;
+        if (const QTextTable *table = lastTable()) {
             QStringList cells;
             for (int row = 0; row < table->rows(); ++row)
                 for (int column = 0; column < table->columns(); ++column) {
@@ -179,5 +237,155 @@ TEST_F(CsvImportWindowTest, AFileOfMoreCellsThanATableHoldsGetsTheMessageAndTheN
     EXPECT_TRUE(message.contains(QStringLiteral("1,000,002 cells"))) << message.toStdString();
     EXPECT_TRUE(formStayed) << "the form stays open after the message";
     EXPECT_EQ(rve()->saveRvf(), before);
+    EXPECT_FALSE(window->IsModified());
+}
+
+// Tables of a thousand and seventy thousand cells go in from the menu, are saved with Ctrl+S and come back the same
+// from the file.
+TEST_F(CsvImportWindowTest, TablesOfThousandsOfCellsAreSavedAndOpenAgainTheSame)
+{
+    const struct
+    {
+        int rows;
+        int columns;
+    } cases[] = { { 500, 2 }, { 35000, 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows * c.columns);
+        dataFile = writeDataFile(QStringLiteral("cells%1.qbx").arg(c.rows), EditorFixture::everyKind());
+        open();
+        import(writeFile(QStringLiteral("cells%1.csv").arg(c.rows), gridCsv(c.rows, c.columns)), clickOk);
+        const QStringList cells = tableCells();
+        ASSERT_EQ(cells.size(), c.rows * c.columns);
+        EXPECT_EQ(cells.constLast(), QStringLiteral("%1:%2").arg(c.rows - 1).arg(c.columns - 1));
+        QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(window->IsModified()) << "saved";
+        open();
+        EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
+        EXPECT_EQ(tableCells(), cells);
+    }
+}
+
+// The form shows the first 50 fields of each line, each cut to 255 characters, in columns "Column 1" on; a quoted
+// line break stays in its field, a trailing comma adds no field and a doubled quote inside quotes gives one quote.
+// The table takes the whole fields, a border width typed beyond its limit brought back to 1000 and the table
+// colour chosen in the colour dialog.
+TEST_F(CsvImportWindowTest, TheFormPreviewsTheFileAndTheTableTakesWholeFieldsInTheChosenLook)
+{
+    QByteArray wide;
+    for (int field = 1; field <= 60; ++field)
+        wide += (field > 1 ? "," : "") + QByteArray::number(field);
+    const QByteArray longField(300, 'x');
+    const QString csv = writeFile(QStringLiteral("shapes.csv"),
+        wide + "\n\"two\nlines\",after,\n\"say \"\"hi\"\"\"," + longField + "\n");
+    int previewRows = 0;
+    int previewColumns = 0;
+    QString header;
+    QString firstLine;
+    QString cutField;
+    int borderShown = 0;
+    import(csv, [&](TCSVImportForm &form) {
+        const QAbstractItemModel *preview = form.findChild<QTableView *>(QStringLiteral("vst"))->model();
+        previewRows = preview->rowCount();
+        previewColumns = preview->columnCount();
+        header = preview->headerData(previewColumns - 1, Qt::Horizontal).toString();
+        firstLine = preview->index(1, 0).data().toString();
+        cutField = preview->index(2, 1).data().toString();
+        if (QSpinBox *border = labelled<QSpinBox>(form, QStringLiteral("Border width"))) {
+            typeInto(*border, QStringLiteral("5000"));
+            borderShown = border->value();
+        }
+        if (TColorButton *color = labelled<TColorButton>(form, QStringLiteral("Table color"))) {
+            WindowDriving::whenModal<QColorDialog>(
+                [](QColorDialog &dialog) { WindowDriving::typeColourAndPressReturn(dialog, QStringLiteral("#00ffee")); });
+            QTest::mouseClick(color, Qt::LeftButton);
+        }
+        closeWith(form, QStringLiteral("&OK"));
+    });
+    EXPECT_EQ(previewRows, 3);
+    EXPECT_EQ(previewColumns, 50) << "at most 50 columns";
+    EXPECT_EQ(header, QStringLiteral("Column 50"));
+    EXPECT_EQ(firstLine, QStringLiteral("two\nlines"));
+    EXPECT_EQ(cutField, QString(255, QLatin1Char('x')));
+    EXPECT_EQ(borderShown, 1000);
+
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 3 * 50);
+    EXPECT_EQ(cells[49], QStringLiteral("50"));
+    EXPECT_EQ(cells.mid(50, 3), (QStringList { QStringLiteral("two\u2029lines"), QStringLiteral("after"), QString() }))
+        << "a trailing comma adds no field";
+    EXPECT_EQ(cells[100], QStringLiteral("say \"hi\""));
+    EXPECT_EQ(cells[101], QString(300, QLatin1Char('x'))) << "the whole field";
+    QTextTable *table = lastTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(RichTableEditing::tableProps(table).borderWidth, 1000);
+    EXPECT_EQ(RichTableEditing::cellProps(table->cellAt(2, 1)).color, TColor(0xEEFF00)) << "the colour chosen";
+}
+
+// OK leaves the note as it was for a file without columns (the warning shown while the form stays open) and for a
+// file gone since the form opened.
+TEST_F(CsvImportWindowTest, TheFormsOkLeavesTheNoteAsItWasForAFileWithoutColumnsOrOneGoneSinceTheFormOpened)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        bool removed; // the file is deleted while the form is open
+        QString warning;
+    } cases[] = {
+        { "blank lines", "\n\n\n", false,
+            QStringLiteral(
+                "Please define which columns data goes to which field by clicking on the column headers.") },
+        { "gone", "a,b\n", true, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = rve()->saveRvf();
+        const QString csv = writeFile(QString::fromLatin1(c.name) + QStringLiteral(".csv"), c.content);
+        QString shown;
+        bool openAfterWarning = false;
+        import(csv, [&](TCSVImportForm &form) {
+            if (c.removed)
+                QFile::remove(csv);
+            else
+                WindowDriving::answerBox(QStringLiteral("&OK"), &shown);
+            QTest::mouseClick(WindowDriving::buttonCaptioned<QPushButton>(form, QStringLiteral("&OK")), Qt::LeftButton);
+            openAfterWarning = form.isVisible();
+            if (form.isVisible())
+                closeWith(form, QStringLiteral("&Cancel"));
+        });
+        EXPECT_EQ(shown, c.warning);
+        EXPECT_EQ(openAfterWarning, !c.warning.isEmpty()) << "the form stays open after the warning only";
+        EXPECT_EQ(rve()->saveRvf(), before);
+        EXPECT_FALSE(window->IsModified());
+    }
+}
+
+// The form's Help opens the help's first page and leaves the form open; moved and resized, then closed with
+// Cancel, the form opens again where it was left, at its size.
+TEST_F(CsvImportWindowTest, TheFormsHelpOpensTheFirstPageAndTheFormKeepsItsPlaceAndSize)
+{
+    const QString csv = writeFile(QStringLiteral("place.csv"), "a,b\n");
+    OpenedUrls opened(QStringLiteral("file"));
+    bool openAfterHelp = false;
+    const QRect placed(QPoint(140, 90), QSize(700, 560));
+    import(csv, [&](TCSVImportForm &form) {
+        QTest::mouseClick(WindowDriving::buttonCaptioned<QPushButton>(form, QStringLiteral("Help")), Qt::LeftButton);
+        openAfterHelp = form.isVisible();
+        form.move(placed.topLeft());
+        form.resize(placed.size());
+        QCoreApplication::processEvents();
+        closeWith(form, QStringLiteral("&Cancel"));
+    });
+    EXPECT_TRUE(openAfterHelp);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_TRUE(opened.urls[0].toLocalFile().endsWith(QStringLiteral("/Help/QuillboxPro/Welcome.html")))
+        << opened.urls[0].toString().toStdString();
+
+    QRect reopened;
+    import(csv, [&](TCSVImportForm &form) {
+        reopened = QRect(form.pos(), form.size());
+        closeWith(form, QStringLiteral("&Cancel"));
+    });
+    EXPECT_EQ(reopened, placed);
     EXPECT_FALSE(window->IsModified());
 }

@@ -198,7 +198,7 @@ TEST_F(NoteTablesTest, JoiningKeepsTheWiderColumnsAndOnlyTheLineBetweenTheTables
         ASSERT_TRUE(NoteTables::CanJoinTables(editor));
         const std::string before = dump();
 
-        ASSERT_TRUE(NoteTables::JoinTables(editor));
+        ASSERT_EQ(NoteTables::JoinTables(editor), std::nullopt);
         const RichDocument &document = editor.richDocument();
         ASSERT_EQ(document.itemCount(), 2) << dump();
         EXPECT_EQ(document.itemKind(0), RichItemKind::Table);
@@ -217,9 +217,12 @@ TEST_F(NoteTablesTest, OnlyATableRightAfterATableJoins)
 {
     editor.insertText(QStringLiteral("text"));
     EXPECT_FALSE(NoteTables::CanJoinTables(editor));
+    EXPECT_EQ(NoteTables::JoinTables(editor), NoteTables::TablesRequiredText) << "the caret in no table";
     addTable(1, 1);
     EXPECT_FALSE(NoteTables::CanJoinTables(editor)) << "text before the table";
-    EXPECT_FALSE(NoteTables::JoinTables(editor));
+    const std::string before = dump();
+    EXPECT_EQ(NoteTables::JoinTables(editor), NoteTables::TablesRequiredText);
+    EXPECT_EQ(dump(), before) << "nothing changed";
 }
 
 TEST_F(NoteTablesTest, ATableTurnsIntoItsCellsParagraphsInOneUndoStep)

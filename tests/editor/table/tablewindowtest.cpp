@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -224,9 +225,9 @@ TEST_F(TableWindowTest, AnInsertedTableSpansTheNoteAndTabMovesFromCellToCell)
     EXPECT_FALSE(rve()->richDocument().plainText().contains(QLatin1Char('\t'))) << "no tab was typed";
 }
 
-// The import answers while the file is read and while the table goes in part by part: a click on Cancel while
-// it reads, and a click on Cancel or Esc typed while the rows go in, each leave the note as it was, with nothing of
-// it left to redo.
+// The import answers while the file is read and while the table goes in part by part, the hourglass showing: a
+// click on Cancel while it reads, and a click on Cancel or Esc typed while the rows go in, each leave the note as it
+// was, with nothing of it left to redo.
 TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas)
 {
     openAlpha();
@@ -250,6 +251,7 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
         TProgressWindow::showAfterMs = 0;
         QString shownText;
         QString shownCaption;
+        bool hourglass = false;
         int barShown = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -263,6 +265,7 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
             barShown = bar->value();
             shownText = progress->findChild<QLabel *>()->text();
             shownCaption = window->windowTitle();
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             if (c.click) {
                 QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
             } else {
@@ -277,6 +280,8 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
         TProgressWindow::showAfterMs = showAfter;
         EXPECT_TRUE(shownText.startsWith(QStringLiteral("Importing..."))) << shownText.toStdString();
         EXPECT_EQ(shownCaption, shownText) << "the caption shows the progress too";
+        EXPECT_TRUE(hourglass) << "the hourglass shows while it works";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is restored";
         if (c.inserting)
             EXPECT_GT(barShown, 0) << "the bar shows the rows gone in";
         EXPECT_EQ(rve()->saveRvf(), before) << "Cancel leaves the note as it was";
@@ -360,6 +365,26 @@ void typeInto(QAbstractSpinBox &box, const QString &text)
 
 } // namespace
 
+namespace {
+
+using ValueRead = std::function<int(const RichViewEdit &)>;
+
+ValueRead tableValue(int RichTableProps::*field)
+{
+    return [field](const RichViewEdit &editor) { return (*editor.tableProps()).*field; };
+}
+
+// A value of the cell that holds the caret.
+ValueRead caretCellValue(int RichCellProps::*field)
+{
+    return [field](const RichViewEdit &editor) {
+        const QTextCursor caret = editor.textCursor();
+        return RichTableEditing::cellProps(caret.currentTable()->cellAt(caret)).*field;
+    };
+}
+
+} // namespace
+
 TEST_F(TableWindowTest, ValuesTypedIntoThePanelChangeTheTableEachAsOneUndoStep)
 {
     openAlpha();
@@ -370,28 +395,34 @@ TEST_F(TableWindowTest, ValuesTypedIntoThePanelChangeTheTableEachAsOneUndoStep)
     {
         const char *box;
         const char *typed;
-        int RichTableProps::*field;
+        ValueRead read;
         int stored;
     } cases[] = {
-        { "speTableBorderWidth", "4", &RichTableProps::borderWidth, 4 },
-        { "speCellPadding", "7", &RichTableProps::cellPadding, 7 },
-        { "speCellSpacingH", "5", &RichTableProps::cellHSpacing, 5 },
-        { "speTableSpacingV", "3", &RichTableProps::borderVSpacing, 3 },
-        { "speTableWidth", "60%", &RichTableProps::bestWidth, -60 },
-        { "speTableWidth", "300", &RichTableProps::bestWidth, 300 },
-        { "speTableWidth", "0", &RichTableProps::bestWidth, 0 },
+        { "speTableBorderWidth", "4", tableValue(&RichTableProps::borderWidth), 4 },
+        { "speCellBdrWidth", "3", tableValue(&RichTableProps::cellBorderWidth), 3 },
+        { "speCellPadding", "7", tableValue(&RichTableProps::cellPadding), 7 },
+        { "speCellSpacingH", "5", tableValue(&RichTableProps::cellHSpacing), 5 },
+        { "speCellSpacingV", "6", tableValue(&RichTableProps::cellVSpacing), 6 },
+        { "speTableSpacingH", "8", tableValue(&RichTableProps::borderHSpacing), 8 },
+        { "speTableSpacingV", "3", tableValue(&RichTableProps::borderVSpacing), 3 },
+        { "speTableWidth", "60%", tableValue(&RichTableProps::bestWidth), -60 },
+        { "speTableWidth", "300", tableValue(&RichTableProps::bestWidth), 300 },
+        { "speTableWidth", "0", tableValue(&RichTableProps::bestWidth), 0 },
+        { "speCellWidth", "40%", caretCellValue(&RichCellProps::bestWidth), -40 },
+        { "speCellWidth", "120", caretCellValue(&RichCellProps::bestWidth), 120 },
+        { "speCellHeight", "50", caretCellValue(&RichCellProps::bestHeight), 50 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         auto *box = panel()->findChild<QSpinBox *>(QString::fromLatin1(c.box));
         ASSERT_TRUE(box && box->isEnabled());
-        const int before = (*rve()->tableProps()).*c.field;
+        const int before = c.read(*rve());
         typeInto(*box, QString::fromLatin1(c.typed));
-        EXPECT_EQ((*rve()->tableProps()).*c.field, c.stored);
+        EXPECT_EQ(c.read(*rve()), c.stored);
         rve()->undo();
-        EXPECT_EQ((*rve()->tableProps()).*c.field, before) << "one undo takes it back";
+        EXPECT_EQ(c.read(*rve()), before) << "one undo takes it back";
         rve()->redo();
-        EXPECT_EQ((*rve()->tableProps()).*c.field, c.stored);
+        EXPECT_EQ(c.read(*rve()), c.stored);
     }
     auto *width = panel()->findChild<QSpinBox *>(QStringLiteral("speTableWidth"));
     EXPECT_EQ(width->text(), QStringLiteral("Auto")) << "0 is the automatic width";

@@ -189,9 +189,9 @@ TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited
     file.items[1].contentFormat = 25;
     file.items[1].content = CompressionFixture::compressedContent(RvfFixture::oneParagraph());
     openWindow(writeDataFile(QStringLiteral("packed.qbx"), file));
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(noteText(), QStringLiteral("Hello"));
-    focus(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Beta"));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentFormat, 25);
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentStream, file.items[1].content);
 }
@@ -206,9 +206,9 @@ TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStori
     for (const char *name : { "Alpha", "Beta" }) {
         SCOPED_TRACE(name);
         const TOutlineItem before = node(name)->item;
-        focus(name);
+        clickItemRow(name);
         EXPECT_TRUE(window->notePage()->rve()->isReadOnly());
-        focus(QStringLiteral("Empty"));
+        clickItemRow(QStringLiteral("Empty"));
         EXPECT_EQ(node(name)->item.ContentStream, before.ContentStream);
         EXPECT_EQ(node(name)->item.ContentFormat, before.ContentFormat);
     }
@@ -220,11 +220,14 @@ TEST_F(EditorWindowTest, AnRtfNoteIsEditedAndStoredAsOurRichText)
     file.items[1].contentFormat = 35;
     file.items[1].content = "{\\rtf1\\ansi Rich {\\b text}}";
     openWindow(writeDataFile(QStringLiteral("rtf.qbx"), file));
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_FALSE(window->notePage()->rve()->isReadOnly());
     EXPECT_EQ(window->notePage()->rve()->richDocument().plainText(), QStringLiteral("Rich text"));
-    typeIntoNote(QStringLiteral("!"));
-    focus(QStringLiteral("Empty"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&note, QStringLiteral("!"));
+    clickItemRow(QStringLiteral("Empty"));
     const TOutlineItem &stored = node(QStringLiteral("Alpha"))->item;
     EXPECT_EQ(stored.ContentFormat, 0);
     RichDocument reread;
@@ -281,10 +284,10 @@ TEST_F(EditorWindowTest, CustomDateOfOneOrLessIsNoDateAndAnUntouchedDateIsKeptEx
     file.items[1].customDate = 1.0;
     file.items[2].customDate = 45123.123456789;
     openWindow(writeDataFile(QStringLiteral("dates.qbx"), file));
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(window->PanelDocHeader()->userDate(), 0);
-    focus(QStringLiteral("Beta"));
-    focus(QStringLiteral("Alpha"));
+    clickItemRow(QStringLiteral("Beta"));
+    clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(node(QStringLiteral("Beta"))->item.CustomDate, 45123.123456789);
 }
 
