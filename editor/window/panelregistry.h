@@ -16,12 +16,16 @@ struct TPanelEntry
     const char *name; // the object name: "dpStyles"
     const char *caption; // the tab text: "Styles"
     TPanelHost host;
+    // Makes the panel's content.
     std::function<QWidget *()> create;
     // Whether the panel may dock at the window's left and right edges; one that may not only floats or joins a host.
     bool dockable = true;
     // The object name of the close button in the panel's header ("spbBookmarksClose"); none when the panel's
     // content brings its own.
     const char *closeButton = nullptr;
+    // Whether the content is made at the panel's first show (or first ask) instead of with the window: for contents
+    // that take long to build and that nothing but the panel itself needs before.
+    bool madeWhenShown = false;
 };
 
 class TPanelRegistry
