@@ -417,15 +417,17 @@ TShapeTab TDrawingArea::shapeTab() const
 
 void TDrawingArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpShapeProps", "Draw", TPanelHost::Tools, [this] {
-                    // The panel scrolls rather than make the dock, and with it the window, taller.
-                    auto *scroll = new QScrollArea;
-                    scroll->setObjectName(QStringLiteral("ShapePropsScroll"));
-                    scroll->setFrameShape(QFrame::NoFrame);
-                    scroll->setWidgetResizable(true);
-                    scroll->setWidget(createShapePanel());
-                    return scroll;
-                } });
+    TPanelEntry entry { "dpShapeProps", "Draw", TPanelHost::Tools, [this] {
+                           // The panel scrolls rather than make the dock, and with it the window, taller.
+                           auto *scroll = new QScrollArea;
+                           scroll->setObjectName(QStringLiteral("ShapePropsScroll"));
+                           scroll->setFrameShape(QFrame::NoFrame);
+                           scroll->setWidgetResizable(true);
+                           scroll->setWidget(createShapePanel());
+                           return scroll;
+                       } };
+    entry.madeWhenShown = true;
+    panels.add(entry);
 }
 
 TShapePropsPanel *TDrawingArea::createShapePanel()

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 using When = TEnabledWhen;
@@ -83,7 +85,8 @@ void TFilesArea::registerActions(TActionRegistry &actions)
 void TFilesArea::registerPanels(TPanelRegistry &panels)
 {
     // The explorer floats or joins a host; it docks at no edge of the window.
-    panels.add({ "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); }, false, "spbArtClose" });
+    panels.add({ "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); }, false, "spbArtClose",
+        true });
 }
 
 TFilesExplorerPanel *TFilesArea::createPanel()
@@ -94,6 +97,8 @@ TFilesExplorerPanel *TFilesArea::createPanel()
         m_panel->setStartFolder(StartRootFolder(m_context.settings().TopRootFolder));
         if (m_actions)
             fillMenuBar(*m_panel, *m_actions);
+        if (m_viewBeforePanel)
+            applyView(*std::exchange(m_viewBeforePanel, std::nullopt));
     }
     return m_panel.data();
 }
@@ -109,6 +114,8 @@ void TFilesArea::fillMenuBar(TFilesExplorerPanel &panel, const TActionRegistry &
 
 TFilesExplorerPanel &TFilesArea::panel() const
 {
+    if (!m_panel && m_context.makePanel)
+        m_context.makePanel();
     return *m_panel;
 }
 
@@ -166,8 +173,14 @@ void TFilesArea::changeRootFolder()
 
 void TFilesArea::applySettings(const TWindowSettings &settings)
 {
-    if (!m_panel)
-        return;
+    if (m_panel)
+        applyView(settings);
+    else
+        m_viewBeforePanel = settings;
+}
+
+void TFilesArea::applyView(const TWindowSettings &settings)
+{
     if (settings.ExplorerThumbSize > 0)
         m_panel->setThumbnailSize(settings.ExplorerThumbSize);
     m_panel->setViewStyle(validViewStyle(settings.ExplorerViewStyle) ? settings.ExplorerViewStyle : ThumbnailView);

@@ -4,15 +4,16 @@
 
 #include "editor/files/explorerfileopening.h"
 #include "editor/window/editorarea.h"
+#include "editor/window/windowsettings.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TFilesExplorerPanel;
 struct TFilesPrompts;
 struct TProgramSettings;
-struct TWindowSettings;
 
 struct TFilesContext
 {
@@ -25,6 +26,8 @@ struct TFilesContext
     TExplorerOpeningContext opening;
     // Whether the panel floats on its own (not docked, not a page of a host).
     std::function<bool()> panelFloats;
+    // Makes the panel in its place in the window now; it is made at its first show otherwise.
+    std::function<void()> makePanel;
 };
 
 class TFilesArea : public TEditorArea
@@ -50,6 +53,7 @@ public:
     // "TopRootFolder" keeps it.
     void changeRootFolder();
 
+    // The panel, made now when it was not yet.
     TFilesExplorerPanel &panel() const;
     TExplorerFileOpening &opening() { return m_opening; }
 
@@ -60,9 +64,12 @@ private:
     TFilesExplorerPanel *createPanel();
     // tbmArt: the folder commands, then the view and size commands.
     void fillMenuBar(TFilesExplorerPanel &panel, const TActionRegistry &actions) const;
+    void applyView(const TWindowSettings &settings);
 
     TFilesContext m_context;
     TExplorerFileOpening m_opening;
     QPointer<TFilesExplorerPanel> m_panel;
     const TActionRegistry *m_actions = nullptr;
+    // The settings applied before the panel was made, for the panel when it is.
+    std::optional<TWindowSettings> m_viewBeforePanel;
 };

@@ -30,10 +30,12 @@ TAnnotationMenu::~TAnnotationMenu() = default;
 
 QWidget *TAnnotationMenu::newPalette(int tag)
 {
-    TZarnPngImageList &list = tag == IconsTag ? AnnotationImages::icons() : AnnotationImages::smallIcons();
-    // Only the closed annotations' pictures: the open ones follow from them.
-    auto *palette
-        = new TPaletteGrid(Columns, 1, Columns, list.cellSize(), [&list](int index) { return list.icon(index); });
+    // Only the closed annotations' pictures: the open ones follow from them. The pictures are drawn when the menu
+    // first shows them, not when a window is made.
+    const int side = tag == IconsTag ? AnnotationImages::IconHeight : AnnotationImages::SmallIconHeight;
+    auto *palette = new TPaletteGrid(Columns, 1, Columns, QSize(side, side), [tag](int index) {
+        return (tag == IconsTag ? AnnotationImages::icons() : AnnotationImages::smallIcons()).icon(index);
+    });
     palette->setObjectName(tag == IconsTag ? QStringLiteral("TBXToolPalette8") : QStringLiteral("TBXToolPalette7"));
     connect(palette, &TPaletteGrid::cellClicked, this, [this, tag](int column, int row) {
         m_menu->close();

@@ -7,6 +7,7 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/panelregistry.h"
+#include "editor/window/splitterstate.h"
 #include "platform/richtext/richfontchange.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/modalresult.h"
@@ -20,6 +21,7 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -124,6 +126,8 @@ TStylesPanel *TStylesArea::createPanel()
 {
     m_panel = new TStylesPanel;
     m_panel->RefreshStylesPanel(m_context.sharedStyles);
+    if (m_splitterBeforePanel)
+        SplitterState::apply(m_panel->splitter(), *std::exchange(m_splitterBeforePanel, std::nullopt));
     connect(m_panel, &TStylesPanel::useStyleRequested, this, &TStylesArea::qbaStyleUseStyleExecute);
     connect(m_panel, &TStylesPanel::renameRequested, this,
         [this](const TStyleRow &row, const QString &text) { rename(row, text); });
@@ -168,6 +172,14 @@ std::optional<TStyleRow> TStylesArea::focusedStyleRow() const
 void TStylesArea::changed()
 {
     m_context.saveAndApplyTextStyles();
+}
+
+void TStylesArea::applySplitter(const TStoredSplitter &stored)
+{
+    if (m_panel)
+        SplitterState::apply(m_panel->splitter(), stored);
+    else
+        m_splitterBeforePanel = stored;
 }
 
 void TStylesArea::RefreshStylesPanel()

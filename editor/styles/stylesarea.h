@@ -6,9 +6,12 @@
 #include "editor/styles/stylescontext.h"
 #include "editor/styles/stylespanel.h"
 #include "editor/window/editorarea.h"
+#include "editor/window/windowsettings.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class QMimeData;
 class RichViewEdit;
@@ -34,6 +37,8 @@ public:
 
     // The panel once the window made it; none before.
     TStylesPanel *panel() const { return m_panel; }
+    // The panel's splitter takes the stored place now, or when the panel is made.
+    void applySplitter(const TStoredSplitter &stored);
     QMenu &smTextStyles() const { return *m_textMenu; }
     QMenu &smParaStyles() const { return *m_paraMenu; }
     // The hidden editor "Edit Style..." edits in.
@@ -87,4 +92,5 @@ private:
     TActionRegistry *m_actions = nullptr;
     int m_lastTextStyle = 0;
     int m_lastParaStyle = 0;
+    std::optional<TStoredSplitter> m_splitterBeforePanel;
 };

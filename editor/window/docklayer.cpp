@@ -107,9 +107,11 @@ void TDockLayer::createPanels(const TPanelRegistry &registry)
 {
     for (const TPanelEntry &entry : registry.entries()) {
         TDockPanel *panel = createPanel(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
-            entry.create(), entry.dockable, QString::fromLatin1(entry.closeButton));
+            entry.create, entry.dockable, QString::fromLatin1(entry.closeButton));
         if (entry.header)
             panel->setHeaderCaption(QString::fromUtf8(entry.header));
+        if (!entry.madeWhenShown)
+            panel->content();
         (entry.host == TPanelHost::Navigator ? m_navigator : m_tools)->join(*panel);
         panel->setPlace(entry.host == TPanelHost::Navigator ? TPanelPlace::Navigator : TPanelPlace::Tools);
     }
@@ -121,10 +123,10 @@ void TDockLayer::createPanels(const TPanelRegistry &registry)
     hideHostsWithoutPage();
 }
 
-TDockPanel *TDockLayer::createPanel(
-    const QString &name, const QString &caption, QWidget *content, bool dockable, const QString &closeButton)
+TDockPanel *TDockLayer::createPanel(const QString &name, const QString &caption,
+    std::function<QWidget *()> makeContent, bool dockable, const QString &closeButton)
 {
-    auto *panel = new TDockPanel(name, caption, content, dockable, &m_window, closeButton);
+    auto *panel = new TDockPanel(name, caption, std::move(makeContent), dockable, &m_window, closeButton);
     connect(panel, &TDockPanel::closeClicked, this, [this, panel] { HideDockPanel(panel->caption(), *panel); });
     panel->setShowCaptionWhenDocked(m_showCaptionsWhenDocked);
     panel->hide();

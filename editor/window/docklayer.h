@@ -93,8 +93,8 @@ signals:
     void panelsChanged();
 
 private:
-    TDockPanel *createPanel(
-        const QString &name, const QString &caption, QWidget *content, bool dockable, const QString &closeButton);
+    TDockPanel *createPanel(const QString &name, const QString &caption, std::function<QWidget *()> makeContent,
+        bool dockable, const QString &closeButton);
     bool ToolTabsChange(int index);
     void leaveHost(TDockPanel &panel);
     void hideHostsWithoutPage();

@@ -8,10 +8,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TDockPanel::TDockPanel(const QString &name, const QString &caption, QWidget *content, bool dockable, QWidget *parent,
-    const QString &closeButtonName)
+#include <utility>
+
+TDockPanel::TDockPanel(const QString &name, const QString &caption, std::function<QWidget *()> makeContent,
+    bool dockable, QWidget *parent, const QString &closeButtonName)
     : QDockWidget(caption, parent)
-    , m_content(content)
+    , m_makeContent(std::move(makeContent))
     , m_page(new QWidget(this))
     , m_header(new QWidget(m_page))
     , m_headerCaption(new QLabel(caption, m_header))
@@ -34,14 +36,36 @@ TDockPanel::TDockPanel(const QString &name, const QString &caption, QWidget *con
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
     pageLayout->addWidget(m_header);
-    pageLayout->addWidget(content, 1);
-    m_page->setFocusProxy(content);
+    m_page->installEventFilter(this);
     applyPageHeader();
     setWidget(m_page);
     setDockable(dockable);
     // Floating and docking again both pass here, so a panel docked after floating follows the window's choice.
     connect(this, &QDockWidget::topLevelChanged, this, [this] { applyCaptionBar(); });
     applyCaptionBar();
+}
+
+QWidget *TDockPanel::content() const
+{
+    if (m_content)
+        return m_content;
+    m_content = std::exchange(m_makeContent, nullptr)();
+    m_page->layout()->addWidget(m_content);
+    static_cast<QVBoxLayout *>(m_page->layout())->setStretchFactor(m_content, 1);
+    m_page->setFocusProxy(m_content);
+    // A page shown already shows its new content at once, laid out, rather than after its next pass.
+    if (m_page->isVisible()) {
+        m_content->show();
+        m_page->layout()->activate();
+    }
+    return m_content;
+}
+
+bool TDockPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && event->type() == QEvent::Show)
+        content();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void TDockPanel::setDockable(bool dockable)

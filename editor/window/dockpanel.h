@@ -3,6 +3,8 @@
 
 #include <QDockWidget>
 
+#include <functional>
+
 class QLabel;
 class QToolButton;
 
@@ -20,21 +22,24 @@ enum TPanelState : int {
 // widget itself is hidden; the host decides which page is shown. The caption bar shows while floating, and while
 // docked at an edge only when the window asks for docked headers; inside a host the page's header shows the caption
 // then. A panel with a close button of its own shows it in the page's header wherever the panel is.
+// The content is made when the page is first shown, or when it is first asked for, not with the panel: a window
+// opens without building the panels it does not show.
 class TDockPanel : public QDockWidget
 {
     Q_OBJECT
 
 public:
     // closeButtonName: the object name of the header's close button ("spbBookmarksClose"); empty for none.
-    TDockPanel(const QString &name, const QString &caption, QWidget *content, bool dockable, QWidget *parent,
-        const QString &closeButtonName = {});
+    TDockPanel(const QString &name, const QString &caption, std::function<QWidget *()> makeContent, bool dockable,
+        QWidget *parent, const QString &closeButtonName = {});
 
     QString caption() const { return windowTitle(); }
     // The text the page's header shows: the caption unless the panel gives its own.
     QString headerCaption() const;
     void setHeaderCaption(const QString &text);
-    // The area's own widget.
-    QWidget *content() const { return m_content; }
+    // The area's own widget, made now when it was not yet.
+    QWidget *content() const;
+    bool contentMade() const { return m_content != nullptr; }
     // The header over the content, as the panel or a host's stack shows it.
     QWidget *page() const { return m_page; }
     // The header's close button; null for a panel without one.
@@ -68,6 +73,7 @@ signals:
     void closeClicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -75,7 +81,9 @@ private:
     void applyCaptionBar();
     void applyPageHeader();
 
-    QWidget *m_content;
+    // Made once, at the first show of the page or the first ask; the maker is dropped then.
+    mutable std::function<QWidget *()> m_makeContent;
+    mutable QWidget *m_content = nullptr;
     QWidget *m_page;
     QWidget *m_header;
     QLabel *m_headerCaption;

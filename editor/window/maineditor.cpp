@@ -2293,8 +2293,7 @@ void TMainEditor::applyWindowSettings()
     board.SnapDistance = values.NoteBookSnapSize;
     board.GridSize = values.NoteBookGridSize;
     m_boardPage->updateView();
-    if (m_stylesArea->panel())
-        SplitterState::apply(m_stylesArea->panel()->splitter(), values.StylesSplitter);
+    m_stylesArea->applySplitter(values.StylesSplitter);
     SplitterState::apply(m_phrasesArea->panel().splitter(), values.PhrasesSplitter);
     m_notePage->RVRuler1()->setUnitsDisplay(values.NoteRulerUnitsDisplay);
     m_notePage->RVRuler1()->setVisible(values.DocRulerVisible);
@@ -2643,6 +2642,10 @@ void TMainEditor::createFilesAreas()
             [this](const QString &text) { m_prompts->showMessage(TMessageKind::Error, text); },
         },
         [this] { return panelFloats("dpArt"); },
+        [this] {
+            if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpArt")))
+                panel->content();
+        },
     });
     m_areas.push_back(m_filesArea.get());
     m_recentFilesArea = std::make_unique<TRecentFilesArea>(TRecentFilesContext {

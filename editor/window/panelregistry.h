@@ -16,6 +16,7 @@ struct TPanelEntry
     const char *name; // the object name: "dpStyles"
     const char *caption; // the tab text: "Styles"
     TPanelHost host;
+    // Makes the panel's content.
     std::function<QWidget *()> create;
     // Whether the panel may dock at the window's left and right edges; one that may not only floats or joins a host.
     bool dockable = true;
@@ -24,6 +25,9 @@ struct TPanelEntry
     const char *closeButton = nullptr;
     // The text of the panel's header when it says more than the tab ("Common Phrases"); none for the tab text.
     const char *header = nullptr;
+    // Whether the content is made at the panel's first show (or first ask) instead of with the window: for contents
+    // that take long to build and that nothing but the panel itself needs before.
+    bool madeWhenShown = false;
 };
 
 class TPanelRegistry

@@ -1520,8 +1520,12 @@ TEST_F(ControllerWindows, EveryWindowValueReadAtStartShowsInTheWindow)
         { "PanelSearchIn.visible", 1, [](TMainEditor &w) { return !w.searchArea().panel().fieldsGroup().isHidden(); } },
         { "PanelSearchFolders.visible", 1,
             [](TMainEditor &w) { return !w.searchArea().panel().foldersGroup().isHidden(); } },
+        // The styles panel is made when it is first shown: it takes the stored height then.
         { "Styles.Splitter.height", 130,
-            [](TMainEditor &w) { return w.stylesArea().panel()->splitter().sizes().value(0) == 130; } },
+            [](TMainEditor &w) {
+                chooseCommand(w, "qbaShowPanelStyles");
+                return w.stylesArea().panel()->splitter().sizes().value(0) == 130;
+            } },
         { "Explorer.ViewStyle", 2, [](TMainEditor &w) { return w.filesArea().panel().viewStyle() == 2; } },
         { "Explorer.ThumbSize", 96, [](TMainEditor &w) { return w.filesArea().panel().thumbnailSize() == 96; } },
         // The search panel's own controls of the same names: one radio button of each group is chosen.
@@ -1686,8 +1690,8 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
         QCoreApplication::processEvents();
         for (const auto &panel : panels) {
             SCOPED_TRACE(panel.value);
-            TExSplitter &splitter = panel.splitter(window);
             showPanel(window, panel.command);
+            TExSplitter &splitter = panel.splitter(window);
             ASSERT_GT(splitter.sizes().value(0), splitter.CollapsedSize());
             clickShrinkButton(splitter);
             EXPECT_TRUE(splitter.Shrunk());
@@ -1709,8 +1713,8 @@ TEST_F(ControllerWindows, TheSidePanelsSplittersCollapseByTheirShrinkButtonAndSt
     QCoreApplication::processEvents();
     for (const auto &panel : panels) {
         SCOPED_TRACE(panel.value);
-        TExSplitter &splitter = panel.splitter(window);
         showPanel(window, panel.command);
+        TExSplitter &splitter = panel.splitter(window);
         EXPECT_TRUE(splitter.Shrunk());
         EXPECT_EQ(splitter.sizes().value(0), splitter.CollapsedSize());
         clickShrinkButton(splitter);

@@ -614,6 +614,8 @@ TEST_F(FrameReach, APanelDraggedOutOfItsTabFloatsAndThePhrasesAndExplorerShowThe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.panel);
+        // The explorer's content is made when it is first shown or asked for.
+        c.looked();
         auto *bar = window->findChild<QMenuBar *>(QString::fromLatin1(c.menuBar));
         ASSERT_NE(bar, nullptr);
         settle();
