@@ -85,8 +85,10 @@ void TFilesArea::registerActions(TActionRegistry &actions)
 void TFilesArea::registerPanels(TPanelRegistry &panels)
 {
     // The explorer floats or joins a host; it docks at no edge of the window.
-    panels.add({ "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); }, false, "spbArtClose",
-        true });
+    TPanelEntry entry { "dpArt", "Explorer", TPanelHost::Navigator, [this] { return createPanel(); }, false,
+        "spbArtClose" };
+    entry.madeWhenShown = true;
+    panels.add(entry);
 }
 
 TFilesExplorerPanel *TFilesArea::createPanel()
