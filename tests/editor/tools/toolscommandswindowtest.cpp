@@ -117,9 +117,11 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         QString address;
         bool inserted;
         QString proposal; // the address the dialog offers: that of the picture at the caret
+        bool fetched = true; // an address without a file name leaves the dialog nothing to fetch
     } cases[] = {
         { "a picture", leaf, true, QString() },
         { "not found, after the picture", server.address(QStringLiteral("/pictures/gone.png")), false, leaf },
+        { "no file name in the address", server.address(QStringLiteral("/pictures/")), false, leaf, false },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.what);
@@ -130,7 +132,8 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         whenModal<TRequestURLForm>([&, this](TRequestURLForm &form) {
             proposed = form.edAddress->text();
             typeInto(form.edAddress, testCase.address);
-            whenModal<TDownloadDataForm>([&](TDownloadDataForm &) { downloading = true; });
+            if (testCase.fetched)
+                whenModal<TDownloadDataForm>([&](TDownloadDataForm &) { downloading = true; });
             if (!testCase.inserted)
                 answerBox(QStringLiteral("&OK"), &said);
             click(form.btnStartDownload);
@@ -138,7 +141,7 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         chooseFromMenu(Tools, "qbaInsertImageFromURL");
         processEventsUntil([&] { return testCase.inserted || !said.isEmpty(); }, 15000);
         EXPECT_EQ(proposed, testCase.proposal);
-        EXPECT_TRUE(downloading) << "the download runs in its own dialog";
+        EXPECT_EQ(downloading, testCase.fetched) << "the download runs in its own dialog";
         const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
         if (!testCase.inserted) {
             EXPECT_EQ(pictures.size(), before);
@@ -496,23 +499,27 @@ TEST_F(PastedWebPicturesWindowTest, TenPicturesComeAtOnceAndTheDialogClosesByIts
     EXPECT_TRUE(note().toPlainText().startsWith(QStringLiteral("Pictures")));
 }
 
-// Each answer's status: the size of a picture that came, the code of a refused or failed one, and the reason of an
-// address nobody answers; a server error is not done, so the dialog waits; "&Close" then pastes the text with every
-// placeholder, even that of the picture that came.
+// Each answer's status: the size of a picture that came (also by way of a redirect), the code of a refused or failed
+// one, and the reason of an address nobody answers; a server error is not done, so the dialog waits; "&Close" then
+// pastes the text with every placeholder, even those of the pictures that came. The server hears the program's own
+// user agent.
 TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsTheTextWithItsPlaceholders)
 {
     openRealWindow();
     const QByteArray good = pngOf(5, 5, Qt::red);
+    const QByteArray target = pngOf(7, 7, Qt::green);
     serve("good.png", CannedHttpServer::response("200 OK", good, "Content-Type: image/png\r\n"));
     serve("missing.png", CannedHttpServer::response("404 Not Found", "gone"));
     serve("broken.png", CannedHttpServer::response("500 Internal Server Error", "oops"));
+    serve("moved.png", CannedHttpServer::redirect(address("target.png").toLatin1()));
+    serve("target.png", CannedHttpServer::response("200 OK", target, "Content-Type: image/png\r\n"));
     const QString unreachable = QStringLiteral("http://127.0.0.1:1/nobody.png");
-    copyPage({ address("good.png"), address("missing.png"), address("broken.png"), unreachable });
+    copyPage({ address("good.png"), address("missing.png"), address("broken.png"), unreachable, address("moved.png") });
     QStringList statuses, totals;
     QString bytes;
     bool stayedOpen = false;
     whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
-        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("3"); }, 15000);
+        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("4"); }, 15000);
         QTest::qWait(400);
         stayedOpen = form.isVisible();
         statuses = column(form, TDownloadQueue::Status);
@@ -523,16 +530,20 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     });
     pasteWithKeys();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(totals, (QStringList { "4", "3", "1" }));
+    EXPECT_EQ(totals, (QStringList { "5", "4", "1" }));
     // The list holds the page's pictures from the last to the first.
-    ASSERT_EQ(statuses.size(), 4);
-    EXPECT_TRUE(statuses[0].startsWith(QStringLiteral("Unable to connect ("))) << statuses[0].toStdString();
-    EXPECT_EQ(statuses[1], QStringLiteral("Unable to download (500)"));
-    EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (404)"));
-    EXPECT_EQ(statuses[3], ByteSizeText(good.size()));
+    ASSERT_EQ(statuses.size(), 5);
+    EXPECT_EQ(statuses[0], ByteSizeText(target.size())) << "the redirect is followed";
+    EXPECT_TRUE(statuses[1].startsWith(QStringLiteral("Unable to connect ("))) << statuses[1].toStdString();
+    EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (500)"));
+    EXPECT_EQ(statuses[3], QStringLiteral("Unable to download (404)"));
+    EXPECT_EQ(statuses[4], ByteSizeText(good.size()));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+  +\\d+\\.\\dkbs$")).match(bytes).hasMatch())
         << bytes.toStdString();
-    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(4, QChar(0xFFFC)));
+    EXPECT_EQ(server.requestCount(folder + "target.png"), 1);
+    EXPECT_TRUE(server.lastRequest.contains("\r\nUser-Agent: Mozilla/4.0 (Vennabin)\r\n"))
+        << server.lastRequest.toStdString();
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(5, QChar(0xFFFC)));
     for (const RichPicture &picture : picturesIn(note().richDocument()))
         EXPECT_NE(QImage::fromData(picture.bytes).size(), QSize(5, 5)) << "no placeholder was replaced";
 }
@@ -733,4 +744,32 @@ TEST_F(PastedWebPicturesWindowTest, ACacheFolderThatCannotBeMadeEndsTheDialogAnd
     EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QChar(0xFFFC));
     ASSERT_EQ(picturesIn(note().richDocument()).size(), 1u);
     EXPECT_NE(QImage::fromData(picturesIn(note().richDocument())[0].bytes).size(), QSize(3, 3));
+}
+
+// A page that names one picture twice, and a picture of the same name on another path: each address is fetched
+// once, and each placeholder takes its own address's picture.
+TEST_F(PastedWebPicturesWindowTest, APictureNamedTwiceComesOnceAndOneNameOnTwoPathsKeepsBothPictures)
+{
+    openRealWindow();
+    serve("a/same.png", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::yellow), "Content-Type: image/png\r\n"));
+    serve("b/same.png", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::darkBlue), "Content-Type: image/png\r\n"));
+    copyPage({ address("a/same.png"), address("b/same.png"), address("a/same.png") });
+    int rows = 0;
+    bool closedByItself = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        rows = form.vstDownloads->topLevelItemCount();
+        closedByItself = processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+        if (!closedByItself)
+            click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(server.requestCount(folder + "a/same.png"), 1);
+    EXPECT_EQ(server.requestCount(folder + "b/same.png"), 1);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 3u);
+    const QColor expected[] = { Qt::yellow, Qt::darkBlue, Qt::yellow };
+    for (size_t n = 0; n < 3; ++n)
+        EXPECT_EQ(QImage::fromData(pictures[n].bytes).pixelColor(1, 1), expected[n]) << n;
 }
