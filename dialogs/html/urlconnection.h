@@ -57,7 +57,10 @@ public:
 private:
     void redirected(const QUrl &target);
     void readBody();
+    void bodyArrived();
     void progressed(qint64 received, qint64 total);
+    void countReceived(qint64 received);
+    void reportProgress();
     void replyFinished();
     void detach();
 
@@ -76,6 +79,7 @@ private:
     int m_responseCode = -1;
     QString m_statusText;
     QString m_contentType;
+    qint64 m_read = 0; // bytes of the body read so far
     qint64 m_received = 0;
     qint64 m_expected = 0;
     QString m_savedFile;

@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -640,6 +641,69 @@ TEST_F(PastedWebPicturesWindowTest, StopKeepsTheRowsAndTheNextDialogKeepsTheSort
     EXPECT_EQ(sortColumn, int(TDownloadQueue::Url));
     EXPECT_EQ(urlsNextTime, (QStringList { address("c.png"), address("d.png") }));
     EXPECT_EQ(sizeNextTime, sizeLeft);
+}
+
+namespace {
+
+// The colours of a cell of the download list as the list paints it.
+QSet<QRgb> coloursOfCell(const TDownloadDataForm &form, int row, int column)
+{
+    QTreeWidget *list = form.vstDownloads;
+    const QRect rowRect = list->visualItemRect(list->topLevelItem(row));
+    const QRect cell(list->header()->sectionViewportPosition(column), rowRect.top(),
+        list->header()->sectionSize(column), rowRect.height());
+    const QImage shot = list->viewport()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+} // namespace
+
+// A transfer under way: the row says how much of the announced size came while the rest is still awaited, and the
+// "Progress" cell shows the bar behind its text, both while the row is selected (as every row is when the dialog
+// starts by itself) and after a Ctrl+click takes the selection away.
+TEST_F(PastedWebPicturesWindowTest, ARowUnderWaySaysHowMuchCameAndShowsTheBarSelectedOrNot)
+{
+    openRealWindow();
+    server.respondAndStayOpen(folder + "slow.png",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nContent-Type: image/png\r\n\r\n" + QByteArray(1000, 'x'));
+    copyPage({ address("slow.png") });
+    const QString halfCame = ByteSizeText(1000) + QStringLiteral(" of ") + ByteSizeText(2000);
+    QStringList statuses, progress;
+    bool selectedAtFirst = false, selectedAfterClick = true;
+    QSet<QRgb> selectedCell, plainCell;
+    QRgb highlight = 0;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([&] { return column(form, TDownloadQueue::Status) == QStringList { halfCame }; }, 5000);
+        statuses = column(form, TDownloadQueue::Status);
+        progress = column(form, TDownloadQueue::Progress);
+        QTreeWidgetItem *row = form.vstDownloads->topLevelItem(0);
+        selectedAtFirst = row->isSelected();
+        highlight = form.vstDownloads->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+        selectedCell = coloursOfCell(form, 0, TDownloadQueue::Progress);
+        const QRect rowRect = form.vstDownloads->visualItemRect(row);
+        QTest::mouseClick(form.vstDownloads->viewport(), Qt::LeftButton, Qt::ControlModifier,
+            QPoint(form.vstDownloads->header()->sectionViewportPosition(TDownloadQueue::Url) + 5, rowRect.center().y()));
+        selectedAfterClick = row->isSelected();
+        plainCell = coloursOfCell(form, 0, TDownloadQueue::Progress);
+        click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_EQ(statuses, QStringList { halfCame });
+    EXPECT_EQ(progress, QStringList { QStringLiteral("Downloading") });
+    EXPECT_TRUE(selectedAtFirst);
+    EXPECT_FALSE(selectedAfterClick);
+    for (const auto &[name, colours] : { std::pair { "selected", selectedCell }, std::pair { "plain", plainCell } }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(colours.contains(0x808080)) << "the bar's grey rim";
+        EXPECT_TRUE(colours.contains(0xC0C0C0)) << "the bar's silver inside";
+    }
+    EXPECT_TRUE(selectedCell.contains(highlight)) << "the selected row's highlight beside the bar";
+    EXPECT_FALSE(plainCell.contains(highlight));
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(QChar(0xFFFC)));
 }
 
 // With a proxy named in the environment, the pictures are asked of the proxy, by their whole addresses.
