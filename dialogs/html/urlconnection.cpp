@@ -47,6 +47,7 @@ void TlcURLConnection::start(const QString &url, const QString &savePath)
     m_responseCode = -1;
     m_statusText.clear();
     m_contentType.clear();
+    m_read = 0;
     m_received = 0;
     m_expected = 0;
     m_savedFile.clear();
@@ -62,7 +63,7 @@ void TlcURLConnection::start(const QString &url, const QString &savePath)
     m_reply = m_network.get(request);
     m_statusText = QStringLiteral("Connecting");
     connect(m_reply, &QNetworkReply::redirected, this, &TlcURLConnection::redirected);
-    connect(m_reply, &QNetworkReply::readyRead, this, &TlcURLConnection::readBody);
+    connect(m_reply, &QNetworkReply::readyRead, this, &TlcURLConnection::bodyArrived);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &TlcURLConnection::progressed);
     connect(m_reply, &QNetworkReply::finished, this, &TlcURLConnection::replyFinished);
 }
@@ -102,6 +103,9 @@ void TlcURLConnection::redirected(const QUrl &target)
     ++m_redirects;
     m_redirectTarget = target.toString();
     m_redirectCode = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_read = 0;
+    m_received = 0;
+    m_expected = 0;
     emit m_reply->redirectAllowed();
 }
 
@@ -110,6 +114,13 @@ void TlcURLConnection::readBody()
     if (!m_reply)
         return;
     const QByteArray chunk = m_reply->readAll();
+    m_read += chunk.size();
+    // A packed body's length is not the length of what is read.
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray packing = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (announced.isValid() && announced.toLongLong() > 0 && (packing.isEmpty() || packing == "identity"))
+        m_expected = announced.toLongLong();
+    countReceived(m_read);
     if (!m_body || m_bodyFailed || chunk.isEmpty())
         return;
     if (!m_body->isOpen() && !m_body->open(QIODevice::WriteOnly))
@@ -118,10 +129,32 @@ void TlcURLConnection::readBody()
         m_bodyFailed = true;
 }
 
+// The client's own progress signal is held back when it comes soon after the one before, so the body's bytes are
+// counted and reported as they are read as well.
+void TlcURLConnection::bodyArrived()
+{
+    readBody();
+    reportProgress();
+}
+
 void TlcURLConnection::progressed(qint64 received, qint64 total)
 {
-    m_expected = qMax<qint64>(0, total);
-    m_received = m_expected > 0 ? qMin(received, m_expected) : received;
+    if (total > 0)
+        m_expected = total;
+    countReceived(received);
+    reportProgress();
+}
+
+// Both roads give the count of the whole body so far; the larger one stands, never beyond the expected size.
+void TlcURLConnection::countReceived(qint64 received)
+{
+    m_received = qMax(m_received, received);
+    if (m_expected > 0)
+        m_received = qMin(m_received, m_expected);
+}
+
+void TlcURLConnection::reportProgress()
+{
     m_statusText = QStringLiteral("Receiving");
     if (onProgress)
         onProgress(*this);

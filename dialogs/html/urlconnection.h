@@ -59,7 +59,10 @@ public:
 private:
     void redirected(const QUrl &target);
     void readBody();
+    void bodyArrived();
     void progressed(qint64 received, qint64 total);
+    void countReceived(qint64 received);
+    void reportProgress();
     void replyFinished();
     int finalCode(const QNetworkReply &reply) const;
     void detach();
@@ -80,6 +83,7 @@ private:
     int m_responseCode = -1;
     QString m_statusText;
     QString m_contentType;
+    qint64 m_read = 0; // bytes of the body read so far
     qint64 m_received = 0;
     qint64 m_expected = 0;
     QString m_savedFile;

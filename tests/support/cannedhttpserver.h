@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <map>
+#include <set>
 #include <vector>
 
 // A path without a response gets no answer at all (a silent server). While held, requests wait until release().
@@ -26,6 +27,12 @@ public:
     QUrl base() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port())); }
     QString address(const QString &path) const { return base().toString() + path; }
     void respond(const QByteArray &path, const QByteArray &response) { m_responses[path] = response; }
+    // The response is written and the connection stays open, as from a server that has more to send.
+    void respondAndStayOpen(const QByteArray &path, const QByteArray &response)
+    {
+        respond(path, response);
+        m_staysOpen.insert(path);
+    }
     // Requests wait unanswered until release() answers them all.
     void hold() { m_holding = true; }
     void release()
@@ -77,11 +84,13 @@ private:
         if (found == m_responses.end())
             return;
         socket->write(found->second);
-        socket->disconnectFromHost();
+        if (!m_staysOpen.contains(path))
+            socket->disconnectFromHost();
     }
 
     QTcpServer m_server;
     std::map<QByteArray, QByteArray> m_responses;
+    std::set<QByteArray> m_staysOpen;
     std::map<QTcpSocket *, QByteArray> m_requests;
     std::map<QByteArray, int> m_requestCounts;
     std::vector<std::pair<QTcpSocket *, QByteArray>> m_waiting;

@@ -237,6 +237,7 @@ inline const QStringList CsvImportData;
 inline const QByteArray ChooseNode
     = "[ChooseNodeForm]\r\n"
       "TChooseNodeForm.Caption=Tr ChooseNodeForm\r\n"
+      "TChooseNodeForm.Label1.Caption=Tr Label1\r\n"
       "TChooseNodeForm.Label3.Caption=Tr Label3\r\n"
       "TChooseNodeForm.lblFindName.Caption=Tr lblFindName\r\n"
       "TChooseNodeForm.btnFind.Caption=Tr btnFind\r\n"

@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -117,9 +118,11 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         QString address;
         bool inserted;
         QString proposal; // the address the dialog offers: that of the picture at the caret
+        bool fetched = true; // an address without a file name leaves the dialog nothing to fetch
     } cases[] = {
         { "a picture", leaf, true, QString() },
         { "not found, after the picture", server.address(QStringLiteral("/pictures/gone.png")), false, leaf },
+        { "no file name in the address", server.address(QStringLiteral("/pictures/")), false, leaf, false },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.what);
@@ -130,7 +133,8 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         whenModal<TRequestURLForm>([&, this](TRequestURLForm &form) {
             proposed = form.edAddress->text();
             typeInto(form.edAddress, testCase.address);
-            whenModal<TDownloadDataForm>([&](TDownloadDataForm &) { downloading = true; });
+            if (testCase.fetched)
+                whenModal<TDownloadDataForm>([&](TDownloadDataForm &) { downloading = true; });
             if (!testCase.inserted)
                 answerBox(QStringLiteral("&OK"), &said);
             click(form.btnStartDownload);
@@ -138,7 +142,7 @@ TEST_F(ToolsCommandsWindowTest, InsertImageFromUrlDownloadsTheTypedAddressIntoTh
         chooseFromMenu(Tools, "qbaInsertImageFromURL");
         processEventsUntil([&] { return testCase.inserted || !said.isEmpty(); }, 15000);
         EXPECT_EQ(proposed, testCase.proposal);
-        EXPECT_TRUE(downloading) << "the download runs in its own dialog";
+        EXPECT_EQ(downloading, testCase.fetched) << "the download runs in its own dialog";
         const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
         if (!testCase.inserted) {
             EXPECT_EQ(pictures.size(), before);
@@ -536,23 +540,27 @@ TEST_F(PastedWebPicturesWindowTest, TenPicturesComeAtOnceAndTheDialogClosesByIts
     EXPECT_TRUE(note().toPlainText().startsWith(QStringLiteral("Pictures")));
 }
 
-// Each answer's status: the size of a picture that came, the code of a refused or failed one, and the reason of an
-// address nobody answers; a server error is not done, so the dialog waits; "&Close" then pastes the text with every
-// placeholder, even that of the picture that came.
+// Each answer's status: the size of a picture that came (also by way of a redirect), the code of a refused or failed
+// one, and the reason of an address nobody answers; a server error is not done, so the dialog waits; "&Close" then
+// pastes the text with every placeholder, even those of the pictures that came. The server hears the program's own
+// user agent.
 TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsTheTextWithItsPlaceholders)
 {
     openRealWindow();
     const QByteArray good = pngOf(5, 5, Qt::red);
+    const QByteArray target = pngOf(7, 7, Qt::green);
     serve("good.png", CannedHttpServer::response("200 OK", good, "Content-Type: image/png\r\n"));
     serve("missing.png", CannedHttpServer::response("404 Not Found", "gone"));
     serve("broken.png", CannedHttpServer::response("500 Internal Server Error", "oops"));
+    serve("moved.png", CannedHttpServer::redirect(address("target.png").toLatin1()));
+    serve("target.png", CannedHttpServer::response("200 OK", target, "Content-Type: image/png\r\n"));
     const QString unreachable = QStringLiteral("http://127.0.0.1:1/nobody.png");
-    copyPage({ address("good.png"), address("missing.png"), address("broken.png"), unreachable });
+    copyPage({ address("good.png"), address("missing.png"), address("broken.png"), unreachable, address("moved.png") });
     QStringList statuses, totals;
     QString bytes;
     bool stayedOpen = false;
     whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
-        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("3"); }, 15000);
+        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("4"); }, 15000);
         QTest::qWait(400);
         stayedOpen = form.isVisible();
         statuses = column(form, TDownloadQueue::Status);
@@ -563,16 +571,20 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     });
     pasteWithKeys();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(totals, (QStringList { "4", "3", "1" }));
+    EXPECT_EQ(totals, (QStringList { "5", "4", "1" }));
     // The list holds the page's pictures from the last to the first.
-    ASSERT_EQ(statuses.size(), 4);
-    EXPECT_TRUE(statuses[0].startsWith(QStringLiteral("Unable to connect ("))) << statuses[0].toStdString();
-    EXPECT_EQ(statuses[1], QStringLiteral("Unable to download (500)"));
-    EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (404)"));
-    EXPECT_EQ(statuses[3], ByteSizeText(good.size()));
+    ASSERT_EQ(statuses.size(), 5);
+    EXPECT_EQ(statuses[0], ByteSizeText(target.size())) << "the redirect is followed";
+    EXPECT_TRUE(statuses[1].startsWith(QStringLiteral("Unable to connect ("))) << statuses[1].toStdString();
+    EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (500)"));
+    EXPECT_EQ(statuses[3], QStringLiteral("Unable to download (404)"));
+    EXPECT_EQ(statuses[4], ByteSizeText(good.size()));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+  +\\d+\\.\\dkbs$")).match(bytes).hasMatch())
         << bytes.toStdString();
-    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(4, QChar(0xFFFC)));
+    EXPECT_EQ(server.requestCount(folder + "target.png"), 1);
+    EXPECT_TRUE(server.lastRequest.contains("\r\nUser-Agent: Mozilla/4.0 (Vennabin)\r\n"))
+        << server.lastRequest.toStdString();
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(5, QChar(0xFFFC)));
     for (const RichPicture &picture : picturesIn(note().richDocument()))
         EXPECT_NE(QImage::fromData(picture.bytes).size(), QSize(5, 5)) << "no placeholder was replaced";
 }
@@ -669,6 +681,69 @@ TEST_F(PastedWebPicturesWindowTest, StopKeepsTheRowsAndTheNextDialogKeepsTheSort
     EXPECT_EQ(sortColumn, int(TDownloadQueue::Url));
     EXPECT_EQ(urlsNextTime, (QStringList { address("c.png"), address("d.png") }));
     EXPECT_EQ(sizeNextTime, sizeLeft);
+}
+
+namespace {
+
+// The colours of a cell of the download list as the list paints it.
+QSet<QRgb> coloursOfCell(const TDownloadDataForm &form, int row, int column)
+{
+    QTreeWidget *list = form.vstDownloads;
+    const QRect rowRect = list->visualItemRect(list->topLevelItem(row));
+    const QRect cell(list->header()->sectionViewportPosition(column), rowRect.top(),
+        list->header()->sectionSize(column), rowRect.height());
+    const QImage shot = list->viewport()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+} // namespace
+
+// A transfer under way: the row says how much of the announced size came while the rest is still awaited, and the
+// "Progress" cell shows the bar behind its text, both while the row is selected (as every row is when the dialog
+// starts by itself) and after a Ctrl+click takes the selection away.
+TEST_F(PastedWebPicturesWindowTest, ARowUnderWaySaysHowMuchCameAndShowsTheBarSelectedOrNot)
+{
+    openRealWindow();
+    server.respondAndStayOpen(folder + "slow.png",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nContent-Type: image/png\r\n\r\n" + QByteArray(1000, 'x'));
+    copyPage({ address("slow.png") });
+    const QString halfCame = ByteSizeText(1000) + QStringLiteral(" of ") + ByteSizeText(2000);
+    QStringList statuses, progress;
+    bool selectedAtFirst = false, selectedAfterClick = true;
+    QSet<QRgb> selectedCell, plainCell;
+    QRgb highlight = 0;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        processEventsUntil([&] { return column(form, TDownloadQueue::Status) == QStringList { halfCame }; }, 5000);
+        statuses = column(form, TDownloadQueue::Status);
+        progress = column(form, TDownloadQueue::Progress);
+        QTreeWidgetItem *row = form.vstDownloads->topLevelItem(0);
+        selectedAtFirst = row->isSelected();
+        highlight = form.vstDownloads->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+        selectedCell = coloursOfCell(form, 0, TDownloadQueue::Progress);
+        const QRect rowRect = form.vstDownloads->visualItemRect(row);
+        QTest::mouseClick(form.vstDownloads->viewport(), Qt::LeftButton, Qt::ControlModifier,
+            QPoint(form.vstDownloads->header()->sectionViewportPosition(TDownloadQueue::Url) + 5, rowRect.center().y()));
+        selectedAfterClick = row->isSelected();
+        plainCell = coloursOfCell(form, 0, TDownloadQueue::Progress);
+        click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_EQ(statuses, QStringList { halfCame });
+    EXPECT_EQ(progress, QStringList { QStringLiteral("Downloading") });
+    EXPECT_TRUE(selectedAtFirst);
+    EXPECT_FALSE(selectedAfterClick);
+    for (const auto &[name, colours] : { std::pair { "selected", selectedCell }, std::pair { "plain", plainCell } }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(colours.contains(0x808080)) << "the bar's grey rim";
+        EXPECT_TRUE(colours.contains(0xC0C0C0)) << "the bar's silver inside";
+    }
+    EXPECT_TRUE(selectedCell.contains(highlight)) << "the selected row's highlight beside the bar";
+    EXPECT_FALSE(plainCell.contains(highlight));
+    EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QString(QChar(0xFFFC)));
 }
 
 // With a proxy named in the environment, the pictures are asked of the proxy, by their whole addresses.
@@ -773,4 +848,32 @@ TEST_F(PastedWebPicturesWindowTest, ACacheFolderThatCannotBeMadeEndsTheDialogAnd
     EXPECT_EQ(note().toPlainText(), QStringLiteral("Pictures") + QChar(0xFFFC));
     ASSERT_EQ(picturesIn(note().richDocument()).size(), 1u);
     EXPECT_NE(QImage::fromData(picturesIn(note().richDocument())[0].bytes).size(), QSize(3, 3));
+}
+
+// A page that names one picture twice, and a picture of the same name on another path: each address is fetched
+// once, and each placeholder takes its own address's picture.
+TEST_F(PastedWebPicturesWindowTest, APictureNamedTwiceComesOnceAndOneNameOnTwoPathsKeepsBothPictures)
+{
+    openRealWindow();
+    serve("a/same.png", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::yellow), "Content-Type: image/png\r\n"));
+    serve("b/same.png", CannedHttpServer::response("200 OK", pngOf(4, 4, Qt::darkBlue), "Content-Type: image/png\r\n"));
+    copyPage({ address("a/same.png"), address("b/same.png"), address("a/same.png") });
+    int rows = 0;
+    bool closedByItself = false;
+    whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
+        rows = form.vstDownloads->topLevelItemCount();
+        closedByItself = processEventsUntil([&form] { return !form.isVisible(); }, 15000);
+        if (!closedByItself)
+            click(form.btnClose);
+    });
+    pasteWithKeys();
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(server.requestCount(folder + "a/same.png"), 1);
+    EXPECT_EQ(server.requestCount(folder + "b/same.png"), 1);
+    const std::vector<RichPicture> pictures = picturesIn(note().richDocument());
+    ASSERT_EQ(pictures.size(), 3u);
+    const QColor expected[] = { Qt::yellow, Qt::darkBlue, Qt::yellow };
+    for (size_t n = 0; n < 3; ++n)
+        EXPECT_EQ(QImage::fromData(pictures[n].bytes).pixelColor(1, 1), expected[n]) << n;
 }
