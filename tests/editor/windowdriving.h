@@ -18,10 +18,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QStyle>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>

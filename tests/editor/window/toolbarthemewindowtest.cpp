@@ -247,7 +247,8 @@ void ThemedToolbarWindow::expectMenuLook(TColor base)
         }
         if (enabledEntry && !hotSeen) {
             const QRect place = menu.actionGeometry(enabledEntry);
-            QTest::mouseMove(&menu, QPoint(place.center().x() + 1, menu.height() - 2));
+            // The pointer comes from the lowest entry shown, not from a scroll button, which would scroll the menu.
+            QTest::mouseMove(&menu, QPoint(place.center().x() + 1, WindowDriving::menuEntriesShown(menu).bottom() - 2));
             QTest::mouseMove(&menu, place.center());
             QTest::qWaitFor([&menu, enabledEntry] { return menu.activeAction() == enabledEntry; }, 1000);
             const QImage picture = menu.grab().toImage();
