@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
@@ -421,12 +422,12 @@ void paintChevron(QPainter *p, const QStyleOption *o, bool horizontalToolBar)
         paintBitRows(p, QPoint(r.right() + 1 - 9, r.top() + 2), ChevronDown, 5, text);
 }
 
-// A scroll button at the top or bottom of a menu too long for the screen: a face (checkered while hovered) in a
-// one-pixel outline with cut corners, and an arrow in the system's button text colour.
-void paintMenuScroller(QPainter *p, const QStyleOption *o)
+// A scroll button at the top or bottom of a menu too long for the screen: a face (checkered while the pointer rests
+// on it) in a one-pixel outline with cut corners, and an arrow in the system's button text colour.
+void paintMenuScroller(QPainter *p, const QStyleOption *o, bool hot)
 {
     const QRect &r = o->rect;
-    if (o->state & QStyle::State_MouseOver)
+    if (hot)
         FillCheckered(*p, r.adjusted(1, 1, -1, -1), face(), hilite());
     else
         FillSolid(*p, r.adjusted(1, 1, -1, -1), face());
@@ -641,6 +642,8 @@ void TTBXZarnGrayTheme::polish(QPalette &palette)
 void TTBXZarnGrayTheme::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
+    if (auto *menu = qobject_cast<QMenu *>(widget))
+        m_menuScrollHover.watch(menu);
     auto *area = qobject_cast<QAbstractScrollArea *>(widget);
     if (!area)
         return;
@@ -652,6 +655,13 @@ void TTBXZarnGrayTheme::polish(QWidget *widget)
     }
     QMetaObject::invokeMethod(
         area, [area] { installRangeBars(area); }, Qt::QueuedConnection);
+}
+
+void TTBXZarnGrayTheme::unpolish(QWidget *widget)
+{
+    if (auto *menu = qobject_cast<QMenu *>(widget))
+        m_menuScrollHover.forget(menu);
+    QProxyStyle::unpolish(widget);
 }
 
 void TTBXZarnGrayTheme::drawPrimitive(
@@ -756,7 +766,8 @@ void TTBXZarnGrayTheme::drawControl(
         paintSizeGrip(painter, option->rect);
         return;
     case CE_MenuScroller:
-        paintMenuScroller(painter, option);
+        paintMenuScroller(
+            painter, option, (option->state & State_MouseOver) || MenuScrollHover::isHot(widget, option->rect));
         return;
     case CE_TabBarTabShape:
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
@@ -776,6 +787,8 @@ int TTBXZarnGrayTheme::styleHint(
 {
     if (hint == SH_ToolTip_WakeUpDelay && THintTiming::HintPause() >= 0)
         return THintTiming::HintPause();
+    if (hint == SH_Menu_Scrollable)
+        return true;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

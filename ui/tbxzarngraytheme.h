@@ -1,6 +1,8 @@
 // TTBXZarnGrayTheme: the theme of menus, toolbars, dock panels and status bars, in the theme colours.
 #pragma once
 
+#include "ui/menuscrollhover.h"
+
 #include <QProxyStyle>
 
 // Paints the menu bar, menus with their scroll buttons, toolbars with their buttons, handles, separators and chevron,
@@ -22,9 +24,12 @@ public:
 
     QPalette standardPalette() const override;
     void polish(QPalette &palette) override;
-    // Every scroll area (trees, lists, text views, picture views, the print preview) scrolls with range bars.
+    // Every scroll area (trees, lists, text views, picture views, the print preview) scrolls with range bars; the
+    // scroll buttons of every menu show hot under the pointer.
     void polish(QWidget *widget) override;
     using QProxyStyle::polish;
+    void unpolish(QWidget *widget) override;
+    using QProxyStyle::unpolish;
 
     void drawPrimitive(
         PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -33,12 +38,16 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
         const QWidget *widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
-    // The mouse rests for the application's hint pause (THintTiming) before a tool tip shows.
+    // The mouse rests for the application's hint pause (THintTiming) before a tool tip shows; a menu taller than the
+    // screen scrolls with its scroll buttons.
     int styleHint(
         StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const override;
     QSize sizeFromContents(
         ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const override;
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap, const QStyleOption *option) const override;
+
+private:
+    MenuScrollHover m_menuScrollHover;
 };
 
 // The toolbar themes the programs can select by name; nullptr for a name that is not registered.

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -38,10 +39,58 @@ inline QAction *entryCaptioned(const QList<QAction *> &entries, const QString &c
 
 enum class MenuWay { Keys, Mouse };
 
+// The part of a menu taller than the screen where its entries show: between the scroll button at its top, shown
+// once the menu has scrolled down, and the one at its bottom, shown while entries lie below.
+inline QRect menuEntriesShown(const QMenu &menu)
+{
+    const int frame = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu);
+    const int button = menu.style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, &menu);
+    QAction *first = nullptr, *last = nullptr;
+    for (QAction *entry : menu.actions())
+        if (entry->isVisible()) {
+            first = first ? first : entry;
+            last = entry;
+        }
+    QRect shown = menu.rect();
+    if (first && menu.actionGeometry(first).top() < frame)
+        shown.setTop(frame + button);
+    if (last && menu.actionGeometry(last).bottom() >= menu.height() - frame)
+        shown.setBottom(menu.height() - frame - button - 1);
+    return shown;
+}
+
+// The lower scroll button of a menu taller than the screen, or the upper one.
+inline QRect menuScrollButton(const QMenu &menu, bool lower)
+{
+    const int frame = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu);
+    const int button = menu.style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, &menu);
+    const int top = lower ? menu.height() - frame - button : frame;
+    return QRect(frame, top, menu.width() - 2 * frame, button);
+}
+
+// Brings the entry of a menu taller than the screen into view as a user does: the pointer rests on the scroll
+// button towards it while the menu scrolls, until the entry shows whole. False (with a failure noted) when it does
+// not come into view.
+[[nodiscard]] inline bool scrollMenuTo(QMenu &menu, QAction &entry)
+{
+    const auto shows = [&menu, &entry] { return menuEntriesShown(menu).contains(menu.actionGeometry(&entry)); };
+    for (int turn = 0; turn < 2 && !shows(); ++turn) {
+        const bool below = menu.actionGeometry(&entry).top() >= menuEntriesShown(menu).top();
+        QTest::mouseMove(&menu, menuScrollButton(menu, below).center());
+        if (QTest::qWaitFor(shows, 5000))
+            return true;
+    }
+    if (shows())
+        return true;
+    ADD_FAILURE() << "the menu does not scroll to " << entry.text().toStdString();
+    return false;
+}
+
 // Clicks the menu's title on the menu bar (the window's own, or one a panel shows), then goes to the entry of each
 // caption in turn: with the keys, Down to the entry, Right to open a submenu and Return to choose the last entry;
-// with the mouse, the pointer over a submenu's entry and a click on the last entry. A dialog the entry opens runs
-// its own loop inside that key or click; false (with a failure noted) when an entry could not be reached.
+// with the mouse, the pointer over a submenu's entry and a click on the last entry (a menu taller than the screen
+// scrolled first with its scroll buttons). A dialog the entry opens runs its own loop inside that key or click; false
+// (with a failure noted) when an entry could not be reached.
 [[nodiscard]] inline bool chooseFromMenuBar(QMenuBar &menuBar, const QStringList &captions, MenuWay way = MenuWay::Keys)
 {
     QWidget &window = *menuBar.window();
@@ -81,12 +130,11 @@ enum class MenuWay { Keys, Mouse };
             }
             QTest::keyClick(menu, last ? Qt::Key_Return : Qt::Key_Right);
         } else {
-            const QPoint middle = menu->actionGeometry(entry).center();
-            if (!menu->rect().contains(middle)) {
-                ADD_FAILURE() << "the entry " << captions[at].toStdString() << " lies outside its menu";
+            if (!scrollMenuTo(*menu, *entry)) {
                 menu->close();
                 return false;
             }
+            const QPoint middle = menu->actionGeometry(entry).center();
             QTest::mouseMove(menu, middle);
             if (last)
                 QTest::mouseClick(menu, Qt::LeftButton, {}, middle);

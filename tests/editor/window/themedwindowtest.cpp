@@ -161,7 +161,8 @@ QAction *entryOf(const QList<QAction *> &entries, const QString &text)
     return nullptr;
 }
 
-// A click on the menu bar's title opens its menu; a click on an entry that holds a submenu opens that.
+// A click on the menu bar's title opens its menu; a click on an entry that holds a submenu opens that (in a menu
+// taller than the screen, once the menu has scrolled to it).
 QMenu *openMenu(QMenuBar &bar, const QString &title)
 {
     QAction *entry = entryOf(bar.actions(), title);
@@ -175,7 +176,7 @@ QMenu *openMenu(QMenuBar &bar, const QString &title)
 QMenu *openSubmenu(QMenu &menu, const QString &text)
 {
     QAction *entry = entryOf(menu.actions(), text);
-    if (!entry)
+    if (!entry || !WindowDriving::scrollMenuTo(menu, *entry))
         return nullptr;
     QTest::mouseMove(&menu, menu.actionGeometry(entry).center());
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -53,6 +54,7 @@ protected:
     // second window started in the same run.
     void expectSplitButtonLook(TColor base);
     void expectMenuLook(TColor base);
+    void expectMenuScrolling(TColor base);
 
     // The window as it is on the screen now.
     static QImage shot(TMainEditor &window)
@@ -245,7 +247,8 @@ void ThemedToolbarWindow::expectMenuLook(TColor base)
         }
         if (enabledEntry && !hotSeen) {
             const QRect place = menu.actionGeometry(enabledEntry);
-            QTest::mouseMove(&menu, QPoint(place.center().x() + 1, menu.height() - 2));
+            // The pointer comes from the lowest entry shown, not from a scroll button, which would scroll the menu.
+            QTest::mouseMove(&menu, QPoint(place.center().x() + 1, WindowDriving::menuEntriesShown(menu).bottom() - 2));
             QTest::mouseMove(&menu, place.center());
             QTest::qWaitFor([&menu, enabledEntry] { return menu.activeAction() == enabledEntry; }, 1000);
             const QImage picture = menu.grab().toImage();
@@ -314,7 +317,7 @@ QAction *shownEntry(const QMenu &menu, const std::function<bool(const QAction &)
 {
     for (QAction *entry : menu.actions())
         if (entry->isVisible() && !entry->isSeparator() && picked(*entry)
-            && menu.rect().contains(menu.actionGeometry(entry)))
+            && WindowDriving::menuEntriesShown(menu).contains(menu.actionGeometry(entry)))
             return entry;
     return nullptr;
 }
@@ -644,4 +647,71 @@ TEST_F(ThemedToolbarWindow, MenusBoxesButtonsAndGripsTakeTheColoursTheThemeDeriv
             closeMenus();
         }
     }
+}
+
+// The "View" menu holds more entries than the screen is tall: it scrolls with a scroll button at its bottom, a face
+// in a cut outline with an arrow pointing down. The pointer resting on the button shows it hot and scrolls the menu,
+// the upper button shows once the menu has scrolled, and an entry that lay below the screen is then clicked.
+void ThemedToolbarWindow::expectMenuScrolling(TColor base)
+{
+    TMainEditor &window = startShowingNote(base);
+    QMenu *view = openedMenu(window, QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_LE(view->height(), view->screen()->availableGeometry().height());
+    QAction *hideTabs = window.action(QStringLiteral("qbaDocTabsHidden"));
+    ASSERT_NE(hideTabs, nullptr);
+    ASSERT_FALSE(hideTabs->isChecked());
+    const QRect lower = WindowDriving::menuScrollButton(*view, true);
+    ASSERT_GT(view->actionGeometry(hideTabs).top(), lower.top()) << "the entry lies below the menu's bottom";
+
+    const QColor face = entry(ThemeColors.BtnFace), arrow = colorToQColor(clBtnText);
+    const QColor outline = BlendColors(entry(ThemeColors.Window), entry(ThemeColors.BtnShadow), 64);
+    const auto middleOf = [](const QRect &r) { return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2); };
+    const QPoint onFace(lower.left() + 4, middleOf(lower).y());
+    const QImage idle = view->grab().toImage();
+    expectSamples(idle,
+        {
+            { "lower button, face", onFace, face },
+            { "lower button, outline at its top", QPoint(lower.left() + 4, lower.top()), outline },
+            { "lower button, outline at its left", QPoint(lower.left(), onFace.y()), outline },
+            { "lower button, top left corner", lower.topLeft(), colorToQColor(clBtnFace) },
+            { "lower button, bottom right corner", lower.bottomRight(), colorToQColor(clBtnFace) },
+            { "lower button, arrow", middleOf(lower), arrow },
+        });
+
+    // The pointer rests on the lower button: it shows hot, and the menu scrolls.
+    QAction *first = view->actions().first();
+    const int firstTop = view->actionGeometry(first).top();
+    QTest::mouseMove(view, onFace);
+    const QImage hot = view->grab().toImage();
+    hot.save(testOutputPath(QStringLiteral("editor-menu-scrolling-%1.png").arg(base, 6, 16, QLatin1Char('0'))));
+    EXPECT_TRUE(checkered(hot, onFace, face, entry(ThemeColors.BtnHighlight))) << "lower button, hot";
+    EXPECT_TRUE(pixelIs(hot, middleOf(lower), arrow)) << "lower button, hot, arrow";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->actionGeometry(first).top() < firstTop; }, 3000))
+        << "the menu scrolls";
+    const QRect upper = WindowDriving::menuScrollButton(*view, false);
+    const QImage scrolled = view->grab().toImage();
+    expectSamples(scrolled,
+        {
+            { "upper button, face at rest", QPoint(upper.left() + 4, middleOf(upper).y()), face },
+            { "upper button, arrow", middleOf(upper), arrow },
+        });
+
+    // Scrolled on to the entry, a click chooses it.
+    ASSERT_TRUE(WindowDriving::scrollMenuTo(*view, *hideTabs));
+    const QPoint onEntry = view->actionGeometry(hideTabs).center();
+    QTest::mouseMove(view, onEntry);
+    QTest::mouseClick(view, Qt::LeftButton, {}, onEntry);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
+    EXPECT_TRUE(hideTabs->isChecked());
+}
+
+TEST_F(ThemedToolbarWindow, AMenuTallerThanTheScreenScrollsWithItsScrollButtonsInTheDefaultTint)
+{
+    expectMenuScrolling(0xE0D0C8);
+}
+
+TEST_F(ThemedToolbarWindow, AMenuTallerThanTheScreenScrollsWithItsScrollButtonsInADarkTheme)
+{
+    expectMenuScrolling(0x303030);
 }
