@@ -2,6 +2,7 @@
 #include "editor/search/searchpanel.h"
 
 #include "ui/namedicons.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -206,6 +207,7 @@ void TSearchPanel::makeResults()
     m_caption->setObjectName(QStringLiteral("LabelSearchResults"));
     m_results = new QTreeWidget;
     m_results->setObjectName(QStringLiteral("vstSearch"));
+    TzarnScrollableControl::scrollLikeATree(*m_results);
     m_results->setHeaderLabels(
         { QStringLiteral("Num"), QStringLiteral("Note Name / Extract"), QStringLiteral("Count") });
     m_results->setSelectionMode(QAbstractItemView::ExtendedSelection);

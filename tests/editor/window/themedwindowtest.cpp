@@ -8,6 +8,8 @@
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
+#include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/dockpanel.h"
 #include "editor/window/editorwindowfactory.h"
@@ -359,6 +361,38 @@ void dragBy(QWidget &widget, QPoint from, QPoint to)
 }
 
 } // namespace
+
+// The Search panel's result list, filled by a search typed into its box, scrolls as the outline does: an arrow of its
+// range bar moves the rows by 8 pixels.
+TEST_F(ThemedEditorWindow, TheSearchPanelsResultsScrollEightPixelsAnArrow)
+{
+    DataFileFixture::Document document = notes(60);
+    for (DataFileFixture::Item &note : document.items)
+        note.content = RvfFixture::oneParagraph();
+    TMainEditor &window = startWith(ThemeChoice::ZarnDefault, document);
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&Search"), QStringLiteral("Advanced Search") }));
+    QWidget *box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->objectName(), QStringLiteral("edSearch"));
+    QTest::keyClicks(box, QStringLiteral("Hello"));
+    QTest::keyClick(box, Qt::Key_Return);
+    window.searchArea().waitForSearch();
+    QTreeWidget &results = window.searchArea().panel().results();
+    ASSERT_TRUE(processEventsUntil([&results] { return results.topLevelItemCount() == 60; }, 5000));
+    auto *bar = qobject_cast<RangeBarScrollBar *>(results.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible() && bar->maximum() > 0; }, 2000));
+    const auto firstRowTop = [&results] { return results.visualItemRect(results.topLevelItem(0)).top(); };
+    ASSERT_EQ(firstRowTop(), 0);
+    pressAt(*bar, zoneCentre(*bar, hzNextButton));
+    releaseAt(*bar, zoneCentre(*bar, hzNextButton));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), TzarnScrollableControl::ArrowStepPixels);
+    EXPECT_EQ(firstRowTop(), -TzarnScrollableControl::ArrowStepPixels) << "the rows move up";
+}
 
 TEST_F(ThemedEditorWindow, PanelsAndToolbarsFloatedOutOfTheWindowHaveTheThemesBorderX11)
 {
