@@ -16,15 +16,16 @@
 #include "platform/graphics/imageformat.h"
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
-#include "support/openedurls.h"
 #include "support/compressionfixtures.h"
 #include "support/drawingfixtures.h"
 #include "support/eventwaiting.h"
 #include "support/notefixtures.h"
+#include "support/openedurls.h"
 #include "support/pageobjectfixtures.h"
 #include "ui/exsplitter.h"
 #include "ui/mouseevents.h"
 #include "ui/outlineicons.h"
+#include "ui/sunkenframesamples.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnradiogroup.h"
@@ -512,6 +513,8 @@ TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenA
         QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
         EXPECT_TRUE(items.PanelDocHeader->isHidden());
         EXPECT_FALSE(items.rv->isHidden());
+        // The preview's sunken frame: placed beside other controls, its inner line is the face all round.
+        expectSunkenFrame(*items.rv, colorToQColor(ThemeColors.BtnFace), colorToQColor(ThemeColors.BtnFace));
         EXPECT_TRUE(items.rv->richDocument().toPlainText().contains(QStringLiteral("Anchored")));
 
         {
@@ -771,4 +774,3 @@ TEST_F(ItemChooserWindowTest, TheChooserKeepsItsSplitterPlacesAndItsMaximisedSta
     EXPECT_EQ(anchorsNextTime, anchors);
     EXPECT_TRUE(normalLastTime);
 }
-
