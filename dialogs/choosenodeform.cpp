@@ -17,6 +17,7 @@
 #include "ui/outlineicons.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnrichview.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -136,6 +137,7 @@ QWidget *TChooseNodeForm::createListSide()
     tabs->addTab(QStringLiteral("Flat Inde&x"));
     vstCateg = new QTreeWidget;
     vstCateg->setObjectName(QStringLiteral("vstCateg"));
+    TzarnScrollableControl::scrollLikeATree(*vstCateg);
     vstCateg->setHeaderLabels({ QStringLiteral("Name") });
     vstCateg->header()->setSectionsClickable(true);
     vstCateg->setDragEnabled(false);
@@ -144,6 +146,7 @@ QWidget *TChooseNodeForm::createListSide()
         vstCateg->setIconSize(m_request.flagImageIndex ? FlagAndIconSize : QSize(16, 16));
     vstMarkers = new QTreeWidget;
     vstMarkers->setObjectName(QStringLiteral("vstMarkers"));
+    TzarnScrollableControl::scrollLikeATree(*vstMarkers);
     vstMarkers->setHeaderLabels({ QStringLiteral("Anchor Name") });
     vstMarkers->setRootIsDecorated(false);
     vstMarkers->setVisible(m_request.listAnchors);

@@ -3,8 +3,8 @@
 
 #include "platform/graphics/picturedecoder.h"
 #include "platform/richtext/richview.h"
+#include "reader/controls/zarnsplitter.h"
 #include "reader/mainreaderform.h"
-#include "ui/exsplitter.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -118,7 +118,7 @@ void TBookSettingsApplier::applySwitches()
 
 void TBookSettingsApplier::applyNavigator(bool shown)
 {
-    TExSplitter *splitter = m_window.ExSplitter1;
+    TZarnSplitter *splitter = m_window.ExSplitter1;
     splitter->SetShrunk(!shown);
     if (splitter->Shrunk() || m_window.NavPanel->width() >= NarrowNavigator)
         return;

@@ -19,6 +19,7 @@
 #include "reader/contentstree.h"
 #include "reader/controls/acformmagnet.h"
 #include "reader/controls/loadpngicons.h"
+#include "reader/controls/zarnsplitter.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/esearchform.h"
 #include "reader/handover/countedprompts.h"
@@ -41,7 +42,6 @@
 #include "reader/searchresultdelegate.h"
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
-#include "ui/exsplitter.h"
 #include "ui/hinttiming.h"
 #include "ui/namedicons.h"
 #include "ui/outlineicons.h"
@@ -642,7 +642,7 @@ void TMainReaderForm::createPageArea()
         PageArea->addWidget(panel);
     }
 
-    ExSplitter1 = new TExSplitter(TSplitterAlign::alLeft);
+    ExSplitter1 = new TZarnSplitter(TSplitterAlign::alLeft);
     ExSplitter1->setObjectName(QStringLiteral("ExSplitter1"));
     ExSplitter1->addWidget(NavPanel);
     ExSplitter1->addWidget(PageArea);

@@ -51,7 +51,7 @@ class TReaderSearch;
 class TReaderThemeMenu;
 class TeSearchForm;
 class TContentsModel;
-class TExSplitter;
+class TZarnSplitter;
 class TOutlineIcons;
 class TZarnPngImageList;
 class TzarnPanel;
@@ -128,7 +128,7 @@ public:
     QPushButton *btnSearch;
     TzarnPanel *Panel5;
     QTreeWidget *vstSearch;
-    TExSplitter *ExSplitter1;
+    TZarnSplitter *ExSplitter1;
 
     // The page area: one panel per kind of page; the page views live in these panels.
     QStackedWidget *PageArea;

@@ -278,6 +278,19 @@ void paintStatusBar(QPainter *p, const QRect &r)
     p->fillRect(QRect(r.x(), r.y() + 1, r.width(), 1), hilite());
 }
 
+// The separator after a status-bar pane: the pane's rectangle reaches two pixels past the pane on either side, so
+// the lines fall on the two columns right after it.
+void paintStatusBarSeparator(QPainter *p, const QRect &r)
+{
+    const int x = r.x() + r.width() - 2;
+    const int top = r.y() + 4;
+    const int bottom = r.y() + r.height() - 3;
+    if (bottom <= top)
+        return;
+    p->fillRect(QRect(x, top, 1, bottom - top), shadow());
+    p->fillRect(QRect(x + 1, top, 1, bottom - top), hilite());
+}
+
 void paintSizeGrip(QPainter *p, const QRect &r)
 {
     const int right = r.x() + r.width();
@@ -705,6 +718,7 @@ void TTBXZarnGrayTheme::drawPrimitive(
         paintStatusBar(painter, option->rect);
         return;
     case PE_FrameStatusBarItem:
+        paintStatusBarSeparator(painter, option->rect);
         return;
     case PE_PanelLineEdit:
         paintEditPanel(painter, option);

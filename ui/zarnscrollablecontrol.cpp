@@ -11,11 +11,7 @@ TzarnScrollableControl::TzarnScrollableControl(QWidget *parent)
     : QTreeView(parent)
     , m_corner(new TzarnPanel(this))
 {
-    installRangeBars(this);
-    // The tree scrolls in pixels; an arrow of either bar moves it by 8.
-    setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setArrowSteps(this, RangeBarScrollBar::ArrowStep::Fixed, ArrowStepPixels);
+    scrollLikeATree(*this);
     // The scroll area would keep its corner widget's place whenever one bar shows; the corner panel is
     // placed by hand instead, so that a bar alone runs the full length of its edge.
     if (QWidget *square = cornerWidget())
@@ -27,6 +23,15 @@ TzarnScrollableControl::TzarnScrollableControl(QWidget *parent)
     m_corner->hide();
     for (QScrollBar *bar : { horizontalScrollBar(), verticalScrollBar() })
         bar->installEventFilter(this);
+}
+
+void TzarnScrollableControl::scrollLikeATree(QAbstractItemView &view)
+{
+    installRangeBars(&view);
+    // The tree scrolls in pixels; an arrow of either bar moves it by 8.
+    view.setVerticalScrollMode(ScrollPerPixel);
+    view.setHorizontalScrollMode(ScrollPerPixel);
+    setArrowSteps(&view, RangeBarScrollBar::ArrowStep::Fixed, ArrowStepPixels);
 }
 
 void TzarnScrollableControl::ApplyThemeColors()

@@ -19,6 +19,10 @@ public:
 
     explicit TzarnScrollableControl(QWidget *parent = nullptr);
 
+    // Makes another list or tree scroll as these do: range bars, scrolling in pixels, each arrow moving it by
+    // ArrowStepPixels.
+    static void scrollLikeATree(QAbstractItemView &view);
+
     TzarnPanel *cornerPanel() const { return m_corner; }
     void ApplyThemeColors();
 

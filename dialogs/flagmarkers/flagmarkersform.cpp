@@ -3,6 +3,7 @@
 
 #include "ui/iconpalette.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,6 +53,7 @@ TFlagMarkersForm::TFlagMarkersForm(const TFlagMarkersRequest &request, QWidget *
     setMinimumSize(333, 427);
     lvFlags = new QTreeWidget;
     lvFlags->setObjectName(QStringLiteral("vstFlags"));
+    TzarnScrollableControl::scrollLikeATree(*lvFlags);
     lvFlags->setColumnCount(1);
     lvFlags->setHeaderLabels({ QStringLiteral("Name") });
     lvFlags->setRootIsDecorated(false);

@@ -11,6 +11,7 @@
 #include "platform/registry/abstractregistry.h"
 #include "ui/modalresult.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -91,6 +92,7 @@ TDownloadDataForm::TDownloadDataForm(const QString &cacheFolder, AbstractRegistr
     header->setFont(bold);
     vstDownloads = new QTreeWidget;
     vstDownloads->setObjectName(QStringLiteral("vstDownloads"));
+    TzarnScrollableControl::scrollLikeATree(*vstDownloads);
     vstDownloads->setRootIsDecorated(false);
     vstDownloads->setSelectionMode(QAbstractItemView::ExtendedSelection);
     vstDownloads->setHeaderLabels(TDownloadQueue::columnTitles());

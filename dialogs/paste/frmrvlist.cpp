@@ -9,6 +9,7 @@
 #include "ui/modalresult.h"
 #include "ui/namedicons.h"
 #include "ui/zarnbutton.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -39,6 +40,7 @@ TfrmRVList::TfrmRVList(TPasteAsRequest request, QWidget *owner)
     auto *chooseGroup = new QGroupBox(QStringLiteral(" Choose Content to Paste "));
     vst = new QTreeWidget;
     vst->setObjectName(QStringLiteral("vst"));
+    TzarnScrollableControl::scrollLikeATree(*vst);
     vst->setRootIsDecorated(false);
     vst->setHeaderLabels({ QStringLiteral("Word"), QStringLiteral("Type"), QStringLiteral("Size") });
     vst->setColumnWidth(WordColumn, 170);

@@ -4,6 +4,7 @@
 #include "platform/messages/windowmessageevent.h"
 #include "platform/messages/windowmessages.h"
 #include "ui/modalresult.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,6 +137,7 @@ QWidget *TDocumentStatisticsForm::buildWordListPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     vtWordList = new QTreeView(page);
+    TzarnScrollableControl::scrollLikeATree(*vtWordList);
     vtWordList->setRootIsDecorated(false);
     vtWordList->setModel(&m_wordList);
     vtWordList->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -2,6 +2,7 @@
 #include "editor/files/recentfilespanel.h"
 
 #include "editor/files/recentfilesmodel.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QHeaderView>
 
@@ -16,6 +17,7 @@ TRecentFilesPanel::TRecentFilesPanel(TRecentFilesModel &model, QWidget *parent)
     , m_model(model)
 {
     setObjectName(QStringLiteral("vstFiles"));
+    TzarnScrollableControl::scrollLikeATree(*this);
     setModel(&model);
     setRootIsDecorated(false);
     setItemsExpandable(false);

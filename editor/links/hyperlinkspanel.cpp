@@ -2,6 +2,7 @@
 #include "editor/links/hyperlinkspanel.h"
 
 #include "editor/links/hyperlinklistmodel.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -13,6 +14,7 @@ THyperlinksPanel::THyperlinksPanel(THyperlinkListModel &model, QWidget *parent)
     : QTreeView(parent)
 {
     setObjectName(QStringLiteral("vstHyperlinks"));
+    TzarnScrollableControl::scrollLikeATree(*this);
     setModel(&model);
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -1,5 +1,6 @@
 // TMarksListView: the one-column list of the Bookmarks and Anchors panels, with its keys and its menu.
 #include "editor/marks/markslistview.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@ QKeySequence pressedKey(const QKeyEvent &event)
 TMarksListView::TMarksListView(QWidget *parent)
     : QTreeView(parent)
 {
+    TzarnScrollableControl::scrollLikeATree(*this);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);

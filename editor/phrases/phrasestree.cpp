@@ -4,6 +4,7 @@
 
 #include "document/phrasesfile.h"
 #include "ui/incrementalmatch.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,7 @@ bool isCopyOrPaste(const QKeyEvent &key)
 TPhrasesTree::TPhrasesTree(QWidget *parent)
     : QTreeWidget(parent)
 {
+    TzarnScrollableControl::scrollLikeATree(*this);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);

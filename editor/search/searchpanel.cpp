@@ -3,6 +3,7 @@
 
 #include "editor/search/searchresultstree.h"
 #include "ui/namedicons.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -207,6 +208,7 @@ void TSearchPanel::makeResults()
     m_caption->setObjectName(QStringLiteral("LabelSearchResults"));
     m_results = new TSearchResultsTree;
     m_results->setObjectName(QStringLiteral("vstSearch"));
+    TzarnScrollableControl::scrollLikeATree(*m_results);
     m_results->setHeaderLabels(
         { QStringLiteral("Num"), QStringLiteral("Note Name / Extract"), QStringLiteral("Count") });
     m_results->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -6,6 +6,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "ui/namedicons.h"
 #include "ui/exsplitter.h"
+#include "ui/zarnscrollablecontrol.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +45,7 @@ TStylesPanel::TStylesPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("StylesPanel"));
     m_tree->setObjectName(QStringLiteral("vstStyles"));
+    TzarnScrollableControl::scrollLikeATree(*m_tree);
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

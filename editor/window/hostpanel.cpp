@@ -1,6 +1,7 @@
 // THostPanel: a docked panel that gathers side panels as pages chosen through a tab strip.
 #include "editor/window/hostpanel.h"
 
+#include "ui/captionclosebutton.h"
 #include "ui/namedicons.h"
 #include "ui/zarntabset.h"
 
@@ -90,10 +91,8 @@ QWidget *THostPanel::makeCaptionBar(
     m_menuButton->setToolTip(caption);
     m_menuButton->setMenu(m_menu);
     layout->addWidget(m_menuButton);
-    m_closeButton = new QToolButton(bar);
+    m_closeButton = new TCaptionCloseButton(bar);
     m_closeButton->setObjectName(closeButtonName);
-    m_closeButton->setAutoRaise(true);
-    m_closeButton->setText(QStringLiteral("x"));
     m_closeButton->setToolTip(QStringLiteral("Close"));
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::hide);
     layout->addWidget(m_closeButton);

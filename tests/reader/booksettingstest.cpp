@@ -1,9 +1,9 @@
 // The book's eBook settings on the reader's window: switches, caption, logo, addresses and the cover splash.
 #include "platform/richtext/richview.h"
+#include "reader/controls/zarnsplitter.h"
 #include "readerwindowfixture.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
-#include "ui/exsplitter.h"
 #include "userinput.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richview.h"
 #include "platform/richtext/richviewedit.h"
+#include "reader/controls/zarnsplitter.h"
 #include "reader/embeddedcontrols.h"
 #include "reader/esearchform.h"
 #include "reader/readerpageclasses.h"
@@ -17,7 +18,6 @@
 #include "support/pageobjectfixtures.h"
 #include "support/rvffixtures.h"
 #include "support/samplebook.h"
-#include "ui/exsplitter.h"
 #include "userinput.h"
 
 #include <QAction>

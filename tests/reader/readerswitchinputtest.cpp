@@ -2,13 +2,13 @@
 // against what they do with it on; and the logo that opens the book's information in the real dialog.
 #include "modalanswer.h"
 #include "platform/richtext/richview.h"
+#include "reader/controls/zarnsplitter.h"
 #include "reader/eb_noteinfoform.h"
 #include "reader/esearchform.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
-#include "ui/exsplitter.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "platform/clock/fakeclock.h"
 #include "platform/richtext/richview.h"
 #include "reader/contentsmodel.h"
+#include "reader/controls/zarnsplitter.h"
 #include "reader/mainreaderform.h"
 #include "reader/picturepageview.h"
 #include "reader/readerthememenu.h"
@@ -18,7 +19,6 @@
 #include "ui/controlsbuild.h"
 #include "ui/cursordirection.h"
 #include "ui/drawroutines.h"
-#include "ui/exsplitter.h"
 #include "ui/middlebuttonpanner.h"
 #include "ui/mouseevents.h"
 #include "ui/outlineicons.h"
@@ -628,7 +628,7 @@ TEST_F(ReaderWindowLook, ADarkColourTypedIntoTheColourDialogOfTheViewMenuGivesWh
 TEST_F(ReaderWindowLook, AClickOnTheSplittersShrinkButtonCollapsesTheNavigatorAndASecondOpensIt)
 {
     auto window = showBook();
-    TExSplitter &splitter = *window->ExSplitter1;
+    TZarnSplitter &splitter = *window->ExSplitter1;
     QWidget *handle = splitter.splitterHandle();
     ASSERT_TRUE(handle && handle->isVisible());
     const int open = splitter.neighbourSize();

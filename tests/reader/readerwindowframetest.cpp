@@ -1,9 +1,9 @@
 // The reader's window as it first opens: its size, its least size, the navigator's width, the logo bar beside the
 // main toolbar, and the splitter dragged with the mouse.
+#include "reader/controls/zarnsplitter.h"
 #include "readerwindowfixture.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
-#include "ui/exsplitter.h"
 
 #include <QLabel>
 #include <QSplitterHandle>

@@ -1,16 +1,19 @@
 // The notebook board in the editor window: showing and storing a notebook, the board commands' enabling and keys.
+#include "dialogs/memotextform.h"
 #include "editor/board/boardarea.h"
 #include "editor/board/notebookpage.h"
 #include "editor/outline/outlinetreeview.h"
-#include "dialogs/memotextform.h"
 #include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
 #include "platform/graphics/color32.h"
 #include "platform/graphics/picturedecoder.h"
+#include "ui/mouseevents.h"
+#include "ui/rangebarscrollbar.h"
+#include "ui/sunkenframesamples.h"
 #include "ui/textcolorbar.h"
+#include "ui/themechoice.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnmemo.h"
-#include "ui/themechoice.h"
 #include "windowdriving.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 namespace {
@@ -494,6 +498,8 @@ TEST_F(BoardWindowTest, TheCardsCommentsAreTypedIntoTheTextDialogTheNotebookMenu
     clickCard(QStringLiteral("Alpha"));
     const QStringList editComments { QStringLiteral("Noteboo&k"), QStringLiteral("Edit Comments/Description") };
     WindowDriving::whenModal<TMemoTextForm>([](TMemoTextForm &form) {
+        // The memo's sunken frame: its inner line in the face all round.
+        expectSunkenFrame(*form.ObjectText, colorToQColor(ThemeColors.BtnFace), colorToQColor(ThemeColors.BtnFace));
         QTest::mouseClick(form.ObjectText->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::keyClick(form.ObjectText, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(form.ObjectText, QStringLiteral("Typed comments"));
@@ -513,6 +519,53 @@ TEST_F(BoardWindowTest, TheCardsCommentsAreTypedIntoTheTextDialogTheNotebookMenu
     EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, editComments));
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.Comments, QStringLiteral("Typed comments"));
     EXPECT_EQ(card(QStringLiteral("Alpha")).Text, QStringLiteral("Typed comments"));
+}
+
+// Forty lines typed into the comments box: a click on the lower arrow of its range bar brings the next line to the top,
+// a click on the upper arrow takes it back.
+TEST_F(BoardWindowTest, TheCommentsBoxScrollsALineForEachArrowOfItsRangeBar)
+{
+    const QString file = writeDataFile(QStringLiteral("board.qbx"), EditorFixture::everyKind());
+    window = std::make_unique<TMainEditor>(settings, nullptr);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->OpenFile(file));
+    window->setOpenFilename(file);
+    QApplication::setActiveWindow(window.get());
+    clickItemRow(QStringLiteral("Notebook"));
+    clickCard(QStringLiteral("Alpha"));
+    bool scrolled = false;
+    WindowDriving::whenModal<TMemoTextForm>([&scrolled](TMemoTextForm &form) {
+        TzarnMemo &memo = *form.ObjectText;
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        for (int line = 1; line <= 40; ++line) {
+            QTest::keyClicks(&memo, QStringLiteral("Line %1").arg(line));
+            QTest::keyClick(&memo, Qt::Key_Return);
+        }
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        auto *bar = qobject_cast<RangeBarScrollBar *>(memo.verticalScrollBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        const auto topLine = [&memo] { return memo.cursorForPosition(QPoint(4, 4)).block().text(); };
+        ASSERT_EQ(topLine(), QStringLiteral("Line 1"));
+        for (const auto &[zone, expected] :
+            { std::pair { hzNextButton, "Line 2" }, std::pair { hzPrevButton, "Line 1" } }) {
+            const QPoint arrow
+                = bar->core().ZoneRect(zone).center() + QPoint(bar->core().FrameWidth(), bar->core().FrameWidth());
+            pressAt(*bar, arrow);
+            releaseAt(*bar, arrow);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(topLine(), QString::fromLatin1(expected));
+        }
+        scrolled = true;
+        QTest::keyClick(&memo, Qt::Key_Escape);
+    });
+    window->updateActions();
+    EXPECT_TRUE(WindowDriving::chooseFromMenu(
+        *window, { QStringLiteral("Noteboo&k"), QStringLiteral("Edit Comments/Description") }));
+    EXPECT_TRUE(scrolled);
 }
 
 } // namespace

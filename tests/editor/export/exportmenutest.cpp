@@ -1,6 +1,7 @@
 // Exporting and publishing as a user does it: the outline tree through the File menu and the save dialog, items
 // through Ctrl+Shift+E and the export dialog, the eBook through the publish dialog, each worked with mouse and keys.
 #include "bulletednote.h"
+#include "core/messages/helptopics.h"
 #include "dialogs/coverpictureview.h"
 #include "dialogs/exportform.h"
 #include "dialogs/exportsettings.h"
@@ -13,11 +14,13 @@
 #include "platform/richtext/richviewedit.h"
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
+#include "support/openedurls.h"
 #include "support/picturefixtures.h"
 #include "support/qtprinters.h"
 #include "support/rvffixtures.h"
 #include "tools/toolstestwindow.h"
 #include "ui/notebullets.h"
+#include "ui/sunkenframesamples.h"
 #include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarncombobox.h"
@@ -34,6 +37,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -218,6 +222,8 @@ TEST_F(ExportMenuTest, CtrlShiftEExportsEachItemAndKeepsExistingNotesWhenOverwri
     ASSERT_TRUE(writeFileBytes(outFile(QStringLiteral("Doodle.png")), "old painting"));
     QStringList errors;
     whenModal<TExportForm>([&](TExportForm &form) {
+        // The list of formats in its sunken frame: a dark inner line on the upper left.
+        expectSunkenFrame(*form.ListBox1, colorToQColor(ThemeColors.DkShadow3D), colorToQColor(ThemeColors.BtnFace));
         clickRow(form.ListBox1, ExportRtf);
         typeInto(form.ComboBox1, QString());
         // Export with no folder: the dialog says so and stays open.
@@ -718,6 +724,44 @@ TEST_F(ExportJoinMenuTest, AFileTheExportCannotWriteIsNamedInAMessageAndNothingI
     }
     EXPECT_EQ(readFileBytes(outFile(QStringLiteral("plain"))), QByteArray("a file, not a folder"));
     EXPECT_TRUE(readFileBytes(outFile(QStringLiteral("Alpha.rtf"))).startsWith("{\\rtf")) << "written before Beta";
+}
+
+// The message of a failed export offers Help: a click on it opens the exporting page of the program's help and leaves
+// the message up until it is answered.
+TEST_F(ExportJoinMenuTest, HelpInTheMessageOfAFailedExportOpensTheExportingPage)
+{
+    const std::optional<QString> page
+        = ProgramFolder().writePath(HelpTopics::HelpFolder + QStringLiteral("/Exporting.html"));
+    ASSERT_TRUE(page.has_value());
+    QFile pageFile(*page);
+    ASSERT_TRUE(pageFile.open(QIODevice::WriteOnly));
+    pageFile.close();
+    const auto removePage = qScopeGuard([&page] { QFile::remove(*page); });
+    // A folder where the export would write Beta's file.
+    ASSERT_TRUE(QDir().mkpath(outFile(QStringLiteral("Beta.rtf"))));
+    OpenedUrls opened(QStringLiteral("file"));
+    whenModal<TExportForm>([this](TExportForm &form) {
+        chooseRowWithKeys(form.ListBox1, ExportRtf);
+        typeInto(form.ComboBox1, out());
+        clickChoice(buttonCaptioned<QRadioButton>(form, QStringLiteral("Only selected")));
+        clickChoice(form.RadioButton6);
+        if (!form.CheckBox1->isChecked())
+            clickChoice(form.CheckBox1);
+        QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&Export")), Qt::LeftButton);
+    });
+    bool helpShown = false;
+    bool stillUp = false;
+    whenModal<TteDynaMess>([&](TteDynaMess &box) {
+        helpShown = box.MMButton4->isVisible();
+        if (helpShown)
+            QTest::mouseClick(box.MMButton4, Qt::LeftButton);
+        stillUp = box.isVisible();
+        QTest::mouseClick(buttonCaptioned(box, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    pressCtrlShiftEOnTheOutline();
+    EXPECT_TRUE(helpShown) << "the message shows Help";
+    EXPECT_TRUE(stillUp) << "Help leaves the message up";
+    EXPECT_EQ(opened.urls, QList<QUrl> { QUrl::fromLocalFile(*page) });
 }
 
 TEST_F(ExportJoinMenuTest, AnExportOntoAFullDiskKeepsTheFileItWouldHaveReplaced)

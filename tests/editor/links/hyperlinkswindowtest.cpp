@@ -30,6 +30,7 @@
 #include "ui/mouseevents.h"
 #include "ui/notebullets.h"
 #include "ui/outlineicons.h"
+#include "ui/sunkenframesamples.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnpngimagelist.h"
@@ -546,6 +547,8 @@ TEST_F(ItemChooserWindowTest, TheChooserFindsSortsPreviewsAndHandsBackTheChosenA
         QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
         EXPECT_TRUE(items.PanelDocHeader->isHidden());
         EXPECT_FALSE(items.rv->isHidden());
+        // The preview's sunken frame: placed beside other controls, its inner line is the face all round.
+        expectSunkenFrame(*items.rv, colorToQColor(ThemeColors.BtnFace), colorToQColor(ThemeColors.BtnFace));
         EXPECT_TRUE(items.rv->richDocument().toPlainText().contains(QStringLiteral("Anchored")));
 
         {

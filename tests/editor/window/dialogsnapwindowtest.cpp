@@ -6,12 +6,15 @@
 #include "dialogs/settingsform.h"
 #include "editor/outline/outlinetreeview.h"
 #include "themededitorwindow.h"
+#include "titlebardrag.h"
 #include "ui/windowmagnet.h"
 #include "ui/winmagnetform.h"
 #include "ui/zarnedit.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -22,21 +25,6 @@ namespace {
 class DialogSnapWindow : public ThemedEditorWindow
 {
 };
-
-// The pointer pressed on the point of the screen, moved in steps to the end and released, as the user drags.
-bool dragOnScreen(QPoint from, QPoint to)
-{
-    QStringList arguments { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1") };
-    constexpr int Steps = 8;
-    for (int step = 1; step <= Steps; ++step) {
-        const QPoint at = from + (to - from) * step / Steps;
-        arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
-                  << QString::number(at.x()) << QString::number(at.y());
-    }
-    arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup") << QStringLiteral("1");
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 // The snapping settings as the user sets them: Ctrl+T, the "General" page clicked, the check box clicked to the state
 // wanted, the distance typed over the old one, the desktop choice clicked, and "Apply" clicked.
@@ -70,29 +58,6 @@ void typeSnapSettings(TMainEditor &window, bool snap, const QString &distance, b
     EXPECT_TRUE(shown) << "Ctrl+T opens the settings dialog";
 }
 
-// Why no window can be dragged on this display, or nothing when it can.
-const char *whyWindowsCannotBeDragged()
-{
-    if (!WindowMagnet::snappingSupported())
-        return "this window system places windows itself";
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        return "xdotool drags the pointer on the display";
-    return nullptr;
-}
-
-// The middle of the window's title bar on the screen, once the window manager has framed it (nothing without one).
-std::optional<QPoint> titleBarGrip(const QWidget &window)
-{
-    QTest::qWait(300);
-    const QRect frame = window.frameGeometry();
-    const int captionHeight = window.geometry().top() - frame.top();
-    if (captionHeight <= 0) {
-        ADD_FAILURE() << "the window manager shows no title bar";
-        return std::nullopt;
-    }
-    return QPoint(frame.left() + frame.width() / 2, frame.top() + captionHeight / 2);
-}
-
 // The window dragged by its title bar so that its frame's left edge ends that far right of the work area's left edge;
 // where the frame's left edge is then, counted from the work area's edge (nothing when the drag could not be made).
 std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap, int expectedGap)
@@ -109,23 +74,6 @@ std::optional<int> dragTitleBarToGap(QWidget &window, const QRect &area, int gap
     QTest::qWaitFor([&] { return window.frameGeometry().left() - area.left() == expectedGap; }, 3000);
     QTest::qWait(WindowMagnet::SettleDelay * 3);
     return window.frameGeometry().left() - area.left();
-}
-
-// The window dragged by its title bar so that its frame's top-left corner would end at the point; where the corner is
-// once the drag and any correction have settled (nothing when the drag could not be made).
-std::optional<QPoint> dragFrameTo(QWidget &window, QPoint frameTopLeft, QPoint expected)
-{
-    const std::optional<QPoint> grab = titleBarGrip(window);
-    if (!grab)
-        return std::nullopt;
-    const QRect frame = window.frameGeometry();
-    if (!dragOnScreen(*grab, *grab + (frameTopLeft - frame.topLeft()))) {
-        ADD_FAILURE() << "xdotool failed";
-        return std::nullopt;
-    }
-    QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == expected; }, 3000);
-    QTest::qWait(WindowMagnet::SettleDelay * 3);
-    return window.frameGeometry().topLeft();
 }
 
 // Runs xdotool with the arguments; false when it failed.
@@ -338,10 +286,11 @@ TEST_F(DialogSnapWindow, TheStartingWindowSnapsWithinEightPixelsOfEachWorkAreaEd
     const QRect maximised = window.frameGeometry();
     EXPECT_TRUE(window.isMaximized());
     EXPECT_TRUE(maximised.contains(area)) << "the maximised window covers the work area";
-    const QPoint maximisedCaption(maximised.center().x(), maximised.top() + (window.geometry().top() - maximised.top()) / 2);
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"),
-        QString::number(maximisedCaption.x()), QString::number(maximisedCaption.y()), QStringLiteral("click"),
-        QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1") }));
+    const QPoint maximisedCaption(
+        maximised.center().x(), maximised.top() + (window.geometry().top() - maximised.top()) / 2);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(maximisedCaption.x()),
+        QString::number(maximisedCaption.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+        QStringLiteral("1") }));
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.isMaximized(); }, 3000));
     QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == normalPlace; }, 3000);
     QTest::qWait(WindowMagnet::SettleDelay * 3);
@@ -359,4 +308,47 @@ TEST_F(DialogSnapWindow, TheStartingWindowSnapsWithinEightPixelsOfEachWorkAreaEd
     QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == normalPlace; }, 3000);
     QTest::qWait(WindowMagnet::SettleDelay * 3);
     EXPECT_EQ(window.frameGeometry().topLeft(), normalPlace) << "shown again at its place";
+}
+
+// A task bar that appears along the bottom of the screen makes the work area shorter: a window dragged close to the
+// new bottom edge snaps onto it, not onto the screen's bottom; when the bar goes, the edge goes back.
+TEST_F(DialogSnapWindow, ATaskBarAppearingAtTheBottomMovesTheEdgeTheWindowSnapsToX11)
+{
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "xprop reserves the task bar's strip of the screen";
+    TMainEditor &window = start(0xE0D0C8);
+    window.resize(800, 560);
+    window.move(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.magnet().WorkArea;
+    constexpr int BarHeight = 40;
+
+    // A dock window that reserves the bottom strip, as a desktop panel does.
+    QWidget taskBar;
+    taskBar.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    taskBar.setGeometry(screen.left(), screen.bottom() + 1 - BarHeight, screen.width(), BarHeight);
+    taskBar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&taskBar));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xprop"),
+                  { QStringLiteral("-id"), QString::number(taskBar.winId()), QStringLiteral("-f"),
+                      QStringLiteral("_NET_WM_STRUT"), QStringLiteral("32c"), QStringLiteral("-set"),
+                      QStringLiteral("_NET_WM_STRUT"), QStringLiteral("0, 0, 0, %1").arg(BarHeight) }),
+        0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.magnet().WorkArea.bottom() == before.bottom() - BarHeight; }, 3000))
+        << "the window reads the shorter work area";
+    const QRect area = window.magnet().WorkArea;
+    QTest::qWait(300);
+    const int bottomStop = area.bottom() + 1 - window.frameGeometry().height();
+    const QPoint letGo(area.left() + 150, bottomStop - 6);
+    const std::optional<QPoint> ended = dragFrameTo(window, letGo, QPoint(letGo.x(), bottomStop));
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(window.frameGeometry().bottom(), area.bottom()) << "snapped onto the task bar's top";
+
+    taskBar.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.magnet().WorkArea == before; }, 3000))
+        << "the whole screen once the task bar is gone";
 }

@@ -6,12 +6,15 @@
 #include "dialogs/iconlib/iconlibform.h"
 #include "dialogs/iconlib/iconlibraryfile.h"
 #include "editor/outline/outlinetreeview.h"
+#include "platform/graphics/icowriter.h"
 #include "platform/programfolder/programfolder.h"
 #include "shrinkbuttonlook.h"
 #include "support/eventwaiting.h"
 #include "support/testoutput.h"
 #include "themededitorwindow.h"
+#include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
+#include "ui/rangebarscrollbar.h"
 #include "ui/zarntreeview.h"
 
 #include <QLabel>
@@ -127,4 +130,62 @@ TEST_F(IconLibraryThemeWindow, ChosenFromTheNavigatorMenuItPaintsEveryPartInTheT
         EXPECT_TRUE(opened);
         WindowDriving::dropWaitingSteps();
     }
+}
+
+// A folder of more icons than the grid shows: a click on the grid's range bar below its handle brings the first row
+// that was not wholly shown to the top, and the arrow above the handle takes the grid back by one row.
+TEST_F(IconLibraryThemeWindow, TheIconGridPagesByItsShownRowsForAClickOnTheTrackOfItsRangeBar)
+{
+    {
+        const std::optional<QString> file = ProgramFolder().writePath(TIconLibraryFile::RelativePath);
+        ASSERT_TRUE(file.has_value());
+        TIconLibraryFile library;
+        ASSERT_EQ(library.OpenLibrary(*file), TIconLibraryFile::OpenResult::Opened);
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::darkCyan);
+        const std::optional<QByteArray> body = IcoWriter::write({ picture });
+        ASSERT_TRUE(body.has_value());
+        for (int icon = 0; icon < 1200; ++icon)
+            ASSERT_TRUE(library.addIcon(library.rootId(), *body).has_value());
+    }
+    TMainEditor &window = startWith(0xE0D0C8, notes(3));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QTreeView &outline = *window.vst();
+    QTest::mouseClick(
+        outline.viewport(), Qt::LeftButton, {}, outline.visualRect(outline.model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+
+    bool paged = false;
+    WindowDriving::whenModal<TIconLibForm>([&](TIconLibForm &form) {
+        const auto closed = qScopeGuard([&form] { QTest::mouseClick(form.btnCancel, Qt::LeftButton); });
+        TIconGridView &grid = *form.grdIcons;
+        ASSERT_TRUE(processEventsUntil([&grid] { return grid.iconCount() == 1200; }, 3000));
+        auto *bar = qobject_cast<RangeBarScrollBar *>(grid.verticalScrollBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible(); }, 2000)) << "more rows than the grid shows";
+        ASSERT_EQ(grid.rowAt(0), 0);
+        // The first row whose bottom lies below the grid's rows area.
+        int firstCutOff = 0;
+        while (grid.rowViewportPosition(firstCutOff) + grid.rowHeight(firstCutOff) <= grid.viewport()->height())
+            ++firstCutOff;
+        ASSERT_GT(firstCutOff, 1);
+        const auto click = [bar](TRBHitZone zone) {
+            const QPoint at
+                = bar->core().ZoneRect(zone).center() + QPoint(bar->core().FrameWidth(), bar->core().FrameWidth());
+            pressAt(*bar, at);
+            releaseAt(*bar, at);
+            QCoreApplication::processEvents();
+        };
+        click(hzNextTrack);
+        EXPECT_EQ(grid.rowAt(0), firstCutOff);
+        click(hzPrevButton);
+        EXPECT_EQ(grid.rowAt(0), firstCutOff - 1);
+        paged = true;
+    });
+    ASSERT_TRUE(WindowDriving::chooseFromMenu(window,
+        { QStringLiteral("&Navigator"), QStringLiteral("Change Icon"),
+            QStringLiteral("Choose Icon from Library...") }));
+    EXPECT_TRUE(paged);
+    WindowDriving::dropWaitingSteps();
 }

@@ -4,12 +4,16 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/window/windowframe.h"
 #include "themededitorwindow.h"
+#include "ui/mouseevents.h"
+#include "ui/rangebarscrollbar.h"
 #include "ui/zarnchecklistbox.h"
+#include "ui/zarnlistbox.h"
 #include "windowdriving.h"
 
 #include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTest>
@@ -164,4 +168,35 @@ TEST_F(ThemedControlsWindow, AWindowWhoseMenuBarHoldsTheKeyboardEndsAndTheOtherW
         QCoreApplication::sendEvent(&remaining, &hint);
         EXPECT_EQ(remaining.hintCaption(), QStringLiteral("Still here"));
     }
+}
+
+// The commands of Customize Toolbars scroll in their list box's range bar: each arrow click moves the rows by one.
+TEST_F(ThemedControlsWindow, CustomizeToolbarsCommandListScrollsARowForEachArrowOfItsRangeBar)
+{
+    TMainEditor &window = start(0xE0D0C8);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool scrolled = false;
+    WindowDriving::whenModal<TToolbarEditForm>([&](TToolbarEditForm &form) {
+        const auto closed = qScopeGuard([&form] { form.reject(); });
+        QListWidget &list = *form.lbCommands;
+        auto *bar = qobject_cast<RangeBarScrollBar *>(list.verticalScrollBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible()) << "more commands than the list shows";
+        const auto topRow = [&list] { return list.indexAt(QPoint(2, 2)).row(); };
+        ASSERT_EQ(topRow(), 0);
+        for (const auto &[zone, expected] :
+            { std::pair { hzNextButton, 1 }, std::pair { hzNextButton, 2 }, std::pair { hzPrevButton, 1 } }) {
+            const QPoint arrow
+                = bar->core().ZoneRect(zone).center() + QPoint(bar->core().FrameWidth(), bar->core().FrameWidth());
+            pressAt(*bar, arrow);
+            releaseAt(*bar, arrow);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(topRow(), expected);
+        }
+        scrolled = true;
+    });
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&View"), QStringLiteral("Customize Toolbars") }));
+    EXPECT_TRUE(scrolled);
 }

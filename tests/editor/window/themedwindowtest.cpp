@@ -8,6 +8,8 @@
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editor/pages/itemheader.h"
+#include "editor/search/searcharea.h"
+#include "editor/search/searchpanel.h"
 #include "editor/window/docklayer.h"
 #include "editor/window/dockpanel.h"
 #include "editor/window/editorwindowfactory.h"
@@ -22,6 +24,7 @@
 #include "support/screensettle.h"
 #include "support/testoutput.h"
 #include "themededitorwindow.h"
+#include "ui/captionclosebutton.h"
 #include "ui/drawroutines.h"
 #include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
@@ -44,16 +47,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -118,6 +122,13 @@ TEST_F(ThemedEditorWindow, OutlinePanelListsEditBoxesMenusAndToolbarsTakeTheThem
         const QColor windowColour = entry(ThemeColors.Window);
         // The corner of the menu bar holds the toolbar-set switch; the bar's own background shows after "Help".
         const int afterMenus = window.menuBar()->actionGeometry(window.menuBar()->actions().last()).right() + 10;
+        // The hint pane is the status bar's first shown pane; the file status follows it after a separator.
+        const QLabel *hintPane = nullptr;
+        for (const QLabel *pane : window.statusBar()->findChildren<QLabel *>())
+            if (pane->isVisible() && (!hintPane || pane->x() < hintPane->x()))
+                hintPane = pane;
+        ASSERT_NE(hintPane, nullptr);
+        const QPoint afterHint(hintPane->geometry().right() + 1, hintPane->geometry().center().y());
         expectSamples(image,
             {
                 { "outline below its rows", at(*outlineRows, window, QPoint(20, outlineRows->height() - 10)),
@@ -132,6 +143,10 @@ TEST_F(ThemedEditorWindow, OutlinePanelListsEditBoxesMenusAndToolbarsTakeTheThem
                     toolbarMiddle() },
                 { "status bar top line", at(*window.statusBar(), window, QPoint(300, 0)),
                     entry(ThemeColors.BtnShadow) },
+                { "status bar separator after the hint", at(*window.statusBar(), window, afterHint),
+                    entry(ThemeColors.BtnShadow) },
+                { "status bar separator's light line", at(*window.statusBar(), window, afterHint + QPoint(1, 0)),
+                    entry(ThemeColors.BtnHighlight) },
                 { "navigator caption band", at(navigator, window, QPoint(60, 0)), entry(ThemeColors.BtnHighlight) },
                 { "navigator caption outline", at(navigator, window, QPoint(60, 1)), entry(ThemeColors.BtnShadow) },
             });
@@ -348,6 +363,38 @@ void dragBy(QWidget &widget, QPoint from, QPoint to)
 
 } // namespace
 
+// The Search panel's result list, filled by a search typed into its box, scrolls as the outline does: an arrow of its
+// range bar moves the rows by 8 pixels.
+TEST_F(ThemedEditorWindow, TheSearchPanelsResultsScrollEightPixelsAnArrow)
+{
+    DataFileFixture::Document document = notes(60);
+    for (DataFileFixture::Item &note : document.items)
+        note.content = RvfFixture::oneParagraph();
+    TMainEditor &window = startWith(ThemeChoice::ZarnDefault, document);
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&Search"), QStringLiteral("Advanced Search") }));
+    QWidget *box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->objectName(), QStringLiteral("edSearch"));
+    QTest::keyClicks(box, QStringLiteral("Hello"));
+    QTest::keyClick(box, Qt::Key_Return);
+    window.searchArea().waitForSearch();
+    QTreeWidget &results = window.searchArea().panel().results();
+    ASSERT_TRUE(processEventsUntil([&results] { return results.topLevelItemCount() == 60; }, 5000));
+    auto *bar = qobject_cast<RangeBarScrollBar *>(results.verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(processEventsUntil([bar] { return bar->isVisible() && bar->maximum() > 0; }, 2000));
+    const auto firstRowTop = [&results] { return results.visualItemRect(results.topLevelItem(0)).top(); };
+    ASSERT_EQ(firstRowTop(), 0);
+    pressAt(*bar, zoneCentre(*bar, hzNextButton));
+    releaseAt(*bar, zoneCentre(*bar, hzNextButton));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), TzarnScrollableControl::ArrowStepPixels);
+    EXPECT_EQ(firstRowTop(), -TzarnScrollableControl::ArrowStepPixels) << "the rows move up";
+}
+
 TEST_F(ThemedEditorWindow, PanelsAndToolbarsFloatedOutOfTheWindowHaveTheThemesBorderX11)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -412,6 +459,60 @@ TEST_F(ThemedEditorWindow, PanelsAndToolbarsFloatedOutOfTheWindowHaveTheThemesBo
         expectFloatingBorder(*toolBar);
     }
     window.screen()->grabWindow(0).save(testOutputPath(QStringLiteral("editor-floating-panels-and-toolbar-x11.png")));
+}
+
+// The close square of a panel's caption under the pointer, pressed, then let go: outlined in the shadow with its
+// corners cut, checkered while hovered, in the highlight with the cross moved a pixel while pressed; letting go on it
+// closes the panel.
+TEST_F(ThemedEditorWindow, ThePanelsCloseSquareLightsUnderThePointerAndWhilePressed)
+{
+    for (const TColor base : { TColor(ThemeChoice::ZarnDefault), TColor(0x303030) }) {
+        SCOPED_TRACE(base);
+        TMainEditor &window = start(base);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QCoreApplication::processEvents();
+        THostPanel &navigator = window.docks().navigator();
+        ASSERT_TRUE(navigator.isVisible());
+        QToolButton &close = navigator.closeButton();
+        ASSERT_EQ(close.width(), close.height()) << "a square";
+        const QColor face = entry(ThemeColors.BtnFace);
+        const QColor hotMix = BlendColors(entry(ThemeColors.BtnHighlight), face, 192);
+        const int middle = close.width() / 2;
+
+        QTest::mouseMove(&close, QPoint(3, middle));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(close.underMouse());
+        QImage look = close.grab().toImage();
+        const std::set<QRgb> checker = { look.pixel(3, 3), look.pixel(4, 3) };
+        EXPECT_EQ(checker, (std::set<QRgb> { face.rgb(), hotMix.rgb() })) << "checkered while hovered";
+        expectSamples(look,
+            {
+                { "outline's top", QPoint(middle, 0), entry(ThemeColors.BtnShadow) },
+                { "outline's left", QPoint(0, middle), entry(ThemeColors.BtnShadow) },
+                { "outline's right", QPoint(close.width() - 1, middle), entry(ThemeColors.BtnShadow) },
+                { "cross", TCaptionCloseButton::crossOrigin(close.size(), false), entry(ThemeColors.BtnText) },
+            });
+
+        QTest::mousePress(&close, Qt::LeftButton, {}, QPoint(3, middle));
+        QCoreApplication::processEvents();
+        look = close.grab().toImage();
+        expectSamples(look,
+            {
+                { "pressed face", QPoint(3, 3), entry(ThemeColors.BtnHighlight) },
+                { "pressed face, next pixel", QPoint(4, 3), entry(ThemeColors.BtnHighlight) },
+                { "outline's bottom", QPoint(middle, close.height() - 1), entry(ThemeColors.BtnShadow) },
+                { "cross moved down and right", TCaptionCloseButton::crossOrigin(close.size(), true),
+                    entry(ThemeColors.BtnText) },
+            });
+        EXPECT_TRUE(pixelIs(
+            look, TCaptionCloseButton::crossOrigin(close.size(), true) - QPoint(1, 1), entry(ThemeColors.BtnHighlight)))
+            << "where the cross starts when not pressed";
+
+        QTest::mouseRelease(&close, Qt::LeftButton, {}, QPoint(3, middle));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(navigator.isVisible()) << "letting go on the square closes the panel";
+    }
 }
 
 TEST_F(ThemedEditorWindow, TheDockAreasShowTheirEdgeAlongTheWindowsMiddle)

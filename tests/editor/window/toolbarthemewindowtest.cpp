@@ -715,3 +715,42 @@ TEST_F(ThemedToolbarWindow, AMenuTallerThanTheScreenScrollsWithItsScrollButtonsI
 {
     expectMenuScrolling(0x303030);
 }
+
+namespace {
+
+// How many pixels of the part of the picture are exactly of the colour.
+int pixelsOf(const QImage &image, const QRect &part, const QColor &colour)
+{
+    int count = 0;
+    const QRect inside = part.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// While none of the program's windows is active, the menu bar's titles are grey; the window activated again writes
+// them in the menu text colour.
+TEST_F(ThemedToolbarWindow, TheMenuBarOfAnInactiveProgramIsWrittenInGrey)
+{
+    TMainEditor &window = startShowingNote(0xE0D0C8);
+    QMenuBar &bar = *window.menuBar();
+    QAction *file = WindowDriving::entryCaptioned(bar.actions(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    const QRect title = bar.actionGeometry(file);
+    const QColor grey = entry(ThemeColors.GrayText);
+    const QColor text = entry(ThemeColors.MenuText);
+    ASSERT_NE(grey, text);
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QImage picture = bar.grab().toImage();
+    EXPECT_GT(pixelsOf(picture, title, grey), 0) << "grey titles";
+    EXPECT_EQ(pixelsOf(picture, title, text), 0);
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    picture = bar.grab().toImage();
+    EXPECT_GT(pixelsOf(picture, title, text), 0) << "titles in the menu text colour";
+}

@@ -5,20 +5,21 @@
 #include "editor/pages/itemheader.h"
 #include "editor/window/chromearea.h"
 #include "editor/window/docklayer.h"
-#include "editor/window/editortrayicon.h"
 #include "editor/window/dockpanel.h"
+#include "editor/window/editortrayicon.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/windowframe.h"
 #include "editor/window/windowlayout.h"
 #include "outlinetesthelpers.h"
 #include "support/screensettle.h"
 #include "support/testoutput.h"
-#include "wholecontrols.h"
-#include "windowdriving.h"
+#include "titlebardrag.h"
 #include "ui/messageboxanswer.h"
 #include "ui/themechoice.h"
 #include "ui/windowmagnet.h"
 #include "ui/zarntabset.h"
+#include "wholecontrols.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -214,10 +215,15 @@ TEST_F(EditorScreensOnX11, ALayoutMayPlaceTheWindowPartlyOutsideButALaterMoveIsP
     // The layout holds the window's inner place; a window manager's frame lies around it.
     EXPECT_EQ(window->geometry().left(), workArea.left() - 150) << "the layout's place stays";
 
-    // Moved past the left edge and the bottom afterwards, it comes back whole.
-    window->move(workArea.left() - 90, workArea.bottom() - 200);
-    settleEvents(3 * WindowMagnet::SettleDelay);
-    EXPECT_EQ(window->frameGeometry().left(), workArea.left());
+    // Dragged by its title bar past the left edge and the bottom afterwards, it comes back whole.
+    if (const char *why = whyWindowsCannotBeDragged())
+        GTEST_SKIP() << why;
+    const QSize frameSize = window->frameGeometry().size();
+    const QPoint whole(workArea.left(), workArea.bottom() + 1 - frameSize.height());
+    const std::optional<QPoint> ended
+        = dragFrameTo(*window, QPoint(workArea.left() - 90, workArea.bottom() - 200), whole);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->x(), workArea.left());
     EXPECT_EQ(window->frameGeometry().bottom(), workArea.bottom());
     EXPECT_TRUE(workArea.contains(window->frameGeometry()));
 }
@@ -257,8 +263,9 @@ TEST_F(EditorScreensOnX11, TheNavigatorsTabPanelMenuAndAFloatingPhrasesPanel)
     EXPECT_TRUE(phrases.isFloating());
     const QRect workArea = window->screen()->availableGeometry();
     EXPECT_TRUE(workArea.contains(phrases.frameGeometry()))
-        << "the floating panel lies on the screen: " << phrases.frameGeometry().x() << "," << phrases.frameGeometry().y()
-        << " " << phrases.frameGeometry().width() << "x" << phrases.frameGeometry().height();
+        << "the floating panel lies on the screen: " << phrases.frameGeometry().x() << ","
+        << phrases.frameGeometry().y() << " " << phrases.frameGeometry().width() << "x"
+        << phrases.frameGeometry().height();
     EXPECT_LE(phrases.width(), workArea.width() / 2);
     EXPECT_LE(phrases.height(), workArea.height() / 2);
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("phrases-panel-floating.png")));
@@ -304,7 +311,9 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         ASSERT_TRUE(WindowDriving::chooseCommand(*window, *command, WindowDriving::MenuWay::Mouse));
         // The window manager puts its frame around the window in its own time.
         static_cast<void>(QTest::qWaitFor(
-            [&] { return window->frameGeometry().size() == sizeCase.size && window->frameGeometry().topLeft() == corner; },
+            [&] {
+                return window->frameGeometry().size() == sizeCase.size && window->frameGeometry().topLeft() == corner;
+            },
             3000));
         settleEvents(300);
         EXPECT_EQ(window->frameGeometry().size(), sizeCase.size) << "the whole window, title bar and borders included";
@@ -312,9 +321,9 @@ TEST_F(EditorScreensOnX11, TheWindowMenusFixedSizesAreTheSizesOfTheWholeWindow)
         EXPECT_EQ(WholeControls::cutShort(*window->PanelDocHeader()), "") << "the header's rows are whole";
         if (sizeCase.size.width() < 1000)
             window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("window-set-size-%1x%2-%3.png")
-                    .arg(sizeCase.size.width())
-                    .arg(sizeCase.size.height())
-                    .arg(QString::fromLatin1(sizeCase.item))));
+                                                                    .arg(sizeCase.size.width())
+                                                                    .arg(sizeCase.size.height())
+                                                                    .arg(QString::fromLatin1(sizeCase.item))));
     }
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("window-set-size-1024x768.png")));
 }
@@ -356,8 +365,8 @@ TEST_F(EditorScreensOnX11, TheTrayIconShowsTheCaptionAsItsTipAndBringsTheWindowB
 
     // The icon's own menu, opened with the right button, minimises the window and brings it back.
     for (const bool shownBefore : { true, false }) {
-        WindowDriving::chooseInNextPopup(shownBefore ? QStringLiteral("Minimize Window")
-                                                     : QStringLiteral("Show and Restore Window"));
+        WindowDriving::chooseInNextPopup(
+            shownBefore ? QStringLiteral("Minimize Window") : QStringLiteral("Show and Restore Window"));
         QTest::mouseClick(icon, Qt::RightButton, {}, icon->rect().center());
         EXPECT_TRUE(QTest::qWaitFor(
             [this, shownBefore] { return (window->isVisible() && !window->isMinimized()) != shownBefore; }, 3000))
