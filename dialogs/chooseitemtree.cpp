@@ -2,11 +2,13 @@
 #include "dialogs/chooseitemtree.h"
 
 #include "core/utils/itemkinds.h"
+#include "core/utils/waitcursor.h"
 #include "dialogs/itemjoin.h"
 #include "document/outlinenode.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QTextCursor>
+#include <optional>
 
 TChooseItemTree TChooseItemTree::fill(const TOutlineNode &root, bool treeMode)
 {
@@ -82,6 +84,10 @@ std::vector<TChooserAnchor> NoteAnchors(const RichDocument &note)
 
 bool LoadNotePreview(const TOutlineItem &item, RichDocument &preview)
 {
+    // Unpacking a packed note can take a moment: the hourglass shows meanwhile.
+    std::optional<WaitCursor> unpacking;
+    if (item.ContentFormat == ContentFormat::CompressedRichText)
+        unpacking.emplace();
     preview.clearContent();
     QTextCursor cursor(&preview);
     if (TItemJoin::InsertNote(preview, cursor, item))
