@@ -3,7 +3,7 @@
 #include "editor/phrases/phrasestree.h"
 
 #include "document/phrasesfile.h"
-#include "ui/incrementalmatch.h"
+#include "ui/typedrowsearch.h"
 #include "ui/zarnscrollablecontrol.h"
 
 #include <QApplication>
@@ -40,26 +40,9 @@ TPhrasesTree::TPhrasesTree(QWidget *parent)
 
 void TPhrasesTree::keyboardSearch(const QString &search)
 {
-    if (search.isEmpty())
-        return;
-    const bool fresh = !m_typed.add(search);
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItemIterator row(this); *row; ++row)
-        rows << *row;
-    if (rows.isEmpty())
-        return;
-    // The same letter typed again steps on to the next row that begins with it.
-    const bool stepOn = fresh || m_typed.oneLetterRepeated();
-    const QString wanted = m_typed.oneLetterRepeated() ? QString(m_typed.text().back()) : m_typed.text();
-    const qsizetype current = rows.indexOf(currentItem());
-    const qsizetype start = current < 0 ? 0 : (stepOn ? current + 1 : current);
-    for (qsizetype step = 0; step < rows.size(); ++step) {
-        QTreeWidgetItem *row = rows[(start + step) % rows.size()];
-        if (IncrementalMatch::matches(wanted, row->text(0))) {
-            setCurrentItem(row);
-            scrollToItem(row, QAbstractItemView::PositionAtCenter);
-            return;
-        }
+    if (QTreeWidgetItem *row = FindTypedRow(*this, m_typed, search, 0)) {
+        setCurrentItem(row);
+        scrollToItem(row, QAbstractItemView::PositionAtCenter);
     }
 }
 

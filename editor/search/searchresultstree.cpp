@@ -1,7 +1,7 @@
 // TSearchResultsTree: the result tree's typed search and its "Num" column's width limits.
 #include "editor/search/searchresultstree.h"
 
-#include "ui/incrementalmatch.h"
+#include "ui/typedrowsearch.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -30,25 +30,8 @@ void TSearchResultsTree::keepNumWidth(int column, int newSize)
 
 void TSearchResultsTree::keyboardSearch(const QString &search)
 {
-    if (search.isEmpty())
-        return;
-    const bool fresh = !m_typed.add(search);
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItemIterator row(this); *row; ++row)
-        rows << *row;
-    if (rows.isEmpty())
-        return;
-    // The same letter typed again steps on to the next row that begins with it.
-    const bool stepOn = fresh || m_typed.oneLetterRepeated();
-    const QString wanted = m_typed.oneLetterRepeated() ? QString(m_typed.text().back()) : m_typed.text();
-    const qsizetype current = rows.indexOf(currentItem());
-    const qsizetype start = current < 0 ? 0 : (stepOn ? current + 1 : current);
-    for (qsizetype step = 0; step < rows.size(); ++step) {
-        QTreeWidgetItem *row = rows[(start + step) % rows.size()];
-        if (IncrementalMatch::matches(wanted, row->text(SearchedColumn))) {
-            setCurrentItem(row);
-            scrollToItem(row);
-            return;
-        }
+    if (QTreeWidgetItem *row = FindTypedRow(*this, m_typed, search, SearchedColumn)) {
+        setCurrentItem(row);
+        scrollToItem(row);
     }
 }

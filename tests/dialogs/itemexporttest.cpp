@@ -202,21 +202,34 @@ TEST(ItemExport, EachNotesPageTakesPictureNumbersTheEarlierPagesLeftFree)
 
 namespace {
 
+// Three notes of different style sheets (one with every item kind) and an image.
+void addNotesOfEveryKind(TOutlineDocument &document)
+{
+    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
+    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
+    document.root().appendChild(testItem(ItemKind::Note, "Other sheet", RvfFixture::otherSheetFragment()));
+    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+}
+
+// Every item joined with titles and thin divider lines into one file "joined" of the row.
+TExportRequest joinedWithTitles(const QString &folder, int row)
+{
+    TExportRequest request = allItems(folder, row);
+    request.oneFile = true;
+    request.fileName = QStringLiteral("joined");
+    request.separator = 3;
+    request.showTitle = true;
+    return request;
+}
+
 // Three notes of different style sheets (one with every item kind) and an image, joined with titles and thin
 // divider lines into one HTML file of the row; pictures are written beside it.
 QByteArray joinedHtmlOfEveryItemKind(int row)
 {
     TOutlineDocument document;
-    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
-    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
-    document.root().appendChild(testItem(ItemKind::Note, "Other sheet", RvfFixture::otherSheetFragment()));
-    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    addNotesOfEveryKind(document);
     QTemporaryDir folder;
-    TExportRequest request = allItems(folder.path(), row);
-    request.oneFile = true;
-    request.fileName = QStringLiteral("joined");
-    request.separator = 3;
-    request.showTitle = true;
+    const TExportRequest request = joinedWithTitles(folder.path(), row);
     const TExportOutcome outcome = TItemExport(document, request).exportOneFile();
     EXPECT_FALSE(outcome.error.has_value());
     return readFileBytes(folder.filePath("joined.htm"));
@@ -350,16 +363,9 @@ TEST(ItemExport, JoinedNotesOfEveryItemKindGiveTheKnownPages)
 TEST(ItemExport, OneRtfFileWrittenNoteByNoteIsTheRtfOfTheJoinedNotes)
 {
     TOutlineDocument document;
-    document.root().appendChild(testItem(ItemKind::Note, "First & one", NoteFixture::paragraphs({ "Alpha", "" })));
-    document.root().appendChild(testItem(ItemKind::Note, "Every kind", RvfFixture::everyItemKind()));
-    document.root().appendChild(testItem(ItemKind::Note, "Other sheet", RvfFixture::otherSheetFragment()));
-    document.root().appendChild(testItem(ItemKind::Image, "Dot", RvfFixture::tinyPng(), 0, 102));
+    addNotesOfEveryKind(document);
     QTemporaryDir folder;
-    TExportRequest request = allItems(folder.path(), ExportRtf);
-    request.oneFile = true;
-    request.fileName = QStringLiteral("joined");
-    request.separator = 3;
-    request.showTitle = true;
+    const TExportRequest request = joinedWithTitles(folder.path(), ExportRtf);
     ASSERT_FALSE(TItemExport(document, request).exportOneFile().error.has_value());
     RichDocument joined;
     TJoinRequest join;

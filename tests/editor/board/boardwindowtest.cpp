@@ -43,6 +43,19 @@ protected:
         clickItemRow(QStringLiteral("Notebook"));
         return *window;
     }
+    // The notebook's board shown in an active window of its own, the card with the title clicked.
+    void openActiveWindowAtCard(const QString &title)
+    {
+        const QString file = writeDataFile(QStringLiteral("board.qbx"), EditorFixture::everyKind());
+        window = std::make_unique<TMainEditor>(settings, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->OpenFile(file));
+        window->setOpenFilename(file);
+        QApplication::setActiveWindow(window.get());
+        clickItemRow(QStringLiteral("Notebook"));
+        clickCard(title);
+    }
     // Text dragged from elsewhere and dropped on the board.
     void dropText(QPoint at, const QString &text) const
     {
@@ -487,15 +500,7 @@ namespace {
 // comments: the text typed there and "OK" become the item's comments and the card's text; Esc keeps them.
 TEST_F(BoardWindowTest, TheCardsCommentsAreTypedIntoTheTextDialogTheNotebookMenuOpens)
 {
-    const QString file = writeDataFile(QStringLiteral("board.qbx"), EditorFixture::everyKind());
-    window = std::make_unique<TMainEditor>(settings, nullptr);
-    window->show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->OpenFile(file));
-    window->setOpenFilename(file);
-    QApplication::setActiveWindow(window.get());
-    clickItemRow(QStringLiteral("Notebook"));
-    clickCard(QStringLiteral("Alpha"));
+    ASSERT_NO_FATAL_FAILURE(openActiveWindowAtCard(QStringLiteral("Alpha")));
     const QStringList editComments { QStringLiteral("Noteboo&k"), QStringLiteral("Edit Comments/Description") };
     WindowDriving::whenModal<TMemoTextForm>([](TMemoTextForm &form) {
         // The memo's sunken frame: its inner line in the face all round.
@@ -525,15 +530,7 @@ TEST_F(BoardWindowTest, TheCardsCommentsAreTypedIntoTheTextDialogTheNotebookMenu
 // a click on the upper arrow takes it back.
 TEST_F(BoardWindowTest, TheCommentsBoxScrollsALineForEachArrowOfItsRangeBar)
 {
-    const QString file = writeDataFile(QStringLiteral("board.qbx"), EditorFixture::everyKind());
-    window = std::make_unique<TMainEditor>(settings, nullptr);
-    window->show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->OpenFile(file));
-    window->setOpenFilename(file);
-    QApplication::setActiveWindow(window.get());
-    clickItemRow(QStringLiteral("Notebook"));
-    clickCard(QStringLiteral("Alpha"));
+    ASSERT_NO_FATAL_FAILURE(openActiveWindowAtCard(QStringLiteral("Alpha")));
     bool scrolled = false;
     WindowDriving::whenModal<TMemoTextForm>([&scrolled](TMemoTextForm &form) {
         TzarnMemo &memo = *form.ObjectText;
