@@ -550,8 +550,10 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     const QByteArray good = pngOf(5, 5, Qt::red);
     const QByteArray target = pngOf(7, 7, Qt::green);
     serve("good.png", CannedHttpServer::response("200 OK", good, "Content-Type: image/png\r\n"));
-    serve("missing.png", CannedHttpServer::response("404 Not Found", "gone"));
-    serve("broken.png", CannedHttpServer::response("500 Internal Server Error", "oops"));
+    const QByteArray missingPage = "gone";
+    const QByteArray brokenPage = "oops!";
+    serve("missing.png", CannedHttpServer::response("404 Not Found", missingPage));
+    serve("broken.png", CannedHttpServer::response("500 Internal Server Error", brokenPage));
     serve("moved.png", CannedHttpServer::redirect(address("target.png").toLatin1()));
     serve("target.png", CannedHttpServer::response("200 OK", target, "Content-Type: image/png\r\n"));
     const QString unreachable = QStringLiteral("http://127.0.0.1:1/nobody.png");
@@ -560,7 +562,9 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     QString bytes;
     bool stayedOpen = false;
     whenModal<TDownloadDataForm>([&](TDownloadDataForm &form) {
-        processEventsUntil([&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("4"); }, 15000);
+        processEventsUntil(
+            [&form] { return form.labTotNumOfItemsDone->text() == QLatin1String("4") && form.queue().active() == 0; },
+            15000);
         QTest::qWait(400);
         stayedOpen = form.isVisible();
         statuses = column(form, TDownloadQueue::Status);
@@ -579,8 +583,11 @@ TEST_F(PastedWebPicturesWindowTest, EachRowSaysHowItsTransferEndedAndCloseKeepsT
     EXPECT_EQ(statuses[2], QStringLiteral("Unable to download (500)"));
     EXPECT_EQ(statuses[3], QStringLiteral("Unable to download (404)"));
     EXPECT_EQ(statuses[4], ByteSizeText(good.size()));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+  +\\d+\\.\\dkbs$")).match(bytes).hasMatch())
-        << bytes.toStdString();
+    const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("^(\\d+)  +\\d+\\.\\dkbs$")).match(bytes);
+    EXPECT_TRUE(total.hasMatch()) << bytes.toStdString();
+    // Every finished transfer adds the size its answer announced: both pictures and the two error pages'
+    // bodies; the address nobody answers adds nothing.
+    EXPECT_EQ(total.captured(1).toLongLong(), good.size() + target.size() + missingPage.size() + brokenPage.size());
     EXPECT_EQ(server.requestCount(folder + "target.png"), 1);
     EXPECT_TRUE(server.lastRequest.contains("\r\nUser-Agent: Mozilla/4.0 (Vennabin)\r\n"))
         << server.lastRequest.toStdString();

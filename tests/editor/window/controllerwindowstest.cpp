@@ -1807,6 +1807,72 @@ TEST_F(ControllerWindows, PhrasesDraggedWithTheMouseAreWrittenWhenTheWindowClose
     EXPECT_EQ(phrasesShape(window.phrasesArea().panel().tree()), expected);
 }
 
+// A phrase dragged with the mouse into a folder, a node copied and pasted with the keys on the tree, and a phrase
+// dragged with Alt held (a linked copy: the source stays) are all in the phrases file the window's closing writes.
+TEST_F(ControllerWindows, APhraseDraggedIntoAFolderAndAPastedNodeAreWrittenWhenTheWindowClosesX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag runs its own loop only on an X display";
+    const QString expected = QStringLiteral("Empty Phrase Closing Letters(Greeting Closing Empty Phrase)");
+    TPhraseTree written;
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.resize(1100, 760);
+        window.show();
+        QTest::qWait(300);
+        addPhrase(window, QStringLiteral("Greeting"));
+        addPhrase(window, QStringLiteral("Closing"));
+        QTreeWidget &tree = window.phrasesArea().panel().tree();
+        const auto rowOf = [&tree](const char *name) {
+            return tree.findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        };
+        const auto clickRow = [&tree](QTreeWidgetItem *row) {
+            ASSERT_NE(row, nullptr);
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+        };
+
+        auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbPhrasesPanel"));
+        ASSERT_NE(toolBar, nullptr);
+        QWidget *addFolder = toolBar->widgetForAction(window.action(QStringLiteral("qbaAddPhraseFolder")));
+        ASSERT_TRUE(addFolder && addFolder->isVisible());
+        QTest::mouseClick(addFolder, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto *nameBox = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(nameBox, nullptr) << "the new folder's name is edited in place";
+        nameBox->selectAll();
+        QTest::keyClicks(nameBox, QStringLiteral("Letters"));
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(phrasesShape(tree), QStringLiteral("Empty Phrase Greeting Closing Letters"));
+
+        clickRow(rowOf("Greeting"));
+        ASSERT_TRUE(TreeDrag::dragRow(tree, *rowOf("Greeting"), tree.visualItemRect(rowOf("Letters")).center()));
+        ASSERT_EQ(phrasesShape(tree), QStringLiteral("Empty Phrase Closing Letters(Greeting)")) << "into the folder";
+
+        clickRow(rowOf("Closing"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        clickRow(rowOf("Greeting"));
+        ASSERT_EQ(QApplication::focusWidget(), &tree);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(phrasesShape(tree), QStringLiteral("Empty Phrase Closing Letters(Greeting Closing)"))
+            << "pasted after the focused row";
+
+        clickRow(rowOf("Empty Phrase"));
+        ASSERT_TRUE(TreeDrag::dragRow(
+            tree, *rowOf("Empty Phrase"), tree.visualItemRect(rowOf("Letters")).center(), Qt::AltModifier));
+        ASSERT_EQ(phrasesShape(tree), expected) << "Alt leaves the dragged row where it was";
+        written = window.phrasesArea().panel().phrases();
+        closeWindow(window);
+    }
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(phrasesShape(window.phrasesArea().panel().tree()), expected);
+    EXPECT_EQ(window.phrasesArea().panel().phrases(), written) << "names, kinds and texts read back";
+}
+
 TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCloses)
 {
     int nameWidth = 0;
