@@ -803,6 +803,9 @@ int TTBXZarnGrayTheme::styleHint(
         return THintTiming::HintPause();
     if (hint == SH_Menu_Scrollable)
         return true;
+    // The keyboard may rest on a disabled menu entry; it shows hovered with its text in the shadow colour.
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return true;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -2,6 +2,7 @@
 #include "zarnpaint.h"
 
 #include "ui/rangebarscrollbar.h"
+#include "ui/rangebartheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +102,26 @@ void TZarnPaint::resizeEvent(QResizeEvent *event)
     connectBarActions();
     QAbstractScrollArea::resizeEvent(event);
     m_canvas->setViewSize(viewport()->size());
+}
+
+// A change of theme reaches the view as a new palette or style: its range bars take the theme's style.
+void TZarnPaint::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange || type == QEvent::StyleChange)
+        takeThemedBarStyle();
+}
+
+void TZarnPaint::takeThemedBarStyle()
+{
+    // Only a view that scrolls with range bars already: the theme gives them when it is chosen.
+    if (!qobject_cast<RangeBarScrollBar *>(horizontalScrollBar())
+        || !qobject_cast<RangeBarScrollBar *>(verticalScrollBar()))
+        return;
+    TArrowBarAccess bars = ScrollBars();
+    if (bars.Style() != themedRangeBarStyle())
+        bars.setStyle(themedRangeBarStyle());
 }
 
 void TZarnPaint::mousePressEvent(QMouseEvent *event)

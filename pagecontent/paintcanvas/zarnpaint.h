@@ -38,6 +38,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // The second press of a quick double click paints like any other press.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -52,6 +53,7 @@ private:
     void connectBarActions();
     void barAction(Qt::Orientation orientation, int action);
     void barMoved();
+    void takeThemedBarStyle();
     int setBar(Qt::Orientation orientation, int onScreen, int page, int position);
 
     std::shared_ptr<PaintCanvas> m_canvas;

@@ -1,4 +1,5 @@
 // Paintings and image items in the editor window's canvas: showing, painting, storing, the painting commands.
+#include "../window/themededitorwindow.h"
 #include "core/controller/namedcolors.h"
 #include "dialogs/canvassizeform.h"
 #include "editor/outline/outlinetreeview.h"
@@ -1237,19 +1238,56 @@ QPoint zoneCentre(const RangeBarScrollBar &bar, TRBHitZone zone)
 
 } // namespace
 
-TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArrowsTrackAndHandle)
+// The program started as the user starts it, with its theme colour kept in its settings, showing the document with
+// every kind of item: "Doodle" holds the painting, "Picture" the image.
+class ThemedPaintWindow : public ThemedEditorWindow
 {
-    // The program's toolbar theme, which gives every scroll area range bars.
-    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
-    const auto plainStyle = qScopeGuard([] {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    });
-    openPaintings(pngOf(flatPicture(QSize(2000, 1500), Qt::green)));
-    window->resize(900, 700);
-    focus(QStringLiteral("Doodle"));
+protected:
+    TMainEditor &startWithPaintings(
+        TColor base, const QByteArray &painting, const QByteArray &image = pngOf(quadrantPicture()))
+    {
+        DataFileFixture::Document file = EditorFixture::everyKind();
+        for (DataFileFixture::Item &item : file.items) {
+            if (item.name == QLatin1String("Doodle"))
+                item.content = painting;
+            if (item.name == QLatin1String("Picture")) {
+                item.content = image;
+                item.imageFormat = 102;
+            }
+        }
+        TMainEditor &window = startWith(base, file);
+        QApplication::setActiveWindow(&window);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    // The item shown as the user shows it: a click on its row in the outline.
+    static void clickItemRow(TMainEditor &window, const QString &name)
+    {
+        TOutlineTreeView &tree = *window.vst();
+        TOutlineNode *found = nullptr;
+        window.lifecycle().document().root().forEachDescendant([&](TOutlineNode &node, int32_t) {
+            if (node.item.Name == name)
+                found = &node;
+        });
+        ASSERT_NE(found, nullptr) << name.toStdString();
+        const QModelIndex index = window.outlineModel().indexOf(found);
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tree.focusedNode(), found) << name.toStdString();
+    }
+};
+
+TEST_F(ThemedPaintWindow, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArrowsTrackAndHandle)
+{
+    // The program's toolbar theme gives every scroll area range bars.
+    TMainEditor &window = startWithPaintings(0xE0D0C8, pngOf(flatPicture(QSize(2000, 1500), Qt::green)));
+    window.resize(900, 700);
+    clickItemRow(window, QStringLiteral("Doodle"));
     QCoreApplication::processEvents(); // the theme's bars come in once the window's widgets are polished
-    TZarnPaint &view = window->imagePage()->canvas();
+    TZarnPaint &view = window.imagePage()->canvas();
+    const auto canvas = [&view]() -> PaintCanvas & { return view.canvas(); };
     auto *across = qobject_cast<RangeBarScrollBar *>(view.horizontalScrollBar());
     auto *down = qobject_cast<RangeBarScrollBar *>(view.verticalScrollBar());
     ASSERT_NE(across, nullptr) << "the picture view scrolls with range bars";
@@ -1294,18 +1332,32 @@ TEST_F(PaintWindowTest, APictureLargerThanTheViewScrollsWithRangeBarsByTheirArro
     bars.setShowHandleGrip(false);
     EXPECT_FALSE(across->controller().showHandleGrip());
     EXPECT_FALSE(down->controller().showHandleGrip());
+
+    // The theme chosen from the View menu gives both bars its style: the classic bars with the system look, the
+    // flat ones with a tint.
+    EXPECT_EQ(bars.Style(), rbsMac);
+    for (const auto &[command, style] :
+        { std::pair("qbaThemeWindowsStyle", rbsDefault), std::pair("qbaThemeZarnDefault", rbsMac) }) {
+        ASSERT_TRUE(WindowDriving::chooseCommand(window, *window.action(QString::fromLatin1(command)))) << command;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(across->core().style(), style) << command;
+        EXPECT_EQ(down->core().style(), style) << command;
+        EXPECT_EQ(view.ScrollBars().Style(), style) << command;
+    }
+    // A view out of sight, which paints nothing, has its bars in the new style too when it is shown again.
+    clickItemRow(window, QStringLiteral("Empty"));
+    ASSERT_FALSE(view.isVisible());
+    ASSERT_TRUE(WindowDriving::chooseCommand(window, *window.action(QStringLiteral("qbaThemeWindowsStyle"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(across->core().style(), rbsDefault);
+    EXPECT_EQ(down->core().style(), rbsDefault);
 }
 
 // A painting or an image item chosen in the outline, and the window made smaller and larger: a picture larger than
 // its view keeps the same place of itself in the middle of the view (after a click on each bar's track has moved it
 // from its corner), and a picture smaller than the view stays in the view's middle.
-TEST_F(PaintWindowTest, ThePictureViewKeepsItsMiddleWhenTheWindowIsResized)
+TEST_F(ThemedPaintWindow, ThePictureViewKeepsItsMiddleWhenTheWindowIsResized)
 {
-    SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name));
-    const auto plainStyle = qScopeGuard([] {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    });
     const QByteArray large = pngOf(flatPicture(QSize(2400, 1800), Qt::green));
     const QByteArray small = pngOf(flatPicture(QSize(120, 80), Qt::green));
     const struct
@@ -1322,13 +1374,14 @@ TEST_F(PaintWindowTest, ThePictureViewKeepsItsMiddleWhenTheWindowIsResized)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.item << (c.scrolls ? " larger" : " smaller") << " than the view");
-        openWindow(writePaintings(c.painting, c.image));
-        window->resize(1000, 720);
+        TMainEditor &window = startWithPaintings(0xE0D0C8, c.painting, c.image);
+        window.resize(1000, 720);
         QCoreApplication::processEvents();
-        clickItemRow(QString::fromLatin1(c.item));
+        clickItemRow(window, QString::fromLatin1(c.item));
         QCoreApplication::processEvents();
-        ASSERT_EQ(window->vst()->focusedNode(), node(QString::fromLatin1(c.item)));
-        TZarnPaint &view = window->imagePage()->canvas();
+        TZarnPaint &view = window.imagePage()->canvas();
+        const auto canvas = [&view]() -> PaintCanvas & { return view.canvas(); };
+        const auto surface = [&view]() -> QWidget & { return *view.viewport(); };
         ASSERT_TRUE(view.isVisible());
         auto *across = qobject_cast<RangeBarScrollBar *>(view.horizontalScrollBar());
         auto *down = qobject_cast<RangeBarScrollBar *>(view.verticalScrollBar());
@@ -1351,7 +1404,7 @@ TEST_F(PaintWindowTest, ThePictureViewKeepsItsMiddleWhenTheWindowIsResized)
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
             const QPointF before = middle();
             const QSize seenBefore = surface().size();
-            window->resize(size);
+            window.resize(size);
             QCoreApplication::processEvents();
             ASSERT_NE(surface().size(), seenBefore) << "the view follows the window";
             if (c.scrolls) {

@@ -42,6 +42,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -571,6 +572,35 @@ TEST_F(ThemedEditorWindow, AThemePickedFromTheMenuRecoloursTheOutlinesBarsAndCor
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->core().style(), rbsDefault) << "the bars drop the flat look with the system face";
     expectSamples(image, { { "corner square", corner.geometry().center(), entry(ThemeColors.BtnFace) } });
+}
+
+// With only the name column shown (the others hidden from the header's own menu) and names that fit, the outline
+// scrolls with a lone vertical bar reaching down to the bottom of its rows, with no corner square under it.
+TEST_F(ThemedEditorWindow, AnOutlineShowingOnlyShortNamesScrollsWithALoneBarReachingItsBottom)
+{
+    TMainEditor &window = startWith(ThemeChoice::ZarnDefault, notes(80));
+    QCoreApplication::processEvents();
+    auto &outline = dynamic_cast<TzarnScrollableControl &>(*window.vst());
+    QHeaderView &header = *window.vst()->header();
+    ASSERT_TRUE(header.isVisible());
+    for (int column = 1; column < header.count(); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        const QString title = window.vst()->model()->headerData(column, Qt::Horizontal).toString();
+        WindowDriving::chooseInNextPopup(title);
+        WindowDriving::rightClick(
+            *header.viewport(), QPoint(header.sectionViewportPosition(0) + 5, header.height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(header.isSectionHidden(column)) << title.toStdString();
+    }
+    ASSERT_TRUE(processEventsUntil([&outline] { return outline.verticalScrollBar()->isVisible(); }, 2000));
+    EXPECT_FALSE(outline.horizontalScrollBar()->isVisible()) << "the names fit";
+    EXPECT_FALSE(outline.cornerPanel()->isVisible());
+    const QWidget &bar = *outline.verticalScrollBar();
+    const QWidget &rows = *outline.viewport();
+    EXPECT_EQ(bar.mapToGlobal(QPoint(0, bar.height())).y(), rows.mapToGlobal(QPoint(0, rows.height())).y())
+        << "the bar reaches the bottom of the rows";
 }
 
 TEST_F(ThemedEditorWindow, TheMessageBoxOfTheWindowDrawsItsBevelAndTitleBandBorderInTheTheme)

@@ -754,3 +754,46 @@ TEST_F(ThemedToolbarWindow, TheMenuBarOfAnInactiveProgramIsWrittenInGrey)
     picture = bar.grab().toImage();
     EXPECT_GT(pixelsOf(picture, title, text), 0) << "titles in the menu text colour";
 }
+
+// The keyboard moving down a menu stops on a disabled entry too: it shows on the highlight with its text in the
+// shadow colour, not in the text colour of an enabled entry under the pointer.
+TEST_F(ThemedToolbarWindow, ADisabledMenuEntryReachedWithTheKeyboardIsWrittenInTheShadowColour)
+{
+    for (const TColor base : { TColor(0xE0D0C8), TColor(0x303030) }) {
+        SCOPED_TRACE(base);
+        TMainEditor &window = startShowingNote(base);
+        QMenuBar &bar = *window.menuBar();
+        QMenu *menu = nullptr;
+        QAction *disabled = nullptr;
+        for (QAction *title : bar.actions()) {
+            if (!title->menu() || !title->isVisible())
+                continue;
+            QMenu *opened = openedMenu(window, title->text());
+            if (!opened)
+                continue;
+            disabled = shownEntry(*opened, [](const QAction &entry) { return !entry.isEnabled() && !entry.menu(); });
+            if (disabled) {
+                menu = opened;
+                break;
+            }
+            QTest::keyClick(opened, Qt::Key_Escape);
+            QTest::qWaitFor([opened] { return !opened->isVisible(); }, 1000);
+        }
+        ASSERT_NE(disabled, nullptr) << "some menu shows a disabled command";
+        for (int presses = 0; presses < menu->actions().size() && menu->activeAction() != disabled; ++presses)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), disabled) << disabled->text().toStdString();
+        QCoreApplication::processEvents();
+        const QImage picture = menu->grab().toImage();
+        const QRect place = menu->actionGeometry(disabled);
+        EXPECT_TRUE(pixelIs(picture, QPoint(place.right() - 2, place.center().y()), entry(ThemeColors.Highlight)))
+            << "the entry shows hovered";
+        const QColor shadow = entry(ThemeColors.BtnShadow);
+        EXPECT_GT(pixelsOf(picture, place, shadow), 0) << "text in the shadow colour";
+        // Not in the text colour of enabled hovered entries (a dark theme derives the same colour for both).
+        if (entry(ThemeColors.HighlightText) != shadow)
+            EXPECT_EQ(pixelsOf(picture, place, entry(ThemeColors.HighlightText)), 0);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000);
+    }
+}
