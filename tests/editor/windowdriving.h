@@ -279,7 +279,9 @@ inline void chooseInNextPopup(const QStringList &captions)
         QMenu *menu = &first;
         for (qsizetype at = 0; at < captions.size(); ++at) {
             QAction *entry = entryCaptioned(menu->actions(), captions[at]);
-            for (int press = 0; entry && press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+            // Disabled entries stop the keys too: twice round the menu reaches any entry.
+            const qsizetype mostPresses = 2 * menu->actions().size() + 2;
+            for (qsizetype press = 0; entry && press <= mostPresses && menu->activeAction() != entry; ++press)
                 QTest::keyClick(menu, Qt::Key_Down);
             if (!entry || menu->activeAction() != entry) {
                 ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
