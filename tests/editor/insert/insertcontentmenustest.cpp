@@ -316,8 +316,7 @@ protected:
                     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, held, menu->actionGeometry(entry).center());
                     return;
                 }
-                for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
-                    QTest::keyClick(menu, Qt::Key_Down);
+                WindowDriving::keysReach(*menu, entry);
                 QTest::keyClick(menu, Qt::Key_Right);
                 QMenu *submenu = entry->menu();
                 if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {
