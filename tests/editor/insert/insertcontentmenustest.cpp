@@ -316,7 +316,8 @@ protected:
                     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, held, menu->actionGeometry(entry).center());
                     return;
                 }
-                WindowDriving::keysReach(*menu, entry);
+                for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
+                    QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Right);
                 QMenu *submenu = entry->menu();
                 if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {

@@ -215,7 +215,9 @@ TEST_F(BookmarksWindowTest, TheListsMenuGoesToAndMovesTheClickedRow)
             for (QAction *entry : menu.actions())
                 if (!entry->isSeparator())
                     shortcuts << entry->text() + QLatin1Char('\t') + entry->shortcut().toString();
-            ASSERT_TRUE(WindowDriving::keysReach(menu, chosen)) << caption;
+            for (int press = 0; chosen && press <= menu.actions().size() && menu.activeAction() != chosen; ++press)
+                QTest::keyClick(&menu, Qt::Key_Down);
+            ASSERT_TRUE(chosen && menu.activeAction() == chosen) << caption;
             QTest::keyClick(&menu, Qt::Key_Return);
         });
         WindowDriving::rightClick(*list().viewport(), list().visualRect(area().model().index(row)).center());

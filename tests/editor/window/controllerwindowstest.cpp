@@ -141,7 +141,9 @@ void exitThroughTheMenu(TMainEditor &window, TAppController &controller)
     QApplication::setActiveWindow(&window);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000)) << "the File menu opens";
-    ASSERT_TRUE(WindowDriving::keysReach(*file, exit)) << "the keys reach Close This Window";
+    for (qsizetype press = 0; press <= file->actions().size() && file->activeAction() != exit; ++press)
+        QTest::keyClick(file, Qt::Key_Down);
+    ASSERT_EQ(file->activeAction(), exit) << "the keys reach Close This Window";
     QTest::keyClick(file, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(&controller);
@@ -263,8 +265,7 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileThe
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
     for (int line = 0; line < 60000; ++line)
-        rtf += "Line " + QByteArray::number(line)
-            + " of a long note, with enough words to fill most of a line\\par\r\n";
+        rtf += "Line " + QByteArray::number(line) + " of a long note, with enough words to fill most of a line\\par\r\n";
     rtf += "}";
     DataFileFixture::Document document;
     DataFileFixture::Item huge;
@@ -503,7 +504,9 @@ TEST_F(ControllerWindows, AWindowChosenInTheWindowMenuIsRestoredAndBecomesTheCur
     ASSERT_TRUE(QTest::qWaitFor([windows] { return windows->isVisible(); }, 2000));
     QAction *entry = WindowDriving::entryCaptioned(windows->actions(), QStringLiteral("notes.qbx"));
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(WindowDriving::keysReach(*windows, entry));
+    for (qsizetype press = 0; press <= windows->actions().size() && windows->activeAction() != entry; ++press)
+        QTest::keyClick(windows, Qt::Key_Down);
+    ASSERT_EQ(windows->activeAction(), entry);
     QTest::keyClick(windows, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(first.isMinimized());
@@ -1017,8 +1020,7 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
             [](TMainEditor &w) {
                 return w.controller()->settings().DefNavName_NOTEBOOK_DOC == QLatin1String("Folder ii");
             } },
-        { "notes named by the pattern",
-            [](TSettingsForm &f) { typeInto(f, *f.edNameNotes, QStringLiteral("\"Page\" ii")); },
+        { "notes named by the pattern", [](TSettingsForm &f) { typeInto(f, *f.edNameNotes, QStringLiteral("\"Page\" ii")); },
             [](TMainEditor &w) { return addItem(w, "qbaAddNote").startsWith(QLatin1String("Page ")); } },
         { "drawings named, no shape tab shown by itself",
             [](TSettingsForm &f) {
@@ -1176,16 +1178,20 @@ TEST_F(ControllerWindows, EveryChoiceOfTheSettingsDialogsButtonGroupsIsTakenAndK
             { { &TSettingsForm::rbExitAsk, 0 }, { &TSettingsForm::rbExitSave, 1 },
                 { &TSettingsForm::rbExitDiscard, 2 } },
             [](TMainEditor &w) { return w.controller()->settings().AskUserIfModified; } },
-        { "minimising", { { &TSettingsForm::rbMinimizeToTaskbar, 0 }, { &TSettingsForm::rbMinimizeToTray, 1 } },
+        { "minimising",
+            { { &TSettingsForm::rbMinimizeToTaskbar, 0 }, { &TSettingsForm::rbMinimizeToTray, 1 } },
             [](TMainEditor &w) { return qint32(w.trayIconShown()); } },
         { "window inside the desktop",
             { { &TSettingsForm::rbKeepInsideDesktop, 1 }, { &TSettingsForm::rbAllowOutsideDesktop, 0 } },
             [](TMainEditor &w) { return qint32(w.magnet().KeepInsideWorkArea); } },
-        { "strict domains", { { &TSettingsForm::rbStrictDomains, 1 }, { &TSettingsForm::rbAnyAddress, 0 } },
+        { "strict domains",
+            { { &TSettingsForm::rbStrictDomains, 1 }, { &TSettingsForm::rbAnyAddress, 0 } },
             [](TMainEditor &w) { return qint32(w.controller()->settings().WantStrictDomains); } },
-        { "password once", { { &TSettingsForm::rbAskPassOnce, 1 }, { &TSettingsForm::rbAskPassAlways, 0 } },
+        { "password once",
+            { { &TSettingsForm::rbAskPassOnce, 1 }, { &TSettingsForm::rbAskPassAlways, 0 } },
             [](TMainEditor &w) { return qint32(w.controller()->settings().AskPassOnlyOnce); } },
-        { "pictures as JPG", { { &TSettingsForm::rbPasteOriginal, 0 }, { &TSettingsForm::rbPasteAsJPG, 1 } },
+        { "pictures as JPG",
+            { { &TSettingsForm::rbPasteOriginal, 0 }, { &TSettingsForm::rbPasteAsJPG, 1 } },
             [](TMainEditor &w) { return qint32(w.controller()->settings().PasteImagesAsJPG); } },
     };
     // The hidden boxes' settings, away from their start values.
@@ -2171,10 +2177,9 @@ TEST_F(ControllerWindows, TheSettingsAboutAndSmallDialogsOpenFromTheWindowsMenus
                 return dialog.acceptMode() == QFileDialog::AcceptOpen
                     && dialog.nameFilters()
                     == QStringList { QStringLiteral("Quillbox Data files (*.qbx)"),
-                           QStringLiteral("Template Note files (*.qbp)"),
-                           QStringLiteral("Rich Text Format files (*.rtf)"),
+                           QStringLiteral("Template Note files (*.qbp)"), QStringLiteral("Rich Text Format files (*.rtf)"),
                            QStringLiteral("Quillbox Drawing files (*.qbd)") }
-                && dialog.selectedNameFilter() == QLatin1String("Quillbox Data files (*.qbx)")
+                    && dialog.selectedNameFilter() == QLatin1String("Quillbox Data files (*.qbx)")
                     && dialog.defaultSuffix() == QLatin1String("qbx");
             } },
         { "&File", "qbaSaveAs", {}, "Zarn Quillbox Pro - Save file",
@@ -2184,7 +2189,7 @@ TEST_F(ControllerWindows, TheSettingsAboutAndSmallDialogsOpenFromTheWindowsMenus
                     && dialog.nameFilters()
                     == QStringList { QStringLiteral("QuillboxPro v4 files (*.qbx)"),
                            QStringLiteral("Quillbox v3.6 files (*.qbx)") }
-                && dialog.defaultSuffix() == QLatin1String("qbx");
+                    && dialog.defaultSuffix() == QLatin1String("qbx");
             } },
         { "T&ools", "qbaInsertImageFromURL", noteInFront, "QuillboxPro - Enter URL",
             [](QDialog &d) { return dynamic_cast<TRequestURLForm *>(&d) != nullptr; } },
@@ -2390,8 +2395,7 @@ TEST_F(ControllerWindows, TheColourBarDraggedToThePagesTopStaysThereAndComesBack
         const int pageTop = page.y();
         // Dropped onto the window's left edge, the bar is kept at the page's top or bottom.
         dragColourBar(window, QPoint(2, frame->height() / 2));
-        EXPECT_TRUE(
-            frame->toolBarArea(&bar) == Qt::BottomToolBarArea || frame->toolBarArea(&bar) == Qt::TopToolBarArea);
+        EXPECT_TRUE(frame->toolBarArea(&bar) == Qt::BottomToolBarArea || frame->toolBarArea(&bar) == Qt::TopToolBarArea);
         EXPECT_FALSE(bar.isWindow()) << "the bar does not float";
         if (frame->toolBarArea(&bar) == Qt::BottomToolBarArea) {
             dragColourBar(window, QPoint(frame->width() / 2, 3));
@@ -2804,8 +2808,8 @@ TEST_F(ControllerWindows, TheMinimizeEntrysHintShowsInTheStatusBar)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
     QTest::mouseMove(file, file->actionGeometry(minimize).center());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&window] { return window.hintCaption() == QStringLiteral("Minimize Quillbox Pro"); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.hintCaption() == QStringLiteral("Minimize Quillbox Pro"); },
+        2000))
         << window.hintCaption().toStdString();
     QTest::keyClick(file, Qt::Key_Escape);
 }
@@ -2944,9 +2948,8 @@ TEST_F(ControllerWindows, ALayoutChosenInTheChooserIsAppliedAndHeadsTheRecentLay
     ASSERT_TRUE(QDir().mkpath(layouts));
     // A layout with the document tabs hidden, saved through the View menu into that folder.
     chooseFromMenu(window, "&View", "qbaDocTabsHidden");
-    ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
-        WindowDriving::typeFileNameAndAccept(dialog, layouts + QStringLiteral("/No tabs"));
-    });
+    ModalAnswer<QFileDialog> save(
+        [&](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, layouts + QStringLiteral("/No tabs")); });
     chooseFromMenu(window, "&View", "qbaSaveLayoutAs");
     ASSERT_TRUE(QFile::exists(layouts + QStringLiteral("/No tabs.qbw")));
     chooseFromMenu(window, "&View", "qbaDocTabsTop");
@@ -2958,8 +2961,7 @@ TEST_F(ControllerWindows, ALayoutChosenInTheChooserIsAppliedAndHeadsTheRecentLay
         const QList<QListWidgetItem *> rows = form.lvLayouts->findItems(QStringLiteral("No tabs"), Qt::MatchContains);
         ASSERT_EQ(rows.size(), 1);
         form.lvLayouts->scrollToItem(rows.front());
-        QTest::mouseClick(
-            form.lvLayouts->viewport(), Qt::LeftButton, {}, form.lvLayouts->visualItemRect(rows.front()).center());
+        QTest::mouseClick(form.lvLayouts->viewport(), Qt::LeftButton, {}, form.lvLayouts->visualItemRect(rows.front()).center());
         chosen = form.btnOK->isEnabled();
         clickOn(*form.btnOK);
     });
@@ -3059,3 +3061,4 @@ TEST_F(ControllerWindows, AFileHandedOverByASecondStartOpensInANewWindowWhenTheU
     EXPECT_EQ(first.OpenFilename(), QStringLiteral("untitled.qbx"));
     running.ReleaseInstanceMutex();
 }
+
