@@ -5,6 +5,7 @@
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richeditblock.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 
@@ -208,6 +209,7 @@ TImportResult Import(
     QTextCursor cursor = editor.textCursor();
     TNoteBefore before;
     before.caret = cursor.position();
+    QTextTable *imported = nullptr;
     before.modified = document.isModified();
     {
         const TQuietNote quiet(editor, rows > RowsPerStep);
@@ -223,8 +225,11 @@ TImportResult Import(
             for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
                 if (!report(done, rows))
                     break;
-                builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+                table = builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
             }
+            if (table && !cancelled)
+                RichTableParts::alignColumns(RichTableParts::partsOf(table));
+            imported = table;
         }
         if (cancelled)
             putBack(document, before);
@@ -232,6 +237,12 @@ TImportResult Import(
     if (cancelled) {
         putCaretBack(editor, before);
         return { TImportOutcome::Cancelled, result.rows, result.columns, {} };
+    }
+    // A table held as parts is shown from its start: the caret after it would have the whole table laid out first.
+    if (imported) {
+        const std::vector<QTextTable *> parts = RichTableParts::partsOf(imported);
+        if (parts.size() > 1)
+            cursor = parts.front()->firstCursorPosition();
     }
     editor.setTextCursor(cursor);
     return result;

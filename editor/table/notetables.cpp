@@ -6,6 +6,7 @@
 #include "platform/richtext/richeditblock.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 
@@ -61,7 +62,8 @@ QTextTable *tableBefore(const RichDocument &document, const QTextTable *table)
 {
     if (!table)
         return nullptr;
-    const RichItemRef item = itemOfTable(document, table);
+    // A long table's parts are one table: the one before it is before its first part.
+    const RichItemRef item = itemOfTable(document, RichTableParts::partsOf(const_cast<QTextTable *>(table)).front());
     if (!item.isValid() || item.index == 0 || item.list->kind(item.index - 1) != RichItemKind::Table)
         return nullptr;
     return item.list->table(item.index - 1);
@@ -350,7 +352,9 @@ std::optional<QString> JoinTables(RichViewEdit &editor)
     QTextTable *first = tableBefore(document, second);
     if (!first)
         return TablesRequiredText;
-    if (!Rvf::holdsTableCells(qint64(first->rows()) + second->rows(), std::max(first->columns(), second->columns())))
+    const qint64 rows = qint64(RichTableParts::rowCount(RichTableParts::partsOf(first)))
+        + RichTableParts::rowCount(RichTableParts::partsOf(second));
+    if (!Rvf::holdsTableCells(rows, std::max(first->columns(), second->columns())))
         return TooManyCellsText();
     const QTextCursor caret = editor.textCursor();
     const std::optional<RichContentTable> moved = tableContent(editor);

@@ -7,6 +7,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richtableformat.h"
 
 #include <QTextTable>
@@ -152,37 +153,96 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     format.setProperty(RichProperty::ParaStyle, m_mapping.paraStyle(item.paraNo));
     if (!item.tag.isEmpty())
         format.setProperty(RichProperty::Tag, item.tag);
-    QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
-    m_lastTable = table;
-    // One builder for every cell: the cells share the formats it derives.
-    RichBuilder cells(m_document, m_mapping);
-    if (RichContentText::isPlainGrid(content)) {
-        cells.fillPlainGrid(table, content);
+    if (takesParts(cursor, content)) {
+        insertParts(cursor, content, format);
     } else {
-        // A cell's format holds its spans, so the formats go first and the merging after them.
-        for (const RichContentCell &cell : content.cells)
-            table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
-        for (const RichContentCell &cell : content.cells) {
-            if (cell.rowSpan > 1 || cell.columnSpan > 1)
-                table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-        }
-        for (const RichContentCell &cell : content.cells)
-            cells.fillCell(table->cellAt(cell.row, cell.column), cell, false);
-        RichTableEditing::applyColumnWidths(table);
+        QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
+        m_lastTable = table;
+        fillTable(table, content);
+        cursor = table->lastCursorPosition();
+        cursor.movePosition(QTextCursor::NextBlock);
     }
-    cursor = table->lastCursorPosition();
-    cursor.movePosition(QTextCursor::NextBlock);
     m_fresh = cursor.block().length() == 1;
     m_continueFirst = false;
     m_afterTable = true;
     m_cellHoldsChars = false;
 }
 
-// Each cell's format takes the text style of its first paragraph at once, instead of in a second change of the
-// cell when the paragraph starts; the column widths come from the content instead of being read back cell by cell.
-void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &content)
+void RichBuilder::fillTable(QTextTable *table, const RichContentTable &content)
 {
-    fillGridRows(table, content, 0);
+    // One builder for every cell: the cells share the formats it derives.
+    RichBuilder cells(m_document, m_mapping);
+    if (RichContentText::isPlainGrid(content)) {
+        cells.fillPlainGrid(table, content);
+        return;
+    }
+    // A cell's format holds its spans, so the formats go first and the merging after them.
+    for (const RichContentCell &cell : content.cells)
+        table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
+    for (const RichContentCell &cell : content.cells) {
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (const RichContentCell &cell : content.cells)
+        cells.fillCell(table->cellAt(cell.row, cell.column), cell, false);
+    RichTableEditing::applyColumnWidths(table);
+}
+
+bool RichBuilder::takesParts(const QTextCursor &cursor, const RichContentTable &content) const
+{
+    if (content.rows <= RichTableParts::rowsPerPart(content.columns) || cursor.currentFrame() != m_document.rootFrame()
+        || !RichContentText::isPlainGrid(content))
+        return false;
+    // Parts take the cells row after row.
+    return std::is_sorted(content.cells.begin(), content.cells.end(),
+        [](const RichContentCell &left, const RichContentCell &right) { return left.row < right.row; });
+}
+
+void RichBuilder::insertParts(QTextCursor &cursor, const RichContentTable &content, const QTextTableFormat &format)
+{
+    const int partRows = RichTableParts::rowsPerPart(content.columns);
+    RichBuilder cells(m_document, m_mapping);
+    QList<QTextLength> widths;
+    size_t nextCell = 0;
+    QTextTable *previous = nullptr;
+    for (int firstRow = 0; firstRow < content.rows; firstRow += partRows) {
+        const int rows = std::min(partRows, content.rows - firstRow);
+        RichContentTable part;
+        part.rows = rows;
+        part.columns = content.columns;
+        part.props = content.props;
+        part.props.rowBestHeights = content.props.rowBestHeights.mid(firstRow, rows);
+        for (; nextCell < content.cells.size() && content.cells[nextCell].row < firstRow + rows; ++nextCell) {
+            RichContentCell cell = content.cells[nextCell];
+            cell.row -= firstRow;
+            part.cells.push_back(std::move(cell));
+        }
+        QTextTableFormat partFormat = format;
+        partFormat.setProperty(RichProperty::TableProps, QVariant::fromValue(part.props));
+        RichTableParts::shapePart(partFormat, previous != nullptr, firstRow + rows < content.rows);
+        QTextTable *table = cursor.insertTable(rows, content.columns, partFormat);
+        if (previous)
+            markJointBefore(table);
+        cells.fillGridRows(table, part, 0);
+        if (!previous)
+            widths = RichTableParts::sharedColumnWidths(table, bestWidths(content));
+        RichTableEditing::setColumnWidths(table, widths);
+        cursor = table->lastCursorPosition();
+        cursor.movePosition(QTextCursor::NextBlock);
+        previous = table;
+    }
+    m_lastTable = previous;
+}
+
+void RichBuilder::markJointBefore(QTextTable *table)
+{
+    QTextCursor joint(&m_document);
+    joint.setPosition(table->firstPosition() - 1);
+    markFiller(joint);
+}
+
+QList<QTextLength> RichBuilder::bestWidths(const RichContentTable &content)
+{
     QList<QTextLength> widths(content.columns);
     std::vector<int> widthRows(size_t(content.columns), content.rows);
     for (const RichContentCell &cell : content.cells) {
@@ -191,14 +251,74 @@ void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &conte
             widths[cell.column] = RichTableFormat::bestWidthLength(cell.props.bestWidth);
         }
     }
-    RichTableEditing::setColumnWidths(table, widths);
+    return widths;
 }
 
-void RichBuilder::appendRows(QTextTable *table, const RichContentTable &rows)
+// Each cell's format takes the text style of its first paragraph at once, instead of in a second change of the
+// cell when the paragraph starts; the column widths come from the content instead of being read back cell by cell.
+void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &content)
 {
-    const int first = table->rows();
-    table->appendRows(rows.rows);
-    fillGridRows(table, rows, first);
+    fillGridRows(table, content, 0);
+    RichTableEditing::setColumnWidths(table, bestWidths(content));
+}
+
+QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &rows)
+{
+    const int partRows = RichTableParts::rowsPerPart(table->columns());
+    const bool topLevel = table->parentFrame() == m_document.rootFrame();
+    std::vector<RichContentCell> cells = rows.cells;
+    std::stable_sort(cells.begin(), cells.end(),
+        [](const RichContentCell &left, const RichContentCell &right) { return left.row < right.row; });
+    size_t nextCell = 0;
+    for (int firstRow = 0; firstRow < rows.rows;) {
+        const int room = topLevel ? partRows - table->rows() : rows.rows - firstRow;
+        int count = 0;
+        int shift = 0;
+        if (room <= 0) {
+            count = std::min(partRows, rows.rows - firstRow);
+            table = appendPart(table, count);
+        } else {
+            count = std::min(room, rows.rows - firstRow);
+            shift = table->rows();
+            table->appendRows(count);
+        }
+        RichContentTable part;
+        part.rows = count;
+        part.columns = rows.columns;
+        part.props = rows.props;
+        for (; nextCell < cells.size() && cells[nextCell].row < firstRow + count; ++nextCell) {
+            part.cells.push_back(std::move(cells[nextCell]));
+            part.cells.back().row -= firstRow;
+        }
+        fillGridRows(table, part, shift);
+        firstRow += count;
+    }
+    m_lastTable = table;
+    return table;
+}
+
+QTextTable *RichBuilder::appendPart(QTextTable *last, int rows)
+{
+    QTextTableFormat lastFormat = last->format();
+    RichTableParts::shapePart(lastFormat, RichTableParts::continues(last), true);
+    last->setFormat(lastFormat);
+    QTextTableFormat format = lastFormat;
+    RichTableProps props = format.property(RichProperty::TableProps).value<RichTableProps>();
+    props.rowBestHeights = QList<int>(rows, 0);
+    format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
+    RichTableParts::shapePart(format, true, false);
+    QTextCursor cursor(&m_document);
+    cursor.setPosition(last->lastPosition() + 1);
+    // The block after the table stays as it was (a paragraph, or the filler Qt keeps after a table).
+    const QTextBlockFormat afterFormat = cursor.blockFormat();
+    const QTextCharFormat afterChars = cursor.blockCharFormat();
+    QTextTable *part = cursor.insertTable(rows, last->columns(), format);
+    markJointBefore(part);
+    QTextCursor after(&m_document);
+    after.setPosition(part->lastPosition() + 1);
+    after.setBlockFormat(afterFormat);
+    after.setBlockCharFormat(afterChars);
+    return part;
 }
 
 void RichBuilder::fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow)

@@ -3,8 +3,10 @@
 
 #include "platform/richtext/richcontent.h"
 
+#include <QList>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextTableCell>
 #include <map>
 #include <optional>
@@ -39,8 +41,9 @@ public:
 
     void insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode);
     // Rows of a table without merged or doubled cells appended to table, their cells filled; the cells' row numbers
-    // count from the first appended row. The table's column widths stay as they are.
-    void appendRows(QTextTable *table, const RichContentTable &rows);
+    // count from the first appended row. The table's column widths stay as they are. A table at the top level that
+    // grows past a part's rows goes on in new parts (RichTableParts); the table's last part is returned.
+    QTextTable *appendRows(QTextTable *table, const RichContentTable &rows);
     // The table the builder put in last (Qt lists a new table among the document's frames only once the edit that
     // holds it ends); null before any.
     QTextTable *lastTable() const { return m_lastTable; }
@@ -55,6 +58,15 @@ private:
     QTextCharFormat objectFormat(const RichObjectPtr &object, const QString &tag);
     static const QString &objectCharacter();
     void insertTable(QTextCursor &cursor, const RichContentItem &item);
+    void fillTable(QTextTable *table, const RichContentTable &content);
+    // Whether the table goes in as parts: a long table without merged cells at the top level.
+    bool takesParts(const QTextCursor &cursor, const RichContentTable &content) const;
+    void insertParts(QTextCursor &cursor, const RichContentTable &content, const QTextTableFormat &format);
+    // A new last part of that many empty rows after the table's last part.
+    QTextTable *appendPart(QTextTable *last, int rows);
+    void markJointBefore(QTextTable *table);
+    // The column widths the cells ask for (the first cell of a column with a width of its own).
+    static QList<QTextLength> bestWidths(const RichContentTable &content);
     // Tables without merged or doubled cells take the quicker way in.
     void fillPlainGrid(QTextTable *table, const RichContentTable &content);
     void fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow);

@@ -7,6 +7,7 @@
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richwords.h"
 #include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rtfreader.h"
@@ -141,6 +142,17 @@ std::shared_ptr<RichContentTable> extractTable(const RichDocument &document, QTe
     return content;
 }
 
+// The rows of a table's next part appended to the table taken out so far.
+void appendPart(RichContentTable &table, RichContentTable &&part)
+{
+    for (RichContentCell &cell : part.cells) {
+        cell.row += table.rows;
+        table.cells.push_back(std::move(cell));
+    }
+    table.props.rowBestHeights.append(part.props.rowBestHeights);
+    table.rows += part.rows;
+}
+
 RichContentItems extractRange(
     const RichDocument &document, const RichItemList &list, int from, int to, RichWorkSteps *steps = nullptr)
 {
@@ -159,10 +171,18 @@ RichContentItems extractRange(
         entry.object = item.object;
         if (item.checkpointObject)
             entry.checkpoint = item.checkpointObject->checkpoint;
-        if (item.kind == RichItemKind::Text)
+        if (item.kind == RichItemKind::Text) {
             entry.text = list.text(index);
-        else if (item.kind == RichItemKind::Table)
+        } else if (item.kind == RichItemKind::Table) {
             entry.table = extractTable(document, item.table, steps);
+            if (steps && steps->stopped())
+                return {};
+            if (index > from && list.item(index - 1).table
+                && RichTableParts::previousPart(item.table) == list.item(index - 1).table) {
+                appendPart(*items.back().table, std::move(*entry.table));
+                continue;
+            }
+        }
         if (steps && steps->stopped())
             return {};
         items.push_back(std::move(entry));
@@ -338,10 +358,20 @@ int RichDocument::linearFromPosition(int position) const
 {
     int linear = 0;
     bool first = true;
+    QTextTable *lastTable = nullptr;
     for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
-            if (!qobject_cast<QTextTable *>(frame))
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table)
                 continue;
+            // The parts of a long table are one table.
+            const bool part = lastTable && RichTableParts::previousPart(table) == lastTable;
+            lastTable = table;
+            if (part) {
+                if (position <= frame->lastPosition())
+                    return linear - 1;
+                continue;
+            }
             linear += first ? 0 : 1;
             first = false;
             if (position <= frame->lastPosition())
@@ -367,10 +397,18 @@ int RichDocument::positionFromLinear(int linear) const
     int current = 0;
     bool first = true;
     int last = 0;
+    QTextTable *lastTable = nullptr;
     for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
-            if (!qobject_cast<QTextTable *>(frame))
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table)
                 continue;
+            const bool part = lastTable && RichTableParts::previousPart(table) == lastTable;
+            lastTable = table;
+            if (part) {
+                last = frame->lastPosition() + 1;
+                continue;
+            }
             current += first ? 0 : 1;
             first = false;
             if (linear <= current)

@@ -19,6 +19,8 @@ constexpr int Object = QTextFormat::UserProperty + 5;
 // QTextTableFormat / QTextTableCellFormat: the table's or cell's stored values (RichTableProps / RichCellProps).
 constexpr int TableProps = QTextFormat::UserProperty + 6;
 constexpr int CellProps = QTextFormat::UserProperty + 7;
+// QTextTableFormat: the table goes on from the table before it (a long table is held as parts, see RichTableParts).
+constexpr int ContinuedTable = QTextFormat::UserProperty + 8;
 } // namespace RichProperty
 
 // The object type of every object character of ours; the RichObject says which kind it is.

@@ -4,6 +4,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richtableformat.h"
+#include "platform/richtext/richtableparts.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -86,16 +87,19 @@ void RichTableEditing::mergeCells(QTextTable *table, int row, int column, int ro
 
 void RichTableEditing::removeTable(RichDocument &document, QTextTable *table)
 {
-    const QTextBlock before = document.findBlock(table->firstPosition() - 1);
-    const QTextBlock after = document.findBlock(table->lastPosition() + 1);
+    const std::vector<QTextTable *> parts = RichTableParts::partsOf(table);
+    const int first = parts.front()->firstPosition();
+    const int last = parts.back()->lastPosition();
+    const QTextBlock before = document.findBlock(first - 1);
+    const QTextBlock after = document.findBlock(last + 1);
     const bool beforeIsFiller = before.length() == 1 && before.blockFormat().hasProperty(RichProperty::TableFiller);
     const bool afterIsFiller = after.length() == 1 && after.blockFormat().hasProperty(RichProperty::TableFiller);
     QTextBlockFormat afterFormat = after.blockFormat();
     afterFormat.clearProperty(RichProperty::TableFiller);
     const QTextCharFormat afterChars = after.charFormat();
     QTextCursor cursor(&document);
-    cursor.setPosition(table->firstPosition() - 1);
-    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(first - 1);
+    cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     // Qt's frame marks part the paragraphs around the table: removing them joins the two.
     cursor.removeSelectedText();
     if (beforeIsFiller) {
@@ -103,6 +107,31 @@ void RichTableEditing::removeTable(RichDocument &document, QTextTable *table)
         cursor.setBlockCharFormat(afterChars);
     } else if (!afterIsFiller) {
         cursor.insertBlock(afterFormat, afterChars);
+    }
+}
+
+void RichTableEditing::removePart(RichDocument &document, QTextTable *part)
+{
+    QTextTable *previous = RichTableParts::previousPart(part);
+    QTextTable *next = RichTableParts::nextPart(part);
+    QTextCursor cursor(&document);
+    if (previous) {
+        // The joint before the part goes with it; the block after it stays as the part's neighbours' joint or as
+        // the paragraph after the table.
+        cursor.setPosition(previous->lastPosition() + 1);
+        cursor.setPosition(part->lastPosition() + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        RichTableParts::reshape(previous);
+        return;
+    }
+    // The first part: the block before it stays, the joint after it goes, and the next part comes first.
+    cursor.setPosition(part->firstPosition() - 1);
+    cursor.setPosition(part->lastPosition() + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (next) {
+        QTextTableFormat format = next->format();
+        RichTableParts::shapePart(format, false, RichTableParts::nextPart(next) != nullptr);
+        next->setFormat(format);
     }
 }
 
@@ -241,13 +270,15 @@ void RichTableEditing::setTableProps(QTextTable *table, const RichTableProps &pr
 {
     const QTextTableFormat old = table->format();
     QTextTableFormat format = RichTableFormat::tableFormat(props);
-    for (int property : { int(RichProperty::ParaStyle), int(RichProperty::Tag) }) {
+    for (int property : { int(RichProperty::ParaStyle), int(RichProperty::Tag), int(RichProperty::ContinuedTable) }) {
         if (old.hasProperty(property))
             format.setProperty(property, old.property(property));
     }
     format.setColumns(old.columns());
     format.setHeaderRowCount(old.headerRowCount());
+    format.setColumnWidthConstraints(old.columnWidthConstraints());
     table->setFormat(format);
+    RichTableParts::reshape(table);
     for (const QTextTableCell &cell : cellsOf(table))
         setCellProps(table, cell, cellProps(cell));
     applyColumnWidths(table);
@@ -271,6 +302,9 @@ void RichTableEditing::applyColumnWidths(QTextTable *table)
             any = true;
         }
     }
+    // A part of a long table keeps the widths its parts share while its cells ask for none.
+    if (!any && (RichTableParts::continues(table) || RichTableParts::nextPart(table)))
+        return;
     setColumnWidths(table, any ? widths : QList<QTextLength>());
 }
 

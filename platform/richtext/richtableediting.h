@@ -28,8 +28,10 @@ void removeRows(QTextTable *table, int row, int count);
 void removeColumns(QTextTable *table, int column, int count);
 // Merges a block of cells; the paragraphs of the others follow those of the first one.
 void mergeCells(QTextTable *table, int row, int column, int rows, int columns);
-// Removes the table; the paragraphs before and after it stay apart.
+// Removes the table (every part of a long one); the paragraphs before and after it stay apart.
 void removeTable(RichDocument &document, QTextTable *table);
+// Removes one part of a long table of several parts; the parts around it meet.
+void removePart(RichDocument &document, QTextTable *part);
 // Splits a merged cell back into single cells.
 void splitCell(RichDocument &document, QTextTable *table, int row, int column);
 

@@ -10,6 +10,7 @@
 #include "platform/richtext/richgeometry.h"
 #include "platform/richtext/richgifanimator.h"
 #include "platform/richtext/richspellingmarks.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -373,9 +374,11 @@ bool RichView::selectTable()
     QTextTable *table = textCursor().currentTable();
     if (!table)
         return false;
+    // Every part of a long table.
+    const std::vector<QTextTable *> parts = RichTableParts::partsOf(table);
     QTextCursor cursor(m_document);
-    cursor.setPosition(table->firstPosition() - 1);
-    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(parts.front()->firstPosition() - 1);
+    cursor.setPosition(parts.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     return true;
 }

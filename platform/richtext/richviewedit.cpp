@@ -7,6 +7,7 @@
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richpicturefile.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
 
@@ -452,8 +453,11 @@ QRect RichViewEdit::selectedCellBlock(QTextTable *table) const
 
 bool RichViewEdit::tableCanGrow(int rows, int columns) const
 {
-    const QTextTable *table = textCursor().currentTable();
-    return table && Rvf::holdsTableCells(qint64(table->rows()) + rows, qint64(table->columns()) + columns);
+    QTextTable *table = textCursor().currentTable();
+    if (!table)
+        return false;
+    const qint64 allRows = RichTableParts::rowCount(RichTableParts::partsOf(table));
+    return Rvf::holdsTableCells(allRows + rows, qint64(table->columns()) + columns);
 }
 
 bool RichViewEdit::insertRowsAbove(int count)
@@ -473,22 +477,37 @@ bool RichViewEdit::insertRowsBelow(int count)
 bool RichViewEdit::insertColumnsLeft(int count)
 {
     return tableCanGrow(0, count) && editTable([&](QTextCursor &, QTextTable *table) {
-        RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).left(), count);
+        const int column = selectedCellBlock(table).left();
+        for (QTextTable *part : RichTableParts::partsOf(table))
+            RichTableEditing::insertColumns(richDocument(), part, column, count);
     });
 }
 
 bool RichViewEdit::insertColumnsRight(int count)
 {
     return tableCanGrow(0, count) && editTable([&](QTextCursor &, QTextTable *table) {
-        RichTableEditing::insertColumns(richDocument(), table, selectedCellBlock(table).right() + 1, count);
+        const int column = selectedCellBlock(table).right() + 1;
+        for (QTextTable *part : RichTableParts::partsOf(table))
+            RichTableEditing::insertColumns(richDocument(), part, column, count);
     });
 }
 
 bool RichViewEdit::deleteRows()
 {
     QTextTable *table = textCursor().currentTable();
-    if (table && selectedCellBlock(table).height() >= table->rows())
-        return deleteTable();
+    if (table && selectedCellBlock(table).height() >= table->rows()) {
+        // Every row of one part of a long table: the part goes, the table stays.
+        const std::vector<QTextTable *> parts = RichTableParts::partsOf(table);
+        if (parts.size() < 2)
+            return deleteTable();
+        return editTable([&](QTextCursor &cursor, QTextTable *current) {
+            QTextTable *previous = RichTableParts::previousPart(current);
+            QTextTable *next = RichTableParts::nextPart(current);
+            RichTableEditing::removePart(richDocument(), current);
+            cursor = previous ? previous->cellAt(previous->rows() - 1, 0).firstCursorPosition()
+                              : next->firstCursorPosition();
+        });
+    }
     return editTable([&](QTextCursor &cursor, QTextTable *current) {
         const QRect block = selectedCellBlock(current);
         cursor = current->cellAt(block.top() > 0 ? block.top() - 1 : block.bottom() + 1, 0).firstCursorPosition();
@@ -504,14 +523,15 @@ bool RichViewEdit::deleteColumns()
     return editTable([&](QTextCursor &cursor, QTextTable *current) {
         const QRect block = selectedCellBlock(current);
         cursor = current->cellAt(0, block.left() > 0 ? block.left() - 1 : block.right() + 1).firstCursorPosition();
-        RichTableEditing::removeColumns(current, block.left(), block.width());
+        for (QTextTable *part : RichTableParts::partsOf(current))
+            RichTableEditing::removeColumns(part, block.left(), block.width());
     });
 }
 
 bool RichViewEdit::deleteTable()
 {
     return editTable([&](QTextCursor &cursor, QTextTable *table) {
-        const int position = table->firstPosition() - 1;
+        const int position = RichTableParts::partsOf(table).front()->firstPosition() - 1;
         RichTableEditing::removeTable(richDocument(), table);
         cursor.setPosition(qMin(position, richDocument().characterCount() - 1));
     });
@@ -549,9 +569,12 @@ std::optional<RichTableProps> RichViewEdit::tableProps() const
 bool RichViewEdit::changeTable(const std::function<void(RichTableProps &)> &change)
 {
     return editTable([&](QTextCursor &, QTextTable *table) {
-        RichTableProps props = RichTableEditing::tableProps(table);
-        change(props);
-        RichTableEditing::setTableProps(table, props);
+        // Each part keeps its own rows' heights.
+        for (QTextTable *part : RichTableParts::partsOf(table)) {
+            RichTableProps props = RichTableEditing::tableProps(part);
+            change(props);
+            RichTableEditing::setTableProps(part, props);
+        }
     });
 }
 
@@ -579,6 +602,9 @@ bool RichViewEdit::changeCells(const std::function<void(RichCellProps &)> &chang
             RichTableEditing::setCellProps(table, cell, props);
         }
         RichTableEditing::applyColumnWidths(table);
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        for (QTextTable *part : RichTableParts::partsOf(table))
+            RichTableEditing::setColumnWidths(part, widths);
     });
 }
 
@@ -660,6 +686,15 @@ bool RichViewEdit::moveToNeighbourCell(bool backward)
     qsizetype index = 0;
     while (index < cells.size() && cells[index] != current)
         ++index;
+    // The parts of a long table follow each other as one table.
+    if (QTextTable *previous = backward && index == 0 ? RichTableParts::previousPart(table) : nullptr) {
+        selectCellContent(RichTableEditing::cellsOf(previous).constLast());
+        return true;
+    }
+    if (QTextTable *next = !backward && index + 1 >= cells.size() ? RichTableParts::nextPart(table) : nullptr) {
+        selectCellContent(next->cellAt(0, 0));
+        return true;
+    }
     if (backward && index == 0)
         return true; // the first cell: the caret stays
     if (!backward && index + 1 >= cells.size()) {
@@ -693,7 +728,28 @@ void RichViewEdit::keyPressEvent(QKeyEvent *event)
         return;
     if (!event->text().isEmpty())
         prepareTypingFormat();
+    const int before = textCursor().position();
     RichView::keyPressEvent(event);
+    stepOverJoint(before, event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+}
+
+void RichViewEdit::stepOverJoint(int before, bool keepColumn)
+{
+    QTextCursor cursor = textCursor();
+    const auto [previous, next] = RichTableParts::partsAround(cursor.block());
+    if (!previous || cursor.position() == before)
+        return;
+    const bool forward = cursor.position() > before;
+    QTextTable *part = forward ? next : previous;
+    int column = forward ? 0 : part->columns() - 1;
+    QTextCursor from(&richDocument());
+    from.setPosition(before);
+    if (QTextTable *table = from.currentTable(); table && keepColumn)
+        column = std::min(table->cellAt(before).column(), part->columns() - 1);
+    const QTextTableCell cell = part->cellAt(forward ? 0 : part->rows() - 1, column);
+    const int target = forward ? cell.firstCursorPosition().position() : cell.lastCursorPosition().position();
+    cursor.setPosition(target, cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
 }
 
 void RichViewEdit::inputMethodEvent(QInputMethodEvent *event)

@@ -128,6 +128,9 @@ private:
     // Tab in a table: the caret goes to the next (backward: previous) cell; false outside a table.
     bool moveToNeighbourCell(bool backward);
     void selectCellContent(const QTextTableCell &cell);
+    // A key that left the caret in the empty block between two parts of a long table takes it on into the part it
+    // went towards (keepColumn: in the column it came from).
+    void stepOverJoint(int before, bool keepColumn);
     // The block of cells the selection spans (rows, then columns), or the caret's cell.
     QRect selectedCellBlock(QTextTable *table) const;
     void prepareTypingFormat();

@@ -17,6 +17,7 @@
 #include "windowdriving.h"
 
 #include <QAbstractItemModel>
+#include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
@@ -155,19 +156,28 @@ protected:
         return nullptr;
     }
 
-    // The cells of the note's last table, row by row.
+    // The cells of the note's last table, row by row, as the note holds them for saving (a long table in parts).
     QStringList tableCells() const
     {
-        if (const QTextTable *table = lastTable()) {
-            QStringList cells;
-            for (int row = 0; row < table->rows(); ++row)
-                for (int column = 0; column < table->columns(); ++column) {
-                    const QTextTableCell cell = table->cellAt(row, column);
-                    QTextCursor text = cell.firstCursorPosition();
-                    text.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-                    cells << text.selectedText();
+        const RichContent content = rve()->richDocument().content();
+        for (auto item = content.items.rbegin(); item != content.items.rend(); ++item) {
+            if (!item->table)
+                continue;
+            std::vector<RichContentCell> cells = item->table->cells;
+            std::stable_sort(cells.begin(), cells.end(), [](const RichContentCell &a, const RichContentCell &b) {
+                return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+            });
+            QStringList texts;
+            for (const RichContentCell &cell : cells) {
+                QString text;
+                for (size_t index = 0; index < cell.items.size(); ++index) {
+                    if (index > 0 && cell.items[index].paraStart)
+                        text += QChar::ParagraphSeparator;
+                    text += cell.items[index].text;
                 }
-            return cells;
+                texts << text;
+            }
+            return texts;
         }
         return {};
     }

@@ -18,6 +18,7 @@
 #include "ui/modalanswer.h"
 #include "windowdriving.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -343,12 +344,11 @@ TEST_F(TableWindowTest, ATableOfSeventyThousandCellsIsSavedWithProgressAndOpensA
     focus(QStringLiteral("Alpha"));
     EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
     EXPECT_TRUE(noteText().contains(QStringLiteral("row 34999\r\nvalue 244993")));
-    const RichItemList &items = rve()->richDocument().topLevel();
-    const QTextTable *table = nullptr;
-    for (int index = 0; index < items.count() && !table; ++index)
-        table = items.item(index).table;
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->rows() * table->columns(), 70000);
+    const RichContent content = rve()->richDocument().content();
+    const auto table = std::find_if(
+        content.items.begin(), content.items.end(), [](const RichContentItem &item) { return item.table != nullptr; });
+    ASSERT_NE(table, content.items.end());
+    EXPECT_EQ(table->table->rows * table->table->columns, 70000) << "one table, as saved";
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "dialogs/passwdchangeform.h"
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
+#include "document/outlineitem.h"
 #include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/files/filesarea.h"
@@ -109,6 +110,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -307,6 +309,77 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileThe
     EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
         << note.document()->firstBlock().text().toStdString();
     // A frozen window left keys waiting for minutes; a busy test machine may hold one up for a moment.
+    EXPECT_LT(longestWait, 1000);
+}
+
+TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
+{
+    // A note holding one table of 60,000 rows, as a large CSV import leaves it: Qt would take seconds to lay it out.
+    constexpr int Rows = 60000;
+    RichContent content;
+    RichContentItem table;
+    table.kind = RichItemKind::Table;
+    table.paraStart = true;
+    table.table = std::make_shared<RichContentTable>();
+    table.table->rows = Rows;
+    table.table->columns = 3;
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            RichContentCell cell;
+            cell.row = row;
+            cell.column = column;
+            RichContentItem text;
+            text.paraStart = true;
+            text.text = QStringLiteral("Row %1 field %2").arg(row).arg(column);
+            cell.items = { text };
+            table.table->cells.push_back(std::move(cell));
+        }
+    }
+    content.items = { table };
+    RichDocument stored;
+    stored.setContent(content);
+    DataFileFixture::Document document;
+    DataFileFixture::Item huge;
+    huge.name = QStringLiteral("Table");
+    huge.contentFormat = ContentFormat::RichText;
+    huge.content = stored.saveRvf();
+    document.items = { huge };
+    document.focusedId = 1;
+    const QString file = writeFile(QStringLiteral("table.qbx"), DataFileFixture::dataFile("4.0", document));
+
+    auto controller = start({ file });
+    TMainEditor &window = current(*controller);
+    RichViewEdit &note = *window.notePage()->rve();
+    ASSERT_TRUE(note.isVisible());
+    QTextLayout &end = *note.document()->lastBlock().previous().layout();
+    ASSERT_EQ(end.lineCount(), 0) << "the table's end is laid out before the window answers anything";
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(12, 12));
+    ASSERT_EQ(QApplication::focusWidget(), &note);
+    ASSERT_TRUE(note.textCursor().currentTable());
+
+    const QString typed = QStringLiteral("Typed in a cell. ");
+    constexpr int KeyEveryMs = 40;
+    qsizetype next = 0;
+    bool typedBeforeTheEndWasLaidOut = false;
+    qint64 longestWait = 0;
+    QElapsedTimer sinceLastKey;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, sinceLastKey.restart() - KeyEveryMs);
+        typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
+        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
+        if (next == typed.size())
+            keys.stop();
+    });
+    sinceLastKey.start();
+    keys.start(KeyEveryMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
+    EXPECT_TRUE(typedBeforeTheEndWasLaidOut);
+    const QTextTableCell cell = note.textCursor().currentTable()->cellAt(note.textCursor());
+    EXPECT_TRUE(note.textCursor().block().text().contains(typed)) << note.textCursor().block().text().toStdString();
+    EXPECT_EQ(cell.row(), 0);
+    // A table laid out in one go left keys waiting for many seconds; a busy machine may hold one up for a moment.
     EXPECT_LT(longestWait, 1000);
 }
 
