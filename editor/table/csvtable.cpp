@@ -164,6 +164,17 @@ void putCaretBack(RichViewEdit &editor, const TNoteBefore &before)
     editor.setTextCursor(caret);
 }
 
+// Where the caret goes once the table is in: after it, or at the start of a table held as parts (the caret after it
+// would have the whole table laid out before the window answers). Placed while the note is not laid out, the caret
+// has no old place to be laid out up to either.
+QTextCursor caretAfterImport(QTextTable *imported, const QTextCursor &after)
+{
+    if (!imported)
+        return after;
+    const std::vector<QTextTable *> parts = RichTableParts::partsOf(imported);
+    return parts.size() > 1 ? parts.front()->firstCursorPosition() : after;
+}
+
 } // namespace
 
 std::optional<QString> OpenError(const QString &fileName)
@@ -228,23 +239,22 @@ TImportResult Import(
                 table = builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
             }
             if (table && !cancelled)
-                RichTableParts::alignColumns(RichTableParts::partsOf(table));
+                builder.alignLastTable();
             imported = table;
         }
+        // The window answers once more between the end of the edit and the first part's layout.
+        if (!cancelled)
+            report(rows, rows);
         if (cancelled)
             putBack(document, before);
+        else
+            editor.setTextCursor(caretAfterImport(imported, cursor));
     }
     if (cancelled) {
         putCaretBack(editor, before);
         return { TImportOutcome::Cancelled, result.rows, result.columns, {} };
     }
-    // A table held as parts is shown from its start: the caret after it would have the whole table laid out first.
-    if (imported) {
-        const std::vector<QTextTable *> parts = RichTableParts::partsOf(imported);
-        if (parts.size() > 1)
-            cursor = parts.front()->firstCursorPosition();
-    }
-    editor.setTextCursor(cursor);
+    editor.ensureCursorVisible();
     return result;
 }
 

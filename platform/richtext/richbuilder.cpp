@@ -153,11 +153,13 @@ void RichBuilder::insertTable(QTextCursor &cursor, const RichContentItem &item)
     format.setProperty(RichProperty::ParaStyle, m_mapping.paraStyle(item.paraNo));
     if (!item.tag.isEmpty())
         format.setProperty(RichProperty::Tag, item.tag);
+    m_lastParts.clear();
     if (takesParts(cursor, content)) {
         insertParts(cursor, content, format);
     } else {
         QTextTable *table = cursor.insertTable(content.rows, content.columns, format);
         m_lastTable = table;
+        m_lastParts = { table };
         fillTable(table, content);
         cursor = table->lastCursorPosition();
         cursor.movePosition(QTextCursor::NextBlock);
@@ -207,29 +209,25 @@ void RichBuilder::insertParts(QTextCursor &cursor, const RichContentTable &conte
     QTextTable *previous = nullptr;
     for (int firstRow = 0; firstRow < content.rows; firstRow += partRows) {
         const int rows = std::min(partRows, content.rows - firstRow);
-        RichContentTable part;
-        part.rows = rows;
-        part.columns = content.columns;
-        part.props = content.props;
-        part.props.rowBestHeights = content.props.rowBestHeights.mid(firstRow, rows);
-        for (; nextCell < content.cells.size() && content.cells[nextCell].row < firstRow + rows; ++nextCell) {
-            RichContentCell cell = content.cells[nextCell];
-            cell.row -= firstRow;
-            part.cells.push_back(std::move(cell));
-        }
+        RichTableProps props = content.props;
+        props.rowBestHeights = content.props.rowBestHeights.mid(firstRow, rows);
+        const size_t begin = nextCell;
+        while (nextCell < content.cells.size() && content.cells[nextCell].row < firstRow + rows)
+            ++nextCell;
         QTextTableFormat partFormat = format;
-        partFormat.setProperty(RichProperty::TableProps, QVariant::fromValue(part.props));
+        partFormat.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
         RichTableParts::shapePart(partFormat, previous != nullptr, firstRow + rows < content.rows);
         QTextTable *table = cursor.insertTable(rows, content.columns, partFormat);
         if (previous)
             markJointBefore(table);
-        cells.fillGridRows(table, part, 0);
+        cells.fillGridCells(table, props, { content.cells.data() + begin, nextCell - begin }, -firstRow);
         if (!previous)
             widths = RichTableParts::sharedColumnWidths(table, bestWidths(content));
         RichTableEditing::setColumnWidths(table, widths);
         cursor = table->lastCursorPosition();
         cursor.movePosition(QTextCursor::NextBlock);
         previous = table;
+        m_lastParts.push_back(table);
     }
     m_lastTable = previous;
 }
@@ -265,10 +263,19 @@ void RichBuilder::fillPlainGrid(QTextTable *table, const RichContentTable &conte
 QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &rows)
 {
     const int partRows = RichTableParts::rowsPerPart(table->columns());
-    const bool topLevel = table->parentFrame() == m_document.rootFrame();
-    std::vector<RichContentCell> cells = rows.cells;
-    std::stable_sort(cells.begin(), cells.end(),
-        [](const RichContentCell &left, const RichContentCell &right) { return left.row < right.row; });
+    // Qt lists a table made inside an edit among the document's frames only once the edit ends: the frame the table
+    // lies in is the one holding the place right before it.
+    QTextCursor before(&m_document);
+    before.setPosition(table->firstPosition() - 1);
+    const bool topLevel = before.currentFrame() == m_document.rootFrame();
+    const auto byRow = [](const RichContentCell &left, const RichContentCell &right) { return left.row < right.row; };
+    // The rows go in part by part: their cells row after row (as they come, mostly).
+    std::vector<RichContentCell> sorted;
+    if (!std::is_sorted(rows.cells.begin(), rows.cells.end(), byRow)) {
+        sorted = rows.cells;
+        std::stable_sort(sorted.begin(), sorted.end(), byRow);
+    }
+    const std::vector<RichContentCell> &cells = sorted.empty() ? rows.cells : sorted;
     size_t nextCell = 0;
     for (int firstRow = 0; firstRow < rows.rows;) {
         const int room = topLevel ? partRows - table->rows() : rows.rows - firstRow;
@@ -277,24 +284,25 @@ QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &r
         if (room <= 0) {
             count = std::min(partRows, rows.rows - firstRow);
             table = appendPart(table, count);
+            m_lastParts.push_back(table);
         } else {
             count = std::min(room, rows.rows - firstRow);
             shift = table->rows();
             table->appendRows(count);
         }
-        RichContentTable part;
-        part.rows = count;
-        part.columns = rows.columns;
-        part.props = rows.props;
-        for (; nextCell < cells.size() && cells[nextCell].row < firstRow + count; ++nextCell) {
-            part.cells.push_back(std::move(cells[nextCell]));
-            part.cells.back().row -= firstRow;
-        }
-        fillGridRows(table, part, shift);
+        const size_t begin = nextCell;
+        while (nextCell < cells.size() && cells[nextCell].row < firstRow + count)
+            ++nextCell;
+        fillGridCells(table, rows.props, { cells.data() + begin, nextCell - begin }, shift - firstRow);
         firstRow += count;
     }
     m_lastTable = table;
     return table;
+}
+
+void RichBuilder::alignLastTable()
+{
+    RichTableParts::alignColumns(m_lastParts);
 }
 
 QTextTable *RichBuilder::appendPart(QTextTable *last, int rows)
@@ -323,11 +331,17 @@ QTextTable *RichBuilder::appendPart(QTextTable *last, int rows)
 
 void RichBuilder::fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow)
 {
-    RichCellFormats formats(content.props);
-    for (const RichContentCell &cell : content.cells) {
+    fillGridCells(table, content.props, { content.cells.data(), content.cells.size() }, firstRow);
+}
+
+void RichBuilder::fillGridCells(
+    QTextTable *table, const RichTableProps &props, std::span<const RichContentCell> cells, int rowShift)
+{
+    RichCellFormats formats(props);
+    for (const RichContentCell &cell : cells) {
         const int styleNo = firstParagraphStyle(cell.items);
         const QTextCharFormat &chars = styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat();
-        QTextTableCell target = table->cellAt(firstRow + cell.row, cell.column);
+        QTextTableCell target = table->cellAt(rowShift + cell.row, cell.column);
         target.setFormat(formats.format(cell.column, cell.props, styleNo, chars));
         fillCell(target, cell, styleNo >= 0);
     }

@@ -10,6 +10,7 @@
 #include <QTextTableCell>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 class RichDocument;
@@ -47,6 +48,9 @@ public:
     // The table the builder put in last (Qt lists a new table among the document's frames only once the edit that
     // holds it ends); null before any.
     QTextTable *lastTable() const { return m_lastTable; }
+    // Gives the parts of the table put in last the same column widths (RichTableParts::alignColumns), once rows
+    // were appended to it.
+    void alignLastTable();
 
 private:
     // Untagged tabs of one style that follow each other go in as one run of characters; the number of them
@@ -70,6 +74,9 @@ private:
     // Tables without merged or doubled cells take the quicker way in.
     void fillPlainGrid(QTextTable *table, const RichContentTable &content);
     void fillGridRows(QTextTable *table, const RichContentTable &content, int firstRow);
+    // Cells of a plain grid into the table, each in the row rowShift from its own.
+    void fillGridCells(
+        QTextTable *table, const RichTableProps &props, std::span<const RichContentCell> cells, int rowShift);
     // The document's text style of the paragraph the items start with; -1 when they start none.
     int firstParagraphStyle(const RichContentItems &items);
     // holdsChars: the cell's format already has the text style of its first paragraph.
@@ -90,6 +97,7 @@ private:
     std::map<int, RichObjectPtr> m_tabs; // one shared tab object per text style
     std::map<int, QTextCharFormat> m_tabFormats;
     QTextTable *m_lastTable = nullptr;
+    std::vector<QTextTable *> m_lastParts; // of the table put in last, in their order
     bool m_fresh = false;
     bool m_continueFirst = false;
     bool m_afterTable = false;

@@ -20,7 +20,7 @@ class QTextTableFormat;
 namespace RichTableParts {
 
 // The most cells of a part, and so the most Qt lays out again on a change inside it.
-constexpr int CellsPerPart = 3000;
+constexpr int CellsPerPart = 2000;
 
 // The rows of a part of a table of that many columns (at least one).
 int rowsPerPart(int columns);

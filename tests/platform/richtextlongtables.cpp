@@ -246,13 +246,20 @@ TEST(LongTableAppended, RowsAppendedGoOnInNewParts)
     const StyleMapping mapping;
     RichBuilder builder(document, mapping);
     RichContentItems first { longTable(10) };
+    // As an import does it: one edit, inside which Qt does not yet list the new tables among the frames.
+    cursor.beginEditBlock();
     builder.insert(cursor, first, RichInsertMode::FreshBlock);
     QTextTable *table = builder.lastTable();
     for (int step = 0; step < 3; ++step) {
         RichContentTable rows = *longTable(RichTableParts::rowsPerPart(Columns) - 1).table;
         table = builder.appendRows(table, rows);
     }
+    builder.alignLastTable();
+    cursor.endEditBlock();
     const std::vector<QTextTable *> parts = tablesOf(document);
+    for (QTextTable *part : parts)
+        EXPECT_EQ(part->format().columnWidthConstraints(), parts.front()->format().columnWidthConstraints());
+    EXPECT_FALSE(parts.front()->format().columnWidthConstraints().isEmpty());
     EXPECT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts.back(), table);
     const int rows = 10 + 3 * (RichTableParts::rowsPerPart(Columns) - 1);

@@ -48,10 +48,21 @@ protected:
         return CsvTable::Import(editor, fileName, options, &progress).outcome;
     }
     std::string dump() const { return RichItemDump::dump(editor.richDocument()).toStdString(); }
+    // The note's last table as it is saved (a long table is held in parts).
+    std::shared_ptr<RichContentTable> lastTable() const
+    {
+        const RichContent content = editor.richDocument().content();
+        for (auto item = content.items.rbegin(); item != content.items.rend(); ++item)
+            if (item->table)
+                return item->table;
+        return nullptr;
+    }
     QString cell(int row, int column) const
     {
-        const RichItemList &items = editor.richDocument().topLevel();
-        return items.cell(items.count() - 1, row, column).text(0);
+        for (const RichContentCell &cell : lastTable()->cells)
+            if (cell.row == row && cell.column == column)
+                return cell.items.empty() ? QString() : cell.items.front().text;
+        return QString();
     }
 
     QTemporaryDir folder;
@@ -166,9 +177,10 @@ TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
         expected << QStringLiteral("Importing...%1").arg(line);
     for (int row = CsvTable::RowsPerStep; row <= 2 * CsvTable::RowsPerStep; row += CsvTable::RowsPerStep)
         expected << QStringLiteral("Importing...%1").arg(row);
+    // Once more when the table is in, before it is laid out.
+    expected << QStringLiteral("Importing...%1").arg(2 * CsvTable::RowsPerStep + 20);
     EXPECT_EQ(progress.texts, expected);
-    const RichItemList &items = editor.richDocument().topLevel();
-    EXPECT_EQ(items.table(items.count() - 1)->rows(), 2 * CsvTable::RowsPerStep + 20) << "the parts make one table";
+    EXPECT_EQ(lastTable()->rows, 2 * CsvTable::RowsPerStep + 20) << "the steps make one table";
     EXPECT_EQ(cell(2 * CsvTable::RowsPerStep + 19, 0), QStringLiteral("a%1").arg(2 * CsvTable::RowsPerStep + 19));
 
     // A longer table is not undone but the note's content put back: the caret and the note's modified state too.
@@ -182,8 +194,9 @@ TEST_F(CsvTableTest, LongImportsShowTheirProgressAndCancelLeavesTheNote)
         const char *when;
         const QString &file;
         qsizetype stopAt;
-    } cases[] = { { "reading", file, 2 }, { "first rows in", file, expected.size() - 1 },
-        { "more rows in", file, expected.size() }, { "a longer table's rows in", longFile, longSteps + 3 } };
+    } cases[] = { { "reading", file, 2 }, { "first rows in", file, expected.size() - 2 },
+        { "more rows in", file, expected.size() - 1 }, { "every row in", file, expected.size() },
+        { "a longer table's rows in", longFile, longSteps + 3 } };
     for (const auto &c : cases)
         for (const bool modified : { false, true }) {
             SCOPED_TRACE(std::string(c.when) + (modified ? ", modified note" : ", saved note"));
