@@ -13,6 +13,7 @@
 #include "support/testoutput.h"
 
 #include "ui/zarnedit.h"
+#include "ui/zarntabset.h"
 #include "windowdriving.h"
 
 #include <QApplication>
@@ -189,8 +190,9 @@ TEST_F(ItemShowingTest, NoteLeftWithItsSelectionAndScrollComesBackWithThem)
     EXPECT_EQ(bar.value(), scrolled);
 }
 
-// Each item shown by a click on its outline row is recorded in the history, and the anchors and hyperlinks lists
-// show what that item holds: a note's anchors and links, a drawing's shape links, nothing for a picture.
+// Each item shown by a click on its outline row is recorded in the history and gets its document tab, and the
+// anchors and hyperlinks lists show what that item holds: a note's anchors and links, a drawing's shape links, nothing
+// for a picture.
 TEST_F(ItemShowingTest, AnItemShownByAClickIsRecordedAndFillsTheAnchorsAndHyperlinksLists)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();
@@ -252,6 +254,13 @@ TEST_F(ItemShowingTest, AnItemShownByAClickIsRecordedAndFillsTheAnchorsAndHyperl
         recorded << document().findItemById(id)->item.Name;
     EXPECT_EQ(recorded, (QStringList { "Beta", "Alpha", "Sketch", "Picture", "Alpha", "Notebook" }));
     EXPECT_EQ(history.position(), history.count() - 1);
+    // One document tab per item, the shown one active.
+    const TzarnTabset &tabs = *window->HistoryTabs();
+    QStringList captions;
+    for (int index = 0; index < tabs.count(); ++index)
+        captions
+            << (index == tabs.TabIndex() ? QStringLiteral("[%1]") : QStringLiteral("%1")).arg(tabs.tab(index).Caption);
+    EXPECT_EQ(captions, (QStringList { "Beta", "Alpha", "Sketch", "Picture", "[Notebook]" }));
 }
 
 TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited)
