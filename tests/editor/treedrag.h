@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -9,11 +10,12 @@
 
 namespace TreeDrag {
 
-// The row pressed with the mouse and dragged to the point of the tree's viewport with the keys held, then let go.
-// The moves past the drag distance start the tree's drag; its own loop (an X display runs one) takes the rest of
-// the moves and the release. False when no drag loop ran.
-[[nodiscard]] inline bool dragRow(
-    QTreeWidget &tree, const QTreeWidgetItem &row, QPoint target, Qt::KeyboardModifiers modifiers = {})
+// The row pressed with the mouse and dragged through the points (of the tree's viewport; a point outside it lies
+// over whatever the screen shows there) with the keys held, then let go at the last one. The moves past the drag
+// distance start the tree's drag; its own loop (an X display runs one) takes the rest of the moves and the
+// release. False when no drag loop ran.
+[[nodiscard]] inline bool dragRowAlong(
+    QTreeWidget &tree, const QTreeWidgetItem &row, const QList<QPoint> &path, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget &viewport = *tree.viewport();
     const QPoint start = tree.visualItemRect(&row).center();
@@ -27,11 +29,15 @@ namespace TreeDrag {
     QTimer::singleShot(0, &tree, [&] {
         inDragLoop = pressing;
         constexpr int Steps = 6;
-        for (int step = 1; step <= Steps; ++step) {
-            send(QEvent::MouseMove, start + (target - start) * step / Steps, Qt::NoButton, Qt::LeftButton, modifiers);
-            QTest::qWait(20);
+        QPoint from = start;
+        for (const QPoint &to : path) {
+            for (int step = 1; step <= Steps; ++step) {
+                send(QEvent::MouseMove, from + (to - from) * step / Steps, Qt::NoButton, Qt::LeftButton, modifiers);
+                QTest::qWait(20);
+            }
+            from = to;
         }
-        send(QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton, modifiers);
+        send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton, modifiers);
     });
     send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {});
     send(QEvent::MouseMove, start + QPoint(0, 1), Qt::NoButton, Qt::LeftButton, {});
@@ -40,6 +46,13 @@ namespace TreeDrag {
     pressing = false;
     QCoreApplication::processEvents();
     return inDragLoop;
+}
+
+// The row dragged straight to the target and let go there.
+[[nodiscard]] inline bool dragRow(
+    QTreeWidget &tree, const QTreeWidgetItem &row, QPoint target, Qt::KeyboardModifiers modifiers = {})
+{
+    return dragRowAlong(tree, row, { target }, modifiers);
 }
 
 } // namespace TreeDrag

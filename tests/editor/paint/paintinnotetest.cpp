@@ -1,5 +1,5 @@
 // Paintings inside notes and boxes nested in them: the painting commands on the canvas at the caret, storing them,
-// and older doodles.
+// older doodles, and a click on a painting or a drawing in the note.
 #include "editor/paint/paintarea.h"
 #include "editor/window/docklayer.h"
 #include "editortesthelpers.h"
@@ -8,8 +8,11 @@
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/richitemlist.h"
 #include "platform/richtext/richobject.h"
+#include "support/drawingfixtures.h"
 #include "support/pageobjectfixtures.h"
 #include "windowdriving.h"
+
+#include <string_view>
 
 namespace {
 
@@ -144,4 +147,59 @@ TEST_F(PaintInNoteTest, APaintingOrADrawingPutIntoANoteShowsItsPanelAtOnce)
     note.setFocus();
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaInsertDrawing"))));
     EXPECT_TRUE(shown("dpShapeProps"));
+}
+
+// A click with the mouse on a painting or a drawing inside a note makes it the note's current object, as the
+// painting and drawing commands find it, and shows its panel when the settings ask for that.
+TEST_F(PaintInNoteTest, AClickOnAPaintingOrADrawingInTheNoteMakesItCurrentAndShowsItsPanel)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray content;
+        const char *panel;
+        bool autoShow;
+    } cases[] = {
+        { "painting", PageObjectFixtures::noteWithDoodle(), "dpPaintingProps", true },
+        { "painting, the panel not asked for", PageObjectFixtures::noteWithDoodle(), "dpPaintingProps", false },
+        { "drawing", PageObjectFixtures::noteWithDrawing(drawingfixtures::rectDrawing()), "dpShapeProps", true },
+        { "drawing, the panel not asked for", PageObjectFixtures::noteWithDrawing(drawingfixtures::rectDrawing()),
+            "dpShapeProps", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichViewEdit &note = openNote(c.content);
+        window->programSettings().AutoShowPaintingProps = c.autoShow;
+        window->settings().AutoShowDrawingProps = c.autoShow;
+        const TDockPanel &panel = *window->docks().panel(QString::fromLatin1(c.panel));
+        ASSERT_FALSE(window->docks().isPanelShown(panel));
+        note.setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&note, Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_EQ(note.currentItem().list->item(note.currentItem().index).kind, RichItemKind::Text);
+
+        // The object's widget in the note, clicked in its middle.
+        const RichItemList &items = note.richDocument().topLevel();
+        QWidget *shown = nullptr;
+        for (int index = 0; index < items.count() && !shown; ++index)
+            if (items.item(index).kind == RichItemKind::Control)
+                shown = note.controlWidget(items.item(index).object->control.object.get());
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        QWidget *under = shown->childAt(shown->rect().center());
+        QWidget *target = under ? under : shown;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(shown, shown->rect().center()));
+        QCoreApplication::processEvents();
+
+        const RichItemRef current = note.currentItem();
+        ASSERT_TRUE(current.isValid());
+        const RichItem &item = current.list->item(current.index);
+        ASSERT_EQ(item.kind, RichItemKind::Control) << "the clicked object is the current one";
+        EXPECT_EQ(note.controlWidget(item.object->control.object.get()), shown);
+        if (std::string_view(c.panel) == "dpPaintingProps") {
+            EXPECT_NE(window->CurrentDoodle(), nullptr);
+            EXPECT_TRUE(enabled("qbaImgPenMode")) << "the painting commands act on it";
+        }
+        EXPECT_EQ(window->docks().isPanelShown(panel), c.autoShow);
+    }
 }

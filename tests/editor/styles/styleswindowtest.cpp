@@ -7,10 +7,12 @@
 #include "editor/styles/styletree.h"
 #include "editor/window/actionregistry.h"
 #include "editortesthelpers.h"
+#include "treedrag.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -284,6 +286,47 @@ TEST_F(StylesWindowTest, ARowDraggedFromThePanelAndDroppedOnTheNoteUsesItsStyleT
     QDropEvent dropText(start, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&viewport, &dropText);
     EXPECT_EQ(noteText(), QStringLiteral("plain Hello"));
+}
+
+// The same with the mouse alone: the row pressed in the panel's list and carried by the list's own drag, the window
+// system's drag loop delivering the moves and the release over the note. Let go there, the style is used on the
+// note's selection; carried over the note and back to the list, it goes nowhere. The list keeps its rows either way.
+TEST_F(StylesWindowTest, ARowDraggedWithTheMouseOntoTheNoteUsesItsStyleThereX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag runs its own loop only on an X display";
+    const struct
+    {
+        const char *what;
+        bool backToTheList;
+        bool used;
+    } cases[] = {
+        { "let go over the note", false, true },
+        { "carried back and let go on the list", true, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TStylesPanel &panel = openWithPanel();
+        window->resize(1100, 760);
+        QTest::qWait(300);
+        focusNoteText();
+        QTreeWidget &tree = panel.vstStyles();
+        QTreeWidgetItem *keywords = tree.topLevelItem(0)->child(3);
+        ASSERT_EQ(keywords->text(0), QStringLiteral("Keywords"));
+        tree.scrollToItem(keywords);
+        const int rowsBefore = tree.topLevelItem(0)->childCount();
+        const QPoint overNote = tree.viewport()->mapFromGlobal(
+            note().viewport()->mapToGlobal(note().cursorRect(note().textCursor()).center()));
+        QList<QPoint> path { overNote };
+        if (c.backToTheList)
+            path << tree.visualItemRect(tree.topLevelItem(0)).center();
+        ASSERT_TRUE(TreeDrag::dragRowAlong(tree, *keywords, path));
+        EXPECT_FALSE(TStylesArea::StyleDragPending);
+        EXPECT_EQ(noteText(), QStringLiteral("Hello")) << "the drop inserts nothing";
+        note().setSelection(0, 5);
+        EXPECT_EQ(noteFont().StyleName == QStringLiteral("Keywords"), c.used);
+        EXPECT_EQ(tree.topLevelItem(0)->childCount(), rowsBefore);
+    }
 }
 
 TEST_F(StylesWindowTest, CtrlZeroOpensTheConversionMenuBelowTheCaretAndTheNoteMenuOffersBothStyleMenus)

@@ -4,6 +4,7 @@
 // settings dialog's effects at once and after a restart, and the dialogs the window's menus open.
 #include "core/controller/appcontroller.h"
 #include "core/controller/globalhotkey.h"
+#include "core/controller/textstyles.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/macros/macrorecorder.h"
 #include "core/settings/autostartentry.h"
@@ -50,6 +51,7 @@
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/graphics/color.h"
+#include "platform/ini/inifile.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
@@ -1944,6 +1946,60 @@ TEST_F(ControllerWindows, APhraseDraggedIntoAFolderAndAPastedNodeAreWrittenWhenT
     QCoreApplication::processEvents();
     EXPECT_EQ(phrasesShape(window.phrasesArea().panel().tree()), expected);
     EXPECT_EQ(window.phrasesArea().panel().phrases(), written) << "names, kinds and texts read back";
+}
+
+// What a started window's side panels show the first time they are chosen from the View menu: the Files Explorer
+// lists the home root folder the settings name (the desktop, or the home folder where there is no desktop folder,
+// once that folder is gone); the Styles panel lists the styles of the styles file.
+TEST_F(ControllerWindows, TheExplorerStartsAtTheHomeRootFolderOfTheSettingsAndTheStylesPanelListsTheStylesFile)
+{
+    const QString pictures = m_folder.filePath(QStringLiteral("pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString noRoot = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+    const struct
+    {
+        const char *what;
+        QString setting;
+        QString listed;
+    } cases[] = {
+        { "a folder", pictures, pictures },
+        { "a folder gone since", m_folder.filePath(QStringLiteral("gone")), noRoot },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_registry->openKey(SettingsKeys::MainKey, true));
+        m_registry->writeString(QStringLiteral("TopRootFolder"), c.setting);
+        m_registry->closeKey();
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        window.show();
+        QCoreApplication::processEvents();
+        chooseCommand(window, "qbaShowPanelArt");
+        EXPECT_EQ(window.filesArea().panel().rootFolder(), c.listed);
+        closeWindow(window);
+    }
+
+    RVStyle sheet = BuiltInTextStyles();
+    sheet.TextStyles[3].StyleName = QStringLiteral("Quoted");
+    sheet.ParaStyles[1].StyleName = QStringLiteral("Middle");
+    const std::optional<QString> stylesFile = ProgramFolder().writePath(TextStylesFile::FileName);
+    ASSERT_TRUE(stylesFile.has_value());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(*stylesFile).absolutePath()));
+    IniFile styles(*stylesFile);
+    WriteTextStyles(styles, sheet);
+    ASSERT_TRUE(styles.updateFile());
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    window.show();
+    QCoreApplication::processEvents();
+    chooseCommand(window, "qbaShowPanelStyles");
+    QStringList captions;
+    for (const TStyleRow &row : window.stylesArea().panel()->rows())
+        captions << row.caption;
+    EXPECT_EQ(captions,
+        (QStringList { "Text Format Styles", "Normal text", "Heading", "Subheading", "Quoted", "Paragraph Styles",
+            "Normal Left", "Middle", "Centered Outline" }));
 }
 
 TEST_F(ControllerWindows, TheSearchOptionsAndThePhrasesAreWrittenWhenTheWindowCloses)

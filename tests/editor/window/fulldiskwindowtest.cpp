@@ -1,6 +1,7 @@
 // A save onto a disk that takes no more bytes, as a user meets it: Ctrl+S in the note, the program's message box,
 // and both the open document and the file on disk kept. The disk is full for this process alone: the limit on the
-// size of the files it writes is lowered for the time of the save. Also a save into a folder that takes no file.
+// size of the files it writes is lowered for the time of the save. Also a save that fails after its backup copy was
+// made, and a save into a folder that takes no file.
 #include "support/filebytes.h"
 #include "support/fileflags.h"
 #include "support/filesizelimit.h"
@@ -70,6 +71,44 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
     QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(window->IsModified());
     EXPECT_TRUE(readFileBytes(fileName) != before) << "the work is in the file";
+}
+
+// With backups on, the backup is a copy: a save that fails after it was made leaves the data file whole under its
+// own name, and the backup beside it holds the same bytes.
+TEST_F(FullDiskWindowTest, WithBackupsOnASaveThatFailsLeavesTheDataFileWholeUnderItsName)
+{
+    openControllerWindow(true);
+    window->settings().AlwaysMakeBak = true;
+    const QString fileName = window->OpenFilename();
+    const QString backup = QFileInfo(fileName).absoluteDir().filePath(QFileInfo(fileName).completeBaseName() + ".bak");
+    QApplication::setActiveWindow(window.get());
+    focus(QStringLiteral("Beta"));
+    settle();
+    window->notePage()->rve()->setFocus();
+    QWidget *note = QApplication::focusWidget();
+    ASSERT_EQ(note, window->notePage()->rve());
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral(" saved"));
+    window->updateActions();
+    QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->IsModified());
+    const QByteArray saved = readFileBytes(fileName);
+
+    // The backup of the saved file fits on the disk; the file with the typed words does not.
+    QTest::keyClicks(note, QString(300, QLatin1Char('w')));
+    ASSERT_TRUE(window->IsModified());
+    window->updateActions();
+    QString told;
+    {
+        FileSizeLimit full(rlim_t(saved.size()) + 40);
+        ASSERT_TRUE(full.isSet());
+        answerBox(QStringLiteral("&OK"), &told);
+        QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("the disk is full"))) << told.toStdString();
+    EXPECT_EQ(readFileBytes(fileName), saved) << "the data file is whole under its name";
+    EXPECT_EQ(readFileBytes(backup), saved);
+    EXPECT_TRUE(window->IsModified());
 }
 
 // A folder that takes no new file, as root meets it too: a file standing where the folder was, or a folder the file

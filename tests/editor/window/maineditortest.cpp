@@ -1,13 +1,20 @@
 // The editor window with data files: opening every version, walking the outline, showing and storing items.
+#include "editor/history/historyarea.h"
+#include "editor/links/hyperlinklistarea.h"
+#include "editor/links/hyperlinkspanel.h"
+#include "editor/marks/anchorsarea.h"
 #include "editor/pages/itemheader.h"
 #include "editortesthelpers.h"
-#include "platform/richtext/richviewedit.h"
 #include "platform/clock/fakeclock.h"
 #include "platform/delphi/tdatetime.h"
+#include "platform/richtext/richviewedit.h"
 #include "support/compressionfixtures.h"
+#include "support/drawingfixtures.h"
 #include "support/testoutput.h"
 
 #include "ui/zarnedit.h"
+#include "ui/zarntabset.h"
+#include "windowdriving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -181,6 +188,79 @@ TEST_F(ItemShowingTest, NoteLeftWithItsSelectionAndScrollComesBackWithThem)
     clickItemRow(QStringLiteral("Alpha"));
     EXPECT_EQ(note.textCursor().selectedText(), QStringLiteral("ell"));
     EXPECT_EQ(bar.value(), scrolled);
+}
+
+// Each item shown by a click on its outline row is recorded in the history and gets its document tab, and the
+// anchors and hyperlinks lists show what that item holds: a note's anchors and links, a drawing's shape links, nothing
+// for a picture.
+TEST_F(ItemShowingTest, AnItemShownByAClickIsRecordedAndFillsTheAnchorsAndHyperlinksLists)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[5].content = drawingfixtures::rectDrawing(); // "Sketch": one rectangle linking to example.org
+    openWindow(writeDataFile(QStringLiteral("shown.qbx"), file));
+    window->activateWindow();
+    for (const char *panel : { "qbaShowPanelAnchors", "qbaShowPanelHyperlinks" }) {
+        window->updateActions();
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QString::fromLatin1(panel)))) << panel;
+    }
+    const auto anchors = [this] {
+        QStringList names;
+        for (const AnchorRow &row : window->anchorsArea().model().rows())
+            names << row.name;
+        return names;
+    };
+    const auto links = [this] {
+        QStringList texts;
+        const QAbstractItemModel &model = *window->hyperlinkListArea().panel().model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.index(row, 0).data().toString();
+        return texts;
+    };
+
+    // In "Alpha": an anchor placed with Ctrl+F11 and a link to "Beta" made with Insert > Hyperlink.
+    clickItemRow(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&note, QStringLiteral(" place "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11, Qt::ControlModifier);
+    TShapeHyperlinkResult link;
+    link.target = QStringLiteral("quillbox://id.3");
+    prompts.hyperlinkAnswers.push_back(link);
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("rvActionInsertHyperlink1"))));
+    ASSERT_EQ(anchors(), QStringList { QStringLiteral("Anchor_1") });
+
+    const struct
+    {
+        const char *row;
+        QStringList anchors;
+        QStringList links;
+    } shown[] = {
+        { "Sketch", {}, { "https://example.org" } },
+        { "Picture", {}, {} },
+        { "Alpha", { "Anchor_1" }, { "Beta" } },
+        { "Notebook", {}, {} },
+    };
+    for (const auto &item : shown) {
+        SCOPED_TRACE(item.row);
+        clickItemRow(QString::fromLatin1(item.row));
+        EXPECT_EQ(anchors(), item.anchors);
+        EXPECT_EQ(links(), item.links);
+    }
+    QStringList recorded;
+    const TItemHistory &history = window->historyArea().history();
+    for (const int32_t id : history.entries())
+        recorded << document().findItemById(id)->item.Name;
+    EXPECT_EQ(recorded, (QStringList { "Beta", "Alpha", "Sketch", "Picture", "Alpha", "Notebook" }));
+    EXPECT_EQ(history.position(), history.count() - 1);
+    // One document tab per item, the shown one active.
+    const TzarnTabset &tabs = *window->HistoryTabs();
+    QStringList captions;
+    for (int index = 0; index < tabs.count(); ++index)
+        captions
+            << (index == tabs.TabIndex() ? QStringLiteral("[%1]") : QStringLiteral("%1")).arg(tabs.tab(index).Caption);
+    EXPECT_EQ(captions, (QStringList { "Beta", "Alpha", "Sketch", "Picture", "[Notebook]" }));
 }
 
 TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited)

@@ -29,8 +29,10 @@
 #include "ui/mouseevents.h"
 #include "ui/pixelsampling.h"
 #include "ui/rangebarscrollbar.h"
+#include "ui/tabstripcolors.h"
 #include "ui/tbxzarngraytheme.h"
 #include "ui/tedynamess.h"
+#include "ui/textcolorbar.h"
 #include "ui/themechoice.h"
 #include "ui/themecolors.h"
 #include "ui/zarnbevel.h"
@@ -100,6 +102,25 @@ TEST_F(ThemedEditorWindow, TheStartSelectsTheToolbarThemeAndEveryScrollAreaScrol
     for (const auto &[part, area] : areas) {
         EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->verticalScrollBar()), nullptr) << part;
         EXPECT_NE(qobject_cast<RangeBarScrollBar *>(area->horizontalScrollBar()), nullptr) << part;
+    }
+}
+
+// The theme colour stored in the settings colours the tab strips, the helper bar and the colour bar from the
+// window's first show on, with no theme chosen from the menu.
+TEST_F(ThemedEditorWindow, TheStoredThemeColoursTheTabStripsHelperBarAndColourBarFromTheFirstShow)
+{
+    for (const ThemeCase &theme : ThemeCases) {
+        SCOPED_TRACE(theme.picture);
+        TMainEditor &window = start(theme.base);
+        ASSERT_TRUE(window.isVisible());
+        const TColor toolTabs = TTabStripColors::toolTabs(theme.base).background;
+        EXPECT_EQ(window.docks().tools().tabs().BackgroundColor, toolTabs);
+        EXPECT_EQ(window.docks().navigator().tabs().BackgroundColor, toolTabs);
+        EXPECT_EQ(window.HistoryTabs()->BackgroundColor, toolTabs);
+        EXPECT_EQ(window.frame().setTabs().BackgroundColor, TTabStripColors::toolBarSetTabs(theme.base).background);
+        EXPECT_EQ(window.frame().helperBar().palette().color(QPalette::Window),
+            entry(colorToRgb(TTabStripColors::helperBarColor(theme.base))));
+        EXPECT_EQ(window.colorBar().palette().color(QPalette::Window), entry(colorToRgb(theme.base)));
     }
 }
 
