@@ -33,6 +33,16 @@ const RVStyle &RichExportSource::sheet() const
     return m_document.style();
 }
 
+RichBackground RichExportSource::background() const
+{
+    return m_document.background;
+}
+
+RichPage RichExportSource::page() const
+{
+    return m_document.page();
+}
+
 void RichExportSource::forEachPiece(const std::function<void(const RichContentItems &items)> &write) const
 {
     const RichItemList &list = m_document.topLevel();
