@@ -399,6 +399,23 @@ QByteArray pagedNote(const char *color)
         + line((QByteArray("-13 ") + color + " 0 0 0 0 0").constData()) + line("0 0 1") + text("") + text("Paged");
 }
 
+// A table of two columns and more cells than a note lays out in one part, each cell holding "x".
+QByteArray longTableNote()
+{
+    constexpr int Rows = 1600;
+    QByteArray note = RvfFixture::header("1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + line("-20 0 1") + text("")
+        + line(QByteArray("1600 2 -100 1 1 2 2 2 2 2 536870911 -2147483640 -2147483640 0 0 3200").constData())
+        + text("") + bytes("") + line(QByteArrayList(Rows, "0").join(' ').constData());
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 2; ++column)
+            note += line((QByteArray::number(row) + ' ' + QByteArray::number(column)
+                        + " 1 1 536870911 536870911 0 0 0 0 0 1")
+                             .constData())
+                + text("") + bytes("") + line("0 0 1") + text("") + text("x");
+    return note;
+}
+
 // Items of every kind, the note of every item kind among them, in a notebook.
 void addItemsOfEveryKind(TOutlineDocument &document)
 {
@@ -423,6 +440,7 @@ TEST(ItemExport, OneNoteFormatFileWrittenNoteByNoteIsTheJoinedNotesSaved)
     } cases[] = {
         { "items of every kind, no part of a later form", {}, "-9 QBRVF 1 " },
         { "a picture with a name", { { "Named", RvfFixture::namedPictures() } }, "-9 QBRVF 2 " },
+        { "a table laid out in parts", { { "Long", longTableNote() } }, "-9 QBRVF 1 " },
         { "a shaded table", { { "Shaded", shadedTableNote() }, { "Named", RvfFixture::namedPictures() } },
             "-9 QBRVF 3 " },
         { "coloured pages, the last one's colour and background kept",
