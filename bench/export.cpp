@@ -1,9 +1,10 @@
 // Speed and peak memory of exporting a large 4.0 data file (20,000 items in 400 notebooks, about 110 MB of styled
 // notes, a picture in every fifth and a table in every tenth), loaded first: all items joined into one HTML file
 // and one Simple HTML file per item, against reading every note with the RVF reader and writing its escaped text
-// (and all items joined into one text file, against the one HTML file, in time and in peak memory)
-// and its pictures' bytes to as many files; printing 1,000 joined notes to PDF against QTextDocument::print of the
-// joined document; publishing a stand-alone eBook against saving and copying the reader and the file into one file.
+// and its pictures' bytes to as many files; all items joined into one text file, one RTF file and one note-format
+// file, in time and in peak memory beside the one HTML file; printing 1,000 joined notes to PDF against
+// QTextDocument::print of the joined document; publishing a stand-alone eBook against saving and copying the reader and
+// the file into one file.
 // `--items N` makes a smaller file for a quick run.
 #include "benchsupport.h"
 #include "core/settings/programsettings.h"

@@ -13,6 +13,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richplacedcontent.h"
 #include "platform/richtext/rtfwriter.h"
+#include "platform/richtext/rvfwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,10 +259,8 @@ TExportOutcome TItemExport::exportOneFile() const
         const TJoinedContent joined(m_document, joinRequest());
         outcome.error = ExportFile::Write(path, [&](QIODevice &file) { return RtfWriter::write(joined, file); });
     } else {
-        // The note format names its style and item counts before the items: the notes are joined whole first.
-        RichDocument joined;
-        TItemJoin(m_document, joined).join(joinRequest());
-        outcome.error = ExportFile::Write(path, formatted(joined, name, true));
+        const TJoinedContent joined(m_document, joinRequest());
+        outcome.error = ExportFile::Write(path, [&](QIODevice &file) { return RvfWriter::write(joined, file); });
     }
     if (!outcome.error)
         outcome.written << path;

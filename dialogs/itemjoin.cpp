@@ -310,13 +310,21 @@ bool TItemJoin::InsertNote(RichDocument &document, QTextCursor &cursor, const TO
     if (!content)
         return false;
     document.insertContent(cursor, *content);
-    // A note's background picture and page colour go with it; printed unless the print settings leave backgrounds
-    // out. The page's margins stay the joined document's own: they frame one note on the screen, not the pages.
-    if (!content->background.picture.isEmpty())
-        document.background = content->background;
-    if (content->page.color != clNone)
-        document.setPage({ content->page.color, document.page().margins });
+    // The note's background picture and page colour go with it, printed unless the print settings leave
+    // backgrounds out.
+    RichPage page = document.page();
+    TakeNoteLook(*content, document.background, page);
+    if (page != document.page())
+        document.setPage(page);
     return true;
+}
+
+void TItemJoin::TakeNoteLook(const RichContent &note, RichBackground &background, RichPage &page)
+{
+    if (!note.background.picture.isEmpty())
+        background = note.background;
+    if (note.page.color != clNone)
+        page.color = note.page.color;
 }
 
 std::optional<RichContent> TItemJoin::ReadNote(const TOutlineItem &item, const RVStyle &sheet)

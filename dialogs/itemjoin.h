@@ -15,8 +15,10 @@ class RichDocument;
 class RVStyle;
 class TOutlineDocument;
 class TOutlineNode;
+struct RichBackground;
 struct RichContent;
 struct RichContentItem;
+struct RichPage;
 struct TOutlineItem;
 
 // Scope: 0 selected items, 1 all items, 2 the focused item's siblings with their descendants, 3 the stored
@@ -62,6 +64,10 @@ public:
     // A note's content read by its content format, RTF styles taken from the sheet where it has them; nothing
     // when it is not ours to read.
     static std::optional<RichContent> ReadNote(const TOutlineItem &item, const RVStyle &sheet);
+    // What a joined note gives the look of the joined notes: its background picture, if it has one, and its page
+    // colour, if it has one; the page's margins stay the joined notes' own (they frame one note on the screen, not
+    // the pages).
+    static void TakeNoteLook(const RichContent &note, RichBackground &background, RichPage &page);
 
     // The nodes the request joins, in order: those of its scope with content they may show (a join of the
     // selected text stops after its first note that can be read).

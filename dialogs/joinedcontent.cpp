@@ -56,6 +56,8 @@ QString TJoinedContent::markerText(const RichObjectPtr &marker) const
 void TJoinedContent::join(
     RichPlacement &placement, const std::function<void(const RichContentItems &items)> &write) const
 {
+    m_background = RichBackground();
+    m_page = RichPage();
     bool joinedAny = false;
     for (const TOutlineNode *node : TItemJoin::Candidates(m_document, m_request)) {
         const TOutlineItem &item = node->item;
@@ -101,11 +103,12 @@ void TJoinedContent::anchor(RichContentItems &piece, const TOutlineItem &item)
     piece.insert(piece.begin(), std::move(carrier));
 }
 
-RichContentItems TJoinedContent::contentOf(const TOutlineItem &item, RichPlacement &placement)
+RichContentItems TJoinedContent::contentOf(const TOutlineItem &item, RichPlacement &placement) const
 {
     switch (item.Kind) {
     case ItemKind::Note:
         if (const std::optional<RichContent> content = TItemJoin::ReadNote(item, placement.sheet())) {
+            TItemJoin::TakeNoteLook(*content, m_background, m_page);
             if (std::optional<RichContentItems> placed = placement.place(*content))
                 return std::move(*placed);
             return placement.placeThroughDocument(*content);

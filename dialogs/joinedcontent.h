@@ -22,13 +22,16 @@ public:
     RVStyle wholeSheet() const override;
     void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const override;
     QString markerText(const RichObjectPtr &marker) const override;
+    // Those of the joined document: the last background picture and page colour of a note given so far.
+    RichBackground background() const override { return m_background; }
+    RichPage page() const override { return m_page; }
 
     // The anchor each joined item starts with, which links to the item inside the joined file point to.
     static QString ItemAnchor(int32_t id);
 
 private:
     void join(RichPlacement &placement, const std::function<void(const RichContentItems &items)> &write) const;
-    static RichContentItems contentOf(const TOutlineItem &item, RichPlacement &placement);
+    RichContentItems contentOf(const TOutlineItem &item, RichPlacement &placement) const;
     static void anchor(RichContentItems &piece, const TOutlineItem &item);
 
     const TOutlineDocument &m_document;
@@ -36,4 +39,6 @@ private:
     bool m_anchorItems;
     mutable RVStyle m_sheet;
     mutable std::unique_ptr<RichPlacement> m_placement;
+    mutable RichBackground m_background;
+    mutable RichPage m_page;
 };

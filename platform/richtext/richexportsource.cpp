@@ -2,11 +2,20 @@
 #include "richexportsource.h"
 
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richtableparts.h"
 
 namespace {
 
-// Top-level items taken from the document at a time (rounded up to the end of a paragraph).
+// Top-level items taken from the document at a time (rounded up to the end of a paragraph or table).
 constexpr int PieceItems = 1024;
+
+// Whether the item is a part of a long table that goes on from the item before it: the document gives the parts
+// as one table only when they are taken together.
+bool continuesTable(const RichItemList &list, int index)
+{
+    const QTextTable *table = list.item(index).table;
+    return table && index > 0 && RichTableParts::previousPart(table) == list.item(index - 1).table;
+}
 
 } // namespace
 
@@ -33,6 +42,16 @@ const RVStyle &RichExportSource::sheet() const
     return m_document.style();
 }
 
+RichBackground RichExportSource::background() const
+{
+    return m_document.background;
+}
+
+RichPage RichExportSource::page() const
+{
+    return m_document.page();
+}
+
 void RichExportSource::forEachPiece(const std::function<void(const RichContentItems &items)> &write) const
 {
     const RichItemList &list = m_document.topLevel();
@@ -40,7 +59,8 @@ void RichExportSource::forEachPiece(const std::function<void(const RichContentIt
     int from = 0;
     while (from < count) {
         int to = std::min(count, from + PieceItems);
-        while (to < count && !list.isParaStart(to) && list.kind(to) != RichItemKind::Table)
+        while (
+            to < count && ((!list.isParaStart(to) && list.kind(to) != RichItemKind::Table) || continuesTable(list, to)))
             ++to;
         write(m_document.topLevelItems(from, to));
         from = to;

@@ -20,6 +20,8 @@ public:
     // holds a copy of the whole content.
     void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const override;
     QString markerText(const RichObjectPtr &marker) const override { return m_markers.value(marker.get()); }
+    RichBackground background() const override;
+    RichPage page() const override;
 
 private:
     const RichDocument &m_document;

@@ -1,4 +1,4 @@
-// RichItemSource: what the HTML and RTF writers read: items piece by piece, their sheet, marker texts, pictures.
+// RichItemSource: what the HTML, RTF and RVF writers read: items piece by piece, their sheet, marker texts, pictures.
 #pragma once
 
 #include "platform/richtext/richcontent.h"
@@ -23,6 +23,10 @@ public:
     virtual void forEachPiece(const std::function<void(const RichContentItems &items)> &write) const = 0;
     // The numbered text of a list marker item of the piece being written ("1.", "b)", a bullet).
     virtual QString markerText(const RichObjectPtr &marker) const = 0;
+    // The background picture and the page the items are shown on (once the pieces are given); none and a plain page
+    // unless the source has them.
+    virtual RichBackground background() const { return RichBackground(); }
+    virtual RichPage page() const { return RichPage(); }
 
     // An object as a picture: a picture's own image, a bullet's or hotspot's image-list picture, a control painted
     // at its size; a null image for anything else.

@@ -2,16 +2,23 @@
 #include "rvfwriter.h"
 
 #include "platform/richtext/pageobject.h"
+#include "platform/richtext/richitemsource.h"
 #include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rvfformat.h"
 
+#include <QIODevice>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
+
+constexpr qint64 BodyChunk = 1 << 20;
 
 class RvfOutput
 {
@@ -56,7 +63,8 @@ public:
         append(Rvf::LineEnd);
     }
 
-    QByteArray take() { return std::move(m_bytes); }
+    qint64 size() const { return m_bytes.size(); }
+    QByteArray take() { return std::exchange(m_bytes, QByteArray()); }
 
 private:
     void unit(char16_t value)
@@ -92,6 +100,30 @@ QString cleanText(const QString &text)
     return clean;
 }
 
+// What decides the form's version besides the page, found at any depth: a shaded table, a picture with a file
+// name or alternative text.
+struct Survey
+{
+    bool shadesATable = false;
+    bool namesAPicture = false;
+
+    int version(const RichPage &page) const
+    {
+        return !page.isPlain() ? Rvf::PageVersion
+            : shadesATable     ? Rvf::TableBordersVersion
+            : namesAPicture    ? Rvf::PictureNamesVersion
+                               : Rvf::FirstVersion;
+    }
+};
+
+// Bytes of the body that only a version and later ones hold.
+struct LaterPart
+{
+    qint64 offset;
+    qint64 length;
+    int version;
+};
+
 class RvfComposer
 {
 public:
@@ -103,35 +135,59 @@ public:
     // Nothing once the steps were stopped.
     std::optional<QByteArray> compose(const RichContent &content)
     {
-        m_out.raw(Rvf::VersionLine);
-        m_out.raw(Rvf::LineEnd);
         Survey found;
         survey(content.items, found);
         if (m_steps && m_steps->stopped())
             return std::nullopt;
-        m_version = !content.page.isPlain() ? Rvf::PageVersion
-            : found.shadesATable            ? Rvf::TableBordersVersion
-            : found.namesAPicture           ? Rvf::PictureNamesVersion
-                                            : Rvf::FirstVersion;
+        m_version = found.version(content.page);
+        head(content.sheet, content.background, content.page, recordCount(content.items));
+        for (const RichContentItem &item : content.items) {
+            record(item);
+            if (m_steps && m_steps->stopped())
+                return std::nullopt;
+        }
+        return m_out.take();
+    }
+
+    // Everything before the records, in the version the composer was given.
+    void head(const RVStyle &sheet, const RichBackground &background, const RichPage &page, int records)
+    {
+        m_out.raw(Rvf::VersionLine);
+        m_out.raw(Rvf::LineEnd);
         m_out.raw(Rvf::FormLineStart);
         m_out.raw(QByteArray::number(m_version) + ' ');
-        const RVStyle &sheet = content.sheet;
-        m_out.numbers(
-            { sheet.TextStyles.size(), sheet.ParaStyles.size(), sheet.ListStyles.size(), recordCount(content.items) });
+        m_out.numbers({ sheet.TextStyles.size(), sheet.ParaStyles.size(), sheet.ListStyles.size(), records });
         for (const TFontInfo &style : sheet.TextStyles)
             textStyle(style);
         for (const TParaInfo &style : sheet.ParaStyles)
             paraStyle(style);
         for (const TListInfo &style : sheet.ListStyles)
             listStyle(style);
-        background(content.background);
+        this->background(background);
         if (m_version >= Rvf::PageVersion)
-            page(content.page);
-        for (const RichContentItem &item : content.items) {
+            this->page(page);
+    }
+
+    void setVersion(int version) { m_version = version; }
+
+    // Records in the last version's form, each part of a later version than the first noted where it lies among
+    // all the records written, so that it can be left out once the content's version is known.
+    void noteLaterParts(std::vector<LaterPart> &parts)
+    {
+        m_version = Rvf::LastVersion;
+        m_laterParts = &parts;
+    }
+
+    void records(const RichContentItems &items)
+    {
+        for (const RichContentItem &item : items)
             record(item);
-            if (m_steps && m_steps->stopped())
-                return std::nullopt;
-        }
+    }
+
+    // The bytes written since they were last taken.
+    QByteArray take()
+    {
+        m_taken += m_out.size();
         return m_out.take();
     }
 
@@ -143,15 +199,7 @@ public:
         return count;
     }
 
-private:
-    // What decides the form's version, found at any depth: a shaded table, a picture with a file name or
-    // alternative text. Each cell looked into is a unit of the steps.
-    struct Survey
-    {
-        bool shadesATable = false;
-        bool namesAPicture = false;
-    };
-
+    // What decides the version, found in the items; each cell looked into is a unit of the steps.
     void survey(const RichContentItems &items, Survey &found)
     {
         for (const RichContentItem &item : items) {
@@ -167,6 +215,18 @@ private:
                 found.namesAPicture = true;
             }
         }
+    }
+
+private:
+    // Writes what only the version and later ones hold.
+    template <typename Write> void since(int version, Write write)
+    {
+        if (m_version < version)
+            return;
+        const qint64 start = m_out.size();
+        write();
+        if (m_laterParts)
+            m_laterParts->push_back({ m_taken + start, m_out.size() - start, version });
     }
 
     void textStyle(const TFontInfo &s)
@@ -273,10 +333,10 @@ private:
         m_out.text(picture.className);
         m_out.numbers({ picture.width, picture.height, int(picture.vAlign), picture.bytes.size() });
         m_out.bytes(picture.bytes);
-        if (m_version >= Rvf::PictureNamesVersion) {
+        since(Rvf::PictureNamesVersion, [&] {
             m_out.text(picture.fileName);
             m_out.text(picture.altText);
-        }
+        });
     }
 
     void control(const RichControl &control)
@@ -299,9 +359,10 @@ private:
             qint64(table.cells.size()) });
         m_out.text(p.background.pictureClass);
         m_out.bytes(p.background.picture);
-        if (m_version >= Rvf::TableBordersVersion)
+        since(Rvf::TableBordersVersion, [&] {
             m_out.numbers({ int(p.borderStyle), int(p.cellBorderStyle), color(p.borderLightColor),
                 color(p.cellBorderLightColor) });
+        });
         QList<int> heights = p.rowBestHeights;
         heights.resize(table.rows, 0);
         m_out.numbers(heights.begin(), heights.end());
@@ -327,7 +388,39 @@ private:
     RichWorkSteps *m_steps;
     RvfOutput m_out;
     int m_version = Rvf::FirstVersion;
+    std::vector<LaterPart> *m_laterParts = nullptr;
+    qint64 m_taken = 0;
 };
+
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+// The body copied to the device without the parts of versions later than the content's.
+bool copyBody(QIODevice &body, const std::vector<LaterPart> &laterParts, int version, QIODevice &device)
+{
+    qint64 at = 0;
+    const auto copyTo = [&](qint64 end) {
+        while (at < end) {
+            const QByteArray chunk = body.read(qMin(BodyChunk, end - at));
+            if (chunk.isEmpty() || !writeAll(device, chunk))
+                return false;
+            at += chunk.size();
+        }
+        return true;
+    };
+    for (const LaterPart &part : laterParts) {
+        if (part.version <= version)
+            continue;
+        if (!copyTo(part.offset))
+            return false;
+        at = part.offset + part.length;
+        if (!body.seek(at))
+            return false;
+    }
+    return copyTo(body.size());
+}
 
 } // namespace
 
@@ -339,4 +432,32 @@ QByteArray RvfWriter::write(const RichContent &content)
 std::optional<QByteArray> RvfWriter::write(const RichContent &content, RichWorkSteps &steps)
 {
     return RvfComposer(&steps).compose(content);
+}
+
+bool RvfWriter::write(const RichItemSource &source, QIODevice &device)
+{
+    // The head names the styles and counts the records of everything, and the version depends on all of it: the
+    // records wait in a file of their own, in the last version's form, until they are all written.
+    QTemporaryFile body;
+    if (!body.open())
+        return false;
+    std::vector<LaterPart> laterParts;
+    RvfComposer composer;
+    composer.noteLaterParts(laterParts);
+    Survey found;
+    int recordCount = 0;
+    bool written = true;
+    source.forEachPiece([&](const RichContentItems &items) {
+        composer.survey(items, found);
+        recordCount += RvfComposer::recordCount(items);
+        composer.records(items);
+        const QByteArray bytes = composer.take();
+        written = written && writeAll(body, bytes);
+    });
+    const RichPage page = source.page();
+    const int version = found.version(page);
+    RvfComposer head;
+    head.setVersion(version);
+    head.head(source.sheet(), source.background(), page, recordCount);
+    return written && body.seek(0) && writeAll(device, head.take()) && copyBody(body, laterParts, version, device);
 }

@@ -376,6 +376,110 @@ TEST(ItemExport, OneRtfFileWrittenNoteByNoteIsTheRtfOfTheJoinedNotes)
     EXPECT_EQ(readFileBytes(folder.filePath("joined.rtf")), joined.saveRtf());
 }
 
+namespace {
+
+using RvfFixture::bytes;
+using RvfFixture::line;
+using RvfFixture::text;
+
+// A table of one cell, "Cell", whose border is raised and whose cells' borders are lowered with light colours.
+QByteArray shadedTableNote()
+{
+    return RvfFixture::headerOfVersion("3", "1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + line("-20 0 1") + text("") + line("1 1 -100 1 1 2 2 2 2 2 536870911 -2147483640 -2147483640 0 0 1") + text("")
+        + bytes("") + line("1 2 16777215 8421504") + line("0") + line("0 0 1 1 536870911 536870911 0 0 0 0 0 1")
+        + text("") + bytes("") + line("0 0 1") + text("") + text("Cell");
+}
+
+// "Paged" on a page of the colour over a stretched background picture.
+QByteArray pagedNote(const char *color)
+{
+    return RvfFixture::headerOfVersion("4", "1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + line("-7 1 67") + text("TPNGObject") + bytes(RvfFixture::tinyPng())
+        + line((QByteArray("-13 ") + color + " 0 0 0 0 0").constData()) + line("0 0 1") + text("") + text("Paged");
+}
+
+// A table of two columns and more cells than a note lays out in one part, each cell holding "x".
+QByteArray longTableNote()
+{
+    constexpr int Rows = 1600;
+    QByteArray note = RvfFixture::header("1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle()
+        + line("-20 0 1") + text("")
+        + line(QByteArray("1600 2 -100 1 1 2 2 2 2 2 536870911 -2147483640 -2147483640 0 0 3200").constData())
+        + text("") + bytes("") + line(QByteArrayList(Rows, "0").join(' ').constData());
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 2; ++column)
+            note += line((QByteArray::number(row) + ' ' + QByteArray::number(column)
+                        + " 1 1 536870911 536870911 0 0 0 0 0 1")
+                             .constData())
+                + text("") + bytes("") + line("0 0 1") + text("") + text("x");
+    return note;
+}
+
+// Items of every kind, the note of every item kind among them, in a notebook.
+void addItemsOfEveryKind(TOutlineDocument &document)
+{
+    addNotesOfEveryKind(document);
+    TOutlineNode *box = document.root().appendChild(testItem(ItemKind::Notebook, "Box", {}));
+    box->appendChild(testItem(ItemKind::Painting, "Paint", RvfFixture::tinyPng()));
+    box->appendChild(testItem(ItemKind::Drawing, "Plan", "not a drawing"));
+    box->appendChild(testItem(ItemKind::Note, "Rich Text", "{\\rtf1\\ansi {\\b bold} plain\\par}", ContentFormat::Rtf));
+}
+
+} // namespace
+
+// Written note by note, the one note-format file is the joined notes' document saved: the head names the same
+// styles, counts the same records and gives the same version, background and page, and the records are the same.
+TEST(ItemExport, OneNoteFormatFileWrittenNoteByNoteIsTheJoinedNotesSaved)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<std::pair<const char *, QByteArray>> moreNotes;
+        const char *formLine; // the version the content needs
+    } cases[] = {
+        { "items of every kind, no part of a later form", {}, "-9 QBRVF 1 " },
+        { "a picture with a name", { { "Named", RvfFixture::namedPictures() } }, "-9 QBRVF 2 " },
+        { "a table laid out in parts", { { "Long", longTableNote() } }, "-9 QBRVF 1 " },
+        { "a shaded table", { { "Shaded", shadedTableNote() }, { "Named", RvfFixture::namedPictures() } },
+            "-9 QBRVF 3 " },
+        { "coloured pages, the last one's colour and background kept",
+            { { "Red", pagedNote("255") }, { "Shaded", shadedTableNote() }, { "Blue", pagedNote("16711680") },
+                { "After", NoteFixture::paragraphs({ "plain page" }) } },
+            "-9 QBRVF 4 " },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        TOutlineDocument document;
+        addItemsOfEveryKind(document);
+        for (const auto &[name, content] : testCase.moreNotes)
+            document.root().appendChild(testItem(ItemKind::Note, QString::fromLatin1(name), content));
+        QTemporaryDir folder;
+        ASSERT_FALSE(
+            TItemExport(document, joinedWithTitles(folder.path(), ExportQbp)).exportOneFile().error.has_value());
+        RichDocument joined;
+        TJoinRequest join;
+        join.scope = 1;
+        join.separator = 3;
+        join.showTitles = true;
+        TItemJoin(document, joined).join(join);
+        const QByteArray written = readFileBytes(folder.filePath("joined.qbp"));
+        EXPECT_TRUE(written.contains(testCase.formLine));
+        EXPECT_EQ(written, joined.saveRvf());
+    }
+}
+
+TEST(ItemExport, AnEmptyOneNoteFormatFileHoldsOneEmptyParagraph)
+{
+    TOutlineDocument document;
+    document.root().appendChild(testItem(ItemKind::Notebook, "Empty", {}));
+    QTemporaryDir folder;
+    ASSERT_FALSE(TItemExport(document, joinedWithTitles(folder.path(), ExportQbp)).exportOneFile().error.has_value());
+    EXPECT_EQ(readFileBytes(folder.filePath("joined.qbp")),
+        RvfFixture::header("1 1 0 1") + RvfFixture::normalTextStyle() + RvfFixture::leftParaStyle() + line("0 0 1")
+            + text("") + text(""));
+}
+
 TEST(ItemExport, OneTextFileHoldsTheTextOfTheJoinedNotesWrittenNoteByNote)
 {
     TOutlineDocument document;

@@ -1,14 +1,17 @@
 // A long table is held as parts laid out one by one; what is saved, copied and counted is still one table.
 #include "platform/richtext/richbuilder.h"
+#include "platform/richtext/richexportsource.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
+#include "platform/richtext/rvfwriter.h"
 #include "richtexttesthelpers.h"
 
-#include <QTextTable>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,3 +273,23 @@ TEST(LongTableAppended, RowsAppendedGoOnInNewParts)
 }
 
 } // namespace
+
+// The writers take a document's items a thousand or so at a time; a long table whose parts those pieces would part
+// still comes out as one table.
+TEST(LongTableWritten, PieceByPieceIsOneTableWhereverThePiecesEnd)
+{
+    for (const int paragraphs : { 1022, 1023 }) {
+        RichContent content;
+        for (int index = 0; index < paragraphs; ++index)
+            content.items.push_back(textItem(0, QStringLiteral("p%1").arg(index), true));
+        content.items.push_back(longTable(Rows));
+        RichDocument document;
+        document.setContent(content);
+        ASSERT_EQ(tablesOf(document).size(), 3u);
+        QByteArray written;
+        QBuffer device(&written);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(RvfWriter::write(RichExportSource(document), device)) << paragraphs;
+        EXPECT_TRUE(sameBytes(written, document.saveRvf())) << paragraphs;
+    }
+}

@@ -1,12 +1,15 @@
 // RVF in our form: golden bytes, and content that is not ours kept byte for byte behind the notice.
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richexportsource.h"
 #include "platform/richtext/richplaintext.h"
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
+#include "platform/richtext/rvfwriter.h"
 #include "richtexttesthelpers.h"
 #include "support/notefixtures.h"
 #include "support/rvffixtures.h"
 
+#include <QBuffer>
 #include <QTextFrame>
 #include <gtest/gtest.h>
 
@@ -126,6 +129,33 @@ TEST(Rvf, APagesColourAndMarginsAreWrittenInTheFourthVersionAndReadBack)
         EXPECT_TRUE(document.page().isPlain());
         EXPECT_EQ(document.rootFrame()->frameFormat().leftMargin(), document.documentMargin());
         EXPECT_TRUE(sameBytes(document.saveRvf(), older));
+    }
+}
+
+// Written piece by piece to a device, a document gives the bytes it saves whole, whatever version its content needs.
+TEST(Rvf, WrittenPieceByPieceADocumentGivesTheBytesItSavesWhole)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray note;
+    } cases[] = {
+        { "tables and pictures of the first version", everyItemKind() },
+        { "named pictures", namedPictures() },
+        { "a background picture",
+            header("1 1 0 1") + normalTextStyle() + leftParaStyle() + line("-7 2 67") + text("TPNGObject")
+                + bytes(tinyPng()) + line("0 0 1") + text("") + text("Hello") },
+        { "a coloured page with margins", pagedNote(line("-13 255 1 20 5 5 10")) },
+    };
+    for (const auto &c : cases) {
+        RichDocument document;
+        ASSERT_EQ(document.loadRvf(c.note), RichLoadResult::Loaded) << c.what;
+        QByteArray written;
+        QBuffer device(&written);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(RvfWriter::write(RichExportSource(document), device)) << c.what;
+        EXPECT_TRUE(sameBytes(written, document.saveRvf())) << c.what;
+        EXPECT_TRUE(sameBytes(written, c.note)) << c.what;
     }
 }
 
