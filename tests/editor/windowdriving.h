@@ -37,6 +37,17 @@ inline QAction *entryCaptioned(const QList<QAction *> &entries, const QString &c
     return nullptr;
 }
 
+// Presses Down on the open menu until the entry is its active one, and tells whether it got there. Disabled
+// entries stop the keys as enabled ones do, and the keys wrap round from the last entry to the first: twice round
+// the menu reaches any entry, whichever was active before.
+inline bool keysReach(QMenu &menu, const QAction *entry)
+{
+    const qsizetype mostPresses = 2 * menu.actions().size() + 2;
+    for (qsizetype press = 0; entry && press < mostPresses && menu.activeAction() != entry; ++press)
+        QTest::keyClick(&menu, Qt::Key_Down);
+    return entry && menu.activeAction() == entry;
+}
+
 enum class MenuWay { Keys, Mouse };
 
 // The part of a menu taller than the screen where its entries show: between the scroll button at its top, shown
@@ -121,9 +132,7 @@ inline QRect menuScrollButton(const QMenu &menu, bool lower)
         }
         const bool last = at + 1 == captions.size();
         if (way == MenuWay::Keys) {
-            for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (menu->activeAction() != entry) {
+            if (!keysReach(*menu, entry)) {
                 ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
                 menu->close();
                 return false;
@@ -279,11 +288,7 @@ inline void chooseInNextPopup(const QStringList &captions)
         QMenu *menu = &first;
         for (qsizetype at = 0; at < captions.size(); ++at) {
             QAction *entry = entryCaptioned(menu->actions(), captions[at]);
-            // Disabled entries stop the keys too: twice round the menu reaches any entry.
-            const qsizetype mostPresses = 2 * menu->actions().size() + 2;
-            for (qsizetype press = 0; entry && press <= mostPresses && menu->activeAction() != entry; ++press)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (!entry || menu->activeAction() != entry) {
+            if (!keysReach(*menu, entry)) {
                 ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
                 menu->close();
                 return;

@@ -475,8 +475,7 @@ TEST_F(BoardWindowTest, ThePopUpsColourPalettesColourTheClickedCard)
         ASSERT_NE(popup, nullptr);
         QAction *entry = WindowDriving::entryCaptioned(popup->actions(), QString::fromLatin1(c.menu));
         ASSERT_NE(entry, nullptr);
-        for (int step = 0; step <= popup->actions().size() && popup->activeAction() != entry; ++step)
-            QTest::keyClick(popup, Qt::Key_Down);
+        ASSERT_TRUE(WindowDriving::keysReach(*popup, entry)) << "the keys reach " << c.menu;
         QTest::keyClick(popup, Qt::Key_Right);
         QMenu *colors = entry->menu();
         ASSERT_TRUE(QTest::qWaitFor([colors] { return colors->isVisible(); }, 2000));

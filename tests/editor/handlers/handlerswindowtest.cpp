@@ -85,10 +85,7 @@ QStringList shownToolbarsList(QMainWindow &window)
     QMenu *view = title->menu();
     EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
     QAction *showToolbars = WindowDriving::entryCaptioned(view->actions(), QStringLiteral("Show Toolbars..."));
-    for (int press = 0; showToolbars && press <= view->actions().size() && view->activeAction() != showToolbars;
-         ++press)
-        QTest::keyClick(view, Qt::Key_Down);
-    if (!showToolbars || view->activeAction() != showToolbars) {
+    if (!WindowDriving::keysReach(*view, showToolbars)) {
         ADD_FAILURE() << "the keys do not reach Show Toolbars...";
         view->close();
         return entries;

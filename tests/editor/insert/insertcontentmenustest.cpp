@@ -316,8 +316,11 @@ protected:
                     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, held, menu->actionGeometry(entry).center());
                     return;
                 }
-                for (int press = 0; press <= menu->actions().size() && menu->activeAction() != entry; ++press)
-                    QTest::keyClick(menu, Qt::Key_Down);
+                if (!WindowDriving::keysReach(*menu, entry)) {
+                    ADD_FAILURE() << "the keys do not reach " << captions[at].toStdString();
+                    closeMenus();
+                    return;
+                }
                 QTest::keyClick(menu, Qt::Key_Right);
                 QMenu *submenu = entry->menu();
                 if (!submenu || !QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 2000)) {

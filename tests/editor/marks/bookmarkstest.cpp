@@ -215,9 +215,7 @@ TEST_F(BookmarksWindowTest, TheListsMenuGoesToAndMovesTheClickedRow)
             for (QAction *entry : menu.actions())
                 if (!entry->isSeparator())
                     shortcuts << entry->text() + QLatin1Char('\t') + entry->shortcut().toString();
-            for (int press = 0; chosen && press <= menu.actions().size() && menu.activeAction() != chosen; ++press)
-                QTest::keyClick(&menu, Qt::Key_Down);
-            ASSERT_TRUE(chosen && menu.activeAction() == chosen) << caption;
+            ASSERT_TRUE(WindowDriving::keysReach(menu, chosen)) << "the keys reach " << caption;
             QTest::keyClick(&menu, Qt::Key_Return);
         });
         WindowDriving::rightClick(*list().viewport(), list().visualRect(area().model().index(row)).center());

@@ -145,9 +145,7 @@ void exitThroughTheMenu(TMainEditor &window, TAppController &controller)
     QApplication::setActiveWindow(&window);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000)) << "the File menu opens";
-    for (qsizetype press = 0; press <= file->actions().size() && file->activeAction() != exit; ++press)
-        QTest::keyClick(file, Qt::Key_Down);
-    ASSERT_EQ(file->activeAction(), exit) << "the keys reach Close This Window";
+    ASSERT_TRUE(WindowDriving::keysReach(*file, exit)) << "the keys reach Close This Window";
     QTest::keyClick(file, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(&controller);
@@ -579,9 +577,7 @@ TEST_F(ControllerWindows, AWindowChosenInTheWindowMenuIsRestoredAndBecomesTheCur
     ASSERT_TRUE(QTest::qWaitFor([windows] { return windows->isVisible(); }, 2000));
     QAction *entry = WindowDriving::entryCaptioned(windows->actions(), QStringLiteral("notes.qbx"));
     ASSERT_NE(entry, nullptr);
-    for (qsizetype press = 0; press <= windows->actions().size() && windows->activeAction() != entry; ++press)
-        QTest::keyClick(windows, Qt::Key_Down);
-    ASSERT_EQ(windows->activeAction(), entry);
+    ASSERT_TRUE(WindowDriving::keysReach(*windows, entry)) << "the keys reach notes.qbx";
     QTest::keyClick(windows, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(first.isMinimized());

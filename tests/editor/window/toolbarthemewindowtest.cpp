@@ -780,9 +780,7 @@ TEST_F(ThemedToolbarWindow, ADisabledMenuEntryReachedWithTheKeyboardIsWrittenInT
             QTest::qWaitFor([opened] { return !opened->isVisible(); }, 1000);
         }
         ASSERT_NE(disabled, nullptr) << "some menu shows a disabled command";
-        for (int presses = 0; presses < menu->actions().size() && menu->activeAction() != disabled; ++presses)
-            QTest::keyClick(menu, Qt::Key_Down);
-        ASSERT_EQ(menu->activeAction(), disabled) << disabled->text().toStdString();
+        ASSERT_TRUE(WindowDriving::keysReach(*menu, disabled)) << disabled->text().toStdString();
         QCoreApplication::processEvents();
         const QImage picture = menu->grab().toImage();
         const QRect place = menu->actionGeometry(disabled);
