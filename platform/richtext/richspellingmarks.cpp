@@ -3,6 +3,7 @@
 #include "richspellingmarks.h"
 
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <cmath>
 
@@ -20,21 +22,58 @@ namespace {
 constexpr int WaveTileWidth = 256;
 constexpr int WaveTileHeight = 3;
 
-bool inTable(const QTextBlock &block)
+// The table and row a block lies in; no table for a block outside tables.
+struct TableRow
 {
-    return QTextCursor(block).currentTable() != nullptr;
+    const QTextTable *table = nullptr;
+    int row = -1;
+    bool operator==(const TableRow &) const = default;
+};
+
+TableRow rowOf(const QTextBlock &block)
+{
+    const QTextTable *table = QTextCursor(block).currentTable();
+    return table ? TableRow { table, table->cellAt(block.position()).row() } : TableRow();
 }
 
-// The first block that may reach into clip: the one at its top, and before it those of a table that shares rows.
+// Whether Qt has laid the block out yet: a large document is laid out a step at a time, from its start, and what is
+// not laid out is not painted. Asking where such a block lies would have everything before it laid out at once.
+bool laidOut(const QTextBlock &block)
+{
+    // Qt gives the empty block between two parts of a long table no line.
+    return (block.layout() && block.layout()->lineCount() > 0) || RichTableParts::isJoint(block);
+}
+
+// The first block that may reach into clip: the one at its top, and before it the blocks of the cells of its row
+// (rows above end above it) and any other block reaching into clip. None when nothing there is laid out yet.
 QTextBlock firstBlockNear(const RichDocument &document, const QRectF &clip)
 {
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
     const int position = layout->hitTest(QPointF(0, clip.top()), Qt::FuzzyHit);
     QTextBlock block = position >= 0 ? document.findBlock(position) : document.begin();
-    while (block.previous().isValid()
-        && (inTable(block.previous()) || layout->blockBoundingRect(block.previous()).bottom() >= clip.top()))
+    if (!laidOut(block))
+        return QTextBlock();
+    const TableRow row = rowOf(block);
+    while (block.previous().isValid() && laidOut(block.previous())
+        && ((row.table && rowOf(block.previous()) == row)
+            || layout->blockBoundingRect(block.previous()).bottom() >= clip.top()))
         block = block.previous();
     return block;
+}
+
+// Whether no block from this one on reaches above y: a block starting below y outside tables, or the first block of
+// a row of a table at the top level (the cells of a row follow each other; a nested table's row may have the
+// outer row's next cells beside it).
+bool allBelow(const QTextBlock &block, const QRectF &bounds, qreal y)
+{
+    if (bounds.top() <= y)
+        return false;
+    const QTextTable *table = QTextCursor(block).currentTable();
+    if (!table)
+        return true;
+    const QTextTableCell cell = table->cellAt(block.position());
+    return cell.column() == 0 && cell.firstPosition() == block.position()
+        && table->parentFrame() == block.document()->rootFrame();
 }
 
 bool showsAnyOf(QStringView text, const QSet<QString> &words)
@@ -71,9 +110,10 @@ QRectF RichSpellingMarks::wordsChanged(const RichDocument &document, const QRect
     QHash<const QTextLayout *, Paragraph> kept;
     QRectF changed;
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (QTextBlock block = firstBlockNear(document, visible); block.isValid(); block = block.next()) {
+    for (QTextBlock block = firstBlockNear(document, visible); block.isValid() && laidOut(block);
+         block = block.next()) {
         const QRectF bounds = layout->blockBoundingRect(block);
-        if (bounds.top() > visible.bottom() && !inTable(block))
+        if (allBelow(block, bounds, visible.bottom()))
             break;
         const auto paragraph = m_paragraphs.find(block.layout());
         if (paragraph == m_paragraphs.end())
@@ -112,9 +152,9 @@ void RichSpellingMarks::paint(QPainter &painter, const RichDocument &document, c
     if (m_paragraphs.size() > 2 * document.blockCount())
         forgetAll();
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (QTextBlock block = firstBlockNear(document, clip); block.isValid(); block = block.next()) {
+    for (QTextBlock block = firstBlockNear(document, clip); block.isValid() && laidOut(block); block = block.next()) {
         const QRectF bounds = layout->blockBoundingRect(block);
-        if (bounds.top() > clip.bottom() && !inTable(block))
+        if (allBelow(block, bounds, clip.bottom()))
             break;
         if (bounds.intersects(clip))
             paintParagraph(painter, block, bounds.topLeft(), clip);

@@ -28,6 +28,9 @@
 
 namespace {
 
+// Content of more bytes than this is laid out after it is read, a step at a time (RichView::beginLoad).
+constexpr qsizetype LargeContentBytes = 1024 * 1024;
+
 bool isTextFragment(const QTextCharFormat &format)
 {
     return !format.hasProperty(RichProperty::Object);
@@ -117,16 +120,24 @@ void RichView::destroyControls()
     m_controls->dropAll();
 }
 
-void RichView::beginLoad()
+void RichView::beginLoad(qsizetype bytes)
 {
     destroyControls();
     beginQuietChange();
+    if (bytes > LargeContentBytes && !m_document->pageSize().isNull()) {
+        m_pageSizeBeforeLoad = m_document->pageSize();
+        m_document->setPageSize(QSizeF(0, 0));
+    }
 }
 
 void RichView::endLoad()
 {
     m_document->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
+    if (m_pageSizeBeforeLoad) {
+        m_document->setPageSize(*m_pageSizeBeforeLoad);
+        m_pageSizeBeforeLoad.reset();
+    }
     endQuietChange();
     reportLoadedControls({});
     checkCurrentStyles();
@@ -134,7 +145,7 @@ void RichView::endLoad()
 
 RichLoadResult RichView::loadRvf(const QByteArray &bytes)
 {
-    beginLoad();
+    beginLoad(bytes.size());
     const RichLoadResult result = m_document->loadRvf(bytes);
     endLoad();
     return result;
@@ -142,7 +153,7 @@ RichLoadResult RichView::loadRvf(const QByteArray &bytes)
 
 bool RichView::loadRtf(const QByteArray &bytes)
 {
-    beginLoad();
+    beginLoad(bytes.size());
     const bool loaded = m_document->loadRtf(bytes);
     if (!loaded)
         m_document->clearContent();

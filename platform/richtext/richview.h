@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTextEdit>
 #include <memory>
+#include <optional>
 
 class PageObject;
 class PageWidget;
@@ -175,8 +176,10 @@ protected:
 
 private:
     // What every load does around reading the new content: the old controls go, the reading is no user change,
-    // and the loaded content starts without undo history, at its start.
-    void beginLoad();
+    // and the loaded content starts without undo history, at its start. Qt lays a changed range out at once but a
+    // whole document a step at a time while the window answers: large content is read with no page to lay out on,
+    // then laid out anew.
+    void beginLoad(qsizetype bytes);
     void endLoad();
     void checkCurrentStyles();
     // The document is about to be replaced: its controls are reported destroyed and their widgets go.
@@ -194,6 +197,7 @@ private:
     bool m_showPageBreaks = false;
     bool m_fastFormatting = true;
     bool m_showTableGuides = false;
+    std::optional<QSizeF> m_pageSizeBeforeLoad; // while large content is read
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;
     int m_quiet = 0;

@@ -156,6 +156,23 @@ protected:
         return nullptr;
     }
 
+    // A table of that many rows and columns goes in from the menu into a note of a fresh data file, is saved with
+    // Ctrl+S and comes back the same from the file.
+    void importSaveAndOpen(int rows, int columns)
+    {
+        dataFile = writeDataFile(QStringLiteral("cells%1.qbx").arg(rows), EditorFixture::everyKind());
+        open();
+        import(writeFile(QStringLiteral("cells%1.csv").arg(rows), gridCsv(rows, columns)), clickOk);
+        const QStringList cells = tableCells();
+        ASSERT_EQ(cells.size(), rows * columns);
+        EXPECT_EQ(cells.constLast(), QStringLiteral("%1:%2").arg(rows - 1).arg(columns - 1));
+        QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(window->IsModified()) << "saved";
+        open();
+        EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
+        EXPECT_EQ(tableCells(), cells);
+    }
+
     // The cells of the note's last table, row by row, as the note holds them for saving (a long table in parts).
     QStringList tableCells() const
     {
@@ -254,25 +271,16 @@ TEST_F(CsvImportWindowTest, AFileOfMoreCellsThanATableHoldsGetsTheMessageAndTheN
 // from the file.
 TEST_F(CsvImportWindowTest, TablesOfThousandsOfCellsAreSavedAndOpenAgainTheSame)
 {
-    const struct
-    {
-        int rows;
-        int columns;
-    } cases[] = { { 500, 2 }, { 35000, 2 } };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rows * c.columns);
-        dataFile = writeDataFile(QStringLiteral("cells%1.qbx").arg(c.rows), EditorFixture::everyKind());
-        open();
-        import(writeFile(QStringLiteral("cells%1.csv").arg(c.rows), gridCsv(c.rows, c.columns)), clickOk);
-        const QStringList cells = tableCells();
-        ASSERT_EQ(cells.size(), c.rows * c.columns);
-        EXPECT_EQ(cells.constLast(), QStringLiteral("%1:%2").arg(c.rows - 1).arg(c.columns - 1));
-        QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_FALSE(window->IsModified()) << "saved";
-        open();
-        EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
-        EXPECT_EQ(tableCells(), cells);
+    for (const int rows : { 500, 35000 }) {
+        SCOPED_TRACE(rows);
+        importSaveAndOpen(rows, 2);
     }
+}
+
+// A table of a million cells, the most a table holds: the window answers while it goes in and while it is laid out.
+TEST_F(CsvImportWindowTest, ATableOfAMillionCellsIsSavedAndOpensAgainTheSame)
+{
+    importSaveAndOpen(500000, 2);
 }
 
 // The form shows the first 50 fields of each line, each cut to 255 characters, in columns "Column 1" on; a quoted
