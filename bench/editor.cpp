@@ -20,6 +20,7 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfwriter.h"
+#include "ui/tbxzarngraytheme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -479,11 +480,15 @@ BENCHMARK(TypeThousandCharactersInto1MBNote)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows take the program's styles, which its controller selects before it makes the first window.
+    const auto selectTheme = [] { SelectToolbarTheme(QString::fromLatin1(TTBXZarnGrayTheme::Name)); };
     if (argc >= 2 && std::strcmp(argv[1], "--peak-open") == 0) {
         QApplication app(argc, argv);
+        selectTheme();
         return printPeakOfNewWindow(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     QApplication app(argc, argv);
+    selectTheme();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -34,20 +34,20 @@ QImage transparentImage(int size)
     return image;
 }
 
-QByteArray renderedSvg(const QString &path, int size)
+QImage renderedSvg(const QString &path, int size)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
-        return QByteArray();
+        return QImage();
     QImage image = transparentImage(size);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    return encodePng(image);
+    return image;
 }
 
 // A grey rounded square: it shows that a command has a picture place without pretending to be one.
-QByteArray placeholderPng(int size)
+QImage placeholderImage(int size)
 {
     QImage image = transparentImage(size);
     QPainter painter(&image);
@@ -58,7 +58,12 @@ QByteArray placeholderPng(int size)
     painter.setBrush(QColor(192, 192, 192, 160));
     painter.drawRoundedRect(square, size / 8.0, size / 8.0);
     painter.end();
-    return encodePng(image);
+    return image;
+}
+
+QString iconPath(const QString &name, const char *suffix)
+{
+    return QStringLiteral(":/icons/") + name + QLatin1String(suffix);
 }
 
 } // namespace
@@ -77,16 +82,28 @@ void registerProgramPictures()
 QByteArray namedIconPng(const QString &name, int size)
 {
     registerProgramPictures();
-    const QString base = QStringLiteral(":/icons/") + name;
-    QFile png(base + QStringLiteral(".png"));
+    QFile png(iconPath(name, ".png"));
     if (png.open(QIODevice::ReadOnly))
         return png.readAll();
-    if (QFile::exists(base + QStringLiteral(".svg"))) {
-        const QByteArray rendered = renderedSvg(base + QStringLiteral(".svg"), size);
-        if (!rendered.isEmpty())
+    return encodePng(namedIconImage(name, size));
+}
+
+QImage namedIconImage(const QString &name, int size)
+{
+    registerProgramPictures();
+    const QString png = iconPath(name, ".png");
+    if (QFile::exists(png)) {
+        const QImage image(png, "PNG");
+        if (!image.isNull())
+            return image;
+    }
+    const QString svg = iconPath(name, ".svg");
+    if (QFile::exists(svg)) {
+        const QImage rendered = renderedSvg(svg, size);
+        if (!rendered.isNull())
             return rendered;
     }
-    return placeholderPng(size);
+    return placeholderImage(size);
 }
 
 int addNamedIcon(TZarnPngImageList &list, const QString &name)
@@ -117,7 +134,7 @@ public:
         QPixmap &drawn = listSize == 16 ? m_small : m_large;
         if (drawn.isNull()) {
             const QString prefix = listSize == 16 ? QStringLiteral("IL1_") : QStringLiteral("IL2_");
-            drawn.loadFromData(namedIconPng(prefix + m_number, listSize), "PNG");
+            drawn = QPixmap::fromImage(namedIconImage(prefix + m_number, listSize));
         }
         QPixmap scaled
             = drawn.size() == size ? drawn : drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

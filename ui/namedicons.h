@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 class TZarnPngImageList;
@@ -12,6 +13,8 @@ class TZarnPngImageList;
 // the program carries one, else ":/icons/<name>.svg" drawn at that size, else a neutral placeholder, so
 // every name has a picture and adding a picture to the resources needs no change here.
 QByteArray namedIconPng(const QString &name, int size);
+// The same picture, without going through PNG bytes.
+QImage namedIconImage(const QString &name, int size);
 
 // Makes the program's compiled-in pictures (":/icons/...") available and gives every rich-text document the
 // quick-bullet pictures; the picture loaders call it themselves, and each program and window calls it at start so

@@ -20,7 +20,7 @@ QImage picture(int index)
     QImage &bullet = drawn[size_t(index)];
     if (bullet.isNull()) {
         const QString name = QStringLiteral("BULLET_%1").arg(index, 4, 10, QLatin1Char('0'));
-        bullet = QImage::fromData(namedIconPng(name, PictureSize), "PNG");
+        bullet = namedIconImage(name, PictureSize);
     }
     return bullet;
 }

@@ -629,6 +629,23 @@ void paintMenuBarItem(QPainter *p, const QStyleOptionMenuItem *o, const QWidget 
     p->restore();
 }
 
+// Pictures that depend on nothing but the layout direction.
+bool isSharedIcon(QStyle::StandardPixmap standardIcon)
+{
+    switch (standardIcon) {
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+    case QStyle::SP_TitleBarCloseButton:
+    case QStyle::SP_TitleBarNormalButton:
+    case QStyle::SP_TitleBarMaxButton:
+    case QStyle::SP_TitleBarMinButton:
+    case QStyle::SP_DockWidgetCloseButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isInToolBar(const QWidget *widget)
 {
     return widget && qobject_cast<const QToolBar *>(widget->parentWidget());
@@ -900,6 +917,20 @@ QPixmap TTBXZarnGrayTheme::generatedIconPixmap(
     painter.drawPixmap(0, 0, pixmap);
     painter.end();
     return QPixmap::fromImage(faded);
+}
+
+QIcon TTBXZarnGrayTheme::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (!isSharedIcon(standardIcon))
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // The base style reads the direction from the option, else from the application, never from the widget.
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    const auto key = std::pair(standardIcon, direction);
+    auto found = m_sharedIcons.find(key);
+    if (found == m_sharedIcons.end())
+        found = m_sharedIcons.emplace(key, QProxyStyle::standardIcon(standardIcon, option, widget)).first;
+    return found->second;
 }
 
 QStyle *createToolbarTheme(const QString &name)

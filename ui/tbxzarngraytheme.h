@@ -3,7 +3,11 @@
 
 #include "ui/menuscrollhover.h"
 
+#include <QIcon>
 #include <QProxyStyle>
+
+#include <map>
+#include <utility>
 
 // Paints the menu bar, menus with their scroll buttons, toolbars with their buttons, handles, separators and chevron,
 // dock panel captions, the status bar, edit frames, check boxes and radio buttons itself, reading ThemeColors whenever
@@ -45,9 +49,14 @@ public:
     QSize sizeFromContents(
         ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const override;
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap, const QStyleOption *option) const override;
+    // The pictures every toolbar, menu bar and dock panel asks for when it is made (the toolbar chevron, the caption
+    // buttons) are read once per layout direction and shared, instead of once per widget.
+    QIcon standardIcon(
+        StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const override;
 
 private:
     MenuScrollHover m_menuScrollHover;
+    mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_sharedIcons;
 };
 
 // The toolbar themes the programs can select by name; nullptr for a name that is not registered.

@@ -43,9 +43,7 @@ QLabel *picture(QWidget *parent, const char *name)
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(QRect(QPoint(0, 0), PictureCell));
-    QPixmap pixmap;
-    pixmap.loadFromData(namedIconPng(QString::fromLatin1(name), PictureSize), "PNG");
-    label->setPixmap(pixmap);
+    label->setPixmap(QPixmap::fromImage(namedIconImage(QString::fromLatin1(name), PictureSize)));
     label->hide();
     return label;
 }

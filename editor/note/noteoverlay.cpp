@@ -104,7 +104,7 @@ bool TNoteOverlay::eventFilter(QObject *watched, QEvent *event)
 const QPixmap &TNoteOverlay::anchorPicture()
 {
     if (m_anchorPicture.isNull())
-        m_anchorPicture.loadFromData(namedIconPng(AnchorPictureName, AnchorPictureSize), "PNG");
+        m_anchorPicture = QPixmap::fromImage(namedIconImage(AnchorPictureName, AnchorPictureSize));
     return m_anchorPicture;
 }
 

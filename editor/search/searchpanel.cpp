@@ -179,9 +179,7 @@ QGroupBox *TSearchPanel::makeFoldersGroup()
     m_chooseItem = new QToolButton;
     m_chooseItem->setObjectName(QStringLiteral("ButtonSearchFolder"));
     m_chooseItem->setToolTip(QStringLiteral("Choose an Outline Item..."));
-    QPixmap picture;
-    picture.loadFromData(namedIconPng(QStringLiteral("TVO_0130"), 16), "PNG");
-    m_chooseItem->setIcon(picture);
+    m_chooseItem->setIcon(QPixmap::fromImage(namedIconImage(QStringLiteral("TVO_0130"), 16)));
     m_chooseItem->setAutoRaise(true);
     specificRow->addWidget(m_chooseItem);
     specificRow->addStretch(1);

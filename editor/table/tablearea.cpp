@@ -100,17 +100,7 @@ QString suffixOf(const QString &pictureClass)
 
 TTableArea::TTableArea(TTableContext context)
     : m_context(std::move(context))
-    , m_panel(new TTablePanel)
 {
-    m_panel->setObjectName(QStringLiteral("TablePropsPanel"));
-    connect(m_panel, &TTablePanel::fieldChanged, this, &TTableArea::TableCellPropDataChanged);
-    connect(m_panel, &TTablePanel::closeClicked, this, [this] { m_context.hidePanel(); });
-    m_panel->setColorChooser([this](TColor current) -> std::optional<TColor> {
-        const std::optional<QColor> chosen = m_context.prompts.chooseColor(colorToQColor(colorToRgb(current)));
-        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
-    });
-    buildBackgroundMenu(m_panel->cellBackgroundMenu(), false);
-    buildBackgroundMenu(m_panel->tableBackgroundMenu(), true);
 }
 
 TTableArea::~TTableArea()
@@ -120,9 +110,31 @@ TTableArea::~TTableArea()
         delete m_panel.data();
 }
 
-TTablePanel &TTableArea::panel() const
+TTablePanel *TTableArea::panel() const
 {
-    return *m_panel;
+    return m_panel.data();
+}
+
+TTablePanel *TTableArea::createPanel()
+{
+    m_panel = new TTablePanel;
+    m_panel->setObjectName(QStringLiteral("TablePropsPanel"));
+    connect(m_panel, &TTablePanel::fieldChanged, this, &TTableArea::TableCellPropDataChanged);
+    connect(m_panel, &TTablePanel::closeClicked, this, [this] { m_context.hidePanel(); });
+    connect(m_panel, &TTablePanel::shown, this, &TTableArea::UpdateTablePanel);
+    connect(&m_panel->advancedButton(), &QAbstractButton::clicked, this, [this] { editProperties(); });
+    m_panel->setColorChooser([this](TColor current) -> std::optional<TColor> {
+        const std::optional<QColor> chosen = m_context.prompts.chooseColor(colorToQColor(colorToRgb(current)));
+        return chosen ? std::optional(qColorToColor(*chosen)) : std::nullopt;
+    });
+    buildBackgroundMenu(m_panel->cellBackgroundMenu(), false);
+    buildBackgroundMenu(m_panel->tableBackgroundMenu(), true);
+    return m_panel.data();
+}
+
+bool TTableArea::panelShown() const
+{
+    return m_panel && m_panel->isVisible();
 }
 
 void TTableArea::registerActions(TActionRegistry &actions)
@@ -164,25 +176,27 @@ void TTableArea::registerActions(TActionRegistry &actions)
         whenTable);
     actions.add({ "qbaImportCSVasTable", "Import CSV as a new Table", {}, When::NoteFocused, Table },
         [this] { qbaImportCSVasTableExecute(); });
-    connect(&m_panel->advancedButton(), &QAbstractButton::clicked, this, [this] { editProperties(); });
 }
 
 void TTableArea::registerPanels(TPanelRegistry &panels)
 {
-    panels.add({ "dpTableProps", "Table", TPanelHost::Tools, [this] {
-                    // The boxes scroll rather than make the dock, and with it the window, taller.
-                    auto *scroll = new QScrollArea;
-                    scroll->setObjectName(QStringLiteral("TablePropsScroll"));
-                    scroll->setFrameShape(QFrame::NoFrame);
-                    scroll->setWidgetResizable(true);
-                    scroll->setWidget(m_panel.data());
-                    return scroll;
-                } });
+    TPanelEntry entry { "dpTableProps", "Table", TPanelHost::Tools, [this] {
+                           // The boxes scroll rather than make the dock, and with it the window, taller.
+                           auto *scroll = new QScrollArea;
+                           scroll->setObjectName(QStringLiteral("TablePropsScroll"));
+                           scroll->setFrameShape(QFrame::NoFrame);
+                           scroll->setWidgetResizable(true);
+                           scroll->setWidget(createPanel());
+                           return scroll;
+                       } };
+    entry.madeWhenShown = true;
+    panels.add(entry);
 }
 
 void TTableArea::updateActions(TActionRegistry &, const TEditorState &)
 {
-    updateBackgroundMenus();
+    if (panelShown())
+        updateBackgroundMenus();
 }
 
 void TTableArea::watchNote(RichViewEdit &editor)
@@ -202,6 +216,9 @@ RichViewEdit *TTableArea::tableEditor() const
 
 void TTableArea::UpdateTablePanel()
 {
+    // A hidden panel is filled when it shows again.
+    if (!panelShown())
+        return;
     RichViewEdit *editor = m_context.noteEditor();
     m_panel->fill(editor ? NoteTables::PanelValues(*editor) : std::nullopt);
     updateBackgroundMenus();

@@ -47,8 +47,9 @@ public:
 
     // The note editor whose caret the panel follows.
     void watchNote(RichViewEdit &editor);
-    TTablePanel &panel() const;
-    // Fills the panel from the table at the note's caret (no undo step).
+    // The "Table" panel's boxes; null until the panel is first shown.
+    TTablePanel *panel() const;
+    // Fills the panel from the table at the note's caret (no undo step) while the panel shows.
     void UpdateTablePanel();
     // One box of the panel changed: one undo step.
     void TableCellPropDataChanged(NoteTables::TTableField field, int value);
@@ -62,6 +63,8 @@ public:
     void qbaImportCSVasTableExecute();
 
 private:
+    TTablePanel *createPanel();
+    bool panelShown() const;
     RichViewEdit *tableEditor() const;
     void buildBackgroundMenu(QMenu &menu, bool forTable);
     void updateBackgroundMenus();

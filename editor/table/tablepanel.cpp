@@ -151,6 +151,12 @@ void TTablePanel::setColor(TTableField field, TColor color)
     static_cast<TColorButton *>(box(field))->setColor(color);
 }
 
+void TTablePanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit shown();
+}
+
 void TTablePanel::fill(const std::optional<NoteTables::TTablePanelValues> &values)
 {
     m_filling = true;

@@ -36,6 +36,11 @@ public:
 signals:
     void fieldChanged(NoteTables::TTableField field, int value);
     void closeClicked();
+    // The panel has come into sight.
+    void shown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QSpinBox *addSpin(NoteTables::TTableField field, const char *name);

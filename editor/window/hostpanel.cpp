@@ -21,9 +21,7 @@ namespace {
 // The strip's scroll arrows are the outline's left and right arrows.
 QPixmap picture(const QString &name)
 {
-    QPixmap pixmap;
-    pixmap.loadFromData(namedIconPng(name, 16), "PNG");
-    return pixmap;
+    return QPixmap::fromImage(namedIconImage(name, 16));
 }
 
 } // namespace

@@ -1283,7 +1283,7 @@ void TMainEditor::createSpellingArea()
 {
     auto *statusPicture = new QLabel(this);
     statusPicture->setObjectName(QStringLiteral("ZarnBarImage1"));
-    statusPicture->setPixmap(QPixmap::fromImage(QImage::fromData(namedIconPng(QStringLiteral("ZarnLogo"), 16))));
+    statusPicture->setPixmap(QPixmap::fromImage(namedIconImage(QStringLiteral("ZarnLogo"), 16)));
     statusBar()->addPermanentWidget(statusPicture);
     TNoteTyping &typing = m_notePage->typing();
     m_spellingArea = std::make_unique<TSpellingArea>(TSpellingContext {

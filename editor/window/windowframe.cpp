@@ -85,9 +85,7 @@ void TWindowFrame::buildHelperBar()
     m_helperBar->setObjectName(QStringLiteral("tbZarnBar"));
     auto *logo = new QLabel(m_helperBar);
     logo->setObjectName(QStringLiteral("ZarnBarImage1"));
-    QPixmap picture;
-    picture.loadFromData(namedIconPng(LogoPicture, LogoHeight), "PNG");
-    logo->setPixmap(picture);
+    logo->setPixmap(QPixmap::fromImage(namedIconImage(LogoPicture, LogoHeight)));
     m_logo = m_helperBar->addWidget(logo);
     m_setTabs = new TzarnTabset(m_helperBar);
     m_setTabs->setObjectName(QStringLiteral("ZarnBarTabSet"));

@@ -128,6 +128,22 @@ TEST_F(Pictures, EveryNameTheProgramsLoadHasADrawnPicture)
     }
 }
 
+// The picture handed out directly is the one the PNG bytes carry: drawn at the size asked for, or the placeholder.
+TEST_F(Pictures, APictureTakenDirectlyIsTheOneItsPngBytesHold)
+{
+    const struct
+    {
+        const char *name;
+        int size;
+    } cases[] = { { "ZarnLogo", 20 }, { "ZarnLogo", 16 }, { "TVO_0130", 16 }, { "NoSuchPicture", 24 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+        const QImage direct = namedIconImage(QString::fromLatin1(c.name), c.size).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(direct.size(), QSize(c.size, c.size));
+        EXPECT_EQ(direct, pictureOf(QString::fromLatin1(c.name), c.size));
+    }
+}
+
 TEST_F(Pictures, NoTwoNamesShowTheSamePictureUnlessDeclaredVariants)
 {
     QMap<QByteArray, QString> firstNameOfPicture;

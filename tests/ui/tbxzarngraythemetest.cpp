@@ -12,8 +12,11 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QStyleOption>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -428,4 +431,36 @@ TEST_F(ThemePainting, AButtonWithADropDownPartPaintsTwoChamferedFacesSharingABor
             { "pushed cell, next", even + QPoint(1, 0), entry(ThemeColors.BtnHighlight) },
             { "picture part pushed too", QPoint(3, 3), BlendColors(entry(ThemeColors.BtnHighlight),
                 entry(ThemeColors.BtnFace), 128) } });
+}
+
+// The pictures the theme shares among widgets are those of the style beneath it, each in the direction asked for,
+// whichever direction was asked for first.
+TEST(ThemeStandardIcons, SharedPicturesFollowTheDirectionAskedFor)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto picture = [](const QStyle &style, QStyle::StandardPixmap which, Qt::LayoutDirection direction) {
+        QStyleOption option;
+        option.direction = direction;
+        return style.standardIcon(which, &option).pixmap(16, 16).toImage();
+    };
+    const struct
+    {
+        QStyle::StandardPixmap which;
+        Qt::LayoutDirection first;
+    } cases[] = {
+        { QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft },
+        { QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight },
+        { QStyle::SP_TitleBarCloseButton, Qt::RightToLeft },
+        { QStyle::SP_DockWidgetCloseButton, Qt::LeftToRight },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.which));
+        const Qt::LayoutDirection second = c.first == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+        TTBXZarnGrayTheme theme;
+        for (const Qt::LayoutDirection direction : { c.first, second, c.first }) {
+            const QImage shown = picture(theme, c.which, direction);
+            EXPECT_FALSE(shown.isNull());
+            EXPECT_EQ(shown, picture(*fusion, c.which, direction)) << "direction " << int(direction);
+        }
+    }
 }

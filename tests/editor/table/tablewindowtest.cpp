@@ -60,7 +60,16 @@ protected:
     }
     RichViewEdit *rve() const { return window->notePage()->rve(); }
     QAction *action(const char *name) const { return window->action(QString::fromLatin1(name)); }
+    // The panel's boxes; none until the panel is first shown.
     TTablePanel *panel() const { return window->findChild<TTablePanel *>(); }
+    // The panel shown as the user shows it, from the View menu; null when it does not show.
+    TTablePanel *showPanel()
+    {
+        if (!WindowDriving::chooseCommand(*window, *action("qbaShowPanelTableProps")))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return panel() && panel()->isVisible() ? panel() : nullptr;
+    }
 };
 
 } // namespace
@@ -100,7 +109,7 @@ TEST_F(TableWindowTest, AnInsertedTableFillsThePanelAndEnablesTheTableCommands)
     EXPECT_FALSE(action("qbaJoinTables")->isEnabled()) << "no table before it";
     EXPECT_TRUE(window->IsModified());
 
-    ASSERT_TRUE(panel());
+    ASSERT_TRUE(showPanel());
     auto *border = panel()->findChild<QSpinBox *>(QStringLiteral("speTableBorderWidth"));
     ASSERT_TRUE(border && border->isEnabled());
     EXPECT_EQ(border->value(), rve()->tableProps()->borderWidth);
@@ -123,6 +132,40 @@ TEST_F(TableWindowTest, AnInsertedTableFillsThePanelAndEnablesTheTableCommands)
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaRVTableToText")));
     EXPECT_FALSE(rve()->textCursor().currentTable());
     EXPECT_FALSE(border->isEnabled()) << "the panel follows the caret out of the table";
+}
+
+// The panel is not kept up to date while it is out of sight; shown again, it shows the table at the caret as it is
+// then: none after the caret left the table, the values changed meanwhile once it is back.
+TEST_F(TableWindowTest, AHiddenPanelShowsTheTableAtTheCaretWhenShownAgain)
+{
+    openAlpha();
+    prompts.tableSizes.push_back(TTableSize { 2, 2 });
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionInsertTable1")));
+    QTextTable *inserted = rve()->textCursor().currentTable();
+    ASSERT_TRUE(showPanel() && inserted);
+    auto *border = panel()->findChild<QSpinBox *>(QStringLiteral("speTableBorderWidth"));
+    auto *close = panel()->findChild<QToolButton *>(QStringLiteral("spbTablePropsClose"));
+    ASSERT_TRUE(border && close && border->isEnabled());
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_FALSE(panel()->isVisible());
+    QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_FALSE(rve()->textCursor().currentTable());
+    ASSERT_TRUE(showPanel());
+    EXPECT_FALSE(border->isEnabled()) << "the caret is after the table";
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_FALSE(panel()->isVisible());
+    QTest::mouseClick(rve()->viewport(), Qt::LeftButton, {},
+        rve()->cursorRect(inserted->cellAt(1, 1).firstCursorPosition()).center());
+    ASSERT_EQ(rve()->textCursor().currentTable(), inserted);
+    prompts.tablePropertyEdits.push_back([](NoteTables::TTablePanelValues &values) { values.table.borderWidth = 5; });
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionTableProperties1")));
+    ASSERT_EQ(rve()->tableProps()->borderWidth, 5);
+    ASSERT_TRUE(showPanel());
+    EXPECT_TRUE(border->isEnabled()) << "the caret is in the table again";
+    EXPECT_EQ(border->value(), 5);
 }
 
 namespace {
@@ -390,7 +433,7 @@ TEST_F(TableWindowTest, ValuesTypedIntoThePanelChangeTheTableEachAsOneUndoStep)
     openAlpha();
     prompts.tableSizes.push_back(TTableSize { 2, 2 });
     trigger("rvActionInsertTable1");
-    ASSERT_TRUE(panel());
+    ASSERT_TRUE(showPanel());
     const struct
     {
         const char *box;
@@ -433,7 +476,7 @@ TEST_F(TableWindowTest, TheColourBoxesAdvancedPropertiesAndCloseButtonWorkFromTh
     openAlpha();
     prompts.tableSizes.push_back(TTableSize { 2, 2 });
     trigger("rvActionInsertTable1");
-    ASSERT_TRUE(panel());
+    ASSERT_TRUE(showPanel());
 
     // A click on a colour box asks for a colour; its menu's first entry makes it transparent again.
     auto *tableColor = panel()->findChild<QToolButton *>(QStringLiteral("cpbTableColor"));
@@ -502,7 +545,7 @@ TEST_F(TableWindowTest, APaletteColourClickedInAColourBoxsDropDownColoursTheTabl
     openAlpha();
     prompts.tableSizes.push_back(TTableSize { 2, 2 });
     trigger("rvActionInsertTable1");
-    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    ASSERT_TRUE(showPanel() && rve()->textCursor().currentTable());
     const auto caretCell = [this] {
         const QTextCursor caret = rve()->textCursor();
         return RichTableEditing::cellProps(caret.currentTable()->cellAt(caret));
@@ -591,7 +634,7 @@ TEST_F(TableColourDialogTest, OtherInTheColourBoxsDropDownTakesAColourTypedIntoT
     openAlphaWithDialogs();
     dialogs.tableSizes.push_back(TTableSize { 2, 2 });
     trigger("rvActionInsertTable1");
-    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    ASSERT_TRUE(showPanel() && rve()->textCursor().currentTable());
     auto *box = panel()->findChild<TColorButton *>(QStringLiteral("cpbTableBdrColor"));
     ASSERT_TRUE(box && box->isEnabled());
     const auto chooseOther = [box] {
@@ -664,7 +707,7 @@ TEST_F(TableWindowTest, BackgroundPicturesAreLoadedStyledSavedAndClearedFromTheP
     openAlpha();
     prompts.tableSizes.push_back(TTableSize { 2, 2 });
     trigger("rvActionInsertTable1");
-    ASSERT_TRUE(panel() && rve()->textCursor().currentTable());
+    ASSERT_TRUE(showPanel() && rve()->textCursor().currentTable());
     QToolButton *tableButton = nullptr;
     QToolButton *cellButton = nullptr;
     for (QToolButton *button : panel()->findChildren<QToolButton *>()) {

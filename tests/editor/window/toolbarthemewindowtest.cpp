@@ -323,13 +323,16 @@ QAction *shownEntry(const QMenu &menu, const std::function<bool(const QAction &)
 }
 
 // The widget of that name in the window, after the command that shows its panel when it is not shown yet.
+// A panel's widget, the panel shown by its command first unless it shows already; a panel's boxes may be made only
+// when it first shows.
 template <typename Widget> Widget *shownInPanel(TMainEditor &window, const char *command, const char *name)
 {
     auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-    if (widget && !widget->isVisible()) {
+    if (!widget || !widget->isVisible()) {
         if (!WindowDriving::chooseCommand(window, *window.action(QString::fromLatin1(command))))
             return nullptr;
         QCoreApplication::processEvents();
+        widget = window.findChild<Widget *>(QString::fromLatin1(name));
     }
     return widget && widget->isVisible() ? widget : nullptr;
 }
