@@ -124,7 +124,8 @@ void RichView::beginLoad(qsizetype bytes)
 {
     destroyControls();
     beginQuietChange();
-    if (bytes > LargeContentBytes && !m_document->pageSize().isNull()) {
+    // A view not yet shown lays its document out when first shown, a step at a time.
+    if (bytes > LargeContentBytes && isVisible() && !m_document->pageSize().isNull()) {
         m_pageSizeBeforeLoad = m_document->pageSize();
         m_document->setPageSize(QSizeF(0, 0));
     }
