@@ -62,11 +62,12 @@ RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImport
     return RowsOf(lines, 0, int(lines.size()), options);
 }
 
-RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options)
+RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options,
+    std::optional<int> columns)
 {
     RichContentTable table;
     table.rows = to - from;
-    table.columns = CsvImport::ColumnCount(lines);
+    table.columns = columns.value_or(CsvImport::ColumnCount(lines));
     table.props = tableProps(options.options, table.rows);
     table.cells.reserve(size_t(table.rows) * size_t(table.columns));
     for (int row = 0; row < table.rows; ++row) {
@@ -232,11 +233,13 @@ TImportResult Import(
             const StyleMapping mapping;
             RichBuilder builder(document, mapping);
             int done = std::min(rows, RowsPerStep);
-            QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options));
+            const int columns = int(result.columns);
+            QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options, columns));
             for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
                 if (!report(done, rows))
                     break;
-                table = builder.appendRows(table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options));
+                table = builder.appendRows(
+                    table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options, columns));
             }
             if (table && !cancelled)
                 builder.alignLastTable();

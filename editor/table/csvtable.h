@@ -4,6 +4,8 @@
 #include "dialogs/csvimport.h"
 #include "platform/richtext/richcontent.h"
 
+#include <optional>
+
 class RichViewEdit;
 class TWorkProgress;
 
@@ -13,8 +15,10 @@ namespace CsvTable {
 // cell in the table colour, as wide as its preview column, holding its whole field in text style 0 (a line break
 // in the field starts a paragraph of the cell).
 RichContentTable TableOf(const std::vector<QStringList> &lines, const TCsvImportResult &options);
-// The same for the lines from `from` up to before `to`: a part of that table, its rows counted from `from`.
-RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options);
+// The same for the lines from `from` up to before `to`: a part of that table, its rows counted from `from`. The
+// table's columns, when known, save counting them again over every line for each part.
+RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to, const TCsvImportResult &options,
+    std::optional<int> columns = std::nullopt);
 
 // Rows that go into the note in one step between two answers of the window.
 constexpr int RowsPerStep = 500;

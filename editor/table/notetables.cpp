@@ -364,7 +364,9 @@ std::optional<QString> JoinTables(RichViewEdit &editor)
     {
         RichEditBlock step(document);
         const int firstRow = first->rows();
-        widenTo(document, first, moved->columns);
+        // Every part of a long table takes the new columns.
+        for (QTextTable *part : RichTableParts::partsOf(first))
+            widenTo(document, part, moved->columns);
         appendRows(document, first, moved->rows);
         for (const RichContentCell &cell : moved->cells) {
             if (cell.rowSpan > 1 || cell.columnSpan > 1)

@@ -3,7 +3,6 @@
 #include "richspellingmarks.h"
 
 #include "platform/richtext/richdocument.h"
-#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richwords.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,8 +39,8 @@ TableRow rowOf(const QTextBlock &block)
 // not laid out is not painted. Asking where such a block lies would have everything before it laid out at once.
 bool laidOut(const QTextBlock &block)
 {
-    // Qt gives the empty block between two parts of a long table no line.
-    return (block.layout() && block.layout()->lineCount() > 0) || RichTableParts::isJoint(block);
+    // An empty block has nothing to mark, and Qt gives some (between two tables) no line: it is passed over.
+    return block.length() == 1 || (block.layout() && block.layout()->lineCount() > 0);
 }
 
 // The first block that may reach into clip: the one at its top, and before it the blocks of the cells of its row

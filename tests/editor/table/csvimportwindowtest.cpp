@@ -277,7 +277,7 @@ TEST_F(CsvImportWindowTest, TablesOfThousandsOfCellsAreSavedAndOpenAgainTheSame)
     }
 }
 
-// A table of a million cells, the most a table holds: the window answers while it goes in and while it is laid out.
+// A table of a million cells, the most a table holds.
 TEST_F(CsvImportWindowTest, ATableOfAMillionCellsIsSavedAndOpensAgainTheSame)
 {
     importSaveAndOpen(500000, 2);

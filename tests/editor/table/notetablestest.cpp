@@ -7,12 +7,14 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextTable>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,53 @@ TEST_F(NoteTablesTest, JoiningKeepsTheWiderColumnsAndOnlyTheLineBetweenTheTables
         editor.undo();
         EXPECT_EQ(dump(), before);
     }
+}
+
+// A long table is held as parts: a wider table joined to it widens every part and stays one table with it.
+TEST_F(NoteTablesTest, AWiderTableJoinedToALongTableWidensEveryPart)
+{
+    const int longRows = RichTableParts::rowsPerPart(2) + 5;
+    const auto table = [](int rows, int columns, const QString &prefix) {
+        RichContentItem item;
+        item.kind = RichItemKind::Table;
+        item.paraStart = true;
+        item.table = std::make_shared<RichContentTable>();
+        item.table->rows = rows;
+        item.table->columns = columns;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                RichContentCell cell;
+                cell.row = row;
+                cell.column = column;
+                RichContentItem text;
+                text.paraStart = true;
+                text.text = QStringLiteral("%1%2,%3").arg(prefix).arg(row).arg(column);
+                cell.items = { text };
+                item.table->cells.push_back(std::move(cell));
+            }
+        return item;
+    };
+    RichContent content;
+    content.items = { table(longRows, 2, QStringLiteral("a")), table(2, 3, QStringLiteral("b")) };
+    editor.richDocument().setContent(content);
+    QTextTable *second = editor.richDocument().topLevel().table(editor.richDocument().itemCount() - 1);
+    ASSERT_EQ(RichTableParts::partsOf(second).size(), 1u);
+    editor.setTextCursor(second->cellAt(1, 0).firstCursorPosition());
+    ASSERT_TRUE(NoteTables::CanJoinTables(editor));
+
+    ASSERT_EQ(NoteTables::JoinTables(editor), std::nullopt);
+    const RichContent joined = editor.richDocument().content();
+    ASSERT_TRUE(joined.items[0].table) << dump();
+    EXPECT_EQ(std::count_if(joined.items.begin(), joined.items.end(),
+                  [](const RichContentItem &item) { return item.table != nullptr; }),
+        1)
+        << "one table: " << dump();
+    EXPECT_EQ(joined.items[0].table->rows, longRows + 2);
+    EXPECT_EQ(joined.items[0].table->columns, 3);
+    const std::vector<QTextTable *> parts = RichTableParts::partsOf(editor.richDocument().topLevel().table(0));
+    EXPECT_EQ(parts.size(), 2u);
+    for (QTextTable *part : parts)
+        EXPECT_EQ(part->columns(), 3);
 }
 
 TEST_F(NoteTablesTest, OnlyATableRightAfterATableJoins)
