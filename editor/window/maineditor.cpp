@@ -2087,18 +2087,28 @@ bool TMainEditor::trayIconShown() const
 
 void TMainEditor::minimizeWindow()
 {
+    // Only hidden: a window also marked minimised would be mapped minimised when it comes back, and the window
+    // manager would minimise it once more, sending it back to the tray.
+    if (livesInTray()) {
+        hide();
+        return;
+    }
     m_minimizingByCommand = true;
     showMinimized();
-    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
-        hide();
     m_minimizingByCommand = false;
+}
+
+bool TMainEditor::livesInTray() const
+{
+    return m_settings.MinimiseToTray && m_tray->TrayIconShown();
 }
 
 void TMainEditor::restoreFromTray()
 {
-    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
-        show();
-    showNormal();
+    // The mark of a minimise by the window manager goes before the window is shown, so that it is mapped as a
+    // normal window; a maximised window comes back maximised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
@@ -2112,7 +2122,7 @@ void TMainEditor::changeEvent(QEvent *event)
         return;
     if (m_settings.SaveFileOnMinimize && m_shownOnce && m_lifecycle->IsModified())
         m_lifecycle->qbaSaveQbxFileExecute();
-    if (m_settings.MinimiseToTray && m_tray->TrayIconShown())
+    if (livesInTray())
         hide();
 }
 

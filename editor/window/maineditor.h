@@ -399,6 +399,8 @@ private:
     void storeSettingsChanges();
     // Minimises as the system's minimise does: hidden when the window lives in the notification area.
     void minimizeWindow();
+    // Whether minimising hides the window, its icon in the notification area bringing it back.
+    bool livesInTray() const;
     void connectTree();
     void applyOutlineFont();
     void updateStatus();

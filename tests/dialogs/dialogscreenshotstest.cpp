@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -256,11 +257,21 @@ TEST(DialogsOnX11, TheItemChooserTheHyperlinkDialogAndTheCsvImportSnapToTheWorkA
     for (const auto &[name, dialog] : dialogs) {
         SCOPED_TRACE(name);
         dialog->show();
+        // The window manager frames and places a window it maps in its own time; a move asked before may be lost.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->frameGeometry() != dialog->geometry(); }, 3000))
+            << "the window manager framed no dialog";
         settle(clock);
         const QRect area = dialog->screen()->availableGeometry();
         dialog->move(area.left() + 5, area.top() + 100);
-        settle(clock);
-        EXPECT_EQ(dialog->frameGeometry().left(), area.left());
+        // The window manager moves the frame in its own time too; each settle delay that passes lets the magnet
+        // correct the move that came by then.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&clock, dialog, area] {
+                settle(clock);
+                return dialog->frameGeometry().left() == area.left();
+            },
+            3000))
+            << "frame left " << dialog->frameGeometry().left() << " instead of " << area.left();
         dialog->close();
     }
 }

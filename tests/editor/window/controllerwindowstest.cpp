@@ -1113,10 +1113,12 @@ TEST_F(ControllerWindows, SettingsChangedInTheDialogTakeEffectAtOnceAndAfterARes
             } },
         { "minimised instead of closed", [](TSettingsForm &f) { tick(f, *f.cbMinimizeInsteadOfClose); },
             [](TMainEditor &w) {
+                // The window stays, gone from the screen: to the taskbar, or to the tray, which this window uses.
+                const bool shownBefore = w.isVisible() && !w.isMinimized();
                 const bool closed = w.close();
-                const bool minimised = w.isMinimized();
+                const bool gone = w.isMinimized() || !w.isVisible();
                 w.showNormal();
-                return !closed && minimised;
+                return shownBefore && !closed && gone;
             } },
         { "links launched without asking", [](TSettingsForm &f) { tick(f, *f.cbAskBeforeLaunchingURL, false); },
             [](TMainEditor &w) { return !w.controller()->settings().AskBeforeLaunchingURL; } },

@@ -29,13 +29,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <functional>
 
 namespace {
 
@@ -356,20 +359,54 @@ TEST_F(EditorScreensOnX11, TheTrayIconShowsTheCaptionAsItsTipAndBringsTheWindowB
     EXPECT_EQ(QToolTip::text(), window->windowTitle().left(TEditorTrayIcon::TipLength));
     window->screen()->grabWindow(0).save(testOutputPath(QStringLiteral("tray-icon-tip.png")));
 
-    // Minimised through its menu command, the window goes to the tray; a click on the icon brings it back.
-    window->updateActions();
-    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaMinimize"))));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 3000));
-    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isVisible() && !window->isMinimized(); }, 3000));
+    // Minimised through its menu command or by the desktop (as its title bar's button or a taskbar asks the window
+    // manager), the window goes to the tray; a click on the icon brings it back, and it stays.
+    const auto shown = [this] { return window->isVisible() && !window->isMinimized(); };
+    const bool xdotoolThere = !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    const struct
+    {
+        const char *way;
+        bool fromOutside; // through xdotool
+        std::function<bool()> minimise;
+    } minimisings[] = {
+        { "the menu command", false,
+            [this] {
+                window->updateActions();
+                return WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaMinimize")));
+            } },
+        { "the desktop", true,
+            [this] {
+                return QProcess::execute(QStringLiteral("xdotool"),
+                           { QStringLiteral("windowminimize"), QString::number(window->winId()) })
+                    == 0;
+            } },
+    };
+    for (const auto &minimising : minimisings) {
+        SCOPED_TRACE(minimising.way);
+        if (minimising.fromOutside && !xdotoolThere)
+            continue;
+        ASSERT_TRUE(minimising.minimise());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 3000)) << "gone to the tray";
+        // The window manager has its say first, and a user takes a while to reach the tray.
+        settleEvents(600);
+        EXPECT_FALSE(window->isVisible()) << "still in the tray";
+        QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor(shown, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 3000))
+            << "brought back to the front";
+        // The window manager answers the window's return in its own time: the window stays.
+        settleEvents(300);
+        EXPECT_TRUE(shown()) << "still shown a while after the click";
+    }
 
     // The icon's own menu, opened with the right button, minimises the window and brings it back.
     for (const bool shownBefore : { true, false }) {
+        const char *way = shownBefore ? "minimised from the tray menu" : "restored from the tray menu";
         WindowDriving::chooseInNextPopup(
             shownBefore ? QStringLiteral("Minimize Window") : QStringLiteral("Show and Restore Window"));
         QTest::mouseClick(icon, Qt::RightButton, {}, icon->rect().center());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [this, shownBefore] { return (window->isVisible() && !window->isMinimized()) != shownBefore; }, 3000))
-            << (shownBefore ? "minimised from the tray menu" : "restored from the tray menu");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != shownBefore; }, 3000)) << way;
+        settleEvents(300);
+        EXPECT_NE(shown(), shownBefore) << way << ", a while after";
     }
 }
