@@ -9,6 +9,7 @@
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtexttesthelpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -220,24 +221,11 @@ TEST_F(NoteTablesTest, AWiderTableJoinedToALongTableWidensEveryPart)
 {
     const int longRows = RichTableParts::rowsPerPart(2) + 5;
     const auto table = [](int rows, int columns, const QString &prefix) {
-        RichContentItem item;
-        item.kind = RichItemKind::Table;
-        item.paraStart = true;
-        item.table = std::make_shared<RichContentTable>();
-        item.table->rows = rows;
-        item.table->columns = columns;
+        std::vector<RichContentCell> cells;
         for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column) {
-                RichContentCell cell;
-                cell.row = row;
-                cell.column = column;
-                RichContentItem text;
-                text.paraStart = true;
-                text.text = QStringLiteral("%1%2,%3").arg(prefix).arg(row).arg(column);
-                cell.items = { text };
-                item.table->cells.push_back(std::move(cell));
-            }
-        return item;
+            for (int column = 0; column < columns; ++column)
+                cells.push_back(cellAt(row, column, QStringLiteral("%1%2,%3").arg(prefix).arg(row).arg(column)));
+        return tableItem(rows, columns, std::move(cells));
     };
     RichContent content;
     content.items = { table(longRows, 2, QStringLiteral("a")), table(2, 3, QStringLiteral("b")) };

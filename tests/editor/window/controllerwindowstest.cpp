@@ -58,6 +58,7 @@
 #include "support/datafilefixtures.h"
 #include "support/openedurls.h"
 #include "support/rvffixtures.h"
+#include "platform/richtexttesthelpers.h"
 #include "treedrag.h"
 #include "ui/exsplitter.h"
 #include "ui/messageboxanswer.h"
@@ -263,6 +264,38 @@ TEST_F(ControllerWindows, TheFileOpenWhenTheWindowClosedOpensAtTheNextStart)
 // A file of one note of 60,000 RTF lines (about 5 MB) named at start: the window shows the note's beginning and
 // answers keys typed into it while Qt still lays out the rest. The keys come from a timer, as they come from the
 // window system: each waits for the event loop, so a long layout step would leave them waiting.
+namespace {
+
+struct TypedKeys
+{
+    qint64 longestWait = 0; // beyond the time between two keys
+    bool typedBeforeTheEndWasLaidOut = false;
+};
+
+// Types the text into the focused widget a key every 40 ms, as a quick typist does, while the note is laid out,
+// watching the layout of the note's end.
+TypedKeys typeByTimer(const QString &typed, const QTextLayout &end)
+{
+    constexpr int KeyEveryMs = 40;
+    TypedKeys result;
+    qsizetype next = 0;
+    QElapsedTimer sinceLastKey;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        result.longestWait = std::max(result.longestWait, sinceLastKey.restart() - KeyEveryMs);
+        result.typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
+        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
+        if (next == typed.size())
+            keys.stop();
+    });
+    sinceLastKey.start();
+    keys.start(KeyEveryMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
+    return result;
+}
+
+} // namespace
+
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
@@ -289,53 +322,24 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileThe
     ASSERT_EQ(QApplication::focusWidget(), &note);
 
     const QString typed = QStringLiteral("Typed while the rest is laid out. ");
-    constexpr int KeyEveryMs = 40;
-    qsizetype next = 0;
-    bool typedBeforeTheEndWasLaidOut = false;
-    qint64 longestWait = 0;
-    QElapsedTimer sinceLastKey;
-    QTimer keys;
-    QObject::connect(&keys, &QTimer::timeout, [&] {
-        longestWait = std::max(longestWait, sinceLastKey.restart() - KeyEveryMs);
-        typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
-        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
-        if (next == typed.size())
-            keys.stop();
-    });
-    sinceLastKey.start();
-    keys.start(KeyEveryMs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
-    EXPECT_TRUE(typedBeforeTheEndWasLaidOut);
+    const TypedKeys keys = typeByTimer(typed, end);
+    EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
     EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
         << note.document()->firstBlock().text().toStdString();
     // A frozen window left keys waiting for minutes; a busy test machine may hold one up for a moment.
-    EXPECT_LT(longestWait, 1000);
+    EXPECT_LT(keys.longestWait, 1000);
 }
 
 TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
 {
     // A note holding one table of 60,000 rows, as a large CSV import leaves it: Qt would take seconds to lay it out.
     constexpr int Rows = 60000;
+    std::vector<RichContentCell> cells;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(cellAt(row, column, QStringLiteral("Row %1 field %2").arg(row).arg(column)));
     RichContent content;
-    RichContentItem table;
-    table.kind = RichItemKind::Table;
-    table.paraStart = true;
-    table.table = std::make_shared<RichContentTable>();
-    table.table->rows = Rows;
-    table.table->columns = 3;
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            RichContentCell cell;
-            cell.row = row;
-            cell.column = column;
-            RichContentItem text;
-            text.paraStart = true;
-            text.text = QStringLiteral("Row %1 field %2").arg(row).arg(column);
-            cell.items = { text };
-            table.table->cells.push_back(std::move(cell));
-        }
-    }
-    content.items = { table };
+    content.items = { tableItem(Rows, 3, std::move(cells)) };
     RichDocument stored;
     stored.setContent(content);
     DataFileFixture::Document document;
@@ -359,28 +363,13 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTh
     ASSERT_TRUE(note.textCursor().currentTable());
 
     const QString typed = QStringLiteral("Typed in a cell. ");
-    constexpr int KeyEveryMs = 40;
-    qsizetype next = 0;
-    bool typedBeforeTheEndWasLaidOut = false;
-    qint64 longestWait = 0;
-    QElapsedTimer sinceLastKey;
-    QTimer keys;
-    QObject::connect(&keys, &QTimer::timeout, [&] {
-        longestWait = std::max(longestWait, sinceLastKey.restart() - KeyEveryMs);
-        typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
-        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
-        if (next == typed.size())
-            keys.stop();
-    });
-    sinceLastKey.start();
-    keys.start(KeyEveryMs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
-    EXPECT_TRUE(typedBeforeTheEndWasLaidOut);
+    const TypedKeys keys = typeByTimer(typed, end);
+    EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
     const QTextTableCell cell = note.textCursor().currentTable()->cellAt(note.textCursor());
     EXPECT_TRUE(note.textCursor().block().text().contains(typed)) << note.textCursor().block().text().toStdString();
     EXPECT_EQ(cell.row(), 0);
     // A table laid out in one go left keys waiting for many seconds; a busy machine may hold one up for a moment.
-    EXPECT_LT(longestWait, 1000);
+    EXPECT_LT(keys.longestWait, 1000);
 }
 
 TEST_F(ControllerWindows, WithoutLoadingSettingsTheLastFileIsNeitherReadNorWritten)
