@@ -358,16 +358,13 @@ int RichDocument::linearFromPosition(int position) const
 {
     int linear = 0;
     bool first = true;
-    QTextTable *lastTable = nullptr;
     for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             auto *table = qobject_cast<QTextTable *>(frame);
             if (!table)
                 continue;
-            // The parts of a long table are one table.
-            const bool part = lastTable && RichTableParts::previousPart(table) == lastTable;
-            lastTable = table;
-            if (part) {
+            // The parts of a long table are one table: a further part follows the part before it in the walk.
+            if (RichTableParts::previousPart(table)) {
                 if (position <= frame->lastPosition())
                     return linear - 1;
                 continue;
@@ -397,15 +394,12 @@ int RichDocument::positionFromLinear(int linear) const
     int current = 0;
     bool first = true;
     int last = 0;
-    QTextTable *lastTable = nullptr;
     for (QTextFrame::iterator it = rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             auto *table = qobject_cast<QTextTable *>(frame);
             if (!table)
                 continue;
-            const bool part = lastTable && RichTableParts::previousPart(table) == lastTable;
-            lastTable = table;
-            if (part) {
+            if (RichTableParts::previousPart(table)) {
                 last = frame->lastPosition() + 1;
                 continue;
             }
