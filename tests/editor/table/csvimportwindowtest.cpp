@@ -498,3 +498,47 @@ TEST_F(CsvImportWindowTest, TheFormShowsTheDefaultLookAndItsBorderColoursReachTh
             EXPECT_EQ(text.styleNo, 0);
     }
 }
+
+// A colour chosen in a colour box of the form and then "Default" from the box's drop-down: the table gets the
+// colour the form started with, not none.
+TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColour)
+{
+    const QString csv = writeFile(QStringLiteral("defaults.csv"), "a,b\n");
+    const struct
+    {
+        const char *caption;
+        TColor first;
+        std::function<TColor(const RichTableProps &)> tableColour;
+    } boxes[] = {
+        { "Border color", cl3DDkShadow, [](const RichTableProps &props) { return props.borderColor; } },
+        { "Cells border color", clBtnShadow, [](const RichTableProps &props) { return props.cellBorderColor; } },
+        { "Table color", clWindow, [](const RichTableProps &props) { return props.color; } },
+    };
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(box.caption);
+        TColor afterChoice = clNone;
+        TColor afterDefault = clNone;
+        import(csv, [&](TCSVImportForm &form) {
+            TColorButton *colour = labelled<TColorButton>(form, QString::fromLatin1(box.caption));
+            if (!colour) {
+                closeWith(form, QStringLiteral("&Cancel"));
+                return;
+            }
+            WindowDriving::whenModal<QColorDialog>(
+                [](QColorDialog &dialog) { WindowDriving::typeColourAndPressReturn(dialog, QStringLiteral("#123456")); });
+            QTest::mouseClick(colour, Qt::LeftButton);
+            afterChoice = colour->color();
+            // The arrow at the button's right end opens its drop-down.
+            WindowDriving::chooseInNextPopup(QStringLiteral("Default"));
+            QTest::mouseClick(colour, Qt::LeftButton, {}, QPoint(colour->width() - 4, colour->height() / 2));
+            QCoreApplication::processEvents();
+            afterDefault = colour->color();
+            closeWith(form, QStringLiteral("&OK"));
+        });
+        EXPECT_EQ(afterChoice, TColor(0x563412));
+        EXPECT_EQ(afterDefault, box.first);
+        QTextTable *table = lastTable();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(box.tableColour(RichTableEditing::tableProps(table)), box.first);
+    }
+}
