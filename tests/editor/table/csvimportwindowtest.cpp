@@ -408,10 +408,10 @@ TEST_F(CsvImportWindowTest, TheFormsHelpOpensTheFirstPageAndTheFormKeepsItsPlace
     EXPECT_FALSE(window->IsModified());
 }
 
-// Opened, the form shows its caption and the default look: borders 1 and 1, padding 2, no spacing, the borders in the system's dark
-// shadow and button shadow colours, the table in the window colour. Clicked, each border colour box opens the colour
-// dialog at its colour and the colour chosen there borders the table. The table spans the note's whole width; each
-// cell is as wide as its column in the preview, in the table colour, its text in the first text style.
+// Opened, the form shows its caption and the default look: borders 1 and 1, padding 2, no spacing, the borders in the
+// system's dark shadow and button shadow colours, the table in the window colour. Clicked, each border colour box opens
+// the colour dialog at its colour and the colour chosen there borders the table. The table spans the note's whole
+// width; each cell is as wide as its column in the preview, in the table colour, its text in the first text style.
 TEST_F(CsvImportWindowTest, TheFormShowsTheDefaultLookAndItsBorderColoursReachTheTable)
 {
     const QString csv = writeFile(QStringLiteral("look.csv"), "a,a much longer field,b\nthe second line,c,\n");
@@ -446,8 +446,8 @@ TEST_F(CsvImportWindowTest, TheFormShowsTheDefaultLookAndItsBorderColoursReachTh
             coloursShown.push_back(box->color());
             if (!colour.chosen)
                 continue;
-            WindowDriving::whenModal<QColorDialog>([&dialogStarts, name = QString::fromLatin1(colour.chosen)](
-                                                       QColorDialog &dialog) {
+            const QString name = QString::fromLatin1(colour.chosen);
+            WindowDriving::whenModal<QColorDialog>([&dialogStarts, name](QColorDialog &dialog) {
                 dialogStarts.push_back(dialog.currentColor());
                 WindowDriving::typeColourAndPressReturn(dialog, name);
             });
@@ -524,8 +524,9 @@ TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColo
                 closeWith(form, QStringLiteral("&Cancel"));
                 return;
             }
-            WindowDriving::whenModal<QColorDialog>(
-                [](QColorDialog &dialog) { WindowDriving::typeColourAndPressReturn(dialog, QStringLiteral("#123456")); });
+            WindowDriving::whenModal<QColorDialog>([](QColorDialog &dialog) {
+                WindowDriving::typeColourAndPressReturn(dialog, QStringLiteral("#123456"));
+            });
             QTest::mouseClick(colour, Qt::LeftButton);
             afterChoice = colour->color();
             // The arrow at the button's right end opens its drop-down.
