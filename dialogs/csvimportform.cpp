@@ -62,15 +62,17 @@ TCSVImportForm::TCSVImportForm(QWidget *owner, AbstractRegistry *registry)
         m_numbers[index] = number;
         options->addRow(QString::fromLatin1(OptionCaptions[index]), number);
     }
-    const auto colorBox = [this, options](const char *caption) {
-        auto *box = new TColorButton(QStringLiteral("Default"), clNone, this);
+    // The drop-down's "Default" gives the colour the form starts with.
+    const auto colorBox = [this, options](const char *caption, TColor defaultColor) {
+        auto *box = new TColorButton(QStringLiteral("Default"), defaultColor, this);
         box->chooseColor = [this](TColor current) { return chooseColor ? chooseColor(current) : std::nullopt; };
         options->addRow(QString::fromLatin1(caption), box);
         return box;
     };
-    m_borderColor = colorBox("Border color");
-    m_cellBorderColor = colorBox("Cells border color");
-    m_tableColor = colorBox("Table color");
+    const TCsvTableOptions defaults;
+    m_borderColor = colorBox("Border color", defaults.borderColor);
+    m_cellBorderColor = colorBox("Cells border color", defaults.cellBorderColor);
+    m_tableColor = colorBox("Table color", defaults.tableColor);
     layout->addLayout(options);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);

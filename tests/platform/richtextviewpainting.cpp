@@ -1,7 +1,9 @@
 // The view's own painting over Qt's layout: paragraph borders, background pictures, checkpoint, search and spelling
 // marks, and animated GIF pictures.
 #include "platform/richtext/richitemlist.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
+#include "richtexttesthelpers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -289,6 +292,15 @@ struct SpellingView
     explicit SpellingView(const QString &text)
     {
         view.richDocument().addPlainText(text);
+        show();
+    }
+    explicit SpellingView(const RichContent &content)
+    {
+        view.richDocument().setContent(content);
+        show();
+    }
+    void show()
+    {
         view.setSpellingMarks([words = misspelled](QStringView word) { return words->contains(word.toString()); });
         view.resize(300, 200);
         view.show();
@@ -444,5 +456,119 @@ TEST(RichViewPainting, SpellingMarksOfNamedWordsReachTheScreen)
         change(fresh);
         EXPECT_TRUE(after != before) << test.word;
         EXPECT_TRUE(after == fresh.onScreen()) << test.word;
+    }
+}
+
+namespace {
+
+// A table whose first cell of the last row and of the rows listed holds a misspelled word and whose other cells good
+// ones.
+RichContentItem spellingTable(int rows, int columns, const QList<int> &misspelledRows = {})
+{
+    std::vector<RichContentCell> cells;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(cellAt(row, column,
+                column == 0 && (row == rows - 1 || misspelledRows.contains(row)) ? QStringLiteral("thier")
+                                                                                 : QStringLiteral("good")));
+    return tableItem(rows, columns, std::move(cells));
+}
+
+// Scrolls the view until the caret placed there shows.
+void showCaret(RichView &view, const QTextCursor &caret)
+{
+    view.setTextCursor(caret);
+    view.ensureCursorVisible();
+    QCoreApplication::processEvents();
+}
+
+RichContentItem spellingLine(const QString &text)
+{
+    return textItem(0, text, true);
+}
+
+// Where each whole occurrence of the word lies in the viewport, for those lying wholly inside it.
+QList<QRect> shownPlaces(SpellingView &spelling, const QString &word)
+{
+    QList<QRect> places;
+    const QRect viewport = spelling.view.viewport()->rect();
+    for (QTextCursor found = spelling.view.document()->find(word, 0, QTextDocument::FindWholeWords); !found.isNull();
+         found = spelling.view.document()->find(word, found, QTextDocument::FindWholeWords)) {
+        const QRect first = spelling.view.cursorRect(spelling.cursorAt(found.selectionStart()));
+        const QRect last = spelling.view.cursorRect(spelling.cursorAt(found.selectionEnd()));
+        const QRect under(QPoint(first.left() + 1, first.center().y()), QPoint(last.left() - 2, first.bottom()));
+        if (first.top() == last.top() && viewport.contains(under))
+            places << under;
+    }
+    return places;
+}
+
+} // namespace
+
+// Notes with tables: the misspelled words in the cells and in the lines after the tables are marked, wherever the
+// tables stand and however long they are; the good words are not.
+TEST(RichViewPainting, SpellingMarksReachTheWordsInAndAfterTables)
+{
+    const int partRows = RichTableParts::rowsPerPart(2);
+    const RichContentItems longTable { spellingLine(QStringLiteral("A hosue")),
+        spellingTable(2 * partRows + 3, 2, { partRows - 1, partRows }), spellingLine(QStringLiteral("The next lien")),
+        spellingLine(QStringLiteral("A good hosue")) };
+    using Shown = QList<std::pair<QString, qsizetype>>; // misspelled words and the times each lies wholly in view
+    const QString thier = QStringLiteral("thier");
+    const QString lien = QStringLiteral("lien");
+    const QString hosue = QStringLiteral("hosue");
+    const struct
+    {
+        const char *note;
+        RichContentItems items;
+        std::function<void(RichView &)> scroll; // none: the note's start shows
+        Shown marked;
+    } cases[] = {
+        { "starting with a table", { spellingTable(2, 2), spellingLine(QStringLiteral("The next lien")) }, {},
+            { { thier, 1 }, { lien, 1 } } },
+        { "an empty line before a table",
+            { spellingLine(QString()), spellingTable(2, 2), spellingLine(QStringLiteral("The next lien")) }, {},
+            { { thier, 1 }, { lien, 1 } } },
+        { "two tables in a row",
+            { spellingLine(QStringLiteral("A hosue")), spellingTable(2, 2), spellingTable(2, 3),
+                spellingLine(QStringLiteral("The next lien")) },
+            {}, { { hosue, 1 }, { thier, 2 }, { lien, 1 } } },
+        { "a long table held in parts, where two parts meet", longTable,
+            [](RichView &view) {
+                const auto *first = qobject_cast<QTextTable *>(view.document()->rootFrame()->childFrames().front());
+                showCaret(view, RichTableParts::nextPart(first)->firstCursorPosition());
+                // The last row of the first part and the first of the next in the middle of the view.
+                const QRect caret = view.cursorRect();
+                view.verticalScrollBar()->setValue(
+                    view.verticalScrollBar()->value() + caret.top() - view.viewport()->height() / 2);
+                QCoreApplication::processEvents();
+            },
+            { { thier, 2 } } },
+        { "a long table held in parts, its end", longTable,
+            [](RichView &view) {
+                QTextCursor end(view.document());
+                end.movePosition(QTextCursor::End);
+                showCaret(view, end);
+            },
+            { { thier, 1 }, { lien, 1 }, { hosue, 1 } } },
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.note);
+        RichContent content;
+        content.items = test.items;
+        SpellingView spelling(content);
+        if (test.scroll) {
+            test.scroll(spelling.view);
+            ASSERT_GT(spelling.view.verticalScrollBar()->value(), 0);
+        }
+        const QImage shot = spelling.shot();
+        for (const auto &[word, times] : test.marked) {
+            const QList<QRect> places = shownPlaces(spelling, word);
+            EXPECT_EQ(places.size(), times) << word.toStdString();
+            for (const QRect &under : places)
+                EXPECT_GT(redPixels(shot, under), 0) << word.toStdString() << " at " << under.y();
+        }
+        for (const QRect &under : shownPlaces(spelling, QStringLiteral("good")))
+            EXPECT_EQ(redPixels(shot, under), 0) << "good at " << under.y();
     }
 }

@@ -407,3 +407,139 @@ TEST_F(CsvImportWindowTest, TheFormsHelpOpensTheFirstPageAndTheFormKeepsItsPlace
     EXPECT_EQ(reopened, placed);
     EXPECT_FALSE(window->IsModified());
 }
+
+// Opened, the form shows its caption and the default look: borders 1 and 1, padding 2, no spacing, the borders in the
+// system's dark shadow and button shadow colours, the table in the window colour. Clicked, each border colour box opens
+// the colour dialog at its colour and the colour chosen there borders the table. The table spans the note's whole
+// width; each cell is as wide as its column in the preview, in the table colour, its text in the first text style.
+TEST_F(CsvImportWindowTest, TheFormShowsTheDefaultLookAndItsBorderColoursReachTheTable)
+{
+    const QString csv = writeFile(QStringLiteral("look.csv"), "a,a much longer field,b\nthe second line,c,\n");
+    const struct
+    {
+        const char *caption;
+        int value;
+    } numbers[] = { { "Border width", 1 }, { "Border width of cells", 1 }, { "Cell padding", 2 },
+        { "Cell vertical spacing", 0 }, { "Cell Horizontal spacing", 0 }, { "Border vertical spacing", 0 },
+        { "Border horizontal spacing", 0 } };
+    const struct
+    {
+        const char *caption;
+        TColor shown; // before any choice
+        const char *chosen; // typed into the colour dialog; none: left alone
+    } colours[] = { { "Border color", cl3DDkShadow, "#102030" }, { "Cells border color", clBtnShadow, "#405060" },
+        { "Table color", clWindow, nullptr } };
+    std::vector<int> numbersShown;
+    std::vector<TColor> coloursShown;
+    std::vector<QColor> dialogStarts;
+    std::vector<int> columnWidths;
+    QString caption;
+    import(csv, [&](TCSVImportForm &form) {
+        caption = form.windowTitle();
+        for (const auto &number : numbers)
+            if (QSpinBox *box = labelled<QSpinBox>(form, QString::fromLatin1(number.caption)))
+                numbersShown.push_back(box->value());
+        for (const auto &colour : colours) {
+            TColorButton *box = labelled<TColorButton>(form, QString::fromLatin1(colour.caption));
+            if (!box)
+                continue;
+            coloursShown.push_back(box->color());
+            if (!colour.chosen)
+                continue;
+            const QString name = QString::fromLatin1(colour.chosen);
+            WindowDriving::whenModal<QColorDialog>([&dialogStarts, name](QColorDialog &dialog) {
+                dialogStarts.push_back(dialog.currentColor());
+                WindowDriving::typeColourAndPressReturn(dialog, name);
+            });
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+        const QTableView *preview = form.findChild<QTableView *>(QStringLiteral("vst"));
+        for (int column = 0; column < preview->model()->columnCount(); ++column)
+            columnWidths.push_back(preview->columnWidth(column));
+        closeWith(form, QStringLiteral("&OK"));
+    });
+    EXPECT_EQ(caption, QStringLiteral("Quillbox Pro - Import CSV as a New Table"));
+    for (size_t index = 0; index < std::size(numbers); ++index)
+        EXPECT_EQ(index < numbersShown.size() ? numbersShown[index] : -1, numbers[index].value)
+            << numbers[index].caption;
+    ASSERT_EQ(coloursShown.size(), std::size(colours));
+    for (size_t index = 0; index < std::size(colours); ++index)
+        EXPECT_EQ(coloursShown[index], colours[index].shown) << colours[index].caption;
+    EXPECT_EQ(dialogStarts,
+        (std::vector<QColor> { colorToQColor(colorToRgb(cl3DDkShadow)), colorToQColor(colorToRgb(clBtnShadow)) }))
+        << "each dialog starts at its box's colour";
+
+    QTextTable *table = lastTable();
+    ASSERT_TRUE(table);
+    const RichTableProps props = RichTableEditing::tableProps(table);
+    EXPECT_EQ(props.bestWidth, -100) << "the whole width";
+    EXPECT_EQ((std::vector<int> { props.borderWidth, props.cellBorderWidth, props.cellPadding, props.cellVSpacing,
+                  props.cellHSpacing, props.borderVSpacing, props.borderHSpacing }),
+        (std::vector<int> { 1, 1, 2, 0, 0, 0, 0 }));
+    EXPECT_EQ(props.borderColor, TColor(0x302010));
+    EXPECT_EQ(props.cellBorderColor, TColor(0x605040));
+    EXPECT_EQ(props.color, clWindow);
+    EXPECT_EQ(props.borderStyle, RichBorderStyle::Flat) << "the borders drawn in their colours";
+    EXPECT_EQ(props.cellBorderStyle, RichBorderStyle::Flat);
+
+    // As the note holds the table for saving.
+    const RichContent content = rve()->richDocument().content();
+    const auto item = std::find_if(
+        content.items.rbegin(), content.items.rend(), [](const RichContentItem &item) { return bool(item.table); });
+    ASSERT_NE(item, content.items.rend());
+    ASSERT_EQ(columnWidths.size(), 3u);
+    EXPECT_LT(columnWidths[0], columnWidths[1]) << "the columns fitted to their fields";
+    ASSERT_EQ(item->table->cells.size(), 6u);
+    for (const RichContentCell &cell : item->table->cells) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell.row << "," << cell.column);
+        EXPECT_EQ(cell.props.bestWidth, columnWidths[size_t(cell.column)]);
+        EXPECT_EQ(cell.props.color, clWindow);
+        for (const RichContentItem &text : cell.items)
+            EXPECT_EQ(text.styleNo, 0);
+    }
+}
+
+// A colour chosen in a colour box of the form and then "Default" from the box's drop-down: the table gets the
+// colour the form started with, not none.
+TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColour)
+{
+    const QString csv = writeFile(QStringLiteral("defaults.csv"), "a,b\n");
+    const struct
+    {
+        const char *caption;
+        TColor first;
+        std::function<TColor(const RichTableProps &)> tableColour;
+    } boxes[] = {
+        { "Border color", cl3DDkShadow, [](const RichTableProps &props) { return props.borderColor; } },
+        { "Cells border color", clBtnShadow, [](const RichTableProps &props) { return props.cellBorderColor; } },
+        { "Table color", clWindow, [](const RichTableProps &props) { return props.color; } },
+    };
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(box.caption);
+        TColor afterChoice = clNone;
+        TColor afterDefault = clNone;
+        import(csv, [&](TCSVImportForm &form) {
+            TColorButton *colour = labelled<TColorButton>(form, QString::fromLatin1(box.caption));
+            if (!colour) {
+                closeWith(form, QStringLiteral("&Cancel"));
+                return;
+            }
+            WindowDriving::whenModal<QColorDialog>([](QColorDialog &dialog) {
+                WindowDriving::typeColourAndPressReturn(dialog, QStringLiteral("#123456"));
+            });
+            QTest::mouseClick(colour, Qt::LeftButton);
+            afterChoice = colour->color();
+            // The arrow at the button's right end opens its drop-down.
+            WindowDriving::chooseInNextPopup(QStringLiteral("Default"));
+            QTest::mouseClick(colour, Qt::LeftButton, {}, QPoint(colour->width() - 4, colour->height() / 2));
+            QCoreApplication::processEvents();
+            afterDefault = colour->color();
+            closeWith(form, QStringLiteral("&OK"));
+        });
+        EXPECT_EQ(afterChoice, TColor(0x563412));
+        EXPECT_EQ(afterDefault, box.first);
+        QTextTable *table = lastTable();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(box.tableColour(RichTableEditing::tableProps(table)), box.first);
+    }
+}
