@@ -13,6 +13,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "support/openedurls.h"
+#include "typedkeys.h"
 #include "ui/colorbutton.h"
 #include "windowdriving.h"
 
@@ -406,4 +407,35 @@ TEST_F(CsvImportWindowTest, TheFormsHelpOpensTheFirstPageAndTheFormKeepsItsPlace
     });
     EXPECT_EQ(reopened, placed);
     EXPECT_FALSE(window->IsModified());
+}
+
+// Ctrl+Z right after a long import takes the whole table back and Ctrl+Y brings the same table back, each while the
+// window goes on answering keys; the note's earlier steps are still there to undo.
+TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndCtrlYBringsItBackWithTheWindowAnswering)
+{
+    const QByteArray untyped = rve()->saveRvf();
+    QTest::keyClicks(rve(), QStringLiteral("Typed first. "));
+    const QByteArray typed = rve()->saveRvf();
+    ASSERT_NE(typed, untyped);
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 70000);
+    ASSERT_EQ(QApplication::focusWidget(), rve());
+
+    // The key goes in while arrows, which leave the note and its steps to redo as they are, come from a timer.
+    const auto withArrowsTimed = [this](Qt::Key key) {
+        QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
+        return typeByTimer(QList<QKeyCombination>(20, QKeyCombination(Qt::Key_Right))).longestWait;
+    };
+    // A window frozen by the step left keys waiting for seconds; a busy machine may hold one up for a moment.
+    EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
+    EXPECT_EQ(rve()->saveRvf(), typed) << "the note is as it was before the import";
+    EXPECT_LT(withArrowsTimed(Qt::Key_Y), 1000);
+    EXPECT_EQ(tableCells(), cells) << "Ctrl+Y brings the table back";
+    ASSERT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table brought back";
+
+    QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rve()->saveRvf(), typed);
+    QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rve()->saveRvf(), untyped) << "the typing before the import is undone next";
 }
