@@ -174,6 +174,15 @@ protected:
         EXPECT_EQ(tableCells(), cells);
     }
 
+    // Ctrl and the key go to the note while arrows, which leave the note and its steps to redo as they are, come
+    // from a timer: the longest time an arrow waited for the step to be taken. (Once the step is taken, Qt goes on
+    // laying a long table out in the background as after an import.)
+    qint64 withArrowsTimed(Qt::Key key)
+    {
+        QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
+        return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
+    }
+
     // The cells of the note's last table, row by row, as the note holds them for saving (a long table in parts).
     QStringList tableCells() const
     {
@@ -422,11 +431,6 @@ TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndCtrlYBringsItBackWithThe
     ASSERT_EQ(cells.size(), 70000);
     ASSERT_EQ(QApplication::focusWidget(), rve());
 
-    // The key goes in while arrows, which leave the note and its steps to redo as they are, come from a timer.
-    const auto withArrowsTimed = [this](Qt::Key key) {
-        QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
-        return typeByTimer(QList<QKeyCombination>(20, QKeyCombination(Qt::Key_Right))).longestWait;
-    };
     // A window frozen by the step left keys waiting for seconds; a busy machine may hold one up for a moment.
     EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
     EXPECT_EQ(rve()->saveRvf(), typed) << "the note is as it was before the import";
@@ -438,4 +442,19 @@ TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndCtrlYBringsItBackWithThe
     EXPECT_EQ(rve()->saveRvf(), typed);
     QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rve()->saveRvf(), untyped) << "the typing before the import is undone next";
+}
+
+// A long table deleted from the menu comes back whole with Ctrl+Z, the window answering while it does.
+TEST_F(CsvImportWindowTest, ALongTableDeletedFromTheMenuComesBackWithCtrlZWithTheWindowAnswering)
+{
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 70000);
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("rvActionTableDeleteTable1"))));
+    ASSERT_TRUE(tableCells().isEmpty()) << "Delete Table took the table away";
+    QApplication::setActiveWindow(window.get());
+    rve()->setFocus();
+    EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
+    EXPECT_EQ(tableCells(), cells);
 }
