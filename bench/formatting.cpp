@@ -9,8 +9,9 @@
 // imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
 // window without an answer, and the saving the bytes one cell costs in the saved note. The import's peak memory
-// (in a process of its own), Ctrl+End typed into the note after it and the time Cancel takes half-way through it
-// are measured too; and the most cells a table holds are imported, saved and read back.
+// (in a process of its own), Ctrl+End typed into the note after it, Ctrl+Z and Ctrl+Y typed after it and the time
+// Cancel takes half-way through it are measured too; and the most cells a table holds are imported, saved and read
+// back.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
@@ -378,6 +379,43 @@ void CtrlEndAfterTheLongImport(benchmark::State &state)
     }
 }
 
+// Ctrl+Z typed into the note right after the import, then Ctrl+Y: how long the window waits while the note is put
+// back as it was before the import, and while the table comes back.
+void UndoTheLongImport(benchmark::State &state)
+{
+    qint64 longestGap = 0;
+    qint64 redoMs = 0;
+    bool putBack = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NoteEditor editor;
+        QTextCursor typed = editor.textCursor();
+        typed.insertText(QStringLiteral("Typed before the import"));
+        editor.setTextCursor(typed);
+        const QString before = editor.document()->toPlainText();
+        CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        GapWatch gaps;
+        QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&editor, &undo);
+        QCoreApplication::processEvents();
+        longestGap = std::max(longestGap, gaps.finish());
+        state.PauseTiming();
+        putBack = putBack && editor.document()->toPlainText() == before;
+        QElapsedTimer redo;
+        redo.start();
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&editor, &again);
+        QCoreApplication::processEvents();
+        redoMs = std::max(redoMs, redo.elapsed());
+        state.ResumeTiming();
+    }
+    state.counters["longest_unanswered_ms"] = double(longestGap);
+    state.counters["put_back"] = putBack ? 1 : 0;
+    state.counters["redo_ms"] = double(redoMs);
+}
+
 // The import in a process of its own, which reports its peak resident memory.
 void PeakMemoryOfTheLongImport(benchmark::State &state)
 {
@@ -509,6 +547,7 @@ BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UndoTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveNoteWithTheLongCsvTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ImportSaveAndReadBackTheMostCells)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -22,9 +22,9 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
 
 // Rows that go into the note in one step between two answers of the window.
 constexpr int RowsPerStep = 500;
-// Undoing a table costs Qt time that grows with the square of its cells (some 8 s for 60,000 rows of three cells,
-// minutes for the longest tables). A cancelled import of up to this many rows is undone; a longer one puts the
-// note's content back.
+// Undoing a table costs Qt some microseconds a cell (about 2 s for 200,000 rows of three cells), where putting the
+// note's content back takes a fraction of a second. A cancelled import of up to this many rows is undone; a longer
+// one puts the note's content back.
 constexpr int RowsUndoneQuickly = 5000;
 
 enum class TImportOutcome { Inserted, NoColumns, NoFile, Unreadable, TooManyCells, Cancelled };

@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -715,8 +716,67 @@ void RichViewEdit::selectCellContent(const QTextTableCell &cell)
     setTextCursor(cursor);
 }
 
+namespace {
+
+// The first part of a long table that starts in the range of positions; null when none.
+QTextTable *firstPartIn(QTextDocument &document, int from, int to)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->firstPosition() < from)
+            continue;
+        if (table->firstPosition() > to)
+            break;
+        if (!RichTableParts::continues(table) && RichTableParts::nextPart(table))
+            return table;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RichViewEdit::undo()
+{
+    takeStep(true);
+}
+
+void RichViewEdit::redo()
+{
+    takeStep(false);
+}
+
+void RichViewEdit::takeStep(bool back)
+{
+    QTextDocument *note = document();
+    const QSizeF pageSize = note->pageSize();
+    QPointer<QTextTable> broughtBack;
+    // The document tells of a change before it lays it out; a document without a page size is not laid out.
+    const QMetaObject::Connection watch
+        = connect(note, &QTextDocument::contentsChange, this, [note, &broughtBack](int from, int, int added) {
+              if (broughtBack || note->pageSize().isNull())
+                  return;
+              broughtBack = firstPartIn(*note, from, from + added);
+              if (broughtBack)
+                  note->setPageSize(QSizeF(0, 0));
+          });
+    if (back)
+        QTextEdit::undo();
+    else
+        QTextEdit::redo();
+    disconnect(watch);
+    if (!broughtBack)
+        return;
+    setTextCursor(broughtBack->firstCursorPosition());
+    note->setPageSize(pageSize);
+    ensureCursorVisible();
+}
+
 void RichViewEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        takeStep(event->matches(QKeySequence::Undo));
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFromClipboard();
         return;

@@ -93,6 +93,13 @@ public:
     void setCheckpoint(const QString &name, const QString &tag = QString(), bool raiseEvent = false);
     void removeCheckpoint();
 
+    // --- undo ---
+    // Ctrl+Z and Ctrl+Y. Qt lays out what a step changed before the window answers: a step that brings back a long
+    // table (one held as parts) would have the whole table laid out. Such a step leaves the caret at the table's
+    // start, as when the table went in, and the note is laid out from there as it shows.
+    void undo();
+    void redo();
+
     // --- clipboard ---
     // Asks paste() whether to go on, then pastes RVF, a picture or plain text from the clipboard.
     void pasteFromClipboard();
@@ -128,6 +135,8 @@ private:
     // Tab in a table: the caret goes to the next (backward: previous) cell; false outside a table.
     bool moveToNeighbourCell(bool backward);
     void selectCellContent(const QTextTableCell &cell);
+    // Takes the last step back, or (back false) the step undone last again.
+    void takeStep(bool back);
     // A key that left the caret in the empty block between two parts of a long table takes it on into the part it
     // went towards (keepColumn: in the column it came from).
     void stepOverJoint(int before, bool keepColumn);

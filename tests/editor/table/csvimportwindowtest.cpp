@@ -13,6 +13,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "support/openedurls.h"
+#include "typedkeys.h"
 #include "ui/colorbutton.h"
 #include "windowdriving.h"
 
@@ -171,6 +172,15 @@ protected:
         open();
         EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
         EXPECT_EQ(tableCells(), cells);
+    }
+
+    // Ctrl and the key go to the note while arrows, which leave the note and its steps to redo as they are, come
+    // from a timer: the longest time an arrow waited for the step to be taken. (Once the step is taken, Qt goes on
+    // laying a long table out in the background as after an import.)
+    qint64 withArrowsTimed(Qt::Key key)
+    {
+        QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
+        return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
     }
 
     // The cells of the note's last table, row by row, as the note holds them for saving (a long table in parts).
@@ -542,4 +552,45 @@ TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColo
         ASSERT_TRUE(table);
         EXPECT_EQ(box.tableColour(RichTableEditing::tableProps(table)), box.first);
     }
+}
+
+// Ctrl+Z right after a long import takes the whole table back and Ctrl+Y brings the same table back, each while the
+// window goes on answering keys; the note's earlier steps are still there to undo.
+TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndCtrlYBringsItBackWithTheWindowAnswering)
+{
+    const QByteArray untyped = rve()->saveRvf();
+    QTest::keyClicks(rve(), QStringLiteral("Typed first. "));
+    const QByteArray typed = rve()->saveRvf();
+    ASSERT_NE(typed, untyped);
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 70000);
+    ASSERT_EQ(QApplication::focusWidget(), rve());
+
+    // A window frozen by the step left keys waiting for seconds; a busy machine may hold one up for a moment.
+    EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
+    EXPECT_EQ(rve()->saveRvf(), typed) << "the note is as it was before the import";
+    EXPECT_LT(withArrowsTimed(Qt::Key_Y), 1000);
+    EXPECT_EQ(tableCells(), cells) << "Ctrl+Y brings the table back";
+    ASSERT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table brought back";
+
+    QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rve()->saveRvf(), typed);
+    QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rve()->saveRvf(), untyped) << "the typing before the import is undone next";
+}
+
+// A long table deleted from the menu comes back whole with Ctrl+Z, the window answering while it does.
+TEST_F(CsvImportWindowTest, ALongTableDeletedFromTheMenuComesBackWithCtrlZWithTheWindowAnswering)
+{
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 70000);
+    window->updateActions();
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("rvActionTableDeleteTable1"))));
+    ASSERT_TRUE(tableCells().isEmpty()) << "Delete Table took the table away";
+    QApplication::setActiveWindow(window.get());
+    rve()->setFocus();
+    EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
+    EXPECT_EQ(tableCells(), cells);
 }
