@@ -21,7 +21,7 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
     std::optional<int> columns = std::nullopt);
 
 // Rows that go into the note in one step between two answers of the window.
-constexpr int RowsPerStep = 500;
+constexpr int RowsPerStep = 250;
 // Undoing a table costs Qt time that grows with the square of its cells (some 8 s for 60,000 rows of three cells,
 // minutes for the longest tables). A cancelled import of up to this many rows is undone; a longer one puts the
 // note's content back.
