@@ -386,9 +386,8 @@ std::unique_ptr<TOutlineNode> outline()
     return root;
 }
 
-void ImportLongCsvIntoANote(benchmark::State &state)
+void importLongCsvIntoANote(benchmark::State &state, const TCsvImportResult &options)
 {
-    const TCsvImportResult options;
     qint64 longestGap = 0;
     qint64 longestKeyWait = 0;
     timeInsertsIntoFresh<NoteEditor>(state, [&](RichViewEdit &editor) {
@@ -401,6 +400,19 @@ void ImportLongCsvIntoANote(benchmark::State &state)
     state.counters["longest_unanswered_ms"] = double(longestGap);
     state.counters["KeyWaitMs"] = double(longestKeyWait);
     state.counters["cells"] = double(LongCsvLines) * LongCsvFields;
+}
+
+void ImportLongCsvIntoANote(benchmark::State &state)
+{
+    importLongCsvIntoANote(state, TCsvImportResult());
+}
+
+// The same with each column as wide as the form's preview column, as the form imports: the columns' cells differ.
+void ImportLongCsvWithColumnWidthsIntoANote(benchmark::State &state)
+{
+    TCsvImportResult options;
+    options.columnWidths = { 80, 120, 60 };
+    importLongCsvIntoANote(state, options);
 }
 
 // Cancels the import once half the rows are in, as a click on Cancel does.
@@ -606,6 +618,7 @@ BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportLongCsvWithColumnWidthsIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
