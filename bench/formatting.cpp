@@ -57,9 +57,17 @@ constexpr int TopItems = 20;
 constexpr int SecondItems = 9;
 constexpr int ThirdItems = 110;
 
+// The data files are named for the process (a child process takes its parent's name): benchmarks run side by side
+// neither rewrite nor remove each other's files.
+QString &dataName()
+{
+    static QString name = QString::number(QCoreApplication::applicationPid());
+    return name;
+}
+
 QString csvPath()
 {
-    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting.csv");
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-%1.csv").arg(dataName());
 }
 
 // Plain fields, a quoted one with a comma and one with a doubled quote.
@@ -77,7 +85,7 @@ QString csvField(int line, int field)
 
 QString longCsvPath()
 {
-    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-long.csv");
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-long-%1.csv").arg(dataName());
 }
 
 // Names, towns and numbers, about 30 bytes a line.
@@ -150,8 +158,7 @@ private:
 
     static qint64 nowNs()
     {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::steady_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
     void post(const std::stop_token &stop)
@@ -496,7 +503,7 @@ void PeakMemoryOfTheLongImport(benchmark::State &state)
     double peakBytes = 0;
     for (auto _ : state) {
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-long-import") });
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-long-import"), dataName() });
         process.waitForFinished(-1);
         peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
     }
@@ -517,7 +524,8 @@ int printPeakOfTheLongImport()
 // document of its own: the time of the whole round trip, and whether every cell came back.
 void ImportSaveAndReadBackTheMostCells(benchmark::State &state)
 {
-    const QString fileName = QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-most.csv");
+    const QString fileName
+        = QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-most-%1.csv").arg(dataName());
     {
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -635,8 +643,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--peak-long-import") == 0)
+    if (argc > 2 && qstrcmp(argv[1], "--peak-long-import") == 0) {
+        dataName() = QString::fromLocal8Bit(argv[2]);
         return printPeakOfTheLongImport();
+    }
     writeCsv();
     writeLongCsv();
     warmUp();
