@@ -8,16 +8,17 @@
 // with each cell filled afterwards. A 200,000-line file of three short fields (6 MB, as an address list) is
 // imported into a note against the same cells built by plain QTextDocument and QTextCursor calls, and the note's
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
-// window without an answer, and the saving the bytes one cell costs in the saved note. The import's peak memory
-// (in a process of its own), Ctrl+End typed into the note after it, Ctrl+Z and Ctrl+Y typed after it and the time
-// Cancel takes half-way through it are measured too; and the most cells a table holds are imported, saved and read
-// back.
+// window without an answer, the import also the longest wait of a key posted to the window while it runs, and the
+// saving the bytes one cell costs in the saved note. The import's peak memory (in a process of its own), Ctrl+End
+// typed into the note after it, Ctrl+Z and Ctrl+Y typed after it and the time Cancel takes half-way through it are
+// measured too; and the most cells a table holds are imported, saved and read back.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
 #include "document/outlinenode.h"
 #include "editor/insert/contentslist.h"
 #include "editor/table/csvtable.h"
+#include "editor/window/progresswindow.h"
 #include "peakmemory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
@@ -30,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QResizeEvent>
@@ -39,7 +41,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -52,9 +57,17 @@ constexpr int TopItems = 20;
 constexpr int SecondItems = 9;
 constexpr int ThirdItems = 110;
 
+// The data files are named for the process (a child process takes its parent's name): benchmarks run side by side
+// neither rewrite nor remove each other's files.
+QString &dataName()
+{
+    static QString name = QString::number(QCoreApplication::applicationPid());
+    return name;
+}
+
 QString csvPath()
 {
-    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting.csv");
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-%1.csv").arg(dataName());
 }
 
 // Plain fields, a quoted one with a comma and one with a doubled quote.
@@ -72,7 +85,7 @@ QString csvField(int line, int field)
 
 QString longCsvPath()
 {
-    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-long.csv");
+    return QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-long-%1.csv").arg(dataName());
 }
 
 // Names, towns and numbers, about 30 bytes a line.
@@ -108,6 +121,95 @@ public:
 private:
     QElapsedTimer m_since;
     qint64 m_longest = 0;
+};
+
+// Keys posted to the window while work runs, one at a time every few milliseconds from a thread of their own: the
+// longest time from a key's posting to its handling, which the work allows only where it lets the event loop run.
+class KeyWait : public QObject
+{
+public:
+    // The keyboard the keys come from is made here, in the window's thread, and not in the posting one.
+    KeyWait()
+        : m_keyboard(QInputDevice::primaryKeyboard())
+    {
+        m_poster = std::jthread([this](std::stop_token stop) { post(stop); });
+    }
+    ~KeyWait() override { stop(); }
+    // The longest wait, a key still waiting counted up to now (the event loop takes it once the work ends).
+    qint64 finish()
+    {
+        stop();
+        if (m_waiting.load())
+            answered();
+        return m_longestNs.load() / 1000000;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::event(event);
+        answered();
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds PostEvery { 5 };
+
+    static qint64 nowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void post(const std::stop_token &stop)
+    {
+        while (!stop.stop_requested()) {
+            if (!m_waiting.load()) {
+                m_postedAt.store(nowNs());
+                m_waiting.store(true);
+                QCoreApplication::postEvent(this,
+                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, QStringLiteral("a"), false, 1,
+                        m_keyboard));
+            }
+            std::this_thread::sleep_for(PostEvery);
+        }
+    }
+    void answered()
+    {
+        m_longestNs.store(std::max(m_longestNs.load(), nowNs() - m_postedAt.load()));
+        m_waiting.store(false);
+    }
+    void stop()
+    {
+        if (m_poster.joinable()) {
+            m_poster.request_stop();
+            m_poster.join();
+        }
+    }
+
+    const QInputDevice *m_keyboard;
+    std::atomic<qint64> m_postedAt { 0 };
+    std::atomic<bool> m_waiting { false };
+    std::atomic<qint64> m_longestNs { 0 };
+    std::jthread m_poster;
+};
+
+// The gaps between the work's steps, while the steps answer the window as the program's progress window does.
+class AnsweringGapWatch : public GapWatch
+{
+public:
+    explicit AnsweringGapWatch(QWidget *window)
+        : m_window(QStringLiteral("Import"), window)
+    {
+    }
+    bool step(const QString &text, qint64 done, qint64 total) override
+    {
+        GapWatch::step(text, done, total);
+        return m_window.step(text, done, total);
+    }
+
+private:
+    TProgressWindow m_window;
 };
 
 void writeCsv()
@@ -291,17 +393,33 @@ std::unique_ptr<TOutlineNode> outline()
     return root;
 }
 
-void ImportLongCsvIntoANote(benchmark::State &state)
+void importLongCsvIntoANote(benchmark::State &state, const TCsvImportResult &options)
 {
-    const TCsvImportResult options;
     qint64 longestGap = 0;
+    qint64 longestKeyWait = 0;
     timeInsertsIntoFresh<NoteEditor>(state, [&](RichViewEdit &editor) {
-        GapWatch gaps;
+        AnsweringGapWatch gaps(&editor);
+        KeyWait keys;
         CsvTable::Import(editor, longCsvPath(), options, &gaps);
         longestGap = std::max(longestGap, gaps.finish());
+        longestKeyWait = std::max(longestKeyWait, keys.finish());
     });
     state.counters["longest_unanswered_ms"] = double(longestGap);
+    state.counters["KeyWaitMs"] = double(longestKeyWait);
     state.counters["cells"] = double(LongCsvLines) * LongCsvFields;
+}
+
+void ImportLongCsvIntoANote(benchmark::State &state)
+{
+    importLongCsvIntoANote(state, TCsvImportResult());
+}
+
+// The same with each column as wide as the form's preview column, as the form imports: the columns' cells differ.
+void ImportLongCsvWithColumnWidthsIntoANote(benchmark::State &state)
+{
+    TCsvImportResult options;
+    options.columnWidths = { 80, 120, 60 };
+    importLongCsvIntoANote(state, options);
 }
 
 // Cancels the import once half the rows are in, as a click on Cancel does.
@@ -422,7 +540,7 @@ void PeakMemoryOfTheLongImport(benchmark::State &state)
     double peakBytes = 0;
     for (auto _ : state) {
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-long-import") });
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-long-import"), dataName() });
         process.waitForFinished(-1);
         peakBytes = process.readAllStandardOutput().trimmed().toDouble() * 1024;
     }
@@ -443,7 +561,8 @@ int printPeakOfTheLongImport()
 // document of its own: the time of the whole round trip, and whether every cell came back.
 void ImportSaveAndReadBackTheMostCells(benchmark::State &state)
 {
-    const QString fileName = QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-most.csv");
+    const QString fileName
+        = QDir::tempPath() + QStringLiteral("/quillbox-bench-formatting-most-%1.csv").arg(dataName());
     {
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -544,6 +663,7 @@ BENCHMARK(InsertTableOfSplitFieldsInANote)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(InsertTableInTheImportsLookInANote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertEditorTableOfSplitFields)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportLongCsvIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportLongCsvWithColumnWidthsIntoANote)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -561,8 +681,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--peak-long-import") == 0)
+    if (argc > 2 && qstrcmp(argv[1], "--peak-long-import") == 0) {
+        dataName() = QString::fromLocal8Bit(argv[2]);
         return printPeakOfTheLongImport();
+    }
     writeCsv();
     writeLongCsv();
     warmUp();

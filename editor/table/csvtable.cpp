@@ -67,7 +67,8 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
 {
     RichContentTable table;
     table.rows = to - from;
-    table.columns = columns.value_or(CsvImport::ColumnCount(lines));
+    // Counted only when not given: counting goes over every line of the file.
+    table.columns = columns ? *columns : CsvImport::ColumnCount(lines);
     table.props = tableProps(options.options, table.rows);
     table.cells.reserve(size_t(table.rows) * size_t(table.columns));
     for (int row = 0; row < table.rows; ++row) {

@@ -21,7 +21,7 @@ RichContentTable RowsOf(const std::vector<QStringList> &lines, int from, int to,
     std::optional<int> columns = std::nullopt);
 
 // Rows that go into the note in one step between two answers of the window.
-constexpr int RowsPerStep = 500;
+constexpr int RowsPerStep = 250;
 // Undoing a table costs Qt some microseconds a cell (about 2 s for 200,000 rows of three cells), where putting the
 // note's content back takes a fraction of a second. A cancelled import of up to this many rows is undone; a longer
 // one puts the note's content back.

@@ -276,28 +276,54 @@ QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &r
         std::stable_sort(sorted.begin(), sorted.end(), byRow);
     }
     const std::vector<RichContentCell> &cells = sorted.empty() ? rows.cells : sorted;
+    RichCellFormats formats(rows.props);
     size_t nextCell = 0;
     for (int firstRow = 0; firstRow < rows.rows;) {
         const int room = topLevel ? partRows - table->rows() : rows.rows - firstRow;
-        int count = 0;
-        int shift = 0;
-        if (room <= 0) {
-            count = std::min(partRows, rows.rows - firstRow);
-            table = appendPart(table, count);
-            m_lastParts.push_back(table);
-        } else {
-            count = std::min(room, rows.rows - firstRow);
-            shift = table->rows();
-            table->appendRows(count);
-        }
+        const int count = std::min(room <= 0 ? partRows : room, rows.rows - firstRow);
         const size_t begin = nextCell;
         while (nextCell < cells.size() && cells[nextCell].row < firstRow + count)
             ++nextCell;
-        fillGridCells(table, rows.props, { cells.data() + begin, nextCell - begin }, shift - firstRow);
+        const std::span<const RichContentCell> rowCells { cells.data() + begin, nextCell - begin };
+        // The new cells are made in the format of the rows' first cell, which most cells share.
+        const QTextCharFormat cellFormat
+            = rowCells.empty() ? QTextCharFormat() : gridCellFormat(formats, rowCells.front());
+        MadeRows made;
+        int shift = 0;
+        if (room <= 0) {
+            table = appendPart(table, count, cellFormat, made);
+            m_lastParts.push_back(table);
+        } else {
+            shift = table->rows();
+            appendRowsIn(table, count, cellFormat, made);
+        }
+        fillGridCells(table, formats, rowCells, shift - firstRow, made);
         firstRow += count;
     }
     m_lastTable = table;
     return table;
+}
+
+// A row Qt appends takes the format of the character that ends the table, which is also the char format of the
+// block after the table: that block is given the cells' format meanwhile and its own back after.
+void RichBuilder::appendRowsIn(QTextTable *table, int count, const QTextCharFormat &cellFormat, MadeRows &made)
+{
+    if (count <= 0)
+        return;
+    if (!cellFormat.isValid()) {
+        table->appendRows(count);
+        return;
+    }
+    const int firstRow = table->rows();
+    QTextCursor after(&m_document);
+    after.setPosition(table->lastPosition() + 1);
+    const QTextCharFormat afterChars = after.blockCharFormat();
+    after.setBlockCharFormat(cellFormat);
+    table->appendRows(count);
+    after.setPosition(table->lastPosition() + 1);
+    after.setBlockCharFormat(afterChars);
+    made.firstRow = firstRow;
+    made.cellFormat = cellFormat;
 }
 
 void RichBuilder::alignLastTable()
@@ -305,7 +331,7 @@ void RichBuilder::alignLastTable()
     RichTableParts::alignColumns(m_lastParts);
 }
 
-QTextTable *RichBuilder::appendPart(QTextTable *last, int rows)
+QTextTable *RichBuilder::appendPart(QTextTable *last, int rows, const QTextCharFormat &cellFormat, MadeRows &made)
 {
     QTextTableFormat lastFormat = last->format();
     RichTableParts::shapePart(lastFormat, RichTableParts::continues(last), true);
@@ -320,7 +346,8 @@ QTextTable *RichBuilder::appendPart(QTextTable *last, int rows)
     // The block after the table stays as it was (a paragraph, or the filler Qt keeps after a table).
     const QTextBlockFormat afterFormat = cursor.blockFormat();
     const QTextCharFormat afterChars = cursor.blockCharFormat();
-    QTextTable *part = cursor.insertTable(rows, last->columns(), format);
+    QTextTable *part = cursor.insertTable(cellFormat.isValid() ? 1 : rows, last->columns(), format);
+    appendRowsIn(part, part->rows() < rows ? rows - 1 : 0, cellFormat, made);
     markJointBefore(part);
     QTextCursor after(&m_document);
     after.setPosition(part->lastPosition() + 1);
@@ -338,13 +365,26 @@ void RichBuilder::fillGridCells(
     QTextTable *table, const RichTableProps &props, std::span<const RichContentCell> cells, int rowShift)
 {
     RichCellFormats formats(props);
+    fillGridCells(table, formats, cells, rowShift, MadeRows());
+}
+
+void RichBuilder::fillGridCells(QTextTable *table, RichCellFormats &formats, std::span<const RichContentCell> cells,
+    int rowShift, const MadeRows &made)
+{
     for (const RichContentCell &cell : cells) {
-        const int styleNo = firstParagraphStyle(cell.items);
-        const QTextCharFormat &chars = styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat();
-        QTextTableCell target = table->cellAt(rowShift + cell.row, cell.column);
-        target.setFormat(formats.format(cell.column, cell.props, styleNo, chars));
-        fillCell(target, cell, styleNo >= 0);
+        const int row = rowShift + cell.row;
+        QTextTableCell target = table->cellAt(row, cell.column);
+        const QTextCharFormat &format = gridCellFormat(formats, cell);
+        if (row < made.firstRow || format != made.cellFormat)
+            target.setFormat(format);
+        fillCell(target, cell, firstParagraphStyle(cell.items) >= 0);
     }
+}
+
+const QTextCharFormat &RichBuilder::gridCellFormat(RichCellFormats &formats, const RichContentCell &cell)
+{
+    const int styleNo = firstParagraphStyle(cell.items);
+    return formats.format(cell.column, cell.props, styleNo, styleNo >= 0 ? styleFormat(styleNo) : QTextCharFormat());
 }
 
 int RichBuilder::firstParagraphStyle(const RichContentItems &items)

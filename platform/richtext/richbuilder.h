@@ -8,11 +8,13 @@
 #include <QTextCursor>
 #include <QTextFormat>
 #include <QTextTableCell>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
+class RichCellFormats;
 class RichDocument;
 
 // Style numbers of the content -> style numbers of the document it goes into.
@@ -66,8 +68,19 @@ private:
     // Whether the table goes in as parts: a long table without merged cells at the top level.
     bool takesParts(const QTextCursor &cursor, const RichContentTable &content) const;
     void insertParts(QTextCursor &cursor, const RichContentTable &content, const QTextTableFormat &format);
-    // A new last part of that many empty rows after the table's last part.
-    QTextTable *appendPart(QTextTable *last, int rows);
+    // Rows whose cells Qt made in one format: each cell from the table's row firstRow on is in cellFormat.
+    struct MadeRows
+    {
+        int firstRow = std::numeric_limits<int>::max();
+        QTextCharFormat cellFormat;
+    };
+    // A new last part of that many empty rows after the table's last part; its rows after the first are made in
+    // cellFormat when it is valid.
+    QTextTable *appendPart(QTextTable *last, int rows, const QTextCharFormat &cellFormat, MadeRows &made);
+    // Empty rows appended to the table, their cells made in cellFormat at once.
+    void appendRowsIn(QTextTable *table, int count, const QTextCharFormat &cellFormat, MadeRows &made);
+    // The format a grid cell is given.
+    const QTextCharFormat &gridCellFormat(RichCellFormats &formats, const RichContentCell &cell);
     void markJointBefore(QTextTable *table);
     // The column widths the cells ask for (the first cell of a column with a width of its own).
     static QList<QTextLength> bestWidths(const RichContentTable &content);
@@ -77,6 +90,9 @@ private:
     // Cells of a plain grid into the table, each in the row rowShift from its own.
     void fillGridCells(
         QTextTable *table, const RichTableProps &props, std::span<const RichContentCell> cells, int rowShift);
+    // The same with the formats derived so far; cells already in their format keep it.
+    void fillGridCells(QTextTable *table, RichCellFormats &formats, std::span<const RichContentCell> cells,
+        int rowShift, const MadeRows &made);
     // The document's text style of the paragraph the items start with; -1 when they start none.
     int firstParagraphStyle(const RichContentItems &items);
     // holdsChars: the cell's format already has the text style of its first paragraph.

@@ -19,6 +19,13 @@ const QTextCharFormat &RichCellFormats::format(
     entry.made = true;
     entry.props = props;
     entry.styleNo = styleNo;
+    // Columns of the same values share the very format, which Qt then tells equal without comparing it.
+    for (const Entry &other : m_lastOfColumn) {
+        if (&other != &entry && other.made && other.styleNo == styleNo && other.props == props) {
+            entry.format = other.format;
+            return entry.format;
+        }
+    }
     entry.format = RichTableFormat::cellFormat(props, m_table);
     if (styleNo >= 0)
         entry.format.merge(chars);

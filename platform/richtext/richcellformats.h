@@ -8,7 +8,8 @@
 #include <vector>
 
 // A column's cells mostly share their values: the last format of each column is kept and given again while the
-// values and the text style stay the same. One shared format also spares Qt hashing a new one for every cell.
+// values and the text style stay the same, and columns of the same values share one. One shared format also spares
+// Qt hashing a new one for every cell.
 class RichCellFormats
 {
 public:

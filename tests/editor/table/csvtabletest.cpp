@@ -3,9 +3,11 @@
 #include "editor/table/csvtable.h"
 
 #include "core/utils/workprogress.h"
+#include "dialogs/csvimport.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richitemdump.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfreader.h"
@@ -316,4 +318,75 @@ TEST_F(CsvTableTest, AQuotedLineBreakMakesTwoParagraphsOfOneCell)
     EXPECT_EQ(cell.text(0), QStringLiteral("first line"));
     EXPECT_EQ(cell.text(1), QStringLiteral("second line"));
     EXPECT_TRUE(cell.isParaStart(1));
+}
+
+namespace {
+
+// The first table of a note and the parts that follow it.
+std::vector<QTextTable *> tableParts(const RichViewEdit &note)
+{
+    for (QTextFrame *frame : note.document()->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return RichTableParts::partsOf(table);
+    return {};
+}
+
+} // namespace
+
+// Rows that go in a step at a time, into the last part or into new parts, get the same cells, formats and text as
+// the same table put into a note at once: whether the columns look alike or each has a width of its own.
+TEST_F(CsvTableTest, RowsGoneInStepByStepListAsTheTablePutInAtOnce)
+{
+    const struct
+    {
+        const char *what;
+        int rows;
+        std::vector<int> widths;
+    } cases[] = {
+        { "one part, columns alike", 2 * CsvTable::RowsPerStep + 30, {} },
+        { "one part, widths of their own", 2 * CsvTable::RowsPerStep + 30, { 80, 120, 60 } },
+        { "several parts, columns alike", 1700, {} },
+        { "several parts, widths of their own", 1700, { 80, 120, 60 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Ragged lines, an empty one and a field of two paragraphs among plain ones.
+        QByteArray csv;
+        for (int row = 0; row < c.rows; ++row) {
+            if (row % 97 == 5)
+                csv += "\n";
+            else if (row % 89 == 7)
+                csv += "short " + QByteArray::number(row) + "\n";
+            else if (row % 101 == 9)
+                csv += "a,\"two\nlines\"," + QByteArray::number(row) + "\n";
+            else
+                csv += "name " + QByteArray::number(row) + ",town," + QByteArray::number(row * 13) + "\n";
+        }
+        const QString file = fixture("steps.csv", csv);
+        TCsvImportResult look;
+        look.options.tableColor = 0x00FFEE;
+        look.columnWidths = c.widths;
+        RichViewEdit imported;
+        ASSERT_EQ(CsvTable::Import(imported, file, look).outcome, CsvTable::TImportOutcome::Inserted);
+        RichViewEdit atOnce;
+        RichContentItem item;
+        item.kind = RichItemKind::Table;
+        item.paraStart = true;
+        item.table = std::make_shared<RichContentTable>(CsvTable::TableOf(*CsvImport::ReadLines(file, {}), look));
+        RichContent content;
+        content.items.push_back(std::move(item));
+        atOnce.richDocument().setContent(content);
+        const std::vector<QTextTable *> parts = tableParts(imported);
+        const std::vector<QTextTable *> expected = tableParts(atOnce);
+        ASSERT_EQ(parts.size(), expected.size());
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const QStringList lines = QString::fromStdString(TableFormatListing(parts[part]).text()).split(QLatin1Char('\n'));
+            const QStringList expectedLines = QString::fromStdString(TableFormatListing(expected[part]).text()).split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), expectedLines.size()) << "part " << part;
+            // The table's own format (F0) tells the rows it was made with, which the cells do not depend on.
+            for (qsizetype line = 0; line < lines.size(); ++line)
+                if (!lines[line].startsWith(QStringLiteral("F0 = ")))
+                    ASSERT_EQ(lines[line].toStdString(), expectedLines[line].toStdString()) << "part " << part;
+        }
+    }
 }

@@ -302,9 +302,10 @@ TEST_F(TableWindowTest, ALongImportShowsItsProgressAndCancelLeavesTheNoteAsItWas
             auto *progress = window->findChild<TProgressWindow *>();
             if (!progress || !progress->isVisible() || !shownText.isEmpty())
                 return;
-            // The bar runs busy while the file is read and counts the rows while they go in.
+            // The bar runs busy while the file is read and counts the rows while they go in (the first steps' rows
+            // are too few of the file's to move it).
             const QProgressBar *bar = progress->findChild<QProgressBar *>();
-            if (c.inserting != (bar->maximum() > 0))
+            if (c.inserting != (bar->maximum() > 0) || (c.inserting && bar->value() == 0))
                 return;
             barShown = bar->value();
             shownText = progress->findChild<QLabel *>()->text();
