@@ -72,6 +72,7 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
+#include "typedkeys.h"
 #include "wholecontrols.h"
 #include "windowdriving.h"
 
@@ -264,38 +265,6 @@ TEST_F(ControllerWindows, TheFileOpenWhenTheWindowClosedOpensAtTheNextStart)
 // A file of one note of 60,000 RTF lines (about 5 MB) named at start: the window shows the note's beginning and
 // answers keys typed into it while Qt still lays out the rest. The keys come from a timer, as they come from the
 // window system: each waits for the event loop, so a long layout step would leave them waiting.
-namespace {
-
-struct TypedKeys
-{
-    qint64 longestWait = 0; // beyond the time between two keys
-    bool typedBeforeTheEndWasLaidOut = false;
-};
-
-// Types the text into the focused widget a key every 40 ms, as a quick typist does, while the note is laid out,
-// watching the layout of the note's end.
-TypedKeys typeByTimer(const QString &typed, const QTextLayout &end)
-{
-    constexpr int KeyEveryMs = 40;
-    TypedKeys result;
-    qsizetype next = 0;
-    QElapsedTimer sinceLastKey;
-    QTimer keys;
-    QObject::connect(&keys, &QTimer::timeout, [&] {
-        result.longestWait = std::max(result.longestWait, sinceLastKey.restart() - KeyEveryMs);
-        result.typedBeforeTheEndWasLaidOut |= end.lineCount() == 0;
-        QTest::keyClick(QApplication::focusWidget(), typed.at(next++).toLatin1());
-        if (next == typed.size())
-            keys.stop();
-    });
-    sinceLastKey.start();
-    keys.start(KeyEveryMs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isActive(); }, 60000));
-    return result;
-}
-
-} // namespace
-
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
