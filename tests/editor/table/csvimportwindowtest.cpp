@@ -16,6 +16,7 @@
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "support/openedurls.h"
+#include "typedkeys.h"
 #include "ui/colorbutton.h"
 #include "windowdriving.h"
 
@@ -122,7 +123,8 @@ protected:
     // The window goes before the prompts it was given.
     void TearDown() override { window.reset(); }
 
-    // The data file in a new window, the note "Alpha" shown with the caret in it.
+    // The data file in a new window, the note "Alpha" shown (with a click on its row when another is) with the caret
+    // in it.
     void open()
     {
         window.reset();
@@ -132,7 +134,9 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(window->OpenFile(dataFile));
         window->setOpenFilename(dataFile);
-        clickItemRow(QStringLiteral("Alpha"));
+        // A click on the row already shown would start renaming it.
+        if (window->focusedNode() != node(QStringLiteral("Alpha")))
+            clickItemRow(QStringLiteral("Alpha"));
         QApplication::setActiveWindow(window.get());
         rve()->setFocus();
     }
@@ -181,12 +185,31 @@ protected:
         return cells;
     }
 
-    // The same, and the file opened again shows the same cells in an editable note.
-    void importSaveAndOpen(int rows, int columns)
+    // The same, and the file opened again shows the same cells in an editable note. Keys typed into the table's
+    // first cell come from a timer, as from the window system, so a long layout step would leave them waiting; a
+    // large note takes them while the rest of its table is still laid out, and when waitChecked none waits long.
+    void importSaveAndOpen(int rows, int columns, bool large, bool waitChecked = true)
     {
-        const QStringList cells = importAndSave(rows, columns);
+        QStringList cells = importAndSave(rows, columns);
         open();
         EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
+        ASSERT_FALSE(parts().empty());
+        QTextTable *lastPart = parts().back();
+        // Found by position: a cursor put there would lay the note out down to it.
+        const int endPosition = lastPart->cellAt(lastPart->rows() - 1, columns - 1).firstPosition();
+        const QTextLayout &end = *rve()->document()->findBlock(endPosition).layout();
+        if (large)
+            EXPECT_EQ(end.lineCount(), 0) << "the table's end is laid out before the window answers anything";
+        clickCell(parts().front(), 0, 0);
+        ASSERT_EQ(caretPlace().toStdString(), "part 0 row 0 column 0 []");
+        const QString typed = QStringLiteral("Typed in a cell. ");
+        const TypedKeys keys = typeByTimer(typed, end);
+        if (large)
+            EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
+        // A table laid out in one go left keys waiting for many seconds; a busy machine may hold one up for a moment.
+        if (waitChecked)
+            EXPECT_LT(keys.longestWait, 1000);
+        cells[0].prepend(typed);
         EXPECT_EQ(tableCells(), cells);
     }
 
@@ -347,16 +370,18 @@ TEST_F(CsvImportWindowTest, AFileOfMoreCellsThanATableHoldsGetsTheMessageAndTheN
 // from the file.
 TEST_F(CsvImportWindowTest, TablesOfThousandsOfCellsAreSavedAndOpenAgainTheSame)
 {
-    for (const int rows : { 500, 35000 }) {
+    for (const auto &[rows, large] : { std::pair(500, false), std::pair(35000, true) }) {
         SCOPED_TRACE(rows);
-        importSaveAndOpen(rows, 2);
+        importSaveAndOpen(rows, 2, large);
     }
 }
 
-// A table of a million cells, the most a table holds.
+// A table of a million cells, the most a table holds; opened again, it takes keys while it is laid out. Qt's layout
+// steps over its parts still hold a key for seconds (3.5 s seen on a busy machine), so that wait is not asserted
+// here yet.
 TEST_F(CsvImportWindowTest, ATableOfAMillionCellsIsSavedAndOpensAgainTheSame)
 {
-    importSaveAndOpen(500000, 2);
+    importSaveAndOpen(500000, 2, true, false);
 }
 
 // The form shows the first 50 fields of each line, each cut to 255 characters, in columns "Column 1" on; a quoted
@@ -515,10 +540,11 @@ TEST_F(CsvImportWindowTest, KeysGoOverEachJointOfALongImportedTableAsInsideOneTa
             { Qt::Key_Left, {}, before.arg(1).arg(QString()) },
         };
         clickCell(all[joint], all[joint]->rows() - 1, 1);
-        ASSERT_EQ(caretPlace(), before.arg(1).arg(QString()));
+        ASSERT_EQ(caretPlace().toStdString(), before.arg(1).arg(QString()).toStdString());
         for (const auto &step : steps) {
             QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
-            EXPECT_EQ(caretPlace(), step.place) << QKeySequence(step.key | step.modifiers).toString().toStdString();
+            EXPECT_EQ(caretPlace().toStdString(), step.place.toStdString())
+                << QKeySequence(step.key | step.modifiers).toString().toStdString();
         }
     }
 
