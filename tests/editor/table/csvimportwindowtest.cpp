@@ -3,6 +3,8 @@
 // saved and opened again; a file of more cells than a table holds refused by the form; the form's preview, options,
 // colour boxes, Help and place on the screen.
 #include "dialogs/csvimportform.h"
+#include "editor/table/notetables.h"
+#include "editor/table/tablepanel.h"
 #include "editor/window/maineditor.h"
 #include "editor/window/progresswindow.h"
 #include "editor/window/windowprompts.h"
@@ -10,6 +12,7 @@
 #include "realfiledialogprompts.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
 #include "support/openedurls.h"
@@ -25,6 +28,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -33,7 +37,8 @@
 
 namespace {
 
-// Scripted answers, except that the file and the import form are the window's own dialogs.
+// Scripted answers, except that the file and the import form are the window's own dialogs, and its messages the
+// window's own message boxes (noted as well).
 class RealCsvDialogsPrompts : public RealFileDialogPrompts
 {
 public:
@@ -41,6 +46,11 @@ public:
     {
         csvFiles.push_back(request.fileName);
         return TWindowPrompts(parent).importCsv(request);
+    }
+    void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) override
+    {
+        RealFileDialogPrompts::showMessage(kind, text, helpTopic);
+        TWindowPrompts(parent).showMessage(kind, text, helpTopic);
     }
 };
 
@@ -113,7 +123,8 @@ protected:
     // The window goes before the prompts it was given.
     void TearDown() override { window.reset(); }
 
-    // The data file in a new window, the note "Alpha" shown with the caret in it.
+    // The data file in a new window, the note "Alpha" shown (with a click on its row when another is) with the caret
+    // in it.
     void open()
     {
         window.reset();
@@ -123,7 +134,9 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(window->OpenFile(dataFile));
         window->setOpenFilename(dataFile);
-        clickItemRow(QStringLiteral("Alpha"));
+        // A click on the row already shown would start renaming it.
+        if (window->focusedNode() != node(QStringLiteral("Alpha")))
+            clickItemRow(QStringLiteral("Alpha"));
         QApplication::setActiveWindow(window.get());
         rve()->setFocus();
     }
@@ -157,20 +170,46 @@ protected:
         return nullptr;
     }
 
-    // A table of that many rows and columns goes in from the menu into a note of a fresh data file, is saved with
-    // Ctrl+S and comes back the same from the file.
-    void importSaveAndOpen(int rows, int columns)
+    // A table of that many rows and columns goes in from the menu into a note of a fresh data file and is saved
+    // with Ctrl+S; its cells as they went in.
+    QStringList importAndSave(int rows, int columns)
     {
         dataFile = writeDataFile(QStringLiteral("cells%1.qbx").arg(rows), EditorFixture::everyKind());
         open();
         import(writeFile(QStringLiteral("cells%1.csv").arg(rows), gridCsv(rows, columns)), clickOk);
         const QStringList cells = tableCells();
-        ASSERT_EQ(cells.size(), rows * columns);
-        EXPECT_EQ(cells.constLast(), QStringLiteral("%1:%2").arg(rows - 1).arg(columns - 1));
+        EXPECT_EQ(cells.size(), rows * columns);
+        EXPECT_EQ(cells.value(cells.size() - 1), QStringLiteral("%1:%2").arg(rows - 1).arg(columns - 1));
         QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_FALSE(window->IsModified()) << "saved";
+        EXPECT_FALSE(window->IsModified()) << "saved";
+        return cells;
+    }
+
+    // The same, and the file opened again shows the same cells in an editable note. Keys typed into the table's
+    // first cell come from a timer, as from the window system, so a long layout step would leave them waiting; a
+    // large note takes them while the rest of its table is still laid out, and when waitChecked none waits long.
+    void importSaveAndOpen(int rows, int columns, bool large, bool waitChecked = true)
+    {
+        QStringList cells = importAndSave(rows, columns);
         open();
         EXPECT_FALSE(rve()->isReadOnly()) << "the note reads back as ours";
+        ASSERT_FALSE(parts().empty());
+        QTextTable *lastPart = parts().back();
+        // Found by position: a cursor put there would lay the note out down to it.
+        const int endPosition = lastPart->cellAt(lastPart->rows() - 1, columns - 1).firstPosition();
+        const QTextLayout &end = *rve()->document()->findBlock(endPosition).layout();
+        if (large)
+            EXPECT_EQ(end.lineCount(), 0) << "the table's end is laid out before the window answers anything";
+        clickCell(parts().front(), 0, 0);
+        ASSERT_EQ(caretPlace().toStdString(), "part 0 row 0 column 0 []");
+        const QString typed = QStringLiteral("Typed in a cell. ");
+        const TypedKeys keys = typeByTimer(typed, end);
+        if (large)
+            EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
+        // A table laid out in one go left keys waiting for many seconds; a busy machine may hold one up for a moment.
+        if (waitChecked)
+            EXPECT_LT(keys.longestWait, 1000);
+        cells[0].prepend(typed);
         EXPECT_EQ(tableCells(), cells);
     }
 
@@ -181,6 +220,65 @@ protected:
     {
         QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
         return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
+}
+
+    // Every part of the note's last table, from the first.
+    std::vector<QTextTable *> parts() const
+    {
+        QTextTable *table = lastTable();
+        return table ? RichTableParts::partsOf(table) : std::vector<QTextTable *>();
+    }
+    std::vector<int> columnsOfParts() const
+    {
+        std::vector<int> columns;
+        for (const QTextTable *part : parts())
+            columns.push_back(part->columns());
+        return columns;
+    }
+
+    // The rows and columns of each table of the note's content (a long table held in parts is one there).
+    std::vector<std::pair<int, int>> contentTableSizes() const
+    {
+        std::vector<std::pair<int, int>> sizes;
+        for (const RichContentItem &item : rve()->richDocument().content().items)
+            if (item.table)
+                sizes.emplace_back(item.table->rows, item.table->columns);
+        return sizes;
+    }
+
+    // A click on the cell of a part at the start of its text, the note scrolled to it first as the user scrolls.
+    void clickCell(QTextTable *part, int row, int column)
+    {
+        const QTextCursor cell = part->cellAt(row, column).firstCursorPosition();
+        QScrollBar &bar = *rve()->verticalScrollBar();
+        for (int turn = 0; turn < 4 && !rve()->viewport()->rect().contains(rve()->cursorRect(cell)); ++turn) {
+            bar.setValue(bar.value() + rve()->cursorRect(cell).center().y() - rve()->viewport()->height() / 2);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseClick(rve()->viewport(), Qt::LeftButton, {}, rve()->cursorRect(cell).center());
+    }
+
+    // Where the caret is in the note's last table: the part, the row and column in it, and the text selected.
+    QString caretPlace() const
+    {
+        const QTextCursor caret = rve()->textCursor();
+        QTextTable *table = caret.currentTable();
+        const std::vector<QTextTable *> all = parts();
+        const auto part = std::find(all.begin(), all.end(), table);
+        if (!table || part == all.end())
+            return QStringLiteral("outside the table");
+        const QTextTableCell cell = table->cellAt(caret);
+        return QStringLiteral("part %1 row %2 column %3 [%4]")
+            .arg(part - all.begin())
+            .arg(cell.row())
+            .arg(cell.column())
+            .arg(caret.selectedText());
+    }
+
+    bool choose(const char *command)
+    {
+        window->updateActions();
+        return WindowDriving::chooseCommand(*window, *window->action(QString::fromLatin1(command)));
     }
 
     // The cells of the note's last table, row by row, as the note holds them for saving (a long table in parts).
@@ -281,16 +379,18 @@ TEST_F(CsvImportWindowTest, AFileOfMoreCellsThanATableHoldsGetsTheMessageAndTheN
 // from the file.
 TEST_F(CsvImportWindowTest, TablesOfThousandsOfCellsAreSavedAndOpenAgainTheSame)
 {
-    for (const int rows : { 500, 35000 }) {
+    for (const auto &[rows, large] : { std::pair(500, false), std::pair(35000, true) }) {
         SCOPED_TRACE(rows);
-        importSaveAndOpen(rows, 2);
+        importSaveAndOpen(rows, 2, large);
     }
 }
 
-// A table of a million cells, the most a table holds.
+// A table of a million cells, the most a table holds; opened again, it takes keys while it is laid out. Qt's layout
+// steps over its parts still hold a key for seconds (3.5 s seen on a busy machine), so that wait is not asserted
+// here yet.
 TEST_F(CsvImportWindowTest, ATableOfAMillionCellsIsSavedAndOpensAgainTheSame)
 {
-    importSaveAndOpen(500000, 2);
+    importSaveAndOpen(500000, 2, true, false);
 }
 
 // The form shows the first 50 fields of each line, each cut to 255 characters, in columns "Column 1" on; a quoted
@@ -593,4 +693,145 @@ TEST_F(CsvImportWindowTest, ALongTableDeletedFromTheMenuComesBackWithCtrlZWithTh
     rve()->setFocus();
     EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
     EXPECT_EQ(tableCells(), cells);
+}
+
+// A table of 5,000 rows goes in as parts of a thousand rows each, laid out one by one. At each joint the keys go on
+// as inside one table: Down and Up keep the column, Tab and Shift+Tab select the next and the previous cell, Right
+// and Left step over the joint. Tab in the table's very last cell adds a row to type on in.
+TEST_F(CsvImportWindowTest, KeysGoOverEachJointOfALongImportedTableAsInsideOneTable)
+{
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(5000)), clickOk);
+    const std::vector<QTextTable *> all = parts();
+    ASSERT_GE(all.size(), 3u);
+    int rowsBefore = 0; // the rows of the parts before the joint
+    for (size_t joint = 0; joint + 1 < all.size(); ++joint) {
+        SCOPED_TRACE(joint);
+        rowsBefore += all[joint]->rows();
+        const QString before = QStringLiteral("part %1 row %2 column %3 [%4]").arg(joint).arg(all[joint]->rows() - 1);
+        const QString after = QStringLiteral("part %1 row 0 column %2 [%3]").arg(joint + 1);
+        const QString lastRowsTown = QStringLiteral("town %1").arg(rowsBefore - 1);
+        const QString nextRowsName = QStringLiteral("name %1").arg(rowsBefore);
+        const struct
+        {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString place;
+        } steps[] = {
+            { Qt::Key_Down, {}, after.arg(1).arg(QString()) },
+            { Qt::Key_Up, {}, before.arg(1).arg(QString()) },
+            { Qt::Key_Tab, {}, after.arg(0).arg(nextRowsName) },
+            { Qt::Key_Backtab, Qt::ShiftModifier, before.arg(1).arg(lastRowsTown) },
+            { Qt::Key_End, {}, before.arg(1).arg(QString()) },
+            { Qt::Key_Right, {}, after.arg(0).arg(QString()) },
+            { Qt::Key_Left, {}, before.arg(1).arg(QString()) },
+        };
+        clickCell(all[joint], all[joint]->rows() - 1, 1);
+        ASSERT_EQ(caretPlace().toStdString(), before.arg(1).arg(QString()).toStdString());
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            EXPECT_EQ(caretPlace().toStdString(), step.place.toStdString())
+                << QKeySequence(step.key | step.modifiers).toString().toStdString();
+        }
+    }
+
+    QTextTable *last = all.back();
+    clickCell(last, last->rows() - 1, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("added"));
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 2 * 5001);
+    EXPECT_EQ(cells.mid(2 * 5000), (QStringList { QStringLiteral("added"), QString() }));
+    EXPECT_EQ(contentTableSizes(), (std::vector<std::pair<int, int>> { { 5001, 2 } })) << "still one table";
+}
+
+// The Table menu's commands and the panel's values, with the caret in any part of a long table, act on every part:
+// columns go in and out of each, a border width typed into the panel shows on each and is saved with the one table,
+// and Convert Table To Text and Delete Table take the whole table, which one Ctrl+Z brings back whole.
+TEST_F(CsvImportWindowTest, TableCommandsFromTheMenuAndThePanelActOnEveryPartOfALongImportedTable)
+{
+    const int rows = 5000;
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(rows)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 2 * rows);
+    const std::vector<QTextTable *> all = parts();
+    ASSERT_GE(all.size(), 3u);
+    const auto allColumns = [&all](int columns) { return std::vector<int>(all.size(), columns); };
+    using Sizes = std::vector<std::pair<int, int>>;
+
+    clickCell(all[1], 5, 1);
+    ASSERT_TRUE(choose("rvActionTableInsertColRight1"));
+    EXPECT_EQ(columnsOfParts(), allColumns(3));
+    EXPECT_EQ(contentTableSizes(), (Sizes { { rows, 3 } }));
+    const QStringList wider = tableCells();
+    ASSERT_EQ(wider.size(), 3 * rows);
+    EXPECT_EQ(wider.mid(3 * (rows - 1)), (QStringList { cells[2 * (rows - 1)], cells.constLast(), QString() }));
+
+    clickCell(all.back(), 0, 2);
+    ASSERT_TRUE(choose("rvActionTableDeleteCols1"));
+    EXPECT_EQ(columnsOfParts(), allColumns(2));
+    EXPECT_EQ(tableCells(), cells);
+
+    clickCell(all[2], 0, 0);
+    ASSERT_TRUE(choose("qbaShowPanelTableProps"));
+    auto *panel = window->findChild<TTablePanel *>();
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto *border = panel->findChild<QSpinBox *>(QStringLiteral("speTableBorderWidth"));
+    ASSERT_TRUE(border && border->isEnabled());
+    typeInto(*border, QStringLiteral("4"));
+    for (QTextTable *part : parts())
+        EXPECT_EQ(RichTableEditing::tableProps(part).borderWidth, 4);
+    RichDocument saved;
+    ASSERT_EQ(saved.loadRvf(rve()->saveRvf()), RichLoadResult::Loaded);
+    std::vector<int> savedBorders;
+    for (const RichContentItem &item : saved.content().items)
+        if (item.table)
+            savedBorders.push_back(item.table->props.borderWidth);
+    EXPECT_EQ(savedBorders, std::vector<int> { 4 }) << "one table saved, with the border width";
+
+    const QString noteBefore = rve()->richDocument().plainText();
+    const struct
+    {
+        const char *command;
+        bool keepsText;
+    } removals[] = { { "qbaRVTableToText", true }, { "rvActionTableDeleteTable1", false } };
+    for (const auto &removal : removals) {
+        SCOPED_TRACE(removal.command);
+        clickCell(parts()[2], 7, 1);
+        ASSERT_TRUE(choose(removal.command));
+        EXPECT_EQ(lastTable(), nullptr) << "no part is left";
+        EXPECT_TRUE(contentTableSizes().empty());
+        const QString text = rve()->richDocument().plainText();
+        EXPECT_EQ(text.contains(QStringLiteral("name 0")), removal.keepsText);
+        EXPECT_EQ(text.contains(QStringLiteral("town %1").arg(rows - 1)), removal.keepsText);
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+        QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(columnsOfParts(), allColumns(2)) << "every part back";
+        EXPECT_EQ(tableCells(), cells);
+        EXPECT_EQ(rve()->richDocument().plainText(), noteBefore);
+    }
+}
+
+// A table of a million cells, the most a table holds: Insert Column Right and Insert Row Below chosen from the
+// Table menu show the message and leave the note as it was.
+TEST_F(CsvImportWindowTest, ATableOfTheMostCellsDoesNotGrowFromTheMenuAndSaysWhy)
+{
+    const int rows = int(Rvf::MaxTableCells / 2);
+    import(writeFile(QStringLiteral("most.csv"), twoColumnCsv(rows)), clickOk);
+    ASSERT_EQ(RichTableParts::rowCount(parts()), rows);
+    clickCell(parts().front(), 3, 0);
+    for (const char *command : { "rvActionTableInsertColRight1", "rvActionTableInsertRowsBelow1" }) {
+        SCOPED_TRACE(command);
+        const int revision = rve()->document()->revision();
+        const int undoSteps = rve()->document()->availableUndoSteps();
+        QString shown;
+        WindowDriving::answerBox(QStringLiteral("&OK"), &shown);
+        ASSERT_TRUE(choose(command));
+        WindowDriving::dropWaitingSteps();
+        EXPECT_EQ(shown, NoteTables::TooManyCellsText());
+        EXPECT_EQ(rve()->document()->revision(), revision) << "the note is unchanged";
+        EXPECT_EQ(rve()->document()->availableUndoSteps(), undoSteps);
+        EXPECT_EQ(columnsOfParts(), std::vector<int>(parts().size(), 2));
+        EXPECT_EQ(RichTableParts::rowCount(parts()), rows);
+    }
 }

@@ -73,6 +73,7 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
+#include "typedkeys.h"
 #include "wholecontrols.h"
 #include "windowdriving.h"
 
