@@ -509,14 +509,14 @@ void RichView::showHint(QHelpEvent *event)
 
 void RichView::passOnContent(QMouseEvent *event, const std::function<void(QMouseEvent *)> &handle)
 {
-    const int top = cursorRect(QTextCursor(m_document)).top();
-    if (event->position().y() >= top) {
+    const QRect start = cursorRect(QTextCursor(m_document));
+    if (event->position().y() >= start.top()) {
         handle(event);
         return;
     }
-    const QPointF down(0, top - event->position().y());
-    QMouseEvent moved(event->type(), event->position() + down, event->scenePosition() + down,
-        event->globalPosition() + down, event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    const QPointF shift = QPointF(start.topLeft()) - event->position();
+    QMouseEvent moved(event->type(), event->position() + shift, event->scenePosition() + shift,
+        event->globalPosition() + shift, event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
     moved.setTimestamp(event->timestamp());
     handle(&moved);
     event->setAccepted(moved.isAccepted());

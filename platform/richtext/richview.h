@@ -188,7 +188,8 @@ private:
     void showHint(QHelpEvent *event);
     // Qt places a point above the first line by the blocks below it and takes blocks not yet laid out for blocks
     // above the point: while a large document is still laid out, a click there would land at its end and lay the
-    // whole document out at once. Such a point is given to Qt on the first line, where a laid-out document puts it.
+    // whole document out at once. Such a point is given to Qt at the document's start, where a laid-out document
+    // puts it.
     void passOnContent(QMouseEvent *event, const std::function<void(QMouseEvent *)> &handle);
     QTextCursor cursorAtLinear(int linear) const;
     const QImage &backgroundPicture() const;

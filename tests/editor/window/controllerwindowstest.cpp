@@ -381,8 +381,8 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTh
 
 // The same note reached in a window that is already running: its file opened through File > "Open..." and the file
 // dialog, or the note shown by a click on its row after a small note of the same file. The window shows the note's
-// beginning, a click on its top-left corner puts the caret there, and keys typed into it are answered while the
-// rest is laid out.
+// beginning, a click above its first line puts the caret there, and keys typed into it are answered while the rest
+// is laid out.
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnsweredWhileTheRestIsLaidOut)
 {
     DataFileFixture::Item small;
@@ -441,9 +441,9 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnswered
             ASSERT_TRUE(note.isVisible());
             QTextLayout &end = *note.document()->lastBlock().layout();
             EXPECT_EQ(end.lineCount(), 0) << "the note's end is laid out before the window answers anything";
-            // The corner lies above the first line: the caret goes to the note's start, not to the end of a note
-            // not yet laid out, which would lay out the whole note at once.
-            QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            // A click above the first line puts the caret at the note's start, not at the end of a note not yet
+            // laid out, which would lay out the whole note at once.
+            QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(note.viewport()->width() / 2, 2));
             ASSERT_EQ(QApplication::focusWidget(), &note);
             EXPECT_EQ(note.textCursor().position(), 0);
             EXPECT_EQ(end.lineCount(), 0) << "the click lays out the note's end";
