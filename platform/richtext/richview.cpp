@@ -507,15 +507,30 @@ void RichView::showHint(QHelpEvent *event)
         QToolTip::showText(event->globalPos(), hint.section(QLatin1Char('|'), 0, 0), this);
 }
 
+void RichView::passOnContent(QMouseEvent *event, const std::function<void(QMouseEvent *)> &handle)
+{
+    const QRect start = cursorRect(QTextCursor(m_document));
+    if (event->position().y() >= start.top()) {
+        handle(event);
+        return;
+    }
+    const QPointF shift = QPointF(start.topLeft()) - event->position();
+    QMouseEvent moved(event->type(), event->position() + shift, event->scenePosition() + shift,
+        event->globalPosition() + shift, event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    moved.setTimestamp(event->timestamp());
+    handle(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
 void RichView::mousePressEvent(QMouseEvent *event)
 {
-    QTextEdit::mousePressEvent(event);
+    passOnContent(event, [this](QMouseEvent *onContent) { QTextEdit::mousePressEvent(onContent); });
     emit rvMouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void RichView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseReleaseEvent(event);
+    passOnContent(event, [this](QMouseEvent *onContent) { QTextEdit::mouseReleaseEvent(onContent); });
     const QPoint position = event->position().toPoint();
     if (event->button() == Qt::LeftButton && followsLinkOnClick(event->modifiers())) {
         const RichItemRef item = itemAtPoint(position);
@@ -529,7 +544,7 @@ void RichView::mouseReleaseEvent(QMouseEvent *event)
 
 void RichView::mouseMoveEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseMoveEvent(event);
+    passOnContent(event, [this](QMouseEvent *onContent) { QTextEdit::mouseMoveEvent(onContent); });
     const bool overLink = showsLinkCursor(event->modifiers()) && isJumpItem(itemAtPoint(event->position().toPoint()));
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
@@ -704,7 +719,7 @@ void RichView::showEvent(QShowEvent *event)
 
 void RichView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseDoubleClickEvent(event);
+    passOnContent(event, [this](QMouseEvent *onContent) { QTextEdit::mouseDoubleClickEvent(onContent); });
     // A word is ours, not Qt's: letters, digits and inner apostrophes and hyphens.
     if (event->button() == Qt::LeftButton)
         selectWord();

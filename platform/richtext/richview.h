@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QTextEdit>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -185,6 +186,11 @@ private:
     // The document is about to be replaced: its controls are reported destroyed and their widgets go.
     void destroyControls();
     void showHint(QHelpEvent *event);
+    // Qt places a point above the first line by the blocks below it and takes blocks not yet laid out for blocks
+    // above the point: while a large document is still laid out, a click there would land at its end and lay the
+    // whole document out at once. Such a point is given to Qt at the document's start, where a laid-out document
+    // puts it.
+    void passOnContent(QMouseEvent *event, const std::function<void(QMouseEvent *)> &handle);
     QTextCursor cursorAtLinear(int linear) const;
     const QImage &backgroundPicture() const;
 

@@ -11,7 +11,11 @@
 #include "editor/export/publishcommand.h"
 #include "editor/note/notepage.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rvfreader.h"
+#include "platform/richtexttesthelpers.h"
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
 #include "support/openedurls.h"
@@ -902,6 +906,119 @@ TEST_F(ExportedNoteMenuTest, EveryOneFileFormatKeepsTheBulletTheLinksAndTheLine)
             c.row, QStringLiteral("All Content"), QStringLiteral("Nothing"), false, QStringLiteral("joined"), folder);
         pressCtrlShiftEOnTheOutline();
         BulletedNote::expectHolds(c, readFileBytes(QDir(folder).filePath(QString::fromLatin1(c.file))), folder);
+    }
+}
+
+namespace {
+
+constexpr int LongTableRows = 5000;
+
+// "Table", shown: a note holding one table of 5,000 rows and 2 columns, which the window holds as several parts.
+class ExportLongTableTest : public ExportJoinMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        std::vector<RichContentCell> cells;
+        for (int row = 0; row < LongTableRows; ++row)
+            for (int column = 0; column < 2; ++column)
+                cells.push_back(cellAt(row, column, QStringLiteral("R%1C%2").arg(row).arg(column)));
+        RichContent content;
+        content.items = { tableItem(LongTableRows, 2, std::move(cells)) };
+        RichDocument stored;
+        stored.setContent(content);
+        DataFileFixture::Document document;
+        DataFileFixture::Item table = EditorFixture::item(0, 1, "Table", 2, 16);
+        table.content = stored.saveRvf();
+        document.items = { table };
+        document.focusedId = 1;
+        openControllerWindow(true, document);
+        settle();
+        QDir().mkpath(out());
+    }
+};
+
+QString cellText(const RichContentTable &table, int row, int column)
+{
+    QString text;
+    for (const RichContentCell &cell : table.cells)
+        if (cell.row == row && cell.column == column)
+            for (const RichContentItem &item : cell.items)
+                text += item.text;
+    return text;
+}
+
+// The tables at the top level of the content read back, as "rows x columns", each followed by the texts of its
+// first and last cells.
+QString tablesOf(const std::optional<RichContent> &content)
+{
+    if (!content)
+        return QStringLiteral("unreadable");
+    QStringList tables;
+    for (const RichContentItem &item : content->items)
+        if (item.kind == RichItemKind::Table)
+            tables << QStringLiteral("%1 x %2 %3..%4")
+                          .arg(item.table->rows)
+                          .arg(item.table->columns)
+                          .arg(cellText(*item.table, 0, 0), cellText(*item.table, item.table->rows - 1, 1));
+    return tables.join(QStringLiteral(", "));
+}
+
+// The same for a page: its tables with their rows and cells counted.
+QString tablesOf(const QString &html)
+{
+    static const QRegularExpression table(QStringLiteral("<table.*?</table>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QStringList tables;
+    for (const QRegularExpressionMatch &found : table.globalMatch(html)) {
+        const QString whole = found.captured();
+        const qsizetype rows = whole.count(QStringLiteral("<tr"), Qt::CaseInsensitive);
+        QStringList texts;
+        for (const QRegularExpressionMatch &each : cell.globalMatch(whole))
+            texts << each.captured(1).remove(tags).simplified();
+        tables << QStringLiteral("%1 x %2 %3..%4")
+                      .arg(rows)
+                      .arg(rows ? texts.size() / rows : 0)
+                      .arg(texts.value(0), texts.value(texts.size() - 1));
+    }
+    return tables.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// A table longer than a part, with a word typed into its first cell, is written to one file as one table in the
+// note format, RTF and HTML: read back, it has its 5,000 rows and 2 columns and their texts.
+TEST_F(ExportLongTableTest, ALongTableGoesToOneFileAsOneTable)
+{
+    QApplication::setActiveWindow(window.get());
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(12, 12));
+    ASSERT_EQ(QApplication::focusWidget(), &note);
+    ASSERT_TRUE(note.textCursor().currentTable());
+    QTest::keyClick(&note, Qt::Key_Home);
+    QTest::keyClicks(&note, QStringLiteral("Typed "));
+    const QString expected = QStringLiteral("5000 x 2 Typed R0C0..R4999C1");
+
+    const struct
+    {
+        int row;
+        const char *file;
+        std::function<QString(const QByteArray &)> tables;
+    } cases[] = {
+        { ExportQbp, "table.qbp", [](const QByteArray &bytes) { return tablesOf(RvfReader::read(bytes).content); } },
+        { ExportRtf, "table.rtf", [](const QByteArray &bytes) { return tablesOf(RtfReader::read(bytes).content); } },
+        { ExportHtml, "table.htm", [](const QByteArray &bytes) { return tablesOf(QString::fromUtf8(bytes)); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        answerOneFile(c.row, QStringLiteral("Only selected"), QStringLiteral("Nothing"), false, QStringLiteral("table"));
+        pressCtrlShiftEOnTheOutline();
+        const QString written = outFile(QString::fromLatin1(c.file));
+        ASSERT_TRUE(QFileInfo::exists(written));
+        EXPECT_EQ(c.tables(readFileBytes(written)), expected);
     }
 }
 

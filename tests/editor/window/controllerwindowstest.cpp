@@ -266,18 +266,29 @@ TEST_F(ControllerWindows, TheFileOpenWhenTheWindowClosedOpensAtTheNextStart)
 // A file of one note of 60,000 RTF lines (about 5 MB) named at start: the window shows the note's beginning and
 // answers keys typed into it while Qt still lays out the rest. The keys come from a timer, as they come from the
 // window system: each waits for the event loop, so a long layout step would leave them waiting.
-TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
+namespace {
+
+// The note of 60,000 RTF lines.
+DataFileFixture::Item hugeNote(uint32_t id)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
     for (int line = 0; line < 60000; ++line)
         rtf += "Line " + QByteArray::number(line) + " of a long note, with enough words to fill most of a line\\par\r\n";
     rtf += "}";
-    DataFileFixture::Document document;
     DataFileFixture::Item huge;
+    huge.id = id;
     huge.name = QStringLiteral("Huge");
     huge.contentFormat = 35;
     huge.content = rtf;
-    document.items = { huge };
+    return huge;
+}
+
+} // namespace
+
+TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
+{
+    DataFileFixture::Document document;
+    document.items = { hugeNote(1) };
     document.focusedId = 1;
     const QString file = writeFile(QStringLiteral("huge.qbx"), DataFileFixture::dataFile("4.0", document));
 
@@ -340,6 +351,88 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTh
     EXPECT_EQ(cell.row(), 0);
     // A table laid out in one go left keys waiting for many seconds; a busy machine may hold one up for a moment.
     EXPECT_LT(keys.longestWait, 1000);
+}
+
+// The same note reached in a window that is already running: its file opened through File > "Open..." and the file
+// dialog, or the note shown by a click on its row after a small note of the same file. The window shows the note's
+// beginning, a click above its first line puts the caret there, and keys typed into it are answered while the rest
+// is laid out.
+TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnsweredWhileTheRestIsLaidOut)
+{
+    DataFileFixture::Item small;
+    small.name = QStringLiteral("Small");
+    small.contentFormat = 35;
+    small.content = "{\\rtf1\\ansi A small note}";
+    DataFileFixture::Document hugeAlone;
+    hugeAlone.items = { hugeNote(1) };
+    hugeAlone.focusedId = 1;
+    DataFileFixture::Document smallAlone;
+    smallAlone.items = { small };
+    smallAlone.focusedId = 1;
+    DataFileFixture::Document both;
+    both.items = { small, hugeNote(2) };
+    both.focusedId = 1;
+    const QString smallFile = writeFile(QStringLiteral("small.qbx"), DataFileFixture::dataFile("4.0", smallAlone));
+    const QString hugeFile = writeFile(QStringLiteral("huge.qbx"), DataFileFixture::dataFile("4.0", hugeAlone));
+    const QString bothFile = writeFile(QStringLiteral("both.qbx"), DataFileFixture::dataFile("4.0", both));
+
+    const struct
+    {
+        const char *way;
+        QString opened; // the file of the running window
+        std::function<void(TMainEditor &window)> showHugeNote;
+    } cases[] = {
+        { "File > Open... and the file dialog", smallFile,
+            [&hugeFile](TMainEditor &window) {
+                ModalAnswer<QFileDialog> open(
+                    [&hugeFile](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, hugeFile); });
+                ASSERT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Open...") }));
+                EXPECT_TRUE(open.shown());
+                EXPECT_EQ(window.OpenFilename(), hugeFile);
+            } },
+        { "a click on the note's row in the outline", bothFile,
+            [](TMainEditor &window) {
+                TOutlineTreeView &tree = *window.vst();
+                const QModelIndex row = window.outlineModel().index(1, 0);
+                ASSERT_TRUE(tree.isVisible());
+                QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(row).center());
+                ASSERT_NE(window.vst()->focusedNode(), nullptr);
+                EXPECT_EQ(window.vst()->focusedNode()->item.Name, QStringLiteral("Huge"));
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        {
+            auto controller = start({ c.opened });
+            TMainEditor &window = current(*controller);
+            RichViewEdit &note = *window.notePage()->rve();
+            ASSERT_TRUE(note.isVisible());
+            ASSERT_EQ(note.document()->firstBlock().text(), QStringLiteral("A small note"));
+            QApplication::setActiveWindow(&window);
+            QCoreApplication::processEvents();
+
+            c.showHugeNote(window);
+            ASSERT_TRUE(note.isVisible());
+            QTextLayout &end = *note.document()->lastBlock().layout();
+            EXPECT_EQ(end.lineCount(), 0) << "the note's end is laid out before the window answers anything";
+            // A click above the first line puts the caret at the note's start, not at the end of a note not yet
+            // laid out, which would lay out the whole note at once.
+            QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(note.viewport()->width() / 2, 2));
+            ASSERT_EQ(QApplication::focusWidget(), &note);
+            EXPECT_EQ(note.textCursor().position(), 0);
+            EXPECT_EQ(end.lineCount(), 0) << "the click lays out the note's end";
+
+            const QString typed = QStringLiteral("Typed while the rest is laid out. ");
+            const TypedKeys keys = typeByTimer(typed, end);
+            EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
+            EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
+                << note.document()->firstBlock().text().toStdString();
+            EXPECT_LT(keys.longestWait, 1000);
+        }
+        // The window, changed by the keys, goes without its save question, and its layout with it.
+        for (TMainEditor *window : TMainEditor::editorWindows())
+            delete window;
+    }
 }
 
 TEST_F(ControllerWindows, WithoutLoadingSettingsTheLastFileIsNeitherReadNorWritten)
