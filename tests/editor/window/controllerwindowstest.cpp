@@ -73,7 +73,6 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarntabset.h"
-#include "typedkeys.h"
 #include "wholecontrols.h"
 #include "windowdriving.h"
 
