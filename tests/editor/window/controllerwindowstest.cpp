@@ -282,6 +282,18 @@ DataFileFixture::Item hugeNote(uint32_t id)
     return huge;
 }
 
+// A line typed into the huge note's start by timer goes in before the note's end is laid out, and no key waits long.
+void expectKeysAnsweredWhileLaidOut(const RichViewEdit &note, const QTextLayout &end)
+{
+    const QString typed = QStringLiteral("Typed while the rest is laid out. ");
+    const TypedKeys keys = typeByTimer(typed, end);
+    EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
+    EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
+        << note.document()->firstBlock().text().toStdString();
+    // A frozen window left keys waiting for minutes; a busy test machine may hold one up for a moment.
+    EXPECT_LT(keys.longestWait, 1000);
+}
+
 } // namespace
 
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
@@ -301,13 +313,7 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileThe
     QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_EQ(QApplication::focusWidget(), &note);
 
-    const QString typed = QStringLiteral("Typed while the rest is laid out. ");
-    const TypedKeys keys = typeByTimer(typed, end);
-    EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
-    EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
-        << note.document()->firstBlock().text().toStdString();
-    // A frozen window left keys waiting for minutes; a busy test machine may hold one up for a moment.
-    EXPECT_LT(keys.longestWait, 1000);
+    expectKeysAnsweredWhileLaidOut(note, end);
 }
 
 TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
@@ -421,12 +427,7 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnswered
             EXPECT_EQ(note.textCursor().position(), 0);
             EXPECT_EQ(end.lineCount(), 0) << "the click lays out the note's end";
 
-            const QString typed = QStringLiteral("Typed while the rest is laid out. ");
-            const TypedKeys keys = typeByTimer(typed, end);
-            EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
-            EXPECT_TRUE(note.document()->firstBlock().text().startsWith(typed + QStringLiteral("Line 0 of a long note")))
-                << note.document()->firstBlock().text().toStdString();
-            EXPECT_LT(keys.longestWait, 1000);
+            expectKeysAnsweredWhileLaidOut(note, end);
         }
         // The window, changed by the keys, goes without its save question, and its layout with it.
         for (TMainEditor *window : TMainEditor::editorWindows())
