@@ -4,6 +4,7 @@
 #include "platform/richtext/richcontent.h"
 
 #include <QByteArray>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
@@ -66,4 +67,15 @@ inline RichContentItem tableItem(int rows, int columns, std::vector<RichContentC
     item.table->columns = columns;
     item.table->cells = std::move(cells);
     return item;
+}
+
+// A table of rows x columns whose every cell holds one paragraph: the text given for its place.
+inline RichContentItem gridTableItem(int rows, int columns, const std::function<QString(int row, int column)> &text)
+{
+    std::vector<RichContentCell> cells;
+    cells.reserve(size_t(rows) * size_t(columns));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(cellAt(row, column, text(row, column)));
+    return tableItem(rows, columns, std::move(cells));
 }

@@ -465,13 +465,10 @@ namespace {
 // ones.
 RichContentItem spellingTable(int rows, int columns, const QList<int> &misspelledRows = {})
 {
-    std::vector<RichContentCell> cells;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            cells.push_back(cellAt(row, column,
-                column == 0 && (row == rows - 1 || misspelledRows.contains(row)) ? QStringLiteral("thier")
-                                                                                 : QStringLiteral("good")));
-    return tableItem(rows, columns, std::move(cells));
+    return gridTableItem(rows, columns, [&](int row, int column) {
+        return column == 0 && (row == rows - 1 || misspelledRows.contains(row)) ? QStringLiteral("thier")
+                                                                                : QStringLiteral("good");
+    });
 }
 
 // Scrolls the view until the caret placed there shows.

@@ -919,12 +919,9 @@ class ExportLongTableTest : public ExportJoinMenuTest
 protected:
     void SetUp() override
     {
-        std::vector<RichContentCell> cells;
-        for (int row = 0; row < LongTableRows; ++row)
-            for (int column = 0; column < 2; ++column)
-                cells.push_back(cellAt(row, column, QStringLiteral("R%1C%2").arg(row).arg(column)));
         RichContent content;
-        content.items = { tableItem(LongTableRows, 2, std::move(cells)) };
+        content.items = { gridTableItem(
+            LongTableRows, 2, [](int row, int column) { return QStringLiteral("R%1C%2").arg(row).arg(column); }) };
         RichDocument stored;
         stored.setContent(content);
         DataFileFixture::Document document;

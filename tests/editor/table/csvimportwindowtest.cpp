@@ -220,7 +220,7 @@ protected:
     {
         QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
         return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
-}
+    }
 
     // Every part of the note's last table, from the first.
     std::vector<QTextTable *> parts() const

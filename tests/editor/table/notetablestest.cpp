@@ -221,11 +221,8 @@ TEST_F(NoteTablesTest, AWiderTableJoinedToALongTableWidensEveryPart)
 {
     const int longRows = RichTableParts::rowsPerPart(2) + 5;
     const auto table = [](int rows, int columns, const QString &prefix) {
-        std::vector<RichContentCell> cells;
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column)
-                cells.push_back(cellAt(row, column, QStringLiteral("%1%2,%3").arg(prefix).arg(row).arg(column)));
-        return tableItem(rows, columns, std::move(cells));
+        return gridTableItem(rows, columns,
+            [&prefix](int row, int column) { return QStringLiteral("%1%2,%3").arg(prefix).arg(row).arg(column); });
     };
     RichContent content;
     content.items = { table(longRows, 2, QStringLiteral("a")), table(2, 3, QStringLiteral("b")) };

@@ -320,12 +320,9 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeTableOpenedAtStartAreAnsweredWhileTh
 {
     // A note holding one table of 60,000 rows, as a large CSV import leaves it: Qt would take seconds to lay it out.
     constexpr int Rows = 60000;
-    std::vector<RichContentCell> cells;
-    for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < 3; ++column)
-            cells.push_back(cellAt(row, column, QStringLiteral("Row %1 field %2").arg(row).arg(column)));
     RichContent content;
-    content.items = { tableItem(Rows, 3, std::move(cells)) };
+    content.items = { gridTableItem(
+        Rows, 3, [](int row, int column) { return QStringLiteral("Row %1 field %2").arg(row).arg(column); }) };
     RichDocument stored;
     stored.setContent(content);
     DataFileFixture::Document document;
