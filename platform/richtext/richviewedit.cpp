@@ -769,8 +769,6 @@ void RichViewEdit::takeStep(bool back)
     setTextCursor(broughtBack->firstCursorPosition());
     note->setPageSize(pageSize);
     ensureCursorVisible();
-    // Qt asks for no paint of what it lays out anew a step at a time until it has laid out all of it.
-    viewport()->update();
 }
 
 void RichViewEdit::keyPressEvent(QKeyEvent *event)
