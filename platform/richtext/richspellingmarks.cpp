@@ -50,7 +50,9 @@ QTextBlock firstBlockNear(const RichDocument &document, const QRectF &clip)
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
     const int position = layout->hitTest(QPointF(0, clip.top()), Qt::FuzzyHit);
     QTextBlock block = position >= 0 ? document.findBlock(position) : document.begin();
-    if (!laidOut(block))
+    // A hit test made while Qt lays a large change out may land past what it has reached (on the document's end):
+    // the place is real once the paragraph before it is laid out too.
+    if (!laidOut(block) || (block.previous().isValid() && !laidOut(block.previous())))
         return QTextBlock();
     const TableRow row = rowOf(block);
     while (block.previous().isValid() && laidOut(block.previous())

@@ -718,6 +718,13 @@ void RichViewEdit::selectCellContent(const QTextTableCell &cell)
 
 namespace {
 
+// Ctrl+Y redoes wherever the note is edited; the platform's own redo key (Ctrl+Shift+Z on X11) does too.
+bool isRedoKey(const QKeyEvent &event)
+{
+    return event.matches(QKeySequence::Redo)
+        || event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 // The first part of a long table that starts in the range of positions; null when none.
 QTextTable *firstPartIn(QTextDocument &document, int from, int to)
 {
@@ -766,6 +773,12 @@ void RichViewEdit::takeStep(bool back)
     disconnect(watch);
     if (!broughtBack)
         return;
+    // The parts' paragraphs come back holding the lines of their last layout: they count as not laid out until Qt
+    // has laid them out again.
+    const std::vector<QTextTable *> parts = RichTableParts::partsOf(broughtBack);
+    for (QTextBlock block = note->findBlock(parts.front()->firstPosition());
+         block.isValid() && block.position() <= parts.back()->lastPosition(); block = block.next())
+        block.layout()->clearLayout();
     setTextCursor(broughtBack->firstCursorPosition());
     note->setPageSize(pageSize);
     ensureCursorVisible();
@@ -773,7 +786,7 @@ void RichViewEdit::takeStep(bool back)
 
 void RichViewEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || isRedoKey(*event))) {
         takeStep(event->matches(QKeySequence::Undo));
         return;
     }

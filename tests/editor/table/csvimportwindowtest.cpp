@@ -216,9 +216,9 @@ protected:
     // Ctrl and the key go to the note while arrows, which leave the note and its steps to redo as they are, come
     // from a timer: the longest time an arrow waited for the step to be taken. (Once the step is taken, Qt goes on
     // laying a long table out in the background as after an import.)
-    qint64 withArrowsTimed(Qt::Key key)
+    qint64 withArrowsTimed(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTimer::singleShot(0, [this, key] { QTest::keyClick(rve(), key, Qt::ControlModifier); });
+        QTimer::singleShot(0, [this, key, modifiers] { QTest::keyClick(rve(), key, modifiers); });
         return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
     }
 
@@ -654,30 +654,72 @@ TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColo
     }
 }
 
-// Ctrl+Z right after a long import takes the whole table back and Ctrl+Y brings the same table back, each while the
-// window goes on answering keys; the note's earlier steps are still there to undo.
-TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndCtrlYBringsItBackWithTheWindowAnswering)
+// Ctrl+Z right after a long import takes the whole table back and a redo key (Ctrl+Y, or Ctrl+Shift+Z as on X11)
+// brings the same table back, each while the window goes on answering keys; the note's earlier steps are still
+// there to undo. On an X display Qt's own redo key is only Ctrl+Shift+Z: Ctrl+Y must redo there too.
+TEST_F(CsvImportWindowTest, CtrlZTakesALongImportBackAndBothRedoKeysBringItBackOnX11AsOffscreen)
 {
-    const QByteArray untyped = rve()->saveRvf();
-    QTest::keyClicks(rve(), QStringLiteral("Typed first. "));
-    const QByteArray typed = rve()->saveRvf();
-    ASSERT_NE(typed, untyped);
-    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
-    const QStringList cells = tableCells();
-    ASSERT_EQ(cells.size(), 70000);
-    ASSERT_EQ(QApplication::focusWidget(), rve());
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } redoKeys[] = { { "Ctrl+Y", Qt::Key_Y, Qt::ControlModifier },
+        { "Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier } };
+    for (const auto &redo : redoKeys) {
+        SCOPED_TRACE(redo.name);
+        open();
+        const QByteArray untyped = rve()->saveRvf();
+        QTest::keyClicks(rve(), QStringLiteral("Typed first. "));
+        const QByteArray typed = rve()->saveRvf();
+        ASSERT_NE(typed, untyped);
+        QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(rve(), redo.key, redo.modifiers);
+        EXPECT_EQ(rve()->saveRvf(), typed) << "the typing is redone";
 
-    // A window frozen by the step left keys waiting for seconds; a busy machine may hold one up for a moment.
-    EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
-    EXPECT_EQ(rve()->saveRvf(), typed) << "the note is as it was before the import";
-    EXPECT_LT(withArrowsTimed(Qt::Key_Y), 1000);
-    EXPECT_EQ(tableCells(), cells) << "Ctrl+Y brings the table back";
-    ASSERT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table brought back";
+        // Misspelled words: the spelling marks are painted over the table brought back.
+        QByteArray csv = twoColumnCsv(35000);
+        csv.replace("name", "nmae").replace("town", "twon");
+        import(writeFile(QStringLiteral("long.csv"), csv), clickOk);
+        const QStringList cells = tableCells();
+        ASSERT_EQ(cells.size(), 70000);
+        ASSERT_EQ(QApplication::focusWidget(), rve());
+        ASSERT_TRUE(rve()->hasSpellingMarks());
 
+        // A window frozen by the step left keys waiting for seconds; a busy machine may hold one up for a moment.
+        EXPECT_LT(withArrowsTimed(Qt::Key_Z), 1000);
+        EXPECT_EQ(rve()->saveRvf(), typed) << "the note is as it was before the import";
+        EXPECT_LT(withArrowsTimed(redo.key, redo.modifiers), 1000);
+        EXPECT_EQ(tableCells(), cells) << "the redo key brings the table back";
+        ASSERT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table brought back";
+
+        QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(rve()->saveRvf(), typed);
+        QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(rve()->saveRvf(), untyped) << "the typing before the import is undone next";
+    }
+}
+
+// A long table of misspelled words brought back by Ctrl+Y is painted, with its spelling marks, at once: painting
+// lays out only what it shows, not the table down to its end (the window froze for seconds).
+TEST_F(CsvImportWindowTest, ALongTableBroughtBackIsPaintedWithItsSpellingMarksBeforeItsEndIsLaidOut)
+{
+    QByteArray csv = twoColumnCsv(35000);
+    csv.replace("name", "nmae").replace("town", "twon");
+    import(writeFile(QStringLiteral("misspelled.csv"), csv), clickOk);
+    ASSERT_EQ(tableCells().size(), 70000);
+    ASSERT_TRUE(rve()->hasSpellingMarks());
     QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(rve()->saveRvf(), typed);
-    QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(rve()->saveRvf(), untyped) << "the typing before the import is undone next";
+    ASSERT_TRUE(tableCells().isEmpty());
+
+    QTest::keyClick(rve(), Qt::Key_Y, Qt::ControlModifier);
+    // The window paints the table and its marks while Qt goes on laying the rest out in the background.
+    QTest::qWait(100);
+    ASSERT_EQ(tableCells().size(), 70000);
+    QTextTable *lastPart = parts().back();
+    const QTextBlock end = rve()->document()->findBlock(lastPart->cellAt(lastPart->rows() - 1, 1).firstPosition());
+    EXPECT_EQ(end.layout()->lineCount(), 0) << "the table's end is left to the layout in the background";
+    EXPECT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table's first part";
 }
 
 // A long table deleted from the menu comes back whole with Ctrl+Z, the window answering while it does.
