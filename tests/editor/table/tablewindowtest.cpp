@@ -840,9 +840,9 @@ TEST_F(TableJoinWindowTest, ALongTableJoinedFromTheMenuGoesOnInPartsAndCtrlZBrin
         ASSERT_EQ(tables.size(), 1u) << "one table as the user sees it";
         EXPECT_GT(tables[0].size(), 1u);
         int rows = 0;
-        for (const QTextTable *joinedPart : tables[0]) {
-            EXPECT_LE(joinedPart->rows(), partRows) << "part " << rows;
-            rows += joinedPart->rows();
+        for (size_t index = 0; index < tables[0].size(); ++index) {
+            EXPECT_LE(tables[0][index]->rows(), partRows) << "part " << index;
+            rows += tables[0][index]->rows();
         }
         EXPECT_EQ(rows, c.firstRows + c.secondRows);
         QStringList joinedCells = csvCells(QStringLiteral("first"), c.firstRows);
