@@ -110,19 +110,24 @@ void widenTo(RichDocument &document, QTextTable *table, int columns)
             copyCellValues(table, row, before - 1, row, column);
 }
 
-// The second table's rows as they go after the first table's last part: each cell keeps its own values and text,
-// takes the look the first table gives its cells (padding, cell borders), and a column the second table lacks takes
-// the values of the last row's cell above it. The cells come row by row.
+// The second table's rows as they go after the first table's last part: their cells keep their text and merges
+// and, like rows added to the first table, take the values and the height of its last row; the table keeps its own
+// look (padding, cell borders). The cells come row by row, with the columns the second table lacks.
 RichContentTable rowsToAppend(RichContentTable moved, QTextTable *last)
 {
-    const QList<int> heights = moved.props.rowBestHeights;
-    moved.props = RichTableEditing::tableProps(last);
-    moved.props.rowBestHeights = heights;
     const int lastRow = last->rows() - 1;
+    const int lastHeight = RichTableEditing::tableProps(last).rowBestHeights.value(lastRow, 0);
+    moved.props = RichTableEditing::tableProps(last);
+    moved.props.rowBestHeights = QList<int>(moved.rows, lastHeight);
+    std::vector<RichCellProps> lastRowValues;
+    for (int column = 0; column < last->columns(); ++column)
+        lastRowValues.push_back(RichTableEditing::cellProps(last->cellAt(lastRow, column)));
+    for (RichContentCell &cell : moved.cells)
+        cell.props = lastRowValues[size_t(std::min(cell.column, last->columns() - 1))];
     for (int column = moved.columns; column < last->columns(); ++column) {
         RichContentCell extra;
         extra.column = column;
-        extra.props = RichTableEditing::cellProps(last->cellAt(lastRow, column));
+        extra.props = lastRowValues[size_t(column)];
         for (int row = 0; row < moved.rows; ++row) {
             extra.row = row;
             moved.cells.push_back(extra);

@@ -247,13 +247,14 @@ TEST_F(NoteTablesTest, AWiderTableJoinedToALongTableWidensEveryPart)
         EXPECT_EQ(part->columns(), 3);
 }
 
-// The joined rows keep what the second table gave them: each cell's own values, the rows' heights and a merged
-// cell; a column the second table lacks takes the values of the first table's last row.
-TEST_F(NoteTablesTest, JoinedRowsKeepTheirCellValuesRowHeightsAndMergedCells)
+// The joined rows take the values and the height of the first table's last row, as rows added to it do, in every
+// column, those the second table lacks included; they keep their text and a merged cell.
+TEST_F(NoteTablesTest, JoinedRowsTakeTheFirstTablesLastRowValuesAndKeepTheirTextAndMergedCells)
 {
     RichContentItem first
         = gridTableItem(2, 3, [](int row, int column) { return QStringLiteral("a%1,%2").arg(row).arg(column); });
     first.table->cells.back().props.color = clYellow;
+    first.table->props.rowBestHeights = { 0, 20 };
     RichContentCell merged = cellAt(1, 0, QStringLiteral("merged"));
     merged.rowSpan = 2;
     RichContentItem second = tableItem(3, 2,
@@ -275,14 +276,14 @@ TEST_F(NoteTablesTest, JoinedRowsKeepTheirCellValuesRowHeightsAndMergedCells)
     })) << dump();
     const RichContentTable &table = *joined.items[0].table;
     EXPECT_EQ(table.rows, 5);
-    EXPECT_EQ(table.props.rowBestHeights, (QList<int> { 0, 0, 0, 30, 0 }));
+    EXPECT_EQ(table.props.rowBestHeights, (QList<int> { 0, 20, 20, 20, 20 }));
     const auto cell = [&table](int row, int column) {
         const auto found = std::find_if(table.cells.begin(), table.cells.end(),
             [&](const RichContentCell &cell) { return cell.row == row && cell.column == column; });
         return found == table.cells.end() ? nullptr : &*found;
     };
     ASSERT_TRUE(cell(2, 1) && cell(3, 0));
-    EXPECT_EQ(cell(2, 1)->props.color, clRed) << "the cell's own colour";
+    EXPECT_EQ(cell(2, 1)->props.color, clNone) << "the colour of the cell above in the last row";
     EXPECT_EQ(cell(2, 0)->props.color, clNone);
     EXPECT_EQ(cell(3, 0)->rowSpan, 2) << dump();
     EXPECT_EQ(cell(3, 0)->items.front().text, QStringLiteral("merged"));
