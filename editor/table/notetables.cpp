@@ -110,18 +110,33 @@ void widenTo(RichDocument &document, QTextTable *table, int columns)
             copyCellValues(table, row, before - 1, row, column);
 }
 
-void appendRows(RichDocument &document, QTextTable *table, int count)
+// The second table's rows as they go after the first table's last part: their cells keep their text and merges
+// and, like rows added to the first table, take the values and the height of its last row; the table keeps its own
+// look (padding, cell borders). The cells come row by row, with the columns the second table lacks.
+RichContentTable rowsToAppend(RichContentTable moved, QTextTable *last)
 {
-    const int before = table->rows();
-    RichTableEditing::insertRows(document, table, before, count);
-    RichTableProps props = RichTableEditing::tableProps(table);
-    props.rowBestHeights.resize(table->rows(), 0);
-    for (int row = before; row < table->rows(); ++row) {
-        props.rowBestHeights[row] = props.rowBestHeights[before - 1];
-        for (int column = 0; column < table->columns(); ++column)
-            copyCellValues(table, before - 1, column, row, column);
+    const int lastRow = last->rows() - 1;
+    const int lastHeight = RichTableEditing::tableProps(last).rowBestHeights.value(lastRow, 0);
+    moved.props = RichTableEditing::tableProps(last);
+    moved.props.rowBestHeights = QList<int>(moved.rows, lastHeight);
+    std::vector<RichCellProps> lastRowValues;
+    for (int column = 0; column < last->columns(); ++column)
+        lastRowValues.push_back(RichTableEditing::cellProps(last->cellAt(lastRow, column)));
+    for (RichContentCell &cell : moved.cells)
+        cell.props = lastRowValues[size_t(std::min(cell.column, last->columns() - 1))];
+    for (int column = moved.columns; column < last->columns(); ++column) {
+        RichContentCell extra;
+        extra.column = column;
+        extra.props = lastRowValues[size_t(column)];
+        for (int row = 0; row < moved.rows; ++row) {
+            extra.row = row;
+            moved.cells.push_back(extra);
+        }
     }
-    RichTableEditing::setTableProps(table, props);
+    moved.columns = std::max(moved.columns, last->columns());
+    std::stable_sort(moved.cells.begin(), moved.cells.end(),
+        [](const RichContentCell &left, const RichContentCell &right) { return left.row < right.row; });
+    return moved;
 }
 
 // Takes away the empty paragraph that stands where a removed table was, so that the text after it follows the
@@ -357,27 +372,25 @@ std::optional<QString> JoinTables(RichViewEdit &editor)
     if (!Rvf::holdsTableCells(rows, std::max(first->columns(), second->columns())))
         return TooManyCellsText();
     const QTextCursor caret = editor.textCursor();
-    const std::optional<RichContentTable> moved = tableContent(editor);
+    std::optional<RichContentTable> moved = tableContent(editor);
     editor.setTextCursor(caret);
     if (!moved)
         return TablesRequiredText;
     {
         RichEditBlock step(document);
-        const int firstRow = first->rows();
         // Every part of a long table takes the new columns.
         for (QTextTable *part : RichTableParts::partsOf(first))
             widenTo(document, part, moved->columns);
-        appendRows(document, first, moved->rows);
-        for (const RichContentCell &cell : moved->cells) {
-            if (cell.rowSpan > 1 || cell.columnSpan > 1)
-                RichTableEditing::mergeCells(first, firstRow + cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-            QTextCursor inCell = first->cellAt(firstRow + cell.row, cell.column).firstCursorPosition();
-            RichBuilder(document, StyleMapping()).insert(inCell, cell.items, RichInsertMode::FreshBlock);
-        }
+        // The rows go after the first table's last part (first is the item right before the second table), in
+        // parts of their own as a long table needs them.
+        const StyleMapping sameStyles;
+        RichBuilder builder(document, sameStyles);
+        QTextTable *last = builder.appendRows(first, rowsToAppend(std::move(*moved), first));
+        builder.alignLastTable();
         RichTableEditing::removeTable(document, second);
-        removeEmptyLineAfter(document, first);
+        removeEmptyLineAfter(document, last);
         QTextCursor after(&document);
-        after.setPosition(first->lastPosition() + 1);
+        after.setPosition(last->lastPosition() + 1);
         editor.setTextCursor(after);
     }
     return std::nullopt;

@@ -277,10 +277,19 @@ QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &r
     }
     const std::vector<RichContentCell> &cells = sorted.empty() ? rows.cells : sorted;
     RichCellFormats formats(rows.props);
+    // The parts the rows go on from: the table's own when the builder did not put it in.
+    if (m_lastParts.empty() || m_lastParts.back() != table)
+        m_lastParts = RichTableParts::partsOf(table);
     size_t nextCell = 0;
+    bool partFull = false;
     for (int firstRow = 0; firstRow < rows.rows;) {
-        const int room = topLevel ? partRows - table->rows() : rows.rows - firstRow;
-        const int count = std::min(room <= 0 ? partRows : room, rows.rows - firstRow);
+        const int room = !topLevel ? rows.rows - firstRow : partFull ? 0 : partRows - table->rows();
+        const int wanted = std::min(room <= 0 ? partRows : room, rows.rows - firstRow);
+        const int count = rowsKeepingMergedCells(
+            { cells.data() + nextCell, cells.size() - nextCell }, firstRow, wanted, room <= 0, rows.rows);
+        partFull = count < wanted;
+        if (count == 0)
+            continue;
         const size_t begin = nextCell;
         while (nextCell < cells.size() && cells[nextCell].row < firstRow + count)
             ++nextCell;
@@ -297,11 +306,63 @@ QTextTable *RichBuilder::appendRows(QTextTable *table, const RichContentTable &r
             shift = table->rows();
             appendRowsIn(table, count, cellFormat, made);
         }
+        mergeGridCells(table, rowCells, shift - firstRow);
         fillGridCells(table, formats, rowCells, shift - firstRow, made);
+        keepRowHeights(table, shift, rows.props.rowBestHeights.mid(firstRow, count));
         firstRow += count;
     }
     m_lastTable = table;
     return table;
+}
+
+int RichBuilder::rowsKeepingMergedCells(
+    std::span<const RichContentCell> cells, int firstRow, int count, bool newPart, int allRows)
+{
+    const auto spanEnd
+        = [allRows](const RichContentCell &cell) { return std::min(cell.row + std::max(1, cell.rowSpan), allRows); };
+    int end = firstRow + count;
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const RichContentCell &cell : cells) {
+            if (cell.row >= end)
+                break;
+            if (spanEnd(cell) > end) {
+                end = cell.row;
+                cut = true;
+                break;
+            }
+        }
+    }
+    if (end > firstRow || !newPart)
+        return end - firstRow;
+    // A merged cell taller than a part: the part takes every row it spans.
+    end = firstRow + count;
+    for (const RichContentCell &cell : cells) {
+        if (cell.row >= end)
+            break;
+        end = std::max(end, spanEnd(cell));
+    }
+    return end - firstRow;
+}
+
+void RichBuilder::mergeGridCells(QTextTable *table, std::span<const RichContentCell> cells, int rowShift)
+{
+    for (const RichContentCell &cell : cells) {
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            table->mergeCells(rowShift + cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+}
+
+void RichBuilder::keepRowHeights(QTextTable *table, int firstRow, const QList<int> &heights)
+{
+    if (std::all_of(heights.cbegin(), heights.cend(), [](int height) { return height == 0; }))
+        return;
+    QTextTableFormat format = table->format();
+    RichTableProps props = format.property(RichProperty::TableProps).value<RichTableProps>();
+    props.rowBestHeights.resize(firstRow, 0);
+    props.rowBestHeights.append(heights);
+    format.setProperty(RichProperty::TableProps, QVariant::fromValue(props));
+    table->setFormat(format);
 }
 
 // A row Qt appends takes the format of the character that ends the table, which is also the char format of the

@@ -43,15 +43,17 @@ public:
     RichBuilder(RichDocument &document, const StyleMapping &mapping);
 
     void insert(QTextCursor &cursor, const RichContentItems &items, RichInsertMode mode);
-    // Rows of a table without merged or doubled cells appended to table, their cells filled; the cells' row numbers
-    // count from the first appended row. The table's column widths stay as they are. A table at the top level that
-    // grows past a part's rows goes on in new parts (RichTableParts); the table's last part is returned.
+    // Rows of a table without doubled cells appended to table, their cells filled and merged; the cells' row numbers
+    // count from the first appended row, their formats derive from the rows' table values, and the rows keep their
+    // best heights. The table's column widths stay as they are. A table at the top level that grows past a part's
+    // rows goes on in new parts (RichTableParts), a merged cell whole in one of them; the table's last part is
+    // returned.
     QTextTable *appendRows(QTextTable *table, const RichContentTable &rows);
     // The table the builder put in last (Qt lists a new table among the document's frames only once the edit that
     // holds it ends); null before any.
     QTextTable *lastTable() const { return m_lastTable; }
-    // Gives the parts of the table put in last the same column widths (RichTableParts::alignColumns), once rows
-    // were appended to it.
+    // Gives the parts of the table put in or appended to last the same column widths (RichTableParts::alignColumns),
+    // once rows were appended to it.
     void alignLastTable();
 
 private:
@@ -77,6 +79,15 @@ private:
     // A new last part of that many empty rows after the table's last part; its rows after the first are made in
     // cellFormat when it is valid.
     QTextTable *appendPart(QTextTable *last, int rows, const QTextCharFormat &cellFormat, MadeRows &made);
+    // How many of count rows from firstRow go into one part without cutting a merged cell (cells: those from
+    // firstRow on, row after row): the rows end before the first merged cell that reaches past them; in an existing
+    // part that may be none, in a new part a merged cell taller than the part takes every row it spans.
+    static int rowsKeepingMergedCells(
+        std::span<const RichContentCell> cells, int firstRow, int count, bool newPart, int allRows);
+    // Merges the cells that span several rows or columns, each in the row rowShift from its own.
+    static void mergeGridCells(QTextTable *table, std::span<const RichContentCell> cells, int rowShift);
+    // Sets the best heights of the table's rows from firstRow on, when any of them is not automatic.
+    static void keepRowHeights(QTextTable *table, int firstRow, const QList<int> &heights);
     // Empty rows appended to the table, their cells made in cellFormat at once.
     void appendRowsIn(QTextTable *table, int count, const QTextCharFormat &cellFormat, MadeRows &made);
     // The format a grid cell is given.

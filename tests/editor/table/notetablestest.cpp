@@ -247,6 +247,52 @@ TEST_F(NoteTablesTest, AWiderTableJoinedToALongTableWidensEveryPart)
         EXPECT_EQ(part->columns(), 3);
 }
 
+// The joined rows take the values and the height of the first table's last row, as rows added to it do, in every
+// column, those the second table lacks included; they keep their text and a merged cell.
+TEST_F(NoteTablesTest, JoinedRowsTakeTheFirstTablesLastRowValuesAndKeepTheirTextAndMergedCells)
+{
+    RichContentItem first
+        = gridTableItem(2, 3, [](int row, int column) { return QStringLiteral("a%1,%2").arg(row).arg(column); });
+    first.table->cells.back().props.color = clYellow;
+    first.table->props.rowBestHeights = { 0, 20 };
+    RichContentCell merged = cellAt(1, 0, QStringLiteral("merged"));
+    merged.rowSpan = 2;
+    RichContentItem second = tableItem(3, 2,
+        { cellAt(0, 0, QStringLiteral("b0,0")), cellAt(0, 1, QStringLiteral("b0,1")), merged,
+            cellAt(1, 1, QStringLiteral("b1,1")), cellAt(2, 1, QStringLiteral("b2,1")) });
+    second.table->cells[1].props.color = clRed;
+    second.table->props.rowBestHeights = { 0, 30, 0 };
+    RichContent content;
+    content.items = { first, second };
+    editor.richDocument().setContent(content);
+    QTextTable *secondTable = editor.richDocument().topLevel().table(1);
+    editor.setTextCursor(secondTable->cellAt(0, 0).firstCursorPosition());
+
+    ASSERT_EQ(NoteTables::JoinTables(editor), std::nullopt);
+    const RichContent joined = editor.richDocument().content();
+    ASSERT_TRUE(joined.items[0].table) << dump();
+    ASSERT_TRUE(std::none_of(joined.items.begin() + 1, joined.items.end(), [](const RichContentItem &item) {
+        return item.table != nullptr;
+    })) << dump();
+    const RichContentTable &table = *joined.items[0].table;
+    EXPECT_EQ(table.rows, 5);
+    EXPECT_EQ(table.props.rowBestHeights, (QList<int> { 0, 20, 20, 20, 20 }));
+    const auto cell = [&table](int row, int column) {
+        const auto found = std::find_if(table.cells.begin(), table.cells.end(),
+            [&](const RichContentCell &cell) { return cell.row == row && cell.column == column; });
+        return found == table.cells.end() ? nullptr : &*found;
+    };
+    ASSERT_TRUE(cell(2, 1) && cell(3, 0));
+    EXPECT_EQ(cell(2, 1)->props.color, clNone) << "the colour of the cell above in the last row";
+    EXPECT_EQ(cell(2, 0)->props.color, clNone);
+    EXPECT_EQ(cell(3, 0)->rowSpan, 2) << dump();
+    EXPECT_EQ(cell(3, 0)->items.front().text, QStringLiteral("merged"));
+    EXPECT_EQ(cell(4, 0), nullptr) << "covered by the merged cell";
+    EXPECT_EQ(cell(4, 1)->items.front().text, QStringLiteral("b2,1"));
+    for (int row = 2; row < 5; ++row)
+        EXPECT_EQ(cell(row, 2)->props.color, clYellow) << "row " << row << " of the added column";
+}
+
 TEST_F(NoteTablesTest, OnlyATableRightAfterATableJoins)
 {
     editor.insertText(QStringLiteral("text"));

@@ -10,6 +10,7 @@
 #include "editortesthelpers.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richtableediting.h"
+#include "platform/richtext/richtableparts.h"
 #include "platform/richtext/richviewedit.h"
 #include "support/filebytes.h"
 #include "support/picturefixtures.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextTable>
@@ -701,6 +703,180 @@ TEST_F(TableWindowTest, TwoTablesOneAfterTheOtherJoinFromTheTableMenu)
         if (const QTextTable *found = items.item(index).table)
             rows.push_back(found->rows());
     EXPECT_EQ(rows, std::vector<int> { 3 }) << "one table of both tables' rows";
+}
+
+namespace {
+
+// Each table of the note as the user sees it: its parts, from the first.
+std::vector<std::vector<QTextTable *>> tablesOf(const RichItemList &items)
+{
+    std::vector<std::vector<QTextTable *>> tables;
+    for (int index = 0; index < items.count(); ++index) {
+        QTextTable *table = items.item(index).table;
+        if (!table)
+            continue;
+        if (!tables.empty() && RichTableParts::previousPart(table) == tables.back().back())
+            tables.back().push_back(table);
+        else
+            tables.push_back({ table });
+    }
+    return tables;
+}
+
+// The cells of each table of the note's content, row by row: "row,column:text", and the spans of a merged cell.
+std::vector<QStringList> tableCellsOf(const RichContent &content)
+{
+    std::vector<QStringList> tables;
+    for (const RichContentItem &item : content.items) {
+        if (!item.table)
+            continue;
+        std::vector<RichContentCell> cells = item.table->cells;
+        std::stable_sort(cells.begin(), cells.end(), [](const RichContentCell &a, const RichContentCell &b) {
+            return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+        });
+        QStringList texts;
+        for (const RichContentCell &cell : cells) {
+            QString text = QStringLiteral("%1,%2:").arg(cell.row).arg(cell.column);
+            for (const RichContentItem &part : cell.items)
+                text += (part.paraStart && &part != &cell.items.front() ? QStringLiteral("|") : QString()) + part.text;
+            if (cell.rowSpan > 1 || cell.columnSpan > 1)
+                text += QStringLiteral(" (%1x%2)").arg(cell.rowSpan).arg(cell.columnSpan);
+            texts << text;
+        }
+        tables.push_back(texts);
+    }
+    return tables;
+}
+
+// The cells a CSV file of those lines ("<name> <row>,<row>") gives, from the row firstRow of the table on.
+QStringList csvCells(const QString &name, int lines, int firstRow = 0)
+{
+    QStringList cells;
+    for (int line = 0; line < lines; ++line) {
+        cells << QStringLiteral("%1,0:%2 %3").arg(firstRow + line).arg(name).arg(line);
+        cells << QStringLiteral("%1,1:%2").arg(firstRow + line).arg(line);
+    }
+    return cells;
+}
+
+class TableJoinWindowTest : public TableWindowTest
+{
+protected:
+    // A table imported from a CSV file of that many lines at the end of the note, as the user imports one.
+    void importAtEnd(const QString &name, int lines)
+    {
+        QByteArray csv;
+        for (int line = 0; line < lines; ++line)
+            csv += name.toUtf8() + ' ' + QByteArray::number(line) + ',' + QByteArray::number(line) + '\n';
+        prompts.files.push_back(TFileChoice { writeFile(name + QStringLiteral(".csv"), csv) });
+        prompts.csvAnswers.push_back(TCsvImportResult {});
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+        QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaImportCSVasTable")));
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+    }
+    // A click on the cell at the start of its text, the note scrolled to it first as the user scrolls.
+    void clickCell(QTextTable *part, int row, int column)
+    {
+        const QTextCursor cell = part->cellAt(row, column).firstCursorPosition();
+        QScrollBar &bar = *rve()->verticalScrollBar();
+        for (int turn = 0; turn < 4 && !rve()->viewport()->rect().contains(rve()->cursorRect(cell)); ++turn) {
+            bar.setValue(bar.value() + rve()->cursorRect(cell).center().y() - rve()->viewport()->height() / 2);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseClick(rve()->viewport(), Qt::LeftButton, {}, rve()->cursorRect(cell).center());
+    }
+};
+
+} // namespace
+
+// A long table (of several parts) joined to the table before it from the menu goes on in parts as long as those of
+// an import, its rows after the first table's last row, even when that table is long too and its last part has
+// room left; a cell merged across the rows where a part ends stays whole in the next part. The caret goes after the
+// joined table, Ctrl+Z brings both tables back as they were, and the joined table is saved and opened again as it
+// was.
+TEST_F(TableJoinWindowTest, ALongTableJoinedFromTheMenuGoesOnInPartsAndCtrlZBringsBothTablesBack)
+{
+    const int partRows = RichTableParts::rowsPerPart(2);
+    const struct
+    {
+        const char *what;
+        int firstRows;
+        int secondRows;
+        int mergedRow; // the second table's row whose cell of column 1 is merged with the one below it; -1 none
+    } cases[] = {
+        { "a long table after a short one", 2, 2 * partRows + 500, -1 },
+        { "a long table after a long one with room in its last part", partRows + 300, partRows + 900, -1 },
+        { "a short table after a long one", 2 * partRows + 100, 3, -1 },
+        { "a merged cell where the first part ends", 2, 2 * partRows + 500, partRows - 3 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openAlpha();
+        importAtEnd(QStringLiteral("first"), c.firstRows);
+        importAtEnd(QStringLiteral("second"), c.secondRows);
+        std::vector<std::vector<QTextTable *>> tables = tablesOf(rve()->richDocument().topLevel());
+        ASSERT_EQ(tables.size(), 2u);
+        QStringList secondCells = csvCells(QStringLiteral("second"), c.secondRows);
+        if (c.mergedRow >= 0) {
+            const auto [part, row] = RichTableParts::partOfRow(tables[1], c.mergedRow);
+            clickCell(part, row, 1);
+            QTest::keyClick(rve(), Qt::Key_Down, Qt::ShiftModifier);
+            ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("rvActionTableMergeCells1")));
+            const qsizetype at = secondCells.indexOf(QStringLiteral("%1,1:%1").arg(c.mergedRow));
+            secondCells[at] = QStringLiteral("%1,1:%1|%2 (2x1)").arg(c.mergedRow).arg(c.mergedRow + 1);
+            secondCells.removeAt(at + 2);
+            ASSERT_EQ(tableCellsOf(rve()->richDocument().content()).back(), secondCells) << "merged before the join";
+        }
+        const QByteArray before = rve()->saveRvf();
+        const auto [part, row] = RichTableParts::partOfRow(tables[1], 1);
+        clickCell(part, row, 0);
+        ASSERT_EQ(rve()->textCursor().currentTable(), part);
+
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaJoinTables")));
+        tables = tablesOf(rve()->richDocument().topLevel());
+        ASSERT_EQ(tables.size(), 1u) << "one table as the user sees it";
+        EXPECT_GT(tables[0].size(), 1u);
+        int rows = 0;
+        for (size_t index = 0; index < tables[0].size(); ++index) {
+            EXPECT_LE(tables[0][index]->rows(), partRows) << "part " << index;
+            rows += tables[0][index]->rows();
+        }
+        EXPECT_EQ(rows, c.firstRows + c.secondRows);
+        QStringList joinedCells = csvCells(QStringLiteral("first"), c.firstRows);
+        for (const QString &cell : secondCells) {
+            const qsizetype comma = cell.indexOf(QLatin1Char(','));
+            joinedCells << QString::number(cell.left(comma).toInt() + c.firstRows) + cell.mid(comma);
+        }
+        const std::vector<QStringList> joined = tableCellsOf(rve()->richDocument().content());
+        ASSERT_EQ(joined.size(), 1u);
+        EXPECT_EQ(joined[0], joinedCells) << "every row in order";
+        EXPECT_EQ(rve()->textCursor().currentTable(), nullptr) << "the caret after the joined table";
+        EXPECT_EQ(rve()->textCursor().position(), tables[0].back()->lastPosition() + 1);
+        const QByteArray joinedRvf = rve()->saveRvf();
+
+        QTest::keyClick(rve(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(tablesOf(rve()->richDocument().topLevel()).size(), 2u) << "both tables back";
+        EXPECT_EQ(rve()->saveRvf(), before) << "as they were";
+
+        // Joined again, saved and opened again.
+        tables = tablesOf(rve()->richDocument().topLevel());
+        ASSERT_EQ(tables.size(), 2u);
+        clickCell(tables[1].front(), 0, 1);
+        ASSERT_TRUE(WindowDriving::chooseCommand(*window, *action("qbaJoinTables")));
+        ASSERT_EQ(rve()->saveRvf(), joinedRvf);
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+        QTest::keyClick(rve(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(window->IsModified());
+        const QString fileName = window->OpenFilename();
+        openWindow(fileName);
+        focus(QStringLiteral("Alpha"));
+        EXPECT_EQ(rve()->saveRvf(), joinedRvf) << "read back as saved";
+        EXPECT_EQ(tableCellsOf(rve()->richDocument().content()), joined);
+    }
 }
 
 TEST_F(TableWindowTest, BackgroundPicturesAreLoadedStyledSavedAndClearedFromThePanelsBackImgMenus)
