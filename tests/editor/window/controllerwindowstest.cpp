@@ -295,6 +295,31 @@ void expectKeysAnsweredWhileLaidOut(const RichViewEdit &note, const QTextLayout 
     EXPECT_LT(keys.longestWait, 1000);
 }
 
+// Whether the note's end was laid out when the note page came forward: Qt lays a page out anew once it is resized,
+// so the note's resize or show tells whether the whole note was laid out while the page was hidden.
+class EndLaidOutWhileHidden : public QObject
+{
+public:
+    explicit EndLaidOutWhileHidden(RichViewEdit &note)
+        : m_note(note)
+    {
+        note.installEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_seen |= m_note.document()->lastBlock().layout()->lineCount() > 0;
+        return false;
+    }
+
+private:
+    RichViewEdit &m_note;
+    bool m_seen = false;
+};
+
 } // namespace
 
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
@@ -435,8 +460,8 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnswered
 
 // The same note reached from a notebook, with the note page hidden behind the board once it showed a small note:
 // by a click on the note's row or by the Down key in the outline, and Return takes the keys into the note. The note
-// shows at the place its record keeps, its end not yet laid out, and keys typed at the kept caret are answered while
-// the rest is laid out.
+// is not laid out while its page is hidden; it shows at the place its record keeps, its end not yet laid out, and
+// keys typed at the kept caret are answered while the rest is laid out.
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteReachedFromANotebookAreAnsweredWhileTheRestIsLaidOut)
 {
     constexpr int CaretLine = 270;
@@ -496,8 +521,10 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteReachedFromANotebookAreAnsweredW
             ASSERT_FALSE(note.isVisible());
             ASSERT_EQ(QApplication::focusWidget(), &tree);
 
+            const EndLaidOutWhileHidden watch(note);
             c.reachHugeNote(tree, window.outlineModel().index(2, 0));
             ASSERT_EQ(tree.focusedNode()->item.Name, QStringLiteral("Huge"));
+            EXPECT_FALSE(watch.seen()) << "the whole note is laid out at the hidden page's size";
             ASSERT_TRUE(note.isVisible());
             QTextLayout &end = *note.document()->lastBlock().layout();
             EXPECT_EQ(end.lineCount(), 0) << "the note's end is laid out before the window answers anything";
