@@ -3,9 +3,10 @@
 // against the data-file reader's load of the same file, and the peak memory of doing so against the file's size,
 // beside that of a new window that opened nothing; a window showing a file of one 5 MB RTF note at start (shown,
 // then opened at once, as the program's start does), against opening it in a window that runs already, with the
-// longest time the window leaves keys unanswered while the note is laid out; switching between two 1 MB notes,
-// against storing one note and loading the other; typing 1,000 characters into a 1 MB note with the window's update
-// pass on, against the same typing with it off.
+// longest time the window leaves keys unanswered while the note is laid out, and against selecting it in the outline
+// of a running window that shows a notebook; switching between two 1 MB notes, against storing one note and loading
+// the other; typing 1,000 characters into a 1 MB note with the window's update pass on, against the same typing with
+// it off.
 #include "benchsupport.h"
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
@@ -205,6 +206,26 @@ const QString &hugeNoteFile()
     return file;
 }
 
+// A small note (focused), a notebook and the huge note, side by side in the outline.
+const QString &hugeNoteBesideNotebookFile()
+{
+    static const QString file = [] {
+        TOutlineDocument document;
+        TOutlineItem small = newItem(document, ItemKind::Note, QStringLiteral("Small"));
+        small.ContentFormat = ContentFormat::Rtf;
+        small.ContentStream = "{\\rtf1\\ansi A small note}";
+        document.root().appendChild(std::move(small));
+        document.root().appendChild(newItem(document, ItemKind::Notebook, QStringLiteral("Notebook")));
+        TOutlineItem huge = newItem(document, ItemKind::Note, QStringLiteral("Huge"));
+        huge.ContentFormat = ContentFormat::Rtf;
+        huge.ContentStream = hugeRtfNote();
+        document.root().appendChild(std::move(huge));
+        document.focusedItemId = 1;
+        return writtenFile(QStringLiteral("huge-beside-notebook.qbx"), document);
+    }();
+    return file;
+}
+
 // The longest time the event loop leaves a 10 ms timer waiting while it runs for ms.
 qint64 longestStallMs(int ms)
 {
@@ -382,6 +403,36 @@ void HugeNoteOpenedInRunningWindow(benchmark::State &state)
     state.counters["longest_stall_ms_after"] = double(stall);
 }
 
+// The huge note selected in the outline while the window shows a notebook, the note page hidden behind the board
+// after it showed a small note: until the window is painted with the note.
+void HugeNoteSelectedFromShownNotebook(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    TMainEditor window({}, &prompts);
+    window.show();
+    if (!window.OpenFile(hugeNoteBesideNotebookFile()))
+        state.SkipWithError("open failed");
+    QCoreApplication::processEvents();
+    TOutlineNode *notebook = window.lifecycle().document().root().children()[1].get();
+    TOutlineNode *huge = window.lifecycle().document().root().children()[2].get();
+    qint64 stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.vst()->focusNode(notebook);
+        QCoreApplication::processEvents();
+        if (window.notePage()->isVisible())
+            state.SkipWithError("the note page shows beside the notebook");
+        state.ResumeTiming();
+        window.vst()->focusNode(huge);
+        window.repaint();
+        state.PauseTiming();
+        stall = longestStallMs(WatchAfterShowMs);
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms_after"] = double(stall);
+    window.lifecycle().setIsModified(false);
+}
+
 void StoreOneNoteAndLoadTheOther1MB(benchmark::State &state)
 {
     BenchHost host;
@@ -468,6 +519,7 @@ BENCHMARK(NewWindowOpens20000NotesToFirstPaint)->Unit(benchmark::kMillisecond)->
 BENCHMARK(PeakMemoryOfNewWindowWith20000Notes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HugeNoteShownAtStart)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(HugeNoteOpenedInRunningWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(HugeNoteSelectedFromShownNotebook)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(StoreOneNoteAndLoadTheOther1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(SwitchBetweenTwoNotes1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(TypeThousandCharactersInto1MBNote)

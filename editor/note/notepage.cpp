@@ -15,7 +15,6 @@
 #include "platform/richtext/richviewedit.h"
 #include "ui/zarnrichviewedit.h"
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -119,8 +118,8 @@ TNotePage::ViewPlace TNotePage::viewPlace() const
     place.selStart = m_document->linearFromPosition(cursor.selectionStart());
     place.selLength = m_document->linearFromPosition(cursor.selectionEnd()) - place.selStart;
     place.caret = m_document->linearFromPosition(cursor.position());
-    place.scroll = m_editor->verticalScrollBar()->value();
-    place.hScroll = m_editor->horizontalScrollBar()->value();
+    place.scroll = m_editor->scrollY();
+    place.hScroll = m_editor->scrollX();
     return place;
 }
 
@@ -135,8 +134,7 @@ void TNotePage::restoreSelection(const TOutlineItem &item)
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
-    m_editor->verticalScrollBar()->setValue(item.ScrollPos);
-    m_editor->horizontalScrollBar()->setValue(item.HScrollPos);
+    m_editor->scrollTo(item.HScrollPos, item.ScrollPos);
 }
 
 bool TNotePage::storeItem(TOutlineItem &item, bool autoCommentsTurnedOn, TWorkProgress *progress)

@@ -25,6 +25,7 @@
 #include <QTextTable>
 #include <QToolTip>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -124,9 +125,13 @@ void RichView::beginLoad(qsizetype bytes)
 {
     destroyControls();
     beginQuietChange();
-    // A view not yet shown lays its document out when first shown, a step at a time.
-    if (bytes > LargeContentBytes && isVisible() && !m_document->pageSize().isNull()) {
-        m_pageSizeBeforeLoad = m_document->pageSize();
+    // The view was resized while it waited: the document was given its new page already.
+    if (m_heldPageSize && !m_document->pageSize().isNull())
+        m_heldPageSize.reset();
+    // A view never shown lays its document out when first shown, a step at a time.
+    const bool shown = isVisible() || m_shownBefore;
+    if (!m_heldPageSize && bytes > LargeContentBytes && shown && !m_document->pageSize().isNull()) {
+        m_heldPageSize = m_document->pageSize();
         m_document->setPageSize(QSizeF(0, 0));
     }
 }
@@ -135,13 +140,25 @@ void RichView::endLoad()
 {
     m_document->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
-    if (m_pageSizeBeforeLoad) {
-        m_document->setPageSize(*m_pageSizeBeforeLoad);
-        m_pageSizeBeforeLoad.reset();
+    if (m_heldPageSize) {
+        m_heldScroll = QPoint(0, 0);
+        if (isVisible())
+            releasePageSize();
     }
     endQuietChange();
     reportLoadedControls({});
     checkCurrentStyles();
+}
+
+void RichView::releasePageSize()
+{
+    if (m_document->pageSize().isNull())
+        m_document->setPageSize(*m_heldPageSize);
+    m_heldPageSize.reset();
+    const std::optional<QPoint> place = std::exchange(m_heldScroll, std::nullopt);
+    ensureCursorVisible();
+    if (place)
+        scrollTo(place->x(), place->y());
 }
 
 RichLoadResult RichView::loadRvf(const QByteArray &bytes)
@@ -199,6 +216,8 @@ void RichView::clearContent()
     beginQuietChange();
     m_document->clearContent();
     m_document->clearUndoRedoStacks();
+    if (m_heldPageSize)
+        m_heldScroll = QPoint(0, 0);
     endQuietChange();
     checkCurrentStyles();
 }
@@ -409,6 +428,8 @@ bool RichView::searchText(const QString &text, const RichSearchOptions &options)
         return false;
     setTextCursor(found);
     ensureCursorVisible();
+    // Shown later, the view shows the found text.
+    m_heldScroll.reset();
     return true;
 }
 
@@ -428,14 +449,29 @@ qreal RichView::checkpointY(const RichItemRef &ref) const
     return RichGeometry::checkpointY(*m_document, ref.list->item(ref.index));
 }
 
+int RichView::scrollX() const
+{
+    return m_heldScroll ? m_heldScroll->x() : horizontalScrollBar()->value();
+}
+
 int RichView::scrollY() const
 {
-    return verticalScrollBar()->value();
+    return m_heldScroll ? m_heldScroll->y() : verticalScrollBar()->value();
+}
+
+void RichView::scrollTo(int x, int y)
+{
+    if (m_heldPageSize) {
+        m_heldScroll = QPoint(x, y);
+        return;
+    }
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
 }
 
 void RichView::scrollToY(int y)
 {
-    verticalScrollBar()->setValue(y);
+    scrollTo(scrollX(), y);
 }
 
 RichItemRef RichView::itemAtPoint(const QPoint &viewportPoint) const
@@ -714,6 +750,9 @@ void RichView::resizeEvent(QResizeEvent *event)
 void RichView::showEvent(QShowEvent *event)
 {
     QTextEdit::showEvent(event);
+    m_shownBefore = true;
+    if (m_heldPageSize)
+        releasePageSize();
     m_controls->schedule();
 }
 

@@ -84,11 +84,15 @@ public:
     // Finds the text from the caret on (or back) and selects it; false when there is no more.
     bool searchText(const QString &text, const RichSearchOptions &options = {});
 
-    // --- geometry (document coordinates; the view's contents scroll by scrollY) ---
+    // --- geometry (document coordinates; the view's contents scroll by scrollX and scrollY) ---
     QRectF itemRect(const RichItemRef &item) const;
     // The top of the item's checkpoint (of the item when it has none).
     qreal checkpointY(const RichItemRef &item) const;
+    // While large content waits for the view to show (beginLoad), the place scrolled to is kept and taken once the
+    // view shows and the content is laid out that far.
+    int scrollX() const;
     int scrollY() const;
+    void scrollTo(int x, int y);
     void scrollToY(int y);
     // The item exactly under a point of the viewport; invalid over empty space.
     RichItemRef itemAtPoint(const QPoint &viewportPoint) const;
@@ -179,9 +183,12 @@ private:
     // What every load does around reading the new content: the old controls go, the reading is no user change,
     // and the loaded content starts without undo history, at its start. Qt lays a changed range out at once but a
     // whole document a step at a time while the window answers: large content is read with no page to lay out on,
-    // then laid out anew.
+    // then laid out anew. A view hidden now but shown before keeps it without a page until it shows again, so that
+    // the content is laid out at the size it is shown at, from its top, and not at once at the hidden size.
     void beginLoad(qsizetype bytes);
     void endLoad();
+    // Gives the document its page again, and the view the place scrolled to meanwhile.
+    void releasePageSize();
     void checkCurrentStyles();
     // The document is about to be replaced: its controls are reported destroyed and their widgets go.
     void destroyControls();
@@ -203,7 +210,9 @@ private:
     bool m_showPageBreaks = false;
     bool m_fastFormatting = true;
     bool m_showTableGuides = false;
-    std::optional<QSizeF> m_pageSizeBeforeLoad; // while large content is read
+    std::optional<QSizeF> m_heldPageSize; // while large content is read or waits for the view to show
+    std::optional<QPoint> m_heldScroll; // the place scrolled to while the page size is held; none: the caret's
+    bool m_shownBefore = false;
     mutable QByteArray m_backgroundBytes;
     mutable QImage m_background;
     int m_quiet = 0;

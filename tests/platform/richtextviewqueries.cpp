@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,4 +196,75 @@ TEST(RichViewEdit, CopiedSelectionPastesWithItsStylesAndTags)
 - 3 text 1 - "link" tag="quillbox://id.3" cp=-
 - 4 text 0 - "e" tag="" cp=-
 )");
+}
+
+namespace {
+
+// Lines of RTF, more than a megabyte of them: content the view lays out after it is read.
+QByteArray largeRtf(const QString &word, int lines = 20000)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+    for (int line = 0; line < lines; ++line)
+        rtf += word.toLatin1() + " line " + QByteArray::number(line) + " of a large note to be laid out\\par\r\n";
+    return rtf + "}";
+}
+
+} // namespace
+
+// A view shown before and hidden now reads large content without laying it out at the hidden size: it is laid out
+// once the view shows, at the size it shows at, and at the place scrolled to meanwhile. Whatever comes between (the
+// content saved, another content read, the view resized) neither loses the content nor mixes the two places.
+TEST(RichView, LargeContentReadWhileTheViewIsHiddenIsLaidOutWhenItShows)
+{
+    const struct
+    {
+        const char *meanwhile;
+        std::function<void(RichView &view)> whileHidden;
+        QString firstLine;
+        int scroll;
+    } cases[] = {
+        { "nothing", [](RichView &) {}, QStringLiteral("First line 0 of a large note to be laid out"), 900 },
+        { "the content saved and read back",
+            [](RichView &view) {
+                const QByteArray saved = view.saveRvf();
+                ASSERT_EQ(view.loadRvf(saved), RichLoadResult::Loaded);
+                EXPECT_EQ(view.scrollY(), 0);
+                EXPECT_EQ(view.document()->findBlockByNumber(19999).text(),
+                    QStringLiteral("First line 19999 of a large note to be laid out"));
+                view.scrollTo(0, 700);
+            },
+            QStringLiteral("First line 0 of a large note to be laid out"), 700 },
+        { "another content read",
+            [](RichView &view) { ASSERT_TRUE(view.loadRtf(largeRtf(QStringLiteral("Second")))); },
+            QStringLiteral("Second line 0 of a large note to be laid out"), 0 },
+        { "a small content read",
+            [](RichView &view) { ASSERT_TRUE(view.loadRtf("{\\rtf1\\ansi Small}")); },
+            QStringLiteral("Small"), 0 },
+        { "the view resized", [](RichView &view) { view.resize(500, 300); },
+            QStringLiteral("First line 0 of a large note to be laid out"), 900 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        QWidget host;
+        auto *view = new RichView(&host);
+        view->setGeometry(0, 0, 300, 200);
+        host.resize(300, 200);
+        host.show();
+        view->hide();
+
+        ASSERT_TRUE(view->loadRtf(largeRtf(QStringLiteral("First"))));
+        view->setCaretPosition(60);
+        view->scrollTo(0, 900);
+        EXPECT_EQ(view->scrollY(), 900);
+        EXPECT_EQ(view->document()->firstBlock().layout()->lineCount(), 0) << "laid out at the hidden size";
+        c.whileHidden(*view);
+
+        view->show();
+        EXPECT_EQ(view->document()->pageSize().width(), view->viewport()->width());
+        EXPECT_EQ(view->document()->firstBlock().text(), c.firstLine);
+        EXPECT_EQ(view->scrollY(), c.scroll);
+        EXPECT_EQ(view->verticalScrollBar()->value(), c.scroll);
+        if (view->document()->blockCount() > 1)
+            EXPECT_EQ(view->document()->lastBlock().layout()->lineCount(), 0) << "laid out at once when shown";
+    }
 }

@@ -105,6 +105,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -294,6 +295,31 @@ void expectKeysAnsweredWhileLaidOut(const RichViewEdit &note, const QTextLayout 
     EXPECT_LT(keys.longestWait, 1000);
 }
 
+// Whether the note's end was laid out when the note page came forward: Qt lays a page out anew once it is resized,
+// so the note's resize or show tells whether the whole note was laid out while the page was hidden.
+class EndLaidOutWhileHidden : public QObject
+{
+public:
+    explicit EndLaidOutWhileHidden(RichViewEdit &note)
+        : m_note(note)
+    {
+        note.installEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_seen |= m_note.document()->lastBlock().layout()->lineCount() > 0;
+        return false;
+    }
+
+private:
+    RichViewEdit &m_note;
+    bool m_seen = false;
+};
+
 } // namespace
 
 TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteOpenedAtStartAreAnsweredWhileTheRestIsLaidOut)
@@ -425,6 +451,97 @@ TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteShownInARunningWindowAreAnswered
             EXPECT_EQ(end.lineCount(), 0) << "the click lays out the note's end";
 
             expectKeysAnsweredWhileLaidOut(note, end);
+        }
+        // The window, changed by the keys, goes without its save question, and its layout with it.
+        for (TMainEditor *window : TMainEditor::editorWindows())
+            delete window;
+    }
+}
+
+// The same note reached from a notebook, with the note page hidden behind the board once it showed a small note:
+// by a click on the note's row or by the Down key in the outline, and Return takes the keys into the note. The note
+// is not laid out while its page is hidden; it shows at the place its record keeps, its end not yet laid out, and
+// keys typed at the kept caret are answered while the rest is laid out.
+TEST_F(ControllerWindows, KeysTypedIntoAHugeNoteReachedFromANotebookAreAnsweredWhileTheRestIsLaidOut)
+{
+    constexpr int CaretLine = 270;
+    constexpr uint32_t KeptScroll = 3000;
+    const auto lineText = [](int line) {
+        return QStringLiteral("Line %1 of a long note, with enough words to fill most of a line").arg(line);
+    };
+    uint32_t caretLineStart = 0;
+    for (int line = 0; line < CaretLine; ++line)
+        caretLineStart += uint32_t(lineText(line).size() + 1);
+
+    DataFileFixture::Item small;
+    small.name = QStringLiteral("Small");
+    small.contentFormat = 35;
+    small.content = "{\\rtf1\\ansi A small note}";
+    DataFileFixture::Item board;
+    board.id = 2;
+    board.name = QStringLiteral("Board");
+    board.kind = ItemKind::Notebook;
+    board.imageIndex = 0;
+    DataFileFixture::Item huge = hugeNote(3);
+    huge.scrollPos = KeptScroll;
+    huge.selStart = caretLineStart;
+    huge.caretPosition = caretLineStart;
+    DataFileFixture::Document document;
+    document.items = { small, board, huge };
+    document.focusedId = 1;
+    const QString file = writeFile(QStringLiteral("board.qbx"), DataFileFixture::dataFile("4.0", document));
+
+    const struct
+    {
+        const char *way;
+        std::function<void(TOutlineTreeView &tree, const QModelIndex &row)> reachHugeNote;
+    } cases[] = {
+        { "a click on the note's row",
+            [](TOutlineTreeView &tree, const QModelIndex &row) {
+                QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(row).center());
+            } },
+        { "the Down key in the outline",
+            [](TOutlineTreeView &tree, const QModelIndex &) { QTest::keyClick(&tree, Qt::Key_Down); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        {
+            auto controller = start({ file });
+            TMainEditor &window = current(*controller);
+            TOutlineTreeView &tree = *window.vst();
+            RichViewEdit &note = *window.notePage()->rve();
+            ASSERT_TRUE(note.isVisible());
+            ASSERT_EQ(note.document()->firstBlock().text(), QStringLiteral("A small note"));
+            QApplication::setActiveWindow(&window);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(
+                tree.viewport(), Qt::LeftButton, {}, tree.visualRect(window.outlineModel().index(1, 0)).center());
+            ASSERT_NE(tree.focusedNode(), nullptr);
+            ASSERT_EQ(tree.focusedNode()->item.Name, QStringLiteral("Board"));
+            ASSERT_FALSE(note.isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), &tree);
+
+            const EndLaidOutWhileHidden watch(note);
+            c.reachHugeNote(tree, window.outlineModel().index(2, 0));
+            ASSERT_EQ(tree.focusedNode()->item.Name, QStringLiteral("Huge"));
+            EXPECT_FALSE(watch.seen()) << "the whole note is laid out at the hidden page's size";
+            ASSERT_TRUE(note.isVisible());
+            QTextLayout &end = *note.document()->lastBlock().layout();
+            EXPECT_EQ(end.lineCount(), 0) << "the note's end is laid out before the window answers anything";
+            EXPECT_EQ(note.verticalScrollBar()->value(), int(KeptScroll));
+            EXPECT_EQ(note.caretPosition(), int(caretLineStart));
+            EXPECT_EQ(note.textCursor().block().text(), lineText(CaretLine));
+
+            QTest::keyClick(&tree, Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &note);
+            const QString typed = QStringLiteral("Typed while the rest is laid out. ");
+            const TypedKeys keys = typeByTimer(typed, end);
+            EXPECT_TRUE(keys.typedBeforeTheEndWasLaidOut);
+            // A frozen window left keys waiting for seconds; a busy test machine may hold one up for a moment.
+            EXPECT_LT(keys.longestWait, 1000);
+            EXPECT_EQ(note.textCursor().block().text(), typed + lineText(CaretLine));
+            EXPECT_EQ(note.document()->firstBlock().text(), lineText(0));
+            EXPECT_EQ(note.document()->findBlockByNumber(59999).text(), lineText(59999));
         }
         // The window, changed by the keys, goes without its save question, and its layout with it.
         for (TMainEditor *window : TMainEditor::editorWindows())
