@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -16,10 +17,34 @@ constexpr int SliceCharacters = 4096;
 // Layout that ends within this needs no progress.
 constexpr qint64 QuietMs = 100;
 
+// Qt's layout goes on by itself on a timer, each step twice as long as the one before, up to some hundred thousand
+// characters (a second or more of a long table): while the layout is asked for slice by slice, its own steps, which
+// the window's answers between two slices would run, are held back.
+class OwnStepsHeldBack : public QObject
+{
+public:
+    explicit OwnStepsHeldBack(QObject *layout)
+        : m_layout(layout)
+    {
+        m_layout->installEventFilter(this);
+    }
+    ~OwnStepsHeldBack() override { m_layout->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == m_layout && event->type() == QEvent::Timer;
+    }
+
+private:
+    QObject *m_layout;
+};
+
 } // namespace
 
 bool RichLayoutAhead::layOutDownTo(QTextDocument &document, int position, const ProgressSource &progressSource)
 {
+    const OwnStepsHeldBack heldBack(document.documentLayout());
     QElapsedTimer started;
     started.start();
     RichProgress progress;
