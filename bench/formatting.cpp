@@ -10,8 +10,9 @@
 // saving against saving the same text as plain paragraphs; both report the longest time the work leaves the
 // window without an answer, the import also the longest wait of a key posted to the window while it runs, and the
 // saving the bytes one cell costs in the saved note. The import's peak memory (in a process of its own), Ctrl+End
-// typed into the note after it, Ctrl+Z and Ctrl+Y typed after it and the time Cancel takes half-way through it are
-// measured too; and the most cells a table holds are imported, saved and read back.
+// typed into the note after it (with the longest time the note's layout down to its end leaves the window without
+// an answer), Ctrl+Z and Ctrl+Y typed after it and the time Cancel takes half-way through it are measured too; and
+// the most cells a table holds are imported, saved and read back.
 #include "core/settings/programsettings.h"
 #include "core/utils/workprogress.h"
 #include "dialogs/csvimport.h"
@@ -482,19 +483,32 @@ void SaveNoteWithTheLongCsvTable(benchmark::State &state)
     state.counters["saved_MB"] = double(bytes) / 1e6;
 }
 
-// Ctrl+End typed into the note right after the import: the caret goes to the end of the long table's note.
+// Ctrl+End typed into the note right after the import: the caret goes to the end of the long table's note, which is
+// laid out down to there first; and the longest time between two steps of that layout, which a window showing its
+// progress leaves unanswered.
 void CtrlEndAfterTheLongImport(benchmark::State &state)
 {
     NoteEditor editor;
     CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+    GapWatch *gaps = nullptr;
+    editor.setLayoutProgress([&gaps] {
+        return RichProgress([&gaps](qint64 done, qint64 total) { return gaps->step(QString(), done, total); });
+    });
+    qint64 longestGap = 0;
+    bool atEnd = true;
     for (auto _ : state) {
         state.PauseTiming();
         editor.moveCursor(QTextCursor::Start);
         state.ResumeTiming();
+        AnsweringGapWatch watch(&editor);
+        gaps = &watch;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::sendEvent(&editor, &press);
-        benchmark::DoNotOptimize(editor.textCursor().position());
+        longestGap = std::max(longestGap, watch.finish());
+        atEnd = atEnd && editor.textCursor().atEnd();
     }
+    state.counters["longest_unanswered_ms"] = double(longestGap);
+    state.counters["at_end"] = atEnd ? 1 : 0;
 }
 
 // Ctrl+Z typed into the note right after the import, then Ctrl+Y: how long the window waits while the note is put

@@ -1528,6 +1528,13 @@ void TMainEditor::createPages()
     TPageObjectWiring::registerEditorPageClasses();
     m_notePage = new TNotePage(m_settings, *m_lexicon, this, m_pages);
     m_notePage->typing().setBalloon(new TBalloon(this));
+    // Ctrl+End into a note not yet laid out that far shows the progress of its layout.
+    m_notePage->rve()->setLayoutProgress([this] {
+        const std::shared_ptr<TWorkProgress> progress = startProgress(QStringLiteral("Go to End"));
+        return RichProgress([progress](qint64 done, qint64 total) {
+            return progress->step(QStringLiteral("Laying out the note..."), done, total);
+        });
+    });
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_boardPage = new TNotebookPage(m_pages);
     m_drawingPage = new TDrawingPage(m_pages);

@@ -799,11 +799,27 @@ void RichViewEdit::keyPressEvent(QKeyEvent *event)
     if (tabKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         && moveToNeighbourCell(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
         return;
+    const bool toEnd
+        = event->matches(QKeySequence::MoveToEndOfDocument) || event->matches(QKeySequence::SelectEndOfDocument);
+    if (toEnd && !layOutForMoveToEnd())
+        return;
     if (!event->text().isEmpty())
         prepareTypingFormat();
     const int before = textCursor().position();
     RichView::keyPressEvent(event);
     stepOverJoint(before, event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+}
+
+bool RichViewEdit::layOutForMoveToEnd()
+{
+    // The progress lets the window answer meanwhile: the same key again goes no further than the first.
+    if (m_layingOutAhead)
+        return false;
+    m_layingOutAhead = true;
+    QTextDocument &note = richDocument();
+    const bool laidOut = RichLayoutAhead::layOutDownTo(note, note.characterCount() - 1, m_layoutProgress);
+    m_layingOutAhead = false;
+    return laidOut;
 }
 
 void RichViewEdit::stepOverJoint(int before, bool keepColumn)

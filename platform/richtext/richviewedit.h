@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/richtext/richfontchange.h"
+#include "platform/richtext/richlayoutahead.h"
 #include "platform/richtext/richtableprops.h"
 #include "platform/richtext/richview.h"
 
@@ -100,6 +101,12 @@ public:
     void undo();
     void redo();
 
+    // --- moves far ahead of the layout ---
+    // Ctrl+End and Ctrl+Shift+End lay the note out down to its end before the caret goes there. Where Qt has not laid
+    // that far yet (right after a long table went in or was read), the layout takes seconds: the progress made by the
+    // source then tells how far it is, and its Cancel leaves the caret where it was.
+    void setLayoutProgress(RichLayoutAhead::ProgressSource source) { m_layoutProgress = std::move(source); }
+
     // --- clipboard ---
     // Asks paste() whether to go on, then pastes RVF, a picture or plain text from the clipboard.
     void pasteFromClipboard();
@@ -126,6 +133,9 @@ private:
     LinkClick m_linkClick = LinkClick::CtrlClick;
     // From the second press of a double click to its release.
     bool m_doubleClickInProgress = false;
+    RichLayoutAhead::ProgressSource m_layoutProgress;
+    // While a key waits for the layout down to the note's end.
+    bool m_layingOutAhead = false;
 
     void edit(const std::function<void(QTextCursor &)> &change);
     void insertObject(RichObjectPtr object, const QString &tag = QString());
@@ -135,6 +145,9 @@ private:
     // Tab in a table: the caret goes to the next (backward: previous) cell; false outside a table.
     bool moveToNeighbourCell(bool backward);
     void selectCellContent(const QTextTableCell &cell);
+    // Lays the note out down to its end for a key that takes the caret there; false when the key is not to be taken
+    // (the layout was cancelled, or the key came while the layout of an earlier one was still going on).
+    bool layOutForMoveToEnd();
     // Takes the last step back, or (back false) the step undone last again.
     void takeStep(bool back);
     // A key that left the caret in the empty block between two parts of a long table takes it on into the part it

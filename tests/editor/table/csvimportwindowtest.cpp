@@ -222,6 +222,33 @@ protected:
         return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
     }
 
+    // End typed into the focused note with the modifiers, the progress's Cancel clicked as soon as it shows when
+    // cancel is set: the text the progress showed (none when it did not show). The focus is back in the note after.
+    QString ctrlEndWatched(Qt::KeyboardModifiers modifiers, bool cancel)
+    {
+        const int showAfter = TProgressWindow::showAfterMs;
+        TProgressWindow::showAfterMs = 0;
+        QString shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *progress = window->findChild<TProgressWindow *>();
+            if (!progress || !progress->isVisible() || !shown.isEmpty())
+                return;
+            shown = progress->findChild<QLabel *>()->text();
+            if (cancel)
+                QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        });
+        watch.start(5);
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, rve());
+        QTest::keyClick(focused ? focused : rve(), Qt::Key_End, modifiers);
+        watch.stop();
+        TProgressWindow::showAfterMs = showAfter;
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+        return shown;
+    }
+
     // Every part of the note's last table, from the first.
     std::vector<QTextTable *> parts() const
     {
@@ -720,6 +747,49 @@ TEST_F(CsvImportWindowTest, ALongTableBroughtBackIsPaintedWithItsSpellingMarksBe
     const QTextBlock end = rve()->document()->findBlock(lastPart->cellAt(lastPart->rows() - 1, 1).firstPosition());
     EXPECT_EQ(end.layout()->lineCount(), 0) << "the table's end is left to the layout in the background";
     EXPECT_TRUE(rve()->textCursor().currentTable()) << "the caret is in the table's first part";
+}
+
+// Ctrl+End and Ctrl+Shift+End typed into the note right after a long table went in, before Qt has laid it out: the
+// note is laid out down to its end with the progress over the window, then the caret goes there and shows. Cancel
+// leaves the caret, the view and the note as they were. A short note, and the long one once laid out, go to the end
+// at once, with no progress.
+TEST_F(CsvImportWindowTest, CtrlEndIntoALongTableNotYetLaidOutShowsItsProgressAndCancelKeepsTheCaret)
+{
+    const auto endPosition = [this] { return rve()->document()->characterCount() - 1; };
+    const auto caretShown = [this] { return rve()->viewport()->rect().intersects(rve()->cursorRect()); };
+    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, false), QString()) << "a short note shows no progress";
+    EXPECT_EQ(rve()->textCursor().position(), endPosition());
+
+    QTest::keyClick(rve(), Qt::Key_Home, Qt::ControlModifier);
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    ASSERT_EQ(tableCells().size(), 70000);
+    // Found by position: a cursor put there would lay the note out down to it.
+    QTextTable *lastPart = parts().back();
+    const int tableEnd = lastPart->cellAt(lastPart->rows() - 1, 1).firstPosition();
+    const QTextLayout &end = *rve()->document()->findBlock(tableEnd).layout();
+    ASSERT_EQ(end.lineCount(), 0) << "the table's end is not laid out yet";
+    const QByteArray imported = rve()->saveRvf();
+    const int caret = rve()->textCursor().position();
+    const int scroll = rve()->verticalScrollBar()->value();
+    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, true), QStringLiteral("Laying out the note..."));
+    EXPECT_EQ(rve()->textCursor().position(), caret) << "Cancel leaves the caret where it was";
+    EXPECT_EQ(rve()->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(rve()->saveRvf(), imported);
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+    ASSERT_EQ(end.lineCount(), 0) << "the layout stopped short of the table's end";
+
+    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier | Qt::ShiftModifier, false), QStringLiteral("Laying out the note..."));
+    EXPECT_EQ(rve()->textCursor().anchor(), caret) << "the selection starts where the caret was";
+    EXPECT_EQ(rve()->textCursor().position(), endPosition());
+    EXPECT_TRUE(caretShown());
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+
+    QTest::keyClick(rve(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, false), QString()) << "the laid-out note shows no progress";
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_EQ(rve()->textCursor().position(), endPosition());
+    EXPECT_TRUE(caretShown());
+    EXPECT_EQ(rve()->saveRvf(), imported);
 }
 
 // A long table deleted from the menu comes back whole with Ctrl+Z, the window answering while it does.
