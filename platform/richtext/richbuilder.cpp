@@ -186,7 +186,7 @@ void RichBuilder::fillTable(QTextTable *table, const RichContentTable &content)
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     }
     for (const RichContentCell &cell : content.cells)
-        cells.fillCell(table->cellAt(cell.row, cell.column), cell, false);
+        cells.fillCell(table->cellAt(cell.row, cell.column).firstCursorPosition(), cell, false);
     RichTableEditing::applyColumnWidths(table);
 }
 
@@ -432,13 +432,29 @@ void RichBuilder::fillGridCells(
 void RichBuilder::fillGridCells(QTextTable *table, RichCellFormats &formats, std::span<const RichContentCell> cells,
     int rowShift, const MadeRows &made)
 {
+    // Per column: the last format a made cell was given there and what it changes in the made cells' format.
+    std::vector<std::pair<QTextCharFormat, std::optional<QTextCharFormat>>> changes;
     for (const RichContentCell &cell : cells) {
         const int row = rowShift + cell.row;
         QTextTableCell target = table->cellAt(row, cell.column);
+        QTextCursor cellCursor = target.firstCursorPosition();
         const QTextCharFormat &format = gridCellFormat(formats, cell);
-        if (row < made.firstRow || format != made.cellFormat)
+        if (row < made.firstRow) {
             target.setFormat(format);
-        fillCell(target, cell, firstParagraphStyle(cell.items) >= 0);
+        } else if (format != made.cellFormat) {
+            if (size_t(cell.column) >= changes.size())
+                changes.resize(size_t(cell.column) + 1);
+            auto &[changedTo, change] = changes[size_t(cell.column)];
+            if (changedTo != format) {
+                changedTo = format;
+                change = RichTableFormat::cellFormatChange(made.cellFormat, format);
+            }
+            if (!change)
+                target.setFormat(format);
+            else if (!change->properties().isEmpty())
+                cellCursor.mergeBlockCharFormat(*change);
+        }
+        fillCell(cellCursor, cell, firstParagraphStyle(cell.items) >= 0);
     }
 }
 
@@ -456,9 +472,8 @@ int RichBuilder::firstParagraphStyle(const RichContentItems &items)
     return m_document.style().validTextStyle(m_mapping.textStyle(first.kind == RichItemKind::Text ? first.styleNo : 0));
 }
 
-void RichBuilder::fillCell(const QTextTableCell &target, const RichContentCell &cell, bool holdsChars)
+void RichBuilder::fillCell(QTextCursor cellCursor, const RichContentCell &cell, bool holdsChars)
 {
-    QTextCursor cellCursor = target.firstCursorPosition();
     m_cellHoldsChars = holdsChars;
     insert(cellCursor, cell.items, RichInsertMode::FreshBlock);
     m_cellHoldsChars = false;

@@ -101,13 +101,15 @@ private:
     // Cells of a plain grid into the table, each in the row rowShift from its own.
     void fillGridCells(
         QTextTable *table, const RichTableProps &props, std::span<const RichContentCell> cells, int rowShift);
-    // The same with the formats derived so far; cells already in their format keep it.
+    // The same with the formats derived so far; cells already in their format keep it, other made cells merge what
+    // their format changes in the made one.
     void fillGridCells(QTextTable *table, RichCellFormats &formats, std::span<const RichContentCell> cells,
         int rowShift, const MadeRows &made);
     // The document's text style of the paragraph the items start with; -1 when they start none.
     int firstParagraphStyle(const RichContentItems &items);
     // holdsChars: the cell's format already has the text style of its first paragraph.
-    void fillCell(const QTextTableCell &target, const RichContentCell &cell, bool holdsChars);
+    // cellCursor: at the start of the cell.
+    void fillCell(QTextCursor cellCursor, const RichContentCell &cell, bool holdsChars);
     void markFiller(QTextCursor &cursor);
     const QTextCharFormat &styleFormat(int styleNo);
     // Derived once per style and builder: thousands of paragraphs and tabs share them.

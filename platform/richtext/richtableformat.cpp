@@ -75,6 +75,9 @@ QTextTableFormat RichTableFormat::tableFormat(const RichTableProps &props)
 QTextTableCellFormat RichTableFormat::cellFormat(const RichCellProps &props, const RichTableProps &table)
 {
     QTextTableCellFormat format;
+    // The cells of a table mostly differ in these values alone, which Qt's format table does not tell apart by
+    // their hash: first among the properties, they end the comparison of two such formats at once.
+    format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
     if (props.color != clNone)
         format.setBackground(colorToQColor(props.color));
     format.setPadding(table.cellPadding);
@@ -82,8 +85,24 @@ QTextTableCellFormat RichTableFormat::cellFormat(const RichCellProps &props, con
     const TColor border = props.borderColor != clNone ? props.borderColor : table.cellBorderColor;
     format.setBorder(table.cellBorderWidth);
     setCellBorderBrushes(format, table, border);
-    format.setProperty(RichProperty::CellProps, QVariant::fromValue(props));
     return format;
+}
+
+std::optional<QTextCharFormat> RichTableFormat::cellFormatChange(const QTextCharFormat &from, const QTextCharFormat &to)
+{
+    const QMap<int, QVariant> had = from.properties();
+    const QMap<int, QVariant> wanted = to.properties();
+    for (auto it = had.cbegin(); it != had.cend(); ++it) {
+        if (!wanted.contains(it.key()))
+            return std::nullopt;
+    }
+    QTextCharFormat change;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const auto old = had.constFind(it.key());
+        if (old == had.cend() || old.value() != it.value())
+            change.setProperty(it.key(), it.value());
+    }
+    return change;
 }
 
 QTextLength RichTableFormat::bestWidthLength(int bestWidth)

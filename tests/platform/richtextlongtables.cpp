@@ -7,6 +7,7 @@
 #include "platform/richtext/rvfformat.h"
 #include "platform/richtext/rvfwriter.h"
 #include "richtexttesthelpers.h"
+#include "tableformatlisting.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -270,6 +271,64 @@ TEST(LongTableAppended, RowsAppendedGoOnInNewParts)
     const RichContent content = document.content();
     ASSERT_EQ(content.items.size(), 1u);
     EXPECT_EQ(content.items[0].table->rows, rows);
+}
+
+// The rows from `from` up to before `to` of a table whose columns look apart: the first two coloured alike and of
+// widths of their own, the third of neither.
+RichContentTable rowsOfColumnsApart(int from, int to)
+{
+    RichContentTable table;
+    table.rows = to - from;
+    table.columns = Columns;
+    for (int row = from; row < to; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            RichContentCell cell = cellAt(row - from, column, cellText(row, column));
+            if (column < 2) {
+                cell.props.color = 0x00FF00;
+                cell.props.bestWidth = 80 + 40 * column;
+            }
+            table.cells.push_back(std::move(cell));
+        }
+    }
+    return table;
+}
+
+// Appended rows are made in their first cell's format. A cell that differs from it in values only, and one that lacks
+// a value of it (a colour), both end up as in the same table put in at once.
+TEST(LongTableAppended, CellsUnlikeTheRowsFirstCellEndAsInTheTablePutInAtOnce)
+{
+    const int rows = 10 + 2 * RichTableParts::rowsPerPart(Columns);
+    const StyleMapping mapping;
+    RichDocument appended;
+    // As the other document, whose objects (frames, tables) are then counted alike.
+    appended.setContent(RichContent());
+    QTextCursor cursor(&appended);
+    RichBuilder builder(appended, mapping);
+    RichContentItem first = tableItem(0, Columns, {});
+    *first.table = rowsOfColumnsApart(0, 10);
+    builder.insert(cursor, { first }, RichInsertMode::FreshBlock);
+    QTextTable *table = builder.lastTable();
+    for (int from = 10; from < rows; from += 250)
+        table = builder.appendRows(table, rowsOfColumnsApart(from, std::min(rows, from + 250)));
+    builder.alignLastTable();
+    RichDocument atOnce;
+    RichContent content;
+    content.items.push_back(tableItem(0, Columns, {}));
+    *content.items.back().table = rowsOfColumnsApart(0, rows);
+    atOnce.setContent(content);
+    const std::vector<QTextTable *> parts = tablesOf(appended);
+    const std::vector<QTextTable *> expected = tablesOf(atOnce);
+    ASSERT_EQ(parts.size(), expected.size());
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const QStringList lines = QString::fromStdString(TableFormatListing(parts[part]).text()).split(u'\n');
+        const QStringList expectedLines
+            = QString::fromStdString(TableFormatListing(expected[part]).text()).split(u'\n');
+        ASSERT_EQ(lines.size(), expectedLines.size()) << "part " << part;
+        // The table's own format (F0) tells the rows it was made with, which the cells do not depend on.
+        for (qsizetype line = 0; line < lines.size(); ++line)
+            if (!lines[line].startsWith(QStringLiteral("F0 = ")))
+                ASSERT_EQ(lines[line].toStdString(), expectedLines[line].toStdString()) << "part " << part;
+    }
 }
 
 } // namespace
