@@ -18,8 +18,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextTable>
 #include <memory>
 
 namespace EditorFixture {
@@ -62,6 +64,18 @@ inline DataFileFixture::Document everyKind()
 }
 
 } // namespace EditorFixture
+
+// A click on a table cell at the start of its text, the note scrolled to it first as the user scrolls.
+inline void clickTableCell(RichViewEdit &editor, QTextTable *part, int row, int column)
+{
+    const QTextCursor cell = part->cellAt(row, column).firstCursorPosition();
+    QScrollBar &bar = *editor.verticalScrollBar();
+    for (int turn = 0; turn < 4 && !editor.viewport()->rect().contains(editor.cursorRect(cell)); ++turn) {
+        bar.setValue(bar.value() + editor.cursorRect(cell).center().y() - editor.viewport()->height() / 2);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, editor.cursorRect(cell).center());
+}
 
 class EditorWindowTest : public ::testing::Test
 {

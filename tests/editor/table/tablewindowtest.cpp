@@ -778,16 +778,7 @@ protected:
         rve()->setFocus();
     }
     // A click on the cell at the start of its text, the note scrolled to it first as the user scrolls.
-    void clickCell(QTextTable *part, int row, int column)
-    {
-        const QTextCursor cell = part->cellAt(row, column).firstCursorPosition();
-        QScrollBar &bar = *rve()->verticalScrollBar();
-        for (int turn = 0; turn < 4 && !rve()->viewport()->rect().contains(rve()->cursorRect(cell)); ++turn) {
-            bar.setValue(bar.value() + rve()->cursorRect(cell).center().y() - rve()->viewport()->height() / 2);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseClick(rve()->viewport(), Qt::LeftButton, {}, rve()->cursorRect(cell).center());
-    }
+    void clickCell(QTextTable *part, int row, int column) { clickTableCell(*rve(), part, row, column); }
 };
 
 } // namespace
