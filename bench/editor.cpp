@@ -192,14 +192,20 @@ QByteArray hugeRtfNote()
     return rtf + "}";
 }
 
+// A note holding the RTF text.
+TOutlineItem rtfNote(TOutlineDocument &document, const QString &name, const QByteArray &rtf)
+{
+    TOutlineItem item = newItem(document, ItemKind::Note, name);
+    item.ContentFormat = ContentFormat::Rtf;
+    item.ContentStream = rtf;
+    return item;
+}
+
 const QString &hugeNoteFile()
 {
     static const QString file = [] {
         TOutlineDocument document;
-        TOutlineItem item = newItem(document, ItemKind::Note, QStringLiteral("Huge"));
-        item.ContentFormat = ContentFormat::Rtf;
-        item.ContentStream = hugeRtfNote();
-        document.root().appendChild(std::move(item));
+        document.root().appendChild(rtfNote(document, QStringLiteral("Huge"), hugeRtfNote()));
         document.focusedItemId = 1;
         return writtenFile(QStringLiteral("huge-note.qbx"), document);
     }();
@@ -211,15 +217,9 @@ const QString &hugeNoteBesideNotebookFile()
 {
     static const QString file = [] {
         TOutlineDocument document;
-        TOutlineItem small = newItem(document, ItemKind::Note, QStringLiteral("Small"));
-        small.ContentFormat = ContentFormat::Rtf;
-        small.ContentStream = "{\\rtf1\\ansi A small note}";
-        document.root().appendChild(std::move(small));
+        document.root().appendChild(rtfNote(document, QStringLiteral("Small"), "{\\rtf1\\ansi A small note}"));
         document.root().appendChild(newItem(document, ItemKind::Notebook, QStringLiteral("Notebook")));
-        TOutlineItem huge = newItem(document, ItemKind::Note, QStringLiteral("Huge"));
-        huge.ContentFormat = ContentFormat::Rtf;
-        huge.ContentStream = hugeRtfNote();
-        document.root().appendChild(std::move(huge));
+        document.root().appendChild(rtfNote(document, QStringLiteral("Huge"), hugeRtfNote()));
         document.focusedItemId = 1;
         return writtenFile(QStringLiteral("huge-beside-notebook.qbx"), document);
     }();

@@ -181,10 +181,7 @@ void RichBuilder::fillTable(QTextTable *table, const RichContentTable &content)
     // A cell's format holds its spans, so the formats go first and the merging after them.
     for (const RichContentCell &cell : content.cells)
         table->cellAt(cell.row, cell.column).setFormat(RichTableFormat::cellFormat(cell.props, content.props));
-    for (const RichContentCell &cell : content.cells) {
-        if (cell.rowSpan > 1 || cell.columnSpan > 1)
-            table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-    }
+    mergeGridCells(table, { content.cells.data(), content.cells.size() }, 0);
     for (const RichContentCell &cell : content.cells)
         cells.fillCell(table->cellAt(cell.row, cell.column).firstCursorPosition(), cell, false);
     RichTableEditing::applyColumnWidths(table);
