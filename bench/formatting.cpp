@@ -23,6 +23,7 @@
 #include "peakmemory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richlayoutsteps.h"
 #include "platform/richtext/richtableformat.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfformat.h"
@@ -37,7 +38,9 @@
 #include <QProcess>
 #include <QResizeEvent>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextTable>
 #include <benchmark/benchmark.h>
 
@@ -548,6 +551,47 @@ void UndoTheLongImport(benchmark::State &state)
     state.counters["redo_ms"] = double(redoMs);
 }
 
+// Waits, the window answering keys, until the shown editor's document is laid out down to its end, which Qt does
+// in the background: how long that takes, and the longest a key waits meanwhile.
+void timeLayoutInTheBackground(benchmark::State &state, QTextEdit &editor)
+{
+    const QTextBlock last = editor.document()->lastBlock();
+    QElapsedTimer laidOut;
+    laidOut.start();
+    KeyWait keys;
+    while (last.layout()->lineCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    state.counters["laid_out_ms"] = double(laidOut.elapsed());
+    state.counters["KeyWaitMs"] = double(keys.finish());
+}
+
+// The window right after the long import, while the rest of the table is laid out in the background.
+void LayOutTheLongImportInTheBackground(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NoteEditor editor;
+        editor.show();
+        CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+        state.ResumeTiming();
+        timeLayoutInTheBackground(state, editor);
+    }
+}
+
+// The same, the layout left to Qt's own background steps.
+void LayOutTheLongImportInQtsOwnSteps(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NoteEditor editor;
+        delete editor.document()->findChild<RichLayoutSteps *>();
+        editor.show();
+        CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+        state.ResumeTiming();
+        timeLayoutInTheBackground(state, editor);
+    }
+}
+
 // The import in a process of its own, which reports its peak resident memory.
 void PeakMemoryOfTheLongImport(benchmark::State &state)
 {
@@ -682,6 +726,8 @@ BENCHMARK(CancelTheLongImportHalfWay)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BuildLongCsvCellsByPlainQtCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CtrlEndAfterTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(UndoTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LayOutTheLongImportInTheBackground)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LayOutTheLongImportInQtsOwnSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfTheLongImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveNoteWithTheLongCsvTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ImportSaveAndReadBackTheMostCells)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,6 +4,7 @@
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
 #include "platform/richtext/richimagelists.h"
+#include "platform/richtext/richlayoutsteps.h"
 #include "platform/richtext/richlistnumbering.h"
 #include "platform/richtext/richobjectrenderer.h"
 #include "platform/richtext/richtableediting.h"
@@ -246,8 +247,11 @@ RichDocument::RichDocument(QObject *parent)
     connect(this, &QTextDocument::contentsChanged, this, [this] { bumpGeneration(); });
     // The layout is made when first asked for (loading without one is much faster); our objects' handler goes
     // on each layout as it comes.
-    connect(this, &QTextDocument::documentLayoutChanged, this,
-        [this, renderer] { documentLayout()->registerHandler(RichObjectType, renderer); });
+    auto *layoutSteps = new RichLayoutSteps(*this);
+    connect(this, &QTextDocument::documentLayoutChanged, this, [this, renderer, layoutSteps] {
+        documentLayout()->registerHandler(RichObjectType, renderer);
+        layoutSteps->follow(documentLayout());
+    });
     clearContent();
 }
 
