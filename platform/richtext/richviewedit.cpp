@@ -776,9 +776,12 @@ void RichViewEdit::takeStep(bool back)
     // The parts' paragraphs come back holding the lines of their last layout: they count as not laid out until Qt
     // has laid them out again.
     const std::vector<QTextTable *> parts = RichTableParts::partsOf(broughtBack);
-    for (QTextBlock block = note->findBlock(parts.front()->firstPosition());
-         block.isValid() && block.position() <= parts.back()->lastPosition(); block = block.next())
-        block.layout()->clearLayout();
+    const QTextBlock last = note->findBlock(parts.back()->lastPosition());
+    for (QTextBlock block = note->findBlock(parts.front()->firstPosition()); block.isValid(); block = block.next()) {
+        block.clearLayout();
+        if (block == last)
+            break;
+    }
     setTextCursor(broughtBack->firstCursorPosition());
     note->setPageSize(pageSize);
     ensureCursorVisible();
