@@ -21,6 +21,8 @@
 #include "windowdriving.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
@@ -937,4 +939,36 @@ TEST_F(CsvImportWindowTest, ATableOfTheMostCellsDoesNotGrowFromTheMenuAndSaysWhy
         EXPECT_EQ(columnsOfParts(), std::vector<int>(parts().size(), 2));
         EXPECT_EQ(RichTableParts::rowCount(parts()), rows);
     }
+}
+
+// Once a long table is in, the rest of it is laid out in the background while the window answers: each turn of the
+// window's event loop lays out a part or so, never the growing runs of parts Qt's own layout takes at once (a second
+// and more of a long table, the window answering nothing meanwhile); and the note ends up laid out to its end.
+TEST_F(CsvImportWindowTest, ALongTableIsLaidOutInTheBackgroundAPartOrSoAtEachTurnOfTheWindow)
+{
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(35000)), clickOk);
+    ASSERT_EQ(tableCells().size(), 70000);
+    const std::vector<QTextTable *> all = parts();
+    QTextDocument &note = *rve()->document();
+    const auto laidOutParts = [&] {
+        return std::count_if(all.cbegin(), all.cend(), [&note](const QTextTable *part) {
+            return note.findBlock(part->lastPosition()).layout()->lineCount() > 0;
+        });
+    };
+    qsizetype laidOut = laidOutParts();
+    ASSERT_LT(laidOut, qsizetype(all.size())) << "the table's end is left to the background";
+    qsizetype mostAtOnce = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (laidOut < qsizetype(all.size()) && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents();
+        const qsizetype now = laidOutParts();
+        mostAtOnce = std::max(mostAtOnce, now - laidOut);
+        laidOut = now;
+    }
+    EXPECT_EQ(laidOut, qsizetype(all.size())) << "the note is laid out to its end";
+    EXPECT_LE(mostAtOnce, 3) << "parts laid out in one turn of the event loop";
+    EXPECT_GE(rve()->verticalScrollBar()->maximum() + rve()->viewport()->height(),
+        note.documentLayout()->documentSize().height())
+        << "the scroll bar reaches the table's end";
 }
