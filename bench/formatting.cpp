@@ -514,13 +514,16 @@ void CtrlEndAfterTheLongImport(benchmark::State &state)
     state.counters["at_end"] = atEnd ? 1 : 0;
 }
 
-// Ctrl+Z typed into the note right after the import, then Ctrl+Y: how long the window waits while the note is put
-// back as it was before the import, and while the table comes back.
+// Ctrl+Z typed into the note right after the import, then Ctrl+Y: how long the note takes to be as it was before
+// the import and to have the table back, and the longest time between two of their steps, which the window showing
+// their progress leaves unanswered.
 void UndoTheLongImport(benchmark::State &state)
 {
     qint64 longestGap = 0;
     qint64 redoMs = 0;
+    qint64 longestRedoGap = 0;
     bool putBack = true;
+    bool broughtBack = true;
     for (auto _ : state) {
         state.PauseTiming();
         NoteEditor editor;
@@ -529,26 +532,36 @@ void UndoTheLongImport(benchmark::State &state)
         editor.setTextCursor(typed);
         const QString before = editor.document()->toPlainText();
         CsvTable::Import(editor, longCsvPath(), TCsvImportResult());
+        const QString imported = editor.document()->toPlainText();
         QCoreApplication::processEvents();
+        AnsweringGapWatch *gaps = nullptr;
+        editor.setStepProgress([&gaps](bool) {
+            return RichProgress([&gaps](qint64 done, qint64 total) { return gaps->step(QString(), done, total); });
+        });
+        const auto typeTimed = [&](Qt::Key key) {
+            AnsweringGapWatch watch(&editor);
+            gaps = &watch;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            QCoreApplication::sendEvent(&editor, &press);
+            QCoreApplication::processEvents();
+            return watch.finish();
+        };
         state.ResumeTiming();
-        GapWatch gaps;
-        QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
-        QCoreApplication::sendEvent(&editor, &undo);
-        QCoreApplication::processEvents();
-        longestGap = std::max(longestGap, gaps.finish());
+        longestGap = std::max(longestGap, typeTimed(Qt::Key_Z));
         state.PauseTiming();
         putBack = putBack && editor.document()->toPlainText() == before;
         QElapsedTimer redo;
         redo.start();
-        QKeyEvent again(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
-        QCoreApplication::sendEvent(&editor, &again);
-        QCoreApplication::processEvents();
+        longestRedoGap = std::max(longestRedoGap, typeTimed(Qt::Key_Y));
         redoMs = std::max(redoMs, redo.elapsed());
+        broughtBack = broughtBack && editor.document()->toPlainText() == imported;
         state.ResumeTiming();
     }
     state.counters["longest_unanswered_ms"] = double(longestGap);
     state.counters["put_back"] = putBack ? 1 : 0;
     state.counters["redo_ms"] = double(redoMs);
+    state.counters["redo_longest_unanswered_ms"] = double(longestRedoGap);
+    state.counters["brought_back"] = broughtBack ? 1 : 0;
 }
 
 // Waits, the window answering keys, until the shown editor's document is laid out down to its end, which Qt does

@@ -223,6 +223,8 @@ TImportResult Import(
     TNoteBefore before;
     before.caret = cursor.position();
     QTextTable *imported = nullptr;
+    int undoSteps = 1;
+    const int undoDepth = document.availableUndoSteps();
     before.modified = document.isModified();
     {
         const TQuietNote quiet(editor, rows > RowsPerStep);
@@ -236,11 +238,19 @@ TImportResult Import(
             int done = std::min(rows, RowsPerStep);
             const int columns = int(result.columns);
             QTextTable *table = insertFirstRows(builder, cursor, RowsOf(*lines, 0, done, options, columns));
+            qint64 cellsInStep = qint64(done) * columns;
             for (; done < rows && table; done = std::min(rows, done + RowsPerStep)) {
                 if (!report(done, rows))
                     break;
-                table = builder.appendRows(
-                    table, RowsOf(*lines, done, std::min(rows, done + RowsPerStep), options, columns));
+                // A cancelled long import puts the note's content back, whatever the steps.
+                if (before.content && cellsInStep >= CellsPerUndoStep) {
+                    step.startNextStep();
+                    ++undoSteps;
+                    cellsInStep = 0;
+                }
+                const int to = std::min(rows, done + RowsPerStep);
+                table = builder.appendRows(table, RowsOf(*lines, done, to, options, columns));
+                cellsInStep += qint64(to - done) * columns;
             }
             if (table && !cancelled)
                 builder.alignLastTable();
@@ -249,10 +259,13 @@ TImportResult Import(
         // The window answers once more between the end of the edit and the first part's layout.
         if (!cancelled)
             report(rows, rows);
-        if (cancelled)
+        if (cancelled) {
             putBack(document, before);
-        else
+        } else {
+            if (undoSteps > 1)
+                editor.joinStepsSince(undoDepth);
             editor.setTextCursor(caretAfterImport(imported, cursor));
+        }
     }
     if (cancelled) {
         putCaretBack(editor, before);

@@ -26,6 +26,10 @@ constexpr int RowsPerStep = 250;
 // note's content back takes a fraction of a second. A cancelled import of up to this many rows is undone; a longer
 // one puts the note's content back.
 constexpr int RowsUndoneQuickly = 5000;
+// A longer table goes in as several undo steps of about this many cells, which Ctrl+Z and Ctrl+Y take together, the
+// window answering in between: each costs Qt a few tenths of a second to undo or redo, and each step's end some
+// hundredths more, as Qt goes over the whole note again.
+constexpr int CellsPerUndoStep = 150000;
 
 enum class TImportOutcome { Inserted, NoColumns, NoFile, Unreadable, TooManyCells, Cancelled };
 
@@ -45,11 +49,11 @@ std::optional<QString> OpenError(const QString &fileName);
 // The message of a file that is there but cannot be opened or read.
 QString UnreadableText(const QString &fileName, const QString &reason);
 
-// Reads the file again and inserts its table at the caret as one undo step. progress gets "Importing..." and the
-// line number every 250 lines while the file is read, then with the row number and the rows while the table goes
-// in, RowsPerStep rows at a time; Cancel at any step leaves the note as it was (after a long table had begun to go
-// in, the note's earlier steps can no longer be undone). A table of more than Rvf::MaxTableCells cells is not
-// inserted.
+// Reads the file again and inserts its table at the caret as one step for Ctrl+Z (a long table as several of the
+// document's undo steps, joined in the editor). progress gets "Importing..." and the line number every 250 lines
+// while the file is read, then with the row number and the rows while the table goes in, RowsPerStep rows at a time;
+// Cancel at any step leaves the note as it was (after a long table had begun to go in, the note's earlier steps can
+// no longer be undone). A table of more than Rvf::MaxTableCells cells is not inserted.
 TImportResult Import(
     RichViewEdit &editor, const QString &fileName, const TCsvImportResult &options, TWorkProgress *progress = nullptr);
 

@@ -1535,6 +1535,12 @@ void TMainEditor::createPages()
             return progress->step(QStringLiteral("Laying out the note..."), done, total);
         });
     });
+    // Ctrl+Z and Ctrl+Y on a long import show how far the note has been taken back or brought back.
+    m_notePage->rve()->setStepProgress([this](bool back) {
+        const std::shared_ptr<TWorkProgress> progress = startProgress(back ? QStringLiteral("Undo") : QStringLiteral("Redo"));
+        const QString text = back ? QStringLiteral("Undoing...") : QStringLiteral("Redoing...");
+        return RichProgress([progress, text](qint64 done, qint64 total) { return progress->step(text, done, total); });
+    });
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_boardPage = new TNotebookPage(m_pages);
     m_drawingPage = new TDrawingPage(m_pages);

@@ -13,3 +13,9 @@ RichEditBlock::~RichEditBlock()
 {
     m_cursor.endEditBlock();
 }
+
+void RichEditBlock::startNextStep()
+{
+    m_cursor.endEditBlock();
+    m_cursor.beginEditBlock();
+}

@@ -12,6 +12,9 @@ class RichEditBlock
 public:
     explicit RichEditBlock(QTextDocument &document);
     ~RichEditBlock();
+
+    // Closes the step made so far and opens the next: the edits before and after can be undone apart.
+    void startNextStep();
     RichEditBlock(const RichEditBlock &) = delete;
     RichEditBlock &operator=(const RichEditBlock &) = delete;
 

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -65,14 +66,14 @@ RichViewEdit::RichViewEdit(QWidget *parent)
     : RichView(parent)
 {
     setReadOnly(false);
-    setUndoRedoEnabled(true);
+    setUndoRedoEnabled(true);    watchUndoSteps();
 }
 
 RichViewEdit::RichViewEdit(RichDocument &document, QWidget *parent)
     : RichView(document, parent)
 {
     setReadOnly(false);
-    setUndoRedoEnabled(true);
+    setUndoRedoEnabled(true);    watchUndoSteps();
 }
 
 RichViewEdit::~RichViewEdit() = default;
@@ -740,6 +741,17 @@ QTextTable *firstPartIn(QTextDocument &document, int from, int to)
     return nullptr;
 }
 
+// Forgets the lines of the paragraphs from the one holding a position to the one holding another.
+void clearLayoutsFrom(QTextDocument &document, int from, int to)
+{
+    const QTextBlock last = document.findBlock(to);
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        block.clearLayout();
+        if (block == last)
+            break;
+    }
+}
+
 } // namespace
 
 void RichViewEdit::undo()
@@ -752,39 +764,129 @@ void RichViewEdit::redo()
     takeStep(false);
 }
 
+void RichViewEdit::watchUndoSteps()
+{
+    m_undoDepth = document()->availableUndoSteps();
+    // A new step goes in where the last change left the undo stack: what could be redone from there is gone, and with
+    // it the joined runs reaching above.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        std::erase_if(m_joinedSteps, [this](const JoinedSteps &joined) { return joined.to > m_undoDepth; });
+    });
+    connect(document(), &QTextDocument::contentsChanged, this,
+        [this] { m_undoDepth = document()->availableUndoSteps(); });
+}
+
+void RichViewEdit::joinStepsSince(int undoDepth)
+{
+    const int depth = document()->availableUndoSteps();
+    if (undoDepth >= 0 && undoDepth < depth)
+        m_joinedSteps.push_back({ undoDepth, depth });
+}
+
+// The joined run Ctrl+Z (back) or Ctrl+Y takes next, if it is one.
+std::optional<RichViewEdit::JoinedSteps> RichViewEdit::joinedStepsFrom(bool back) const
+{
+    const int depth = document()->availableUndoSteps();
+    for (const JoinedSteps &joined : m_joinedSteps) {
+        // (Qt counts one step less to redo than there is.)
+        if (back ? joined.to == depth : joined.from == depth && document()->isRedoAvailable())
+            return joined;
+    }
+    return std::nullopt;
+}
+
+// Takes a joined run back or brings it back, one of the document's steps at a time; Cancel on the progress takes the
+// steps taken the other way again. False when cancelled.
+bool RichViewEdit::takeJoinedSteps(bool back, const JoinedSteps &joined)
+{
+    QTextDocument *note = document();
+    const int start = note->availableUndoSteps();
+    const int end = back ? joined.from : joined.to;
+    // One step of the document's each time, false when there was none to take.
+    const auto take = [this, note](bool backwards) {
+        const int depth = note->availableUndoSteps();
+        if (backwards)
+            QTextEdit::undo();
+        else
+            QTextEdit::redo();
+        return note->availableUndoSteps() != depth;
+    };
+    QElapsedTimer started;
+    started.start();
+    RichProgress progress;
+    bool progressAsked = false;
+    while (note->availableUndoSteps() != end) {
+        if (!progressAsked && started.elapsed() >= stepsQuietMs) {
+            progressAsked = true;
+            if (m_stepProgress)
+                progress = m_stepProgress(back);
+        }
+        if (progress && !progress(std::abs(note->availableUndoSteps() - start), std::abs(end - start))) {
+            while (note->availableUndoSteps() != start && take(!back)) {
+            }
+            return false;
+        }
+        if (!take(back))
+            break;
+    }
+    return true;
+}
+
 void RichViewEdit::takeStep(bool back)
 {
     QTextDocument *note = document();
     const QSizeF pageSize = note->pageSize();
+    const std::optional<JoinedSteps> joined = joinedStepsFrom(back);
+    const int anchorBefore = textCursor().anchor();
+    const int caretBefore = textCursor().position();
     QPointer<QTextTable> broughtBack;
+    int changedFrom = note->characterCount();
     // The document tells of a change before it lays it out; a document without a page size is not laid out.
-    const QMetaObject::Connection watch
-        = connect(note, &QTextDocument::contentsChange, this, [note, &broughtBack](int from, int, int added) {
-              if (broughtBack || note->pageSize().isNull())
-                  return;
-              broughtBack = firstPartIn(*note, from, from + added);
-              if (broughtBack)
-                  note->setPageSize(QSizeF(0, 0));
-          });
-    if (back)
+    const QMetaObject::Connection watch = connect(note, &QTextDocument::contentsChange, this,
+        [note, &broughtBack, &changedFrom](int from, int, int added) {
+            changedFrom = std::min(changedFrom, from);
+            if (broughtBack)
+                return;
+            broughtBack = firstPartIn(*note, from, from + added);
+            if (broughtBack && !note->pageSize().isNull())
+                note->setPageSize(QSizeF(0, 0));
+        });
+    bool cancelled = false;
+    if (joined) {
+        // Between the steps of a joined run the window answers: the note is neither laid out nor painted meanwhile.
+        viewport()->setUpdatesEnabled(false);
+        note->setPageSize(QSizeF(0, 0));
+        cancelled = !takeJoinedSteps(back, *joined);
+        viewport()->setUpdatesEnabled(true);
+    } else if (back) {
         QTextEdit::undo();
-    else
+    } else {
         QTextEdit::redo();
-    disconnect(watch);
-    if (!broughtBack)
-        return;
-    // The parts' paragraphs come back holding the lines of their last layout: they count as not laid out until Qt
-    // has laid them out again.
-    const std::vector<QTextTable *> parts = RichTableParts::partsOf(broughtBack);
-    const QTextBlock last = note->findBlock(parts.back()->lastPosition());
-    for (QTextBlock block = note->findBlock(parts.front()->firstPosition()); block.isValid(); block = block.next()) {
-        block.clearLayout();
-        if (block == last)
-            break;
     }
-    setTextCursor(broughtBack->firstCursorPosition());
-    note->setPageSize(pageSize);
-    ensureCursorVisible();
+    disconnect(watch);
+    // Paragraphs brought back hold the lines of their last layout: they count as not laid out until Qt has laid
+    // them out again.
+    if (joined)
+        clearLayoutsFrom(*note, changedFrom, note->characterCount());
+    else if (broughtBack)
+        clearLayoutsFrom(*note, broughtBack->firstPosition(), RichTableParts::partsOf(broughtBack).back()->lastPosition());
+    if (cancelled) {
+        QTextCursor caret(note);
+        caret.setPosition(anchorBefore);
+        caret.setPosition(caretBefore, QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    } else if (broughtBack) {
+        setTextCursor(broughtBack->firstCursorPosition());
+    } else if (joined) {
+        // Where what was taken back stood.
+        QTextCursor caret(note);
+        caret.setPosition(std::min(changedFrom, note->characterCount() - 1));
+        setTextCursor(caret);
+    }
+    if (note->pageSize() != pageSize)
+        note->setPageSize(pageSize);
+    if (broughtBack || joined)
+        ensureCursorVisible();
 }
 
 void RichViewEdit::keyPressEvent(QKeyEvent *event)

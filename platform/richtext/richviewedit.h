@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Commands act at the caret, replacing the selection where they insert. Styles are numbers of the document's
 // sheet; conversions find an equal style or append one. Typing at the edge of a hyperlink does not extend it.
@@ -100,6 +101,15 @@ public:
     // start, as when the table went in, and the note is laid out from there as it shows.
     void undo();
     void redo();
+    // The edits made since the document's undo stack was undoDepth deep (its availableUndoSteps()) are one step for
+    // the user, though the document holds them as several: Ctrl+Z takes them back together and Ctrl+Y brings them
+    // back together (a long import, whose steps each take a fraction of a second). Once they have taken a while, the
+    // progress made by the source tells how far they are, and its Cancel leaves the note as it was.
+    void joinStepsSince(int undoDepth);
+    using StepProgressSource = std::function<RichProgress(bool back)>;
+    void setStepProgress(StepProgressSource source) { m_stepProgress = std::move(source); }
+    // Joined steps that end within this need no progress.
+    static inline int stepsQuietMs = 100;
 
     // --- moves far ahead of the layout ---
     // Ctrl+End and Ctrl+Shift+End lay the note out down to its end before the caret goes there. Where Qt has not laid
@@ -134,6 +144,17 @@ private:
     // From the second press of a double click to its release.
     bool m_doubleClickInProgress = false;
     RichLayoutAhead::ProgressSource m_layoutProgress;
+    // Runs of the document's undo steps that are one step for the user, by the depths of its undo stack
+    // (availableUndoSteps()) before and after them.
+    struct JoinedSteps
+    {
+        int from = 0;
+        int to = 0;
+    };
+    std::vector<JoinedSteps> m_joinedSteps;
+    // The undo stack's depth after the last change: where the next new step starts.
+    int m_undoDepth = 0;
+    StepProgressSource m_stepProgress;
     // While a key waits for the layout down to the note's end.
     bool m_layingOutAhead = false;
 
@@ -150,6 +171,9 @@ private:
     bool layOutForMoveToEnd();
     // Takes the last step back, or (back false) the step undone last again.
     void takeStep(bool back);
+    void watchUndoSteps();
+    std::optional<JoinedSteps> joinedStepsFrom(bool back) const;
+    bool takeJoinedSteps(bool back, const JoinedSteps &joined);
     // A key that left the caret in the empty block between two parts of a long table takes it on into the part it
     // went towards (keepColumn: in the column it came from).
     void stepOverJoint(int before, bool keepColumn);

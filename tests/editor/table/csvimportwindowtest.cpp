@@ -224,9 +224,9 @@ protected:
         return typeByTimer(QList<QKeyCombination>(3, QKeyCombination(Qt::Key_Right))).longestWait;
     }
 
-    // End typed into the focused note with the modifiers, the progress's Cancel clicked as soon as it shows when
+    // The key typed into the focused note with the modifiers, the progress's Cancel clicked as soon as it shows when
     // cancel is set: the text the progress showed (none when it did not show). The focus is back in the note after.
-    QString ctrlEndWatched(Qt::KeyboardModifiers modifiers, bool cancel)
+    QString keyWatched(Qt::Key key, Qt::KeyboardModifiers modifiers, bool cancel)
     {
         const int showAfter = TProgressWindow::showAfterMs;
         TProgressWindow::showAfterMs = 0;
@@ -243,7 +243,7 @@ protected:
         watch.start(5);
         QWidget *focused = QApplication::focusWidget();
         EXPECT_EQ(focused, rve());
-        QTest::keyClick(focused ? focused : rve(), Qt::Key_End, modifiers);
+        QTest::keyClick(focused ? focused : rve(), key, modifiers);
         watch.stop();
         TProgressWindow::showAfterMs = showAfter;
         QApplication::setActiveWindow(window.get());
@@ -750,7 +750,7 @@ TEST_F(CsvImportWindowTest, CtrlEndIntoALongTableNotYetLaidOutShowsItsProgressAn
 {
     const auto endPosition = [this] { return rve()->document()->characterCount() - 1; };
     const auto caretShown = [this] { return rve()->viewport()->rect().intersects(rve()->cursorRect()); };
-    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, false), QString()) << "a short note shows no progress";
+    EXPECT_EQ(keyWatched(Qt::Key_End, Qt::ControlModifier, false), QString()) << "a short note shows no progress";
     EXPECT_EQ(rve()->textCursor().position(), endPosition());
 
     QTest::keyClick(rve(), Qt::Key_Home, Qt::ControlModifier);
@@ -764,21 +764,21 @@ TEST_F(CsvImportWindowTest, CtrlEndIntoALongTableNotYetLaidOutShowsItsProgressAn
     const QByteArray imported = rve()->saveRvf();
     const int caret = rve()->textCursor().position();
     const int scroll = rve()->verticalScrollBar()->value();
-    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, true), QStringLiteral("Laying out the note..."));
+    EXPECT_EQ(keyWatched(Qt::Key_End, Qt::ControlModifier, true), QStringLiteral("Laying out the note..."));
     EXPECT_EQ(rve()->textCursor().position(), caret) << "Cancel leaves the caret where it was";
     EXPECT_EQ(rve()->verticalScrollBar()->value(), scroll);
     EXPECT_EQ(rve()->saveRvf(), imported);
     EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
     ASSERT_EQ(end.lineCount(), 0) << "the layout stopped short of the table's end";
 
-    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier | Qt::ShiftModifier, false), QStringLiteral("Laying out the note..."));
+    EXPECT_EQ(keyWatched(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, false), QStringLiteral("Laying out the note..."));
     EXPECT_EQ(rve()->textCursor().anchor(), caret) << "the selection starts where the caret was";
     EXPECT_EQ(rve()->textCursor().position(), endPosition());
     EXPECT_TRUE(caretShown());
     EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
 
     QTest::keyClick(rve(), Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(ctrlEndWatched(Qt::ControlModifier, false), QString()) << "the laid-out note shows no progress";
+    EXPECT_EQ(keyWatched(Qt::Key_End, Qt::ControlModifier, false), QString()) << "the laid-out note shows no progress";
     EXPECT_FALSE(rve()->textCursor().hasSelection());
     EXPECT_EQ(rve()->textCursor().position(), endPosition());
     EXPECT_TRUE(caretShown());
@@ -971,4 +971,44 @@ TEST_F(CsvImportWindowTest, ALongTableIsLaidOutInTheBackgroundAPartOrSoAtEachTur
     EXPECT_GE(rve()->verticalScrollBar()->maximum() + rve()->viewport()->height(),
         note.documentLayout()->documentSize().height())
         << "the scroll bar reaches the table's end";
+}
+
+// Ctrl+Z takes a long import back and Ctrl+Y brings it back, each as one step though the note holds the table as
+// several, their progress over the window once they take a while; Cancel on it leaves the note as it was. A key
+// typed once the import is taken back is a step of its own, and Ctrl+Y has no import to bring back after it.
+TEST_F(CsvImportWindowTest, CtrlZAndCtrlYTakeALongImportBackAndBringItBackWithAProgressThatCancels)
+{
+    QTest::keyClicks(rve(), QStringLiteral("Before"));
+    const QString before = rve()->document()->toPlainText();
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(80000)), clickOk);
+    const QStringList cells = tableCells();
+    ASSERT_EQ(cells.size(), 160000);
+    const QByteArray imported = rve()->saveRvf();
+    const int caret = rve()->textCursor().position();
+    const int quietMs = RichViewEdit::stepsQuietMs;
+    RichViewEdit::stepsQuietMs = 0;
+    const QString undoing = QStringLiteral("Undoing...");
+    const QString redoing = QStringLiteral("Redoing...");
+
+    EXPECT_EQ(keyWatched(Qt::Key_Z, Qt::ControlModifier, true), undoing);
+    EXPECT_EQ(rve()->saveRvf(), imported) << "Cancel leaves the table in";
+    EXPECT_EQ(rve()->textCursor().position(), caret);
+    EXPECT_EQ(keyWatched(Qt::Key_Z, Qt::ControlModifier, false), undoing);
+    EXPECT_EQ(rve()->document()->toPlainText(), before) << "the whole import is taken back";
+    EXPECT_EQ(keyWatched(Qt::Key_Y, Qt::ControlModifier, true), redoing);
+    EXPECT_EQ(rve()->document()->toPlainText(), before) << "Cancel leaves the note without the table";
+    EXPECT_EQ(keyWatched(Qt::Key_Y, Qt::ControlModifier, false), redoing);
+    EXPECT_EQ(tableCells(), cells) << "the whole table is back";
+    EXPECT_EQ(rve()->saveRvf(), imported);
+    EXPECT_EQ(window->findChild<TProgressWindow *>(), nullptr) << "the progress window is gone";
+
+    EXPECT_EQ(keyWatched(Qt::Key_Z, Qt::ControlModifier, false), undoing);
+    EXPECT_EQ(rve()->textCursor().position(), QStringLiteral("Before").size()) << "the caret is where the table was";
+    QTest::keyClicks(rve(), QStringLiteral("x"));
+    EXPECT_EQ(keyWatched(Qt::Key_Z, Qt::ControlModifier, false), QString()) << "the key alone is taken back";
+    EXPECT_EQ(rve()->document()->toPlainText(), before);
+    EXPECT_EQ(keyWatched(Qt::Key_Y, Qt::ControlModifier, false), QString());
+    EXPECT_EQ(rve()->document()->toPlainText(), QString(before).insert(6, QLatin1Char('x'))) << "only the key comes back";
+    EXPECT_TRUE(tableCells().isEmpty());
+    RichViewEdit::stepsQuietMs = quietMs;
 }
