@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 namespace {
@@ -75,10 +76,13 @@ void TZarnPaint::paintEvent(QPaintEvent *)
         paintSelection(painter);
 }
 
-// A frame and a shadow show where the picture ends, whatever the colour around it.
+// A frame and a shadow show where the picture ends, whatever the colour around it. The shadow lies only beside the
+// picture: a see-through picture shows the colour around it, not the shadow.
 void TZarnPaint::paintEdge(QPainter &painter, const QRect &placed)
 {
-    painter.fillRect(placed.translated(EdgeShadow, EdgeShadow), EdgeShadowColor);
+    const QRegion shadow = QRegion(placed.translated(EdgeShadow, EdgeShadow)).subtracted(QRegion(placed));
+    for (const QRect &part : shadow)
+        painter.fillRect(part, EdgeShadowColor);
     painter.setPen(EdgeColor);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(placed.adjusted(-1, -1, 0, 0));

@@ -3,6 +3,7 @@
 #include "editor/pages/itemheader.h"
 #include "editor/paint/paintingpage.h"
 #include "outlinetesthelpers.h"
+#include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/graphics/imageformat.h"
 #include "support/picturefixtures.h"
 #include "support/testoutput.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardPaths>
 
 namespace {
@@ -217,9 +219,10 @@ TEST_F(OutlineAddingTest, ACancelledOrVanishedPictureAddsNothing)
 
 namespace {
 
+// A flat picture of the colour, with an alpha channel when the colour is see-through.
 QByteArray pngOf(const QSize &size, const QColor &colour)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture(size, colour.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     picture.fill(colour);
     QByteArray png;
     QBuffer buffer(&png);
@@ -248,11 +251,13 @@ private:
 // "Add Sub Image" chosen from the menu with the Inbox's row clicked: a file that is no picture is refused, a cut
 // JPEG is added with a warning, a 12,000 x 12,000 PNG (576 MB decoded, above what Qt reads by default) is shown
 // whole, and one above the reader's limit is shown as a scaled copy; a PCX file is added undecoded, with an empty
-// canvas and no preview; an added item keeps the file's bytes, and its preview fits 64 pixels.
+// canvas and no preview; a see-through PNG is shown with its alpha channel; an added item keeps the file's bytes, and
+// its preview fits 64 pixels.
 TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAndKeepTheirBytes)
 {
     const QByteArray jpeg = PictureFixtures::jpegOf(PictureFixtures::squaresPicture().scaled(200, 120), 95);
     const QColor blue(30, 90, 160);
+    const QColor glass(30, 90, 160, 100);
     struct Case
     {
         const char *file;
@@ -270,6 +275,7 @@ TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAnd
         { "cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is damaged or ends before the picture does", true,
             QSize(200, 120), {}, 0, QSize(64, 38) },
         { "strip.png", pngOf(QSize(128, 60), blue), nullptr, true, QSize(128, 60), blue, 0, QSize(64, 30) },
+        { "glass.png", pngOf(QSize(90, 50), glass), nullptr, true, QSize(90, 50), glass, 0, QSize(64, 36) },
         { "scan.pcx", pngOf(QSize(40, 40), blue), nullptr, true, QSize(), {}, 0, QSize() },
         { "wall.png", pngOf(QSize(12000, 12000), blue), nullptr, true, QSize(12000, 12000), blue, 0,
             QSize(64, 64) },
@@ -317,6 +323,38 @@ TEST_F(OutlineAddingTest, PicturesAddedFromTheMenuAreReadWholeScaledOrRefusedAnd
         }
         if (test.colour.isValid())
             EXPECT_EQ(shown.pixelColor(shown.width() / 3, shown.height() * 4 / 5), test.colour);
+    }
+}
+
+// A see-through picture added from the menu shows the page's colour through it evenly, as the file holds it: the
+// shadow drawn along the picture's edge does not show through it.
+TEST_F(OutlineAddingTest, ASeeThroughPictureShowsThePagesColourEvenlyThroughIt)
+{
+    const QColor glass(30, 90, 160, 100);
+    openProjects();
+    window->outlineActions().adding().editNameOfNewItems = false;
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Inbox"));
+    prompts.files.push_back(TFileChoice { writeFile(QStringLiteral("glass.png"), pngOf(QSize(90, 50), glass)), 1 });
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaAddSubImage"))));
+    auto *paint = window->imagePage()->findChild<TZarnPaint *>(QStringLiteral("ZarnPaint"));
+    ASSERT_TRUE(paint && paint->isVisible());
+    const QImage shown = paint->viewport()->grab().toImage();
+    const QRect placed(paint->canvas().offset(), paint->canvas().onScreenSize());
+    ASSERT_TRUE(shown.rect().contains(placed));
+    // The picture's colour laid over the page's by a painter.
+    QImage over(1, 1, QImage::Format_RGB32);
+    over.fill(colorToQColor(paint->canvas().Color));
+    QPainter(&over).fillRect(over.rect(), glass);
+    const QColor expected = over.pixelColor(0, 0);
+    for (const QPoint &at : { placed.topLeft() + QPoint(1, 1), placed.center(), placed.bottomRight() - QPoint(1, 1) }) {
+        SCOPED_TRACE(testing::Message() << "at " << at.x() - placed.x() << "," << at.y() - placed.y());
+        const QColor seen = shown.pixelColor(at);
+        // A painter may round a step apart from another.
+        EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                + std::abs(seen.blue() - expected.blue()),
+            3)
+            << seen.name().toStdString() << " instead of " << expected.name().toStdString();
     }
 }
 

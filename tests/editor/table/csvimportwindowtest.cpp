@@ -1,7 +1,8 @@
 // A CSV file imported as a table the whole way a user goes: "Import CSV as a new Table" chosen from the menu, the
 // file's name typed into the open dialog, the import form's OK clicked, the progress over the window, the note
-// saved and opened again; a file of more cells than a table holds refused by the form; the form's preview, options,
-// colour boxes, Help and place on the screen.
+// saved and opened again; a file of more cells than a table holds refused by the form; the open dialog's folder and
+// file type; the form's preview (its columns' widths, accents of UTF-8 and Windows-1252 files), options, colour
+// boxes, Help and place on the screen.
 #include "dialogs/csvimportform.h"
 #include "editor/table/notetables.h"
 #include "editor/table/tablepanel.h"
@@ -26,9 +27,13 @@
 #include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -110,6 +115,30 @@ void closeWith(TCSVImportForm &form, const QString &caption)
     }
 }
 
+// The files the open dialog lists in its folder, in name order, once it has read the folder as far as the one
+// expected.
+QStringList listedFiles(QFileDialog &dialog, const QString &expected)
+{
+    const auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    if (!list) {
+        ADD_FAILURE() << "the file dialog has no list";
+        return {};
+    }
+    const auto names = [list] {
+        QStringList names;
+        const QAbstractItemModel *model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+            names << model->index(row, 0, list->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    // A folder read short of it shows in the listing the test compares.
+    (void)QTest::qWaitFor([&names, &expected] { return names().contains(expected); }, 3000);
+    // The rest of the folder as well.
+    QTest::qWait(100);
+    return names();
+}
+
 class CsvImportWindowTest : public EditorWindowTest
 {
 protected:
@@ -148,8 +177,14 @@ protected:
     // is answered by formStep.
     void import(const QString &csv, std::function<void(TCSVImportForm &)> formStep)
     {
-        WindowDriving::whenModal<QFileDialog>(
-            [csv](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, csv); });
+        importThrough([csv](QFileDialog &dialog) { WindowDriving::typeFileNameAndAccept(dialog, csv); },
+            std::move(formStep));
+    }
+
+    // The same with the open dialog answered by fileStep.
+    void importThrough(std::function<void(QFileDialog &)> fileStep, std::function<void(TCSVImportForm &)> formStep)
+    {
+        WindowDriving::whenModal<QFileDialog>(std::move(fileStep));
         WindowDriving::whenModal<TCSVImportForm>(std::move(formStep), 60000);
         window->updateActions();
         ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("qbaImportCSVasTable"))));
@@ -671,6 +706,137 @@ TEST_F(CsvImportWindowTest, TheColourBoxesDefaultEntryGivesBackTheFormsFirstColo
         QTextTable *table = lastTable();
         ASSERT_TRUE(table);
         EXPECT_EQ(box.tableColour(RichTableEditing::tableProps(table)), box.first);
+    }
+}
+
+// The open dialog starts in the folder the last CSV file came from and lists only the CSV files there, under its one
+// file type; a name typed without its ending opens the CSV file of that name (not the text file beside it), and the
+// folder it came from is where the next import starts.
+TEST_F(CsvImportWindowTest, TheOpenDialogListsTheCsvFilesOfTheLastFolderAndANameWithoutItsEndingOpensTheCsvFile)
+{
+    const QString kept = path(QStringLiteral("kept"));
+    const QString other = path(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(kept));
+    ASSERT_TRUE(QDir().mkpath(other));
+    writeFile(QStringLiteral("kept/old.csv"), "old,file\n");
+    writeFile(QStringLiteral("kept/old.txt"), "old,text\n");
+    writeFile(QStringLiteral("other/people.csv"), "Ann,Bath\n");
+    writeFile(QStringLiteral("other/people.txt"), "not,this\n");
+    writeFile(QStringLiteral("other/towns.csv"), "York,Leeds\n");
+    window->programSettings().LastImportTextPath = kept;
+    const struct
+    {
+        QString typed; // into the dialog's name box
+        QString startsIn;
+        QStringList listed;
+        QStringList cells;
+    } steps[] = {
+        { other + QStringLiteral("/people"), kept, { QStringLiteral("old.csv") },
+            { QStringLiteral("Ann"), QStringLiteral("Bath") } },
+        { QStringLiteral("towns"), other, { QStringLiteral("people.csv"), QStringLiteral("towns.csv") },
+            { QStringLiteral("York"), QStringLiteral("Leeds") } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.typed.toStdString());
+        QString startedIn;
+        QString fileType;
+        QStringList listed;
+        // The new table goes after the one before, not into its cell.
+        QTest::keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+        importThrough(
+            [&](QFileDialog &dialog) {
+                startedIn = dialog.directory().absolutePath();
+                if (const auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                    fileType = types->currentText();
+                listed = listedFiles(dialog, step.listed.constFirst());
+                WindowDriving::typeFileNameAndAccept(dialog, step.typed);
+            },
+            clickOk);
+        EXPECT_EQ(startedIn, step.startsIn);
+        EXPECT_EQ(fileType, QStringLiteral("Comma Separated Values files (*.csv)"));
+        EXPECT_EQ(listed, step.listed);
+        EXPECT_EQ(tableCells(), step.cells);
+        EXPECT_EQ(window->programSettings().LastImportTextPath, other);
+    }
+}
+
+// The preview's columns fit their fields, narrower or wider than a column starts. One dragged narrow by the edge of
+// its header keeps 5 pixels, and the table's cells take the widths the columns have when OK is clicked.
+TEST_F(CsvImportWindowTest, ThePreviewsColumnsFitTheirFieldsAndOneDraggedNarrowKeepsFivePixelsInTheTable)
+{
+    const QString wide = QStringLiteral("a field of many more words than a column a hundred pixels wide shows");
+    const QString csv = writeFile(QStringLiteral("widths.csv"), "x," + wide.toUtf8() + "\n1,2\n");
+    std::vector<int> fitted;
+    std::vector<int> atOk;
+    int wideText = 0;
+    import(csv, [&](TCSVImportForm &form) {
+        const QTableView *preview = form.findChild<QTableView *>(QStringLiteral("vst"));
+        const QHeaderView *header = preview->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            fitted.push_back(preview->columnWidth(column));
+        wideText = preview->fontMetrics().horizontalAdvance(wide);
+        // The first column's right edge on its header, dragged left beyond the column's start.
+        QWidget *edges = header->viewport();
+        const int y = header->height() / 2;
+        const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+        QTest::mousePress(edges, Qt::LeftButton, {}, QPoint(edge, y));
+        for (int x = edge - 8; x > 0; x -= 8)
+            QTest::mouseMove(edges, QPoint(x, y));
+        QTest::mouseMove(edges, QPoint(0, y));
+        QTest::mouseRelease(edges, Qt::LeftButton, {}, QPoint(0, y));
+        for (int column = 0; column < header->count(); ++column)
+            atOk.push_back(preview->columnWidth(column));
+        clickOk(form);
+    });
+    ASSERT_EQ(fitted.size(), 2u);
+    EXPECT_LT(fitted[0], 100) << "fitted to its header";
+    EXPECT_GE(fitted[1], std::max(wideText, 101)) << "its whole field shows";
+    EXPECT_EQ(atOk, (std::vector<int> { 5, fitted[1] }));
+
+    const RichContent content = rve()->richDocument().content();
+    const auto item = std::find_if(
+        content.items.rbegin(), content.items.rend(), [](const RichContentItem &item) { return bool(item.table); });
+    ASSERT_NE(item, content.items.rend());
+    std::vector<int> cellWidths;
+    for (const RichContentCell &cell : item->table->cells)
+        if (cell.row == 0)
+            cellWidths.push_back(cell.props.bestWidth);
+    EXPECT_EQ(cellWidths, atOk);
+}
+
+// A file's lines are read as UTF-8 where they are valid UTF-8, else as Windows-1252: accents and the euro sign show
+// the same in the preview and in the table whichever of the two a file (or a line of it) was saved in, and the
+// UTF-8 mark at a file's start is not taken for text.
+TEST_F(CsvImportWindowTest, AccentsShowTheSameFromAUtf8FileAsFromAWindows1252File)
+{
+    const QByteArray utf8 = "caf\xC3\xA9,\xE2\x82\xAC 5\nna\xC3\xAFve,Zo\xC3\xAB\n";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        { "windows-1252", "caf\xE9,\x80 5\nna\xEFve,Zo\xEB\n" },
+        { "utf-8", utf8 },
+        { "utf-8 marked", "\xEF\xBB\xBF" + utf8 },
+        { "a line of each", "caf\xC3\xA9,\xE2\x82\xAC 5\nna\xEFve,Zo\xEB\n" },
+    };
+    const QStringList expected { QStringLiteral("café"), QStringLiteral("€ 5"), QStringLiteral("naïve"),
+        QStringLiteral("Zoë") };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        open();
+        QStringList previewed;
+        import(writeFile(QString::fromLatin1(file.name) + QStringLiteral(".csv"), file.bytes),
+            [&previewed](TCSVImportForm &form) {
+                const QAbstractItemModel *preview
+                    = form.findChild<QTableView *>(QStringLiteral("vst"))->model();
+                for (int row = 0; row < preview->rowCount(); ++row)
+                    for (int column = 0; column < preview->columnCount(); ++column)
+                        previewed << preview->index(row, column).data().toString();
+                clickOk(form);
+            });
+        EXPECT_EQ(previewed, expected);
+        EXPECT_EQ(tableCells(), expected);
     }
 }
 
