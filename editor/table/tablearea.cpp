@@ -319,12 +319,12 @@ void TTableArea::loadBackground(bool forTable)
     TFileDialogRequest request;
     request.title = QStringLiteral("Zarn Quillbox Pro - ")
         + LocalizedText(TextNumbers::OpenImageAsCellBackground, QStringLiteral("Open Image As Cell Background"));
-    request.initialFolder = m_pictureFolder;
+    request.initialFolder = m_context.lastOpenPicturePath;
     request.filter = PictureFilter;
     const std::optional<TFileChoice> chosen = m_context.prompts.chooseFile(request);
     if (!chosen)
         return;
-    m_pictureFolder = QFileInfo(chosen->fileName).absolutePath();
+    m_context.lastOpenPicturePath = QFileInfo(chosen->fileName).absolutePath();
     QFile file(chosen->fileName);
     const std::optional<RichPicture> picture
         = file.open(QIODevice::ReadOnly) ? RichPictureFile::read(chosen->fileName, file.readAll()) : std::nullopt;
@@ -350,7 +350,7 @@ void TTableArea::saveBackground(bool forTable)
     TFileDialogRequest request;
     request.save = true;
     request.title = QStringLiteral("Zarn Quillbox Pro - Save Background Image");
-    request.initialFolder = m_pictureFolder;
+    request.initialFolder = m_context.lastOpenPicturePath;
     request.defaultExtension = suffix;
     request.filter = QStringLiteral("Picture (*.%1)|*.%1").arg(suffix);
     const std::optional<TFileChoice> chosen = m_context.prompts.chooseFile(request);
