@@ -203,6 +203,8 @@ void TTableArea::watchNote(RichViewEdit &editor)
 {
     m_note = &editor;
     connect(&editor, &QTextEdit::cursorPositionChanged, this, &TTableArea::UpdateTablePanel);
+    // A selection of cells given up with a click where the caret already stands moves no caret.
+    connect(&editor, &QTextEdit::selectionChanged, this, &TTableArea::UpdateTablePanel);
     connect(&editor, &RichView::change, this, &TTableArea::UpdateTablePanel);
 }
 
