@@ -45,7 +45,7 @@ TColorButton::TColorButton(const QString &defaultCaption, TColor defaultColor, Q
     setPopupMode(QToolButton::MenuButtonPopup);
     setIconSize(QSize(SwatchWidth, SwatchHeight));
     auto *menu = new QMenu(this);
-    m_defaultEntry = menu->addAction(defaultCaption, this, [this] { setColor(m_defaultColor); });
+    m_defaultEntry = menu->addAction(defaultCaption, this, [this] { choose(m_defaultColor); });
     m_otherEntry = menu->addAction(QStringLiteral("More Colors..."), this, &TColorButton::askForColor);
     setMenu(menu);
     connect(this, &QToolButton::clicked, this, &TColorButton::askForColor);
@@ -55,7 +55,7 @@ TColorButton::TColorButton(const QString &defaultCaption, TColor defaultColor, Q
 void TColorButton::addPalette(const QList<TColor> &colors, int columns)
 {
     QMenu &drop = *menu();
-    QWidgetAction *palette = CreateColorPaletteItem(drop, colors, columns, [this](TColor color) { setColor(color); });
+    QWidgetAction *palette = CreateColorPaletteItem(drop, colors, columns, [this](TColor color) { choose(color); });
     palette->defaultWidget()->setObjectName(QStringLiteral("ColorPalette"));
     drop.insertAction(m_otherEntry, palette);
 }
@@ -69,12 +69,18 @@ void TColorButton::setColor(TColor color)
     emit colorChanged(color);
 }
 
+void TColorButton::choose(TColor color)
+{
+    setColor(color);
+    emit colorChosen(color);
+}
+
 void TColorButton::askForColor()
 {
     if (!chooseColor)
         return;
     if (const std::optional<TColor> chosen = chooseColor(m_color))
-        setColor(*chosen);
+        choose(*chosen);
 }
 
 void TColorButton::showColor()

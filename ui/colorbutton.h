@@ -34,8 +34,11 @@ public:
 
 signals:
     void colorChanged(TColor color);
+    // The user chose a colour (the default entry, a palette cell or the colour dialog), even the one shown already.
+    void colorChosen(TColor color);
 
 private:
+    void choose(TColor color);
     void askForColor();
     void showColor();
 

@@ -203,6 +203,8 @@ void TTableArea::watchNote(RichViewEdit &editor)
 {
     m_note = &editor;
     connect(&editor, &QTextEdit::cursorPositionChanged, this, &TTableArea::UpdateTablePanel);
+    // A selection of cells given up with a click where the caret already stands moves no caret.
+    connect(&editor, &QTextEdit::selectionChanged, this, &TTableArea::UpdateTablePanel);
     connect(&editor, &RichView::change, this, &TTableArea::UpdateTablePanel);
 }
 
@@ -319,12 +321,12 @@ void TTableArea::loadBackground(bool forTable)
     TFileDialogRequest request;
     request.title = QStringLiteral("Zarn Quillbox Pro - ")
         + LocalizedText(TextNumbers::OpenImageAsCellBackground, QStringLiteral("Open Image As Cell Background"));
-    request.initialFolder = m_pictureFolder;
+    request.initialFolder = m_context.lastOpenPicturePath;
     request.filter = PictureFilter;
     const std::optional<TFileChoice> chosen = m_context.prompts.chooseFile(request);
     if (!chosen)
         return;
-    m_pictureFolder = QFileInfo(chosen->fileName).absolutePath();
+    m_context.lastOpenPicturePath = QFileInfo(chosen->fileName).absolutePath();
     QFile file(chosen->fileName);
     const std::optional<RichPicture> picture
         = file.open(QIODevice::ReadOnly) ? RichPictureFile::read(chosen->fileName, file.readAll()) : std::nullopt;
@@ -350,7 +352,7 @@ void TTableArea::saveBackground(bool forTable)
     TFileDialogRequest request;
     request.save = true;
     request.title = QStringLiteral("Zarn Quillbox Pro - Save Background Image");
-    request.initialFolder = m_pictureFolder;
+    request.initialFolder = m_context.lastOpenPicturePath;
     request.defaultExtension = suffix;
     request.filter = QStringLiteral("Picture (*.%1)|*.%1").arg(suffix);
     const std::optional<TFileChoice> chosen = m_context.prompts.chooseFile(request);

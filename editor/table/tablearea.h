@@ -28,6 +28,8 @@ struct TTableContext
     std::function<RichViewEdit *()> noteEditor;
     std::function<TProgramSettings &()> settings;
     std::function<void()> settingsChanged;
+    // "LastOpenPicturePath": where the background picture dialogs start and what the open dialog remembers.
+    QString &lastOpenPicturePath;
     // Hides the "Table" panel.
     std::function<void()> hidePanel;
     // The progress of long work over the window, with Cancel, until it is destroyed.
@@ -77,5 +79,4 @@ private:
     TTableContext m_context;
     QPointer<TTablePanel> m_panel;
     QPointer<RichViewEdit> m_note;
-    QString m_pictureFolder;
 };

@@ -104,7 +104,9 @@ TColorButton *TTablePanel::addColor(TTableField field, const char *name)
     color->setObjectName(QString::fromLatin1(name));
     color->addPalette(StandardPaletteColors(), StandardPaletteColumns);
     color->otherEntry()->setText(QStringLiteral("Other..."));
-    connect(color, &TColorButton::colorChanged, this, [this, field](TColor value) {
+    // A colour chosen applies even when the box shows it already: "Cell Color" and "Table Color" set the colour
+    // style as well, over a background picture.
+    connect(color, &TColorButton::colorChosen, this, [this, field](TColor value) {
         if (!m_filling)
             emit fieldChanged(field, int(value));
     });
@@ -143,7 +145,10 @@ void TTablePanel::setSpin(TTableField field, int value)
 void TTablePanel::setWidth(TTableField field, const std::optional<NoteTables::TWidthValue> &width)
 {
     auto *spin = static_cast<TWidthSpinBox *>(box(field));
-    spin->showWidth(width ? NoteTables::BestWidth(*width) : 0);
+    if (width)
+        spin->showWidth(NoteTables::BestWidth(*width));
+    else
+        spin->showNoWidth();
 }
 
 void TTablePanel::setColor(TTableField field, TColor color)

@@ -18,11 +18,16 @@ TWidthSpinBox::TWidthSpinBox(bool spaceBeforePostfix, QWidget *parent)
     setSpecialValueText(Auto);
     setKeyboardTracking(false);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_edited = true;
         if (!text.contains(Auto))
             m_typedPercent = text.contains(QLatin1Char('%'));
     });
     connect(this, &QAbstractSpinBox::editingFinished, this, &TWidthSpinBox::report);
-    connect(this, &QSpinBox::valueChanged, this, &TWidthSpinBox::report);
+    // Values shown by the panel come with the signals blocked: a change reported here is the user's.
+    connect(this, &QSpinBox::valueChanged, this, [this] {
+        m_edited = true;
+        report();
+    });
 }
 
 int TWidthSpinBox::bestWidth() const
@@ -37,6 +42,13 @@ void TWidthSpinBox::showWidth(int bestWidth)
     setPercent(bestWidth < 0);
     setValue(bestWidth < 0 ? -bestWidth : bestWidth);
     m_shownWidth = this->bestWidth();
+    m_edited = false;
+}
+
+void TWidthSpinBox::showNoWidth()
+{
+    showWidth(0);
+    m_shownWidth.reset();
 }
 
 void TWidthSpinBox::setPercent(bool percent)
@@ -54,10 +66,13 @@ void TWidthSpinBox::report()
         setPercent(*m_typedPercent);
         m_typedPercent.reset();
     }
-    if (bestWidth() == m_shownWidth)
+    if (!m_edited)
+        return;
+    m_edited = false;
+    if (m_shownWidth == bestWidth())
         return;
     m_shownWidth = bestWidth();
-    emit widthEdited(m_shownWidth);
+    emit widthEdited(*m_shownWidth);
 }
 
 QValidator::State TWidthSpinBox::validate(QString &input, int &) const

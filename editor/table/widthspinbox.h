@@ -18,6 +18,8 @@ public:
     int bestWidth() const;
     // Shows a width without reporting it.
     void showWidth(int bestWidth);
+    // Shows no one width (as "Auto"): whatever is typed next is reported, the automatic width too.
+    void showNoWidth();
 
 signals:
     void widthEdited(int bestWidth);
@@ -35,5 +37,8 @@ private:
     bool m_percent = false;
     // What the text typed last asks for, applied when typing is finished.
     std::optional<bool> m_typedPercent;
-    int m_shownWidth = 0;
+    // The width shown; none while the box stands for several widths.
+    std::optional<int> m_shownWidth = 0;
+    // The user typed or stepped since the width was shown or last reported.
+    bool m_edited = false;
 };

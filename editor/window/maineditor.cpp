@@ -1234,6 +1234,7 @@ void TMainEditor::createTableArea()
         [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
         [this]() -> TProgramSettings & { return programSettings(); },
         [this] { settingsApplied(programSettings()); },
+        m_settings.LastOpenPicturePath,
         [this] {
             if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpTableProps")))
                 m_docks->HideDockPanel(panel->caption(), *panel);
