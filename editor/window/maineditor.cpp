@@ -2016,7 +2016,8 @@ void TMainEditor::showEvent(QShowEvent *event)
 }
 
 // The chooser when the user asked for it at every start, else the window's own layout file; then the chosen
-// layout is applied. A layout that cannot be read leaves the window as it is.
+// layout is applied. A layout that cannot be read leaves the window as it is, without a word: nothing the user
+// did asked for it.
 void TMainEditor::applyStartLayout()
 {
     if (m_settings.ShowLayoutChooserAtStartup) {
@@ -2029,7 +2030,7 @@ void TMainEditor::applyStartLayout()
     if (layout.isEmpty() || !QFileInfo::exists(layout))
         return;
     BeginScreenUpdate();
-    if (LoadLayout(layout) && m_controller)
+    if (m_layouts->LoadLayout(layout).isEmpty() && m_controller)
         m_controller->settings().MRULayoutsList.add(layout);
     EndScreenUpdate();
 }
