@@ -473,7 +473,7 @@ void TDrawingArea::autoShowShapePanel()
     const TDrawingContext &context = m_commands.context();
     if (context.settings.AutoShowDrawingProps && context.shapePanelInTools && context.shapePanelInTools()
         && !context.shapePanelShown())
-        context.showShapePanel(true);
+        context.showShapePanel();
 }
 
 void TDrawingArea::updateActions(TActionRegistry &actions, const TEditorState &state)

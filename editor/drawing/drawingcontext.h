@@ -35,8 +35,8 @@ struct TDrawingContext
     std::function<void()> focusOutline;
     // The drawing settings changed here go to the other windows.
     std::function<void()> settingsChanged;
-    // The "Draw" side panel: shown (forced or toggled), hidden, and whether it shows.
-    std::function<void(bool force)> showShapePanel;
+    // The "Draw" side panel: shown (the keys stay where they are), hidden, and whether it shows.
+    std::function<void()> showShapePanel;
     std::function<void()> hideShapePanel;
     std::function<bool()> shapePanelShown;
     // The panel sits in the tools host (not floating, not docked at an edge of its own).

@@ -90,6 +90,7 @@
 #include "editor/window/filearea.h"
 #include "editor/window/headercolumns.h"
 #include "editor/window/helparea.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/layoutcommands.h"
 #include "editor/window/menulayout.h"
 #include "editor/window/passwordcommands.h"
@@ -165,12 +166,13 @@ constexpr int PageAreaMinimumHeight = 40;
 // The picture the status bar shows beside a hint that began with "#" (picture 268 of the small command pictures).
 const QString HintPictureNumber = QStringLiteral("0268");
 
-// Shows a property panel the settings open by themselves, unless it shows already.
-void showHiddenPanel(TDockLayer &docks, TChromeArea &chrome, const char *name)
+// Shows a property panel the settings open by themselves (an item or a page object shown or clicked): only while
+// it sits among the tool tabs and is hidden. The keys stay where the user had them.
+void showHiddenPanel(TDockLayer &docks, const char *name)
 {
-    const TDockPanel *panel = docks.panel(QString::fromLatin1(name));
-    if (panel && !docks.isPanelShown(*panel))
-        chrome.showPanel(name, true);
+    TDockPanel *panel = docks.panel(QString::fromLatin1(name));
+    if (panel && docks.tools().contains(panel) && !docks.isPanelShown(*panel))
+        docks.ShowDockPanel(panel->caption(), *panel, true);
 }
 
 } // namespace
@@ -520,7 +522,7 @@ void TMainEditor::createDrawingArea()
         [this] { return linkChooserRequest(); },
         [this] { m_tree->setFocus(); },
         [this] { storeSettingsChanges(); },
-        [this](bool force) { m_chrome->showPanel("dpShapeProps", force); },
+        [this] { showHiddenPanel(*m_docks, "dpShapeProps"); },
         [this] {
             if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpShapeProps")))
                 m_docks->HideDockPanel(panel->caption(), *panel);
@@ -686,7 +688,7 @@ void TMainEditor::createPaintArea()
     // A click on a painting in a note shows the painting panel when the settings ask for it and it is hidden.
     connect(m_paintArea.get(), &TPaintArea::embeddedCanvasClicked, this, [this] {
         if (programSettings().AutoShowPaintingProps)
-            showHiddenPanel(*m_docks, *m_chrome, "dpPaintingProps");
+            showHiddenPanel(*m_docks, "dpPaintingProps");
     });
     connect(m_paintArea.get(), &TPaintArea::panelCloseRequested, this, [this] {
         if (TDockPanel *panel = m_docks->panel(QStringLiteral("dpPaintingProps")))
@@ -1274,7 +1276,7 @@ void TMainEditor::createInsertArea()
             if (kind == ItemKind::Drawing)
                 m_drawingArea->autoShowShapePanel();
             else if (programSettings().AutoShowPaintingProps)
-                showHiddenPanel(*m_docks, *m_chrome, "dpPaintingProps");
+                showHiddenPanel(*m_docks, "dpPaintingProps");
         },
     });
     m_areas.push_back(m_insertArea.get());
@@ -1788,7 +1790,7 @@ void TMainEditor::showItemPage(TOutlineItem &item)
         m_loadingItem = false;
         m_itemPage = m_imagePage;
         if (programSettings().AutoShowPaintingProps && m_ready)
-            m_chrome->showPanel("dpPaintingProps", true);
+            showHiddenPanel(*m_docks, "dpPaintingProps");
         break;
     default:
         m_notebookPage->showItem(item, KindTypeText(item.Kind));
@@ -2023,7 +2025,8 @@ void TMainEditor::showEvent(QShowEvent *event)
 }
 
 // The chooser when the user asked for it at every start, else the window's own layout file; then the chosen
-// layout is applied. A layout that cannot be read leaves the window as it is.
+// layout is applied. A layout that cannot be read leaves the window as it is, without a word: nothing the user
+// did asked for it.
 void TMainEditor::applyStartLayout()
 {
     if (m_settings.ShowLayoutChooserAtStartup) {
@@ -2036,7 +2039,7 @@ void TMainEditor::applyStartLayout()
     if (layout.isEmpty() || !QFileInfo::exists(layout))
         return;
     BeginScreenUpdate();
-    if (LoadLayout(layout) && m_controller)
+    if (m_layouts->LoadLayout(layout).isEmpty() && m_controller)
         m_controller->settings().MRULayoutsList.add(layout);
     EndScreenUpdate();
 }

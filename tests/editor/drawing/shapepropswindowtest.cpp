@@ -355,6 +355,7 @@ TEST_F(ShapePropsWindowTest, ShowingADrawingOpensThePanelWhenTheSettingIsOn)
         clickItemRow(QStringLiteral("Alpha"));
         clickItemRow(QStringLiteral("Sketch"));
         EXPECT_EQ(panelShown(), autoShow);
+        EXPECT_EQ(QApplication::focusWidget(), window->vst()) << "the keys stay in the outline";
     }
 }
 

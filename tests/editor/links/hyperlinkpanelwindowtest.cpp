@@ -200,6 +200,32 @@ TEST_F(HyperlinkPanelWindowTest, TheAutomaticScanWaitsUntilTypingPausesForTheDel
     EXPECT_EQ(CollectNoteHyperlinks(rve()->richDocument()).size(), 1u);
 }
 
+// A note clicked in the outline is scanned once the delay has passed after it was shown, when the setting is on;
+// a scan the note left before was waiting for does not come early, and with the setting off nothing is marked.
+TEST_F(HyperlinkPanelWindowTest, ANoteShownFromTheOutlineIsScannedAfterTheDelayWhenTheSettingIsOn)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 35;
+    file.items[1].content = "{\\rtf1\\ansi Write to www.example.com today}";
+    openWindow(writeDataFile(QStringLiteral("addresses.qbx"), file));
+    window->activateWindow();
+    program().AutoScanHyperLinksDelay = 1000;
+    for (const bool autoScan : { false, true }) {
+        SCOPED_TRACE(autoScan);
+        program().AutoScanForHyperLinks = autoScan;
+        // Typing in "Beta" starts the delay; "Alpha" is shown before it has passed.
+        clickItemRow(QStringLiteral("Beta"));
+        typeIntoNote(QStringLiteral(" typed"));
+        clock.tick(600);
+        clickItemRow(QStringLiteral("Alpha"));
+        ASSERT_EQ(noteText(), QStringLiteral("Write to www.example.com today"));
+        clock.tick(600);
+        EXPECT_TRUE(CollectNoteHyperlinks(rve()->richDocument()).empty()) << "the delay starts again when shown";
+        clock.tick(400);
+        EXPECT_EQ(CollectNoteHyperlinks(rve()->richDocument()).size(), autoScan ? 1u : 0u);
+    }
+}
+
 TEST_F(HyperlinkPanelWindowTest, AScanSlowerThanTheLimitSwitchesTheAutomaticScanOff)
 {
     open();

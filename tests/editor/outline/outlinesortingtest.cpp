@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -185,6 +186,50 @@ TEST_F(OutlineSortingTest, TheHeaderShowsTheFocusedItemsMode)
         EXPECT_EQ(header()->sortIndicatorSection(), mode.section);
         EXPECT_EQ(sorting().descending(), mode.order == Qt::DescendingOrder);
     }
+}
+
+// The keys Down and Up moving through the outline take the header along: each item reached shows its own mode,
+// and an item without one clears the arrow that the one before showed.
+TEST_F(OutlineSortingTest, TheHeaderFollowsTheItemsReachedWithTheArrowKeys)
+{
+    DataFileFixture::Document projects = OutlineFixture::projects();
+    const std::map<QString, uint32_t> modes
+        = { { "Projects", 203 }, { "Archive", 107 }, { "Old", 150 }, { "Inbox", 201 } };
+    for (DataFileFixture::Item &item : projects.items)
+        if (const auto mode = modes.find(item.name); mode != modes.end())
+            item.childSortMode = mode->second;
+    openWindow(writeDataFile(QStringLiteral("modes.qbx"), projects));
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Projects"));
+    ASSERT_EQ(QApplication::focusWidget(), window->vst());
+    EXPECT_EQ(header()->sortIndicatorSection(), 3);
+    const struct
+    {
+        Qt::Key key;
+        const char *reached;
+        int section;
+        Qt::SortOrder order;
+    } steps[] = {
+        { Qt::Key_Down, "Plan", -1, Qt::AscendingOrder },
+        { Qt::Key_Down, "Budget", -1, Qt::AscendingOrder },
+        { Qt::Key_Down, "Archive", 7, Qt::AscendingOrder },
+        { Qt::Key_Down, "Old", -1, Qt::AscendingOrder },
+        { Qt::Key_Down, "Letter", -1, Qt::AscendingOrder },
+        { Qt::Key_Down, "Inbox", 1, Qt::DescendingOrder },
+        { Qt::Key_Up, "Letter", -1, Qt::AscendingOrder },
+        { Qt::Key_Up, "Old", -1, Qt::AscendingOrder },
+        { Qt::Key_Up, "Archive", 7, Qt::AscendingOrder },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.reached);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        ASSERT_EQ(window->focusedNode(), node(QString::fromLatin1(step.reached)));
+        EXPECT_EQ(header()->sortIndicatorSection(), step.section);
+        EXPECT_EQ(sorting().sortColumn(), step.section);
+        if (step.section >= 0)
+            EXPECT_EQ(header()->sortIndicatorOrder(), step.order);
+    }
+    EXPECT_FALSE(window->IsModified()) << "moving through the outline sorts nothing";
 }
 
 TEST_F(OutlineSortingTest, SortingAllItemsReordersChildrenOnlyUnderItemsWithAMode)

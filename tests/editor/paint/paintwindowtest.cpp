@@ -238,6 +238,45 @@ TEST_F(PaintWindowTest, APaintingIsPaintedStoredAndReadAgain)
     EXPECT_EQ(pixel(4, 4), QColor(Qt::green));
 }
 
+// A painting clicked in the outline brings the painting's property panel forward among the tool tabs when the
+// setting asks for it, and the keys stay in the outline; an image, shown on the same canvas, never does, nor does
+// a panel the user took out of the tool tabs and closed.
+TEST_F(PaintWindowTest, ShowingAPaintingOpensItsPanelWhenTheSettingIsOn)
+{
+    const struct
+    {
+        const char *row;
+        bool autoShow;
+        bool floating;
+        bool shown;
+    } cases[] = {
+        { "Doodle", false, false, false },
+        { "Picture", true, false, false },
+        { "Doodle", true, false, true },
+        { "Doodle", true, true, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.row) + (c.autoShow ? ", setting on" : ", setting off")
+            + (c.floating ? ", panel floating and closed" : ""));
+        openPaintings();
+        window->activateWindow();
+        TDockLayer &docks = window->docks();
+        TDockPanel &panel = *docks.panel(QStringLiteral("dpPaintingProps"));
+        if (c.floating) {
+            ASSERT_TRUE(docks.moveTo(panel, TPanelPlace::Floating));
+            docks.HideDockPanel(panel.caption(), panel);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(window.get());
+        }
+        window->programSettings().AutoShowPaintingProps = c.autoShow;
+        clickItemRow(QStringLiteral("Alpha"));
+        ASSERT_FALSE(docks.isPanelShown(panel));
+        clickItemRow(QString::fromLatin1(c.row));
+        EXPECT_EQ(docks.isPanelShown(panel), c.shown);
+        EXPECT_EQ(QApplication::focusWidget(), window->vst()) << "the keys stay in the outline";
+    }
+}
+
 TEST_F(PaintWindowTest, APaintingOnlyLookedAtIsNotWrittenAgain)
 {
     const QByteArray original = pngOf(flatPicture(QSize(20, 10), Qt::green));

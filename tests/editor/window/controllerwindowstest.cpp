@@ -3265,6 +3265,61 @@ TEST_F(ControllerWindows, ALayoutChosenInTheChooserIsAppliedAndHeadsTheRecentLay
     EXPECT_EQ(controller->settings().MRULayoutsList.items().value(0), layouts + QStringLiteral("/No tabs.qbw"));
 }
 
+// Started without the chooser, the window applies "CurrentLayout.qbw" of the program folder: it becomes the
+// current layout and heads the recent layouts. A damaged one is passed over without a word: the window starts
+// with its own look.
+TEST_F(ControllerWindows, TheWindowsOwnLayoutFileIsAppliedAtStartAndADamagedOneIsPassedOver)
+{
+    // A layout with the document tabs hidden, saved through the View menu; the window then shows its tabs again
+    // and is closed, keeping that in its settings.
+    const QString noTabs = m_folder.filePath(QStringLiteral("No tabs.qbw"));
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        chooseFromMenu(window, "&View", "qbaDocTabsHidden");
+        ModalAnswer<QFileDialog> save([&](QFileDialog &dialog) {
+            WindowDriving::typeFileNameAndAccept(dialog, m_folder.filePath(QStringLiteral("No tabs")));
+        });
+        chooseFromMenu(window, "&View", "qbaSaveLayoutAs");
+        ASSERT_TRUE(QFile::exists(noTabs));
+        chooseFromMenu(window, "&View", "qbaDocTabsTop");
+        exitThroughTheMenu(window, *controller);
+    }
+    QFile saved(noTabs);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray noTabsLayout = saved.readAll();
+    const QString own = ProgramFolder().overlayRoot() + QStringLiteral("/CurrentLayout.qbw");
+
+    const struct
+    {
+        const char *what;
+        QByteArray layout;
+        bool applied;
+    } cases[] = {
+        { "damaged", QByteArray("[MainWindow]\nLeft=1\n\0\0\x01\x02", 24), false },
+        { "the saved layout", noTabsLayout, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.layout);
+        file.close();
+        ModalAnswer<QDialog> message([](QDialog &box) { box.reject(); });
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        EXPECT_FALSE(message.shown()) << "nothing is said at start";
+        EXPECT_EQ(window.HistoryTabs()->isHidden(), c.applied);
+        EXPECT_EQ(QFileInfo(controller->settings().CurrentLayoutFileName).canonicalFilePath(),
+            QFileInfo(own).canonicalFilePath());
+        const QStringList recent = controller->settings().MRULayoutsList.items();
+        EXPECT_EQ(
+            !recent.isEmpty() && QFileInfo(recent.front()).canonicalFilePath() == QFileInfo(own).canonicalFilePath(),
+            c.applied);
+        closeWindow(window);
+    }
+}
+
 // Help > "Advanced" chooses the advanced toolbar set, which the next start shows again.
 TEST_F(ControllerWindows, TheAdvancedToolbarSetChosenInTheHelpMenuIsKeptForTheNextStart)
 {

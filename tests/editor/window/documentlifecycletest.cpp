@@ -1,11 +1,14 @@
 // The document lifecycle in a shown window: the save question, saving in both layouts with backups, closing,
 // the end of the session and autosave on the fake clock.
+#include "core/compression/notecontentcompression.h"
 #include "core/startup/splashform.h"
+#include "core/utils/itemkinds.h"
 #include "core/utils/numbertext.h"
 #include "document/datafilewriter.h"
+#include "document/documenttesthost.h"
 #include "editortesthelpers.h"
-#include "platform/richtext/richviewedit.h"
 #include "platform/clock/fakeclock.h"
+#include "platform/richtext/richviewedit.h"
 #include "windowdriving.h"
 
 #include <QApplication>
@@ -136,6 +139,91 @@ TEST_F(DocumentLifecycleTest, SaveAsTheOlderLayoutWritesACopyAndKeepsTheWindowOn
     EXPECT_EQ(window->OpenFilename(), path(QStringLiteral("copy40.qbx")));
     EXPECT_FALSE(window->IsModified());
     EXPECT_EQ(window->recentFiles().front(), path(QStringLiteral("copy40.qbx")));
+}
+
+// Saved as the older layout through "Save As...", the file holds what that layout can carry: pictures, paintings,
+// drawings and files become empty notes with the note icon, custom icons fall back to the kind's plain one, no
+// flags, no scroll places, notes compressed when the settings ask for it. The window keeps its items and its
+// save times.
+TEST_F(DocumentLifecycleTest, TheOlderLayoutHoldsOnlyWhatItCanCarry)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.flags = { { 21, 1, QStringLiteral("Blue") } };
+    file.items[0].imageIndex = 200; // "Notebook"
+    file.items[1].imageIndex = 200; // "Alpha"
+    file.items[1].flagId = 21;
+    file.items[2].scrollPos = 40; // "Beta"
+    DataFileFixture::Item attachment = EditorFixture::item(1, 8, "Attachment", 6, 5);
+    attachment.content = "file bytes";
+    file.items.insert(file.items.end() - 1, attachment); // in "Notebook", before "Empty"
+    for (const bool compress : { false, true }) {
+        SCOPED_TRACE(compress);
+        settings.WantToCompressNotes = compress;
+        openWindow(writeDataFile(QStringLiteral("doc.qbx"), file));
+        typeIntoNote(QStringLiteral(" changed"));
+        QStringList statusBefore;
+        for (const QLabel *label : window->statusBar()->findChildren<QLabel *>())
+            statusBefore << label->text();
+        const QString copy = path(QStringLiteral("older.qbx"));
+        QFile::remove(copy);
+        saveAs(copy, 2);
+
+        TOutlineDocument written;
+        ASSERT_TRUE(readBytes(readFile(copy), written).ok);
+        EXPECT_TRUE(written.FlagMarkers.empty());
+        const struct
+        {
+            const char *name;
+            int32_t kind;
+            int32_t icon;
+            bool content;
+        } items[] = {
+            { "Notebook", ItemKind::Notebook, 0, true },
+            { "Alpha", ItemKind::Note, 16, true },
+            { "Beta", ItemKind::Note, 16, true },
+            { "Picture", ItemKind::Note, 16, false },
+            { "Doodle", ItemKind::Note, 16, false },
+            { "Sketch", ItemKind::Note, 16, false },
+            { "Attachment", ItemKind::Note, 16, false },
+            { "Empty", ItemKind::Notebook, 0, false },
+        };
+        const std::vector<const TOutlineNode *> nodes = nodesInOrder(written);
+        ASSERT_EQ(nodes.size(), std::size(items));
+        for (size_t index = 0; index < nodes.size(); ++index) {
+            const TOutlineItem &item = nodes[index]->item;
+            const TOutlineItem &own = node(QString::fromLatin1(items[index].name))->item;
+            SCOPED_TRACE(items[index].name);
+            EXPECT_EQ(item.Name, QString::fromLatin1(items[index].name));
+            EXPECT_EQ(item.Kind, items[index].kind);
+            EXPECT_EQ(item.ImageIndex, items[index].icon);
+            EXPECT_EQ(item.FlagId, 0);
+            EXPECT_EQ(item.ScrollPos, -1);
+            EXPECT_EQ(item.SelStart, 0);
+            EXPECT_EQ(item.SelLength, 0);
+            if (!items[index].content) {
+                EXPECT_TRUE(item.ContentStream.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(item.ContentFormat, compress ? ContentFormat::CompressedRichText : own.ContentFormat);
+            QByteArray content = item.ContentStream;
+            if (compress)
+                ASSERT_TRUE(DecompressNoteContent(item.ContentStream, content));
+            EXPECT_EQ(content, own.ContentStream);
+        }
+        RichDocument beta;
+        ASSERT_EQ(beta.loadRvf(node(QStringLiteral("Beta"))->item.ContentStream), RichLoadResult::Loaded);
+        EXPECT_EQ(beta.plainText(), QStringLiteral("Hello changed")) << "the shown note is stored first";
+
+        // The window keeps its own items, its save times and its recent files.
+        EXPECT_EQ(node(QStringLiteral("Picture"))->item.Kind, ItemKind::Image);
+        EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ImageIndex, 200);
+        EXPECT_EQ(document().FlagMarkers.size(), 1u);
+        QStringList statusAfter;
+        for (const QLabel *label : window->statusBar()->findChildren<QLabel *>())
+            statusAfter << label->text();
+        EXPECT_EQ(statusAfter, statusBefore);
+        EXPECT_FALSE(window->recentFiles().contains(copy));
+    }
 }
 
 TEST_F(DocumentLifecycleTest, WritersAskBeforeReplacingAFileOfTheOtherLayout)

@@ -276,6 +276,44 @@ TEST_F(EditorWindowTest, CompressedNoteShowsItsTextAndStaysCompressedUntilEdited
     EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentStream, file.items[1].content);
 }
 
+// A note marked compressed whose bytes are plain RVF (they start with "-8", as older versions wrote notes they
+// did not compress) opens through Ctrl+O showing its text; it keeps its mark and bytes until it is edited.
+TEST_F(EditorWindowTest, AnUncompressedNoteMarkedCompressedOpensWithItsTextAndKeepsItsMarkUntilEdited)
+{
+    DataFileFixture::Document file = EditorFixture::everyKind();
+    file.items[1].contentFormat = 25;
+    file.items[1].content = RvfFixture::oneParagraph();
+    ASSERT_TRUE(file.items[1].content.startsWith("-8"));
+    file.focusedId = 2;
+    const QString fileName = writeDataFile(QStringLiteral("marked.qbx"), file);
+    showWindow();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    prompts.files = { TFileChoice { fileName } };
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window->OpenFilename(), fileName);
+    ASSERT_EQ(window->focusedNode(), node(QStringLiteral("Alpha")));
+    EXPECT_EQ(noteText(), QStringLiteral("Hello"));
+    EXPECT_FALSE(window->notePage()->rve()->isReadOnly());
+
+    clickItemRow(QStringLiteral("Beta"));
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentFormat, 25);
+    EXPECT_EQ(node(QStringLiteral("Alpha"))->item.ContentStream, file.items[1].content);
+
+    clickItemRow(QStringLiteral("Alpha"));
+    RichViewEdit &note = *window->notePage()->rve();
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(&note, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&note, QStringLiteral(" there"));
+    clickItemRow(QStringLiteral("Beta"));
+    const TOutlineItem &stored = node(QStringLiteral("Alpha"))->item;
+    EXPECT_EQ(stored.ContentFormat, 0);
+    RichDocument reread;
+    ASSERT_EQ(reread.loadRvf(stored.ContentStream), RichLoadResult::Loaded);
+    EXPECT_EQ(reread.plainText(), QStringLiteral("Hello there"));
+}
+
 TEST_F(EditorWindowTest, ContentThatIsNotOursIsKeptAsItWasThroughShowingAndStoring)
 {
     DataFileFixture::Document file = EditorFixture::everyKind();

@@ -1,16 +1,29 @@
 // The editor window's own lifecycle: first show, the notification-area icon, the window commands, recent files.
+#include "editor/drawing/drawingarea.h"
+#include "editor/drawing/shapepropspanel.h"
 #include "editor/format/fontboxes.h"
-#include "editor/window/filearea.h"
+#include "editor/pages/itemheader.h"
+#include "editor/window/docklayer.h"
 #include "editor/window/editortrayicon.h"
+#include "editor/window/filearea.h"
+#include "editor/window/hostpanel.h"
 #include "editor/window/screenupdate.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richviewedit.h"
+#include "ui/zarnedit.h"
+#include "ui/zarntabset.h"
 #include "windowdriving.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -158,3 +171,121 @@ TEST(ScreenUpdate, NestedPairsHoldPaintingBackUntilTheOutermostEnd)
 }
 
 } // namespace
+
+namespace {
+
+QString selectedTab(const TzarnTabset &tabs)
+{
+    return tabs.TabIndex() < 0 ? QString() : tabs.tab(tabs.TabIndex()).Caption;
+}
+
+// A tab of the strip clicked with the mouse in its middle, the strip's scroll arrows clicked first while that lies
+// out of sight.
+void clickTab(TzarnTabset &tabs, const QString &caption)
+{
+    const int tab = tabs.indexOf(caption);
+    ASSERT_GE(tab, 0) << caption.toStdString();
+    const auto inSight = [&tabs, tab] {
+        const QRect rect = tabs.tabRect(tab);
+        return !rect.isEmpty() && rect.center().x() >= 0
+            && (!tabs.scrollArrowsShown() || rect.center().x() < tabs.scrollArrowRect(true).left());
+    };
+    for (int clicks = 0; !inSight() && clicks < tabs.count(); ++clicks)
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.scrollArrowRect(tabs.tabRect(tab).isEmpty()).center());
+    ASSERT_TRUE(inSight()) << caption.toStdString();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// At start the navigator shows the outline, and the tool tabs come up with the first one shown and then the one
+// the user chose last, when it is still there; neither choice at start is taken for the user's. A tab the user
+// clicks afterwards is the one remembered.
+TEST_F(EditorWindowTest, TheToolTabChosenLastComesForwardAtStartAndOnlyTheUsersClickIsRemembered)
+{
+    // Nothing stands for the first tab.
+    const struct
+    {
+        const char *remembered;
+        const char *shown;
+    } cases[] = {
+        { "", nullptr },
+        { "Styles", "Styles" },
+        { "Draw", "Draw" },
+        { "No such panel", nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.remembered);
+        settings.LastSelectedToolsTabName = QString::fromLatin1(c.remembered);
+        showWindow();
+        window->activateWindow();
+        ASSERT_TRUE(window->Ready());
+        TDockLayer &docks = window->docks();
+        EXPECT_EQ(selectedTab(docks.navigator().tabs()), QStringLiteral("Outline"));
+        EXPECT_TRUE(docks.isPanelShown(*docks.panel(QStringLiteral("dpOutline"))));
+        TzarnTabset &tools = docks.tools().tabs();
+        ASSERT_GT(tools.count(), 0);
+        QStringList captions;
+        for (int tab = 0; tab < tools.count(); ++tab)
+            captions << tools.tab(tab).Caption;
+        EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()),
+            (QSet<QString> { "Draw", "Painting", "Styles", "Anchors", "Hyperlinks", "Table" }));
+        EXPECT_EQ(selectedTab(tools), c.shown ? QString::fromLatin1(c.shown) : tools.tab(0).Caption);
+        EXPECT_EQ(window->settings().LastSelectedToolsTabName, QString::fromLatin1(c.remembered));
+
+        clickTab(tools, QStringLiteral("Table"));
+        EXPECT_EQ(selectedTab(tools), QStringLiteral("Table"));
+        EXPECT_TRUE(docks.isPanelShown(*docks.panel(QStringLiteral("dpTableProps"))));
+        EXPECT_EQ(window->settings().LastSelectedToolsTabName, QStringLiteral("Table"));
+    }
+}
+
+// After the first show the fields reach across their panels: in the item header the header button and the rows of
+// author, keywords and comments end 6 pixels from its right edge; in the shape panel the colour bars, the opacity
+// sliders and the text box end at one right edge inside their page.
+TEST_F(EditorWindowTest, TheFirstShowStretchesTheFieldsAcrossTheirPanels)
+{
+    openWindow(writeDataFile(QStringLiteral("kinds.qbx"), EditorFixture::everyKind()));
+    window->resize(1000, 740);
+    clickItemRow(QStringLiteral("Alpha"));
+    QCoreApplication::processEvents();
+    const auto rightEnd = [](const QWidget &widget, const QWidget &within) {
+        return widget.mapTo(&within, QPoint(widget.width(), 0)).x();
+    };
+
+    const TItemHeader &header = *window->PanelDocHeader();
+    const std::vector<const QWidget *> reachingTheEdge
+        = { header.TBXButton1, header.edAuthor, header.edKeywords, header.cbAutoComments };
+    for (const QWidget *field : reachingTheEdge) {
+        SCOPED_TRACE(
+            field->objectName().isEmpty() ? field->metaObject()->className() : field->objectName().toStdString());
+        EXPECT_EQ(header.width() - rightEnd(*field, header), 6);
+    }
+    EXPECT_GT(header.edComments->width(), header.width() / 2);
+
+    clickTab(window->docks().tools().tabs(), QStringLiteral("Draw"));
+    TShapePropsPanel &shapes = *window->drawingArea().shapePanel();
+    ASSERT_TRUE(window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpShapeProps"))));
+    auto *pages = shapes.findChild<QTabWidget *>(QStringLiteral("tabShapeProps"));
+    ASSERT_NE(pages, nullptr);
+    const char *reaching[] = { "RGBPanelLineColor", "tbShapeLineColorAlpha", "RGBPanelFillColor",
+        "tbShapeFillColorAlpha", "RGBPanelFillColor2", "tbShapeFillColorAlpha2", "RGBPanelTextColor",
+        "tbShapeTextColorAlpha", "MemoShapeText" };
+    int checked = 0;
+    for (int index = 0; index < pages->count(); ++index) {
+        pages->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        QWidget &page = *pages->currentWidget();
+        const int inner = page.width() - page.layout()->contentsMargins().right();
+        for (const char *name : reaching) {
+            const auto *control = page.findChild<QWidget *>(QString::fromLatin1(name));
+            if (!control || !control->isVisibleTo(&page))
+                continue;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(rightEnd(*control, page), inner);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 7) << "the line, area and text pages show their bars";
+}
