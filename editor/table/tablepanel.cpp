@@ -124,6 +124,15 @@ QToolButton *TTablePanel::addBackgroundButton(QMenu *&menu)
     return button;
 }
 
+void TTablePanel::hideBackgroundPictures()
+{
+    for (QMenu *menu : { m_cellBackground, m_tableBackground }) {
+        QWidget *button = menu->parentWidget();
+        if (auto *rows = qobject_cast<QFormLayout *>(button->parentWidget()->layout()))
+            rows->setRowVisible(button, false);
+    }
+}
+
 QWidget *TTablePanel::box(TTableField field) const
 {
     const auto found = m_boxes.find(field);

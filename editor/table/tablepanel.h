@@ -29,6 +29,9 @@ public:
     QMenu &cellBackgroundMenu() const { return *m_cellBackground; }
     QMenu &tableBackgroundMenu() const { return *m_tableBackground; }
     QAbstractButton &advancedButton() const { return *m_advanced; }
+    // The background picture buttons act on the note at once: a dialog that hands the values back on OK goes
+    // without them.
+    void hideBackgroundPictures();
 
     // The box that shows a field (a spin box or a colour box), for tests and screenshots.
     QWidget *box(NoteTables::TTableField field) const;

@@ -411,6 +411,7 @@ std::optional<NoteTables::TTablePanelValues> TWindowPrompts::editTableProperties
     auto *boxes = new TTablePanel(&dialog);
     boxes->fill(values);
     boxes->advancedButton().hide();
+    boxes->hideBackgroundPictures();
     boxes->setColorChooser(colorChooser());
     NoteTables::TTablePanelValues edited = values;
     QObject::connect(boxes, &TTablePanel::fieldChanged, &dialog,

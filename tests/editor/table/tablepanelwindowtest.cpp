@@ -852,6 +852,9 @@ TEST_F(TableDialogWindowTest, ValuesTypedIntoTheTablePropertiesDialogChangeTheTa
                 return dialog.findChild<QSpinBox *>(QString::fromLatin1(name));
             };
             shownBorder = box("speTableBorderWidth")->value();
+            for (const QToolButton *button : dialog.findChildren<QToolButton *>())
+                EXPECT_FALSE(button->isVisible() && button->text() == QStringLiteral("Back Img"))
+                    << "the picture menus act on the note at once and are not in the dialog";
             typeInto(*box("speTableBorderWidth"), QStringLiteral("5"), Qt::Key_Tab);
             typeInto(*box("speCellPadding"), QStringLiteral("9"), Qt::Key_Tab);
             typeInto(*box("speTableWidth"), QStringLiteral("75%"), Qt::Key_Tab);
