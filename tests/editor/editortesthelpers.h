@@ -5,6 +5,7 @@
 #include "editor/note/notepage.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/table/tablepanel.h"
 #include "editor/window/documentlifecycle.h"
 #include "editor/window/maineditor.h"
 #include "editor/window/passwordcommands.h"
@@ -13,6 +14,7 @@
 #include "scriptedprompts.h"
 #include "support/datafilefixtures.h"
 #include "support/rvffixtures.h"
+#include "windowdriving.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,6 +77,16 @@ inline void clickTableCell(RichViewEdit &editor, QTextTable *part, int row, int 
         QCoreApplication::processEvents();
     }
     QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, editor.cursorRect(cell).center());
+}
+
+// The Table panel shown as the user shows it, from the View menu; null when it does not show.
+inline TTablePanel *showTablePanel(TMainEditor &window)
+{
+    if (!WindowDriving::chooseCommand(window, *window.action(QStringLiteral("qbaShowPanelTableProps"))))
+        return nullptr;
+    QCoreApplication::processEvents();
+    auto *panel = window.findChild<TTablePanel *>();
+    return panel && panel->isVisible() ? panel : nullptr;
 }
 
 class EditorWindowTest : public ::testing::Test

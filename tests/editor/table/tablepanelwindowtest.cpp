@@ -191,13 +191,7 @@ protected:
     RichViewEdit *rve() const { return window->notePage()->rve(); }
     QAction *action(const char *name) const { return window->action(QString::fromLatin1(name)); }
     TTablePanel *panel() const { return window->findChild<TTablePanel *>(); }
-    TTablePanel *showPanel()
-    {
-        if (!WindowDriving::chooseCommand(*window, *action("qbaShowPanelTableProps")))
-            return nullptr;
-        QCoreApplication::processEvents();
-        return panel() && panel()->isVisible() ? panel() : nullptr;
-    }
+    TTablePanel *showPanel() { return showTablePanel(*window); }
     template <typename Box> Box *panelBox(const char *name) const
     {
         return panel() ? panel()->findChild<Box *>(QString::fromLatin1(name)) : nullptr;

@@ -65,13 +65,7 @@ protected:
     // The panel's boxes; none until the panel is first shown.
     TTablePanel *panel() const { return window->findChild<TTablePanel *>(); }
     // The panel shown as the user shows it, from the View menu; null when it does not show.
-    TTablePanel *showPanel()
-    {
-        if (!WindowDriving::chooseCommand(*window, *action("qbaShowPanelTableProps")))
-            return nullptr;
-        QCoreApplication::processEvents();
-        return panel() && panel()->isVisible() ? panel() : nullptr;
-    }
+    TTablePanel *showPanel() { return showTablePanel(*window); }
 };
 
 } // namespace
