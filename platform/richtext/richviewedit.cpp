@@ -5,6 +5,7 @@
 #include "platform/richtext/pageobject.h"
 #include "platform/richtext/richbuilder.h"
 #include "platform/richtext/richformat.h"
+#include "platform/richtext/richinputhold.h"
 #include "platform/richtext/richpicturefile.h"
 #include "platform/richtext/richtableediting.h"
 #include "platform/richtext/richtableparts.h"
@@ -66,14 +67,16 @@ RichViewEdit::RichViewEdit(QWidget *parent)
     : RichView(parent)
 {
     setReadOnly(false);
-    setUndoRedoEnabled(true);    watchUndoSteps();
+    setUndoRedoEnabled(true);
+    watchUndoSteps();
 }
 
 RichViewEdit::RichViewEdit(RichDocument &document, QWidget *parent)
     : RichView(document, parent)
 {
     setReadOnly(false);
-    setUndoRedoEnabled(true);    watchUndoSteps();
+    setUndoRedoEnabled(true);
+    watchUndoSteps();
 }
 
 RichViewEdit::~RichViewEdit() = default;
@@ -811,6 +814,8 @@ bool RichViewEdit::takeJoinedSteps(bool back, const JoinedSteps &joined)
             QTextEdit::redo();
         return note->availableUndoSteps() != depth;
     };
+    // A key typed between two steps would be a step of its own, and Cancel could not take the run back whole.
+    const RichInputHold held;
     QElapsedTimer started;
     started.start();
     RichProgress progress;

@@ -1156,6 +1156,8 @@ TEST_F(CsvImportWindowTest, CtrlZAndCtrlYTakeALongImportBackAndBringItBackWithAP
     const QString undoing = QStringLiteral("Undoing...");
     const QString redoing = QStringLiteral("Redoing...");
 
+    // A key typed while the steps are taken goes nowhere: it would end what Cancel can take back.
+    QTimer::singleShot(0, rve(), [this] { QTest::keyClick(rve(), Qt::Key_Q); });
     EXPECT_EQ(keyWatched(Qt::Key_Z, Qt::ControlModifier, true), undoing);
     EXPECT_EQ(rve()->saveRvf(), imported) << "Cancel leaves the table in";
     EXPECT_EQ(rve()->textCursor().position(), caret);
