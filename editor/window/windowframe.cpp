@@ -20,6 +20,23 @@ namespace {
 // The large command pictures the toolbar sets use.
 constexpr int LargePictureSize = 24;
 constexpr int SmallPictureSize = 16;
+// The status-bar tools sit in a row as high as the status bar's: small pictures, and the bar this high.
+constexpr int StatusBarToolsHeight = 28;
+
+// Gives a toolbar its pictures' size; the status-bar tools keep their row's height unless their pictures are large
+// or the bar stands upright at a side of the window.
+void setPictureSize(QToolBar &toolBar, int size)
+{
+    toolBar.setIconSize(QSize(size, size));
+    if (toolBar.objectName() != QLatin1String("tbStatusBarTools"))
+        return;
+    if (size > SmallPictureSize || toolBar.orientation() == Qt::Vertical) {
+        toolBar.setMinimumHeight(0);
+        toolBar.setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        toolBar.setFixedHeight(StatusBarToolsHeight);
+    }
+}
 constexpr int LogoHeight = 20;
 const QString LogoPicture = QStringLiteral("ZarnLogo");
 
@@ -76,6 +93,8 @@ void TWindowFrame::buildToolBars()
         connect(toolBar, &QWidget::customContextMenuRequested, this,
             [this, toolBar](QPoint point) { popUpToolBarMenu(*toolBar, toolBar->mapToGlobal(point)); });
         m_toolBars.emplace(toolBar->objectName(), toolBar);
+        connect(toolBar, &QToolBar::orientationChanged, toolBar,
+            [toolBar] { setPictureSize(*toolBar, toolBar->iconSize().height()); });
     }
 }
 
@@ -123,7 +142,7 @@ void TWindowFrame::applyToolBarSet(TToolBarSet set)
 void TWindowFrame::applyToolBarSet(TToolBarSet set, const TToolbarArrangement &arrangement)
 {
     for (auto &[name, toolBar] : m_toolBars) {
-        toolBar->setIconSize(QSize(LargePictureSize, LargePictureSize));
+        setPictureSize(*toolBar, name == QLatin1String("tbStatusBarTools") ? SmallPictureSize : LargePictureSize);
         toolBar->hide();
     }
     for (const TToolBarPlacement &placement : toolBarSetPlacements(set)) {
@@ -235,10 +254,8 @@ void TWindowFrame::setHelperBarShown(bool shown)
 void TWindowFrame::fillToolBarMenu(QMenu &menu, QToolBar &toolBar)
 {
     menu.clear();
-    QAction *large = menu.addAction(QStringLiteral("Large Icons"), &toolBar, [&toolBar](bool checked) {
-        const int size = checked ? LargePictureSize : SmallPictureSize;
-        toolBar.setIconSize(QSize(size, size));
-    });
+    QAction *large = menu.addAction(QStringLiteral("Large Icons"), &toolBar,
+        [&toolBar](bool checked) { setPictureSize(toolBar, checked ? LargePictureSize : SmallPictureSize); });
     large->setCheckable(true);
     large->setChecked(toolBar.iconSize().height() > SmallPictureSize);
     if (extendToolBarMenu)

@@ -8,6 +8,7 @@
 #include "editor/window/filearea.h"
 #include "editor/window/hostpanel.h"
 #include "editor/window/screenupdate.h"
+#include "editor/window/windowframe.h"
 #include "editortesthelpers.h"
 #include "platform/richtext/richviewedit.h"
 #include "ui/zarnedit.h"
@@ -23,6 +24,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -288,4 +292,26 @@ TEST_F(EditorWindowTest, TheFirstShowStretchesTheFieldsAcrossTheirPanels)
         }
     }
     EXPECT_GE(checked, 7) << "the line, area and text pages show their bars";
+
+    // The status-bar tools are 28 pixels high, their buttons inside; large pictures chosen from the toolbar's own
+    // menu make the bar as high as they need, and small ones bring it back to 28.
+    QToolBar &statusTools = *window->frame().toolBar(QStringLiteral("tbStatusBarTools"));
+    ASSERT_TRUE(statusTools.isVisible());
+    EXPECT_EQ(statusTools.height(), 28);
+    for (const QToolButton *button : statusTools.findChildren<QToolButton *>())
+        if (button->isVisible())
+            EXPECT_LE(button->geometry().bottom(), statusTools.height()) << button->toolTip().toStdString();
+    const auto chooseLargeIcons = [&statusTools] {
+        WindowDriving::whenPopup([](QMenu &) { WindowDriving::chooseInNextPopup(QStringLiteral("Large Icons")); });
+        const QPoint inside(4, statusTools.height() / 2);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, statusTools.mapToGlobal(inside));
+        QCoreApplication::sendEvent(&statusTools, &rightClick);
+        QCoreApplication::processEvents();
+    };
+    chooseLargeIcons();
+    EXPECT_EQ(statusTools.iconSize(), QSize(24, 24));
+    EXPECT_GT(statusTools.height(), 28);
+    chooseLargeIcons();
+    EXPECT_EQ(statusTools.iconSize(), QSize(16, 16));
+    EXPECT_EQ(statusTools.height(), 28);
 }
