@@ -1532,17 +1532,12 @@ void TMainEditor::createPages()
     m_notePage = new TNotePage(m_settings, *m_lexicon, this, m_pages);
     m_notePage->typing().setBalloon(new TBalloon(this));
     // Ctrl+End into a note not yet laid out that far shows the progress of its layout.
-    m_notePage->rve()->setLayoutProgress([this] {
-        const std::shared_ptr<TWorkProgress> progress = startProgress(QStringLiteral("Go to End"));
-        return RichProgress([progress](qint64 done, qint64 total) {
-            return progress->step(QStringLiteral("Laying out the note..."), done, total);
-        });
-    });
+    m_notePage->rve()->setLayoutProgress(
+        [this] { return noteProgress(QStringLiteral("Go to End"), QStringLiteral("Laying out the note...")); });
     // Ctrl+Z and Ctrl+Y on a long import show how far the note has been taken back or brought back.
     m_notePage->rve()->setStepProgress([this](bool back) {
-        const std::shared_ptr<TWorkProgress> progress = startProgress(back ? QStringLiteral("Undo") : QStringLiteral("Redo"));
-        const QString text = back ? QStringLiteral("Undoing...") : QStringLiteral("Redoing...");
-        return RichProgress([progress, text](qint64 done, qint64 total) { return progress->step(text, done, total); });
+        return back ? noteProgress(QStringLiteral("Undo"), QStringLiteral("Undoing..."))
+                    : noteProgress(QStringLiteral("Redo"), QStringLiteral("Redoing..."));
     });
     m_notebookPage = new TItemKindPage(QStringLiteral("PanelNotebook"), m_pages);
     m_boardPage = new TNotebookPage(m_pages);
@@ -2085,6 +2080,13 @@ void TMainEditor::WMDeferredStart()
 std::unique_ptr<TWorkProgress> TMainEditor::startProgress(const QString &title)
 {
     return std::make_unique<TProgressWindow>(title, this);
+}
+
+// The progress window of work in the note, each step showing the text; it closes once the progress is dropped.
+RichProgress TMainEditor::noteProgress(const QString &title, const QString &text)
+{
+    const std::shared_ptr<TWorkProgress> progress = startProgress(title);
+    return RichProgress([progress, text](qint64 done, qint64 total) { return progress->step(text, done, total); });
 }
 
 void TMainEditor::minimiseInsteadOfClose()

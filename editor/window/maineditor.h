@@ -15,6 +15,7 @@
 #include "pagecontent/board/boardfiller.h"
 #include "pagecontent/board/boardstorer.h"
 #include "platform/programfolder/programfolder.h"
+#include "platform/richtext/richworksteps.h"
 #include "platform/richtext/rvstyle.h"
 #include "ui/winmagnetform.h"
 
@@ -316,6 +317,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    RichProgress noteProgress(const QString &title, const QString &text);
     void createPages();
     void createAreas();
     void createFileArea();

@@ -42,6 +42,13 @@ private:
 
 } // namespace
 
+int RichLayoutAhead::layOutNextSlice(QTextDocument &document, int reached, int target)
+{
+    const int next = std::min(reached + SliceCharacters, target);
+    document.documentLayout()->blockBoundingRect(document.findBlock(next));
+    return next;
+}
+
 bool RichLayoutAhead::layOutDownTo(QTextDocument &document, int position, const ProgressSource &progressSource)
 {
     const OwnStepsHeldBack heldBack(document.documentLayout());
@@ -53,8 +60,7 @@ bool RichLayoutAhead::layOutDownTo(QTextDocument &document, int position, const 
     while (true) {
         // The progress lets the window answer: the document may have changed between two slices.
         const int target = std::clamp(position, 0, document.characterCount() - 1);
-        reached = std::min(reached + SliceCharacters, target);
-        document.documentLayout()->blockBoundingRect(document.findBlock(reached));
+        reached = layOutNextSlice(document, reached, target);
         if (reached >= target)
             return true;
         if (!progressAsked && started.elapsed() >= QuietMs) {

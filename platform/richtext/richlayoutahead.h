@@ -17,6 +17,10 @@ namespace RichLayoutAhead {
 // nearly, shows none. The progress made is dropped when the layout ends.
 using ProgressSource = std::function<RichProgress()>;
 
+// Asks the layout for the block one slice further down than reached, no further than target (Qt lays out down to
+// there, a part of a long table whole): the place laid out down to now.
+int layOutNextSlice(QTextDocument &document, int reached, int target);
+
 // Lays the document out from its start down to the block holding the position (done: the position laid out down
 // to, of the position). False when the progress stopped it: what is laid out by then stays laid out.
 bool layOutDownTo(QTextDocument &document, int position, const ProgressSource &progressSource);

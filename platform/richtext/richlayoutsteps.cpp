@@ -1,10 +1,11 @@
 // RichLayoutSteps: asks the layout for the next slice of the document a few times per step, until the end.
 #include "platform/richtext/richlayoutsteps.h"
 
+#include "platform/richtext/richlayoutahead.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimerEvent>
 
@@ -12,9 +13,6 @@
 
 namespace {
 
-// Characters asked for at once. Qt lays a table out whole: a slice that reaches into a part of a long table lays
-// out that part.
-constexpr int SliceCharacters = 4096;
 // A step asks for slices until this long has gone by.
 constexpr qint64 StepMs = 20;
 
@@ -81,10 +79,8 @@ void RichLayoutSteps::step()
     QElapsedTimer started;
     started.start();
     const int end = std::max(m_document.characterCount() - 1, 0);
-    while (m_reached < end && started.elapsed() < StepMs) {
-        m_reached = std::min(m_reached + SliceCharacters, end);
-        m_layout->blockBoundingRect(m_document.findBlock(m_reached));
-    }
+    while (m_reached < end && started.elapsed() < StepMs)
+        m_reached = RichLayoutAhead::layOutNextSlice(m_document, m_reached, end);
     if (m_reached < end) {
         m_nextStep.start();
         return;
