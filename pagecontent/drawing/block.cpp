@@ -2,6 +2,7 @@
 #include "block.h"
 
 #include "pagecontent/drawing/blockclasses.h"
+#include "pagecontent/drawing/blocknames.h"
 #include "pagecontent/drawing/drawingglobals.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawing/textblock.h"
@@ -98,7 +99,7 @@ Block::Block(const QString &className, bool withPoints, bool withText)
     // stream gives one (else it is issued once the block is read).
     if (!m_madeForStream) {
         m_name = freshComponentName(className);
-        m_blockName = DrawingGlobals::issueBlockName(m_name);
+        m_blockName = BlockNames::firstOf(m_name);
     }
     m_stroke.width = kBlockStrokeWidth;
     // The points of a block made for a stream come from the stream; should it give none, they are made once it
@@ -582,7 +583,7 @@ void Block::loaded()
     if (const BlockPoint *centre = pointsFromStream ? nullptr : pointOfKind(pkRotateCenter))
         m_rotationCenter = centre->position();
     if (m_madeForStream && !m_blockNameRead) {
-        m_blockName = DrawingGlobals::issueBlockName(freshComponentName(m_className));
+        m_blockName = BlockNames::firstOf(freshComponentName(m_className));
         m_blockNameRead = true;
     }
     if (m_madeForStream || m_children.empty())

@@ -1,19 +1,15 @@
 // The values every drawing of the process shares.
 #include "drawingglobals.h"
 
-#include <QSet>
-
 namespace drawing {
 
 namespace {
 constexpr double kInitialGridSize = 0.125;
-constexpr int kNumberedNameLimit = 1000;
 
 struct SharedValues
 {
     double pixelSize = 0;
     double gridSize = kInitialGridSize;
-    QSet<QString> issuedNames;
 };
 
 SharedValues &shared()
@@ -41,19 +37,6 @@ double DrawingGlobals::gridSize()
 void DrawingGlobals::setGridSize(double size)
 {
     shared().gridSize = size;
-}
-
-QString DrawingGlobals::issueBlockName(const QString &componentName)
-{
-    QSet<QString> &issued = shared().issuedNames;
-    for (int number = 1; number <= kNumberedNameLimit; ++number) {
-        const QString candidate = componentName + QString::number(number);
-        if (!issued.contains(candidate)) {
-            issued.insert(candidate);
-            return candidate;
-        }
-    }
-    return componentName;
 }
 
 void DrawingGlobals::reset()

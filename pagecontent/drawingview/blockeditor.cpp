@@ -3,6 +3,7 @@
 
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknames.h"
 #include "pagecontent/drawing/blocknotification.h"
 #include "pagecontent/drawing/drawingglobals.h"
 #include "pagecontent/drawing/gripgeometry.h"
@@ -264,9 +265,11 @@ bool TBlockEditor::PasteFromClipboard()
     Block *block = std::move(read).value().release();
     Root *root = Document()->root();
     root->addChild(block);
-    // A second paste of the same copy must not share its component name with the first.
+    // A second paste of the same copy must not share its component name or its block name with the first.
     if (componentNameTaken(root, block->name(), block))
         block->setName(block->className() + QUuid::createUuid().toString(QUuid::Id128).toUpper());
+    if (BlockNames::taken(*root, block->blockName(), block))
+        block->setBlockName(BlockNames::freeIn(*root, block->name(), block));
     BlockNotification deselect(bnDeselectOthers, block);
     block->sendNotification(deselect);
     block->setState(block->state() | Block::kFocused);

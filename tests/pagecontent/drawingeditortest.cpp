@@ -139,6 +139,7 @@ TEST_F(DrawingEditorWidget, ClipboardCarriesOneBlockAndReadsStrictly)
     ASSERT_EQ(root()->childCount(), 2);
     Block *pasted = root()->child(1);
     EXPECT_NE(pasted->name(), original->name());
+    EXPECT_NE(pasted->blockName(), original->blockName()) << "undo finds the focused block by its block name";
     EXPECT_TRUE(pasted->isFocused());
     EXPECT_FALSE(original->isFocused());
     EXPECT_EQ(pasted->getBoundsRect(), original->getBoundsRect());

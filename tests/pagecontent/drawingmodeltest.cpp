@@ -1,6 +1,8 @@
 // The drawing tree: construction, names, notifications, copying and the edit state.
 #include "drawingtesthelpers.h"
 
+#include "pagecontent/drawing/blockdocument.h"
+#include "pagecontent/drawing/blocknames.h"
 #include "pagecontent/drawing/line.h"
 #include "pagecontent/drawing/rect.h"
 #include "pagecontent/drawing/textblock.h"
@@ -40,13 +42,22 @@ TEST_F(DrawingTest, BlocksGetFreshNamesAndTheirFirstNumberedBlockName)
     EXPECT_TRUE(second.blockName().endsWith("1"));
 }
 
-TEST_F(DrawingTest, IssuedBlockNamesCountUpAndFallBackToTheNameWhenAllAreTaken)
+TEST_F(DrawingTest, FreeBlockNamesCountUpWithinTheirOwnDocumentAndFallBackToTheNameWhenAllAreTaken)
 {
-    EXPECT_EQ(DrawingGlobals::issueBlockName("Shared"), "Shared1");
-    EXPECT_EQ(DrawingGlobals::issueBlockName("Shared"), "Shared2");
+    EXPECT_EQ(BlockNames::freeIn(*root(), "Shared", nullptr), "Shared1");
+    add<Rect>()->setBlockName("Shared1");
+    Rect *nested = new Rect;
+    add<Rect>()->addChild(nested);
+    nested->setBlockName("SHARED2");
+    EXPECT_EQ(BlockNames::freeIn(*root(), "Shared", nullptr), "Shared3") << "taken at any depth, in any case";
+    EXPECT_EQ(BlockNames::freeIn(*root(), "Shared", nested), "Shared2") << "a block does not take its own name";
+
+    BlockDocument other;
+    EXPECT_EQ(BlockNames::freeIn(*other.root(), "Shared", nullptr), "Shared1") << "another document has its own";
+
     for (int number = 3; number <= 1000; ++number)
-        DrawingGlobals::issueBlockName("Shared");
-    EXPECT_EQ(DrawingGlobals::issueBlockName("Shared"), "Shared");
+        add<Rect>()->setBlockName("Shared" + QString::number(number));
+    EXPECT_EQ(BlockNames::freeIn(*root(), "Shared", nullptr), "Shared");
 }
 
 TEST_F(DrawingTest, FindByNameIgnoresCaseAndTakesTheFirstMatchDepthFirst)
