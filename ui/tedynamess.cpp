@@ -194,12 +194,27 @@ void TteDynaMess::reject()
 
 void TteDynaMess::keyPressEvent(QKeyEvent *event)
 {
-    // Esc answers only while there is a cancel button to answer with.
+    // Esc answers with the cancel button while it shows, and closes a box whose only answer is OK as its close box
+    // does; a question without a cancel button waits for one of its answers.
     if (event->key() == Qt::Key_Escape && Button3->isHidden()) {
         event->accept();
+        if (MMButton1->isHidden())
+            reject();
         return;
     }
     TWinMagnetDialog::keyPressEvent(event);
+}
+
+// The box asks the window manager for no minimise and no maximise button (it sets neither hint), but some window
+// managers offer them anyway. A box minimised out of sight would leave the program waiting for an answer the user
+// cannot give, so it comes straight back.
+void TteDynaMess::changeEvent(QEvent *event)
+{
+    TWinMagnetDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); },
+            Qt::QueuedConnection);
 }
 
 void TteDynaMess::fitMessage()

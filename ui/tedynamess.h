@@ -15,7 +15,8 @@ class TzarnPanel;
 // The form has no logic beyond its buttons and their layout: the message-box routines fill it (texts,
 // title colour, the picture of the message kind, button captions, the help topic, the don't-show-again box),
 // show it modally and read its modal result: mrYes from Button2 (the default button, also Enter), mrNo from
-// MMButton1, mrCancel from Button3 (the cancel button, also Esc while it shows) and from the close box.
+// MMButton1, mrCancel from Button3 (the cancel button, also Esc while it shows) and from the close box, and from Esc on
+// a box whose only answer is OK.
 // Help starts the help viewer program with the help topic and leaves the box open.
 class TteDynaMess : public TWinMagnetDialog
 {
@@ -79,6 +80,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createTitleBand();

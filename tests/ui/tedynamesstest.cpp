@@ -129,18 +129,29 @@ TEST(MessageBoxForm, EachButtonGivesItsModalResult)
     }
 }
 
-TEST(MessageBoxForm, EscDoesNothingWithoutTheCancelButton)
+TEST(MessageBoxForm, EscClosesABoxWhoseOnlyAnswerIsOkButAQuestionWithoutCancelWaitsForItsAnswer)
 {
-    TteDynaMess box;
-    box.Button3->hide();
-    bool stillOpen = false;
-    const int result = runWith(box, [&] {
-        pressKey(&box, Qt::Key_Escape);
-        stillOpen = box.isVisible();
-        box.Button2->click();
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(result, mrYes);
+    const struct
+    {
+        const char *box;
+        bool withSecondButton;
+        bool closedByEsc;
+    } cases[] = { { "Yes and No", true, false }, { "OK alone", false, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        TteDynaMess box;
+        box.Button3->hide();
+        box.MMButton1->setVisible(c.withSecondButton);
+        bool stillOpen = false;
+        const int result = runWith(box, [&] {
+            pressKey(&box, Qt::Key_Escape);
+            stillOpen = box.isVisible();
+            if (stillOpen)
+                box.Button2->click();
+        });
+        EXPECT_EQ(stillOpen, !c.closedByEsc);
+        EXPECT_EQ(result, c.closedByEsc ? mrCancel : mrYes) << "Esc closes as the close box does";
+    }
 }
 
 TEST(MessageBoxForm, HelpWithoutAViewerDoesNothingAndStaysOpen)

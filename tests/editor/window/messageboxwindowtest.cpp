@@ -240,6 +240,28 @@ TEST_F(MessageBoxWindow, TheAnswerButtonsSitFromTheRightEdgeTenPixelsApartEachAs
 // nothing, and the Warning of a file dropped on the note that cannot go into it. Each box shows its kind's caption,
 // title word in the kind's colour and picture, plays the kind's sound, and offers one "&OK" at the right of the
 // 393-pixel box (its left edge at 305), which Enter answers.
+TEST_F(MessageBoxWindow, EscClosesABoxWhoseOnlyAnswerIsOkAndTheKeysGoBackToTheSearchBox)
+{
+    TMainEditor &shown = showWindow();
+    ASSERT_TRUE(shown.OpenFile(writeDataFile(QStringLiteral("notes.qbx"))));
+    RichViewEdit *note = shown.notePage()->rve();
+    QLineEdit *search = &shown.quickSearchArea().box();
+    const SeenBox box = answeringTheBox(
+        [note, search] {
+            note->setFocus();
+            QTest::keyClick(note, Qt::Key_F, Qt::ControlModifier);
+            ASSERT_EQ(QApplication::focusWidget(), search);
+            QTest::keyClicks(search, QStringLiteral("zqxjzq"));
+            QTest::keyClick(search, Qt::Key_F3, Qt::ControlModifier);
+        },
+        [](TteDynaMess &shownBox) { typeInBox(shownBox, Qt::Key_Escape); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("No results were found"))) << box.text.toStdString();
+    EXPECT_TRUE(box.leftOver.isEmpty()) << "Esc left the box open: "
+                                        << box.leftOver.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box.buttons.size(), 2u) << "OK and Help";
+}
+
 TEST_F(MessageBoxWindow, AWarningAndAnInformationShowTheirKindAndSoundWithOneOkButtonAtTheRight)
 {
     const QString fileName = writeDataFile(QStringLiteral("notes.qbx"));
