@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -179,6 +180,26 @@ void TPrintPrev::showEvent(QShowEvent *event)
 {
     TWinMagnetDialog::showEvent(event);
     UpdateStatus();
+}
+
+// On X11 a shortcut never matches a key of the numeric pad: the pad's flag is dropped before the match. So the pad's
+// plus and minus are matched here, as the keys reach the window.
+void TPrintPrev::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const char *name = nullptr;
+    if (event->modifiers() & Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Plus)
+            name = modifiers == Qt::ControlModifier ? "TBItem11" : modifiers == Qt::NoModifier ? "TBItem7" : nullptr;
+        else if (event->key() == Qt::Key_Minus && modifiers == Qt::NoModifier)
+            name = "TBItem6";
+    }
+    if (!name) {
+        TWinMagnetDialog::keyPressEvent(event);
+        return;
+    }
+    command(name)->trigger();
+    event->accept();
 }
 
 TPrintPreviewPlacement TPrintPrev::placement() const

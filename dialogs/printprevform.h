@@ -78,6 +78,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The zoom keys of the numeric pad, which the window system's shortcut matching does not tell from the others.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createToolBar();

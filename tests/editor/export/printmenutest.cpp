@@ -1093,6 +1093,34 @@ TEST_F(PrintMenuTest, TheDialogsOfTheFileMenuOpenWhereTheyWereMovedOnTheScreenX1
     }
 }
 
+// On an X display the window system's keys of the numeric pad: pad + and pad - zoom the preview in and out by 5,
+// Ctrl+pad + sets 100 %; the keys are typed with xdotool into the preview, as the keyboard types them.
+TEST_F(PrintMenuTest, TheNumericPadsPlusMinusAndCtrlPlusZoomThePreviewX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool types the keys on the display";
+    QStringList zooms;
+    whenModal<TPrintPrev>([&zooms](TPrintPrev &preview) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+        preview.rvpp()->setFocus();
+        for (const char *keys : { "ctrl+KP_Add", "KP_Add", "KP_Add", "KP_Subtract" }) {
+            const QString before = preview.Label1()->text();
+            EXPECT_EQ(
+                QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(keys) }), 0);
+            (void)QTest::qWaitFor([&] { return preview.Label1()->text() != before; }, 2000);
+            zooms << preview.Label1()->text();
+        }
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Preview All...") }));
+    EXPECT_EQ(zooms,
+        QStringList({ QStringLiteral("Zoom: 100% "), QStringLiteral("Zoom: 105% "), QStringLiteral("Zoom: 110% "),
+            QStringLiteral("Zoom: 105% ") }))
+        << zooms.join(QStringLiteral(" | ")).toStdString();
+}
+
 namespace {
 
 // Notes as the fixture writes them: "Alpha" links to "Beta", "Beta" says one line.
