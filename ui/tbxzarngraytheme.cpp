@@ -672,8 +672,10 @@ void TTBXZarnGrayTheme::polish(QPalette &palette)
 void TTBXZarnGrayTheme::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
-    if (auto *menu = qobject_cast<QMenu *>(widget))
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
         m_menuScrollHover.watch(menu);
+        m_menuScreenFit.watch(menu);
+    }
     auto *area = qobject_cast<QAbstractScrollArea *>(widget);
     if (!area)
         return;
@@ -689,8 +691,10 @@ void TTBXZarnGrayTheme::polish(QWidget *widget)
 
 void TTBXZarnGrayTheme::unpolish(QWidget *widget)
 {
-    if (auto *menu = qobject_cast<QMenu *>(widget))
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
         m_menuScrollHover.forget(menu);
+        m_menuScreenFit.forget(menu);
+    }
     QProxyStyle::unpolish(widget);
 }
 

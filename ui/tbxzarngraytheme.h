@@ -1,6 +1,7 @@
 // TTBXZarnGrayTheme: the theme of menus, toolbars, dock panels and status bars, in the theme colours.
 #pragma once
 
+#include "ui/menuscreenfit.h"
 #include "ui/menuscrollhover.h"
 
 #include <QIcon>
@@ -56,6 +57,7 @@ public:
 
 private:
     MenuScrollHover m_menuScrollHover;
+    MenuScreenFit m_menuScreenFit;
     mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_sharedIcons;
 };
 

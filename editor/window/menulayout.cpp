@@ -247,7 +247,7 @@ const std::array<TMenuLayout, 17> MainMenuLayout = { {
     { "&Table", "actTable", TableMenu },
     { "&Drawing", "actDrawing", DrawingMenu },
     { "Sh&ape", "actShape", ShapeMenu },
-    { "&Image", "", ImageMenu },
+    { "I&mage", "", ImageMenu },
     { "&Painting", "actPainting", PaintingMenu },
     { "T&ools", "", ToolsMenu },
     { "&Bookmarks", "actBookmarks", BookmarksMenu },

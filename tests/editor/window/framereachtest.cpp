@@ -471,9 +471,9 @@ TEST_F(FrameReach, CommandsFollowWhatTheyActOn)
     chooseFromTrayMenu(QStringLiteral("Help"));
     EXPECT_EQ(prompts.helpTopics, std::vector<QString> { QString() });
 
-    // The "&Image" menu shows what an image offers.
-    EXPECT_TRUE(menu("&Image").menuAction()->isVisible());
-    EXPECT_TRUE(entries(menu("&Image")).contains(QStringLiteral("qbaSavePaintingAs")));
+    // The "I&mage" menu shows what an image offers.
+    EXPECT_TRUE(menu("I&mage").menuAction()->isVisible());
+    EXPECT_TRUE(entries(menu("I&mage")).contains(QStringLiteral("qbaSavePaintingAs")));
 
     // The notification-area menu's window commands: every window shown again, then this one closed.
     window->showMinimized();
@@ -529,7 +529,7 @@ TEST_F(FrameReach, TheImageMenusZoomEnlargesTheShownImage)
     settle();
     const PaintCanvas &picture = window->imagePage()->canvas().canvas();
     const double before = picture.Scale();
-    choose({ "&Image", "Zoom In" });
+    choose({ "I&mage", "Zoom In" });
     EXPECT_GT(picture.Scale(), before);
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(MenuLayout, TheMenuBarAndTheToolbarsCarryTheirNamesAndCaptions)
         menus << menu->text();
     EXPECT_EQ(menus,
         QStringList({ "&File", "&Edit", "&View", "&Search", "&Navigator", "Noteboo&k", "&Insert", "Fo&rmat", "&Table",
-            "&Drawing", "Sh&ape", "&Image", "&Painting", "T&ools", "&Bookmarks", "&Window", "&Help" }));
+            "&Drawing", "Sh&ape", "I&mage", "&Painting", "T&ools", "&Bookmarks", "&Window", "&Help" }));
     const std::pair<const char *, const char *> sampled[]
         = { { "tbMain", "Main" }, { "tbParagraph", "Paragraph Format" }, { "tbDrawingOptions", "Drawing View Options" },
               { "tbStatusBarTools", "StatusBar Tools" }, { "tbArt", "Art Explorer" } };
@@ -52,12 +53,26 @@ TEST(MenuLayout, TheMenuBarAndTheToolbarsCarryTheirNamesAndCaptions)
     EXPECT_EQ(window.action("qbaAutoHideToolbars").text(), QStringLiteral("Auto Hide Toolbars"));
 }
 
+TEST(MenuLayout, EveryMenuOfTheMenuBarHasAnAltLetterOfItsOwn)
+{
+    std::map<QChar, QString> letters;
+    for (const TMenuLayout &menu : MainMenuLayout) {
+        const QString caption = QString::fromLatin1(menu.caption);
+        const qsizetype marked = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(marked, 0) << menu.caption;
+        const QChar letter = caption.at(marked + 1).toLower();
+        EXPECT_TRUE(letters.emplace(letter, caption).second)
+            << menu.caption << " shares Alt+" << QString(letter).toStdString() << " with "
+            << letters[letter].toStdString();
+    }
+}
+
 TEST(MenuLayout, TheImageMenuShowsAlwaysAndACategoryMenuOnlyWithItsCategory)
 {
     ChromeTestWindow window(false);
     window.start();
     EXPECT_FALSE(window.frame.menu(QStringLiteral("Fo&rmat"))->menuAction()->isVisible());
-    EXPECT_TRUE(window.frame.menu(QStringLiteral("&Image"))->menuAction()->isVisible());
+    EXPECT_TRUE(window.frame.menu(QStringLiteral("I&mage"))->menuAction()->isVisible());
     EXPECT_TRUE(window.frame.menu(QStringLiteral("&File"))->menuAction()->isVisible());
 }
 
