@@ -43,6 +43,8 @@ TTextColorBar::TTextColorBar(QWidget *parent)
     layout->addWidget(pbColorsDraw, 1);
     layout->addWidget(pbColorsButtRight);
     pbColorsDraw->installEventFilter(this);
+    // The right button sets the background colour: it opens no menu, here or in the frame around the bar.
+    pbColorsDraw->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(pbColorsButtLeft, &QToolButton::clicked, this, &TTextColorBar::pbColorsButtLeftClick);
     connect(pbColorsButtRight, &QToolButton::clicked, this, &TTextColorBar::pbColorsButtRightClick);
     updateScrollButtons();

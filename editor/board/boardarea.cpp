@@ -299,12 +299,18 @@ bool TBoardArea::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        m_pressedKeys.pressed(m_mm, *key);
         return m_commands.mmKeyDown(key->key(), key->modifiers()) || isCtrlTab(*key);
     }
     case QEvent::KeyRelease: {
+        // The release of a key pressed elsewhere (Enter that closed a dialog) does nothing here.
         auto *key = static_cast<QKeyEvent *>(event);
-        return !key->isAutoRepeat() && m_commands.mmKeyUp(key->key(), key->modifiers());
+        return !key->isAutoRepeat() && m_pressedKeys.releaseActs(m_mm, *key)
+            && m_commands.mmKeyUp(key->key(), key->modifiers());
     }
+    case QEvent::FocusOut:
+        m_pressedKeys.forget(m_mm);
+        return false;
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "editor/board/boardcommands.h"
 #include "editor/window/editorarea.h"
+#include "ui/pressedkeys.h"
 
 #include <QObject>
 #include <memory>
@@ -42,6 +43,7 @@ private:
     TBoardContext m_context;
     TBoardCommands m_commands;
     TMindscape &m_mm;
+    TPressedKeys m_pressedKeys;
     TActionRegistry *m_actions = nullptr;
     QMenu *m_popup = nullptr;
     QString m_exportFolder;

@@ -642,6 +642,7 @@ bool TDrawingArea::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
+        m_pressedKeys.pressed(*editor, *key);
         // The key acts when it is released; its press must not scroll the view meanwhile.
         return isDrawingKey(key->key()) || isCtrlTab(key->key(), key->modifiers());
     }
@@ -649,8 +650,15 @@ bool TDrawingArea::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->isAutoRepeat())
             return isDrawingKey(key->key());
+        // The release of a key pressed elsewhere (Enter that closed a dialog) does nothing here.
+        if (!m_pressedKeys.releaseActs(*editor, *key))
+            return isDrawingKey(key->key());
         return BlockDrawKeyUp(*editor, key->key(), key->modifiers());
     }
+    case QEvent::FocusOut:
+        if (watched == editor)
+            m_pressedKeys.forget(*editor);
+        return false;
     case QEvent::MouseButtonPress:
         // A click on a drawing inside a note opens the "Draw" panel as showing a drawing item does.
         if (watched == editor->viewport() && editor != &m_commands.context().view)

@@ -6,6 +6,7 @@
 #include "editor/window/editorarea.h"
 
 #include "editor/note/noteviewports.h"
+#include "ui/pressedkeys.h"
 
 #include <QObject>
 #include <QPointer>
@@ -83,4 +84,5 @@ private:
     QMenu *m_popup = nullptr;
     QMenu *m_zoomMenu = nullptr;
     TNoteViewports m_noteViewports;
+    TPressedKeys m_pressedKeys;
 };

@@ -5,6 +5,7 @@
 #include "editor/window/editorprompts.h"
 #include "editor/window/editorsettings.h"
 #include "editor/window/picturefiledialog.h"
+#include "editor/window/workingplace.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/blocknotification.h"
@@ -61,7 +62,7 @@ TextBlock *TDrawingCommands::CurrentTextBlock() const
 bool TDrawingCommands::editorFocused() const
 {
     TBlockEditor *editor = CurrentDrawingEditor();
-    return editor && editor->hasFocus();
+    return editor && TWorkingPlace::worksIn(*editor);
 }
 
 Block *TDrawingCommands::focusedTextShapeBlock() const

@@ -4,6 +4,7 @@
 #include "document/outlinenode.h"
 #include "editor/format/boardformattarget.h"
 #include "editor/outline/outlinetreeview.h"
+#include "editor/window/workingplace.h"
 #include "platform/richtext/richfontchange.h"
 #include "platform/richtext/richviewedit.h"
 
@@ -14,7 +15,7 @@ TColorTargets::TColorTargets(TColorTargetsContext context)
 
 bool TColorTargets::outlineHasFocus() const
 {
-    return m_context.tree.hasFocus();
+    return TWorkingPlace::of(m_context.tree) == &m_context.tree;
 }
 
 bool TColorTargets::outlineHasSelection() const

@@ -5,10 +5,13 @@
 #include "editor/format/boardformattarget.h"
 #include "editor/format/formattingprompts.h"
 #include "editor/format/shapetextstyle.h"
+#include "editor/window/workingplace.h"
 #include "pagecontent/drawing/textblock.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "platform/richtext/richfontchange.h"
 #include "platform/richtext/richviewedit.h"
+
+#include <QPointer>
 
 using namespace drawing;
 
@@ -96,7 +99,7 @@ TFormattingCommands::TFormattingCommands(TFormattingContext context)
 TextBlock *TFormattingCommands::drawingText() const
 {
     TBlockEditor *editor = m_context.drawingEditor();
-    if (!editor || !editor->hasFocus() || !editor->FocusedBlock())
+    if (!editor || !TWorkingPlace::worksIn(*editor) || !editor->FocusedBlock())
         return nullptr;
     return editor->FocusedBlock()->innerTextBlock();
 }
@@ -197,7 +200,7 @@ template <typename Change> void TFormattingCommands::changeDrawingText(bool with
 {
     TBlockEditor *editor = m_context.drawingEditor();
     TextBlock *text = drawingText();
-    if (!text)
+    if (!editor || !text)
         return;
     if (withUndo)
         editor->SaveUndo();
@@ -271,13 +274,15 @@ void TFormattingCommands::chooseTextColor(bool focusedItemOnly)
         break;
     }
     case TFormatTarget::RichText: {
+        // The dialog takes the keyboard focus: the text it colours is the one chosen before it opened.
+        const QPointer<RichViewEdit> editor = m_context.activeEditor();
         const TFontInfo *style = caretTextStyle();
         const std::optional<TColor> color = m_context.chooseColor(style ? style->Color : clWindowText);
-        if (!color)
+        if (!color || !editor)
             return;
         TFontInfo values;
         values.Color = *color;
-        applyNoteFont(*m_context.activeEditor(), RichFontProperty::Color, values);
+        applyNoteFont(*editor, RichFontProperty::Color, values);
         break;
     }
     case TFormatTarget::Drawing: {
@@ -326,14 +331,15 @@ void TFormattingCommands::chooseTextBackColor()
 {
     if (target(TFormatCommand::CopyFormatting) != TFormatTarget::RichText)
         return;
+    const QPointer<RichViewEdit> editor = m_context.activeEditor();
     const TFontInfo *style = caretTextStyle();
     const std::optional<TColor> color
         = m_context.chooseColor(style && style->BackColor != clNone ? style->BackColor : clWindow);
-    if (!color)
+    if (!color || !editor)
         return;
     TFontInfo values;
     values.BackColor = *color;
-    applyNoteFont(*m_context.activeEditor(), RichFontProperty::BackColor, values);
+    applyNoteFont(*editor, RichFontProperty::BackColor, values);
 }
 
 void TFormattingCommands::setFontSize(const QString &text)

@@ -5,6 +5,7 @@
 #include "editor/window/actionregistry.h"
 #include "editor/window/editorprompts.h"
 #include "editor/window/editorsettings.h"
+#include "editor/window/workingplace.h"
 #include "platform/richtext/richviewedit.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ void TNoteCommands::setAnchorMarkersShown(bool shown)
 void TNoteCommands::updateActions(TActionRegistry &actions, const TEditorState &)
 {
     // Grey when there is nothing to take back: a note shown again after another item has lost its undo steps.
-    const auto *focused = qobject_cast<RichViewEdit *>(QApplication::focusWidget());
+    const auto *focused = qobject_cast<RichViewEdit *>(TWorkingPlace::of(m_notePage));
     actions.get("qbaUndo").setEnabled(focused && focused->document()->isUndoAvailable());
     actions.get("qbaShowAnchorsInNote").setChecked(anchorMarkersShown());
     actions.get("qbaShowPageBreaks").setChecked(m_notePage.rve()->showPageBreaks());
@@ -107,7 +108,7 @@ void TNoteCommands::setAutoCopyOnSelect(bool on)
 
 void TNoteCommands::qbaUndoExecute()
 {
-    if (auto *editor = qobject_cast<RichViewEdit *>(QApplication::focusWidget()))
+    if (auto *editor = qobject_cast<RichViewEdit *>(TWorkingPlace::of(m_notePage)))
         editor->undo();
 }
 

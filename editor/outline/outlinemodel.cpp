@@ -154,6 +154,9 @@ TOutlineNode *TOutlineModel::insertNode(TOutlineNode *parent, size_t row, std::u
 
 std::unique_ptr<TOutlineNode> TOutlineModel::takeNode(TOutlineNode *node)
 {
+    // A name being edited in the taken branch goes with it: nothing may point at its node afterwards.
+    if (m_editedNode && m_editedNode->isInside(node))
+        m_editedNode = nullptr;
     const int row = int(node->row());
     beginRemoveRows(indexOf(node->parent()), row, row);
     std::unique_ptr<TOutlineNode> taken = node->parent()->takeChild(size_t(row));

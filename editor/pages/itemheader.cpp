@@ -58,6 +58,8 @@ TItemHeader::TItemHeader(QWidget *parent)
     edKeywords = new TzarnEdit(this);
     edComments = new QPlainTextEdit(this);
     edComments->setMaximumHeight(CommentsHeight);
+    // Tab moves on from the comments, as from every other field of the header; it types no tab character.
+    edComments->setTabChangesFocus(true);
     cbAutoComments = new QCheckBox(QStringLiteral("Auto"), this);
     cbAutoComments->setToolTip(QStringLiteral("Automatically inserts the first 300 characters in the comments"));
     edUserDate = new QDateTimeEdit(this);

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -28,22 +27,11 @@ bool noteShown(const TEditorState &state)
     return state.ShownItemKind == ItemKind::Note && !state.UnlockPanelShown;
 }
 
-// The clipboard keys sent to whatever has the keyboard focus, so that they work in every edit box of the window.
-void sendKey(Qt::Key key)
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
-    QApplication::sendEvent(target, &release);
-}
-
 } // namespace
 
 TTransformArea::TTransformArea(TTransformContext context)
     : m_context(std::move(context))
+    , m_clipboard(m_context.workingPlace, m_context.outlineClipboard)
 {
 }
 
@@ -99,11 +87,11 @@ void TTransformArea::registerActions(TActionRegistry &actions)
                     When::Always, Conversions },
         [this] { pasteAsPlainText(); });
     actions.add({ "qbaGenCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), When::Always, Conversions },
-        [] { sendKey(Qt::Key_C); });
+        [this] { m_clipboard.run(TClipboardCommand::Copy); });
     actions.add({ "qbaGenPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), When::Always, Conversions },
-        [] { sendKey(Qt::Key_V); });
+        [this] { m_clipboard.run(TClipboardCommand::Paste); });
     actions.add({ "qbaGenCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), When::Always, Conversions },
-        [] { sendKey(Qt::Key_X); });
+        [this] { m_clipboard.run(TClipboardCommand::Cut); });
     const auto onEditor = [this](void (RichView::*select)()) {
         return [this, select] {
             if (RichViewEdit *editor = m_context.activeEditor())

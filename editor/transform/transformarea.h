@@ -2,6 +2,7 @@
 // conversions, the plain-text clipboard and the general cut, copy and paste.
 #pragma once
 
+#include "editor/transform/generalclipboard.h"
 #include "editor/window/editorarea.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ struct TTransformContext
     std::function<std::optional<QString>()> focusedItemName;
     // Renames the focused outline item.
     std::function<void(const QString &name)> renameFocusedItem;
+    // Where the general cut, copy and paste act.
+    TGeneralClipboard::WorkingPlace workingPlace;
+    TGeneralClipboard::OutlineCommand outlineClipboard;
 };
 
 class TTransformArea : public TEditorArea
@@ -54,5 +58,6 @@ private:
     RichViewEdit *selectIfNone(TScope scope) const;
 
     TTransformContext m_context;
+    TGeneralClipboard m_clipboard;
     std::unique_ptr<QMenu> m_conversionMenu;
 };

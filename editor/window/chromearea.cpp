@@ -86,12 +86,8 @@ void TChromeArea::showPanel(const char *panelName, bool force)
     m_context.docks.ShowDockPanel(panel->caption(), *panel, force);
     const auto command = std::find_if(std::begin(PanelCommands), std::end(PanelCommands),
         [panelName](const TPanelCommand &c) { return qstrcmp(c.panelName, panelName) == 0; });
-    if (command != std::end(PanelCommands) && !command->takesFocus)
-        return;
-    if (m_context.docks.isPanelShown(*panel) && panel->content()->focusPolicy() != Qt::NoFocus)
-        panel->content()->setFocus();
-    else if (QWidget *proxy = panel->content()->focusProxy(); proxy && m_context.docks.isPanelShown(*panel))
-        proxy->setFocus();
+    if (command == std::end(PanelCommands) || command->takesFocus)
+        m_context.docks.focusPanel(*panel);
 }
 
 void TChromeArea::registerToolTabSideCommands(TActionRegistry &actions)

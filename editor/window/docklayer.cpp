@@ -483,11 +483,23 @@ void TDockLayer::fillShowTabPanelMenu(QMenu &menu)
         QAction *item = menu.addAction(caption, this, [this, caption] {
             NavTabItemClick(caption);
             m_navigator->show();
+            if (TDockPanel *shown = m_navigator->shownPage())
+                focusPanel(*shown);
         });
         item->setCheckable(true);
         item->setChecked(m_navigator->shownPage() && sameCaption(m_navigator->shownPage()->caption(), caption));
     }
     addHostPlaces(menu, *m_navigator);
+}
+
+void TDockLayer::focusPanel(TDockPanel &panel)
+{
+    if (!isPanelShown(panel))
+        return;
+    if (panel.content()->focusPolicy() != Qt::NoFocus)
+        panel.content()->setFocus();
+    else if (QWidget *proxy = panel.content()->focusProxy())
+        proxy->setFocus();
 }
 
 void TDockLayer::fillToolsPanelMenu(QMenu &menu)

@@ -66,8 +66,11 @@ public:
     void setShowCaptionsWhenDocked(bool show);
     bool showCaptionsWhenDocked() const { return m_showCaptionsWhenDocked; }
 
-    // The navigator's "Show Tab Panel" submenu, made anew each time it opens.
+    // The navigator's "Show Tab Panel" submenu, made anew each time it opens. An entry chosen gives the keys to the
+    // panel it shows, as its show command does, so that they do not stay in a box the user has left.
     void fillShowTabPanelMenu(QMenu &menu);
+    // The keys to a shown panel's list (its content, or the content's focus proxy); nothing for a panel without one.
+    void focusPanel(TDockPanel &panel);
     // The tools host's menu: its tabs, the window's tab-side commands, and where the host docks.
     void fillToolsPanelMenu(QMenu &menu);
     // Adds the window's own items to the tools host's menu.

@@ -3,6 +3,7 @@
 
 #include "editor/window/docklayer.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -177,7 +178,8 @@ void TLayoutBinding::applyToolBars(const TWindowLayout &layout)
         const TBarPlace &place = found->second;
         if (place.buttonStyle)
             toolBar->setToolButtonStyle(Qt::ToolButtonStyle(*place.buttonStyle));
-        if (place.visible)
+        // A bar that no menu offers to hide keeps showing whatever the layout says.
+        if (place.visible && toolBar->toggleViewAction()->isVisible())
             toolBar->setVisible(*place.visible);
         if (place.dock)
             placed.push_back({ &frameOf(*toolBar, m_targets.window), toolBar, edgeOf(*place.dock),

@@ -108,6 +108,7 @@
 #include "editor/window/windowmenuarea.h"
 #include "editor/window/windowprompts.h"
 #include "editor/window/windowsettings.h"
+#include "editor/window/workingplace.h"
 #include "pagecontent/balloon/balloon.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/board/outlinecardimages.h"
@@ -195,6 +196,7 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     , m_background(std::make_unique<TOutlineBackground>(m_lifecycle->document()))
 {
     setObjectName(QStringLiteral("MainEditor"));
+    m_place = new TWorkingPlace(*this);
     registerProgramPictures();
     // Prompts that also run the frame's dialogs (a test's script) take those too.
     m_chromePrompts = dynamic_cast<TChromePrompts *>(m_prompts);
@@ -229,6 +231,8 @@ TMainEditor::TMainEditor(const TEditorSettings &settings, TEditorPrompts *prompt
     m_colorBarDock->setObjectName(QStringLiteral("twNoteTextColors"));
     m_colorBarDock->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_colorBarDock->setFloatable(false);
+    // The bar always shows: no menu offers to hide it, and no layout hides it.
+    m_colorBarDock->toggleViewAction()->setVisible(false);
     pageFrame->addToolBar(Qt::BottomToolBarArea, m_colorBarDock);
     m_colorBar = new TTextColorBar(m_colorBarDock);
     m_colorBar->setObjectName(QStringLiteral("TextColorBar"));
@@ -552,7 +556,7 @@ void TMainEditor::createFormattingArea()
 {
     m_formattingArea = std::make_unique<TFormattingArea>(TFormattingContext {
         *m_chromePrompts,
-        [this] { return m_tree->hasFocus(); },
+        [this] { return m_place->is(*m_tree); },
         [this] { return focusedNode(); },
         [this] { return selectedNodes(); },
         [this](TOutlineNode *node) { m_model->nodeChanged(node); },
@@ -639,9 +643,8 @@ void TMainEditor::createBoardArea()
     m_boardArea = std::make_unique<TBoardArea>(std::move(context), m_boardPage->mm());
     m_areas.push_back(m_boardArea.get());
     m_boardFormat = std::make_unique<TBoardCardFormat>(m_boardArea->commands(), m_boardPage->board(), [this] {
-        const QWidget *focus = QApplication::focusWidget();
         const bool boardShown = m_shownItemKind == ItemKind::Notebook && !unlockPanelShown();
-        return boardShown && focus && (focus == m_boardPage || m_boardPage->isAncestorOf(focus));
+        return boardShown && m_place->isIn(*m_boardPage);
     });
 }
 
@@ -1254,11 +1257,29 @@ void TMainEditor::createTransformArea()
         [this] { return m_shownItemKind == ItemKind::Note && !unlockPanelShown() ? m_notePage->rve() : nullptr; },
         [this]() -> std::optional<QString> {
             const TOutlineNode *node = focusedNode();
-            return node && m_tree->hasFocus() ? std::optional(node->item.Name) : std::nullopt;
+            return node && m_place->is(*m_tree) ? std::optional(node->item.Name) : std::nullopt;
         },
         [this](const QString &name) { m_outlineActions->editing().renameFocused(name); },
+        [this] { return m_place->widget(); },
+        [this](const QWidget &place, TClipboardCommand command) { return outlineClipboard(place, command); },
     });
     m_areas.push_back(m_transformArea.get());
+}
+
+// Cut, copy and paste in the outline work on its items; a cut item goes as "Delete" takes it, after its question.
+bool TMainEditor::outlineClipboard(const QWidget &place, TClipboardCommand command)
+{
+    if (&place != m_tree)
+        return false;
+    TOutlineTransfer &transfer = m_outlineActions->transfer();
+    if (command == TClipboardCommand::Paste) {
+        transfer.qbaPasteOutlineItemExecute();
+        return true;
+    }
+    transfer.qbaCopyOutlineItemExecute();
+    if (command == TClipboardCommand::Cut && HoldsDataFile())
+        m_outlineActions->editing().qbaDeleteNavItemExecute();
+    return true;
 }
 
 void TMainEditor::createInsertArea()
@@ -1490,7 +1511,7 @@ void TMainEditor::syncFontBoxes(const TEditorState &state)
     }
     // A focused drawing's focused shape with a text part shows the text's font.
     const TBlockEditor *drawingEditor = CurrentDrawingEditor();
-    if (drawingEditor && drawingEditor->hasFocus()) {
+    if (drawingEditor && m_place->isIn(*drawingEditor)) {
         if (const drawing::TextBlock *text = m_drawingArea->commands().CurrentTextBlock())
             m_fontBoxes->show({ text->fontFamily(), int(text->fontSize()) });
     }
@@ -1505,13 +1526,13 @@ TEditorState TMainEditor::editorState() const
     state.FocusedItem = focusedNode() != nullptr;
     state.UnlockPanelShown = unlockPanelShown();
     state.NoteFocused = ActiveRichEditor() != nullptr;
-    state.OutlineFocused = m_tree->hasFocus();
+    state.OutlineFocused = m_place->is(*m_tree);
     state.ImageAvailable = m_shownItemKind == ItemKind::Image && !state.UnlockPanelShown;
     state.PaintingAvailable = (m_shownItemKind == ItemKind::Painting || m_shownItemKind == ItemKind::Note)
         && !state.UnlockPanelShown && CurrentDoodle() != nullptr;
     const TBlockEditor *drawing = CurrentDrawingEditor();
     state.DrawingAvailable = drawing != nullptr;
-    state.ShapeFocused = drawing && drawing->hasFocus() && drawing->FocusedBlock();
+    state.ShapeFocused = drawing && m_place->isIn(*drawing) && drawing->FocusedBlock();
     state.CaretInTable = m_shownItemKind == ItemKind::Note && m_notePage->rve()->textCursor().currentTable();
     const TDockPanel *bookmarks = m_docks ? m_docks->panel(QStringLiteral("dpBookmarks")) : nullptr;
     state.BookmarksPanelShown = bookmarks && m_docks->isPanelShown(*bookmarks);
@@ -1819,7 +1840,7 @@ RichViewEdit *TMainEditor::ActiveRichEditor() const
 {
     if (m_shownItemKind == ItemKind::Drawing && m_drawingPage->isVisible())
         return nullptr;
-    auto *editor = qobject_cast<RichViewEdit *>(QApplication::focusWidget());
+    auto *editor = qobject_cast<RichViewEdit *>(m_place->widget());
     if (!editor)
         return nullptr;
     if (RichViewEdit *popup = m_notePage->popupFocus().popupEditorFor(*editor))
@@ -2074,6 +2095,9 @@ void TMainEditor::WMDeferredStart()
     if (m_controller)
         m_controller->ToolTabChangesNotRemembered = false;
     m_ready = true;
+    // The window starts with the keys in the outline, not in the first box of the item header.
+    if (m_tree->isVisible())
+        m_tree->setFocus(Qt::OtherFocusReason);
     m_updater->requestUpdate();
 }
 

@@ -112,6 +112,8 @@ class TOutlineNode;
 class TOutlineTreeView;
 class TPasswordCommands;
 class TWordLexicon;
+class TWorkingPlace;
+enum class TClipboardCommand;
 class TPasswordPanel;
 class TWorkProgress;
 struct TOutlineItem;
@@ -329,6 +331,7 @@ private:
     void createInsertArea();
     void createTableArea();
     void createTransformArea();
+    bool outlineClipboard(const QWidget &place, TClipboardCommand command);
     TChooseNodeRequest linkChooserRequest() const;
     RichViewEdit *openNoteEditor() const;
     // Spelling, thesaurus and word suggestions, with the status picture that counts the lexicon's words.
@@ -434,6 +437,8 @@ private:
     TEditorTrayIcon *m_tray;
     bool m_minimizingByCommand = false;
     TOutlineTreeView *m_tree;
+    // Where the user works: what the commands act on and are enabled by.
+    TWorkingPlace *m_place = nullptr;
     TItemHeader *m_header;
     QStackedWidget *m_pages;
     TNotePage *m_notePage;
