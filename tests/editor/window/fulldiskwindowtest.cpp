@@ -73,8 +73,8 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
     EXPECT_TRUE(readFileBytes(fileName) != before) << "the work is in the file";
 }
 
-// With backups on, the backup is a copy: a save that fails after it was made leaves the data file whole under its
-// own name, and the backup beside it holds the same bytes.
+// With backups on, the backup is the data file under a second name: a save that fails after it was made leaves the
+// data file whole under its own name, and the backup beside it holds the same bytes.
 TEST_F(FullDiskWindowTest, WithBackupsOnASaveThatFailsLeavesTheDataFileWholeUnderItsName)
 {
     openControllerWindow(true);
