@@ -1,4 +1,4 @@
-// TExportBatch: files written without a sync each, then one sync of the disks they are on.
+// TExportBatch: files written without waiting for the disk, then synced together at the end.
 #include "document/exportbatch.h"
 
 #include "document/exportfile.h"
@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,13 +104,13 @@ std::optional<QString> writeOver(const QString &fileName, const QByteArray &byte
     return std::nullopt;
 }
 
-// The error of syncing the file, 0 for none.
+// The error of syncing the file or folder, 0 for none.
 int syncError(const QString &fileName)
 {
     Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         return errno;
-    return ::fdatasync(file.get()) == 0 ? 0 : errno;
+    return ::fsync(file.get()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -125,6 +124,9 @@ std::optional<QString> TExportBatch::write(const QString &fileName, const QByteA
         return QFileInfo::exists(fileName) ? writeOver(fileName, bytes, besideError) : failure(fileName, besideError);
     }
     int error = writeAll(file.get(), bytes);
+    // The disk starts taking the bytes now, while the next files are made.
+    if (!error)
+        ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (const int closeError = file.close(); !error)
         error = closeError;
     if (!error && ::rename(tempName.constData(), QFile::encodeName(fileName).constData()) != 0)
@@ -137,26 +139,22 @@ std::optional<QString> TExportBatch::write(const QString &fileName, const QByteA
     return std::nullopt;
 }
 
+// The files' data went to the disk as each was written; one wait for the disk's journal then covers them all, so
+// the sync of every file after the first finds it done. Then the folders that name them.
 std::optional<QString> TExportBatch::finish()
 {
-    // One sync for each disk the files are on.
-    std::set<dev_t> synced;
     std::optional<QString> failed;
+    QStringList folders;
     for (const QString &fileName : std::as_const(m_written)) {
-        const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-        struct stat folderStatus = {};
-        if (::stat(folder.constData(), &folderStatus) != 0 || !synced.insert(folderStatus.st_dev).second)
-            continue;
-        Descriptor handle(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (handle.isOpen() && ::syncfs(handle.get()) != 0 && !failed)
-            failed = failure(QFileInfo(fileName).absolutePath(), errno);
+        if (const int error = syncError(fileName); error && !failed)
+            failed = failure(fileName, error);
+        const QString folder = QFileInfo(fileName).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
     }
-    // A disk that failed is asked file by file which one did not reach it.
-    if (failed) {
-        for (const QString &fileName : std::as_const(m_written)) {
-            if (const int error = syncError(fileName))
-                return failure(fileName, error);
-        }
+    for (const QString &folder : std::as_const(folders)) {
+        if (const int error = syncError(folder); error && !failed)
+            failed = failure(folder, error);
     }
     m_written.clear();
     return failed;
