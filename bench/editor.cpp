@@ -495,13 +495,25 @@ void TypeThousandCharactersInto1MBNote(benchmark::State &state)
 constexpr int SavedNoteCharacters = 5250;
 constexpr int SavedNoteVariants = 64;
 
+// Words of random letters: as hard to pack as a user's own prose, a third of the bytes our RVF keeps it in.
+QString randomSentence(QRandomGenerator &random)
+{
+    QString text;
+    for (int word = 0; word < 12; ++word) {
+        for (int letter = 2 + random.bounded(8); letter > 0; --letter)
+            text += QChar(u'a' + random.bounded(26));
+        text += QLatin1Char(' ');
+    }
+    return text + QStringLiteral(". ");
+}
+
 QByteArray wordsNote(int variant)
 {
     QRandomGenerator random { quint32(variant) };
     RichContent content;
     int written = 0;
     while (written < SavedNoteCharacters) {
-        const QString text = RichBenchNote::sentence(random, 20);
+        const QString text = randomSentence(random);
         content.items.push_back(RichBenchNote::textItem(0, text, written % 600 < int(text.size())));
         written += int(text.size());
     }
