@@ -24,7 +24,9 @@ TEST(ExportBatch, WritesNewFilesAndReplacesOldOnesKeepingTheirPermissions)
     EXPECT_EQ(files.finish(), std::nullopt);
     EXPECT_EQ(readFileBytes(fresh), QByteArray("<p>Alpha</p>"));
     EXPECT_EQ(readFileBytes(older), QByteArray("<p>Beta</p>"));
-    EXPECT_EQ(QFile::permissions(older) & 0x0FFF, readOnlyForOthers);
+    const QFile::Permissions ownerGroupOther = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(older) & ownerGroupOther, readOnlyForOthers);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no file is left beside them";
 }
 
