@@ -263,17 +263,18 @@ TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument
     // Written in full but for the user's Cancel: the file on disk stays as it was.
     if (opened && file.error() == QFileDevice::NoError && !written) {
         file.cancelWriting();
-        return { false, {}, true, {} };
+        return { false, {}, true };
     }
-    if (written && ExportFile::WrittenWhole(file) && file.commit())
-        return { true, {}, false, output.checksum() };
+    if (written && ExportFile::WrittenWhole(file) && file.commit()) {
+        TFileChecksum::noteWritten(fileName, output.checksum());
+        return { true, {} };
+    }
     const QString reason = ExportFile::WriteFailureReason(file);
     file.cancelWriting();
     const QFileInfo folder(QFileInfo(fileName).absolutePath());
     const QStorageInfo disk(folder.absoluteFilePath());
     return { false,
-        SaveFailureMessage(fileName, { opened, reason, folder.isDir(), disk.isValid() ? disk.bytesAvailable() : -1 }),
-        false, {} };
+        SaveFailureMessage(fileName, { opened, reason, folder.isDir(), disk.isValid() ? disk.bytesAvailable() : -1 }) };
 }
 
 QString SaveFailureMessage(const QString &fileName, const TSaveFailure &failure)

@@ -21,7 +21,6 @@ struct TDataFileSaveResult
     bool ok = false;
     QString message; // why the save failed
     bool cancelled = false; // the user stopped it: nothing was written
-    QByteArray checksum; // of the bytes written (TFileChecksum), once saved
 };
 
 // Writes the whole file to the device; false when the device refuses a write or progress was cancelled. progress

@@ -104,13 +104,23 @@ std::optional<QString> writeOver(const QString &fileName, const QByteArray &byte
     return std::nullopt;
 }
 
-// The error of syncing the file or folder, 0 for none.
-int syncError(const QString &fileName)
+// The error of writing the file's bytes out to the disk, 0 for none.
+int bytesWrittenError(const QString &fileName)
 {
     Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         return errno;
-    return ::fsync(file.get()) == 0 ? 0 : errno;
+    constexpr unsigned WaitForAll = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    return ::sync_file_range(file.get(), 0, 0, WaitForAll) == 0 ? 0 : errno;
+}
+
+// The error of syncing the folder, 0 for none.
+int syncError(const QString &folder)
+{
+    Descriptor handle(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.isOpen())
+        return errno;
+    return ::fsync(handle.get()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -139,14 +149,15 @@ std::optional<QString> TExportBatch::write(const QString &fileName, const QByteA
     return std::nullopt;
 }
 
-// The files' data went to the disk as each was written; one wait for the disk's journal then covers them all, so
-// the sync of every file after the first finds it done. Then the folders that name them.
+// Each file's bytes are waited for on the disk, which tells a file whose bytes did not get there; then one sync of
+// each folder commits the disk's journal, and with it the sizes and names of all the files, in one wait for the disk.
+// A sync of each file would wait for the disk's own cache to be flushed once per file.
 std::optional<QString> TExportBatch::finish()
 {
     std::optional<QString> failed;
     QStringList folders;
     for (const QString &fileName : std::as_const(m_written)) {
-        if (const int error = syncError(fileName); error && !failed)
+        if (const int error = bytesWrittenError(fileName); error && !failed)
             failed = failure(fileName, error);
         const QString folder = QFileInfo(fileName).absolutePath();
         if (!folders.contains(folder))

@@ -225,11 +225,10 @@ void TDocumentLifecycle::setFileStatus(qint64 fileSize, double lastSaveTime)
     emit fileStatusChanged();
 }
 
-// The checksums are read once the window has shown the file: its first paint does not wait for them. A save hands
-// over those of the bytes it wrote.
-void TDocumentLifecycle::stampFile(const QString &fileName, const QByteArray &checksum)
+// The checksums are read once the window has shown the file: its first paint does not wait for them.
+void TDocumentLifecycle::stampFile(const QString &fileName)
 {
-    m_fileStamp.take(fileName, checksum);
+    m_fileStamp.take(fileName);
     QTimer::singleShot(0, this, [this] { m_fileStamp.readChecksums(); });
 }
 
@@ -458,7 +457,7 @@ TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString
 {
     bool saveElsewhere = false;
     if (!mayOverwriteOpenFile(fileName, saveElsewhere))
-        return { saveElsewhere ? SaveOutcome::SaveElsewhere : SaveOutcome::Declined, {}, {} };
+        return { saveElsewhere ? SaveOutcome::SaveElsewhere : SaveOutcome::Declined, {} };
     const bool layout40 = layout == TDataFileLayout::Version40;
     const int existing = layout40 ? ExistingFileVersion40(fileName) : ExistingFileVersion36(fileName);
     if (existing == 1) {
@@ -468,7 +467,7 @@ TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString
             : m_prompts.askTwoChoices(TMessageKind::Warning, Texts::ReplaceWithLayout36,
                 { QStringLiteral("&Save as Version 3.6"), QStringLiteral("Do &Not Save") }, {});
         if (answer != mrYes)
-            return { SaveOutcome::Declined, {}, {} };
+            return { SaveOutcome::Declined, {} };
     }
     MakeBackupCopy(fileName, m_settings);
     m_document.focusedItemId = m_view.focusedItemId();
@@ -476,8 +475,8 @@ TDocumentLifecycle::DataFileSave TDocumentLifecycle::writeDataFile(const QString
     const TDataFileSaveResult result
         = ::SaveDataFile(fileName, m_document, layout, { m_settings.WantToCompressNotes }, progress.get());
     if (result.cancelled)
-        return { SaveOutcome::Declined, {}, {} };
-    return { result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.message, result.checksum };
+        return { SaveOutcome::Declined, {} };
+    return { result.ok ? SaveOutcome::Saved : SaveOutcome::Failed, result.message };
 }
 
 bool TDocumentLifecycle::reportSave(const DataFileSave &save)
@@ -487,10 +486,10 @@ bool TDocumentLifecycle::reportSave(const DataFileSave &save)
     return save.outcome == SaveOutcome::Saved;
 }
 
-void TDocumentLifecycle::noteSaved(const QString &fileName, const QByteArray &checksum)
+void TDocumentLifecycle::noteSaved(const QString &fileName)
 {
     m_lastLoadOrSaveSeconds = nowSeconds();
-    stampFile(fileName, checksum);
+    stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), Delphi::Now());
     setIsModified(false);
     m_autosaveDeclinedFile.clear();
@@ -505,7 +504,7 @@ bool TDocumentLifecycle::SaveDataFile(const QString &fileName)
         return qbaSaveAsExecute();
     if (!reportSave(save))
         return false;
-    noteSaved(fileName, save.checksum);
+    noteSaved(fileName);
     return true;
 }
 
@@ -518,7 +517,7 @@ bool TDocumentLifecycle::SaveDataFileV36(const QString &fileName)
         return false;
     // A copy in the older layout under another name leaves the open file's own changes unsaved.
     if (QFileInfo(fileName) == QFileInfo(m_openFilename)) {
-        stampFile(fileName, save.checksum);
+        stampFile(fileName);
         setIsModified(false);
     }
     return true;
@@ -578,9 +577,9 @@ void TDocumentLifecycle::autosave()
         m_view.setHintCaption(Texts::Autosaving);
         const DataFileSave save = m_view.StoreCurrentItemShowingProgress()
             ? writeDataFile(m_openFilename, TDataFileLayout::Version40)
-            : DataFileSave { SaveOutcome::Declined, {}, {} };
+            : DataFileSave { SaveOutcome::Declined, {} };
         if (save.outcome == SaveOutcome::Saved) {
-            noteSaved(m_openFilename, save.checksum);
+            noteSaved(m_openFilename);
             m_view.setHintCaption(Texts::Autosaved);
         } else if (save.outcome == SaveOutcome::Declined) {
             m_autosaveDeclinedFile = m_openFilename;

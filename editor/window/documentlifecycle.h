@@ -110,14 +110,12 @@ private:
     {
         SaveOutcome outcome = SaveOutcome::Failed;
         QString message;
-        QByteArray checksum; // of the saved file's bytes
     };
 
     DataFileSave writeDataFile(const QString &fileName, TDataFileLayout layout);
     bool reportSave(const DataFileSave &save);
-    void noteSaved(const QString &fileName, const QByteArray &checksum);
-    // The file as read or written now; a checksum of its bytes saves reading them back.
-    void stampFile(const QString &fileName, const QByteArray &checksum = {});
+    void noteSaved(const QString &fileName);
+    void stampFile(const QString &fileName);
     void replaceDocument(TOutlineDocument document);
     void setFileStatus(qint64 fileSize, double lastSaveTime);
     // Before the open file is written: false when someone else changed it on disk and the user did not choose

@@ -14,9 +14,12 @@ QString canonicalName(const QString &fileName)
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
-// The checksums of the file, or nothing when its size or time moved away from the stamp's while it was read.
+// The checksums of the file, or nothing when its size or time moved away from the stamp's while it was read. A file
+// this program has just written is not read back: its writer made them as it wrote the bytes.
 QByteArray checksumsUnchangedSince(const QString &fileName, qint64 size, const QDateTime &modified)
 {
+    if (QByteArray written = TFileChecksum::written(fileName, size, modified); !written.isEmpty())
+        return written;
     QByteArray checksums = TFileChecksum::ofFile(fileName);
     const QFileInfo after(fileName);
     if (after.size() != size || after.lastModified() != modified)
@@ -35,16 +38,6 @@ void TFileStamp::take(const QString &fileName)
     m_fileName = canonicalName(fileName);
     m_size = file.size();
     m_modified = file.lastModified();
-}
-
-void TFileStamp::take(const QString &fileName, const QByteArray &checksums)
-{
-    take(fileName);
-    if (!m_fileName.isEmpty() && !checksums.isEmpty()) {
-        std::promise<QByteArray> known;
-        known.set_value(checksums);
-        m_checksums = known.get_future().share();
-    }
 }
 
 void TFileStamp::readChecksums()

@@ -15,8 +15,6 @@ class TFileStamp
 public:
     // Takes the size and time of the file as it is now; an unreadable file gives no stamp.
     void take(const QString &fileName);
-    // The same, with the checksums of the bytes just written to it: they need not be read back.
-    void take(const QString &fileName, const QByteArray &checksums);
     // Starts reading the checksums of the stamped file beside the caller, unless they are being read; a file whose
     // size or time changed since the stamp gives none.
     void readChecksums();

@@ -2,6 +2,9 @@
 #include "platform/io/filechecksum.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QtEndian>
 
 #include <bit>
@@ -32,7 +35,53 @@ uint64_t avalanche(uint64_t value)
     return value ^ (value >> 32);
 }
 
+struct WrittenFile
+{
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray checksum;
+};
+
+// The files written last, by their full path; a few are plenty (the open documents).
+struct WrittenFiles
+{
+    static constexpr qsizetype MostKept = 16;
+    QMutex mutex;
+    QHash<QString, WrittenFile> files;
+};
+
+WrittenFiles &writtenFiles()
+{
+    static WrittenFiles written;
+    return written;
+}
+
+QString fullPath(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+}
+
 } // namespace
+
+void TFileChecksum::noteWritten(const QString &fileName, const QByteArray &checksum)
+{
+    const QFileInfo file(fileName);
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker lock(&written.mutex);
+    if (written.files.size() >= WrittenFiles::MostKept)
+        written.files.clear();
+    written.files.insert(fullPath(fileName), { file.size(), file.lastModified(), checksum });
+}
+
+QByteArray TFileChecksum::written(const QString &fileName, qint64 size, const QDateTime &modified)
+{
+    WrittenFiles &written = writtenFiles();
+    QMutexLocker lock(&written.mutex);
+    const WrittenFile found = written.files.value(fullPath(fileName));
+    return found.size == size && found.modified == modified ? found.checksum : QByteArray();
+}
 
 void TFileChecksum::addStripe(const char *stripe)
 {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,6 +19,10 @@ public:
     QByteArray value() const;
     // The checksum of the file's bytes, empty when it cannot be read.
     static QByteArray ofFile(const QString &fileName);
+    // A writer tells the checksum of the bytes it has just put in the file, so that nobody needs to read them back.
+    static void noteWritten(const QString &fileName, const QByteArray &checksum);
+    // The checksum noted for the file while it still has the size and time it had then; empty otherwise.
+    static QByteArray written(const QString &fileName, qint64 size, const QDateTime &modified);
 
 private:
     static constexpr qsizetype StripeBytes = 32;
