@@ -1,4 +1,4 @@
-// TExportBatch: files written without waiting for the disk, then synced together at the end.
+// TExportBatch: files written without a sync each, then one sync of the disks they are on.
 #include "document/exportbatch.h"
 
 #include "document/exportfile.h"
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,23 +105,13 @@ std::optional<QString> writeOver(const QString &fileName, const QByteArray &byte
     return std::nullopt;
 }
 
-// The error of writing the file's bytes out to the disk, 0 for none.
-int bytesWrittenError(const QString &fileName)
+// The error of syncing the file, 0 for none.
+int syncError(const QString &fileName)
 {
     Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         return errno;
-    constexpr unsigned WaitForAll = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-    return ::sync_file_range(file.get(), 0, 0, WaitForAll) == 0 ? 0 : errno;
-}
-
-// The error of syncing the folder, 0 for none.
-int syncError(const QString &folder)
-{
-    Descriptor handle(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!handle.isOpen())
-        return errno;
-    return ::fsync(handle.get()) == 0 ? 0 : errno;
+    return ::fdatasync(file.get()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -134,9 +125,6 @@ std::optional<QString> TExportBatch::write(const QString &fileName, const QByteA
         return QFileInfo::exists(fileName) ? writeOver(fileName, bytes, besideError) : failure(fileName, besideError);
     }
     int error = writeAll(file.get(), bytes);
-    // The disk starts taking the bytes now, while the next files are made.
-    if (!error)
-        ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (const int closeError = file.close(); !error)
         error = closeError;
     if (!error && ::rename(tempName.constData(), QFile::encodeName(fileName).constData()) != 0)
@@ -149,23 +137,26 @@ std::optional<QString> TExportBatch::write(const QString &fileName, const QByteA
     return std::nullopt;
 }
 
-// Each file's bytes are waited for on the disk, which tells a file whose bytes did not get there; then one sync of
-// each folder commits the disk's journal, and with it the sizes and names of all the files, in one wait for the disk.
-// A sync of each file would wait for the disk's own cache to be flushed once per file.
 std::optional<QString> TExportBatch::finish()
 {
+    // One sync for each disk the files are on.
+    std::set<dev_t> synced;
     std::optional<QString> failed;
-    QStringList folders;
     for (const QString &fileName : std::as_const(m_written)) {
-        if (const int error = bytesWrittenError(fileName); error && !failed)
-            failed = failure(fileName, error);
-        const QString folder = QFileInfo(fileName).absolutePath();
-        if (!folders.contains(folder))
-            folders << folder;
+        const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+        struct stat folderStatus = {};
+        if (::stat(folder.constData(), &folderStatus) != 0 || !synced.insert(folderStatus.st_dev).second)
+            continue;
+        Descriptor handle(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (handle.isOpen() && ::syncfs(handle.get()) != 0 && !failed)
+            failed = failure(QFileInfo(fileName).absolutePath(), errno);
     }
-    for (const QString &folder : std::as_const(folders)) {
-        if (const int error = syncError(folder); error && !failed)
-            failed = failure(folder, error);
+    // A disk that failed is asked file by file which one did not reach it.
+    if (failed) {
+        for (const QString &fileName : std::as_const(m_written)) {
+            if (const int error = syncError(fileName))
+                return failure(fileName, error);
+        }
     }
     m_written.clear();
     return failed;

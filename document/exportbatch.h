@@ -8,8 +8,8 @@
 
 // A file is written beside its name and renamed into place once all its bytes are written, so a failed write (a
 // full disk) leaves the file that was there as it was; where no file can be made beside it, an existing file is
-// written over. No file is synced as it is written: an export of thousands of files would wait for the disk thousands
-// of times. finish() waits until every file's bytes are on the disk, then syncs once.
+// written over. No file is synced on its own: an export of thousands of files would wait for the disk thousands of
+// times. finish() syncs them all at once.
 class TExportBatch
 {
 public:

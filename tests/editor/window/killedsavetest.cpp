@@ -39,7 +39,7 @@ DataFileFixture::Document largeDocument()
 // read whole.
 int typedKeysIn(const QString &fileName)
 {
-    DocumentTestHost host;
+    TestHost host;
     TOutlineDocument document;
     if (!LoadDataFile(fileName, host, document).ok)
         return -1;
@@ -98,6 +98,7 @@ TEST_F(KilledSave, AKillDuringASaveLeavesTheFileAndItsBackupWhole)
         saving.setProcessEnvironment(environment);
         saving.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("--gtest_filter=") + SavingTest, QStringLiteral("--gtest_also_run_disabled_tests") });
+        ASSERT_TRUE(saving.waitForStarted());
         // Killed once it has saved at least once, so that a backup is there.
         QDeadlineTimer deadline(60000);
         while (!saving.readAllStandardOutput().contains("saved") && saving.state() == QProcess::Running
