@@ -3,10 +3,10 @@
 
 #include "core/compression/notecontentcompression.h"
 #include "document/outlineitem.h"
+#include "platform/io/mappedfilecopy.h"
 #include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
-#include "platform/io/mappedfilecopy.h"
 #include "platform/richtext/rvfreader.h"
 
 #include <QMutexLocker>

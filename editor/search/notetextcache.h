@@ -32,8 +32,7 @@ public:
     QString text(int32_t itemId, int32_t contentFormat, const QByteArray &content);
     // For a walk that passes most notes by once: use is given the kept text, or else the text read into the
     // calling thread's room and not kept, and returns what it found in it.
-    template <typename Use>
-    auto passing(int32_t itemId, int32_t contentFormat, const QByteArray &content, Use use)
+    template <typename Use> auto passing(int32_t itemId, int32_t contentFormat, const QByteArray &content, Use use)
     {
         RichPlainText &room = passingRoom();
         auto found = use(keptOrRead(itemId, contentFormat, content, room));
