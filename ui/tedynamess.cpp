@@ -213,7 +213,13 @@ void TteDynaMess::changeEvent(QEvent *event)
     TWinMagnetDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); },
+            this,
+            [this] {
+                setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+                // The keys come back with it: the window manager may give them to the blocked window behind.
+                raise();
+                activateWindow();
+            },
             Qt::QueuedConnection);
 }
 

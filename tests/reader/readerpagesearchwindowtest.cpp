@@ -109,6 +109,31 @@ TEST_F(ReaderPageSearchWindow, FindAndFindNextTellWhatTheyFoundInRealMessageBoxe
     }
 }
 
+// The box that says nothing was found has OK alone: Esc closes it as its close box does, and the keys go back to the
+// search window.
+TEST_F(ReaderPageSearchWindow, EscClosesTheBoxThatSaysNothingWasFound)
+{
+    auto window = searchingWindow();
+    TeSearchForm &search = *window->eSearchForm;
+    typeSearch(search, QStringLiteral("wolf"));
+    QString text;
+    bool closedByEsc = false;
+    {
+        ModalAnswer<TteDynaMess> box([&](TteDynaMess &shown) {
+            text = shown.MessageLabel->text();
+            UserInput::keyClick(UserInput::focusedIn(shown), Qt::Key_Escape);
+            closedByEsc = !shown.isVisible();
+            if (!closedByEsc)
+                shown.reject();
+        });
+        click(search.btnFind);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(text, TeSearchForm::NoResults);
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_TRUE(search.isVisible());
+}
+
 TEST_F(ReaderPageSearchWindow, CloseClickedClosesTheWindowAndCtrlFMakesANewOne)
 {
     auto window = searchingWindow();

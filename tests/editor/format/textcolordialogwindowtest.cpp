@@ -1,49 +1,16 @@
 // Format > "Text Color..." as the user gives it: the command chosen from the menu with the
 // keys, the window's own colour dialog answered by typing a colour and Return (or Esc), and the colour on what was
 // selected before the dialog took the keys.
-#include "editor/window/windowprompts.h"
-#include "editortesthelpers.h"
+#include "realdialogswindowtest.h"
 
-#include <QApplication>
 #include <QColorDialog>
-#include <QTest>
 
 namespace {
 
-// Scripted answers, but the colours are chosen in the window's real colour dialog.
-class ColourDialogPrompts : public ScriptedPrompts
-{
-public:
-    QWidget *parent = nullptr;
-    std::optional<QColor> chooseColor(const QColor &color) override
-    {
-        return TWindowPrompts(parent).chooseColor(color);
-    }
-};
-
-class TextColorDialogWindowTest : public EditorWindowTest
+class TextColorDialogWindowTest : public RealDialogsWindowTest
 {
 protected:
-    ColourDialogPrompts dialogs;
-
-    void SetUp() override
-    {
-        window = std::make_unique<TMainEditor>(settings, &dialogs);
-        dialogs.parent = window.get();
-        window->show();
-        QCoreApplication::processEvents();
-        const QString fileName = writeDataFile(QStringLiteral("colour.qbx"), EditorFixture::everyKind());
-        ASSERT_TRUE(window->OpenFile(fileName));
-        window->setOpenFilename(fileName);
-        QApplication::setActiveWindow(window.get());
-        QTest::qWait(50);
-    }
-
-    void TearDown() override
-    {
-        WindowDriving::dropWaitingSteps();
-        window.reset();
-    }
+    void SetUp() override { openWithRealDialogs(QStringLiteral("colour.qbx"), EditorFixture::everyKind()); }
 
     RichViewEdit &note() const { return *window->notePage()->rve(); }
     const TFontInfo &selectionFont() const { return note().style().TextStyles.at(note().curTextStyleNo()); }

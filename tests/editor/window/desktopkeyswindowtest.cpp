@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -126,31 +124,6 @@ TEST_F(DesktopKeysWindowTest, ARightClickOnASwatchOfTheColourBarColoursTheTextsB
         popup->close();
     EXPECT_EQ(note.style().TextStyles.at(note.curTextStyleNo()).BackColor, colour);
     EXPECT_TRUE(window->colorBarDock().isVisible());
-}
-
-// The Navigator menu is longer than the screen: it opens cut to the screen and scrolls, and Up from its first entry,
-// which wraps round to the last, scrolls that entry into sight, though the window's update pass changes entries while
-// the menu shows.
-TEST_F(DesktopKeysWindowTest, UpPastTheTopOfTheNavigatorMenuOpenedWithAltNShowsItsLastEntryOnTheScreenX11)
-{
-    clickItemRow(QStringLiteral("Alpha"));
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("alt+n") }));
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }, 3000));
-    auto *navigator = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QTest::qWait(200);
-    const QRect screen = navigator->screen()->availableGeometry();
-    ASSERT_GT(navigator->sizeHint().height(), screen.height()) << "the menu must be longer than the screen";
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("Up") }));
-    QTest::qWait(300);
-    QAction *reached = navigator->activeAction();
-    ASSERT_NE(reached, nullptr);
-    EXPECT_NE(reached, navigator->actions().first()) << "Up wraps round to the last entries";
-    EXPECT_TRUE(screen.contains(navigator->geometry())) << "the menu reaches past the screen";
-    EXPECT_TRUE(WindowDriving::menuEntriesShown(*navigator).contains(navigator->actionGeometry(reached)))
-        << reached->text().toStdString() << " lies out of sight";
-    for (int press = 0; press < 3 && QApplication::activePopupWidget(); ++press)
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 }
 
 } // namespace

@@ -5,12 +5,11 @@
 #include "dialogs/shapehyperlinkform.h"
 #include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
-#include "editor/window/windowprompts.h"
-#include "editortesthelpers.h"
 #include "pagecontent/board/mindscape.h"
 #include "pagecontent/drawing/blockdocument.h"
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "realdialogswindowtest.h"
 #include "support/drawingfixtures.h"
 
 #include <QApplication>
@@ -23,52 +22,16 @@
 
 namespace {
 
-// Scripted answers, but the window's real colour, hyperlink and file dialogs, which the test answers with Enter.
-class EnterDialogPrompts : public ScriptedPrompts
-{
-public:
-    QWidget *parent = nullptr;
-    std::optional<QColor> chooseColor(const QColor &color) override
-    {
-        return TWindowPrompts(parent).chooseColor(color);
-    }
-    std::optional<TShapeHyperlinkResult> askShapeHyperlink(
-        const TShapeHyperlinkRequest &request, const TChooseNodeRequest &chooser) override
-    {
-        return TWindowPrompts(parent).askShapeHyperlink(request, chooser);
-    }
-    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override
-    {
-        return TWindowPrompts(parent).chooseFile(request);
-    }
-};
-
-class DialogEnterWindowTest : public EditorWindowTest
+class DialogEnterWindowTest : public RealDialogsWindowTest
 {
 protected:
-    EnterDialogPrompts dialogs;
-
     void SetUp() override
     {
         DataFileFixture::Document file = EditorFixture::everyKind();
         for (DataFileFixture::Item &item : file.items)
             if (item.name == QLatin1String("Sketch"))
                 item.content = drawingfixtures::rectDrawing();
-        window = std::make_unique<TMainEditor>(settings, &dialogs);
-        dialogs.parent = window.get();
-        window->show();
-        QCoreApplication::processEvents();
-        const QString fileName = writeDataFile(QStringLiteral("enter.qbx"), file);
-        ASSERT_TRUE(window->OpenFile(fileName));
-        window->setOpenFilename(fileName);
-        QApplication::setActiveWindow(window.get());
-        QTest::qWait(50);
-    }
-
-    void TearDown() override
-    {
-        WindowDriving::dropWaitingSteps();
-        window.reset();
+        openWithRealDialogs(QStringLiteral("enter.qbx"), file);
     }
 
     // The text typed into the box and Enter pressed there; the key's release comes once the dialog has gone.
