@@ -85,6 +85,8 @@ TEST_F(DesktopKeysWindowTest, AnOkOnlyBoxCannotBeMaximisedComesBackWhenMinimised
         QTest::qWait(200);
         actions = allowedActions(box);
         EXPECT_TRUE(xdotool({ QStringLiteral("windowminimize"), QString::number(box.winId()) }));
+        // The window manager minimises it meanwhile, and the box comes back.
+        QTest::qWait(500);
         cameBack = QTest::qWaitFor([&box] { return box.isActiveWindow() && !box.isMinimized(); }, 3000);
         EXPECT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
         closedByEsc = QTest::qWaitFor([&box] { return !box.isVisible(); }, 3000);
