@@ -354,6 +354,9 @@ TEST_F(ExportMenuTest, PublishWorkedWithTheMouseWritesThePublicationAndOkKeepsTh
         EXPECT_EQ(form.Label20->text(), QStringLiteral("Publishing Complete"));
         EXPECT_EQ(form.Label23->text(), QStringLiteral("tools.qbe"));
         EXPECT_FALSE(form.MFButton3->isVisible()) << "a publication file has no preview";
+        // The node still selected from before the result brings its page back when clicked.
+        clickNode(form.tree, QStringLiteral("Reader Visuals"));
+        EXPECT_EQ(form.currentPage(), TPublishEBookForm::VisualsPage);
         form.move(movedTo);
         QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
     });
