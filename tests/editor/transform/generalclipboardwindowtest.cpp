@@ -12,7 +12,7 @@
 #include "pagecontent/drawingview/blockeditor.h"
 #include "pagecontent/paintcanvas/paintcanvas.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
-#include "support/drawingfixtures.h"
+#include "sketchfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,11 +31,7 @@ class GeneralClipboardWindowTest : public EditorWindowTest
 protected:
     void SetUp() override
     {
-        DataFileFixture::Document file = EditorFixture::everyKind();
-        for (DataFileFixture::Item &item : file.items)
-            if (item.name == QLatin1String("Sketch"))
-                item.content = drawingfixtures::rectDrawing();
-        openWindow(writeDataFile(QStringLiteral("clipboard.qbx"), file));
+        openWindow(writeDataFile(QStringLiteral("clipboard.qbx"), everyKindWithARectangleSketch()));
         QApplication::setActiveWindow(window.get());
         QTest::qWait(50);
         QApplication::clipboard()->clear();

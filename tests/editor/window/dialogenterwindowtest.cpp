@@ -10,7 +10,7 @@
 #include "pagecontent/drawing/root.h"
 #include "pagecontent/drawingview/blockeditor.h"
 #include "realdialogswindowtest.h"
-#include "support/drawingfixtures.h"
+#include "sketchfixture.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -25,14 +25,7 @@ namespace {
 class DialogEnterWindowTest : public RealDialogsWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DataFileFixture::Document file = EditorFixture::everyKind();
-        for (DataFileFixture::Item &item : file.items)
-            if (item.name == QLatin1String("Sketch"))
-                item.content = drawingfixtures::rectDrawing();
-        openWithRealDialogs(QStringLiteral("enter.qbx"), file);
-    }
+    void SetUp() override { openWithRealDialogs(QStringLiteral("enter.qbx"), everyKindWithARectangleSketch()); }
 
     // The text typed into the box and Enter pressed there; the key's release comes once the dialog has gone.
     static void typeAndPressEnter(QLineEdit &box, const QString &text)
