@@ -21,7 +21,11 @@ constexpr int ExposeWaitMs = 250;
 // would otherwise hold it back, leaving an empty frame on the screen.
 void flushWindowSystem()
 {
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // Only on the X display: other platforms (the offscreen one among them) may answer for X without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         xcb_flush(x11->connection());
 }
 

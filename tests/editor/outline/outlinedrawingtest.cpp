@@ -135,12 +135,18 @@ TEST_F(OutlineDrawingTest, TheChildCountOfTheSelectedRowTakesTheSelectionsTextCo
     const QImage cell = nameCell("Notebook");
     const QColor selectionText = tree().palette().color(QPalette::Inactive, QPalette::HighlightedText);
     const QColor navy(0, 0, 0x80);
+    // Text is drawn smoothed: its pixels lie near its colour, seldom on it.
+    const auto near = [](const QColor &pixel, const QColor &colour) {
+        return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+            + std::abs(pixel.blue() - colour.blue())
+            < 60;
+    };
     int selectionTextPixels = 0;
     int navyPixels = 0;
     for (int y = 0; y < cell.height(); ++y)
         for (int x = cell.width() / 2; x < cell.width(); ++x) {
-            selectionTextPixels += cell.pixelColor(x, y) == selectionText;
-            navyPixels += cell.pixelColor(x, y) == navy;
+            selectionTextPixels += near(cell.pixelColor(x, y), selectionText);
+            navyPixels += near(cell.pixelColor(x, y), navy);
         }
     EXPECT_GT(selectionTextPixels, 10) << "the count \"(5)\" in the selection's text colour";
     EXPECT_EQ(navyPixels, 0);
