@@ -50,7 +50,8 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
     auto *noticeLayout = new QVBoxLayout(noticePanel);
     noticeLayout->addWidget(lblNotice);
     lblWarning = WrappedLabel(Texts::Warning);
-    lblWebAddress = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(MakerWebAddress));
+    lblWebAddress = new QLabel(
+        QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(request.makerAddress.toHtmlEscaped()));
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setUnderline(true);
     lblWebAddress->setFont(verdana);
@@ -90,8 +91,12 @@ TfAbout::TfAbout(const TAboutRequest &request, QWidget *owner)
     for (const auto &[control, name] : named)
         control->setObjectName(QString::fromLatin1(name));
 
-    connect(lblWebAddress, &QLabel::linkActivated, this, [this] { openAddress(MakerWebAddress); });
-    connect(btnWebSite, &QPushButton::clicked, this, [this] { openAddress(MakerWebAddress); });
+    const QString address = request.makerAddress;
+    connect(lblWebAddress, &QLabel::linkActivated, this, [this, address] { openAddress(address); });
+    connect(btnWebSite, &QPushButton::clicked, this, [this, address] { openAddress(address); });
+    // A build without the maker's address links nowhere.
+    lblWebAddress->setVisible(!address.isEmpty());
+    btnWebSite->setVisible(!address.isEmpty());
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
     ApplyLanguageFile(*this);
 }

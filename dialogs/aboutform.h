@@ -12,6 +12,8 @@ struct TAboutRequest
 {
     // The opener's product line, "Quillbox Pro 4.3".
     QString productLine;
+    // The maker's web site (MakerWebAddress); empty: the box shows no link and no website button.
+    QString makerAddress;
 };
 
 class TfAbout : public TWinMagnetDialog
@@ -19,7 +21,6 @@ class TfAbout : public TWinMagnetDialog
     Q_OBJECT
 
 public:
-    static inline const QString MakerWebAddress = QStringLiteral("https://www.quillbox.example/");
     static inline const QString ProductLine = QStringLiteral("Quillbox Pro 4.3");
 
     explicit TfAbout(const TAboutRequest &request, QWidget *owner = nullptr);

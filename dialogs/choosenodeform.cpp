@@ -491,8 +491,8 @@ void TChooseNodeForm::showContent(const TChooserNode &node)
                 row->setData(0, RowRole, anchor.itemIndex);
             }
         }
-    } else if ((item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting) && decodePicture) {
-        const QImage image = decodePicture(item);
+    } else if ((item.Kind == ItemKind::Image || item.Kind == ItemKind::Painting) && m_request.decodePicture) {
+        const QImage image = m_request.decodePicture(item);
         picture->setPixmap(QPixmap::fromImage(image));
     } else if (item.Kind == ItemKind::Drawing) {
         BlockDraw->LoadFromStream(item.ContentStream);

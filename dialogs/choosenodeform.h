@@ -36,6 +36,9 @@ struct TChooseNodeRequest
     bool showIcons = true; // the outline's "Show Outline Icons"
     // The flag picture of a flag id, as the outline's "Show Flag Next To Name" shows it; empty: no flag pictures.
     std::function<int(qint32 flagId)> flagImageIndex = {};
+    // Decodes an image's or painting's content for the preview; no picture preview without it. Given with the
+    // request, it serves the item the dialog opens on as well.
+    std::function<QImage(const TOutlineItem &item)> decodePicture = {};
 };
 
 // Shown modally; after mrOk the caller takes chosenId() and ChosenAnchor(). The last chosen id and the preview
@@ -60,8 +63,6 @@ public:
     // The row of the focused node, -1 without one.
     int focusedRow() const;
 
-    // Decodes an image's or painting's content for the preview; no picture preview without it.
-    std::function<QImage(const TOutlineItem &item)> decodePicture;
     // Tells the user something went wrong; a message box without it.
     std::function<void(const QString &text)> tellUser;
     std::function<void(const QString &topic)> showHelp;

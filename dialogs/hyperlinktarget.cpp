@@ -7,12 +7,12 @@
 #include <array>
 
 const HyperlinkTypeEntry HyperlinkTypes[HyperlinkType::Count] = {
-    { "Quillbox Item", "Notes, Drawings, Paintings and Images" },
-    { "Internet Web URL", "http, ftp and other Internet Addresses" },
-    { "E-mail Address", "E-mail addresses" },
-    { "Dialer Number", "Telephone, Mobile and Fax" },
-    { "Local File", "A File located on an accessible disk" },
-    { "Advanced", "Direct Edit of Target Address" },
+    { "Quillbox Item", "Notes, Drawings, Paintings and Images", "TVO_0016" },
+    { "Internet Web URL", "http, ftp and other Internet Addresses", "TVO_0037" },
+    { "E-mail Address", "E-mail addresses", "TVO_0035" },
+    { "Dialer Number", "Telephone, Mobile and Fax", "TVO_0047" },
+    { "Local File", "A File located on an accessible disk", "TVO_0020" },
+    { "Advanced", "Direct Edit of Target Address", "TVO_0044" },
 };
 
 namespace {

@@ -25,6 +25,8 @@ struct HyperlinkTypeEntry
 {
     const char *caption;
     const char *hint;
+    // The type's large icon, a picture of the program's resources by name.
+    const char *picture;
 };
 extern const HyperlinkTypeEntry HyperlinkTypes[HyperlinkType::Count];
 

@@ -2,8 +2,8 @@
 #include "dialogs/passwdchangeform.h"
 
 #include "core/messages/helptopics.h"
+#include "core/messages/messageboxes.h"
 #include "ui/modalresult.h"
-#include "ui/tedynamess.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnedit.h"
 #include "ui/zarnpanel.h"
@@ -44,17 +44,10 @@ QLabel *wrappedLabel(const QString &text, const QRect &geometry, QWidget *parent
     return label;
 }
 
+// The program's error box, captioned as every other error box.
 void showErrorBox(const QString &message)
 {
-    TteDynaMess box;
-    box.LargeLabel->setText(QStringLiteral("Error"));
-    box.ImageError->show();
-    box.MessageLabel->setText(message);
-    box.Button2->hide();
-    box.MMButton1->hide();
-    box.Button3->setText(QStringLiteral("OK"));
-    box.ArrangeButtons();
-    box.exec();
+    ShowMessageBox(mkError, message);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "dialogs/wrappedlabel.h"
 #include "ui/colorbutton.h"
 #include "ui/modalresult.h"
+#include "ui/namedicons.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnradiogroup.h"
 
@@ -32,6 +33,7 @@ const QString HelpTopic = QStringLiteral("Hyperlinks.html");
 } // namespace Texts
 
 constexpr int MaxTargetLength = 500;
+constexpr int TypeIconSize = 32;
 
 TzarnButton *hintedButton(const QString &caption, const QString &hint)
 {
@@ -83,9 +85,14 @@ QWidget *TShapeHyperlinkForm::createTypeGroup()
     rgType = new TzarnRadioGroup;
     rgType->setTitle(QStringLiteral(" Hyperlink &Type "));
     QStringList captions;
-    for (const HyperlinkTypeEntry &entry : HyperlinkTypes)
+    QList<QIcon> icons;
+    for (const HyperlinkTypeEntry &entry : HyperlinkTypes) {
         captions << QString::fromLatin1(entry.caption);
+        icons << QIcon(QPixmap::fromImage(namedIconImage(QString::fromLatin1(entry.picture), TypeIconSize)));
+    }
     rgType->setColumns(HyperlinkType::Count);
+    // The header asks the user to click on the type's large icon.
+    rgType->setItemIcons(icons, TypeIconSize);
     rgType->setItems(captions);
     const QList<QAbstractButton *> buttons = rgType->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {

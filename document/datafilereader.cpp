@@ -126,12 +126,17 @@ std::optional<TDataFileLoadResult> DataFileReading::readPassword(TOutlineDocumen
     const QByteArray stored = shortStringBytes(reader, DataFileFormat::PasswordRoom);
     if (stored.isEmpty())
         return std::nullopt;
-    const std::optional<QString> typed
-        = m_host.askFilePassword(m_rules.passwordCaptionFor(m_version), QFileInfo(m_fileName).fileName());
-    if (!typed)
-        return failure({});
-    if (!TypedPasswordMatches(*typed, stored))
-        return failure(DataFileMessages::IncorrectPassword, DataFileMessages::IncorrectPasswordHelpTopic);
+    for (;;) {
+        const std::optional<QString> typed
+            = m_host.askFilePassword(m_rules.passwordCaptionFor(m_version), QFileInfo(m_fileName).fileName());
+        if (!typed)
+            return failure({});
+        if (TypedPasswordMatches(*typed, stored))
+            break;
+        if (!m_host.askAgainAfterWrongPassword(
+                DataFileMessages::IncorrectPassword, DataFileMessages::IncorrectPasswordHelpTopic))
+            return failure(DataFileMessages::IncorrectPassword, DataFileMessages::IncorrectPasswordHelpTopic);
+    }
     document.FilePassword = stored;
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // TAboutForm: the reader's About box: its version, the maker's web address, the memory figures and a legal notice.
 #pragma once
 
-#include "reader/makeraddress.h"
+#include "core/utils/makeraddress.h"
 #include "ui/winmagnetform.h"
 
 #include <functional>

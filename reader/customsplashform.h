@@ -1,7 +1,7 @@
 // TcustomSplashForm: the cover splash a published book shows before it opens, with its title and cover picture.
 #pragma once
 
-#include "reader/makeraddress.h"
+#include "core/utils/makeraddress.h"
 #include "ui/winmagnetform.h"
 
 #include <QImage>

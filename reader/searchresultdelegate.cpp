@@ -7,7 +7,6 @@
 
 TSearchResultDelegate::TSearchResultDelegate(QAbstractItemView *view)
     : QStyledItemDelegate(view)
-    , m_view(view)
 {
 }
 
@@ -16,7 +15,7 @@ void TSearchResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem name = option;
     initStyleOption(&name, index);
-    ItemStaticText::paint(*painter, name, index, *m_view, index.data(StaticTextRole).toString());
+    ItemStaticText::paint(*painter, name, index.data(StaticTextRole).toString());
 }
 
 QSize TSearchResultDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -3,30 +3,14 @@
 
 #include "platform/graphics/color.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
-namespace {
-
-bool focusedWithKeyboard(const QStyleOptionViewItem &option, const QModelIndex &index, const QAbstractItemView &view)
-{
-    if (option.state & QStyle::State_HasFocus)
-        return true;
-    const QItemSelectionModel *selection = view.selectionModel();
-    return view.hasFocus() && selection && selection->currentIndex().isValid()
-        && selection->currentIndex().siblingAtColumn(index.column()) == index;
-}
-
-} // namespace
-
 namespace ItemStaticText {
 
-void paint(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-    const QAbstractItemView &view, const QString &text)
+void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -37,10 +21,21 @@ void paint(QPainter &painter, const QStyleOptionViewItem &option, const QModelIn
     const QRect staticRect = textRect.adjusted(nameWidth + Gap, 0, 0, 0);
     painter.save();
     painter.setFont(option.font);
-    painter.setPen(focusedWithKeyboard(option, index, view) ? option.palette.color(QPalette::HighlightedText)
-                                                            : colorToQColor(clNavy));
+    painter.setPen(color(option));
     painter.drawText(staticRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
+}
+
+// Navy, except on a row drawn with the selection behind it: the selection's text colour there, whether the view has
+// the focus or not, as navy on a dark selection cannot be read.
+QColor color(const QStyleOptionViewItem &option)
+{
+    if (!option.state.testFlag(QStyle::State_Selected))
+        return colorToQColor(clNavy);
+    const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+        : option.state.testFlag(QStyle::State_Active)                                ? QPalette::Active
+                                                                                     : QPalette::Inactive;
+    return option.palette.color(group, QPalette::HighlightedText);
 }
 
 int width(const QStyleOptionViewItem &option, const QString &text)

@@ -6,6 +6,7 @@
 #include "ui/controlsbuild.h"
 #include "ui/modalresult.h"
 #include "ui/namedicons.h"
+#include "ui/themecolors.h"
 #include "ui/zarnbevel.h"
 #include "ui/zarnbutton.h"
 #include "ui/zarnpanel.h"
@@ -48,10 +49,12 @@ QLabel *picture(QWidget *parent, const char *name)
     return label;
 }
 
-void blackText(QWidget *widget)
+// The message and the check box are written in the theme's text colour on the theme's face (black on the plain
+// look), so that a dark theme does not hide them.
+void themeText(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, colorToQColor(ThemeColors.WindowText));
     widget->setPalette(palette);
 }
 
@@ -67,7 +70,7 @@ TteDynaMess::TteDynaMess(QWidget *owner)
     setWindowTitle(QStringLiteral("Message"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(pixelFont(FormFontFamily, FormFontPixels));
-    blackText(this);
+    themeText(this);
 
     MessageLabel = new QLabel(this);
     MessageLabel->setGeometry(28, 60, 341, MessageHeight);

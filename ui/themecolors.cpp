@@ -32,19 +32,26 @@ constexpr int DarkWindowShift = 32;
 constexpr int GrayTextShift = 100;
 // A base at least this light gets dark text on light backgrounds.
 constexpr int LightBaseLightness = 100;
-// The reader's info background on a dark base.
-constexpr int ReaderDarkInfoShift = 32;
+// The info background on a dark base.
+constexpr int DarkInfoShift = 32;
 constexpr TColor PureWhite = 0xFFFFFF;
 
 ThemeColorTable storage;
 
-// The reader's build on a dark base: white text, and tool tips in white on the base lightened a little.
-void takeReaderDarkText(ThemeColorTable &t, TColor base)
+// On a dark base the info colours (tool tips, the face of a checked toolbar button) are the base lightened a
+// little under the light text: the system's pale info colour would leave that text unreadable.
+void takeDarkInfoColors(ThemeColorTable &t, TColor base)
+{
+    t.InfoText = t.WindowText;
+    t.InfoBk = ShiftColorChannels(base, DarkInfoShift);
+}
+
+// The reader's build on a dark base: white text.
+void takeReaderDarkText(ThemeColorTable &t)
 {
     t.WindowText = PureWhite;
     t.BtnText = PureWhite;
     t.InfoText = PureWhite;
-    t.InfoBk = ShiftColorChannels(base, ReaderDarkInfoShift);
 }
 
 ThemeColorTable tintedTable(TColor base, TControlsBuild build)
@@ -69,8 +76,10 @@ ThemeColorTable tintedTable(TColor base, TControlsBuild build)
     t.MenuText = ShiftColorChannels(base, away * TextShift);
     t.BtnText = t.WindowText;
     t.GrayText = ShiftColorChannels(t.MenuText, -away * GrayTextShift);
+    if (!light)
+        takeDarkInfoColors(t, base);
     if (build == TControlsBuild::Reader && !light)
-        takeReaderDarkText(t, base);
+        takeReaderDarkText(t);
     return t;
 }
 

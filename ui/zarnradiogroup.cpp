@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QToolButton>
 
 TzarnRadioGroup::TzarnRadioGroup(QWidget *parent)
     : QGroupBox(parent)
@@ -52,8 +53,30 @@ void TzarnRadioGroup::rebuild()
     }
     const int rows = (int(m_items.size()) + m_columns - 1) / m_columns;
     for (int i = 0; i < m_items.size(); ++i) {
-        auto *button = new QRadioButton(m_items[i], this);
+        QAbstractButton *button = makeButton(i);
         m_buttons->addButton(button, i);
         m_layout->addWidget(button, rows ? i % rows : 0, rows ? i / rows : 0);
     }
+}
+
+void TzarnRadioGroup::setItemIcons(const QList<QIcon> &icons, int size)
+{
+    m_icons = icons;
+    m_iconSize = size;
+    rebuild();
+}
+
+QAbstractButton *TzarnRadioGroup::makeButton(int item)
+{
+    if (item >= m_icons.size())
+        return new QRadioButton(m_items[item], this);
+    auto *button = new QToolButton(this);
+    button->setText(m_items[item]);
+    button->setIcon(m_icons[item]);
+    button->setIconSize(QSize(m_iconSize, m_iconSize));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return button;
 }

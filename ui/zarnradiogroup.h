@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QIcon>
 #include <QStringList>
 
 class QGridLayout;
@@ -19,6 +20,9 @@ public:
     void setItems(const QStringList &items);
     int Columns() const { return m_columns; }
     void setColumns(int columns);
+    // Large-icon buttons: one picture per item, drawn at size pixels above the item's text (a button that shows as
+    // pushed in while it is the chosen one). Without pictures the items are plain radio buttons.
+    void setItemIcons(const QList<QIcon> &icons, int size);
     // The chosen button, -1 for none.
     int ItemIndex() const;
     void setItemIndex(int index);
@@ -30,7 +34,11 @@ signals:
 private:
     void rebuild();
 
+    QAbstractButton *makeButton(int item);
+
     QStringList m_items;
+    QList<QIcon> m_icons;
+    int m_iconSize = 0;
     int m_columns = 1;
     QButtonGroup *m_buttons;
     QGridLayout *m_layout;

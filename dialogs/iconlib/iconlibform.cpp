@@ -29,7 +29,12 @@ namespace {
 constexpr int IdRole = Qt::UserRole;
 constexpr int TypeRole = Qt::UserRole + 1;
 constexpr int CountRole = Qt::UserRole + 2;
+// The folder's own name colour ("fldrfontcolor"), set only for a folder that uses it.
+constexpr int NameColorRole = Qt::UserRole + 3;
 constexpr int CountGap = 4;
+// A folder with a font of its own is at least this high, and the height of its text plus RowPadding.
+constexpr int LeastRowHeight = 18;
+constexpr int RowPadding = 4;
 
 namespace Texts {
 const QString Caption = QStringLiteral("Icon Library");
@@ -50,7 +55,14 @@ const QString Unopened = QStringLiteral("The icon library file \"%1\" cannot be 
 const QString NotAnIcon = QStringLiteral("%1\r\n\r\nThis file is not an icon that can be read.");
 } // namespace Texts
 
-// A folder's name, then its icon count in navy when it has icons.
+QString countText(const QModelIndex &index)
+{
+    const int count = index.data(CountRole).toInt();
+    return count > 0 ? QStringLiteral("(%1)").arg(count) : QString();
+}
+
+// A folder's name, in its own colour and font when it has them (its own colour not while it is selected), then its
+// icon count in navy when it has icons. The row is wide enough for both.
 class FolderDelegate : public QStyledItemDelegate
 {
 public:
@@ -58,9 +70,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        const int count = index.data(CountRole).toInt();
-        if (count <= 0)
+        QStyleOptionViewItem named = option;
+        const QVariant nameColor = index.data(NameColorRole);
+        if (nameColor.isValid() && !option.state.testFlag(QStyle::State_Selected))
+            named.palette.setColor(QPalette::Text, nameColor.value<QColor>());
+        QStyledItemDelegate::paint(painter, named, index);
+        const QString count = countText(index);
+        if (count.isEmpty())
             return;
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
@@ -69,11 +85,36 @@ public:
         const int nameWidth = QFontMetrics(item.font).horizontalAdvance(item.text);
         painter->save();
         painter->setPen(colorToQColor(clNavy));
-        painter->drawText(text.adjusted(nameWidth + CountGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("(%1)").arg(count));
+        painter->setFont(option.font);
+        painter->drawText(text.adjusted(nameWidth + CountGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, count);
         painter->restore();
     }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString count = countText(index);
+        if (!count.isEmpty())
+            size.rwidth() += CountGap + QFontMetrics(option.font).horizontalAdvance(count);
+        if (const QVariant font = index.data(Qt::FontRole); font.isValid())
+            size.setHeight(std::max(LeastRowHeight, QFontMetrics(font.value<QFont>()).height() + RowPadding));
+        return size;
+    }
 };
+
+// The folder's own font: "fldrfontname", its size only from 1 to 99, and the four styles.
+QFont folderFont(const TIconFolderLook &look, QFont font)
+{
+    if (!look.FontName.isEmpty())
+        font.setFamily(look.FontName);
+    if (look.FontSize >= 1 && look.FontSize <= 99)
+        font.setPointSize(look.FontSize);
+    font.setBold(look.Bold);
+    font.setItalic(look.Italic);
+    font.setUnderline(look.Underline);
+    font.setStrikeOut(look.StrikeOut);
+    return font;
+}
 
 // The folder tree, a themed tree like the other dialogs' trees: folders are moved by dragging one onto another,
 // through the dialog.
@@ -306,6 +347,10 @@ QTreeWidgetItem *TIconLibForm::makeNode(const TIconFolder &folder)
     node->setData(0, IdRole, folder.Id);
     node->setData(0, TypeRole, folder.FolderType);
     node->setData(0, CountRole, folder.NumOfItems);
+    if (folder.Look.UseCustomColor)
+        node->setData(0, NameColorRole, colorToQColor(colorToRgb(TColor(folder.Look.FontColor))));
+    if (folder.Look.UseCustomFont)
+        node->setFont(0, folderFont(folder.Look, tvFolders->font()));
     if (m_request.folderPicture)
         node->setIcon(
             0, m_request.folderPicture(root ? TIconLibraryFile::RootImageIndex : TIconLibraryFile::FolderImageIndex));

@@ -31,7 +31,9 @@ CREATE INDEX "ByFolderId" ON "IconProperties" ("FolderId");
 CREATE INDEX "ByPosition" ON "IconProperties" ("Position");)";
 
 constexpr const char *FolderColumns
-    = R"(SELECT "id", "order", "ParentId", "FolderType", "Name", "Notes", "ImageIndex", "NumOfItems" FROM "IconFolders")";
+    = R"(SELECT "id", "order", "ParentId", "FolderType", "Name", "Notes", "ImageIndex", "NumOfItems",
+    "fldrUseCustomColor", "fldrusecustomfont", "fldrfontname", "fldrfontcolor", "fldrfontsize", "fldrfontbold",
+    "fldrfontitalic", "fldrfontunderline", "fldrfontstrikeout" FROM "IconFolders")";
 
 // One prepared statement; values are bound by position from 1.
 class Statement
@@ -90,8 +92,10 @@ private:
 
 TIconFolder readFolder(const Statement &row)
 {
+    const TIconFolderLook look { row.integer(8) != 0, row.integer(9) != 0, row.text(10), row.integer(11),
+        row.integer(12), row.integer(13) != 0, row.integer(14) != 0, row.integer(15) != 0, row.integer(16) != 0 };
     return { row.integer(0), row.integer(1), row.integer(2), row.integer(3), row.text(4), row.blob(5), row.integer(6),
-        row.integer(7) };
+        row.integer(7), look };
 }
 
 } // namespace

@@ -10,6 +10,22 @@
 
 struct sqlite3;
 
+// How a folder's name is drawn: "fldrUseCustomColor" with "fldrfontcolor" (a platform colour), and
+// "fldrusecustomfont" with the font fields. The dialog only reads them.
+struct TIconFolderLook
+{
+    bool UseCustomColor = false;
+    bool UseCustomFont = false;
+    QString FontName;
+    int32_t FontColor = 0;
+    int32_t FontSize = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    bool operator==(const TIconFolderLook &) const = default;
+};
+
 // One row of "IconFolders" as the dialog reads it.
 struct TIconFolder
 {
@@ -21,6 +37,7 @@ struct TIconFolder
     QByteArray Notes;
     int32_t ImageIndex = 0;
     int32_t NumOfItems = 0;
+    TIconFolderLook Look = {};
     bool operator==(const TIconFolder &) const = default;
 };
 

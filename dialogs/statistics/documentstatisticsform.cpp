@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,9 +146,10 @@ QWidget *TDocumentStatisticsForm::buildWordListPage()
     vtWordList->header()->setSectionsClickable(true);
     vtWordList->header()->setSortIndicatorShown(true);
     vtWordList->header()->setSortIndicator(m_wordList.sortColumn(), m_wordList.sortOrder());
+    // Each column at least as wide as its title with the sort mark needs, so that no title is cut.
     const int widths[] = { 225, 100, 75, 70 };
     for (int column = 0; column < TWordListModel::ColumnCount; ++column)
-        vtWordList->setColumnWidth(column, widths[column]);
+        vtWordList->setColumnWidth(column, std::max(widths[column], vtWordList->header()->sectionSizeHint(column)));
     connect(vtWordList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_wordList.headerClicked(column);
         vtWordList->header()->setSortIndicator(m_wordList.sortColumn(), m_wordList.sortOrder());

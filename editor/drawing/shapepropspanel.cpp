@@ -510,9 +510,14 @@ void TShapePropsPanel::showSwatch(ColorRow &row, qint64 argb)
 
 void TShapePropsPanel::setOpacityPair(ColorRow &row, std::uint32_t argb)
 {
+    // The control a new colour takes its percentage from (the track bar; the spin edit on the text row) keeps the
+    // user's value while it gives this alpha: 50 % is stored as 127, which reads back as 49.8 %, and a bar cut to 49
+    // would give the next colour chosen a lower opacity than the one set, a little lower after each refresh.
+    const bool kept = TShapeProperties::AlphaOfPercent(percentOf(row)) == argb >> 24;
     const double percent = TShapeProperties::PercentOfAlpha(argb);
-    setUnlessTyping(row.opacity, percent);
-    if (row.opacityBar->value() != int(percent))
+    if (&row != &m_text || !kept)
+        setUnlessTyping(row.opacity, percent);
+    if (!kept && row.opacityBar->value() != int(percent))
         row.opacityBar->setValue(int(percent));
 }
 

@@ -80,7 +80,7 @@ private:
     ColorRow &rowOf(Target target);
     // The swatch is painted again only when its colour changed; -1 paints none.
     static void showSwatch(ColorRow &row, qint64 argb);
-    static void setOpacityPair(ColorRow &row, std::uint32_t argb);
+    void setOpacityPair(ColorRow &row, std::uint32_t argb);
     static void setSpectrum(TRGBPanel &panel, bool available);
     void refreshWithShape(drawing::Block &shape);
     void refreshWithoutShape();

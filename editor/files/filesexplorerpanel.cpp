@@ -44,11 +44,9 @@ TFilesExplorerPanel::TFilesExplorerPanel(const QString &filterText, QWidget *par
     // Long paths and type names never widen the side panel.
     m_path->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_path->setMinimumContentsLength(MinimumBoxCharacters);
-    connect(m_path->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const QString typed = QDir::fromNativeSeparators(m_path->currentText().trimmed());
-        if (QFileInfo(typed).isDir())
-            showFolder(typed);
-    });
+    // A folder typed into the box, or one chosen again from its drop-down of the folders shown before.
+    connect(m_path->lineEdit(), &QLineEdit::returnPressed, this, [this] { showFolderNamed(m_path->currentText()); });
+    connect(m_path, &QComboBox::textActivated, this, &TFilesExplorerPanel::showFolderNamed);
     buildTree();
     buildList();
     auto *layout = new QVBoxLayout(this);
@@ -86,6 +84,8 @@ void TFilesExplorerPanel::buildList()
     m_fileTypes->setCurrentIndex(-1);
     m_fileTypes->setPlaceholderText(QStringLiteral("File Type Filter"));
     connect(m_fileTypes, &QComboBox::currentIndexChanged, m_listModel, &TExplorerListModel::chooseFilter);
+    // The first entry ("All Files") is chosen as the window is made, so that the list shows files from the start.
+    m_fileTypes->setCurrentIndex(0);
     m_listView = new TExplorerListView(m_views);
     m_detailsView = new TExplorerDetailsView(m_views);
     for (QAbstractItemView *view :
@@ -130,6 +130,13 @@ void TFilesExplorerPanel::showFolder(const QString &folder)
     m_listView->setRootIndex(m_listModel->folderIndex());
     m_detailsView->setRootIndex(m_listModel->folderIndex());
     showPathInBox(folder);
+}
+
+void TFilesExplorerPanel::showFolderNamed(const QString &name)
+{
+    const QString folder = QDir::fromNativeSeparators(name.trimmed());
+    if (QFileInfo(folder).isDir())
+        showFolder(folder);
 }
 
 void TFilesExplorerPanel::followTreeChoice(const QModelIndex &index)

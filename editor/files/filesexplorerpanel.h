@@ -47,7 +47,7 @@ public:
 
     // tbmArt ("Resources Main Menu"): the panel's commands as a menu bar, shown while the panel floats.
     QMenuBar &menuBar() const { return *m_menuBar; }
-    // The file type filter box; no entry is chosen at start.
+    // The file type filter box; its first entry is chosen at start.
     QComboBox &fileTypes() const { return *m_fileTypes; }
     TExplorerListModel &listModel() const { return *m_listModel; }
     // The list of the current view style.
@@ -64,6 +64,8 @@ private:
     void buildList();
     void openIndex(const QModelIndex &index);
     void followTreeChoice(const QModelIndex &index);
+    // The folder named in the path box, when it is one.
+    void showFolderNamed(const QString &name);
     void showPathInBox(const QString &folder);
 
     QString m_filterText;

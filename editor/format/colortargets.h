@@ -31,6 +31,8 @@ struct TColorTargetsContext
     // A painting's canvas is at hand (the painting shown, or one in the note at the caret); it takes the colour as
     // its paint colour.
     std::function<bool()> paintingAvailable;
+    // A painting item is the shown item (its canvas in the page).
+    std::function<bool()> paintingShown;
     std::function<void(TColor)> setPaintColor;
     // The notebook board's selected cards, none while no board page is in the window.
     std::function<TBoardFormatTarget *()> board;
@@ -54,6 +56,7 @@ public:
     void colorFocusedShapeText(TColor color) override { m_context.colorShapeText(color); }
     void fillFocusedShape(TColor color) override { m_context.fillShape(color); }
     bool paintingAvailable() const override { return m_context.paintingAvailable(); }
+    bool paintingShown() const override { return m_context.paintingShown(); }
     void setPaintColor(TColor color) override { m_context.setPaintColor(color); }
     bool noteEditorHasFocus() const override;
     void applyNoteFontColor(TColor color) override;

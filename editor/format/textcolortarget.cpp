@@ -4,6 +4,8 @@
 void ApplyTextColor(TColor color, qint32 &lastItemsTextColor, TTextColorTarget &target)
 {
     lastItemsTextColor = qint32(color);
+    if (target.paintingShown())
+        target.setPaintColor(colorToRgb(color));
     if (target.outlineHasFocus()) {
         if (target.outlineHasSelection())
             target.colorSelectedItemNames(color);
@@ -16,7 +18,7 @@ void ApplyTextColor(TColor color, qint32 &lastItemsTextColor, TTextColorTarget &
     if (!target.richEditorActive()) {
         if (target.drawingTextShapeFocused())
             target.colorFocusedShapeText(colorToRgb(color));
-        else if (target.paintingAvailable())
+        else if (target.paintingAvailable() && !target.paintingShown())
             target.setPaintColor(colorToRgb(color));
         return;
     }

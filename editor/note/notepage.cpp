@@ -35,6 +35,10 @@ TNotePage::TNotePage(TEditorSettings &settings, TWordLexicon &lexicon, QWidget *
     // The scroll bar is always there, as the note editor always shows it: one that came and went with the note's
     // height would make Qt lay a long note out twice, once for each width.
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The note editor's own start values: its anchors and page breaks are shown until the window's settings say
+    // otherwise.
+    m_editor->setShowCheckpoints(true);
+    m_editor->setShowPageBreaks(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_ruler = new TNoteRuler(*m_editor, this);

@@ -198,12 +198,13 @@ void TNoteTyping::dropSuggestion()
 
 // The typed character replaces the selection (a completion shown before it, for one), so the word it extends is
 // the one before the selection. A blank ends a word and completes nothing, and a word the lexicon holds exactly
-// as typed leaves nothing to offer: both are typed as they are.
+// as typed leaves nothing to offer: both are typed as they are. Only the note's own text is completed: a table
+// cell is an editor of its own, inside the note's.
 bool TNoteTyping::complete(QChar typed)
 {
-    if (typed.isSpace())
-        return false;
     QTextCursor cursor = m_editor->textCursor();
+    if (typed.isSpace() || cursor.currentTable())
+        return false;
     const QString query = wordBeforeCaret(cursor) + typed;
     if (query.size() > TWordLexicon::MaxQueryLength)
         return false;

@@ -73,7 +73,7 @@ void TOutlineItemDelegate::paintStaticText(
 {
     QStyleOptionViewItem text = option;
     initStyleOption(&text, index);
-    ItemStaticText::paint(*painter, text, index, *m_view, index.data(OutlineRole::StaticText).toString());
+    ItemStaticText::paint(*painter, text, index.data(OutlineRole::StaticText).toString());
 }
 
 QSize TOutlineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -240,10 +240,11 @@ void TQuickSearchArea::qbaRepSearchTextWithStyleExecute()
     const QString question = QStringLiteral("Are you sure you want to format all text in this document with %1 "
                                             "that matches \"%2\"?")
                                  .arg(*style, text);
-    // Closing the question by Esc or its frame answers the second button: that one cancels.
-    if (m_context.prompts.askTwoChoices(
-            TMessageKind::Confirmation, question, { QStringLiteral("Format &All Text"), QStringLiteral("&Cancel") }, {})
-        != mrYes)
+    // "&Cancel" comes first, the default of a question that changes the whole note; only "Format &All Text" goes
+    // on, so that closing the box by its frame cancels too.
+    if (m_context.prompts.askTwoChoicesOrClose(
+            TMessageKind::Confirmation, question, { QStringLiteral("&Cancel"), QStringLiteral("Format &All Text") }, {})
+        != mrNo)
         return;
     const std::optional<TSearchPattern> pattern = takePattern(text);
     if (!pattern)

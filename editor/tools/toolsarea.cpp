@@ -223,13 +223,13 @@ QString TToolsArea::unsavedChangesNote(const QString &fileName)
         .arg(fileName.isEmpty() ? QStringLiteral("(not saved yet)") : QDir::toNativeSeparators(fileName));
 }
 
+// A backup starts from the folder of the open document, whose unsaved changes the note above speaks of; a
+// document never saved (an untitled name without a folder) starts it from the program's data folder.
 QString TToolsArea::backupSource() const
 {
-    if (QFileInfo(m_context.dataFolder).isDir())
-        return m_context.dataFolder;
-    const QString document = m_context.openFileName();
-    if (!document.isEmpty())
-        return QFileInfo(document).absolutePath() + QLatin1Char('/');
+    const QFileInfo document(m_context.openFileName());
+    if (document.isAbsolute() && document.isFile())
+        return document.absolutePath() + QLatin1Char('/');
     return m_context.dataFolder;
 }
 
@@ -355,14 +355,17 @@ std::optional<RichPicture> TToolsArea::pictureAtCaret() const
     const RichViewEdit *editor = m_context.noteEditor();
     if (!editor)
         return std::nullopt;
-    const RichItemRef item = editor->currentItem();
-    if (!item.isValid())
-        return std::nullopt;
-    const RichItemKind kind = item.list->kind(item.index);
-    const RichObjectPtr object = item.list->object(item.index);
-    if (!object || (kind != RichItemKind::Picture && kind != RichItemKind::HotPicture))
-        return std::nullopt;
-    return object->picture;
+    // A click on a picture's left half puts the caret before it, on its right half after it: either way the picture
+    // is the one at the caret.
+    for (const RichItemRef &item : { editor->currentItem(), editor->itemAtPosition(editor->textCursor().position()) }) {
+        if (!item.isValid())
+            continue;
+        const RichItemKind kind = item.list->kind(item.index);
+        const RichObjectPtr object = item.list->object(item.index);
+        if (object && (kind == RichItemKind::Picture || kind == RichItemKind::HotPicture))
+            return object->picture;
+    }
+    return std::nullopt;
 }
 
 void TToolsArea::qbaInsertImageFromURLExecute()

@@ -106,6 +106,7 @@ TDocumentLifecycle::TDocumentLifecycle(TDocumentView &view, TEditorPrompts &prom
     , m_prompts(prompts)
     , m_settings(settings)
     , m_icons(icons)
+    , m_autosaveFollowed(settings.EnableAutoSave)
     , m_timer1(AutosaveTickMs, this)
 {
     m_timer1.setObjectName(QStringLiteral("Timer1"));
@@ -317,11 +318,9 @@ bool TDocumentLifecycle::loadDataFile(const QString &fileName)
     const TDataFileLoadResult result = LoadDataFile(fileName, *this, loaded);
     m_loadIcons.reset();
     if (!result.ok) {
-        // A cancelled password prompt needs no message; every other failure says why.
-        // A damaged file's message names the file; the password prompt has just named it.
-        if (result.message == DataFileMessages::IncorrectPassword)
-            m_prompts.showMessage(TMessageKind::Error, result.message, result.helpTopic);
-        else if (!result.message.isEmpty())
+        // A cancelled password prompt needs no message (a wrong password was told before it was asked again);
+        // every other failure says why, naming the file.
+        if (!result.message.isEmpty())
             m_prompts.showMessage(TMessageKind::Error,
                 QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n\r\n") + result.message, result.helpTopic);
         m_loadedIconFiles.clear();
@@ -335,8 +334,11 @@ bool TDocumentLifecycle::loadDataFile(const QString &fileName)
     m_lastLoadOrSaveSeconds = nowSeconds();
     stampFile(fileName);
     setFileStatus(QFileInfo(fileName).size(), 0);
-    // The caption names the file once its document is shown.
+    // The caption names the file once its document is shown. A data file read over a note, drawing or painting file
+    // takes the window back to the data-file mode, with its outline.
     setOpenFilename(fileName);
+    m_editorMode = TEditorMode::DataFile;
+    m_view.editorModeChanged(TEditorMode::DataFile);
     replaceDocument(std::move(loaded));
     setIsModified(false);
     return true;
@@ -551,6 +553,14 @@ void TDocumentLifecycle::SetAutosaveTimer(bool enabled)
     m_timer1.setEnabled(enabled && m_settings.EnableAutoSave);
 }
 
+void TDocumentLifecycle::followAutosaveSetting()
+{
+    if (m_settings.EnableAutoSave == m_autosaveFollowed)
+        return;
+    m_autosaveFollowed = m_settings.EnableAutoSave;
+    SetAutosaveTimer(m_autosaveFollowed);
+}
+
 void TDocumentLifecycle::Timer1Timer()
 {
     if (m_view.destroying() || !m_settings.EnableAutoSave || !m_isModified || !ShownOnce
@@ -598,6 +608,12 @@ void TDocumentLifecycle::autosave()
 std::optional<QString> TDocumentLifecycle::askFilePassword(const QString &caption, const QString &fileName)
 {
     return m_prompts.askPassword(caption, fileName);
+}
+
+bool TDocumentLifecycle::askAgainAfterWrongPassword(const QString &message, const QString &helpTopic)
+{
+    m_prompts.showMessage(TMessageKind::Error, message, helpTopic);
+    return true;
 }
 
 TOutlineFontRecord TDocumentLifecycle::defaultOutlineFont() const

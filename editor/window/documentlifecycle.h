@@ -89,10 +89,15 @@ public:
     // Timer1: the autosave countdown.
     ClockTimer &Timer1() { return m_timer1; }
     void SetAutosaveTimer(bool enabled);
+    // "EnableAutoSave" switched on or off (in the settings dialog, or by another window): the countdown starts or
+    // stops at once, not only at the next open or save. Other changes of the settings leave the timer as it is.
+    void followAutosaveSetting();
     void Timer1Timer();
 
     // The data-file reader's questions go to the user.
     std::optional<QString> askFilePassword(const QString &caption, const QString &fileName) override;
+    // A wrong password is told and asked for again, until it is right or the user cancels.
+    bool askAgainAfterWrongPassword(const QString &message, const QString &helpTopic) override;
     TOutlineFontRecord defaultOutlineFont() const override;
     std::optional<int32_t> appendCustomIcon(const QByteArray &iconFile) override;
 
@@ -149,6 +154,8 @@ private:
     qint64 m_fileSize = 0;
     // The file whose layout question autosave was refused for: autosave does not ask it again.
     QString m_autosaveDeclinedFile;
+    // "EnableAutoSave" as the timer last followed it.
+    bool m_autosaveFollowed = false;
     ClockTimer m_timer1;
     // The open file as it was read or written last, to tell another program's changes before a save.
     TFileStamp m_fileStamp;

@@ -63,6 +63,12 @@ public:
     virtual ModalResult askTwoChoices(
         TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
         = 0;
+    // The same where the second button is the one that acts: closing the box without a button gives mrCancel.
+    virtual ModalResult askTwoChoicesOrClose(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+    {
+        return askTwoChoices(kind, text, captions, helpTopic);
+    }
     virtual void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) = 0;
     // The password prompt: the typed text on OK, nothing on Cancel.
     virtual std::optional<QString> askPassword(const QString &caption, const QString &fileName) = 0;

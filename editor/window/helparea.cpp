@@ -28,8 +28,9 @@ const HelpTopicCommand HelpTopicCommands[] = {
 
 } // namespace
 
-THelpArea::THelpArea(THelpPrompts &prompts)
+THelpArea::THelpArea(THelpPrompts &prompts, const QString &makerAddress)
     : m_prompts(prompts)
+    , m_makerAddress(makerAddress)
 {
 }
 
@@ -39,8 +40,11 @@ void THelpArea::registerActions(TActionRegistry &actions)
         const QString topic = QString::fromLatin1(command.topic);
         actions.add(command.entry, [this, topic] { m_prompts.showHelpTopic(topic); });
     }
-    actions.add({ "qbaZarnWebSite", "Zarn Online", {}, When::Always, "help" },
-        [this] { m_prompts.openAddress(TfAbout::MakerWebAddress); });
-    actions.add({ "qbaAbout", "About Quillbox Pro", {}, When::Always, "help" },
-        [this] { m_prompts.showAbout({ TfAbout::ProductLine }); });
+    actions
+        .add({ "qbaZarnWebSite", "Zarn Online", {}, When::Always, "help" },
+            [this] { m_prompts.openAddress(m_makerAddress); })
+        .setVisible(!m_makerAddress.isEmpty());
+    actions.add({ "qbaAbout", "About Quillbox Pro", {}, When::Always, "help" }, [this] {
+        m_prompts.showAbout({ TfAbout::ProductLine, m_makerAddress });
+    });
 }

@@ -1,6 +1,7 @@
 // THelpArea: the commands of the "&Help" menu: help topics, the maker's web site and the about box.
 #pragma once
 
+#include "core/utils/makeraddress.h"
 #include "editor/window/editorarea.h"
 
 #include <QString>
@@ -19,10 +20,12 @@ struct THelpPrompts
 class THelpArea : public TEditorArea
 {
 public:
-    explicit THelpArea(THelpPrompts &prompts);
+    // The maker's web site: the build's own unless given; empty, "Zarn Online" is not shown.
+    explicit THelpArea(THelpPrompts &prompts, const QString &makerAddress = MakerWebAddress());
 
     void registerActions(TActionRegistry &actions) override;
 
 private:
     THelpPrompts &m_prompts;
+    QString m_makerAddress;
 };

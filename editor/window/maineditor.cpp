@@ -148,6 +148,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
@@ -168,12 +169,15 @@ constexpr int PageAreaMinimumHeight = 40;
 const QString HintPictureNumber = QStringLiteral("0268");
 
 // Shows a property panel the settings open by themselves (an item or a page object shown or clicked): only while
-// it sits among the tool tabs and is hidden. The keys stay where the user had them.
+// it sits among the tool tabs and is hidden. The keys stay where the user had them, and its tab is not taken for
+// the one the user chose last: back in a data file, the tools show the user's page again.
 void showHiddenPanel(TDockLayer &docks, const char *name)
 {
     TDockPanel *panel = docks.panel(QString::fromLatin1(name));
-    if (panel && docks.tools().contains(panel) && !docks.isPanelShown(*panel))
-        docks.ShowDockPanel(panel->caption(), *panel, true);
+    if (!panel || !docks.tools().contains(panel) || docks.isPanelShown(*panel))
+        return;
+    const QScopedValueRollback notRemembered(docks.ToolTabChangesNotRemembered, true);
+    docks.ShowDockPanel(panel->caption(), *panel, true);
 }
 
 } // namespace
@@ -484,6 +488,7 @@ void TMainEditor::createThemeArea()
         [this](TColor color) { m_drawingArea->shapeProperties().colorShapeText(colorToColor32(color)); },
         [this](TColor color) { m_drawingArea->shapeProperties().fillShape(colorToColor32(color)); },
         [this] { return editorState().PaintingAvailable; },
+        [this] { return m_shownItemKind == ItemKind::Painting && editorState().PaintingAvailable; },
         [this](TColor color) { m_paintArea->commands().applyPaletteColor(color); },
         [this]() -> TBoardFormatTarget * { return m_boardFormat.get(); },
     });
@@ -519,7 +524,12 @@ void TMainEditor::createDrawingArea()
         m_settings,
         m_drawingPage->BlockDraw(),
         [this] { return CurrentDrawingEditor(); },
-        [this] { markModified(); },
+        // A drawing's change (a shape drawn, a picture dropped, a colour picked on the Draw panel) shows at once in
+        // the panel and the commands, also in a document that was changed already.
+        [this] {
+            markModified();
+            m_updater->requestUpdate();
+        },
         [this] { m_updater->requestUpdate(); },
         [this] { updateActions(); },
         [this](const QString &link) { return FollowInternalLink(link); },
@@ -2497,7 +2507,7 @@ void TMainEditor::ApplySettings()
     m_settings.storeChanges(m_settingsTaken, m_controller->settings());
     m_settings = TEditorSettings::fromProgram(m_controller->settings());
     m_settingsTaken = m_settings;
-    applyViewOptions();
+    followProgramSettings();
     if (m_updater)
         m_updater->requestUpdate();
 }
@@ -2514,7 +2524,7 @@ void TMainEditor::settingsApplied(const TProgramSettings &before)
     } else {
         m_settings = TEditorSettings::fromProgram(*m_ownProgramSettings);
         m_settingsTaken = m_settings;
-        applyViewOptions();
+        followProgramSettings();
     }
     if (before.AskPassOnlyOnce && !programSettings().AskPassOnlyOnce)
         m_lifecycle->RememberedItemPassword.clear();
@@ -2555,6 +2565,14 @@ void TMainEditor::takeSnapSettings()
     magnet().SnapToWorkArea = program.FSnapToDesk;
     magnet().MagnetThreshold = program.FThreshold;
     magnet().KeepInsideWorkArea = program.KeepInsideDesktop;
+}
+
+// Settings changed in the dialog or by another window: the view follows them, and autosave counts from now on
+// once it is switched on, not only from the next open or save.
+void TMainEditor::followProgramSettings()
+{
+    applyViewOptions();
+    m_lifecycle->followAutosaveSetting();
 }
 
 // The view switches into the outline's painting.
@@ -2656,11 +2674,21 @@ void TMainEditor::editorModeChanged(int mode)
 {
     if (!m_docks)
         return;
+    const bool backToDataFile = mode == TEditorMode::DataFile && m_modeShown != TEditorMode::DataFile;
+    m_modeShown = mode;
     THostPanel &navigator = m_docks->navigator();
-    if (mode != TEditorMode::DataFile)
+    if (mode != TEditorMode::DataFile) {
         navigator.hide();
-    else if (navigator.shownPage() && navigator.isHidden() && m_ready)
+        return;
+    }
+    if (navigator.shownPage() && navigator.isHidden() && m_ready)
         navigator.show();
+    // Back from a note, drawing or painting file, the tools show the page the user chose last, not the one the single
+    // item brought forward.
+    if (backToDataFile && m_ready && !m_settings.LastSelectedToolsTabName.isEmpty()) {
+        const QScopedValueRollback notRemembered(m_docks->ToolTabChangesNotRemembered, true);
+        m_docks->SelectToolTabByName(m_settings.LastSelectedToolsTabName);
+    }
 }
 
 // A recent search term goes into both search boxes: the quick search's and the advanced search's.

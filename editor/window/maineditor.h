@@ -382,6 +382,7 @@ private:
     // The settings dialog's "Apply": the shown note is scanned for addresses at once when they are marked.
     void settingsDialogApplied(const TProgramSettings &before);
     void autoShowTablePanel(const TEditorState &state);
+    void followProgramSettings();
     void applyViewOptions();
     void takeSnapSettings();
     // The window's values into the settings fields and back, and the layout a window start applies.
@@ -553,4 +554,6 @@ private:
     bool m_loadingItem = false;
     bool m_focusChanging = false;
     int m_shownItemKind = -1;
+    // The editor mode the window's panels were last arranged for.
+    int m_modeShown = 0;
 };

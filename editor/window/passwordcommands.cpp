@@ -19,12 +19,19 @@ const QString ItemCaption = QStringLiteral("Quillbox Pro - Assign or Change Outl
 const QString FileOnlyForDataFiles = QStringLiteral("Passwords can only be set for QBX data files.");
 const QString ItemOnlyForDataFiles = QStringLiteral("Passwords can only be set for documents in QBX data files.");
 const QString Set = QStringLiteral("New password was set successfully.");
+const QString Removed = QStringLiteral("The password was removed.");
 const QString TooLong = QStringLiteral("The password can be at most %1 characters long.");
 } // namespace Texts
 
 QString plainPassword(const QByteArray &scrambled)
 {
     return Cp1252::decode(UnscramblePassword(scrambled));
+}
+
+// An empty new password takes the protection away: the user is told so, not that a password was set.
+const QString &changedText(const QByteArray &scrambled)
+{
+    return scrambled.isEmpty() ? Texts::Removed : Texts::Set;
 }
 
 } // namespace
@@ -64,7 +71,7 @@ void TPasswordCommands::qbaSetFilePasswordExecute()
         return;
     document.FilePassword = *password;
     m_lifecycle.setIsModified(true);
-    m_prompts.showMessage(TMessageKind::Information, Texts::Set);
+    m_prompts.showMessage(TMessageKind::Information, changedText(*password));
 }
 
 bool TPasswordCommands::qbaSetDocumentPasswordExecute(TOutlineItem *focusedItem)
@@ -83,7 +90,7 @@ bool TPasswordCommands::qbaSetDocumentPasswordExecute(TOutlineItem *focusedItem)
     if (m_settings.AskPassOnlyOnce)
         m_lifecycle.RememberedItemPassword = *password;
     m_lifecycle.setIsModified(true);
-    m_prompts.showMessage(TMessageKind::Information, Texts::Set);
+    m_prompts.showMessage(TMessageKind::Information, changedText(*password));
     return true;
 }
 

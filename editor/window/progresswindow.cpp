@@ -2,15 +2,32 @@
 #include "editor/window/progresswindow.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <xcb/xcb.h>
 
 namespace {
 
 // The bar counts in steps of an int; large totals are scaled into it.
 constexpr qint64 BarSteps = 1000;
+// How long a window just shown may take to come on the screen before the work goes on.
+constexpr int ExposeWaitMs = 250;
+
+// Hands what the program asked of the window system (a window taken down) to it now: work that follows at once
+// would otherwise hold it back, leaving an empty frame on the screen.
+void flushWindowSystem()
+{
+    // Only on the X display: other platforms (the offscreen one among them) may answer for X without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        xcb_flush(x11->connection());
+}
 
 } // namespace
 
@@ -41,6 +58,23 @@ TProgressWindow::~TProgressWindow()
 {
     if (m_owner && m_captionShown)
         m_owner->setWindowTitle(m_ownerCaption);
+    if (isVisible()) {
+        hide();
+        flushWindowSystem();
+    }
+}
+
+// The window system puts the window on the screen, then asks for its face: the window is painted as soon as it is
+// there, so that it never stands empty while the work goes on.
+void TProgressWindow::showPainted()
+{
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < ExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, AnswerEveryMs);
+    repaint();
+    flushWindowSystem();
 }
 
 bool TProgressWindow::step(const QString &text, qint64 done, qint64 total)
@@ -59,7 +93,7 @@ bool TProgressWindow::step(const QString &text, qint64 done, qint64 total)
         m_bar->setValue(int(qBound<qint64>(0, done * BarSteps / total, BarSteps)));
     }
     if (!isVisible() && m_started.elapsed() >= showAfterMs)
-        show();
+        showPainted();
     QCoreApplication::processEvents();
     m_answered.restart();
     return !m_cancelled;
@@ -69,4 +103,5 @@ void TProgressWindow::reject()
 {
     m_cancelled = true;
     hide();
+    flushWindowSystem();
 }

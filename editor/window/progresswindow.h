@@ -32,6 +32,8 @@ protected:
     void reject() override;
 
 private:
+    void showPainted();
+
     QPointer<QWidget> m_owner;
     QString m_ownerCaption;
     QLabel *m_text;

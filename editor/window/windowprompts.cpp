@@ -82,6 +82,13 @@ ModalResult TWindowPrompts::askTwoChoices(
     return AskTwoChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1)) == mrYes ? mrYes : mrNo;
 }
 
+ModalResult TWindowPrompts::askTwoChoicesOrClose(
+    TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic)
+{
+    const int answer = AskTwoChoices(quint8(kind), text, helpTopic, captions.value(0), captions.value(1));
+    return answer == mrYes || answer == mrNo ? ModalResult(answer) : mrCancel;
+}
+
 void TWindowPrompts::showMessage(TMessageKind kind, const QString &text, const QString &helpTopic)
 {
     ShowMessageBox(quint8(kind), text, helpTopic);
@@ -322,8 +329,9 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
     Registry registry;
     TShapeHyperlinkForm form(request, registry, m_window);
     form.chooseItem = [&]() -> std::optional<QString> {
-        TChooseNodeForm items(chooser, registry, &form);
-        items.decodePicture = chooserPicture;
+        TChooseNodeRequest withPictures = chooser;
+        withPictures.decodePicture = chooserPicture;
+        TChooseNodeForm items(withPictures, registry, &form);
         items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
         if (items.exec() != mrOk || items.chosenId() < 0)
             return std::nullopt;
@@ -345,8 +353,9 @@ std::optional<TShapeHyperlinkResult> TWindowPrompts::editHyperlink(
 std::optional<qint32> TWindowPrompts::chooseSearchItem(const TChooseNodeRequest &request)
 {
     Registry registry;
-    TChooseNodeForm items(request, registry, m_window);
-    items.decodePicture = chooserPicture;
+    TChooseNodeRequest withPictures = request;
+    withPictures.decodePicture = chooserPicture;
+    TChooseNodeForm items(withPictures, registry, m_window);
     items.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     if (items.exec() != mrOk || items.chosenId() < 0)
         return std::nullopt;

@@ -21,6 +21,8 @@ public:
         TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override;
     ModalResult askTwoChoices(
         TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override;
+    ModalResult askTwoChoicesOrClose(
+        TMessageKind kind, const QString &text, const QStringList &captions, const QString &helpTopic) override;
     void showMessage(TMessageKind kind, const QString &text, const QString &helpTopic = {}) override;
     std::optional<QString> askPassword(const QString &caption, const QString &fileName) override;
     std::optional<TFileChoice> chooseFile(const TFileDialogRequest &request) override;

@@ -15,10 +15,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextOption>
@@ -528,9 +530,13 @@ bool RichView::event(QEvent *event)
         showHint(static_cast<QHelpEvent *>(event));
         return true;
     }
+    if (event->type() == QEvent::Leave)
+        showLongHint(QString());
     return QTextEdit::event(event);
 }
 
+// A hint has a short part, shown at the pointer, and after a "|" a long part, which goes to the window's status
+// bar as a status tip.
 void RichView::showHint(QHelpEvent *event)
 {
     const RichItemRef item = itemAtPoint(viewport()->mapFromGlobal(event->globalPos()));
@@ -541,6 +547,17 @@ void RichView::showHint(QHelpEvent *event)
         QToolTip::hideText();
     else
         QToolTip::showText(event->globalPos(), hint.section(QLatin1Char('|'), 0, 0), this);
+    showLongHint(hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1) : QString());
+}
+
+// An empty long part takes back the one shown before, and only that: the status bar keeps what others put there.
+void RichView::showLongHint(const QString &longHint)
+{
+    if (longHint.isEmpty() && !m_longHintShown)
+        return;
+    m_longHintShown = !longHint.isEmpty();
+    QStatusTipEvent tip(longHint);
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 void RichView::passOnContent(QMouseEvent *event, const std::function<void(QMouseEvent *)> &handle)

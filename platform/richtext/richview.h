@@ -193,6 +193,7 @@ private:
     // The document is about to be replaced: its controls are reported destroyed and their widgets go.
     void destroyControls();
     void showHint(QHelpEvent *event);
+    void showLongHint(const QString &longHint);
     // Qt places a point above the first line by the blocks below it and takes blocks not yet laid out for blocks
     // above the point: while a large document is still laid out, a click there would land at its end and lay the
     // whole document out at once. Such a point is given to Qt at the document's start, where a laid-out document
@@ -208,6 +209,7 @@ private:
     RichRunMarks m_runMarks;
     std::unique_ptr<RichSpellingMarks> m_spellingMarks;
     bool m_showPageBreaks = false;
+    bool m_longHintShown = false;
     bool m_fastFormatting = true;
     bool m_showTableGuides = false;
     std::optional<QSizeF> m_heldPageSize; // while large content is read or waits for the view to show

@@ -166,14 +166,15 @@ TEST_F(ChooseNodeFormTest, ThePreviewShowsByKindAndOptions)
         { 3, true, true, false, false, false, true }, // a drawing
         { 3, false, true, false, false, false, false },
     };
-    TChooseNodeForm form(request(), m_registry);
     QStringList decoded;
-    form.decodePicture = [&decoded](const TOutlineItem &item) {
+    TChooseNodeRequest withPictures = request();
+    withPictures.decodePicture = [&decoded](const TOutlineItem &item) {
         decoded << item.Name;
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
         return image;
     };
+    TChooseNodeForm form(withPictures, m_registry);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row * 100 + c.showPreview * 10 + c.actualContent);
         form.cbShowPreview->setChecked(c.showPreview);

@@ -12,15 +12,19 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -412,3 +416,63 @@ TEST_F(IconLibFormTest, AnotherProgramsFileIsLeftAsItIsAndTheDialogSaysWhyItIsEm
 }
 
 } // namespace
+
+// A folder's icon count shows whole after its name, in navy; a folder whose row carries a name colour and a font of
+// its own (as libraries of earlier versions do) is drawn in them, and its row is as high as its font needs.
+TEST_F(IconLibFormTest, AFoldersCountShowsWholeAndItsOwnNameColourAndFontAreDrawn)
+{
+    open();
+    form->tvFolders->setCurrentItem(seedFolder());
+    files = { { writeFile(QStringLiteral("a.ico"), iconFile(qRgb(255, 0, 0))),
+        writeFile(QStringLiteral("b.ico"), iconFile(qRgb(0, 0, 255))),
+        writeFile(QStringLiteral("c.ico"), iconFile(qRgb(0, 255, 0))) } };
+    form->addIcons();
+    form.reset();
+    {
+        sqlite3 *library = nullptr;
+        ASSERT_EQ(sqlite3_open(request.libraryFile.toUtf8().constData(), &library), SQLITE_OK);
+        const char *look = R"(UPDATE "IconFolders" SET "fldrUseCustomColor" = 1, "fldrfontcolor" = 255,
+            "fldrusecustomfont" = 1, "fldrfontname" = 'DejaVu Serif', "fldrfontsize" = 11, "fldrfontbold" = 1
+            WHERE "Name" = 'New Folder')";
+        ASSERT_EQ(sqlite3_exec(library, look, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(library);
+    }
+    open();
+    form->resize(720, 480);
+    form->show();
+    // The folders' side made wide enough for every name with its count, as the user drags the splitter.
+    form->ExSplitter1->setSizes({ 400, 320 });
+    QTreeWidget &tree = *form->tvFolders;
+    tree.setCurrentItem(root());
+    QCoreApplication::processEvents();
+    QTreeWidgetItem *folder = seedFolder();
+    EXPECT_TRUE(folder->font(0).bold());
+    EXPECT_EQ(folder->font(0).pointSize(), 11);
+    const QRect row = tree.visualItemRect(folder);
+    EXPECT_GE(row.height(), QFontMetrics(folder->font(0)).height() + 4);
+
+    const QImage shown = tree.viewport()->grab().toImage();
+    const auto counts = [&shown, &row](QColor colour) {
+        int found = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x < shown.width(); ++x)
+                found += shown.pixelColor(x, y) == colour;
+        return found;
+    };
+    EXPECT_GT(counts(QColor(255, 0, 0)), 0) << "the name in its own colour (platform red)";
+    // The count "(3)" drawn whole in navy: as many navy pixels as the count drawn alone on white.
+    QImage alone(200, row.height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(tree.font());
+        painter.setPen(QColor(0, 0, 0x80));
+        painter.drawText(alone.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(3)"));
+    }
+    int navyAlone = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            navyAlone += alone.pixelColor(x, y) == QColor(0, 0, 0x80);
+    ASSERT_GT(navyAlone, 0);
+    EXPECT_GE(counts(QColor(0, 0, 0x80)) * 10, navyAlone * 9) << "the count drawn whole, not cut";
+}

@@ -9,11 +9,13 @@
 #include "ui/zarnbutton.h"
 #include "ui/zarnradiogroup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +180,34 @@ TEST_F(ShapeHyperlinkFormTest, LinkColoursStartFromTheRequestAndComeBackAsThePic
     EXPECT_EQ(result.textBackColor, clOlive);
     EXPECT_EQ(result.hoverTextColor, clMaroon);
     EXPECT_EQ(result.hoverTextBackColor, clNone);
+}
+
+// The kinds of link are large icons with their captions under them, as the dialog's header asks the user to click
+// on one; a click on the icon chooses its kind, which then shows pushed in.
+TEST_F(ShapeHyperlinkFormTest, TheLinkKindsAreLargeIconsThatAClickChooses)
+{
+    TShapeHyperlinkForm form(request(QString()), m_registry);
+    form.show();
+    QCoreApplication::processEvents();
+    QStringList captions;
+    QAbstractButton *web = nullptr;
+    for (QAbstractButton *kind : form.rgType->findChildren<QAbstractButton *>()) {
+        if (!kind->isVisible())
+            continue;
+        SCOPED_TRACE(kind->text().toStdString());
+        captions << kind->text();
+        EXPECT_FALSE(kind->icon().isNull());
+        EXPECT_GE(kind->iconSize().width(), 32);
+        EXPECT_GE(kind->height(), 32 + kind->fontMetrics().height()) << "the caption under the icon";
+        if (kind->text() == QLatin1String("Internet Web URL"))
+            web = kind;
+    }
+    EXPECT_EQ(captions,
+        (QStringList {
+            "Quillbox Item", "Internet Web URL", "E-mail Address", "Dialer Number", "Local File", "Advanced" }));
+    ASSERT_NE(web, nullptr);
+    QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(web->width() / 2, web->iconSize().height() / 2 + 4));
+    EXPECT_EQ(form.rgType->ItemIndex(), HyperlinkType::Web);
+    EXPECT_TRUE(web->isChecked());
+    EXPECT_TRUE(form.txtTarget->isEnabled());
 }

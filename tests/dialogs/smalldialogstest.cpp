@@ -19,14 +19,28 @@ TEST(AboutForm, ShowsTheProductLineAndTheMemoryFigures)
 
 TEST(AboutForm, BothWebControlsOpenTheMakersAddressAndCloseEndsTheBox)
 {
-    TfAbout about({ TfAbout::ProductLine });
+    const QString maker = QStringLiteral("https://maker.example/");
+    TfAbout about({ TfAbout::ProductLine, maker });
+    about.show();
+    EXPECT_TRUE(about.lblWebAddress->isVisible());
+    EXPECT_TRUE(about.btnWebSite->isVisible());
     QStringList opened;
     about.openAddress = [&opened](const QString &address) { opened << address; };
     about.btnWebSite->click();
-    emit about.lblWebAddress->linkActivated(TfAbout::MakerWebAddress);
-    EXPECT_EQ(opened, QStringList({ TfAbout::MakerWebAddress, TfAbout::MakerWebAddress }));
+    emit about.lblWebAddress->linkActivated(maker);
+    EXPECT_EQ(opened, QStringList({ maker, maker }));
     about.btnClose->click();
     EXPECT_EQ(about.result(), mrCancel);
+}
+
+// Without the maker's address (a build not given one) the box shows neither the link nor the website button.
+TEST(AboutForm, WithoutTheMakersAddressNoWebControlShows)
+{
+    TfAbout about({ TfAbout::ProductLine, QString() });
+    about.show();
+    EXPECT_FALSE(about.lblWebAddress->isVisible());
+    EXPECT_FALSE(about.btnWebSite->isVisible());
+    EXPECT_TRUE(about.btnClose->isVisible());
 }
 
 TEST(RequestURLForm, StartDownloadGivesTheTypedAddressAndCloseGivesCancel)

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -236,6 +239,27 @@ TEST(DocumentStatisticsForm, ShowsBothPagesAndCopiesTheSelection)
     form.btnCopyClick();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QLatin1String("the ")));
     form.grab().save(testOutputPath(QStringLiteral("statistics-wordlist.png")));
+}
+
+// Every title of the word list shows whole, its sort mark included: no column is narrower than its title needs.
+TEST(DocumentStatisticsForm, TheWordListsTitlesShowWhole)
+{
+    TDocumentStatisticsForm form(TStatisticsInput { QStringLiteral("Words of a note.") }, {}, TCommonWords());
+    form.show();
+    form.PageControl->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QHeaderView &header = *form.vtWordList->header();
+    for (int column = 0; column < header.count(); ++column) {
+        const QString title = header.model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(title.toStdString());
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.section = column;
+        option.text = title;
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
+        EXPECT_GE(header.sectionSize(column), needed.width());
+    }
 }
 
 } // namespace

@@ -384,12 +384,15 @@ inline void dropWaitingSteps()
         }
 }
 
-// The program's next message box: its text noted, then its button of that caption clicked with the mouse.
-inline void answerBox(const QString &caption, QString *text = nullptr)
+// The program's next message box: its text (and its window caption) noted, then its button of that caption clicked
+// with the mouse.
+inline void answerBox(const QString &caption, QString *text = nullptr, QString *boxCaption = nullptr)
 {
-    whenModal<TteDynaMess>([caption, text](TteDynaMess &box) {
+    whenModal<TteDynaMess>([caption, text, boxCaption](TteDynaMess &box) {
         if (text)
             *text = box.MessageLabel->text();
+        if (boxCaption)
+            *boxCaption = box.windowTitle();
         for (TzarnButton *button : { box.Button2, box.MMButton1, box.Button3 })
             if (button->isVisible() && button->text() == caption) {
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -74,7 +74,8 @@ TEST_F(ReaderControls, ADarkBaseGivesWhiteTextOnLighterInfoColours)
     EXPECT_EQ(reader.InfoBk, rgbColor(72, 72, 72));
     const ThemeColorTable editor = DeriveThemeColors(dark, TControlsBuild::Editor);
     EXPECT_EQ(editor.WindowText, rgbColor(240, 240, 240));
-    EXPECT_EQ(editor.InfoBk, clInfoBk);
+    EXPECT_EQ(editor.InfoBk, rgbColor(72, 72, 72));
+    EXPECT_EQ(editor.InfoText, rgbColor(240, 240, 240));
     // Everything else is the editor's table.
     ThemeColorTable rest = reader;
     rest.WindowText = editor.WindowText;

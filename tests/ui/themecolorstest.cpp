@@ -27,8 +27,6 @@ void expectSystemRolesKept(const ThemeColorTable &t)
     EXPECT_EQ(t.InactiveBorder, clInactiveBorder);
     EXPECT_EQ(t.AppWorkSpace, clAppWorkSpace);
     EXPECT_EQ(t.InactiveCaptionText, clInactiveCaptionText);
-    EXPECT_EQ(t.InfoText, clInfoText);
-    EXPECT_EQ(t.InfoBk, clInfoBk);
     EXPECT_EQ(t.HotLight, clHotLight);
     EXPECT_EQ(t.GradientActiveCaption, clGradientActiveCaption);
     EXPECT_EQ(t.GradientInactiveCaption, clGradientInactiveCaption);
@@ -90,6 +88,11 @@ TEST_F(ThemeColorsTest, TintedTablesFollowTheBaseColour)
         EXPECT_EQ(t.WindowText, c.windowText);
         EXPECT_EQ(t.GrayText, c.grayText);
         EXPECT_EQ(t.BtnText, c.windowText);
+        // A light tint keeps the system's info colours; on a dark one they are the window colour under the text
+        // colour, as the system's pale info colour would hide the light text (a checked toolbar button's face).
+        const bool dark = c.windowText != rgb(0, 0, 0) && c.window != rgb(255, 255, 255);
+        EXPECT_EQ(t.InfoBk, dark ? c.window : clInfoBk);
+        EXPECT_EQ(t.InfoText, dark ? c.windowText : clInfoText);
         expectSystemRolesKept(t);
     }
 }

@@ -192,6 +192,11 @@ TEST_F(BoardWindowTest, BoardCommandsFollowTheShownItemAndTheSelection)
     EXPECT_FALSE(enabled("qbaNBGoToItem"));
     EXPECT_FALSE(enabled("qbaNBCanvasBackImageClear"));
     EXPECT_FALSE(enabled("qbaNBBackImageTiled"));
+    // The title and fit commands are always offered; with no card selected they change nothing.
+    for (const char *entry : { "Show Cell Title Header", "Resize Cell to Fit Thumbnail" })
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("Noteboo&k"), QString::fromLatin1(entry) }))
+            << entry;
+    EXPECT_FALSE(window->IsModified());
     selectOnly(QStringLiteral("Sketch"));
     EXPECT_TRUE(enabled("qbaNBScatterSelected"));
     EXPECT_TRUE(enabled("qbaNBGoToItem"));

@@ -20,6 +20,7 @@
 #include "platform/graphics/color.h"
 #include "support/drawingfixtures.h"
 #include "support/testoutput.h"
+#include "ui/dropevents.h"
 #include "ui/mouseevents.h"
 #include "ui/rgbpanel.h"
 #include "windowdriving.h"
@@ -741,9 +742,11 @@ TEST_F(ShapePropsWindowTest, EachOpacityBarSetsItsColoursAlphaFromTheKeys)
         ASSERT_EQ(bar.value(), 10) << c.bar;
         EXPECT_EQ(c.colour(rect()) >> 24, 25u) << c.bar << ": 10 % is 25.5, the fraction dropped";
         EXPECT_EQ(c.colour(rect()) & 0xFFFFFF, before & 0xFFFFFF) << c.bar;
-        // Filled again from the shape, the field shows what alpha 25 is.
+        // Filled again from the shape, the field shows what alpha 25 is; on the text row, where the field gives the
+        // next colour its opacity, it keeps the 10 % set, which is stored as that alpha.
         window->updateActions();
-        EXPECT_NEAR(control<QDoubleSpinBox>(c.field).value(), 9.8, 0.05) << c.field;
+        const double shown = c.tab == TShapeTab::Text ? 10.0 : 9.8;
+        EXPECT_NEAR(control<QDoubleSpinBox>(c.field).value(), shown, 0.05) << c.field;
     }
 }
 
@@ -1123,4 +1126,69 @@ TEST_F(ShapePropsDialogsTest, EachColourRowTakesTheColourTypedIntoTheColourDialo
         EXPECT_EQ(row.colour(rect()), 0x66445566u) << "Escape changes nothing";
     }
     EXPECT_TRUE(window->IsModified());
+}
+
+// The Draw panel follows the drawing at once, with no move of the pointer after: a colour picked on a spectrum shows
+// in its row's swatch each time, also in a drawing changed already, and a shape drawn or a picture dropped shows
+// its own colours.
+TEST_F(ShapePropsWindowTest, TheSwatchesFollowEachPickAndTheShapeDrawnOrThePictureDroppedAtOnce)
+{
+    openSketch();
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    QWidget &area = *view().viewport();
+    // A quarter of the way across the shape, clear of its text in the middle.
+    const auto clickRect = [this, &area] {
+        const QRect box = onScreen(rect());
+        const QPoint at = box.center() - QPoint(box.width() / 4, 0);
+        view().setFocus();
+        pressAt(area, at);
+        releaseAt(area, at);
+        QCoreApplication::processEvents();
+    };
+    clickRect();
+    ASSERT_TRUE(rect().state() & Block::kFocused);
+    QTabBar &tabs = *control<QTabWidget>("tabShapeProps").tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(int(TShapeTab::Line)).center());
+    const auto lineSwatch = [this] {
+        QCoreApplication::processEvents();
+        QToolButton &button = control<QToolButton>("SpTBXSubmenuItem79");
+        const QImage swatch = button.icon().pixmap(button.iconSize()).toImage();
+        return swatch.pixelColor(swatch.width() / 2, swatch.height() / 2).rgb();
+    };
+    const auto lineOf = [](const Block &shape) { return QColor::fromRgba(shape.stroke().color).rgb(); };
+    auto &spectrum = control<TRGBPanel>("RGBPanelLineColor");
+    for (const int eighths : { 3, 6, 1 }) {
+        SCOPED_TRACE(eighths);
+        clock.tick(2000);
+        QTest::mouseClick(&spectrum, Qt::LeftButton, {}, QPoint(spectrum.width() * eighths / 8, spectrum.height() / 2));
+        EXPECT_EQ(lineSwatch(), lineOf(rect()));
+    }
+    const QRgb picked = lineOf(rect());
+
+    // A rectangle dragged out below: it is the focused shape, with its own line colour.
+    ASSERT_TRUE(WindowDriving::chooseCommand(*window, window->actions().get("beaDrawRectangle")));
+    const QPoint from(120, view().DocumentToScreen(rect().getBoundsRect().bottomLeft()).y() + 80);
+    pressAt(area, from);
+    for (int step = 1; step <= 8; ++step)
+        dragTo(area, from + QPoint(30, 20) * step);
+    releaseAt(area, from + QPoint(240, 160));
+    ASSERT_EQ(view().Document()->root()->childCount(), 2);
+    const Block &drawn = *view().Document()->root()->child(1);
+    ASSERT_NE(lineOf(drawn), picked) << "the new shape's line differs from the picked one";
+    EXPECT_EQ(lineSwatch(), lineOf(drawn));
+
+    // A picture dropped on the drawing becomes the focused block.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = path(QStringLiteral("dropped.png"));
+    ASSERT_TRUE(picture.save(file));
+    clock.tick(2000);
+    clickRect();
+    ASSERT_EQ(lineSwatch(), picked);
+    ASSERT_TRUE(dropFiles(area, QPoint(600, 120), { file }));
+    ASSERT_EQ(view().Document()->root()->childCount(), 3);
+    const Block &dropped = *view().Document()->root()->child(2);
+    EXPECT_TRUE(dropped.state() & Block::kFocused);
+    EXPECT_EQ(lineSwatch(), lineOf(dropped));
 }

@@ -23,6 +23,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 
 namespace {
@@ -85,16 +87,42 @@ protected:
     bool checked(const char *command) const { return window->action(QString::fromLatin1(command))->isChecked(); }
 };
 
-TEST_F(FilesExplorerWindow, ListsNothingUntilAFileTypeIsChosenThenOnlyFilesOfThatType)
+// The first file type, "All Files (*.*)", is chosen from the start, so the list shows the folder's files at once.
+TEST_F(FilesExplorerWindow, ListsEveryFileFromTheStartThenOnlyFilesOfTheTypeChosen)
 {
     EXPECT_TRUE(window->docks().isPanelShown(*window->docks().panel(QStringLiteral("dpArt"))));
-    EXPECT_EQ(panel().fileTypes().currentIndex(), -1);
-    EXPECT_EQ(listed(0), QStringList());
-    chooseFileType(QStringLiteral("HTML files (*.html)"));
-    EXPECT_EQ(listed(2), QStringList({ QStringLiteral("Index.HTML"), QStringLiteral("page.htm") }));
-    chooseFileType(QStringLiteral("All Files (*.*)"));
+    EXPECT_EQ(panel().fileTypes().currentText(), QStringLiteral("All Files (*.*)"));
     EXPECT_EQ(listed(6).size(), 6); // no folder among them
     EXPECT_FALSE(listed(6).contains(QStringLiteral("sub")));
+    chooseFileType(QStringLiteral("HTML files (*.html)"));
+    EXPECT_EQ(listed(2), QStringList({ QStringLiteral("Index.HTML"), QStringLiteral("page.htm") }));
+}
+
+// A folder shown before, chosen again from the path box's drop-down with the mouse, is the one the list shows.
+TEST_F(FilesExplorerWindow, AFolderChosenAgainFromThePathBoxsDropDownIsListed)
+{
+    chooseFileType(QStringLiteral("Quillbox Data files (*.qbx)"));
+    ASSERT_EQ(listed(3).size(), 3);
+    panel().showFolder(path(QStringLiteral("art/sub")));
+    ASSERT_EQ(listed(1), QStringList({ QStringLiteral("inner.qbx") }));
+    auto *box = panel().findChild<QComboBox *>(QStringLiteral("ctlCombobox"));
+    ASSERT_NE(box, nullptr);
+    const int artEntry = box->findText(QDir::toNativeSeparators(shown));
+    ASSERT_GE(artEntry, 0);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *dropDown = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([dropDown] { return dropDown->isVisible(); }, 2000)) << "the drop-down opens";
+    const QRect entry = dropDown->visualRect(box->model()->index(artEntry, 0));
+    // A release that follows the opening click too closely is taken for the end of that click.
+    QTest::mouseMove(dropDown->viewport(), entry.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(dropDown->viewport(), Qt::LeftButton, {}, entry.center());
+    EXPECT_EQ(panel().listFolder(), shown);
+    EXPECT_EQ(listed(3).size(), 3);
 }
 
 TEST_F(FilesExplorerWindow, ViewAndSizeCommandsCheckTheOneInEffect)

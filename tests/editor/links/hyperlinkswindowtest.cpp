@@ -223,6 +223,15 @@ bool showsSomething(QWidget *widget)
     return false;
 }
 
+// The link kind's large icon of that caption in the hyperlink dialog.
+QAbstractButton *linkKind(const TShapeHyperlinkForm &form, const QString &caption)
+{
+    for (QAbstractButton *kind : form.rgType->findChildren<QAbstractButton *>())
+        if (kind->isVisible() && kind->text() == caption)
+            return kind;
+    return nullptr;
+}
+
 QTreeWidgetItem *rowNamed(QTreeWidget *tree, const QString &name)
 {
     const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchStartsWith | Qt::MatchRecursive);
@@ -319,11 +328,7 @@ TEST_F(HyperlinkDialogWindowTest, TheItemChooserShowsIconsFlagsAndPicturePreview
     const auto driveDialog = [&] {
         auto *form = qobject_cast<TShapeHyperlinkForm *>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
-        QAbstractButton *itemType = nullptr;
-        for (QAbstractButton *type : form->rgType->findChildren<QAbstractButton *>()) {
-            if (type->text() == QLatin1String("Quillbox Item"))
-                itemType = type;
-        }
+        QAbstractButton *itemType = linkKind(*form, QStringLiteral("Quillbox Item"));
         ASSERT_NE(itemType, nullptr);
         // Choosing the item type asks for the item at once.
         QTimer::singleShot(0, inspectChooser);
@@ -340,6 +345,56 @@ TEST_F(HyperlinkDialogWindowTest, TheItemChooserShowsIconsFlagsAndPicturePreview
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
     EXPECT_EQ(realPrompts.hyperlinkRequests.size(), 1u);
     EXPECT_TRUE(inspected);
+}
+
+// The item chooser opens on the item chosen last, and previews it at once: a painting shows its picture before the
+// user clicks anything.
+TEST_F(HyperlinkDialogWindowTest, TheItemChooserOpensOnThePaintingChosenLastShowingItsPicture)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[4].content = png(Qt::blue); // Doodle
+    openWithRealDialog(writeDataFile(QStringLiteral("chooser.qbx"), document));
+    window->activateWindow();
+    focus(QStringLiteral("Alpha"));
+    rve()->setFocus();
+    QCoreApplication::processEvents();
+    QColor openedOn;
+    bool pictureShown = false;
+    // The chooser worked through "Quillbox Item" of the F12 dialog, which is then cancelled.
+    const auto throughItemType = [&](const std::function<void(TChooseNodeForm &)> &work) {
+        const auto driveDialog = [&] {
+            auto *form = qobject_cast<TShapeHyperlinkForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            QAbstractButton *itemType = linkKind(*form, QStringLiteral("Quillbox Item"));
+            ASSERT_NE(itemType, nullptr);
+            WindowDriving::whenModal<TChooseNodeForm>(work);
+            QTest::mouseClick(itemType, Qt::LeftButton, {}, QPoint(6, itemType->height() / 2));
+            QTest::mouseClick(form->btnCancel, Qt::LeftButton);
+        };
+        QApplication::setActiveWindow(window.get());
+        rve()->setFocus();
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, driveDialog);
+        QTest::keyClick(rve(), Qt::Key_F12);
+    };
+    throughItemType([](TChooseNodeForm &items) {
+        if (!items.cbShowPreview->isChecked())
+            QTest::mouseClick(items.cbShowPreview, Qt::LeftButton, {}, QPoint(6, items.cbShowPreview->height() / 2));
+        QTest::mouseClick(items.rbActualContent, Qt::LeftButton, {}, QPoint(6, items.rbActualContent->height() / 2));
+        QTreeWidgetItem *doodle = rowNamed(items.vstCateg, QStringLiteral("Doodle"));
+        ASSERT_NE(doodle, nullptr);
+        QTest::mouseClick(
+            items.vstCateg->viewport(), Qt::LeftButton, {}, items.vstCateg->visualItemRect(doodle).center());
+        QTest::mouseClick(items.MMButton8, Qt::LeftButton);
+    });
+    throughItemType([&](TChooseNodeForm &items) {
+        pictureShown = !items.picture->isHidden() && !items.picture->pixmap().isNull();
+        if (pictureShown)
+            openedOn = items.picture->pixmap().toImage().pixelColor(2, 2);
+        QTest::mouseClick(items.MMButton9, Qt::LeftButton);
+    });
+    EXPECT_TRUE(pictureShown) << "the painting chosen last is previewed at once";
+    EXPECT_EQ(openedOn, QColor(Qt::blue));
 }
 
 namespace {

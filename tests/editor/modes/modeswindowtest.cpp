@@ -6,6 +6,8 @@
 #include "editor/outline/outlineediting.h"
 #include "editor/paint/paintingpage.h"
 #include "editor/window/docklayer.h"
+#include "editor/window/dockpanel.h"
+#include "editor/window/hostpanel.h"
 #include "editortesthelpers.h"
 #include "pagecontent/drawing/block.h"
 #include "pagecontent/drawing/blocknotification.h"
@@ -337,3 +339,45 @@ TEST_F(ModesWindowTest, ScreenshotsOfATemplateAndADrawingFileWindow)
 }
 
 } // namespace
+
+// A data file opened through File > "Open..." while a note, a drawing or a painting file is shown brings
+// the outline back at once, and the Tools show the page the user chose last, not the one the single item brought
+// forward (the drawing's "Draw" page, the painting's).
+TEST_F(ModesWindowTest, ADataFileOpenedOverASingleItemFileShowsItsOutlineAndTheToolsPageChosenLast)
+{
+    const QString data = writeDataFile(QStringLiteral("data.qbx"), EditorFixture::everyKind());
+    const QString painting = writeFile(QStringLiteral("picture.bmp"), flatPictureFile(QSize(30, 20), Qt::blue, "BMP"));
+    const struct
+    {
+        const char *what;
+        QString file; // opened first; empty: "New Shape Drawing File"
+    } singles[] = { { "a drawing file", QString() }, { "a painting file", painting },
+        { "a note file", writeFile(QStringLiteral("plain.rtf"), HelloRtf) } };
+    for (const auto &single : singles) {
+        SCOPED_TRACE(single.what);
+        settings.AutoShowDrawingProps = true;
+        settings.LastSelectedToolsTabName = QStringLiteral("Anchors");
+        showWindow();
+        window->programSettings().AutoShowPaintingProps = true;
+        if (single.file.isEmpty()) {
+            ASSERT_TRUE(WindowDriving::chooseFromMenu(
+                *window, { QStringLiteral("&File"), QStringLiteral("New Shape Drawing File") }));
+        } else {
+            prompts.files = { TFileChoice { single.file } };
+            ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Open...") }));
+        }
+        ASSERT_NE(mode(), TEditorMode::DataFile);
+        ASSERT_FALSE(navigatorShown());
+
+        prompts.files = { TFileChoice { data } };
+        ASSERT_TRUE(WindowDriving::chooseFromMenu(*window, { QStringLiteral("&File"), QStringLiteral("Open...") }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->OpenFilename(), data);
+        EXPECT_EQ(mode(), TEditorMode::DataFile);
+        EXPECT_TRUE(navigatorShown());
+        EXPECT_TRUE(window->vst()->isVisible()) << "the outline shows";
+        const TDockPanel *tool = window->docks().tools().shownPage();
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->caption(), QStringLiteral("Anchors"));
+    }
+}

@@ -121,6 +121,33 @@ protected:
 
 } // namespace
 
+// Word completion offers the lexicon's words in the note's own text only: letters typed into a table cell stay as
+// they are typed, while the same letters after the table are completed.
+TEST_F(NoteEditorTest, WordCompletionLeavesTheLettersTypedIntoATableCellAlone)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = RvfFixture::fixedWidthTable(QStringLiteral("Cell"), 120);
+    openWindow(writeDataFile(QStringLiteral("table.qbx"), document));
+    window->lexicon().LexiconAddWord(QStringLiteral("hello"));
+    window->activateWindow();
+    clickItemRow(QStringLiteral("Alpha"));
+    QTextTable *table = QTextCursor(rve()->document()).currentTable();
+    for (QTextBlock block = rve()->document()->begin(); !table && block.isValid(); block = block.next())
+        table = QTextCursor(block).currentTable();
+    ASSERT_NE(table, nullptr);
+    clickTableCell(*rve(), table, 0, 0);
+    keyClicks(rve(), QStringLiteral("hel"));
+    EXPECT_FALSE(TNoteTyping::WordSuggestionPending);
+    EXPECT_FALSE(rve()->textCursor().hasSelection());
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("helCell"));
+
+    keyClick(rve(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(rve()->textCursor().currentTable(), nullptr) << "the caret after the table";
+    keyClicks(rve(), QStringLiteral("hel"));
+    EXPECT_TRUE(TNoteTyping::WordSuggestionPending);
+    EXPECT_EQ(rve()->textCursor().selectedText(), QStringLiteral("lo"));
+}
+
 TEST_F(NoteEditorTest, CompletionFromTheLexiconIsSelectedInLimeAndReturnAcceptsIt)
 {
     lexiconWords << QStringLiteral("hello");

@@ -1,8 +1,10 @@
 // The window's outline as it draws its rows: the lock mark of a protected item, the bold focused item among
 // several selected ones, the header, and the colour of a notebook's child count.
+#include "editor/board/notebookpage.h"
 #include "editor/outline/outlinemodel.h"
 #include "editor/outline/outlinetreeview.h"
 #include "editortesthelpers.h"
+#include "pagecontent/board/mindscape.h"
 #include "windowdriving.h"
 
 #include <QApplication>
@@ -117,4 +119,35 @@ TEST_F(OutlineDrawingTest, TheChildCountIsNavyUnlessItsRowIsFocusedInTheFocusedO
     clickItemRow(QStringLiteral("Beta"));
     const int elsewhere = navyPixels(nameCell("Notebook"));
     EXPECT_GT(elsewhere, focused + 10) << "the count \"(5)\" in navy once the row is no longer focused";
+}
+
+// With the keys in the page, the selected notebook's row keeps its selection colour behind its name, and its count
+// is drawn in the selection's text colour there too: navy on that colour could not be read.
+TEST_F(OutlineDrawingTest, TheChildCountOfTheSelectedRowTakesTheSelectionsTextColourAlsoWithoutTheKeys)
+{
+    clickItemRow(QStringLiteral("Notebook"));
+    QWidget &board = window->boardPage()->mm();
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(board.width() - 5, board.height() - 5));
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), &tree());
+    const QModelIndex notebook = window->outlineModel().indexOf(node(QStringLiteral("Notebook")));
+    ASSERT_TRUE(tree().selectionModel()->isRowSelected(notebook.row(), notebook.parent()));
+    const QImage cell = nameCell("Notebook");
+    const QColor selectionText = tree().palette().color(QPalette::Inactive, QPalette::HighlightedText);
+    const QColor navy(0, 0, 0x80);
+    // Text is drawn smoothed: its pixels lie near its colour, seldom on it.
+    const auto near = [](const QColor &pixel, const QColor &colour) {
+        return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+            + std::abs(pixel.blue() - colour.blue())
+            < 60;
+    };
+    int selectionTextPixels = 0;
+    int navyPixels = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = cell.width() / 2; x < cell.width(); ++x) {
+            selectionTextPixels += near(cell.pixelColor(x, y), selectionText);
+            navyPixels += near(cell.pixelColor(x, y), navy);
+        }
+    EXPECT_GT(selectionTextPixels, 10) << "the count \"(5)\" in the selection's text colour";
+    EXPECT_EQ(navyPixels, 0);
 }

@@ -1737,3 +1737,19 @@ TEST_F(PaintDialogsTest, SaveAsWritesAPaintingInANoteAsABitmapFile)
     ASSERT_EQ(written.size(), QSize(2, 1));
     EXPECT_EQ(QColor::fromRgb(written.pixel(0, 0)), QColor(Qt::red));
 }
+
+// The painting chosen in the outline and the pen chosen from the Painting menu, the keys still in the outline: the
+// swatch clicked next on the colour bar is the colour the pen paints in.
+TEST_F(PaintWindowTest, ASwatchClickedAfterChoosingThePaintingInTheOutlineIsTheColourPainted)
+{
+    openPaintings();
+    clickItemRow(QStringLiteral("Doodle"));
+    choose("qbaImgPenMode");
+    ASSERT_EQ(QApplication::focusWidget(), window->vst());
+    QWidget *strip = window->findChild<QWidget *>(QStringLiteral("pbColorsDraw"));
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(14 * 5 + 6, strip->height() / 2));
+    const QColor swatch = colorToQColor(TNamedColors().entries()[5].color);
+    stroke(QPoint(4, 4), QPoint(12, 4));
+    EXPECT_EQ(pixel(8, 4).rgb(), swatch.rgb());
+}

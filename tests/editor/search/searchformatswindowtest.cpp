@@ -346,15 +346,17 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
     window->updateActions();
     ASSERT_TRUE(format.isEnabled());
 
-    prompts.answers = { mrNo };
+    // "&Cancel" is the first button (the default), "Format &All Text" the second.
+    prompts.answers = { mrYes };
     formatFromPanelMenu();
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0],
         QStringLiteral("Are you sure you want to format all text in this document with %1 that matches \"cat\"?")
             .arg(style->text(0)));
+    EXPECT_EQ(prompts.questionButtons[0], (QStringList { "&Cancel", "Format &All Text" }));
     EXPECT_TRUE(prompts.messages.empty()) << "cancelled";
 
-    prompts.answers = { mrYes };
+    prompts.answers = { mrNo };
     formatFromPanelMenu();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], QStringLiteral("3 items were formatted with ") + style->text(0));
@@ -364,7 +366,7 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
 
     typeIntoQuickSearch(QStringLiteral("dog"));
     prompts.messages.clear();
-    prompts.answers = { mrYes };
+    prompts.answers = { mrNo };
     formatFromPanelMenu();
     EXPECT_EQ(prompts.messages,
         std::vector<QString> { QStringLiteral("No matching text was found in this current document.") });
@@ -381,7 +383,7 @@ TEST_F(SearchFormatsWindowTest, FormattingMatchesWithAStyleAsksCountsAndIsOneUnd
     for (const auto &answer : answers) {
         typeIntoQuickSearch(QString::fromLatin1(answer.typed));
         prompts.messages.clear();
-        prompts.answers = { mrYes };
+        prompts.answers = { mrNo };
         const int undoStepsBefore = window->notePage()->rve()->document()->availableUndoSteps();
         formatFromPanelMenu();
         EXPECT_EQ(prompts.messages, std::vector<QString> { answer.message }) << answer.typed;

@@ -23,24 +23,26 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextTable>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -1179,4 +1181,55 @@ TEST_F(CsvImportWindowTest, CtrlZAndCtrlYTakeALongImportBackAndBringItBackWithAP
     EXPECT_EQ(rve()->document()->toPlainText(), QString(before).insert(6, QLatin1Char('x'))) << "only the key comes back";
     EXPECT_TRUE(tableCells().isEmpty());
     RichViewEdit::stepsQuietMs = quietMs;
+}
+
+// On the X display the progress of a long import stands on the screen with its face painted (its text and bar, not
+// an empty frame), and it is gone from the screen the moment the import ends, before the note is laid out.
+TEST_F(CsvImportWindowTest, TheImportsProgressIsPaintedOnTheScreenAndGoneWithItsWorkX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "this looks at the X display";
+    open();
+    const int showAfter = TProgressWindow::showAfterMs;
+    TProgressWindow::showAfterMs = 0;
+    const auto restore = qScopeGuard([showAfter] { TProgressWindow::showAfterMs = showAfter; });
+    QRect shownAt;
+    int differingPixels = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = window->findChild<TProgressWindow *>();
+        if (!progress || !progress->isVisible() || differingPixels >= 0)
+            return;
+        // What the screen shows where the window stands, against the window's own face.
+        const QImage face = progress->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shownAt = QRect(progress->mapToGlobal(QPoint(0, 0)), progress->size());
+        const QImage screen = progress->screen()
+                                  ->grabWindow(0, shownAt.x(), shownAt.y(), shownAt.width(), shownAt.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        differingPixels = 0;
+        for (int y = 0; y < std::min(face.height(), screen.height()); ++y)
+            for (int x = 0; x < std::min(face.width(), screen.width()); ++x)
+                differingPixels += face.pixel(x, y) != screen.pixel(x, y);
+    });
+    watch.start(20);
+    import(writeFile(QStringLiteral("long.csv"), twoColumnCsv(31500)), clickOk);
+    watch.stop();
+    ASSERT_EQ(tableCells().size(), 63000);
+    ASSERT_GE(differingPixels, 0) << "the progress came up";
+    EXPECT_LT(differingPixels, shownAt.width() * shownAt.height() / 20) << "the screen shows the window's face";
+    // Right after the import the window's place shows the editor again, with no mouse moved to wake it.
+    QTest::qWait(300);
+    const QImage after = window->screen()
+                             ->grabWindow(0, shownAt.x(), shownAt.y(), shownAt.width(), shownAt.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage editor = window->grab(QRect(window->mapFromGlobal(shownAt.topLeft()), shownAt.size()))
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    int stale = 0;
+    for (int y = 0; y < std::min(after.height(), editor.height()); ++y)
+        for (int x = 0; x < std::min(after.width(), editor.width()); ++x)
+            stale += after.pixel(x, y) != editor.pixel(x, y);
+    EXPECT_LT(stale, shownAt.width() * shownAt.height() / 5) << "the progress is no longer on the screen";
 }

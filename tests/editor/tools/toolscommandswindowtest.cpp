@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -365,6 +366,48 @@ TEST_F(ToolsCommandsWindowTest, BackupWritesTheArchiveAndClosesTheWindowOnlyWhen
         EXPECT_TRUE(QFile::exists(QDir(destination).filePath(archive))) << archive.toStdString();
         processEventsUntil([this] { return !window->isVisible(); }, testCase.exitAfter ? 3000 : 100);
         EXPECT_EQ(window->isVisible(), !testCase.exitAfter);
+    }
+}
+
+// "Backup Files to ZIP Archive" starts from the folder of the open document, the document its note speaks of.
+TEST_F(ToolsCommandsWindowTest, TheBackupStartsFromTheOpenDocumentsFolder)
+{
+    openRealWindow();
+    QString source;
+    whenModal<TBackupForm>([&source](TBackupForm &form) {
+        source = form.RzComboBox1->currentText();
+        click(form.MMButton1);
+    });
+    chooseFromMenu(Tools, "actBackupFiles");
+    EXPECT_EQ(source, QFileInfo(window->OpenFilename()).absolutePath() + QLatin1Char('/'));
+}
+
+// A click anywhere on a picture in the note, on its left half as on its right, offers "Save Selected Image as...".
+TEST_F(ToolsCommandsWindowTest, SaveSelectedImageAsIsOfferedForAClickAnywhereOnThePicture)
+{
+    openRealWindow();
+    focusNoteEnd();
+    QImage copied(60, 40, QImage::Format_RGB32);
+    copied.fill(QColor(30, 90, 200));
+    QApplication::clipboard()->setImage(copied);
+    QTest::keyClick(&note(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&note(), QStringLiteral(" after"));
+    QTextCursor before = note().textCursor();
+    ASSERT_TRUE(before.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 7));
+    QTextCursor after = before;
+    after.movePosition(QTextCursor::Right);
+    const QRect picture(note().cursorRect(before).topLeft(), note().cursorRect(after).bottomLeft());
+    ASSERT_GT(picture.width(), 20);
+    for (const int x : { picture.left() + 4, picture.right() - 4 }) {
+        SCOPED_TRACE(x - picture.left());
+        QTest::mouseClick(note().viewport(), Qt::LeftButton, {}, QPoint(x, picture.bottom() - 6));
+        QCoreApplication::processEvents();
+        QMenu *tools = openMenuPath(Tools);
+        ASSERT_NE(tools, nullptr);
+        QAction *entry = entryOf(tools->actions(), QStringLiteral("Save Selected Image as..."));
+        EXPECT_TRUE(entry && entry->isEnabled());
+        tools->close();
+        QCoreApplication::processEvents();
     }
 }
 

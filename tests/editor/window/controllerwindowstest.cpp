@@ -7,9 +7,11 @@
 #include "core/controller/textstyles.h"
 #include "core/lexicon/wordlexicon.h"
 #include "core/macros/macrorecorder.h"
+#include "core/prompts/passwdform.h"
 #include "core/settings/autostartentry.h"
 #include "core/settings/settingsstorage.h"
 #include "core/startup/instancecheck.h"
+#include "core/utils/makeraddress.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/canvassizeform.h"
 #include "dialogs/choosenodeform.h"
@@ -18,6 +20,7 @@
 #include "dialogs/requesturlform.h"
 #include "dialogs/settingsform.h"
 #include "document/outlineitem.h"
+#include "document/passwordscrambler.h"
 #include "editor/board/notebookpage.h"
 #include "editor/drawing/drawingpage.h"
 #include "editor/files/filesarea.h"
@@ -50,15 +53,16 @@
 #include "editor/window/windowframe.h"
 #include "pagecontent/board/mindscapemodel.h"
 #include "pagecontent/drawingview/blockeditor.h"
+#include "platform/clock/fakeclock.h"
 #include "platform/graphics/color.h"
 #include "platform/ini/inifile.h"
 #include "platform/programfolder/programfolder.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richviewedit.h"
+#include "platform/richtexttesthelpers.h"
 #include "support/datafilefixtures.h"
 #include "support/openedurls.h"
 #include "support/rvffixtures.h"
-#include "platform/richtexttesthelpers.h"
 #include "treedrag.h"
 #include "typedkeys.h"
 #include "ui/exsplitter.h"
@@ -94,6 +98,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
@@ -3211,22 +3216,30 @@ namespace {
 
 } // namespace
 
-// The About box's link and "&Quillbox website" open the maker's site; "&Close this screen" closes the box.
+// The About box's link and website button open the maker's site of the build; a build without one shows
+// neither, and the box still closes with its button.
 TEST_F(ControllerWindows, TheAboutBoxsLinkAndButtonsWorkWithTheMouse)
 {
     auto controller = start();
     TMainEditor &window = current(*controller);
     OpenedUrls opened(QStringLiteral("https"));
+    const QString maker = MakerWebAddress();
     bool closed = false;
-    ModalAnswer<TfAbout> about([&closed](TfAbout &box) {
-        clickLink(box, TfAbout::MakerWebAddress);
-        clickOn(*box.btnWebSite);
+    bool webShown = false;
+    ModalAnswer<TfAbout> about([&](TfAbout &box) {
+        webShown = box.lblWebAddress->isVisible() || box.btnWebSite->isVisible();
+        if (!maker.isEmpty()) {
+            clickLink(box, maker);
+            clickOn(*box.btnWebSite);
+        }
         clickOn(*box.btnClose);
         closed = !box.isVisible();
     });
-    chooseFromMenu(window, "&Help", "qbaAbout");
+    EXPECT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&Help"), QStringLiteral("About Quillbox Pro") }));
     EXPECT_TRUE(about.shown());
-    EXPECT_EQ(opened.texts(), (QStringList { TfAbout::MakerWebAddress, TfAbout::MakerWebAddress }));
+    EXPECT_EQ(webShown, !maker.isEmpty());
+    EXPECT_EQ(opened.texts(), (maker.isEmpty() ? QStringList() : QStringList { maker, maker }));
     EXPECT_TRUE(closed);
 }
 
@@ -3410,3 +3423,255 @@ TEST_F(ControllerWindows, AFileHandedOverByASecondStartOpensInANewWindowWhenTheU
     running.ReleaseInstanceMutex();
 }
 
+namespace {
+
+// The outline's first item clicked, so that the page shows its note.
+RichViewEdit &showFirstNote(TMainEditor &window)
+{
+    QApplication::setActiveWindow(&window);
+    TOutlineTreeView &tree = *window.vst();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(window.outlineModel().index(0, 0)).center());
+    QCoreApplication::processEvents();
+    return *window.notePage()->rve();
+}
+
+// A click into the shown note's text, as the user puts the caret there.
+RichViewEdit &clickIntoNote(TMainEditor &window)
+{
+    RichViewEdit &note = showFirstNote(window);
+    QTest::mouseClick(note.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
+    return note;
+}
+
+// A document of one note of that name and content.
+DataFileFixture::Document oneNoteDocument(const QString &name, const QByteArray &content = {})
+{
+    DataFileFixture::Document document;
+    DataFileFixture::Item note;
+    note.id = 1;
+    note.name = name;
+    note.kind = 2;
+    note.content = content;
+    document.items = { note };
+    return document;
+}
+
+// A data file of one note "Secret" under the file password "key".
+QByteArray protectedFile()
+{
+    DataFileFixture::Document document = oneNoteDocument(QStringLiteral("Secret"));
+    document.password = ScrambleTypedPassword(QStringLiteral("key"));
+    return DataFileFixture::dataFile("4.0", document);
+}
+
+// The password typed into the next file password prompt, then its OK clicked; an empty one clicks Cancel.
+void answerPasswordPrompt(const QString &typed, const std::function<void()> &next = {})
+{
+    WindowDriving::whenModal<TPasswdForm>([typed, next](TPasswdForm &prompt) {
+        if (next)
+            next();
+        if (typed.isEmpty()) {
+            QTest::mouseClick(prompt.btnCancel, Qt::LeftButton);
+            return;
+        }
+        QTest::keyClicks(prompt.ePassword, typed);
+        QTest::mouseClick(prompt.btnOK, Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+// "Auto save every" ticked in the settings dialog starts the countdown at once, not only from the next save by hand:
+// once its minute has passed, the file holds what was typed, so that a program killed then has lost none of it.
+TEST_F(ControllerWindows, AutosaveSwitchedOnInTheSettingsKeepsWhatWasTypedOnceItsMinuteHasPassed)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    FakeClock clock;
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        controller->MRUListClick(notes);
+        QTest::keyClicks(&clickIntoNote(window), QStringLiteral("Typed before the kill"));
+        changeSettings(window, [](TSettingsForm &form) {
+            tick(form, *form.cbAutoSave);
+            typeInto(form, *form.edAutoSaveMinutes, QStringLiteral("1"));
+        });
+        clock.tick(TDocumentLifecycle::AutosaveTickMs);
+        EXPECT_EQ(window.hintCaption(), QStringLiteral(" Autosaving in 30 seconds"));
+        clock.tick(TDocumentLifecycle::AutosaveTickMs);
+        EXPECT_EQ(window.hintCaption(), QStringLiteral(" Autosaved"));
+        EXPECT_FALSE(window.IsModified());
+        // Killed: the window goes without its close, which would ask about the changes.
+        delete &window;
+    }
+    auto controller = start();
+    controller->MRUListClick(notes);
+    const QString kept = showFirstNote(current(*controller)).toPlainText();
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("Typed before the kill"))) << kept.toStdString();
+}
+
+// A protected file given a wrong password says so and asks again, as often as it takes; Cancel then keeps the
+// document the window showed, its unsaved changes included, and the right password opens the file.
+TEST_F(ControllerWindows, AWrongFilePasswordIsToldAndAskedAgainAndCancelKeepsTheShownDocument)
+{
+    const QString locked = writeFile(QStringLiteral("locked.qbx"), protectedFile());
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    QTest::keyClicks(&clickIntoNote(window), QStringLiteral("Unsaved words"));
+    window.addRecentFile(locked);
+
+    const struct
+    {
+        const char *what;
+        QStringList passwords; // typed in turn; an empty one cancels
+        QString openFile;
+    } tries[] = {
+        { "two wrong, then Cancel", { QStringLiteral("kez"), QStringLiteral("KEY"), QString() },
+            QStringLiteral("untitled.qbx") },
+        { "one wrong, then the right one", { QStringLiteral("wrong"), QStringLiteral("key") }, locked },
+    };
+    for (const auto &attempt : tries) {
+        SCOPED_TRACE(attempt.what);
+        QStringList told;
+        int prompts = 0;
+        // Each prompt arranges the answer to the box and the prompt after it before it is answered.
+        std::function<void(qsizetype)> answerFrom = [&](qsizetype at) {
+            answerPasswordPrompt(attempt.passwords[at], [&, at] {
+                ++prompts;
+                if (at + 1 >= attempt.passwords.size())
+                    return;
+                WindowDriving::whenModal<TteDynaMess>([&told](TteDynaMess &box) {
+                    told << box.windowTitle() + QLatin1Char('|') + box.MessageLabel->text();
+                    QTest::mouseClick(box.Button2, Qt::LeftButton);
+                });
+                answerFrom(at + 1);
+            });
+        };
+        WindowDriving::answerBox(QStringLiteral("Do &Not Save"));
+        answerFrom(0);
+        EXPECT_TRUE(
+            WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Reopen..."), locked }));
+        EXPECT_EQ(prompts, attempt.passwords.size());
+        EXPECT_EQ(told,
+            QStringList(attempt.passwords.size() - 1,
+                QStringLiteral("Quillbox Pro - Error|The password you entered was incorrect.")));
+        EXPECT_EQ(window.OpenFilename(), attempt.openFile);
+    }
+    EXPECT_EQ(window.lifecycle().document().root().children().front()->item.Name, QStringLiteral("Secret"));
+}
+
+// Cancel on the protected file's prompt at the first try leaves the shown document, its changes and its name.
+TEST_F(ControllerWindows, CancelOnAFilePasswordPromptKeepsTheDocumentItsChangesAndItsName)
+{
+    const QString notes = writeDataFile(QStringLiteral("notes.qbx"));
+    const QString locked = writeFile(QStringLiteral("locked.qbx"), protectedFile());
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(notes);
+    QTest::keyClicks(&clickIntoNote(window), QStringLiteral("Changed"));
+    window.addRecentFile(locked);
+    WindowDriving::answerBox(QStringLiteral("Do &Not Save"));
+    answerPasswordPrompt(QString());
+    EXPECT_TRUE(
+        WindowDriving::chooseFromMenu(window, { QStringLiteral("&File"), QStringLiteral("Reopen..."), locked }));
+    EXPECT_EQ(window.OpenFilename(), notes);
+    EXPECT_TRUE(window.IsModified());
+    EXPECT_TRUE(window.notePage()->rve()->toPlainText().startsWith(QStringLiteral("Changed")));
+}
+
+// File > "Set or Change File Password": two different new passwords are refused in an error box captioned as every
+// other; a password given is "set", and one taken away again (an empty new password) is "removed".
+TEST_F(ControllerWindows, TheFilePasswordDialogRefusesInAnErrorBoxAndSaysWhetherItSetOrRemovedThePassword)
+{
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeDataFile(QStringLiteral("notes.qbx")));
+    const struct
+    {
+        const char *existing;
+        const char *fresh;
+        const char *again;
+        const char *refusal; // the box's caption and text; nothing when the passwords agree
+        const char *told;
+    } changes[] = {
+        { "", "key", "kez", "Quillbox Pro - Error|Both of the NEW passwords must be the same.", nullptr },
+        { "", "key", "key", nullptr, "New password was set successfully." },
+        { "key", "", "", nullptr, "The password was removed." },
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.fresh);
+        QString refusalCaption, refusal, toldCaption, told;
+        WindowDriving::whenModal<TPasswdChangeForm>([&](TPasswdChangeForm &form) {
+            QTest::keyClicks(form.eExisting, QString::fromLatin1(change.existing));
+            QTest::keyClicks(form.eNew, QString::fromLatin1(change.fresh));
+            QTest::keyClicks(form.eNewAgain, QString::fromLatin1(change.again));
+            if (change.refusal) {
+                WindowDriving::answerBox(QStringLiteral("&OK"), &refusal, &refusalCaption);
+                QTest::mouseClick(form.btnOK, Qt::LeftButton);
+                QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+                return;
+            }
+            WindowDriving::answerBox(QStringLiteral("&OK"), &told, &toldCaption);
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(
+            window, { QStringLiteral("&File"), QStringLiteral("Set or Change File Password") }));
+        if (change.refusal) {
+            EXPECT_EQ(refusalCaption + QLatin1Char('|') + refusal, QString::fromLatin1(change.refusal));
+        } else {
+            EXPECT_EQ(told, QString::fromLatin1(change.told));
+            EXPECT_EQ(toldCaption, QStringLiteral("Quillbox Pro - Information"));
+        }
+    }
+    EXPECT_TRUE(window.lifecycle().document().FilePassword.isEmpty());
+}
+
+// On a new profile the note shows its anchors and page breaks, as the window's start values say, and View shows
+// both entries ticked; switched off there, they stay off at the next start.
+TEST_F(ControllerWindows, AnchorMarkersAndPageBreaksStartShownAndKeepTheUsersChoiceOverARestart)
+{
+    const QStringList entries { QStringLiteral("Show Anchor Markers"), QStringLiteral("Show Page Breaks") };
+    const auto shown = [](TMainEditor &window) {
+        QCoreApplication::processEvents();
+        const RichViewEdit &note = *window.notePage()->rve();
+        return std::pair { note.showCheckpoints() && window.action(QStringLiteral("qbaShowAnchorsInNote"))->isChecked(),
+            note.showPageBreaks() && window.action(QStringLiteral("qbaShowPageBreaks"))->isChecked() };
+    };
+    {
+        auto controller = start();
+        TMainEditor &window = current(*controller);
+        EXPECT_EQ(shown(window), std::pair(true, true)) << "on a new profile";
+        for (const QString &entry : entries)
+            EXPECT_TRUE(WindowDriving::chooseFromMenu(window, { QStringLiteral("&View"), entry }));
+        EXPECT_EQ(shown(window), std::pair(false, false)) << "switched off";
+        closeWindow(window);
+        QCoreApplication::sendPostedEvents(controller.get());
+    }
+    auto controller = start();
+    EXPECT_EQ(shown(current(*controller)), std::pair(false, false)) << "after a restart";
+}
+
+// The pointer resting on a link in a note shows the link's short hint at the pointer and its long part in the
+// status bar; leaving the note takes the long part away again.
+TEST_F(ControllerWindows, TheLongPartOfANoteLinksHintShowsInTheStatusBar)
+{
+    const DataFileFixture::Document document = oneNoteDocument(
+        QStringLiteral("Links"), RvfFixture::linkParagraph(QStringLiteral("http://a.example"), QStringLiteral("Site")));
+    auto controller = start();
+    TMainEditor &window = current(*controller);
+    controller->MRUListClick(writeFile(QStringLiteral("links.qbx"), DataFileFixture::dataFile("4.0", document)));
+    RichViewEdit &editor = showFirstNote(window);
+    QTextCursor onLink(editor.document());
+    onLink.setPosition(2);
+    const QPoint at = editor.cursorRect(onLink).center();
+    QTest::mouseMove(editor.viewport(), at);
+    QHelpEvent rest(QEvent::ToolTip, at, editor.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor.viewport(), &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Ctrl+LeftClick to launch \r\nhttp://a.example"));
+    EXPECT_EQ(window.hintCaption(), QStringLiteral("Ctrl+LeftClick to launch: http://a.example"));
+    QTest::mouseMove(window.vst()->viewport(), QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.hintCaption(), QString());
+}

@@ -82,7 +82,7 @@ TEST_F(KeepingWork, AnOpenThatFailsOrIsCancelledKeepsTheShownDocumentAndItsChang
             writeFile(
                 QStringLiteral("cut.qbx"), DataFileFixture::dataFile("4.0", EditorFixture::everyKind()).chopped(40)),
             std::nullopt, true },
-        { "wrong password", protectedFile, QStringLiteral("lock"), false },
+        { "wrong password, then cancelled", protectedFile, QStringLiteral("lock"), false },
         { "password cancelled", protectedFile, std::nullopt, false },
     };
     for (const auto &bad : cases) {
@@ -93,8 +93,10 @@ TEST_F(KeepingWork, AnOpenThatFailsOrIsCancelledKeepsTheShownDocumentAndItsChang
         const QString caption = window->windowTitle();
         prompts.answers = { mrNo }; // "Do Not Save": the changes stay while the new file is tried
         prompts.files = { TFileChoice { bad.fileName, 1 } };
+        // A wrong password is asked for again; Cancel then ends the open.
         if (bad.fileName == protectedFile)
-            prompts.passwords = { bad.password };
+            prompts.passwords = bad.password ? std::deque<std::optional<QString>> { bad.password, std::nullopt }
+                                             : std::deque<std::optional<QString>> { std::nullopt };
         window->lifecycle().qbaFileOpenExecute();
 
         EXPECT_EQ(window->OpenFilename(), shown);

@@ -7,8 +7,10 @@
 #include "editor/files/filesexplorerpanel.h"
 #include "editor/search/quicksearcharea.h"
 #include "platform/sound/systemsound.h"
-#include "ui/tedynamess.h"
 #include "ui/dropevents.h"
+#include "ui/tedynamess.h"
+#include "ui/themecolors.h"
+#include "ui/themedforms.h"
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -425,4 +428,39 @@ TEST_F(RememberedQuestionWindow, DontShowThisAgainTickedByAClickStopsTheQuestion
     box = answeringTheBox(doubleClickOn(QStringLiteral("second.qbx")), [](TteDynaMess &box) { box.reject(); });
     EXPECT_FALSE(box.shown) << "the question is not asked again";
     EXPECT_EQ(QDir::cleanPath(window->OpenFilename()), QDir::cleanPath(second)) << "the kept answer: this window";
+}
+
+// Under a dark theme the box is drawn in the theme's colours: its message in the theme's light text colour on the
+// theme's dark face, where black text could not be read.
+TEST_F(MessageBoxWindow, UnderADarkThemeTheMessageIsDrawnInTheThemesTextColour)
+{
+    ApplyThemeColor(0x303030);
+    const auto plainAgain = qScopeGuard([] { ApplyThemeColor(clBtnFace); });
+    const QString fileName = writeDataFile(QStringLiteral("notes.qbx"));
+    TMainEditor &shown = showWindow();
+    ASSERT_TRUE(shown.OpenFile(fileName));
+    RichViewEdit *note = shown.notePage()->rve();
+    note->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(note, QStringLiteral("changed"));
+    const QColor face = colorToQColor(ThemeColors.BtnFace);
+    const QColor text = colorToQColor(ThemeColors.WindowText);
+    int textPixels = 0;
+    int blackPixels = 0;
+    QColor behind;
+    const SeenBox box = answeringTheBox([note] { QTest::keyClick(note, Qt::Key_N, Qt::ControlModifier); },
+        [&](TteDynaMess &question) {
+            const QImage drawn = question.MessageLabel->grab().toImage();
+            behind = drawn.pixelColor(drawn.width() - 1, drawn.height() - 1);
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    textPixels += drawn.pixelColor(x, y) == text;
+                    blackPixels += drawn.pixelColor(x, y) == QColor(Qt::black);
+                }
+            clickOn(question.Button3);
+        });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(behind, face);
+    EXPECT_GT(textPixels, 20) << "the message in the theme's text colour";
+    EXPECT_EQ(blackPixels, 0);
 }

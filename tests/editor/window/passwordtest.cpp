@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <deque>
 
 namespace {
 
@@ -58,23 +59,27 @@ TEST_F(PasswordTest, FilePasswordIsAskedForWhenTheFileOpens)
     ASSERT_TRUE(window->lifecycle().qbaSaveQbxFileExecute());
     window.reset();
 
+    // A wrong password is told and asked for again, until the right one or Cancel.
     const struct
     {
-        std::optional<QString> typed;
+        std::deque<std::optional<QString>> typed;
         bool opens;
         size_t messages;
     } cases[] = {
-        { QStringLiteral("Sesame"), false, 1 },
-        { std::nullopt, false, 0 },
-        { QStringLiteral("s\u00e9same"), true, 0 },
+        { { QStringLiteral("Sesame"), std::nullopt }, false, 1 },
+        { { std::nullopt }, false, 0 },
+        { { QStringLiteral("s\u00e9same") }, true, 0 },
+        { { QStringLiteral("Sesame"), QStringLiteral("sesame"), QStringLiteral("s\u00e9same") }, true, 2 },
     };
     for (const auto &entry : cases) {
-        SCOPED_TRACE(entry.typed.value_or(QStringLiteral("(cancelled)")).toStdString());
+        SCOPED_TRACE(entry.typed.front().value_or(QStringLiteral("(cancelled)")).toStdString());
         showWindow();
         prompts.messages.clear();
-        prompts.passwords = { entry.typed };
+        prompts.passwordCaptions.clear();
+        prompts.passwords = entry.typed;
         EXPECT_EQ(window->OpenFile(file), entry.opens);
-        EXPECT_EQ(prompts.passwordCaptions.back(), QStringLiteral("Zarn Quillbox Pro - File Password"));
+        EXPECT_EQ(prompts.passwordCaptions,
+            std::vector<QString>(entry.typed.size(), QStringLiteral("Zarn Quillbox Pro - File Password")));
         EXPECT_EQ(prompts.messages.size(), entry.messages);
         if (entry.messages)
             EXPECT_EQ(prompts.messages.back(), QStringLiteral("The password you entered was incorrect."));

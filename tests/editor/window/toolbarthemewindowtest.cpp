@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -797,4 +798,30 @@ TEST_F(ThemedToolbarWindow, ADisabledMenuEntryReachedWithTheKeyboardIsWrittenInT
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000);
     }
+}
+
+// A checked toolbar button that shows its caption, under a dark theme: the caption in the light button text stands
+// out on the checked face, which the theme makes a lighter shade of its dark base.
+TEST_F(ThemedToolbarWindow, ACheckedButtonsCaptionCanBeReadUnderADarkTheme)
+{
+    TMainEditor &window = startShowingNote(0x303030);
+    QToolButton *numbers = buttonOf(window, "tbOutlineView", "qbaShowNavAutoNumber");
+    ASSERT_NE(numbers, nullptr);
+    // The toolbar shows its captions, as a layout with text buttons sets it.
+    qobject_cast<QToolBar *>(numbers->parentWidget())->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QCoreApplication::processEvents();
+    if (!numbers->isChecked())
+        QTest::mouseClick(numbers, Qt::LeftButton, {}, numbers->rect().center());
+    QTest::mouseMove(&window, QPoint(window.width() - 5, window.height() - 5));
+    ASSERT_TRUE(numbers->isChecked());
+    const QImage image = shot(window);
+    const QPoint button = numbers->mapTo(&window, QPoint(0, 0));
+    const QColor face = image.pixelColor(button + QPoint(2, 2));
+    EXPECT_EQ(face, entry(ThemeColors.InfoBk));
+    EXPECT_LT(face.lightness(), 128) << "a dark face under the light caption";
+    int caption = 0;
+    for (int y = 3; y < numbers->height() - 3; ++y)
+        for (int x = 3; x < numbers->width() - 3; ++x)
+            caption += std::abs(image.pixelColor(button + QPoint(x, y)).lightness() - face.lightness()) > 100;
+    EXPECT_GT(caption, 20) << "the caption stands out on the face";
 }

@@ -1,6 +1,7 @@
 // The editor window's frame as the window assembles it: commands by name, the update pass, menus and toolbars that
 // follow the shown item, the help, settings and layout commands, and the outline's view switches.
 #include "core/controller/namedcolors.h"
+#include "core/utils/makeraddress.h"
 #include "editor/format/fontboxes.h"
 #include "editor/format/themearea.h"
 #include "editor/note/noteoverlay.h"
@@ -249,8 +250,14 @@ TEST_F(WindowChromeTest, HelpCommandsOpenTheirPagesAndTheAboutBox)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(WindowDriving::chooseFromButtonMenu(*help, { "Feedback" }));
     EXPECT_EQ(prompts.helpTopics.back(), QStringLiteral("Feedback.html"));
-    EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Help", "Zarn Online" }));
-    EXPECT_EQ(prompts.openedAddresses, (std::vector<QString> { TfAbout::MakerWebAddress }));
+    // "Zarn Online" opens the maker's site of the build; a build without one offers no such entry.
+    QMenu &helpMenu = *window->frame().menu(QStringLiteral("&Help"));
+    const bool online = WindowDriving::entryCaptioned(helpMenu.actions(), QStringLiteral("Zarn Online"))->isVisible();
+    EXPECT_EQ(online, !MakerWebAddress().isEmpty());
+    if (online) {
+        EXPECT_TRUE(WindowDriving::chooseFromMenu(*window, { "&Help", "Zarn Online" }));
+        EXPECT_EQ(prompts.openedAddresses, (std::vector<QString> { MakerWebAddress() }));
+    }
     trigger("qbaAbout");
     EXPECT_EQ(prompts.aboutProductLines, (std::vector<QString> { TfAbout::ProductLine }));
 }

@@ -1,9 +1,9 @@
 // A reader built with the maker's web address: the About box's "&Zarn Website" and web label, and the real cover
 // splash's credit and address, each clicked, open the maker's site.
+#include "core/utils/makeraddress.h"
 #include "modalanswer.h"
 #include "reader/aboutform.h"
 #include "reader/customsplashform.h"
-#include "reader/makeraddress.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
 #include "support/picturefixtures.h"

@@ -1,5 +1,5 @@
 // MakerWebAddress: the address the build was given.
-#include "reader/makeraddress.h"
+#include "core/utils/makeraddress.h"
 
 QString MakerWebAddress()
 {
