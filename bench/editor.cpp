@@ -6,8 +6,10 @@
 // longest time the window leaves keys unanswered while the note is laid out, and against selecting it in the outline
 // of a running window that shows a notebook; switching between two 1 MB notes, against storing one note and loading
 // the other; typing 1,000 characters into a 1 MB note with the window's update pass on, against the same typing with
-// it off.
+// it off; Save after one character typed into a note of a file of 20,000 notes (105 MB of text: 224 MB stored plain,
+// about 76 MB compressed), with its backup, against writing the file's bytes once with one sync, in turns.
 #include "benchsupport.h"
+#include "core/compression/notecontentcompression.h"
 #include "core/lexicon/wordlexicon.h"
 #include "document/datafilereader.h"
 #include "document/datafilewriter.h"
@@ -15,12 +17,13 @@
 #include "editor/outline/outlinetreeview.h"
 #include "editor/window/actionupdater.h"
 #include "editor/window/documentlifecycle.h"
-#include "editor/window/editorprompts.h"
 #include "editor/window/maineditor.h"
 #include "peakmemory.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richviewedit.h"
 #include "platform/richtext/rvfwriter.h"
+#include "richbenchnote.h"
+#include "silentprompts.h"
 #include "ui/tbxzarngraytheme.h"
 
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -45,29 +49,6 @@ constexpr int NotesPerBoard = 100;
 constexpr int HugeNoteLines = 60000;
 // How long the window is watched after showing the huge note, for the longest time it leaves events waiting.
 constexpr int WatchAfterShowMs = 3000;
-
-// The window never asks anything while it is measured.
-class SilentPrompts : public TEditorPrompts
-{
-public:
-    ModalResult askThreeChoices(TMessageKind, const QString &, const QStringList &, const QString &) override
-    {
-        return mrNo;
-    }
-    ModalResult askTwoChoices(TMessageKind, const QString &, const QStringList &, const QString &) override
-    {
-        return mrNo;
-    }
-    void showMessage(TMessageKind, const QString &, const QString &) override { }
-    std::optional<QString> askPassword(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<TFileChoice> chooseFile(const TFileDialogRequest &) override { return std::nullopt; }
-    std::optional<std::pair<QFont, QColor>> chooseFont(const QFont &, const QColor &) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    std::optional<QString> changePassword(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-};
 
 QString benchFolder()
 {
@@ -510,6 +491,137 @@ void TypeThousandCharactersInto1MBNote(benchmark::State &state)
     window.lifecycle().setIsModified(false);
 }
 
+// 20,000 notes of this many characters of words make about 105 MB of text.
+constexpr int SavedNoteCharacters = 5250;
+constexpr int SavedNoteVariants = 64;
+
+// Words of random letters: as hard to pack as a user's own prose, a third of the bytes our RVF keeps it in.
+QString randomSentence(QRandomGenerator &random)
+{
+    QString text;
+    for (int word = 0; word < 12; ++word) {
+        for (int letter = 2 + random.bounded(8); letter > 0; --letter)
+            text += QChar(u'a' + random.bounded(26));
+        text += QLatin1Char(' ');
+    }
+    return text + QStringLiteral(". ");
+}
+
+QByteArray wordsNote(int variant)
+{
+    QRandomGenerator random { quint32(variant) };
+    RichContent content;
+    int written = 0;
+    while (written < SavedNoteCharacters) {
+        const QString text = randomSentence(random);
+        content.items.push_back(RichBenchNote::textItem(0, text, written % 600 < int(text.size())));
+        written += int(text.size());
+    }
+    return RvfWriter::write(content);
+}
+
+// The notes in notebooks of 100, stored plain or compressed; the first note is focused. Kept between runs.
+const QString &savedNotesFile(bool compressed)
+{
+    static QString files[2];
+    QString &file = files[compressed];
+    if (!file.isEmpty())
+        return file;
+    file = benchDataFolder()
+        + (compressed ? QStringLiteral("/editor-save-compressed.qbx") : QStringLiteral("/editor-save-plain.qbx"));
+    if (QFile::exists(file))
+        return file;
+    std::vector<QByteArray> notes;
+    for (int variant = 0; variant < SavedNoteVariants; ++variant) {
+        notes.push_back(wordsNote(variant));
+        if (compressed) {
+            QByteArray packed;
+            CompressNoteContent(notes.back(), packed);
+            notes.back() = packed;
+        }
+    }
+    TOutlineDocument document;
+    TOutlineNode *notebook = nullptr;
+    for (int index = 0; index < ItemCount; ++index) {
+        if (index % (NotesPerBoard + 1) == 0) {
+            notebook = document.root().appendChild(
+                newItem(document, ItemKind::Notebook, QStringLiteral("Notebook %1").arg(index)));
+            continue;
+        }
+        TOutlineItem item = newItem(document, ItemKind::Note, QStringLiteral("Note %1").arg(index));
+        item.ContentFormat = compressed ? ContentFormat::CompressedRichText : ContentFormat::RichText;
+        item.ContentStream = notes[size_t(index % SavedNoteVariants)];
+        notebook->appendChild(std::move(item));
+    }
+    document.focusedItemId = 2;
+    SaveDataFile(file, document, TDataFileLayout::Version40);
+    return file;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The plain fast way: the bytes written once into a new file, with one sync.
+double secondsToWriteOnceWithOneSync(const QString &path, const QByteArray &bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || ::fdatasync(file.handle()) != 0)
+        qFatal("the baseline could not write its file");
+    file.close();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Ctrl+S's command after one key typed into the shown note, with "AlwaysMakeBak" on, until the file is in place; in
+// turns with the baseline, whose mean time and the ratio are the counters. The argument: 1 compressed, 0 plain.
+void SaveAfterOneTypedCharacter(benchmark::State &state)
+{
+    const bool compressed = state.range(0) == 1;
+    const QString saved = benchFolder() + QStringLiteral("/saved.qbx");
+    QFile::remove(saved);
+    if (!QFile::copy(savedNotesFile(compressed), saved))
+        state.SkipWithError("the file could not be copied");
+    const QByteArray bytes = fileBytes(saved);
+    const QString plain = benchFolder() + QStringLiteral("/plain.bin");
+    SilentPrompts prompts;
+    TEditorSettings settings;
+    settings.AlwaysMakeBak = true;
+    TMainEditor window(settings, &prompts);
+    window.show();
+    window.activateWindow();
+    if (!window.OpenFile(saved))
+        state.SkipWithError("open failed");
+    QCoreApplication::processEvents();
+    QWidget &editor = *window.notePage()->rve();
+    editor.setFocus();
+    double saveSeconds = 0;
+    double baselineSeconds = 0;
+    int typed = 0;
+    for (auto _ : state) {
+        typeKey(editor, QChar(u'a' + typed++ % 26));
+        baselineSeconds += secondsToWriteOnceWithOneSync(plain, bytes);
+        QElapsedTimer timer;
+        timer.start();
+        if (!window.lifecycle().qbaSaveQbxFileExecute())
+            state.SkipWithError("save failed");
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        saveSeconds += seconds;
+        QCoreApplication::processEvents();
+    }
+    if (!QFileInfo::exists(benchFolder() + QStringLiteral("/saved.bak")))
+        state.SkipWithError("no backup was made");
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    state.counters["baseline_ms"] = baselineSeconds * 1000 / double(state.iterations());
+    state.counters["save_per_baseline"] = saveSeconds / baselineSeconds;
+}
+
 } // namespace
 
 BENCHMARK(LoadDocumentAlone20000Items)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -526,6 +638,13 @@ BENCHMARK(TypeThousandCharactersInto1MBNote)
     ->ArgName("updatePass")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(SaveAfterOneTypedCharacter)
+    ->ArgName("compressed")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -1,10 +1,10 @@
 // Speed and peak memory of exporting a large 4.0 data file (20,000 items in 400 notebooks, about 110 MB of styled
 // notes, a picture in every fifth and a table in every tenth), loaded first: all items joined into one HTML file
-// and one Simple HTML file per item, against reading every note with the RVF reader and writing its escaped text
-// and its pictures' bytes to as many files; all items joined into one text file, one RTF file and one note-format
-// file, in time and in peak memory beside the one HTML file; printing 1,000 joined notes to PDF against
-// QTextDocument::print of the joined document; publishing a stand-alone eBook against saving and copying the reader and
-// the file into one file.
+// and one Simple HTML file per item (in turns with the one HTML file), against reading every note with the RVF reader
+// and writing its escaped text and its pictures' bytes to as many files; all items joined into one text file, one RTF
+// file and one note-format file, in time and in peak memory beside the one HTML file; printing 1,000 joined notes to
+// PDF against QTextDocument::print of the joined document; publishing a stand-alone eBook against saving and copying
+// the reader and the file into one file.
 // `--items N` makes a smaller file for a quick run.
 #include "benchsupport.h"
 #include "core/settings/programsettings.h"
@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -230,16 +231,32 @@ void ExportAllItemsToOneNoteFormatFile(benchmark::State &state)
     reportFile(state);
 }
 
+// In turns with the one-file HTML export of the same items, whose time and the ratio are the counters.
 void ExportEachItemToSimpleHtml(benchmark::State &state)
 {
     const TOutlineDocument &document = loadedDocument();
     const QString folder = outputFolder(QStringLiteral("per-item"));
+    const QString oneFileFolder = outputFolder(QStringLiteral("one-file-beside"));
+    double perItemSeconds = 0;
+    double oneFileSeconds = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (const std::optional<QString> error
+            = TItemExport(document, htmlRequest(oneFileFolder, true)).exportOneFile().error)
+            state.SkipWithError(qPrintable(*error));
+        oneFileSeconds += double(timer.nsecsElapsed()) / 1e9;
+        timer.restart();
         const TExportOutcome outcome = TItemExport(document, htmlRequest(folder, false)).exportPerItem();
         if (outcome.error)
             state.SkipWithError(qPrintable(*outcome.error));
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        perItemSeconds += seconds;
     }
     reportFile(state);
+    state.counters["one_file_ms"] = oneFileSeconds * 1000 / double(state.iterations());
+    state.counters["per_item_per_one_file"] = perItemSeconds / oneFileSeconds;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -448,7 +465,7 @@ BENCHMARK(ExportAllItemsToOneHtmlFile)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(ExportAllItemsToOneTextFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ExportAllItemsToOneRtfFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ExportAllItemsToOneNoteFormatFile)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ExportEachItemToSimpleHtml)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportEachItemToSimpleHtml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BaselineReadEveryNoteAndWriteEscapedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfOneFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PeakMemoryOfOneTextFileExport)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,7 +4,8 @@
 // file (no note's text made yet) against a pass that unpacks every compressed note with zlib and runs std::search
 // on every note's bytes; repeated (the texts kept) against std::search, or QStringView::indexOf without case, over
 // the same plain texts in memory. The quick search's walk to a phrase that only the last note holds, from the
-// first item, against the first baseline. `--items N` makes a smaller file for a quick run.
+// first item, against the first baseline. The memory an editor window holds after one "Find" from its Search panel,
+// against what it held with the file open before it. `--items N` makes a smaller file for a quick run.
 #include "benchsupport.h"
 #include "core/compression/notecontentcompression.h"
 #include "core/utils/itemkinds.h"
@@ -14,14 +15,19 @@
 #include "editor/search/advancedsearch.h"
 #include "editor/search/notetextcache.h"
 #include "editor/search/quicksearchwalk.h"
+#include "editor/search/searcharea.h"
 #include "editor/search/searchsnapshot.h"
+#include "editor/window/maineditor.h"
+#include "peakmemory.h"
 #include "platform/richtext/rvfwriter.h"
 #include "richbenchnote.h"
+#include "silentprompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -247,6 +253,50 @@ void BaselineSearchThePlainTextsInMemory(benchmark::State &state)
     report(state);
 }
 
+// A window that opened the file, in a process of its own: its resident memory once the file is shown, then after one
+// "Find" of the phrase from its Search panel, both in kilobytes on one line; the search's results are still shown.
+int printMemoryAroundOneFind(const QString &path)
+{
+    SilentPrompts prompts;
+    TMainEditor window({}, &prompts);
+    window.show();
+    if (!window.OpenFile(path))
+        return 1;
+    window.repaint();
+    QCoreApplication::processEvents();
+    const qint64 before = ownResidentKilobytes();
+    window.searchArea().panel().setSearchText(Phrase);
+    window.searchArea().find();
+    window.searchArea().waitForSearch();
+    QCoreApplication::processEvents();
+    if (window.searchArea().resultCount() == 0)
+        return 1;
+    std::printf("%lld %lld\n", before, ownResidentKilobytes());
+    return 0;
+}
+
+void MemoryAfterOneFindInTheWindow(benchmark::State &state)
+{
+    double before = 0;
+    double after = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--memory-of-find"), dataFilePath() });
+        process.waitForFinished(-1);
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        if (process.exitCode() != 0 || figures.size() != 2) {
+            state.SkipWithError("the window did not find the phrase");
+            return;
+        }
+        before = figures[0].toDouble() * 1024;
+        after = figures[1].toDouble() * 1024;
+    }
+    state.counters["before_MiB"] = before / (1 << 20);
+    state.counters["after_MiB"] = after / (1 << 20);
+    state.counters["after_per_before"] = after / before;
+    report(state);
+}
+
 } // namespace
 
 // Each round starts from nothing made, as right after opening; three rounds like the baseline's.
@@ -264,9 +314,15 @@ BENCHMARK(BaselineSearchThePlainTextsInMemory)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkToThePhraseOfTheLastNote)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MemoryAfterOneFindInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--memory-of-find") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return printMemoryAroundOneFind(QString::fromLocal8Bit(argv[2]));
+    }
     itemCount = std::max(ItemsPerNotebook * 2, takeNumberOption(argc, argv, "--items", itemCount));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "core/utils/filenames.h"
 #include "dialogs/itemjoin.h"
 #include "dialogs/joinedcontent.h"
+#include "document/exportbatch.h"
 #include "document/exportfile.h"
 #include "document/exportnames.h"
 #include "document/outlinedocument.h"
@@ -301,6 +302,7 @@ TExportOutcome TItemExport::exportPerItem() const
     const QString noteExtension = ItemExportRules::NoteExtension(m_request.formatRow);
     // The notes' pictures take free numbers in the one folder: each note's page need not look at them all again.
     m_pictureNumbers = std::make_shared<HtmlPictureNumbers>(m_request.folder, HtmlWriteOptions().picturePrefix);
+    TExportBatch files;
     for (size_t index = start; index < walk.size() && !outcome.error; ++index) {
         const auto [node, level] = walk[index];
         if (m_request.which == TExportWhich::SameLevel && level < baseLevel)
@@ -319,9 +321,13 @@ TExportOutcome TItemExport::exportPerItem() const
         const std::optional<QByteArray> bytes = item.Kind == ItemKind::Note ? noteFile(item) : item.ContentStream;
         if (!bytes)
             continue;
-        outcome.error = ExportFile::Write(path, *bytes);
+        outcome.error = files.write(path, *bytes);
         if (!outcome.error)
             outcome.written << path;
     }
+    // What was written reaches the disk, also when a later file failed.
+    const std::optional<QString> synced = files.finish();
+    if (!outcome.error)
+        outcome.error = synced;
     return outcome;
 }

@@ -250,10 +250,13 @@ void TPublishEBookForm::createTree()
     auto *logo = new QTreeWidgetItem(visuals, { QStringLiteral("Custom Logo") });
     logo->setData(0, Qt::UserRole, int(LogoPage));
     tree->expandAll();
-    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    const auto showNodesPage = [this](QTreeWidgetItem *item) {
         if (item)
             m_pages->setCurrentIndex(stackIndex(Page(item->data(0, Qt::UserRole).toInt())));
-    });
+    };
+    connect(tree, &QTreeWidget::currentItemChanged, this, showNodesPage);
+    // The result page belongs to no node: a click on the node still selected from before shows its page again.
+    connect(tree, &QTreeWidget::itemClicked, this, showNodesPage);
 }
 
 void TPublishEBookForm::localizeTree()

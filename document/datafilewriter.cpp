@@ -7,6 +7,7 @@
 #include "document/exportfile.h"
 #include "document/itemfields40.h"
 #include "platform/io/binarywriter.h"
+#include "platform/io/filechecksum.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,46 @@ constexpr int32_t PublicationSettingsLength = TPublicationSettings::Size;
 constexpr uint32_t SystemWindowColor = 0x80000005;
 constexpr qsizetype LegacyNameRoom = 80;
 
-bool put(QIODevice &device, const QByteArray &bytes)
+// What goes to the device: the small records gathered into large writes, a note's content written straight from
+// where it is kept (for a large file, the open file's private copy), and every byte counted into the checksum as it
+// passes, so that nothing is read back once written.
+class DataFileOutput
 {
-    return device.write(bytes) == bytes.size();
-}
+public:
+    explicit DataFileOutput(QIODevice &device)
+        : m_device(device)
+    {
+        m_gathered.reserve(GatheredBytes);
+    }
+
+    bool put(QByteArrayView bytes)
+    {
+        m_checksum.add(bytes);
+        if (bytes.size() >= DirectBytes)
+            return flush() && writeAll(bytes);
+        m_gathered.append(bytes);
+        return m_gathered.size() < GatheredBytes || flush();
+    }
+
+    bool flush()
+    {
+        const bool written = writeAll(m_gathered);
+        m_gathered.clear();
+        return written;
+    }
+
+    QByteArray checksum() const { return m_checksum.value(); }
+
+private:
+    static constexpr qsizetype GatheredBytes = 1 << 20;
+    static constexpr qsizetype DirectBytes = 64 * 1024;
+
+    bool writeAll(QByteArrayView bytes) { return m_device.write(bytes.data(), bytes.size()) == bytes.size(); }
+
+    QIODevice &m_device;
+    QByteArray m_gathered;
+    TFileChecksum m_checksum;
+};
 
 void writeWideBlock(BinaryWriter &writer, const QString &text)
 {
@@ -153,9 +190,8 @@ int existingFileVersion(const QString &fileName, TDataFileVersion version, int v
     return file.read(DataFileFormat::SignatureSize) == DataFileFormat::signatureOf(version) ? versionNumber : 1;
 }
 
-} // namespace
-
-QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
+// One item in the 4.0 layout up to its content's bytes: the content block's count is the last field written.
+QByteArray itemBeforeContent40(const TOutlineItem &item, int32_t depth)
 {
     BinaryWriter writer;
     writer.writeInt32(depth);
@@ -168,14 +204,31 @@ QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
         writeWideBlock(writer, *text);
     writer.writeInt32PrefixedBytes(item.IconStream);
     writer.writeInt32PrefixedBytes(item.PreviewStream);
-    writer.writeInt32PrefixedBytes(item.ContentStream);
+    writer.writeInt32(static_cast<int32_t>(item.ContentStream.size()));
     return writer.takeBytes();
 }
 
-bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout,
+bool putItem(DataFileOutput &output, const TOutlineItem &item, int32_t depth, TDataFileLayout layout,
+    const TDataFileWriteOptions &options)
+{
+    if (layout == TDataFileLayout::Version36)
+        return output.put(item36(item, depth, options));
+    return output.put(itemBeforeContent40(item, depth)) && output.put(item.ContentStream);
+}
+
+} // namespace
+
+QByteArray WriteItem40(const TOutlineItem &item, int32_t depth)
+{
+    return itemBeforeContent40(item, depth) + item.ContentStream;
+}
+
+namespace {
+
+bool writeDataFile(DataFileOutput &output, const TOutlineDocument &document, TDataFileLayout layout,
     const TDataFileWriteOptions &options, TWorkProgress *progress)
 {
-    bool written = put(device, documentRecords(document, layout));
+    bool written = output.put(documentRecords(document, layout));
     qint64 total = 0;
     if (progress)
         document.root().forEachDescendant([&total](const TOutlineNode &, int32_t) { ++total; });
@@ -183,13 +236,21 @@ bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFil
     document.root().forEachDescendant([&](const TOutlineNode &node, int32_t depth) {
         if (!written)
             return;
-        written = put(device,
-            layout == TDataFileLayout::Version40 ? WriteItem40(node.item, depth) : item36(node.item, depth, options));
+        written = putItem(output, node.item, depth, layout, options);
         ++done;
         if (written && progress)
             written = progress->step(QStringLiteral("Saving..."), done, total);
     });
-    return written;
+    return written && output.flush();
+}
+
+} // namespace
+
+bool WriteDataFile(QIODevice &device, const TOutlineDocument &document, TDataFileLayout layout,
+    const TDataFileWriteOptions &options, TWorkProgress *progress)
+{
+    DataFileOutput output(device);
+    return writeDataFile(output, document, layout, options, progress);
 }
 
 TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument &document, TDataFileLayout layout,
@@ -197,14 +258,17 @@ TDataFileSaveResult SaveDataFile(const QString &fileName, const TOutlineDocument
 {
     QSaveFile file(fileName);
     const bool opened = file.open(QIODevice::WriteOnly);
-    const bool written = opened && WriteDataFile(file, document, layout, options, progress);
+    DataFileOutput output(file);
+    const bool written = opened && writeDataFile(output, document, layout, options, progress);
     // Written in full but for the user's Cancel: the file on disk stays as it was.
     if (opened && file.error() == QFileDevice::NoError && !written) {
         file.cancelWriting();
         return { false, {}, true };
     }
-    if (written && ExportFile::WrittenWhole(file) && file.commit())
+    if (written && ExportFile::WrittenWhole(file) && file.commit()) {
+        TFileChecksum::noteWritten(fileName, output.checksum());
         return { true, {} };
+    }
     const QString reason = ExportFile::WriteFailureReason(file);
     file.cancelWriting();
     const QFileInfo folder(QFileInfo(fileName).absolutePath());

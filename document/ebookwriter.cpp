@@ -23,17 +23,19 @@ QString cannotRead(const QString &fileName, const QString &reason)
     return QStringLiteral("The file could not be read: %1\r\n\r\n%2").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-// Appends the whole file; its length when copied.
-std::optional<QString> appendFile(QSaveFile &target, const QString &sourceName, qint64 &copied)
+// Appends the file's first length bytes (the whole file when length is negative); how many when copied.
+std::optional<QString> appendFile(QSaveFile &target, const QString &sourceName, qint64 &copied, qint64 length = -1)
 {
     QFile source(sourceName);
     if (!source.open(QIODevice::ReadOnly))
         return cannotRead(sourceName, source.errorString());
     copied = 0;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(CopyChunk);
+    while (length < 0 ? !source.atEnd() : copied < length) {
+        const QByteArray chunk = source.read(length < 0 ? CopyChunk : std::min(CopyChunk, length - copied));
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             return cannotRead(sourceName, source.errorString());
+        if (chunk.isEmpty())
+            return cannotRead(sourceName, QStringLiteral("The file ends before the program it should hold."));
         if (target.write(chunk) != chunk.size())
             return ExportFile::CannotWriteMessage(target.fileName(), target.errorString());
         copied += chunk.size();
@@ -63,12 +65,18 @@ QString TEBookWriter::PublicationFileName(const QString &folder, const QString &
 std::optional<QString> TEBookWriter::writeStandalone(
     const QString &readerProgram, const QString &bookFile, const QString &target)
 {
+    return writeStandalone(Program { readerProgram }, bookFile, target);
+}
+
+std::optional<QString> TEBookWriter::writeStandalone(
+    const Program &readerProgram, const QString &bookFile, const QString &target)
+{
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly))
         return ExportFile::CannotWriteMessage(target, output.errorString());
     qint64 programLength = 0;
     qint64 bookLength = 0;
-    if (auto error = appendFile(output, readerProgram, programLength))
+    if (auto error = appendFile(output, readerProgram.file, programLength, readerProgram.length))
         return error;
     if (auto error = appendFile(output, bookFile, bookLength))
         return error;

@@ -14,6 +14,14 @@
 class TEBookWriter
 {
 public:
+    // The reader program at the start of a stand-alone eBook: the first length bytes of the file, or all of it
+    // when length is negative (a running eBook's own reader is the part of its file before its book).
+    struct Program
+    {
+        QString file;
+        qint64 length = -1;
+    };
+
     static constexpr uint32_t Magic = TEBookTail::Magic;
     static constexpr qint64 TailSize = TEBookTail::Size;
 
@@ -25,5 +33,7 @@ public:
     // Each gives the reason when it fails, naming the file, or nothing when the target was written.
     static std::optional<QString> writeStandalone(
         const QString &readerProgram, const QString &bookFile, const QString &target);
+    static std::optional<QString> writeStandalone(
+        const Program &readerProgram, const QString &bookFile, const QString &target);
     static std::optional<QString> writePublicationFile(const QString &bookFile, const QString &target);
 };

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 TeSearchForm::TeSearchForm(
@@ -63,13 +64,26 @@ void TeSearchForm::Find()
         btnFindNext->setEnabled(true);
         break;
     case TPageTextSearch::NoResults:
-        m_showMessage(mkWarning, NoResults);
+        tell(mkWarning, NoResults);
         break;
     case TPageTextSearch::NoMoreResults:
-        m_showMessage(mkWarning, NoMoreResults);
+        tell(mkWarning, NoMoreResults);
         break;
     case TPageTextSearch::SyntaxError:
-        m_showMessage(mkError, SyntaxError);
+        tell(mkError, SyntaxError);
         break;
     }
+}
+
+void TeSearchForm::tell(MessageKind kind, const QString &text)
+{
+    QPointer<QWidget> hadKeys = focusWidget();
+    m_showMessage(kind, text);
+    // Once the box is closed the keys come back where they were, for the next search; the window system would
+    // give them to the reader's window.
+    if (!isVisible())
+        return;
+    activateWindow();
+    if (hadKeys)
+        hadKeys->setFocus(Qt::ActiveWindowFocusReason);
 }

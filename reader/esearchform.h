@@ -40,6 +40,8 @@ public:
 
 private:
     void searchTextChanged();
+    // A box over the window; the window takes the keys back once it is closed.
+    void tell(MessageKind kind, const QString &text);
 
     TPageTextSearch m_search;
     std::function<void(MessageKind, const QString &)> m_showMessage;

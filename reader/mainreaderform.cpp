@@ -1,6 +1,7 @@
 // TMainReaderForm: the reader's main window.
 #include "reader/mainreaderform.h"
 
+#include "core/utils/windowtools.h"
 #include "document/ebooktail.h"
 #include "document/ebookwriter.h"
 #include "document/programimage.h"
@@ -39,6 +40,7 @@
 #include "reader/readersearch.h"
 #include "reader/readersettings.h"
 #include "reader/readerthememenu.h"
+#include "reader/saveasexe.h"
 #include "reader/searchresultdelegate.h"
 #include "reader/window/fullscreenmode.h"
 #include "reader/zarnregistry.h"
@@ -206,8 +208,7 @@ TMainReaderForm::TMainReaderForm(
 
     if (!openBookParameter(m_arguments.value(0))) {
         if (HasAppendedBook()) {
-            LoadAppendedBook();
-            Bookmarks->LoadUserBookmarks();
+            openOwnBook();
         } else if (CarriesBookWithoutTail()) {
             tell(mkError, AppendedBookEndMissing.arg(QFileInfo(m_programPath).fileName()));
         }
@@ -601,9 +602,9 @@ void TMainReaderForm::SaveSettings()
         return;
     TReaderSettings settings;
     settings.maximized = isMaximized();
-    const QRect bounds = normalGeometry().isValid() ? normalGeometry() : geometry();
-    settings.top = bounds.top(), settings.left = bounds.left();
-    settings.width = bounds.width(), settings.height = bounds.height();
+    // As LoadSettings puts them back with move() and resize(): the frame's corner and the inside's size.
+    settings.top = pos().y(), settings.left = pos().x();
+    settings.width = width(), settings.height = height();
     settings.openFilterIndex = m_openFilterIndex;
     settings.openFilename = OpenFilename;
     settings.navigatorShrunken = ExSplitter1->Shrunk();
@@ -819,6 +820,12 @@ void TMainReaderForm::LoadAppendedBook()
     Searching->lexicon.setServesShownBook(m_showsAppendedBook);
 }
 
+void TMainReaderForm::openOwnBook()
+{
+    LoadAppendedBook();
+    Bookmarks->LoadUserBookmarks();
+}
+
 bool TMainReaderForm::openBookParameter(const QString &first)
 {
     if (QFileInfo(first).isFile()) {
@@ -827,13 +834,15 @@ bool TMainReaderForm::openBookParameter(const QString &first)
         return true;
     }
     if (NamesFile(first))
-        reportMissingFile(first);
+        reportNoBookFile(first);
     return false;
 }
 
-void TMainReaderForm::reportMissingFile(const QString &path)
+void TMainReaderForm::reportNoBookFile(const QString &path)
 {
-    tell(mkError, path + QStringLiteral("\n\n") + MissingFile);
+    const QFileInfo named(path);
+    const QString &why = named.isDir() ? FolderNotBook : named.exists() ? NotABookFile : MissingFile;
+    tell(mkError, path + QStringLiteral("\n\n") + why);
 }
 
 void TMainReaderForm::tell(MessageKind kind, const QString &text)
@@ -1219,11 +1228,12 @@ void TMainReaderForm::UpdatePageCounter()
 {
     const TOutlineNode *node = focusedNode();
     const int32_t number = node ? TReaderBook::NoteNumber(node->item) : 0;
-    // Only a note has a number of its own; another item's would be the note's before it.
-    const bool numbered = !node || node->item.Kind == ItemKind::Note;
-    PageCounter->setText(QStringLiteral("%1 of %2")
-                             .arg(numbered ? QString::number(std::max(number, 1)) : QStringLiteral("-"))
-                             .arg(std::max(NoteCount(), 1)));
+    // Only a note has a number of its own; another item's would be the note's before it. Without a book, or before
+    // an item is shown, no note is: "0 of 0", "0 of 5".
+    QString shown = QStringLiteral("0");
+    if (node)
+        shown = node->item.Kind == ItemKind::Note ? QString::number(std::max(number, 1)) : QStringLiteral("-");
+    PageCounter->setText(QStringLiteral("%1 of %2").arg(shown).arg(NoteCount()));
     if (!node)
         return;
     const auto enable = [this](const char *name, bool enabled) {
@@ -1476,20 +1486,23 @@ void TMainReaderForm::PrinterSetup()
 
 void TMainReaderForm::SaveAsExe()
 {
-    const QFileInfo book(OpenFilename);
-    if (OpenFilename.isEmpty() || OpenFilename == UntitledBook || !book.isFile())
+    // The book carried by a stand-alone eBook is no book file; without a book file there is nothing to write.
+    if (m_showsAppendedBook || OpenFilename.isEmpty() || OpenFilename == UntitledBook
+        || !QFileInfo(OpenFilename).isFile()) {
+        m_prompts->showMessage(mkInformation, NoBookFileToSave);
         return;
+    }
+    const TSaveAsExe saving(m_programPath);
+    const QFileInfo proposed(saving.proposedTarget(OpenFilename));
     const std::optional<QString> target
-        = m_prompts->chooseEBookProgramFile(book.absolutePath(), book.completeBaseName());
+        = m_prompts->chooseEBookProgramFile(proposed.absolutePath(), proposed.fileName());
     if (!target)
         return;
-    const QString targetPath = QFileInfo(*target).canonicalFilePath();
-    if (!targetPath.isEmpty()
-        && (targetPath == book.canonicalFilePath() || targetPath == QFileInfo(m_programPath).canonicalFilePath())) {
+    if (saving.isSource(*target, OpenFilename)) {
         m_prompts->showMessage(mkError, EBookOverItsSource.arg(QDir::toNativeSeparators(*target)));
         return;
     }
-    if (const std::optional<QString> failure = TEBookWriter::writeStandalone(m_programPath, OpenFilename, *target))
+    if (const auto failure = TEBookWriter::writeStandalone(saving.readerProgram(), OpenFilename, *target))
         m_prompts->showMessage(mkError, *failure);
 }
 
@@ -1510,7 +1523,18 @@ void TMainReaderForm::OpenFileCommand()
 
 void TMainReaderForm::HandOver(const QStringList &arguments)
 {
+    bringToFront();
     HandOvers->arrive(arguments);
+}
+
+// A later start is the user asking for this reader: the window comes to the front, restored when minimised, with
+// the box or dialog it waits in. A window hidden behind its cover splash stays hidden; the splash comes forward.
+void TMainReaderForm::bringToFront()
+{
+    if (isVisible())
+        ForceForegroundWindow(this);
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        ForceForegroundWindow(modal);
 }
 
 bool TMainReaderForm::waitsForUser() const
@@ -1532,8 +1556,15 @@ void TMainReaderForm::actOnHandOver(const QStringList &arguments)
         return;
     }
     if (NamesFile(first)) {
-        reportMissingFile(first);
+        reportNoBookFile(first);
         return;
+    }
+    // A stand-alone eBook whose own book was not opened (its password cancelled or mistyped) shows nothing: started
+    // again, it asks for its book again.
+    if (Book.document.root().children().empty() && HasAppendedBook()) {
+        openOwnBook();
+        ApplyBookSettings();
+        UpdatePageCounter();
     }
     actOnParamPairs(arguments, 0);
 }
@@ -1548,7 +1579,7 @@ void TMainReaderForm::actOnParamPairs(const QStringList &params, qsizetype first
         FollowLink(TLinkFollower::ItemIdLink + request->value);
         break;
     case TItemRequest::Kind::Goto:
-        FollowLink(TLinkFollower::ItemNameLink + request->value);
+        Links->FollowItemName(request->value);
         break;
     case TItemRequest::Kind::Search:
         NavTabs->setCurrentIndex(SearchTab);

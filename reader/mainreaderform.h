@@ -66,10 +66,16 @@ public:
     static constexpr QSize MinimumClientSize { 480, 312 };
     inline static const QString DefaultCaption = QStringLiteral("Zarn eBook Reader");
     inline static const QString UntitledBook = QStringLiteral("untitled.qbe");
-    inline static const QString MissingFile = QStringLiteral("Unable to open this file, it no longer exists.");
+    // Why a book named on the command line was not opened.
+    inline static const QString MissingFile = QStringLiteral("This file does not exist.");
+    inline static const QString FolderNotBook = QStringLiteral("This is a folder, not a book file.");
+    inline static const QString NotABookFile = QStringLiteral("This is not a book file.");
     inline static const QString ProtectedItemNotice
         = QStringLiteral("This item is protected with a password. Click it in the contents to enter the password.");
     inline static const QString DrawingItemNotice = QStringLiteral("Drawing");
+    inline static const QString NoBookFileToSave
+        = QStringLiteral("\"Save as an EXE...\" makes a stand-alone eBook of a book file (.qbe or .qbx) opened with "
+                         "\"Open an Existing File...\". Open one first.");
     // The menu bar's and toolbars' commands that have no work yet: they stay disabled.
     // The rows of vstBookmarks carry the id of the item they mark under this role.
     static constexpr int BookmarkItemIdRole = Qt::UserRole;
@@ -230,7 +236,8 @@ public:
     void PrintCurrentPage();
     // "P&rinter Setup".
     void PrinterSetup();
-    // "Save as an EXE...": the running program with the open book appended, as a new stand-alone eBook.
+    // "Save as an EXE...": the reader program with the open book file appended, as a new stand-alone eBook; says so
+    // when no book file is open (the book of a stand-alone eBook is none).
     void SaveAsExe();
     // A speed command, "Stop Scrolling", "Use Mouse Move Scrolling" and the 50 ms tick of Timer1.
     void StartAutoScroll(int step);
@@ -300,7 +307,11 @@ private:
     void focusNode(TOutlineNode *node);
     // Opens the book the first parameter names; false when it names no file there (a missing one is reported).
     bool openBookParameter(const QString &first);
-    void reportMissingFile(const QString &path);
+    // Says why the path named is no book file: it does not exist, or it is a folder or another thing.
+    void reportNoBookFile(const QString &path);
+    // The book appended to the program, with the user's bookmarks of it.
+    void openOwnBook();
+    void bringToFront();
     // A message about the book: one from the making of the window waits until the window is on the screen.
     void tell(MessageKind kind, const QString &text);
     void showStartMessages();

@@ -75,11 +75,16 @@ std::optional<TSearchHit> TAdvancedSearch::searchItem(const TSearchItem &item) c
         if (matched)
             whereFound = field;
     }
-    TNoteText text;
+    // The note's text as the search leaves it: only a matching note's, for its excerpts.
+    QString matchedText;
     int contentMatch = 0;
     if (m_request.InContent && item.Kind == ItemKind::Note && !item.ContentStream.isEmpty()) {
-        text = m_texts.kept(item.Id, item.ContentFormat, item.ContentStream);
-        contentMatch = MatchTerms(m_request.CaseSensitive, m_request.Mode, text, 1, m_terms);
+        contentMatch = m_texts.passing(item.Id, item.ContentFormat, item.ContentStream, [&](const TNoteText &text) {
+            const int match = MatchTerms(m_request.CaseSensitive, m_request.Mode, text, 1, m_terms);
+            if (match > 0)
+                matchedText = text.toString();
+            return match;
+        });
         if (contentMatch > 0)
             whereFound = TSearchField::Content;
     }
@@ -90,7 +95,7 @@ std::optional<TSearchHit> TAdvancedSearch::searchItem(const TSearchItem &item) c
         1, m_request.Text, *whereFound, -1, -1 };
     if (contentMatch > 0) {
         hit.excerpts = SearchExcerpts::collect(
-            hit.item, text.toString(), contentMatch, m_request.CaseSensitive, m_request.Mode, m_terms);
+            hit.item, matchedText, contentMatch, m_request.CaseSensitive, m_request.Mode, m_terms);
         hit.item.Count = int32_t(hit.excerpts.size());
     }
     return hit;

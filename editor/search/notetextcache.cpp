@@ -3,6 +3,7 @@
 
 #include "core/compression/notecontentcompression.h"
 #include "document/outlineitem.h"
+#include "platform/io/mappedfilecopy.h"
 #include "platform/richtext/richcontenttext.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
@@ -54,14 +55,9 @@ void readRvfText(QByteArrayView rvf, RichPlainText &text)
         text.append(textOf(*read));
 }
 
-} // namespace
-
 // Read the way the note editor reads it: compressed content unpacked, RTF it cannot read taken as RVF.
-void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, RichPlainText &text)
+void readText(int32_t contentFormat, const QByteArray &content, RichPlainText &text)
 {
-    text.clear();
-    if (content.isEmpty())
-        return;
     if (contentFormat == ContentFormat::Rtf) {
         if (const std::optional<RichContent> read = RtfReader::read(content).content) {
             text.append(textOf(*read));
@@ -75,6 +71,19 @@ void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, RichPla
         rvf = room.unpacked;
     }
     readRvfText(rvf, text);
+}
+
+} // namespace
+
+// A note whose bytes wait in the open file's private copy gives their pages back once read: a search reads every
+// note, and would otherwise leave the whole file in memory.
+void ReadNotePlainText(int32_t contentFormat, const QByteArray &content, RichPlainText &text)
+{
+    text.clear();
+    if (content.isEmpty())
+        return;
+    readText(contentFormat, content, text);
+    TMappedFileCopy::givePagesBack(content);
 }
 
 QString NotePlainText(int32_t contentFormat, const QByteArray &content)
@@ -111,6 +120,17 @@ TNoteText TNoteTextCache::keptOrRead(
     return TNoteText::borrowed(room);
 }
 
+RichPlainText &TNoteTextCache::passingRoom()
+{
+    thread_local RichPlainText room;
+    return room;
+}
+
+void TNoteTextCache::releasePassingRoom(RichPlainText &room)
+{
+    room.releaseRoomAbove(1024 * 1024); // a large note's room goes with it
+}
+
 TNoteText TNoteTextCache::kept(int32_t itemId, int32_t contentFormat, const QByteArray &content)
 {
     if (std::optional<TNoteText> text = find(itemId, contentFormat, content))
@@ -119,6 +139,7 @@ TNoteText TNoteTextCache::kept(int32_t itemId, int32_t contentFormat, const QByt
     ReadingRoom &room = readingRoom();
     ReadNotePlainText(contentFormat, content, room.text);
     QMutexLocker lock(&m_mutex);
+    makeRoomFor(TNoteText::borrowed(room.text).bytes());
     Entry &entry = m_entries[itemId];
     m_bytesInUse -= entry.text.bytes();
     entry = Entry { contentFormat, content, m_store.keep(TNoteText::borrowed(room.text)) };
@@ -146,6 +167,16 @@ void TNoteTextCache::keepAnewWhenMostlyWaste()
     for (auto &[id, entry] : m_entries)
         entry.text = store.keep(entry.text);
     m_store = std::move(store);
+}
+
+// Past the bound every kept text goes at once: texts already handed out stay readable while they are held.
+void TNoteTextCache::makeRoomFor(qsizetype bytes)
+{
+    if (m_bytesInUse + bytes <= MostKeptBytes)
+        return;
+    m_entries.clear();
+    m_store = TNoteTextStore();
+    m_bytesInUse = 0;
 }
 
 void TNoteTextCache::clear()

@@ -21,10 +21,10 @@ std::optional<TQuickWalkStop> TQuickSearchWalk::run(
         const bool readable = item.Password.isEmpty() || item.Password == m_options.RememberedItemPassword;
         if (item.Kind == ItemKind::Note && readable && !item.ContentStream.isEmpty()) {
             // Most notes are passed by once: only those the search has kept are not read again.
-            thread_local RichPlainText read;
-            const TNoteText text = m_texts.keptOrRead(item.Id, item.ContentFormat, item.ContentStream, read);
-            const bool found = m_pattern.find(text, 0, sensitivity, m_options.WholeWords).has_value();
-            read.releaseRoomAbove(1024 * 1024); // a large note's room goes with it
+            const bool found
+                = m_texts.passing(item.Id, item.ContentFormat, item.ContentStream, [&](const TNoteText &text) {
+                      return m_pattern.find(text, 0, sensitivity, m_options.WholeWords).has_value();
+                  });
             if (found)
                 return TQuickWalkStop { index, true };
         }

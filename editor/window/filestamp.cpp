@@ -1,13 +1,9 @@
 // The data file's stamp: size, time and checksums of its bytes.
 #include "editor/window/filestamp.h"
 
-#include <QFile>
+#include "platform/io/filechecksum.h"
+
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <zlib.h>
-
-#include <array>
 
 namespace {
 
@@ -18,36 +14,13 @@ QString canonicalName(const QString &fileName)
     return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
 }
 
-// The file's CRC-32 and Adler-32 side by side: 64 bits that tell a changed file from a touched one, read at the speed
-// of the disk (a cryptographic hash of a 100 MB file kept the window from showing for seconds; nobody forges a
-// file here, it only tells whether another program wrote it).
-QByteArray hashOf(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    constexpr qint64 ChunkBytes = 1 << 20;
-    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
-    uLong crc = crc32_z(0, nullptr, 0);
-    uLong adler = adler32_z(0, nullptr, 0);
-    for (;;) {
-        const qint64 read = file.read(chunk.data(), ChunkBytes);
-        if (read < 0)
-            return {};
-        if (read == 0)
-            break;
-        const auto *bytes = reinterpret_cast<const Bytef *>(chunk.constData());
-        crc = crc32_z(crc, bytes, size_t(read));
-        adler = adler32_z(adler, bytes, size_t(read));
-    }
-    std::array<quint32, 2> sums { qToBigEndian(quint32(crc)), qToBigEndian(quint32(adler)) };
-    return QByteArray(reinterpret_cast<const char *>(sums.data()), int(sizeof(sums)));
-}
-
-// The checksums of the file, or nothing when its size or time moved away from the stamp's while it was read.
+// The checksums of the file, or nothing when its size or time moved away from the stamp's while it was read. A file
+// this program has just written is not read back: its writer made them as it wrote the bytes.
 QByteArray checksumsUnchangedSince(const QString &fileName, qint64 size, const QDateTime &modified)
 {
-    QByteArray checksums = hashOf(fileName);
+    if (QByteArray written = TFileChecksum::written(fileName, size, modified); !written.isEmpty())
+        return written;
+    QByteArray checksums = TFileChecksum::ofFile(fileName);
     const QFileInfo after(fileName);
     if (after.size() != size || after.lastModified() != modified)
         return {};
@@ -95,5 +68,5 @@ bool TFileStamp::changedOnDisk(const QString &fileName) const
         return false;
     const QByteArray stamped
         = m_checksums.valid() ? m_checksums.get() : checksumsUnchangedSince(m_fileName, m_size, m_modified);
-    return stamped.isEmpty() || hashOf(fileName) != stamped;
+    return stamped.isEmpty() || TFileChecksum::ofFile(fileName) != stamped;
 }

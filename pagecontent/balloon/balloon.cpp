@@ -156,7 +156,15 @@ void TBalloon::layoutLabels(bool topTail)
     m_title->move(kTitleAt.x(), top);
     QSize textSize = m_text->sizeHint();
     if (m_build.maxTextWidth > 0) {
-        const int width = std::clamp(textSize.width(), m_build.minTextWidth, m_build.maxTextWidth);
+        // A wrapping label's own size hint is a guess at a pleasing shape, not its text's width: the text takes
+        // the width of its longest line, wrapped only beyond the widest the balloon allows.
+        const int margins = m_text->contentsMargins().left() + m_text->contentsMargins().right();
+        const int textWidth = m_text->fontMetrics()
+                                  .boundingRect(QRect(0, 0, m_build.maxTextWidth - margins, QWIDGETSIZE_MAX),
+                                      Qt::TextWordWrap, m_text->text())
+                                  .width()
+            + margins;
+        const int width = std::clamp(textWidth, m_build.minTextWidth, m_build.maxTextWidth);
         textSize = QSize(width, m_text->heightForWidth(width));
     }
     if (m_build.maxTextHeight > 0)

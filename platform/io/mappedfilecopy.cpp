@@ -2,10 +2,12 @@
 #include "mappedfilecopy.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -13,6 +15,7 @@
 #include <sys/sendfile.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,27 @@ bool copyWithin(int from, int to, qint64 length)
     return true;
 }
 
+// A copy kept mapped, and where the pages that bytes read from it left in memory start.
+struct KeptCopy
+{
+    uintptr_t start;
+    uintptr_t end;
+    uintptr_t heldFrom;
+};
+
+// The copies kept mapped, whose bytes may give their pages back.
+struct KeptCopies
+{
+    QMutex mutex;
+    std::vector<KeptCopy> mappings;
+};
+
+KeptCopies &keptCopies()
+{
+    static KeptCopies copies;
+    return copies;
+}
+
 } // namespace
 
 std::unique_ptr<TMappedFileCopy> TMappedFileCopy::make(QFile &source, qint64 length)
@@ -94,6 +118,42 @@ TMappedFileCopy::~TMappedFileCopy()
         givePagesBackBefore(m_size);
     else
         munmap(const_cast<char *>(m_mapped), size_t(m_size));
+}
+
+void TMappedFileCopy::keepMapped()
+{
+    m_kept = true;
+    KeptCopies &copies = keptCopies();
+    QMutexLocker lock(&copies.mutex);
+    const auto start = reinterpret_cast<uintptr_t>(m_mapped);
+    copies.mappings.push_back({ start, start + uintptr_t(m_size), start });
+}
+
+// Only the pages of a mapped file may be given back so: anywhere else the memory would read as zeros. A walk reads
+// the notes in the order of the file, and reading a page brings its neighbours back too, so the pages go in steps
+// behind the bytes read last, as they do behind a reading of the whole copy.
+void TMappedFileCopy::givePagesBack(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const auto begin = reinterpret_cast<uintptr_t>(bytes.data());
+    const uintptr_t end = begin + uintptr_t(bytes.size());
+    KeptCopies &copies = keptCopies();
+    QMutexLocker lock(&copies.mutex);
+    for (KeptCopy &copy : copies.mappings) {
+        if (begin < copy.start || end > copy.end)
+            continue;
+        const uintptr_t step = uintptr_t(PagesGivenBackAtOnce);
+        // Bytes before the held pages start a walk again: the pages held since start at them.
+        if (begin < copy.heldFrom)
+            copy.heldFrom = copy.start + (begin - copy.start) / step * step;
+        const uintptr_t behind = copy.start + (begin - copy.start) / step * step;
+        if (behind >= copy.heldFrom + step) {
+            madvise(reinterpret_cast<void *>(copy.heldFrom), size_t(behind - copy.heldFrom), MADV_DONTNEED);
+            copy.heldFrom = behind;
+        }
+        return;
+    }
 }
 
 QByteArray TMappedFileCopy::bytes(qint64 offset, qint64 length) const

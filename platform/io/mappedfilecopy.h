@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
 #include <memory>
@@ -28,7 +29,10 @@ public:
     // Leaves the mapping in place for the life of the process, once arrays taken from it are in use: they may be
     // copied anywhere (an undo step, the clipboard, another document) and must stay valid. The disk gives the
     // copy's room back when the program ends.
-    void keepMapped() { m_kept = true; }
+    void keepMapped();
+    // Bytes taken from a kept copy and read give back the memory of the copy's pages read before them, in steps: they
+    // stay valid and are read from the disk's cache again when used. Other bytes are left alone.
+    static void givePagesBack(QByteArrayView bytes);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

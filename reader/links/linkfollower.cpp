@@ -32,21 +32,32 @@ void TLinkFollower::FollowLink(const QString &link)
 {
     // The kind is told from the link as given: a link that does not start with its form is none.
     const int kind = LinkKindOf(link, LinkRules::Reader);
-    TOutlineNode *target = nullptr;
-    QString anchor;
     if (kind == LinkKind::ItemId) {
-        const auto [idText, anchorText] = targetAndAnchor(link, ItemIdLink);
-        target = noteById(idText);
-        anchor = anchorText;
+        const auto [idText, anchor] = targetAndAnchor(link, ItemIdLink);
+        show(noteById(idText), anchor);
     } else if (kind == LinkKind::ItemName) {
-        const auto [name, anchorText] = targetAndAnchor(link, ItemNameLink);
-        target = itemByName(name);
-        anchor = anchorText;
-        if (!target)
-            m_context.showMessage(mkWarning, link + QStringLiteral("\r\n\r\n") + LinkTargetMissing);
+        followName(link, link);
     } else if (kind != LinkKind::None) {
         m_context.launch(link.trimmed());
     }
+}
+
+void TLinkFollower::FollowItemName(const QString &name)
+{
+    followName(ItemNameLink + name, name);
+}
+
+void TLinkFollower::followName(const QString &link, const QString &asked)
+{
+    const auto [name, anchor] = targetAndAnchor(link, ItemNameLink);
+    TOutlineNode *target = itemByName(name);
+    if (!target)
+        m_context.showMessage(mkWarning, asked + QStringLiteral("\r\n\r\n") + LinkTargetMissing);
+    show(target, anchor);
+}
+
+void TLinkFollower::show(TOutlineNode *target, const QString &anchor)
+{
     if (!target)
         return;
     m_context.focusNode(target);

@@ -37,10 +37,17 @@ public:
     // An id link shows that note (and its "#anchor"), a name link the first item of that name in any letter case
     // (a warning naming the link when there is none); other links are launched, no link does nothing.
     void FollowLink(const QString &link);
+    // "-goto NAME": the first item of that name (and its "#anchor") as a name link finds it; the warning when there
+    // is none names what was asked for, not the link.
+    void FollowItemName(const QString &name);
     // Scrolls the note page so that the anchor of that exact name is at its top; false when the page has none.
     bool GoToAnchor(const QString &name);
 
 private:
+    // The name link's item; the warning names the text asked.
+    void followName(const QString &link, const QString &asked);
+    // Focuses the item (which shows it) and scrolls to its anchor; nothing without an item.
+    void show(TOutlineNode *target, const QString &anchor);
     TOutlineNode *noteById(const QString &idText) const;
     TOutlineNode *itemByName(const QString &name) const;
 

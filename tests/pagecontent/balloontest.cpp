@@ -118,6 +118,15 @@ TEST(Balloon, TheReadersBuildKeepsItsTextBetween200And450PixelsWide)
     reader.ShowBalloon(400, 400, QStringLiteral("T"), QString(300, u'w') + QStringLiteral(" end"), 0, 0, 1);
     EXPECT_EQ(reader.width(), 10 + 450 + 20);
 
+    // Between the two the text takes its own width, on one line.
+    reader.ShowBalloon(400, 400, QStringLiteral("T"), QStringLiteral("x"), 0, 0, 1);
+    const int oneLine = reader.height();
+    const QString line = QStringLiteral("A line of text well over two hundred pixels wide");
+    reader.ShowBalloon(400, 400, QStringLiteral("T"), line, 0, 0, 1);
+    EXPECT_EQ(reader.height(), oneLine);
+    EXPECT_GT(reader.width(), 10 + 200 + 20);
+    EXPECT_LT(reader.width(), 10 + 450 + 20);
+
     TBalloon editor;
     editor.ShowBalloon(400, 400, QStringLiteral("T"), QStringLiteral("x"), 0, 0, 1);
     EXPECT_LT(editor.width(), 100) << "the editor's build fits its labels";

@@ -57,6 +57,18 @@ std::optional<QPoint> serverPosition(const QWidget &window)
     return QPoint(left.captured(1).toInt(), top.captured(1).toInt());
 }
 
+// The title as xdotool's search pattern (an extended regular expression) matches it literally.
+QString escapedForSearch(const QString &title)
+{
+    QString escaped;
+    for (const QChar character : title) {
+        if (QStringLiteral(".[]{}()\\*+?^$|").contains(character))
+            escaped += u'\\';
+        escaped += character;
+    }
+    return escaped;
+}
+
 // Runs the event loop for a while, letting the window manager go on.
 void pause(int milliseconds)
 {
@@ -188,8 +200,13 @@ void clickAt(QPoint point)
 
 QStringList netWmState(const QWidget &window)
 {
-    const QString state = run(
-        QStringLiteral("xprop"), { QStringLiteral("-id"), windowId(idOf(window)), QStringLiteral("_NET_WM_STATE") });
+    return netWmState(idOf(window));
+}
+
+QStringList netWmState(WId window)
+{
+    const QString state
+        = run(QStringLiteral("xprop"), { QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_STATE") });
     const qsizetype equals = state.indexOf(u'=');
     if (equals < 0)
         return {};
@@ -209,6 +226,51 @@ QList<WId> stackingOrder()
     for (const QRegularExpressionMatch &match : id.globalMatch(list))
         windows.append(match.captured(1).toULongLong(nullptr, 16));
     return windows;
+}
+
+WId activeWindow()
+{
+    const QString active
+        = run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW") });
+    static const QRegularExpression id(QStringLiteral("0x([0-9a-fA-F]+)"));
+    const QRegularExpressionMatch match = id.match(active);
+    return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+QList<WId> shownWindowsTitled(const QString &title)
+{
+    // xdotool ends with 1 when it finds none: no failure here.
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QLatin1Char('^') + escapedForSearch(title) + QLatin1Char('$') });
+    search.waitForFinished(5000);
+    QList<WId> windows;
+    for (const QString &line : QString::fromLocal8Bit(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        windows.append(line.trimmed().toULongLong());
+    return windows;
+}
+
+WId waitForWindowTitled(const QString &title, int timeoutMs)
+{
+    QList<WId> found;
+    processEventsUntil([&] { return !(found = shownWindowsTitled(title)).isEmpty(); }, timeoutMs);
+    return found.isEmpty() ? 0 : found.first();
+}
+
+void minimize(WId window)
+{
+    xdotool({ QStringLiteral("windowminimize"), windowId(window) });
+}
+
+void pressKey(const QString &key)
+{
+    xdotool({ QStringLiteral("key"), key });
+}
+
+void typeText(const QString &text)
+{
+    xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });
 }
 
 void setProperty(WId window, const QString &name, const QString &format, const QString &value)

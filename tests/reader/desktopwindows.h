@@ -41,6 +41,19 @@ void clickAt(QPoint point);
 
 // The window's _NET_WM_STATE atoms, as the window manager keeps them.
 QStringList netWmState(const QWidget &window);
+QStringList netWmState(WId window);
+// The window the window manager has made the active one; 0 when none.
+WId activeWindow();
+// The shown windows of exactly that title, of any program.
+QList<WId> shownWindowsTitled(const QString &title);
+// Waits until one window of exactly that title shows; 0 when none came within the time.
+WId waitForWindowTitled(const QString &title, int timeoutMs = 20000);
+// The window minimised as its title bar's button does it, through the window manager.
+void minimize(WId window);
+// Keys pressed on the keyboard, to whichever window has the focus: a key name as xdotool takes it ("Return",
+// "ctrl+f"), or a text typed.
+void pressKey(const QString &key);
+void typeText(const QString &text);
 // The managed windows from the bottom to the top, as the window manager stacks them.
 QList<WId> stackingOrder();
 

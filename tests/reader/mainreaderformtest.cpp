@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -101,6 +102,8 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookStartsEmptyAndACutEBookSaysSoOnce
 {
     const QByteArray standalone = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
     const QString missing = folder.filePath(QStringLiteral("missing.qbe"));
+    const QString aFolder = folder.filePath(QStringLiteral("a folder"));
+    QDir().mkpath(aFolder);
     const QString endMissing = QStringLiteral(
         "The book carried by %1 is damaged and cannot be read: the end of the file, which says where the book "
         "starts, is missing.");
@@ -121,7 +124,9 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookStartsEmptyAndACutEBookSaysSoOnce
         { "plain reader", {}, plainProgram(), {} },
         { "only options", { QStringLiteral("-id"), QStringLiteral("7") }, plainProgram(), {} },
         { "missing book named", { missing }, plainProgram(),
-            { missing + QStringLiteral("\n\nUnable to open this file, it no longer exists.") } },
+            { missing + QStringLiteral("\n\nThis file does not exist.") } },
+        { "folder named", { aFolder }, plainProgram(),
+            { aFolder + QStringLiteral("\n\nThis is a folder, not a book file.") } },
         { "tail cut by 1 byte", {}, cutBy1, saysCutBy1 },
         { "tail cut by 4 bytes", {}, cutBy4, saysCutBy4 },
         { "tail cut off", {}, cutBy8, saysCutBy8 },
@@ -132,7 +137,7 @@ TEST_F(MainReaderFormTest, AProgramWithoutABookStartsEmptyAndACutEBookSaysSoOnce
         EXPECT_FALSE(window->HasAppendedBook());
         EXPECT_EQ(window->contentsModel().rowCount(), 0);
         EXPECT_EQ(window->OpenFilename, TMainReaderForm::UntitledBook);
-        EXPECT_EQ(window->PageCounter->text(), QStringLiteral("1 of 1"));
+        EXPECT_EQ(window->PageCounter->text(), QStringLiteral("0 of 0")) << "no note of none";
         EXPECT_TRUE(prompts->messages.isEmpty()) << "nothing is said before the window is up";
         showStarted(*window);
         EXPECT_EQ(prompts->messages, c.messages);
@@ -363,8 +368,7 @@ TEST_F(MainReaderFormTest, AHandOverOpensTheBookAndFollowsItsItemArguments)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Title"));
     const QString missing = folder.filePath(QStringLiteral("gone.qbe"));
     window->HandOver({ missing, QStringLiteral("-id"), QStringLiteral("12") });
-    EXPECT_EQ(prompts->messages,
-        QStringList { missing + QStringLiteral("\n\nUnable to open this file, it no longer exists.") });
+    EXPECT_EQ(prompts->messages, QStringList { missing + QStringLiteral("\n\nThis file does not exist.") });
     EXPECT_EQ(window->OpenFilename, second);
     EXPECT_EQ(focusedId(*window), 11);
 }

@@ -1,6 +1,7 @@
 // Two reader processes: a second start hands its command line to the running reader, whose password prompts are
 // answered there while the running reader goes on showing the right page.
 #include "document/passwordscrambler.h"
+#include "readerprocessenvironment.h"
 #include "support/datafilefixtures.h"
 
 #include <QDeadlineTimer>
@@ -104,17 +105,13 @@ class ReaderHandOver : public ::testing::Test
 {
 protected:
     QTemporaryDir folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     std::unique_ptr<ReaderProcess> first;
 
     void SetUp() override
     {
-        const QString runtime = folder.filePath(QStringLiteral("runtime"));
-        ASSERT_TRUE(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        environment = readerProcessEnvironment(folder.path(), QStringLiteral("offscreen"));
+        ASSERT_FALSE(environment.isEmpty());
     }
 
     QString subfolder(const QString &name)
@@ -213,7 +210,7 @@ TEST_F(ReaderHandOver, ABookNamedRelativelyIsTheOneInTheFolderOfTheSecondStart)
     // A book that is missing where the second start ran is missing, even when the running reader's folder has it.
     handOver({ QStringLiteral("elsewhere.qbe") }, callerFolder);
     EXPECT_EQ(first->nextLine(),
-        QStringLiteral("message %1 Unable to open this file, it no longer exists.")
+        QStringLiteral("message %1 This file does not exist.")
             .arg(QDir(callerFolder).filePath(QStringLiteral("elsewhere.qbe"))));
     first->answer(QStringLiteral("ok"));
     EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Caller")));
@@ -244,8 +241,7 @@ TEST_F(ReaderHandOver, OfTheHandOversDuringAWarningTheLastOneWins)
     const QString missing = folder.filePath(QStringLiteral("missing.qbe"));
 
     handOver({ missing });
-    EXPECT_EQ(
-        first->nextLine(), QStringLiteral("message %1 Unable to open this file, it no longer exists.").arg(missing));
+    EXPECT_EQ(first->nextLine(), QStringLiteral("message %1 This file does not exist.").arg(missing));
     for (const char *name : { "One", "Two", "Three" })
         handOver({ book(QString::fromLatin1(name) + QStringLiteral(".qbe"), QString::fromLatin1(name)) });
     first->answer(QStringLiteral("ok"));
@@ -272,4 +268,29 @@ TEST_F(ReaderHandOver, ASearchHandedOverFillsTheSearchTabAndABookHandedOverEmpti
     EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Other")));
     first->answer(QStringLiteral("search"));
     EXPECT_EQ(first->nextLine(), QStringLiteral("search &Search|Results|")) << "the rows of the book before are gone";
+}
+
+TEST_F(ReaderHandOver, WhatASecondStartNamesThatIsNotThereIsToldAsTheUserNamedIt)
+{
+    startFirst(book(QStringLiteral("start.qbe"), QStringLiteral("Start")));
+    const QString never = folder.filePath(QStringLiteral("never.qbe"));
+    const QString books = subfolder(QStringLiteral("books"));
+    const struct
+    {
+        const char *name;
+        QStringList handedOver;
+        QString message;
+    } cases[] = {
+        { "a file that never was", { never }, QStringLiteral("message %1 This file does not exist.").arg(never) },
+        { "a folder", { books }, QStringLiteral("message %1 This is a folder, not a book file.").arg(books) },
+        { "a name no item bears", { QStringLiteral("-goto"), QStringLiteral("Chapter Nine") },
+            QStringLiteral("message Chapter Nine Unable to find the item where this Hyperlink links to.") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        handOver(c.handedOver);
+        EXPECT_EQ(first->nextLine(), c.message);
+        first->answer(QStringLiteral("ok"));
+        EXPECT_EQ(first->nextLine(), shownBook(QStringLiteral("Start"))) << "the book shown stays";
+    }
 }

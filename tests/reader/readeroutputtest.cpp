@@ -9,7 +9,6 @@
 #include "support/standalonebook.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -203,47 +202,48 @@ protected:
     // "Save as an EXE..." chosen with the mouse from the pop-up menu of a right click on the note page.
     static void chooseSaveAsExe(TMainReaderForm &window)
     {
-        QWidget *page = window.rv->viewport();
-        const QPoint at(20, 20);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
-        QApplication::sendEvent(page, &rightClick);
-        QMenu *menu = window.PagePopupMenu;
-        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
-        QAction *item = nullptr;
-        for (QAction *each : menu->actions())
-            if (each->text() == QStringLiteral("Save as an EXE..."))
-                item = each;
-        ASSERT_TRUE(item && item->isVisible());
-        UserInput::leftClick(menu, menu->actionGeometry(item).center());
-        EXPECT_FALSE(menu->isVisible());
+        chooseFromPagePopupMenu(window, QStringLiteral("Save as an EXE..."));
         // The window system gives the window back the keys once the menu is gone; the offscreen one does not.
         window.activateWindow();
         EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
     }
 };
 
-TEST_F(ReaderSaveAsExe, WritesTheRunningProgramTheBookAndTheTailAsAProgramThatShowsTheNewBook)
+// The reader in front of the book is the one publishing uses (without debug information, in data/ beside the plain
+// reader), or the running program when there is none there; a stand-alone eBook puts its own reader in front, not
+// its own book.
+TEST_F(ReaderSaveAsExe, WritesTheSmallReaderTheBookAndTheTailAsAProgramThatShowsTheNewBook)
 {
+    const QByteArray publishedReader = ProgramBytes + QByteArray("without debug information");
     const QByteArray eBookProgram = StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0")));
     const struct
     {
         const char *name;
         QByteArray program;
+        QByteArray published; // in data/ beside the program; none when empty
+        QByteArray inFront;
     } cases[] = {
-        { "plain reader", ProgramBytes },
-        { "stand-alone eBook", eBookProgram },
+        { "plain reader with the published reader beside it", ProgramBytes, publishedReader, publishedReader },
+        { "plain reader alone", ProgramBytes, {}, ProgramBytes },
+        { "stand-alone eBook", eBookProgram, {}, ProgramBytes },
     };
     const QString bookFile = writeFile(QStringLiteral("My Book.qbe"), bookBytes);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString program = writeFile(QStringLiteral("program"), c.program);
+        QDir(folder.path()).mkpath(QStringLiteral("data"));
+        if (c.published.isEmpty())
+            QFile::remove(folder.filePath(QStringLiteral("data/qbreader")));
+        else
+            writeFile(QStringLiteral("data/qbreader"), c.published);
         auto window = canExeWindow(program, bookFile);
         EXPECT_TRUE(window->actSaveAsExe->isVisible());
         const QString target = folder.filePath(QStringLiteral("New Book"));
         prompts->eBookTargets.push_back(target);
+        prompts->eBookProposals.clear();
         chooseSaveAsExe(*window);
         EXPECT_EQ(prompts->eBookProposals, QStringList { folder.filePath(QStringLiteral("My Book")) });
-        EXPECT_EQ(contents(target), StandaloneBook::bytes(c.program, bookBytes)) << "program, book, P, magic";
+        EXPECT_EQ(contents(target), StandaloneBook::bytes(c.inFront, bookBytes)) << "reader, book, P, magic";
         const QFileDevice::Permissions mode0755 = QFileDevice::ReadOwner | QFileDevice::WriteOwner
             | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
             | QFileDevice::ExeOther;
@@ -257,18 +257,34 @@ TEST_F(ReaderSaveAsExe, WritesTheRunningProgramTheBookAndTheTailAsAProgramThatSh
     }
 }
 
-TEST_F(ReaderSaveAsExe, DoesNothingWithoutABookFileAndRefusesToWriteOverItsSources)
+TEST_F(ReaderSaveAsExe, SaysSoWithoutABookFileAndNeverProposesOrWritesOverItsSources)
 {
+    // No book file: a plain reader without one, and a stand-alone eBook showing the book it carries.
     const QString program = plainProgram();
-    auto untitled = makeWindow({ QStringLiteral("-canexe") }, program);
-    showStarted(*untitled);
-    chooseSaveAsExe(*untitled);
-    EXPECT_TRUE(prompts->eBookProposals.isEmpty()) << "no book file was opened";
+    const QString eBook = writeFile(
+        QStringLiteral("Carried"), StandaloneBook::bytes(ProgramBytes, fx::dataFile("4.0", fx::sampleDocument("4.0"))));
+    for (const QString &running : { program, eBook }) {
+        SCOPED_TRACE(running.toStdString());
+        auto window = makeWindow({ QStringLiteral("-canexe") }, running);
+        showStarted(*window);
+        chooseSaveAsExe(*window);
+        EXPECT_TRUE(prompts->eBookProposals.isEmpty()) << "no Save dialog";
+        EXPECT_EQ(prompts->messages, QStringList { TMainReaderForm::NoBookFileToSave });
+        EXPECT_EQ(prompts->messageKinds, std::vector<MessageKind> { mkInformation });
+    }
 
+    // The book's own name is the running eBook's: the next free number is proposed.
     const QString bookFile = writeFile(QStringLiteral("book.qbe"), bookBytes);
-    for (const QString &source : { bookFile, program }) {
+    const QString sameName = writeFile(QStringLiteral("book"), StandaloneBook::bytes(ProgramBytes, bookBytes));
+    auto window = canExeWindow(sameName, bookFile);
+    prompts->eBookTargets.push_back(std::nullopt);
+    chooseSaveAsExe(*window);
+    EXPECT_EQ(prompts->eBookProposals, QStringList { folder.filePath(QStringLiteral("book 2")) });
+
+    // Typed over the book or the running program, the name is refused and both stay whole.
+    for (const QString &source : { bookFile, sameName }) {
         SCOPED_TRACE(source.toStdString());
-        auto window = canExeWindow(program, bookFile);
+        auto window = canExeWindow(sameName, bookFile);
         const QByteArray before = contents(source);
         prompts->eBookTargets.push_back(source);
         chooseSaveAsExe(*window);

@@ -1,5 +1,6 @@
 // The page text search window of the reader's window with its real message boxes, worked with the keys and the
-// mouse.
+// mouse; on the X display with the keyboard's keys.
+#include "desktopwindows.h"
 #include "modalanswer.h"
 #include "platform/graphics/color.h"
 #include "platform/richtext/richview.h"
@@ -13,6 +14,7 @@
 #include "ui/zarnbutton.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -149,3 +151,42 @@ TEST_F(ReaderPageSearchWindow, TakesAThemeColourChosenWhileItIsOpen)
 }
 
 } // namespace
+
+// Closing a box, the window system gives the keys to the reader's window; the search window takes them back, so that
+// the next search is typed at once. Keys come from the keyboard here, to whichever window has them.
+TEST_F(ReaderPageSearchWindow, AfterTheBoxOfTheLastResultTheSearchHasTheKeysAgainX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !DesktopWindows::toolsPresent()
+        || !DesktopWindows::windowManagerRuns())
+        GTEST_SKIP() << "which window has the keys is the window manager's choice, on the X display";
+    auto window = searchingWindow();
+    TeSearchForm &search = *window->eSearchForm;
+    const WId searchWindow = search.windowHandle()->winId();
+    ASSERT_TRUE(processEventsUntil([&] { return DesktopWindows::activeWindow() == searchWindow; }, 5000));
+    DesktopWindows::typeText(QStringLiteral("fox"));
+    ASSERT_TRUE(processEventsUntil([&] { return search.UserSearch->text() == QStringLiteral("fox"); }, 5000));
+
+    // Enter finds the three foxes in turn, then a box says there are no more, which Enter closes.
+    for (int found = 1; found <= 3; ++found) {
+        DesktopWindows::pressKey(QStringLiteral("Return"));
+        ASSERT_TRUE(processEventsUntil([&] { return search.matchCount() == found; }, 5000)) << found;
+    }
+    QString told;
+    {
+        // The box runs its own event loop: it is answered from there, with Enter once it has the keys.
+        ModalAnswer<TteDynaMess> box([&](TteDynaMess &shown) {
+            told = shown.MessageLabel->text();
+            const WId boxWindow = shown.windowHandle()->winId();
+            EXPECT_TRUE(processEventsUntil([&] { return DesktopWindows::activeWindow() == boxWindow; }, 5000));
+            DesktopWindows::pressKey(QStringLiteral("Return"));
+        });
+        DesktopWindows::pressKey(QStringLiteral("Return"));
+        ASSERT_TRUE(processEventsUntil([&] { return box.answered() && !QApplication::activeModalWidget(); }, 10000));
+    }
+    EXPECT_EQ(told, TeSearchForm::NoMoreResults);
+
+    DesktopWindows::typeText(QStringLiteral("es"));
+    EXPECT_TRUE(processEventsUntil([&] { return search.UserSearch->text() == QStringLiteral("foxes"); }, 5000))
+        << search.UserSearch->text().toStdString();
+    EXPECT_EQ(DesktopWindows::activeWindow(), searchWindow);
+}

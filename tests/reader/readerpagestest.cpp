@@ -1,6 +1,8 @@
 // The reader's window shows each kind of item on its page: notes, notebook boards, images, paintings, drawings.
 #include "document/passwordscrambler.h"
+#include "pagecontent/balloon/balloon.h"
 #include "pagecontent/board/mindscape.h"
+#include "pagecontent/pageobjects/zarnrvannotate.h"
 #include "pagecontent/paintcanvas/zarnpaint.h"
 #include "platform/richtext/pageobjectfactory.h"
 #include "platform/richtext/richview.h"
@@ -10,6 +12,7 @@
 #include "reader/readerpageclasses.h"
 #include "readerwindowfixture.h"
 #include "searchbook.h"
+#include "support/pageobjectfixtures.h"
 #include "support/rvffixtures.h"
 #include "support/samplebook.h"
 #include "support/testoutput.h"
@@ -25,6 +28,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -377,4 +381,30 @@ TEST_F(ReaderPages, TheNotesTextKeepsTenPixelsFromTheLeftAndRightEdgesOfEveryNot
         // The text wraps 10 pixels before the right edge of the page.
         EXPECT_EQ(int(block.width()), page.viewport()->width() - 20);
     }
+}
+
+// The mouse resting on an annotation shows its balloon; a line of its text stays on one line, as wide as it is.
+TEST_F(ReaderPages, AnAnnotationsBalloonShowsALineOfItsTextOnOneLine)
+{
+    const QString line = QStringLiteral("A rather long single line of annotation text here");
+    DataFileFixture::Document book = SearchBook::document({ { 1, QStringLiteral("Notes"), { QStringLiteral("x") } } });
+    book.items[0].content = PageObjectFixtures::noteWithAnnotationAndBox(
+        RvfFixture::linkParagraph(QStringLiteral("http://example.com/"), line));
+    book.focusedId = 1;
+    auto window = openBook(book);
+    window->resize(700, 500);
+    showStarted(*window);
+    auto *annotation = window->rv->findChild<TZarnRVAnnotate *>();
+    ASSERT_TRUE(annotation);
+    QTest::mouseMove(window->windowHandle(), annotation->mapTo(window.get(), annotation->rect().center()));
+    const TBalloon &balloon = *annotation->balloon();
+    ASSERT_TRUE(processEventsUntil([&] { return balloon.isVisible(); }, 3000));
+    EXPECT_EQ(balloon.shownText(), line + QStringLiteral("..."));
+
+    // As high as the balloon of one short word, and wider than the least width the text takes.
+    TBalloon oneWord(nullptr, BalloonBuild::reader());
+    oneWord.ShowBalloon(400, 400, balloon.shownTitle(), QStringLiteral("word"), 0, 0, TBalloon::BottomLeft);
+    EXPECT_EQ(balloon.height(), oneWord.height()) << "one line of text";
+    EXPECT_GT(balloon.width(), oneWord.width());
+    EXPECT_LE(balloon.width(), 10 + 450 + 20);
 }

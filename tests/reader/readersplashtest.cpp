@@ -1,10 +1,10 @@
 // The plain reader started as a user starts it, on a real X display: its start-up splash, watched from outside.
 #include "reader/splashform.h"
+#include "readerprocessenvironment.h"
 #include "support/datafilefixtures.h"
 #include "support/samplebook.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -50,20 +50,15 @@ class ReaderSplashOnX11 : public ::testing::Test
 {
 protected:
     QTemporaryDir folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     QString book;
 
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "the splash is watched on the X display";
-        const QString runtime = folder.filePath(QStringLiteral("runtime"));
-        ASSERT_TRUE(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        environment = readerProcessEnvironment(folder.path(), QStringLiteral("xcb"));
+        ASSERT_FALSE(environment.isEmpty());
         DataFileFixture::Document document = DataFileFixture::sampleDocument("4.0");
         document.cover.clear();
         document.settings = SampleBook::settings(MainWindowTitle.toUtf8());

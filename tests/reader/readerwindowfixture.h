@@ -1,6 +1,7 @@
 // A reader window over a book file written by the fixture writers, with scripted prompts, for window tests.
 #pragma once
 
+#include "platform/richtext/richview.h"
 #include "reader/contentsmodel.h"
 #include "reader/mainreaderform.h"
 #include "scriptedreaderprompts.h"
@@ -9,6 +10,7 @@
 #include "userinput.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -96,6 +98,23 @@ protected:
             return;
         window.activateWindow();
         EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &window; }, 3000));
+    }
+    // An item chosen with the mouse from the pop-up menu of a right click on the note page.
+    static void chooseFromPagePopupMenu(TMainReaderForm &window, const QString &caption)
+    {
+        QWidget *page = window.rv->viewport();
+        const QPoint at(20, 20);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
+        QApplication::sendEvent(page, &rightClick);
+        QMenu *menu = window.PagePopupMenu;
+        ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }, 3000));
+        QAction *item = nullptr;
+        for (QAction *each : menu->actions())
+            if (each->text() == caption)
+                item = each;
+        ASSERT_TRUE(item && item->isVisible()) << caption.toStdString();
+        UserInput::leftClick(menu, menu->actionGeometry(item).center());
+        EXPECT_FALSE(menu->isVisible());
     }
     // "&Open an Existing File..." chosen with the mouse from the "&File" menu.
     static void chooseOpenFromFileMenu(TMainReaderForm &window)

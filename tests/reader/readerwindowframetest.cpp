@@ -1,10 +1,12 @@
 // The reader's window as it first opens: its size, its least size, the navigator's width, the logo bar beside the
-// main toolbar, and the splitter dragged with the mouse.
+// main toolbar, the splitter dragged with the mouse, and the place it opens at again.
+#include "desktopwindows.h"
 #include "reader/controls/zarnsplitter.h"
 #include "readerwindowfixture.h"
 #include "support/picturefixtures.h"
 #include "support/samplebook.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSplitterHandle>
 #include <QTabBar>
@@ -133,4 +135,30 @@ TEST_F(ReaderWindowFrame, TheNavigatorDraggedNarrowerThan100KeepsAHundredOrClose
     dragSplitterTo(*window, 5);
     const int closedWidth = window->ExSplitter1->sizes().value(0);
     EXPECT_TRUE(closedWidth == 0 || closedWidth == 100) << closedWidth;
+}
+
+// The window is put back by its frame's corner, as it was saved: it does not creep down by a title bar each start.
+TEST_F(ReaderWindowFrame, TheWindowOpensAgainWhereItWasClosedX11)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !DesktopWindows::toolsPresent()
+        || !DesktopWindows::windowManagerRuns())
+        GTEST_SKIP() << "the window manager's frame is there only on the X display";
+    auto window = shownWindow();
+    ASSERT_TRUE(DesktopWindows::waitForTitleBars({ window.get() }));
+    ASSERT_TRUE(DesktopWindows::waitUntilPlaced({ window.get() }));
+    // Dragged by its title bar, away from the screen's edges, to where the user wants it.
+    ASSERT_TRUE(DesktopWindows::dragByTitleBar(*window, QPoint(70, 60)));
+    ASSERT_TRUE(DesktopWindows::waitUntilPlaced({ window.get() }));
+    const QPoint leftAt = window->frameGeometry().topLeft();
+    const QSize leftSize = window->size();
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        chooseFromMenuBar(*window, QStringLiteral("&File"), window->actExit);
+        ASSERT_FALSE(window->isVisible());
+        window = shownWindow();
+        ASSERT_TRUE(DesktopWindows::waitForTitleBars({ window.get() }));
+        ASSERT_TRUE(DesktopWindows::waitUntilPlaced({ window.get() }));
+        EXPECT_EQ(window->frameGeometry().topLeft(), leftAt);
+        EXPECT_EQ(window->size(), leftSize);
+    }
 }

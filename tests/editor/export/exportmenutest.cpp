@@ -354,6 +354,9 @@ TEST_F(ExportMenuTest, PublishWorkedWithTheMouseWritesThePublicationAndOkKeepsTh
         EXPECT_EQ(form.Label20->text(), QStringLiteral("Publishing Complete"));
         EXPECT_EQ(form.Label23->text(), QStringLiteral("tools.qbe"));
         EXPECT_FALSE(form.MFButton3->isVisible()) << "a publication file has no preview";
+        // The node still selected from before the result brings its page back when clicked.
+        clickNode(form.tree, QStringLiteral("Reader Visuals"));
+        EXPECT_EQ(form.currentPage(), TPublishEBookForm::VisualsPage);
         form.move(movedTo);
         QTest::mouseClick(buttonCaptioned(form, QStringLiteral("&OK")), Qt::LeftButton);
     });
@@ -700,7 +703,8 @@ TEST_F(ExportJoinMenuTest, AFileTheExportCannotWriteIsNamedInAMessageAndNothingI
     {
         const char *name; // one file when given, else a file per item (RTF, overwriting)
         const char *failing;
-    } cases[] = { { "plain/joined", "plain/joined.txt" }, { "", "Beta.rtf" } };
+        const char *why;
+    } cases[] = { { "plain/joined", "plain/joined.txt", "" }, { "", "Beta.rtf", "Is a directory" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
         const QString name = QString::fromLatin1(c.name);
@@ -722,6 +726,7 @@ TEST_F(ExportJoinMenuTest, AFileTheExportCannotWriteIsNamedInAMessageAndNothingI
         EXPECT_TRUE(told.startsWith(QStringLiteral("The file could not be written: ")
             + QDir::toNativeSeparators(outFile(QString::fromLatin1(c.failing)))))
             << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.why))) << told.toStdString();
         EXPECT_FALSE(window->IsModified());
         EXPECT_EQ(document().root().children().size(), 2u);
         EXPECT_EQ(noteText(), QStringLiteral("Beta text"));

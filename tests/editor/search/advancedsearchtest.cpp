@@ -173,14 +173,33 @@ TEST_F(AdvancedSearchTest, ASpecificItemLimitsTheSearchToItOrItsSubtree)
     }
 }
 
-TEST_F(AdvancedSearchTest, ANotesTextIsMadeOncePerContentAndAgainWhenItChanges)
+// A search reads every note and keeps none of their texts; a text asked for by itself (a result gone to) is kept for
+// its content and made again when the content changes.
+TEST_F(AdvancedSearchTest, ASearchKeepsNoTextAndANotesOwnTextIsMadeAgainWhenItChanges)
 {
     search(budget());
-    EXPECT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.size(), 0);
     const QByteArray stored = document.findItemById(2)->item.ContentStream;
     EXPECT_EQ(texts.text(2, ContentFormat::RichText, stored), QStringLiteral("the budget plan"));
+    EXPECT_EQ(texts.size(), 1);
     document.findItemById(2)->item.ContentStream = noteContent(QStringLiteral("no longer"));
     EXPECT_EQ(ids(search(budget())), (std::vector<int32_t> { 3, 6 }));
+    EXPECT_EQ(texts.text(2, ContentFormat::RichText, document.findItemById(2)->item.ContentStream),
+        QStringLiteral("no longer"));
+}
+
+// Texts of 3 MB each: past the bound the kept ones go, while a text handed out stays readable.
+TEST_F(AdvancedSearchTest, KeptTextsStayWithinTheirBound)
+{
+    const QString large(3 * 1024 * 1024, QLatin1Char('x'));
+    const TNoteText first = texts.kept(1, ContentFormat::RichText, noteContent(QStringLiteral("a") + large));
+    const int keptAfter[] = { 1, 2, 1, 2 };
+    for (int32_t id = 2; id <= 4; ++id) {
+        texts.kept(id, ContentFormat::RichText, noteContent(QString::number(id) + large));
+        EXPECT_EQ(texts.size(), keptAfter[id - 1]) << id;
+    }
+    EXPECT_EQ(first.size(), large.size() + 1);
+    EXPECT_EQ(first.at(0), QLatin1Char('a'));
 }
 
 TEST_F(AdvancedSearchTest, AKeptTextStaysReadableWhileItsNoteIsMadeAgainAndAgain)

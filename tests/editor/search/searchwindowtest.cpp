@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -661,6 +662,40 @@ TEST_F(SearchWindowTest, ANoteWithFiveHundredMatchesListsTheFirst201AndTheCaptio
                     .match(QToolTip::text())
                     .hasMatch())
         << QToolTip::text().toStdString();
+}
+
+// A file of a megabyte and more: "Find" reads every note's text and keeps none of it, so a second "Find" reads them
+// again and lists the same rows, and going to a result still selects its own match in the note.
+TEST_F(SearchWindowTest, FindKeepsNoNotesTextAndListsTheSameRowsWhenRunAgain)
+{
+    DataFileFixture::Document document = EditorFixture::everyKind();
+    document.items[1].content = NoteFixture::paragraphs({ QStringLiteral("lantern ").repeated(70000) }); // "Alpha"
+    document.items[2].content = NoteFixture::paragraphs({ QStringLiteral("a lantern and a lamp") }); // "Beta"
+    const QString fileName = writeDataFile(QStringLiteral("large.qbx"), document);
+    ASSERT_GE(QFileInfo(fileName).size(), 1 << 20);
+    openWindow(fileName);
+    const auto rowsFound = [this] {
+        QStringList rows;
+        for (int top = 0; top < results().topLevelItemCount(); ++top) {
+            const QTreeWidgetItem *row = results().topLevelItem(top);
+            rows << row->text(TSearchPanel::NameColumn) + QLatin1Char(' ') + row->text(TSearchPanel::CountColumn)
+                    + QLatin1Char(' ') + row->child(row->childCount() - 1)->text(TSearchPanel::NameColumn);
+        }
+        return rows;
+    };
+    findAndWait(QStringLiteral("lantern"));
+    const QStringList firstRows = rowsFound();
+    ASSERT_EQ(firstRows.size(), 2);
+    EXPECT_TRUE(firstRows[0].startsWith(QStringLiteral("Alpha 201 ..."))) << firstRows[0].toStdString();
+    EXPECT_TRUE(firstRows[1].startsWith(QStringLiteral("Beta 1 ..."))) << firstRows[1].toStdString();
+    EXPECT_EQ(area().texts().size(), 0) << "no note's text is kept";
+    findAndWait(QStringLiteral("lantern"));
+    EXPECT_EQ(rowsFound(), firstRows);
+    focus(QStringLiteral("Notebook"));
+    results().setCurrentItem(results().topLevelItem(1)->child(0));
+    choose("Go to Result Item");
+    EXPECT_EQ(window->vst()->focusedNode(), node(QStringLiteral("Beta")));
+    EXPECT_EQ(selectionStart(), noteText().indexOf(QStringLiteral("lantern")));
 }
 
 // The panel closed with its close button and shown again keeps the results, the row the user was on and the

@@ -59,7 +59,13 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
     EXPECT_TRUE(told.contains(QStringLiteral("the disk is full"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Your work is still open"))) << told.toStdString();
     EXPECT_EQ(readFileBytes(fileName), before) << "the file on disk is unchanged";
-    EXPECT_EQ(folder.entryList(QDir::Files), filesBefore) << "no part-written file is left";
+    // The backup takes no room: it is the file itself under a second name, made before the save began.
+    const QString backup = QFileInfo(fileName).completeBaseName() + QStringLiteral(".bak");
+    QStringList filesAfter = filesBefore;
+    filesAfter << backup;
+    filesAfter.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files), filesAfter) << "no part-written file is left";
+    EXPECT_EQ(readFileBytes(folder.filePath(backup)), before);
     EXPECT_TRUE(window->IsModified());
     EXPECT_TRUE(noteText().endsWith(QStringLiteral(" kept")));
     EXPECT_EQ(window->OpenFilename(), fileName);
@@ -73,8 +79,8 @@ TEST_F(FullDiskWindowTest, ASaveOntoAFullDiskSaysWhereKeepsTheWorkAndTheFileAndS
     EXPECT_TRUE(readFileBytes(fileName) != before) << "the work is in the file";
 }
 
-// With backups on, the backup is a copy: a save that fails after it was made leaves the data file whole under its
-// own name, and the backup beside it holds the same bytes.
+// With backups on, the backup is the data file under a second name: a save that fails after it was made leaves the
+// data file whole under its own name, and the backup beside it holds the same bytes.
 TEST_F(FullDiskWindowTest, WithBackupsOnASaveThatFailsLeavesTheDataFileWholeUnderItsName)
 {
     openControllerWindow(true);
