@@ -1,10 +1,14 @@
-# The project's commands: make run, make test, make sanitize, make bench, make fuzz (README.md).
+# The project's commands: make run, make test, make sanitize, make bench, make fuzz, make monkey (README.md).
 BUILD ?= build
-FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-asan
+# The fuzz targets are built from the sanitized build's objects.
+FUZZ_BUILD ?= $(SANITIZE_BUILD)
 FUZZ_SECONDS ?= 30
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# make monkey: the seeds, and for how long each runs (SECONDS, when given, instead of MINUTES).
+SEEDS ?= 1
+MINUTES ?= 1
 
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE := 5G
@@ -12,7 +16,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 # Worktrees of one clone share cache entries: the build folder is not part of the key.
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build run test sanitize bench fuzz clean
+.PHONY: all deps configure build run test sanitize bench fuzz monkey clean
 
 all: build
 
@@ -34,15 +38,21 @@ run: build
 test: build
 	scripts/run-tests $(BUILD)
 
-# The hand-over between two reader processes, built and run with AddressSanitizer and UBSan.
+# The editor's and the reader's tests (key sweeps, monkey, window tests), built and run with ASan and UBSan.
 sanitize: deps
-	scripts/run-sanitized $(SANITIZE_BUILD)
+	JOBS=$(JOBS) scripts/run-sanitized $(SANITIZE_BUILD)
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
 fuzz: deps
-	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	JOBS=$(JOBS) scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The editor's monkey with other seeds or for longer: make monkey SEEDS="3 4" MINUTES=10; a failed seed of the tests
+# is replayed with the command its failure prints (make monkey SEEDS=2 SECONDS=15).
+monkey: build
+	QT_QPA_PLATFORM=offscreen QB_MONKEY_SEEDS="$(SEEDS)" QB_MONKEY_SECONDS=$(if $(SECONDS),$(SECONDS),$$(($(MINUTES) * 60))) \
+	  $(BUILD)/bin/test_editor --gtest_filter='Seeds/EditorMonkey.*'
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -383,7 +383,7 @@ void TStylesArea::addMenuKeys()
     for (const auto &[key, menu] : keys) {
         auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)), &m_context.noteEditor);
         shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, menu] {
+        connect(shortcut, &QShortcut::activated, this, [this, menu = menu] {
             if (QMenu *shown = menu())
                 popUpAtCaret(*shown);
         });

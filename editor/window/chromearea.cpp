@@ -32,8 +32,10 @@ const TPanelCommand PanelCommands[] = {
     { { "qbaShowPanelBookmarks", "Bookmarks", {}, When::Always, "aapanels", "", "0251" }, "dpBookmarks" },
     { { "qbaShowPanelHyperlinks", "Hyperlinks", {}, When::Always, "aapanels", "", "0252" }, "dpHyperlinks" },
     { { "qbaShowPanelAnchors", "Anchors", {}, When::Always, "aapanels", "", "0253" }, "dpAnchors" },
-    { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles", false },
-    { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps", false },
+    { { "qbaShowPanelStyles", "Text and Paragraph Styles", {}, When::Always, "aapanels", "", "0258" }, "dpStyles",
+        false },
+    { { "qbaShowPanelTableProps", "Table Properties", {}, When::Always, "aapanels", "", "0259" }, "dpTableProps",
+        false },
     { { "qbaShowPanelArt", "Files Explorer", {}, When::Always, "aapanels", "", "0256" }, "dpArt" },
     { { "qbaShowPanelShapeProps", "Draw Properties", {}, When::Always, "aapanels" }, "dpShapeProps" },
     { { "qbaShowPanelPaintingProps", "Painting Properties", {}, When::Always, "aapanels" }, "dpPaintingProps" },
@@ -114,11 +116,11 @@ void TChromeArea::registerToolTabSideCommands(TActionRegistry &actions)
     for (const auto &[entry, position, side] : sides) {
         QAction &action = actions.add(
             entry,
-            [this, position, side] {
+            [this, position = position, side = side] {
                 m_context.docks.tools().tabs().setTabPosition(position);
                 m_context.docks.tools().setTabsSide(side);
             },
-            [this, side](QAction &action, const TEditorState &) {
+            [this, side = side](QAction &action, const TEditorState &) {
                 action.setChecked(m_context.docks.tools().tabsSide() == side);
             });
         action.setCheckable(true);
@@ -155,8 +157,9 @@ void TChromeArea::registerToolBarCommands(TActionRegistry &actions)
             std::pair {
                 TActionEntry { "qbaAdvanced", "Advanced", {}, When::Always, "help" }, TToolBarSet::Advanced } }) {
         QAction &action = actions.add(
-            entry, [this, set] { chooseToolBarSet(set); },
-            [this, set](QAction &action, const TEditorState &) { action.setChecked(m_context.toolBarSet() == set); });
+            entry, [this, set = set] { chooseToolBarSet(set); },
+            [this, set = set](
+                QAction &action, const TEditorState &) { action.setChecked(m_context.toolBarSet() == set); });
         action.setCheckable(true);
     }
     actions.add(
