@@ -29,19 +29,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWindow>
-#include <iostream>
 
 namespace {
-
-// A click on the widget where it shows (false when that point is hidden).
-bool clickInto(QWidget &widget, QPoint at)
-{
-    if (!widget.isVisible() || !widget.visibleRegion().contains(at) || !activateAsTheWindowSystemDoes(*widget.window()))
-        return false;
-    clickAsTheMouseDoes(widget, at);
-    QCoreApplication::processEvents();
-    return true;
-}
 
 TOutlineNode *nodeNamed(TMainReaderForm &window, const QString &name)
 {
@@ -58,7 +47,8 @@ bool clickNavigatorTab(TMainReaderForm &window, int tab)
 {
     if (window.NavTabs->currentIndex() == tab)
         return true;
-    return clickInto(*window.NavTabs, window.NavTabs->tabRect(tab).center()) && window.NavTabs->currentIndex() == tab;
+    return clickWhereShown(*window.NavTabs, window.NavTabs->tabRect(tab).center())
+        && window.NavTabs->currentIndex() == tab;
 }
 
 bool clickContentsRow(TMainReaderForm &window, const QString &name)
@@ -69,7 +59,7 @@ bool clickContentsRow(TMainReaderForm &window, const QString &name)
     const QModelIndex index = window.contentsModel().indexOf(node);
     window.vst->scrollTo(index);
     const QRect row = window.vst->visualRect(index);
-    return !row.isEmpty() && clickInto(*window.vst->viewport(), row.center());
+    return !row.isEmpty() && clickWhereShown(*window.vst->viewport(), row.center());
 }
 
 QString focusedName(TMainReaderForm &window)
@@ -167,14 +157,14 @@ QList<ReaderPlace> readerPlaces()
             [](TMainReaderForm &window) {
                 if (focusedName(window) != QLatin1String("Beta") && !clickContentsRow(window, QStringLiteral("Beta")))
                     return false;
-                return window.rv && clickInto(*window.rv->viewport(), QPoint(20, 10));
+                return window.rv && clickWhereShown(*window.rv->viewport(), QPoint(20, 10));
             },
             [](TMainReaderForm &window) { return window.rv && QApplication::focusWidget() == window.rv; },
             pageEffects },
         { QStringLiteral("search box"),
             [](TMainReaderForm &window) {
                 return clickNavigatorTab(window, TMainReaderForm::SearchTab)
-                    && clickInto(*window.cbAdvSearchFor, QPoint(10, window.cbAdvSearchFor->height() / 2));
+                    && clickWhereShown(*window.cbAdvSearchFor, QPoint(10, window.cbAdvSearchFor->height() / 2));
             },
             [](TMainReaderForm &window) { return QApplication::focusWidget() == window.cbAdvSearchFor; },
             searchBoxEffects },
@@ -184,7 +174,7 @@ QList<ReaderPlace> readerPlaces()
                     return false;
                 QTreeWidget &list = *window.vstBookmarks;
                 const QRect first = list.topLevelItemCount() > 0 ? list.visualItemRect(list.topLevelItem(0)) : QRect();
-                return clickInto(*list.viewport(), first.isEmpty() ? QPoint(10, 10) : first.center());
+                return clickWhereShown(*list.viewport(), first.isEmpty() ? QPoint(10, 10) : first.center());
             },
             [](TMainReaderForm &window) { return QApplication::focusWidget() == window.vstBookmarks; } },
     };
@@ -253,14 +243,7 @@ protected:
 
 TEST_P(ReaderKeySweep, EveryKeyLeavesTheWindowAnswering)
 {
-    if (SweepChild::active()) {
-        sweepOnePlace(GetParam(), SweepChild::value("FROM").toInt());
-        return;
-    }
-    const SweepRow row = sweepPlaceInChildren(GetParam());
-    std::cout << sweepTable({ row }).toStdString() << std::flush;
-    EXPECT_GT(row.pressed, 0) << "no key was pressed";
-    EXPECT_TRUE(row.clean()) << "see the faults under the table";
+    sweepPlaceTest(GetParam(), [this](const QString &place, int from) { sweepOnePlace(place, from); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReaderKeySweep, ::testing::ValuesIn(readerPlaceNames()),

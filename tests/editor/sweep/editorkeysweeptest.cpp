@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QWindow>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace {
 
@@ -129,14 +128,7 @@ class EditorKeySweep : public ::testing::TestWithParam<QString>
 
 TEST_P(EditorKeySweep, EveryKeyLeavesTheWindowAnsweringAndASaveReadsBack)
 {
-    if (SweepChild::active()) {
-        sweepOnePlace(GetParam(), SweepChild::value("FROM").toInt());
-        return;
-    }
-    const SweepRow row = sweepPlaceInChildren(GetParam());
-    std::cout << sweepTable({ row }).toStdString() << std::flush;
-    EXPECT_GT(row.pressed, 0) << "no key was pressed";
-    EXPECT_TRUE(row.clean()) << "see the faults under the table";
+    sweepPlaceTest(GetParam(), sweepOnePlace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, EditorKeySweep, ::testing::ValuesIn(editorPlaceNames()),

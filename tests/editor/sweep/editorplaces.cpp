@@ -101,16 +101,6 @@ bool showItem(TMainEditor &window, const QString &name)
     return node && (window.focusedNode() == node || clickItemRow(window, name));
 }
 
-// A click on the widget where it shows (false when that point is hidden).
-bool clickInto(QWidget &widget, QPoint at)
-{
-    if (!widget.isVisible() || !widget.visibleRegion().contains(at) || !activateAsTheWindowSystemDoes(*widget.window()))
-        return false;
-    clickAsTheMouseDoes(widget, at);
-    QCoreApplication::processEvents();
-    return true;
-}
-
 // A click into the note's text at the character's place.
 bool clickNoteAt(RichViewEdit &note, int position)
 {
@@ -118,7 +108,7 @@ bool clickNoteAt(RichViewEdit &note, int position)
     cursor.setPosition(std::min(position, note.document()->characterCount() - 1));
     note.ensureCursorVisible();
     const QRect place = note.cursorRect(cursor);
-    return clickInto(*note.viewport(),
+    return clickWhereShown(*note.viewport(),
         note.viewport()->rect().contains(place.center()) ? place.center() + QPoint(1, 0) : QPoint(5, 5));
 }
 
@@ -158,7 +148,7 @@ bool headerOpen(TMainEditor &window)
     TItemHeader &header = *window.PanelDocHeader();
     if (header.edAuthor->isVisible())
         return true;
-    if (!header.TBXButton1->isVisible() || !clickInto(*header.TBXButton1, header.TBXButton1->rect().center()))
+    if (!header.TBXButton1->isVisible() || !clickWhereShown(*header.TBXButton1, header.TBXButton1->rect().center()))
         return false;
     return QTest::qWaitFor([&header] { return header.edAuthor->isVisible(); }, 2000);
 }
@@ -173,7 +163,7 @@ EditorPlace headerField(const QString &name, QWidget *(*field)(TItemHeader &))
             // A box with a scroll bar takes the click in its text area.
             auto *scrolled = qobject_cast<QAbstractScrollArea *>(&box);
             QWidget &area = scrolled ? *scrolled->viewport() : box;
-            return clickInto(area, QPoint(std::max(1, area.width() - 8), area.height() / 2));
+            return clickWhereShown(area, QPoint(std::max(1, area.width() - 8), area.height() / 2));
         },
         [field](TMainEditor &window) { return focusInside(field(*window.PanelDocHeader())); } };
 }
@@ -211,7 +201,7 @@ EditorPlace panelListPlace(const QString &name, const char *panel, const char *s
             QAbstractItemModel *model = list->model();
             const QModelIndex first = model && model->rowCount() > 0 ? model->index(0, 0) : QModelIndex();
             const QRect row = first.isValid() ? list->visualRect(first) : QRect();
-            return clickInto(*list->viewport(), row.isEmpty() ? QPoint(10, 10) : row.center());
+            return clickWhereShown(*list->viewport(), row.isEmpty() ? QPoint(10, 10) : row.center());
         },
         [panel](TMainEditor &window) { return focusInside(panelList(window, panel)); } };
 }
@@ -357,7 +347,7 @@ QList<EditorPlace> editorPlaces()
                 if (!showItem(window, QStringLiteral("Beta")))
                     return false;
                 NestedBoxPageWidget *box = pageWidgetIn<NestedBoxPageWidget>(window);
-                return box && clickInto(*box->editor()->viewport(), QPoint(4, 4));
+                return box && clickWhereShown(*box->editor()->viewport(), QPoint(4, 4));
             },
             [](TMainEditor &window) {
                 NestedBoxPageWidget *box = pageWidgetIn<NestedBoxPageWidget>(window);
@@ -371,12 +361,12 @@ QList<EditorPlace> editorPlaces()
                 if (!icon)
                     return false;
                 TZarnRVAnnotate &annotation = *icon->annotation();
-                if (!annotation.isOpen() && !clickInto(annotation, annotation.rect().center()))
+                if (!annotation.isOpen() && !clickWhereShown(annotation, annotation.rect().center()))
                     return false;
                 if (!QTest::qWaitFor(
                         [&annotation] { return annotation.isOpen() && annotation.popup()->isVisible(); }, 2000))
                     return false;
-                return clickInto(*annotation.popup()->editor()->viewport(), QPoint(4, 4));
+                return clickWhereShown(*annotation.popup()->editor()->viewport(), QPoint(4, 4));
             },
             [](TMainEditor &window) {
                 AnnotationPageWidget *icon = pageWidgetIn<AnnotationPageWidget>(window);
@@ -398,7 +388,7 @@ QList<EditorPlace> editorPlaces()
                 if (!shape)
                     return false;
                 const QPointF middle = shape->localToPage(QPointF(shape->width() * 0.1, shape->height() / 2));
-                return clickInto(*view.viewport(), view.DocumentToScreen(middle));
+                return clickWhereShown(*view.viewport(), view.DocumentToScreen(middle));
             },
             [](TMainEditor &window) {
                 return drawingView(window) && focusInside(drawingView(window)) && drawingView(window)->FocusedBlock();
@@ -408,7 +398,7 @@ QList<EditorPlace> editorPlaces()
                 if (!showItem(window, QStringLiteral("Sketch")) || !drawingView(window))
                     return false;
                 QWidget &area = *drawingView(window)->viewport();
-                return clickInto(area, QPoint(area.width() - 10, area.height() - 10));
+                return clickWhereShown(area, QPoint(area.width() - 10, area.height() - 10));
             },
             [](TMainEditor &window) {
                 return drawingView(window) && focusInside(drawingView(window)) && !drawingView(window)->FocusedBlock();
@@ -418,7 +408,7 @@ QList<EditorPlace> editorPlaces()
                 if (!showItem(window, QStringLiteral("Doodle")) || !window.imagePage())
                     return false;
                 TZarnPaint &canvas = window.imagePage()->canvas();
-                return clickInto(*canvas.viewport(), canvas.canvas().offset() + QPoint(5, 5));
+                return clickWhereShown(*canvas.viewport(), canvas.canvas().offset() + QPoint(5, 5));
             },
             [](TMainEditor &window) { return window.imagePage() && focusInside(window.imagePage()); } },
         { QStringLiteral("notebook board"),
@@ -430,7 +420,7 @@ QList<EditorPlace> editorPlaces()
                 if (cells.empty())
                     return false;
                 const auto &card = *cells.front();
-                return clickInto(board, QPoint(card.Left + 10, card.Top + card.Height / 2));
+                return clickWhereShown(board, QPoint(card.Left + 10, card.Top + card.Height / 2));
             },
             [](TMainEditor &window) { return window.boardPage() && focusInside(&window.boardPage()->mm()); } },
         { QStringLiteral("image item"),
@@ -438,7 +428,7 @@ QList<EditorPlace> editorPlaces()
                 if (!showItem(window, QStringLiteral("Picture")) || !window.imagePage())
                     return false;
                 TZarnPaint &canvas = window.imagePage()->canvas();
-                return clickInto(*canvas.viewport(), canvas.canvas().offset() + QPoint(5, 5));
+                return clickWhereShown(*canvas.viewport(), canvas.canvas().offset() + QPoint(5, 5));
             },
             [](TMainEditor &window) { return window.imagePage() && focusInside(window.imagePage()); } },
         { QStringLiteral("quick search box"),
@@ -449,7 +439,7 @@ QList<EditorPlace> editorPlaces()
                     pressAsTheKeyboardDoes(*window.windowHandle(), { Qt::ControlModifier | Qt::Key_F });
                     QCoreApplication::processEvents();
                 }
-                return clickInto(box, QPoint(box.width() / 3, box.height() / 2));
+                return clickWhereShown(box, QPoint(box.width() / 3, box.height() / 2));
             },
             [](TMainEditor &window) { return focused() == &window.quickSearchArea().box(); } },
         panelListPlace(QStringLiteral("panel: Phrases"), "dpCommonPhrases", "qbaShowPanelCommons"),

@@ -183,6 +183,18 @@ SweepRow sweepPlaceInChildren(const QString &place)
     return row;
 }
 
+void sweepPlaceTest(const QString &place, const std::function<void(const QString &place, int from)> &childPart)
+{
+    if (SweepChild::active()) {
+        childPart(place, SweepChild::value("FROM").toInt());
+        return;
+    }
+    const SweepRow row = sweepPlaceInChildren(place);
+    std::cout << sweepTable({ row }).toStdString() << std::flush;
+    EXPECT_GT(row.pressed, 0) << "no key was pressed";
+    EXPECT_TRUE(row.clean()) << "see the faults under the table";
+}
+
 QString sweepTable(const QList<SweepRow> &rows)
 {
     QString table

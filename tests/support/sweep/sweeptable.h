@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 struct SweepRow
@@ -30,6 +31,10 @@ struct SweepRow
 // Sweeps the place through child runs of the running test with QB_SWEEP_PLACE set to it, and keeps the row for
 // the table this program prints once its tests have run.
 SweepRow sweepPlaceInChildren(const QString &place);
+
+// The test of one place as the supervisor runs it: swept in children, its row printed, and a failure for each
+// fault; in a child (SweepChild::active()) the child's part, given the place and the step to start from, instead.
+void sweepPlaceTest(const QString &place, const std::function<void(const QString &place, int from)> &childPart);
 
 // The table (places x keys, pressed, effects held, crashes and hangs, saves read back, the slowest answer), then
 // each fault on a line of its own.

@@ -32,3 +32,12 @@ bool activateAsTheWindowSystemDoes(QWidget &window)
     window.activateWindow();
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2000);
 }
+
+bool clickWhereShown(QWidget &widget, QPoint at)
+{
+    if (!widget.isVisible() || !widget.visibleRegion().contains(at) || !activateAsTheWindowSystemDoes(*widget.window()))
+        return false;
+    clickAsTheMouseDoes(widget, at);
+    QCoreApplication::processEvents();
+    return true;
+}

@@ -17,6 +17,9 @@ void pressAsTheKeyboardDoes(QWindow &window, const SweepKey &key);
 // A click of the button at the point of the widget, given to the window that holds it.
 void clickAsTheMouseDoes(QWidget &widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
+// A click on the widget where it shows, its window made active first; false when that point is hidden.
+bool clickWhereShown(QWidget &widget, QPoint at);
+
 // The window made active (restored first when a key minimised it), as the window system makes it once a dialog or
 // menu over it has closed; false when it does not become active.
 bool activateAsTheWindowSystemDoes(QWidget &window);
