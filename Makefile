@@ -1,8 +1,7 @@
 # The project's commands: make run, make test, make sanitize, make bench, make fuzz, make monkey (README.md).
 BUILD ?= build
+FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-asan
-# The fuzz targets are built from the sanitized build's objects.
-FUZZ_BUILD ?= $(SANITIZE_BUILD)
 FUZZ_SECONDS ?= 30
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -38,15 +37,15 @@ run: build
 test: build
 	scripts/run-tests $(BUILD)
 
-# The editor's and the reader's tests (key sweeps, monkey, window tests), built and run with ASan and UBSan.
+# The hand-over between two reader processes, built and run with AddressSanitizer and UBSan.
 sanitize: deps
-	JOBS=$(JOBS) scripts/run-sanitized $(SANITIZE_BUILD)
+	scripts/run-sanitized $(SANITIZE_BUILD)
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
 fuzz: deps
-	JOBS=$(JOBS) scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The editor's monkey with other seeds or for longer: make monkey SEEDS="3 4" MINUTES=10; a failed seed of the tests
 # is replayed with the command its failure prints (make monkey SEEDS=2 SECONDS=15).
@@ -55,4 +54,4 @@ monkey: build
 	  $(BUILD)/bin/test_editor --gtest_filter='Seeds/EditorMonkey.*'
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

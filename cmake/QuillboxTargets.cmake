@@ -21,7 +21,9 @@ function(qb_add_shared_pch name)
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
 
-qb_add_shared_pch(qb_pch HEADERS ${QB_PCH_HEADERS} DEPS Qt6::Core Qt6::Gui Qt6::Widgets)
+if(NOT QB_FUZZ)
+  qb_add_shared_pch(qb_pch HEADERS ${QB_PCH_HEADERS} DEPS Qt6::Core Qt6::Gui Qt6::Widgets)
+endif()
 
 # Ninja reruns moc only when a file it already knows changes, so a newly added header with Q_OBJECT would be
 # missed until something else changed. When the globbed sources of a target change, its moc step is made to run.
@@ -55,14 +57,19 @@ function(qb_add_library name)
   qb_rerun_moc_when_sources_change(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} REUSE_FROM qb_pch)
+  if(QB_FUZZ)
+    # Only the libraries a fuzz target links are built.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  else()
+    target_precompile_headers(${name} REUSE_FROM qb_pch)
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
 # qb_add_test_folder(NAME [RECURSE] [DEPS target...]): one GoogleTest program of every *.cpp in the folder
 # (and, with RECURSE, in its subfolders, which then include the folder's shared helpers by their bare names).
 function(qb_add_test_folder name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;LABELS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   else()
@@ -78,9 +85,8 @@ function(qb_add_test_folder name)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   target_precompile_headers(${name} REUSE_FROM qb_test_pch)
-  # Each test is labelled with its program, so that a build of some programs (the sanitized one) runs only theirs.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
 endfunction()
