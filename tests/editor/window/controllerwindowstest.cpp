@@ -3183,7 +3183,7 @@ TEST_F(ControllerWindows, AnItemPasswordGivenInTheDialogIsAskedForAgainOnceTheSe
     ModalAnswer<TPasswdChangeForm> passwords([&refused, &told, &stayed](TPasswdChangeForm &form) {
         QTest::keyClicks(form.eNew, QStringLiteral("key"));
         QTest::keyClicks(form.eNewAgain, QStringLiteral("kez"));
-        WindowDriving::answerBox(QStringLiteral("OK"), &refused);
+        WindowDriving::answerBox(QStringLiteral("&OK"), &refused); // the program's error box
         clickOn(*form.btnOK);
         stayed = form.isVisible();
         clickOn(*form.eNewAgain);

@@ -433,15 +433,18 @@ TEST_F(WindowChromeTest, NoteMarksShowWhileTheirSwitchesAreOn)
     end.insertBlock(newPage);
     end.insertText(QStringLiteral("On the next page"));
     ASSERT_TRUE(note.document()->begin().next().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-    EXPECT_EQ(pageBreakPixels(note), 0);
-    trigger("qbaShowPageBreaks");
+    // Page breaks and anchor markers start shown; each switch hides its marks and shows them again.
     EXPECT_GT(pageBreakPixels(note), note.viewport()->width() / 3);
     trigger("qbaShowPageBreaks");
     EXPECT_EQ(pageBreakPixels(note), 0);
+    trigger("qbaShowPageBreaks");
+    EXPECT_GT(pageBreakPixels(note), note.viewport()->width() / 3);
 
-    const bool markersShown = note.showCheckpoints();
+    EXPECT_TRUE(note.showCheckpoints());
     trigger("qbaShowAnchorsInNote");
-    EXPECT_NE(note.showCheckpoints(), markersShown);
+    EXPECT_FALSE(note.showCheckpoints());
+    trigger("qbaShowAnchorsInNote");
+    EXPECT_TRUE(note.showCheckpoints());
     ASSERT_TRUE(WindowDriving::chooseCommand(*window, *window->action(QStringLiteral("tbaShowHelperNoteMargins"))));
     EXPECT_TRUE(window->settings().ShowHelperNoteMargins);
     EXPECT_TRUE(window->notePage()->overlay().guidesShown());
