@@ -92,31 +92,17 @@ std::optional<QString> failure(const QString &fileName, int error)
     return ExportFile::CannotWriteMessage(fileName, reasonOf(error));
 }
 
-// Written over in place: the folder takes no new file and the file's blocks are used again, its length cut to the
-// new bytes' at the end.
-std::optional<QString> writeOver(const QString &fileName, const QByteArray &bytes, int openError = 0)
+// Written over in place: the folder takes no new file, but the file may be changed.
+std::optional<QString> writeOver(const QString &fileName, const QByteArray &bytes, int besideError)
 {
-    Descriptor file(::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC));
+    Descriptor file(::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (!file.isOpen())
-        return failure(fileName, openError ? openError : errno);
-    int error = writeAll(file.get(), bytes);
-    if (!error && ::ftruncate(file.get(), off_t(bytes.size())) != 0)
-        error = errno;
-    if (const int closeError = file.close(); !error)
-        error = closeError;
-    if (error)
+        return failure(fileName, besideError);
+    if (const int error = writeAll(file.get(), bytes))
+        return failure(fileName, error);
+    if (const int error = file.close())
         return failure(fileName, error);
     return std::nullopt;
-}
-
-// A regular file at the name, writable and at least as long as the bytes: written over, it needs no more room on
-// the disk, so a full disk cannot stop it halfway.
-bool holdsBytesOfSize(const QString &fileName, qsizetype size)
-{
-    const QByteArray name = QFile::encodeName(fileName);
-    struct stat existing = {};
-    return ::lstat(name.constData(), &existing) == 0 && S_ISREG(existing.st_mode) && existing.st_size >= size
-        && ::access(name.constData(), W_OK) == 0;
 }
 
 // The error of syncing the file, 0 for none.
@@ -128,8 +114,9 @@ int syncError(const QString &fileName)
     return ::fdatasync(file.get()) == 0 ? 0 : errno;
 }
 
-// Written beside the name and renamed into place once whole, so a failed write leaves the file that was there.
-std::optional<QString> writeBeside(const QString &fileName, const QByteArray &bytes)
+} // namespace
+
+std::optional<QString> TExportBatch::write(const QString &fileName, const QByteArray &bytes)
 {
     QByteArray tempName;
     Descriptor file(openBeside(fileName, tempName));
@@ -146,21 +133,8 @@ std::optional<QString> writeBeside(const QString &fileName, const QByteArray &by
         ::unlink(tempName.constData());
         return failure(fileName, error);
     }
+    m_written << fileName;
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<QString> TExportBatch::write(const QString &fileName, const QByteArray &bytes)
-{
-    // Putting a new file in place of an old one frees the old one's blocks, which costs the disk far more than
-    // writing the bytes (an export made again replaces thousands of files); where the old file has room for the
-    // new bytes they are written over it.
-    std::optional<QString> failed
-        = holdsBytesOfSize(fileName, bytes.size()) ? writeOver(fileName, bytes) : writeBeside(fileName, bytes);
-    if (!failed)
-        m_written << fileName;
-    return failed;
 }
 
 std::optional<QString> TExportBatch::finish()

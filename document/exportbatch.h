@@ -7,10 +7,9 @@
 #include <optional>
 
 // A file is written beside its name and renamed into place once all its bytes are written, so a failed write (a
-// full disk) leaves the file that was there as it was. An existing file at least as long as the new bytes is written
-// over in place instead (it needs no more room, and the disk is spared freeing its blocks), as is one beside which
-// no file can be made. No file is synced on its own: an export of thousands of files would wait for the disk thousands
-// of times. finish() syncs them all at once.
+// full disk) leaves the file that was there as it was; where no file can be made beside it, an existing file is
+// written over. No file is synced on its own: an export of thousands of files would wait for the disk thousands of
+// times. finish() syncs them all at once.
 class TExportBatch
 {
 public:

@@ -338,10 +338,8 @@ private:
         }
         if (m_options.pictureFolder.isEmpty() || bytes.isEmpty())
             return std::nullopt;
-        // An old picture of the name is written over where it lies, not cut to nothing first: freeing its blocks
-        // costs the disk more than the bytes do when an export is made again.
         QFile file(QDir(m_options.pictureFolder).filePath(picture.location));
-        if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size() || !file.resize(bytes.size())) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             m_errors.append(
                 QStringLiteral("Cannot write the picture %1.").arg(QDir::toNativeSeparators(file.fileName())));
             return std::nullopt;

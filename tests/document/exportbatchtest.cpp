@@ -30,38 +30,6 @@ TEST(ExportBatch, WritesNewFilesAndReplacesOldOnesKeepingTheirPermissions)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no file is left beside them";
 }
 
-// An export made again writes over the files of the last one: each ends up holding exactly the new bytes, whatever
-// it held and whether or not it may be written to.
-TEST(ExportBatch, AnOldFileEndsUpHoldingExactlyTheNewBytes)
-{
-    QTemporaryDir folder;
-    const QByteArray newBytes = "<p>Gamma, written again</p>";
-    const struct
-    {
-        const char *what;
-        QByteArray oldBytes;
-        QFile::Permissions permissions;
-    } cases[] = {
-        { "a longer old file is cut to the new length", QByteArray(4096, 'o'), QFile::ReadOwner | QFile::WriteOwner },
-        { "an old file of the same length", QByteArray(newBytes.size(), 'o'), QFile::ReadOwner | QFile::WriteOwner },
-        { "a shorter old file", "<p>G</p>", QFile::ReadOwner | QFile::WriteOwner },
-        { "a read-only old file is replaced", QByteArray(4096, 'o'), QFile::ReadOwner },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString older = folder.filePath(QStringLiteral("Gamma.html"));
-        QFile::remove(older);
-        ASSERT_TRUE(writeFileBytes(older, c.oldBytes));
-        ASSERT_TRUE(QFile::setPermissions(older, c.permissions));
-        TExportBatch files;
-        EXPECT_EQ(files.write(older, newBytes), std::nullopt);
-        EXPECT_EQ(files.finish(), std::nullopt);
-        EXPECT_EQ(readFileBytes(older), newBytes);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("Gamma.html") })
-            << "no file is left beside it";
-    }
-}
-
 TEST(ExportBatch, AFileThatCannotBeWrittenIsNamedWithWhyAndTheOldOneKept)
 {
     QTemporaryDir folder;

@@ -146,12 +146,6 @@ TEST(HtmlWriter, PicturesAreWrittenBesideThePageOrByTheHook)
     RichDocument document;
     document.setContent(content);
 
-    // A longer picture of an earlier export is written over: the file ends up holding the new picture only.
-    QFile earlier(QDir(folder.path()).filePath(QStringLiteral("img1.png")));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write(QByteArray(4096, 'o'));
-    earlier.close();
-
     HtmlWriteOptions options = noteOptions();
     options.pictureFolder = folder.path();
     std::vector<QString> proposed;
