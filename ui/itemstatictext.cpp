@@ -12,6 +12,11 @@ namespace ItemStaticText {
 
 void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString &text)
 {
+    paint(painter, option, text, color(option));
+}
+
+void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString &text, const QColor &pen)
+{
     if (text.isEmpty())
         return;
     const QWidget *widget = option.widget;
@@ -21,7 +26,7 @@ void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString 
     const QRect staticRect = textRect.adjusted(nameWidth + Gap, 0, 0, 0);
     painter.save();
     painter.setFont(option.font);
-    painter.setPen(color(option));
+    painter.setPen(pen);
     painter.drawText(staticRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }

@@ -15,6 +15,9 @@ constexpr int Gap = 4;
 // Draws the text after the cell's name in color(option). The option is the one the cell's name was drawn with.
 void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString &text);
 
+// Draws the text after the cell's name in the colour given.
+void paint(QPainter &painter, const QStyleOptionViewItem &option, const QString &text, const QColor &pen);
+
 // Navy, or the selection's text colour on a row drawn selected.
 QColor color(const QStyleOptionViewItem &option);
 

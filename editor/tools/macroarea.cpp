@@ -173,9 +173,9 @@ void TMacroArea::fillMacroMenu(QMenu &menu, TActionRegistry &actions)
     position->addAction(QStringLiteral("Cancel"));
     QObject::connect(palette, &TMacroPositionPalette::positionChosen, position, [this, position](int code) {
         setInfoWindowPos(code);
-        position->close();
-        if (auto *parentMenu = qobject_cast<QMenu *>(position->parentWidget()))
-            parentMenu->close();
+        // A position chosen closes every menu it was reached through, as a chosen entry does.
+        for (QWidget *shown = position; auto *menu = qobject_cast<QMenu *>(shown); shown = menu->parentWidget())
+            menu->close();
     });
 }
 

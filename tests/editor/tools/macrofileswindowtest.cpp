@@ -289,6 +289,7 @@ TEST_F(MacroFilesWindowTest, ACellClickedInThePaletteOfTheRealMenuPlacesTheStatu
         QTest::mouseClick(palette, Qt::LeftButton, {}, middle);
         processEventsUntil([positions] { return !positions->isVisible(); }, 2000);
         EXPECT_FALSE(positions->isVisible()) << "the menu closes after the click";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "so do the menus it was reached through";
         EXPECT_EQ(programSettings().MacroInfoWindowPos, cell.code);
 
         writeMacro(window->macroArea().quickMacroFile(), TypeTwoAs);
