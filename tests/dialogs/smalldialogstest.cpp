@@ -27,6 +27,7 @@ TEST(AboutForm, BothWebControlsOpenTheMakersAddressAndCloseEndsTheBox)
     QStringList opened;
     about.openAddress = [&opened](const QString &address) { opened << address; };
     about.btnWebSite->click();
+    // The box alone, as a unit: the mouse on the link in the real window is EditorMakerAddress's test.
     emit about.lblWebAddress->linkActivated(maker);
     EXPECT_EQ(opened, QStringList({ maker, maker }));
     about.btnClose->click();
